@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/Json.h"
+#include "platform/Signal.h"
+
+namespace qm {
+
+// Key -> value overrides from the remote-settings service. On this machine they come
+// from a JSON object file (remote-settings.json in the data folder, or --remote-settings).
+class RemoteSettings {
+public:
+    static int GetInt(std::string_view key, int fallback);
+    static float GetFloat(std::string_view key, float fallback);
+    static std::string GetString(std::string_view key, std::string fallback);
+    static bool HasKey(std::string_view key);
+
+    // Raised when a new set of settings has arrived.
+    static Signal<>& Updated();
+
+    // Replaces all settings with the members of a JSON object file. A missing file means
+    // no overrides; a malformed one logs an error and means no overrides.
+    static void LoadFile(const std::string& path);
+    static void LoadText(std::string_view text);
+    // Tests.
+    static void Set(std::string_view key, Json value);
+    static void Clear();
+};
+
+}  // namespace qm
