@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "tests/platform/core_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+Journal Without(const Journal& j, const std::vector<std::string>& drop) {
+    Journal out;
+    for (const auto& s : j) {
+        bool skip = false;
+        for (const auto& d : drop)
+            if (s.find(d) != std::string::npos) skip = true;
+        if (!skip) out.push_back(s);
+    }
+    return out;
+}
+
+// The journal outlives the objects: TearDown destroys them before members go.
+class LifecycleTest : public CoreTest {
+protected:
+    Journal j;
+};
+
+TEST_F(LifecycleTest, OrderThroughCreationFramesDeactivationAndDestruction) {
+    auto obj = GameObject::Create("A");
+    obj->AddComponent<Recorder>(&j);
+    EXPECT_EQ(j, (Journal{"R.Awake", "R.OnEnable"}));
+
+    Engine::Frame(kFrame);
+    // 1/60 s is less than one 0.02 s fixed step: no FixedUpdate yet.
+    EXPECT_EQ(j, (Journal{"R.Awake", "R.OnEnable", "R.Start", "R.Update", "R.LateUpdate"}));
+
+    j.clear();
+    Engine::Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+
+    j.clear();
+    obj->SetActive(false);
+    Engine::Frame(kFrame);
+    obj->SetActive(true);
+    Engine::Frame(kFrame);
+    // Start runs once only; Awake is not repeated.
+    EXPECT_EQ(Without(j, {"FixedUpdate"}), (Journal{"R.OnDisable", "R.OnEnable", "R.Update", "R.LateUpdate"}));
+
+    j.clear();
+    Destroy(obj.Get());
+    EXPECT_TRUE(obj);  // still there until the end of the frame
+    Engine::Frame(kFrame);
+    EXPECT_FALSE(obj);
+    EXPECT_EQ(Without(j, {"FixedUpdate"}), (Journal{"R.Update", "R.LateUpdate", "R.OnDisable", "R.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveParentDefersAwakeUntilActivation) {
+    auto parent = GameObject::Create("P");
+    parent->SetActive(false);
+    auto child = GameObject::Create("C", parent.Get());
+    child->AddComponent<Recorder>(&j, "C");
+    EXPECT_TRUE(j.empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    Engine::Frame(kFrame);
+    EXPECT_TRUE(j.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"C.Awake", "C.OnEnable"}));
+    EXPECT_TRUE(child->ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsAwakeButNoUpdates) {
+    auto obj = GameObject::Create("A");
+    auto* r = obj->AddComponent<Recorder>(&j);
+    r->SetEnabled(false);
+    Engine::Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"R.Awake", "R.OnEnable", "R.OnDisable"}));
+    j.clear();
+    r->SetEnabled(true);
+    Engine::Frame(kFrame);
+    EXPECT_EQ(Without(j, {"FixedUpdate"}), (Journal{"R.OnEnable", "R.Start", "R.Update", "R.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : Behaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    auto a = GameObject::Create("Bad");
+    a->AddComponent<Thrower>();
+    auto b = GameObject::Create("Good");
+    b->AddComponent<Recorder>(&j);
+    LogCapture log;
+    Engine::Frame(kFrame);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+    EXPECT_NE(std::find(j.begin(), j.end(), "R.Update"), j.end());
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    struct Counter : Behaviour {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto obj = GameObject::Create("A");
+    auto* c = obj->AddComponent<Counter>();
+    Engine::RunFrames(60, kFrame);  // one second
+    EXPECT_EQ(c->fixed, 50);
+    Time::SetTimeScale(0);
+    Engine::RunFrames(60, kFrame);
+    EXPECT_EQ(c->fixed, 50);
+}
+
+TEST_F(LifecycleTest, PauseNoticeReachesBehaviours) {
+    auto obj = GameObject::Create("A");
+    obj->AddComponent<Recorder>(&j);
+    Engine::Frame(kFrame);
+    j.clear();
+    Engine::NotifyPause(true);
+    Engine::NotifyPause(false);
+    EXPECT_EQ(j, (Journal{"R.Pause(true)", "R.Pause(false)"}));
+}
+
+}  // namespace
+}  // namespace qm::test

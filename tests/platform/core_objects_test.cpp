@@ -1,0 +1,188 @@
+#include <cmath>
+
+#include "platform/SceneManager.h"
+#include "platform/Templates.h"
+#include "tests/platform/core_test_support.h"
+
+namespace qm::test {
+namespace {
+
+class ObjectsTest : public CoreTest {};
+
+struct Holder {
+    static inline Handle<GameObject> held;
+};
+
+TEST_F(ObjectsTest, HandlesReadNullAfterTheFrameOfDestroy) {
+    auto target = GameObject::Create("Target");
+    Holder::held = target;  // held by a static
+    struct Watcher : Behaviour {
+        Handle<GameObject> other;
+        bool sawNull = false;
+        void Update() override { sawNull = !other; }
+    };
+    auto watcherObj = GameObject::Create("Watcher");
+    auto* w = watcherObj->AddComponent<Watcher>();
+    w->other = target;  // held by another object
+
+    Destroy(target.Get());
+    Engine::Frame(kFrame);
+    EXPECT_TRUE(Holder::held.IsNull());
+    EXPECT_EQ(Holder::held.Get(), nullptr);
+    Engine::Frame(kFrame);
+    EXPECT_TRUE(w->sawNull);
+    EXPECT_EQ(GameObject::Find("Target"), nullptr);
+    Holder::held.Reset();
+}
+
+TEST_F(ObjectsTest, DestroyingAParentDestroysChildrenAndComponents) {
+    auto parent = GameObject::Create("P");
+    auto child = GameObject::Create("C", parent.Get());
+    struct Marker : Component {};
+    auto mark = child->AddComponent<Marker>()->GetHandle<Marker>();
+    Destroy(parent.Get());
+    Engine::Frame(kFrame);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(mark);
+}
+
+TEST_F(ObjectsTest, DestroyedComponentLeavesItsObject) {
+    struct Marker : Component {};
+    auto obj = GameObject::Create("A");
+    auto* m = obj->AddComponent<Marker>();
+    auto h = m->GetHandle<Marker>();
+    Destroy(m);
+    EXPECT_NE(obj->GetComponent<Marker>(), nullptr);
+    Engine::Frame(kFrame);
+    EXPECT_EQ(obj->GetComponent<Marker>(), nullptr);
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(obj);
+}
+
+TEST_F(ObjectsTest, FindByNameAndPathSkipsInactive) {
+    auto root = GameObject::Create("Root");
+    auto a = GameObject::Create("A", root.Get());
+    auto b = GameObject::Create("B", a.Get());
+    EXPECT_EQ(GameObject::Find("B"), b.Get());
+    EXPECT_EQ(GameObject::Find("Root/A/B"), b.Get());
+    EXPECT_EQ(root->FindChild("A/B"), b.Get());
+    EXPECT_EQ(root->FindChild("B"), nullptr);
+    EXPECT_EQ(root->FindDeep("B"), b.Get());
+    EXPECT_EQ(b->Path(), "Root/A/B");
+    a->SetActive(false);
+    EXPECT_EQ(GameObject::Find("B"), nullptr);
+    EXPECT_EQ(root->FindChild("A/B"), b.Get());  // child lookup includes inactive
+}
+
+TEST_F(ObjectsTest, SiblingOrder) {
+    auto root = GameObject::Create("Root");
+    auto a = GameObject::Create("A", root.Get());
+    auto b = GameObject::Create("B", root.Get());
+    auto c = GameObject::Create("C", root.Get());
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->Child(0), b.Get());
+    EXPECT_EQ(a->SiblingIndex(), 2);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->Child(0), c.Get());
+    b->SetSiblingIndex(99);
+    EXPECT_EQ(root->Child(2), b.Get());
+}
+
+TEST_F(ObjectsTest, ComponentQueries) {
+    struct Tagged : Component {
+        int id;
+        explicit Tagged(int i) : id(i) {}
+    };
+    auto root = GameObject::Create("Root");
+    auto mid = GameObject::Create("Mid", root.Get());
+    auto leaf = GameObject::Create("Leaf", mid.Get());
+    mid->AddComponent<Tagged>(1);
+    leaf->AddComponent<Tagged>(2);
+    EXPECT_EQ(root->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Tagged>()->id, 1);
+    EXPECT_EQ(leaf->GetComponentInParent<Tagged>()->id, 2);
+    EXPECT_EQ(root->GetComponentsInChildren<Tagged>().size(), 2u);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Tagged>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Tagged>(true)->id, 1);
+    struct Plain : Component {};
+    auto* p1 = root->GetOrAddComponent<Plain>();
+    EXPECT_EQ(root->GetOrAddComponent<Plain>(), p1);
+}
+
+TEST_F(ObjectsTest, WorldAndLocalPositions) {
+    auto parent = GameObject::Create("P");
+    parent->transform().SetLocalPosition({100, 50});
+    parent->transform().SetLocalScale({2, 2, 1});
+    parent->transform().SetLocalRotationZ(90);
+    auto child = GameObject::Create("C", parent.Get());
+    child->transform().SetLocalPosition({10, 0});
+    Vec3 w = child->transform().Position();
+    EXPECT_NEAR(w.x, 100, 1e-4);
+    EXPECT_NEAR(w.y, 70, 1e-4);
+    Vec3 back = parent->transform().InverseTransformPoint(w);
+    EXPECT_NEAR(back.x, 10, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+    child->transform().SetPosition({0, 0});
+    EXPECT_NEAR(child->transform().Position().x, 0, 1e-4);
+    EXPECT_NEAR(child->transform().Position().y, 0, 1e-4);
+    // Re-parenting keeps the world position when asked to.
+    auto other = GameObject::Create("O");
+    other->transform().SetLocalPosition({5, 5});
+    child->SetParent(other.Get(), true);
+    EXPECT_NEAR(child->transform().Position().x, 0, 1e-4);
+    EXPECT_NEAR(child->transform().LocalPosition().x, -5, 1e-4);
+    child->SetParent(parent.Get(), false);
+    EXPECT_NEAR(child->transform().LocalPosition().x, -5, 1e-4);
+}
+
+TEST_F(ObjectsTest, ParentingIntoOwnSubtreeIsRefused) {
+    auto a = GameObject::Create("A");
+    auto b = GameObject::Create("B", a.Get());
+    a->SetParent(b.Get());
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(b->Parent(), a.Get());
+}
+
+// Templates: registered builders, case-insensitive lookup, "(Clone)" names, deep copies.
+struct Counter : Cloneable<Counter, Behaviour> {
+    int value = 0;
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+
+TEST_F(ObjectsTest, TemplatesAreBuiltByPathInAnyLetterCase) {
+    Templates::Register("UI/Popups/ShopPopup", [](GameObject& root) {
+        auto body = GameObject::Create("Body", &root);
+        body->AddComponent<Counter>()->value = 7;
+    });
+    auto nest = GameObject::Create("PopupNest");
+    auto copy = Templates::Instantiate("ui/popups/shoppopup", nest.Get());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), "ShopPopup(Clone)");
+    EXPECT_EQ(copy->Parent(), nest.Get());
+    auto* c = copy->FindChild("Body")->GetComponent<Counter>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->value, 7);
+    EXPECT_EQ(c->awakes, 1);  // lifecycle starts once, when attached
+    EXPECT_FALSE(Templates::Instantiate("UI/Popups/Missing"));
+}
+
+TEST_F(ObjectsTest, InstantiateDeepCopiesAnObject) {
+    auto original = GameObject::Create("Cell");
+    original->transform().SetLocalPosition({3, 4});
+    auto inner = GameObject::Create("Inner", original.Get());
+    inner->SetActive(false);
+    original->AddComponent<Counter>()->value = 5;
+    auto copy = GameObject::Instantiate(*original);
+    EXPECT_EQ(copy->Name(), "Cell(Clone)");
+    EXPECT_EQ(copy->transform().LocalPosition(), (Vec3{3, 4, 0}));
+    ASSERT_NE(copy->FindChild("Inner"), nullptr);
+    EXPECT_FALSE(copy->FindChild("Inner")->ActiveSelf());
+    EXPECT_EQ(copy->GetComponent<Counter>()->value, 5);
+    copy->GetComponent<Counter>()->value = 9;
+    EXPECT_EQ(original->GetComponent<Counter>()->value, 5);
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,270 @@
+#include <memory>
+
+#include "platform/Log.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "tests/platform/core_test_support.h"
+
+namespace qm::test {
+namespace {
+
+class RoutineTest : public CoreTest {};
+
+struct Host : Behaviour {};
+
+// Records the frame at which a wait ends.
+Routine WaitGameSeconds(float s, long long* resumedAt) {
+    co_await Wait::Seconds(s);
+    *resumedAt = Time::FrameCount();
+}
+
+Routine WaitRealSeconds(float s, long long* resumedAt) {
+    co_await Wait::RealSeconds(s);
+    *resumedAt = Time::FrameCount();
+}
+
+struct WaitCase {
+    float seconds;
+    long long framesLater;  // frames after the starting frame
+};
+
+TEST_F(RoutineTest, WaitsShorterEqualAndLongerThanTheFrameTime) {
+    const WaitCase cases[] = {
+        {0.0f, 1}, {0.001f, 1}, {1.0f / 60.0f, 1}, {0.02f, 2}, {2.0f / 60.0f, 2}, {0.5f, 30}, {1.0f, 60},
+    };
+    for (const auto& c : cases) {
+        Engine::ResetAll();
+        auto obj = GameObject::Create("Host");
+        auto* host = obj->AddComponent<Host>();
+        Engine::Frame(kFrame);
+        long long started = Time::FrameCount();
+        long long resumed = -1;
+        host->StartCoroutine(WaitGameSeconds(c.seconds, &resumed));
+        for (int i = 0; i < 200 && resumed < 0; ++i) Engine::Frame(kFrame);
+        EXPECT_EQ(resumed - started, c.framesLater) << "wait of " << c.seconds << " s";
+    }
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsGameTimeButNotRealTime) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    long long game = -1, real = -1;
+    host->StartCoroutine(WaitGameSeconds(0.1f, &game));
+    host->StartCoroutine(WaitRealSeconds(0.1f, &real));
+    Time::SetTimeScale(0);
+    Engine::RunFrames(30, kFrame);
+    EXPECT_EQ(game, -1);
+    EXPECT_EQ(real, 6);
+    Time::SetTimeScale(1);
+    Engine::RunFrames(10, kFrame);
+    EXPECT_GT(game, 30);
+}
+
+Routine Append(std::vector<int>* out, int id, int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        out->push_back(id);
+        co_await Wait::NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, SequencesResumeInTheOrderTheySuspended) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    std::vector<int> order;
+    for (int id = 1; id <= 4; ++id) host->StartCoroutine(Append(&order, id, 3));
+    Engine::RunFrames(3, kFrame);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
+}
+
+Routine WaitThenFlag(bool* flag, float s) {
+    co_await Wait::Seconds(s);
+    *flag = true;
+}
+
+TEST_F(RoutineTest, ShorterWaitStartedLaterStillResumesByTime) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    bool slow = false, fast = false;
+    host->StartCoroutine(WaitThenFlag(&slow, 0.5f));
+    host->StartCoroutine(WaitThenFlag(&fast, 0.1f));
+    Engine::RunFrames(7, kFrame);
+    EXPECT_TRUE(fast);
+    EXPECT_FALSE(slow);
+}
+
+// A local whose destructor shows whether the frame was torn down.
+struct Sentinel {
+    int* count;
+    ~Sentinel() { ++*count; }
+};
+
+Routine Forever(int* destroyed, int* ticks) {
+    Sentinel s{destroyed};
+    for (;;) {
+        ++*ticks;
+        co_await Wait::NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, DeactivationAndDestructionStopSequencesAndRunLocalDestructors) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    int destroyed = 0, ticks = 0;
+    host->StartCoroutine(Forever(&destroyed, &ticks));
+    Engine::RunFrames(3, kFrame);
+    EXPECT_EQ(ticks, 4);
+    obj->SetActive(false);
+    EXPECT_EQ(destroyed, 1);
+    Engine::RunFrames(3, kFrame);
+    EXPECT_EQ(ticks, 4);
+
+    obj->SetActive(true);
+    host->StartCoroutine(Forever(&destroyed, &ticks));
+    Destroy(obj.Get());
+    Engine::Frame(kFrame);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(Scheduler::ActiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectDoesNothing) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    obj->SetActive(false);
+    int destroyed = 0, ticks = 0;
+    LogCapture log;
+    auto h = host->StartCoroutine(Forever(&destroyed, &ticks));
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(destroyed, 0);  // the body never ran, so its local never existed
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "inactive"));
+}
+
+Routine Child(std::vector<std::string>* log, Sentinel* keep) {
+    (void)keep;
+    log->push_back("child-start");
+    co_await Wait::Seconds(0.1f);
+    log->push_back("child-end");
+}
+
+Routine Parent(std::vector<std::string>* log) {
+    log->push_back("parent-start");
+    co_await Child(log, nullptr);
+    log->push_back("parent-end");
+}
+
+TEST_F(RoutineTest, NestedSequenceResumesTheParentAfterItEnds) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    std::vector<std::string> log;
+    auto h = host->StartCoroutine(Parent(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start"}));
+    Engine::RunFrames(10, kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start", "child-end", "parent-end"}));
+    EXPECT_FALSE(h.IsRunning());
+}
+
+Routine NestedForever(int* destroyed, int* ticks) { co_await Forever(destroyed, ticks); }
+
+TEST_F(RoutineTest, StoppingByHandleTearsDownNestedFrames) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    int destroyed = 0, ticks = 0;
+    auto h = host->StartCoroutine(NestedForever(&destroyed, &ticks));
+    Engine::RunFrames(2, kFrame);
+    host->StopCoroutine(h);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(h.IsRunning());
+    Engine::RunFrames(2, kFrame);
+    EXPECT_EQ(ticks, 3);
+}
+
+Routine Throws(bool* after) {
+    co_await Wait::NextFrame();
+    throw std::runtime_error("sequence exploded");
+    *after = true;
+}
+
+TEST_F(RoutineTest, ExceptionEndsOnlyThatSequence) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    bool after = false;
+    std::vector<int> order;
+    LogCapture log;
+    auto bad = host->StartCoroutine(Throws(&after));
+    host->StartCoroutine(Append(&order, 1, 3));
+    Engine::RunFrames(3, kFrame);
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "sequence exploded"));
+    EXPECT_EQ(order.size(), 3u);
+}
+
+// A sequence that deactivates its own object: it is torn down once it yields control.
+struct SelfStopper : Behaviour {
+    int* destroyed;
+    explicit SelfStopper(int* d) : destroyed(d) {}
+    Routine Run() {
+        Sentinel s{destroyed};
+        co_await Wait::NextFrame();
+        gameObject().SetActive(false);
+        co_await Wait::NextFrame();
+        ADD_FAILURE() << "resumed after its object was deactivated";
+    }
+};
+
+TEST_F(RoutineTest, SequenceDeactivatingItsOwnObjectStopsSafely) {
+    int destroyed = 0;
+    auto obj = GameObject::Create("Host");
+    auto* s = obj->AddComponent<SelfStopper>(&destroyed);
+    s->StartCoroutine(s->Run());
+    Engine::RunFrames(3, kFrame);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(Scheduler::ActiveCount(), 0u);
+}
+
+Routine UntilFlag(bool* flag, bool* done) {
+    co_await Wait::Until([flag] { return *flag; });
+    *done = true;
+}
+
+Routine WaitOther(RoutineHandle other, bool* done) {
+    co_await Wait::For(other);
+    *done = true;
+}
+
+Routine EndOfFrameMark(std::vector<std::string>* log) {
+    co_await Wait::EndOfFrame();
+    log->push_back("end-of-frame");
+}
+
+struct LateLogger : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void LateUpdate() override { log->push_back("late"); }
+};
+
+TEST_F(RoutineTest, PredicateOtherSequenceAndEndOfFrameWaits) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    bool flag = false, untilDone = false, otherDone = false;
+    auto waiter = host->StartCoroutine(UntilFlag(&flag, &untilDone));
+    host->StartCoroutine(WaitOther(waiter, &otherDone));
+    Engine::RunFrames(5, kFrame);
+    EXPECT_FALSE(untilDone);
+    flag = true;
+    Engine::Frame(kFrame);
+    EXPECT_TRUE(untilDone);
+    Engine::Frame(kFrame);
+    EXPECT_TRUE(otherDone);
+
+    std::vector<std::string> log;
+    obj->AddComponent<LateLogger>()->log = &log;
+    Engine::Frame(kFrame);
+    log.clear();
+    host->StartCoroutine(EndOfFrameMark(&log));
+    Engine::Frame(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"late", "end-of-frame"}));
+}
+
+}  // namespace
+}  // namespace qm::test

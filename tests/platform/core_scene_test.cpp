@@ -1,0 +1,158 @@
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Mathf.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "tests/platform/core_test_support.h"
+
+namespace qm::test {
+namespace {
+
+class SceneTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        SceneManager::Register(0, "Boot", [](Scene&) { GameObject::Create("BootRoot"); });
+        SceneManager::Register(1, "Lobby", [](Scene&) { GameObject::Create("LobbyRoot"); });
+        SceneManager::Register(2, "Battle", [](Scene&) { GameObject::Create("BattleRoot"); });
+    }
+};
+
+TEST_F(SceneTest, SynchronousLoadSwitchesAtTheEndOfTheFrame) {
+    SceneManager::LoadSceneNow(0);
+    std::vector<std::string> notices;
+    auto u = SceneManager::SceneUnloaded().Subscribe([&](int i) { notices.push_back("unloaded " + std::to_string(i)); });
+    auto l = SceneManager::SceneLoaded().Subscribe([&](int i) { notices.push_back("loaded " + std::to_string(i)); });
+    auto bootRoot = GameObject::Find("BootRoot")->GetHandle();
+    SceneManager::LoadScene(1);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+    Engine::Frame(kFrame);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Lobby");
+    EXPECT_FALSE(bootRoot);
+    EXPECT_NE(GameObject::Find("LobbyRoot"), nullptr);
+    EXPECT_EQ(notices, (std::vector<std::string>{"unloaded 0", "loaded 1"}));
+}
+
+TEST_F(SceneTest, SurvivingObjectsOutliveLoadsAndReloads) {
+    SceneManager::LoadSceneNow(0);
+    auto keeper = GameObject::Create("Keeper");
+    SceneManager::DontDestroyOnLoad(keeper.Get());
+    auto child = GameObject::Create("KeeperChild", keeper.Get());
+    SceneManager::LoadScene(2);
+    Engine::Frame(kFrame);
+    auto battleRoot = GameObject::Find("BattleRoot")->GetHandle();
+    SceneManager::ReloadActiveScene();
+    Engine::Frame(kFrame);
+    EXPECT_TRUE(keeper);
+    EXPECT_TRUE(child);
+    EXPECT_FALSE(battleRoot);  // the reload built a new one
+    EXPECT_NE(GameObject::Find("BattleRoot"), nullptr);
+    EXPECT_EQ(GameObject::Find("Keeper"), keeper.Get());
+}
+
+struct Loader : Behaviour {
+    std::vector<float> progress;
+    bool done = false;
+    Routine Load(AsyncOperationPtr op) {
+        while (!op->isDone) {
+            progress.push_back(op->progress);
+            co_await Wait::NextFrame();
+        }
+        done = true;
+    }
+};
+
+TEST_F(SceneTest, AsynchronousLoadWaitsAtNinetyPercentUntilAllowed) {
+    SceneManager::LoadSceneNow(0);
+    auto keeper = GameObject::Create("Keeper");
+    SceneManager::DontDestroyOnLoad(keeper.Get());
+    auto* loader = keeper->AddComponent<Loader>();
+    auto op = SceneManager::LoadSceneAsync(1);
+    op->allowSceneActivation = false;
+    loader->StartCoroutine(loader->Load(op));
+    Engine::RunFrames(10, kFrame);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+    op->allowSceneActivation = true;
+    Engine::RunFrames(2, kFrame);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    EXPECT_TRUE(loader->done);
+    ASSERT_GE(loader->progress.size(), 3u);
+    EXPECT_LT(loader->progress.front(), 0.9f);
+}
+
+TEST_F(SceneTest, UnknownSceneIsLoggedAndIgnored) {
+    SceneManager::LoadSceneNow(0);
+    LogCapture log;
+    SceneManager::LoadScene(7);
+    Engine::Frame(kFrame);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SCENE NOT REGISTERED"));
+}
+
+// Resources: path without extension, any letter case, folders.
+TEST(ResourcesTest, PathsMatchWithoutRegardToCase) {
+    Resources::SetRoot(std::string(QM_TEST_DIR) + "/platform/fixtures/resources");
+    auto hero = Resources::LoadText("Data/datacsv/HeroDB");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(*hero, "name,value\nhero,1\n");
+    EXPECT_EQ(Resources::LoadText("data/DATACSV/herodb"), hero);
+    EXPECT_TRUE(Resources::LoadText("data/Store/Items"));  // .json
+    EXPECT_FALSE(Resources::LoadText("data/datacsv/Missing"));
+    EXPECT_TRUE(Resources::AnyUnder("DATA_b"));
+    EXPECT_FALSE(Resources::AnyUnder("data_C"));
+    EXPECT_EQ(Resources::ListUnder("data/datacsv").size(), 1u);
+    Resources::SetOverride("Data/datacsv/Extra", "x");
+    EXPECT_EQ(*Resources::LoadText("data/datacsv/extra"), "x");
+    EXPECT_EQ(Resources::ListUnder("data/datacsv").size(), 2u);
+    Resources::ClearOverrides();
+    Resources::SetRoot(QM_RESOURCE_DIR);
+}
+
+// Numbers: the game's rounding rules.
+TEST(MathfTest, RoundingHalvesToEvenTruncationTowardZero) {
+    struct Case {
+        double in;
+        int round, trunc;
+    };
+    const Case cases[] = {{2.5, 2, 2}, {3.5, 4, 3}, {-2.5, -2, -2}, {-3.5, -4, -3}, {2.4999, 2, 2},
+                          {0.5, 0, 0}, {1.5, 2, 1}, {-0.7, -1, 0}, {7.0, 7, 7}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Mathf::RoundToInt(c.in), c.round) << c.in;
+        EXPECT_EQ(Mathf::TruncToInt(c.in), c.trunc) << c.in;
+    }
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 1.5f), 10.0f);
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, -1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 0.25f), 2.5f);
+    EXPECT_EQ(Mathf::Clamp(12, 0, 10), 10);
+}
+
+TEST(RandomTest, SeededRangesAreRepeatableAndWithinBounds) {
+    Random::Seed(42);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 5));
+    Random::Seed(42);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 5), first[static_cast<size_t>(i)]);
+    bool sawTop = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(3, 6);
+        EXPECT_GE(v, 3);
+        EXPECT_LT(v, 6);
+        float f = Random::Range(1.0f, 2.0f);
+        EXPECT_GE(f, 1.0f);
+        EXPECT_LE(f, 2.0f);
+        sawTop = sawTop || v == 5;
+    }
+    EXPECT_TRUE(sawTop);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    Random::Reset();
+}
+
+}  // namespace
+}  // namespace qm::test
