@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// The engine's key-value preferences: text, 32-bit int and 32-bit float values by key.
+// Values live in memory; Save() writes the keys changed since the last save in one
+// transaction to an SQLite file (WAL), so a process killed at any moment leaves the
+// store as of its last completed save. Each key keeps the type it was last set with:
+// reading it as another type gives the fallback. Without an open file the store is
+// memory only and Save() keeps nothing.
+class Preferences {
+public:
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+    static void SetInt(std::string_view key, std::int32_t value);
+    static std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float fallback = 0.0f);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Commits every change since the last save. False when the write failed: the
+    // changes stay pending and the next save tries again.
+    static bool Save();
+
+    // Opens (or creates) the store file and loads it; saves happen at pause and quit too.
+    // A corrupt or unreadable file is moved aside as "<file>.corrupt-<time>" and a fresh
+    // store starts. False when no file could be used (the store then runs in memory).
+    static bool Open(const std::string& filePath);
+    static void OpenInMemory();
+    // Saves, then closes the file.
+    static void Close();
+
+    static bool IsOpen();                 // a file is attached
+    static const std::string& FilePath();  // empty in memory
+    static int PendingChanges();           // keys written or deleted since the last save
+    static int KeyCount();
+};
+
+}  // namespace qm
