@@ -43,6 +43,11 @@ struct ProfileState {
     int arenaProgress = 0;
     int arenaLevelProgress = 0;
     std::string dataPath = "data_A";
+    std::map<Enums::HeroClass, int> amulets;
+    std::map<Enums::LevelDrop, int> recipeItems;
+    int spriterLevel = 1;
+    std::map<int, int> spriterRains;
+    std::string dataPathTime;
 };
 
 ProfileState& S() {
@@ -194,6 +199,76 @@ void UserProfile::setDataPathValueStorge(const std::string& path) {
     }
     Log::Info("DATA FOLDER STORED: " + S().dataPath);
 }
+
+namespace {
+int CountRecords(const Book& book) {
+    int n = 0;
+    for (const auto& [stage, records] : book.levels) n += static_cast<int>(records.size());
+    return n;
+}
+int SumStars(const Book& book) {
+    int n = 0;
+    for (const auto& [stage, records] : book.levels)
+        for (const auto& r : records) n += r.Stars;
+    return n;
+}
+}  // namespace
+
+int UserProfile::GetMaxLevelIndex(bool isDark) {
+    if (isDark) return 1000 + CountRecords(S().dark);
+    return CountRecords(S().light) + CountRecords(S().normal);
+}
+int UserProfile::GetTotalStars_Light() { return SumStars(S().light); }
+int UserProfile::GetTotalStars() { return SumStars(BookFor(Enums::ModeType::Current)); }
+
+int UserProfile::GetAmuletRawLevel(Enums::HeroClass amuletClass) {
+    auto it = S().amulets.find(amuletClass);
+    return it == S().amulets.end() ? -1 : it->second;
+}
+int UserProfile::GetAmuletLv(Enums::HeroClass amuletClass) { return GetAmuletRawLevel(amuletClass); }
+void UserProfile::SetAmuletRawLevel(Enums::HeroClass amuletClass, int rawLevel) {
+    if (rawLevel < 0)
+        S().amulets.erase(amuletClass);
+    else
+        S().amulets[amuletClass] = rawLevel;
+}
+void UserProfile::UpgradeAmulet(Enums::HeroClass amuletClass) {
+    auto it = S().amulets.find(amuletClass);
+    if (it == S().amulets.end())
+        S().amulets[amuletClass] = 0;
+    else
+        ++it->second;
+}
+
+int UserProfile::GetRecipeItem(Enums::LevelDrop index) {
+    auto it = S().recipeItems.find(index);
+    return it == S().recipeItems.end() ? 0 : it->second;
+}
+void UserProfile::AddRecipeItem(Enums::LevelDrop index, int amount, bool) {
+    int& stock = S().recipeItems[index];
+    stock = Clamp0(stock + amount);
+}
+void UserProfile::ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool) {
+    for (const auto& [drop, amount] : items) {
+        auto it = S().recipeItems.find(drop);
+        if (it == S().recipeItems.end()) continue;
+        if (it->second <= amount)
+            S().recipeItems.erase(it);
+        else
+            it->second -= amount;
+    }
+}
+
+int UserProfile::SpriterLevel() { return std::max(1, S().spriterLevel); }
+void UserProfile::SetSpriterLevel(int value) { S().spriterLevel = std::max(1, value); }
+int UserProfile::GetSpriterRains(int index) { return Lookup(S().spriterRains, index); }
+void UserProfile::AddSpriterRains(int index, int amount, bool) {
+    int& stock = S().spriterRains[index];
+    stock = Clamp0(stock + amount);
+}
+
+std::string UserProfile::getDataPathStorge() { return S().dataPathTime; }
+void UserProfile::setDataPathStorge(const std::string& time) { S().dataPathTime = time; }
 
 void UserProfile::Reset() { S() = ProfileState{}; }
 

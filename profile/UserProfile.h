@@ -110,6 +110,37 @@ public:
     static std::string getDataPathValueStorge();
     static void setDataPathValueStorge(const std::string& path);
 
+    // Level records of all stages: false = the light book plus the Normal book;
+    // true = the dark book plus 1000.
+    static int GetMaxLevelIndex(bool isDark);
+    // Stars of all records of the light book / of the book on screen.
+    static int GetTotalStars_Light();
+    static int GetTotalStars();
+
+    // Raw amulet level of a hero class (tier x 5 + level); -1 when the class has none.
+    static int GetAmuletRawLevel(Enums::HeroClass amuletClass);
+    static int GetAmuletLv(Enums::HeroClass amuletClass);
+    static void SetAmuletRawLevel(Enums::HeroClass amuletClass, int rawLevel);
+    // Raw level + 1, or 0 when the class had none.
+    static void UpgradeAmulet(Enums::HeroClass amuletClass);
+
+    // Stock of ingredients and gemstones (0 when none).
+    static int GetRecipeItem(Enums::LevelDrop index);
+    static void AddRecipeItem(Enums::LevelDrop index, int amount, bool save);
+    // Subtracts each amount; a stock not larger than the amount is removed, a drop not in
+    // stock is left alone.
+    static void ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool autosave);
+
+    // Spirit level (a stored 0 reads as 1) and spirit rain by kind (103 is the one kind used).
+    static int SpriterLevel();
+    static void SetSpriterLevel(int value);
+    static int GetSpriterRains(int index);
+    static void AddSpriterRains(int index, int amount, bool save);
+
+    // First-launch time recorded by the A/B choice; empty while the choice has not run.
+    static std::string getDataPathStorge();
+    static void setDataPathStorge(const std::string& time);
+
     // Back to a brand-new profile (tests).
     static void Reset();
 };
