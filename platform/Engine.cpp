@@ -6,6 +6,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
 #include "platform/Templates.h"
@@ -58,6 +59,7 @@ void Engine::Frame(double unscaledDt) {
     RunHooks(FramePhase::Render);
     Scheduler::ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
+    Resources::ProcessAsync();
     Lifecycle::ProcessDestroys();
     SceneManager::ProcessEndOfFrame();
     Lifecycle::ProcessDestroys();

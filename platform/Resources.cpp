@@ -29,6 +29,8 @@ struct ResourceState {
     std::map<std::string, Entry> byKey;        // lower-case path without extension
     std::map<std::string, std::string> exact;  // lower-case path with extension -> file
     std::map<std::string, std::pair<std::string, std::string>> overrides;  // key -> (path, text)
+    std::vector<std::shared_ptr<ResourceRequest>> pending;
+    long long pendingFrame = 0;
 };
 
 ResourceState& S() {
@@ -167,6 +169,26 @@ std::vector<std::string> Resources::LoadAllText(std::string_view folder) {
         if (auto t = LoadText(p)) out.push_back(std::move(*t));
     }
     return out;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadTextAsync(std::string_view path) {
+    auto r = std::make_shared<ResourceRequest>();
+    r->path = std::string(path);
+    S().pending.push_back(r);
+    return r;
+}
+
+void Resources::ProcessAsync() {
+    auto batch = std::move(S().pending);
+    S().pending.clear();
+    for (auto& r : batch) {
+        if (auto t = LoadText(r->path)) {
+            r->found = true;
+            r->text = std::move(*t);
+        }
+        r->progress = 1.0f;
+        r->Complete();
+    }
 }
 
 void Resources::SetOverride(std::string_view path, std::string text) {

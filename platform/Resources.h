@@ -1,10 +1,21 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/AsyncOperation.h"
+
 namespace qm {
+
+// A resource read that completes on a later frame; `text` is empty and `found` false
+// when the resource does not exist.
+struct ResourceRequest : AsyncOperation {
+    std::string path;
+    bool found = false;
+    std::string text;
+};
 
 // Text and file resources under the resource root, by path without extension,
 // matched without regard to letter case ("Data/datacsv/HeroDB" finds
@@ -23,6 +34,10 @@ public:
     // Resource paths (as stored, without extension) under a folder, sorted.
     static std::vector<std::string> ListUnder(std::string_view folder);
     static std::vector<std::string> LoadAllText(std::string_view folder);
+    // Completes at the end of the next frame (co_await Wait::For(request)).
+    static std::shared_ptr<ResourceRequest> LoadTextAsync(std::string_view path);
+    // Frame loop: completes the requests made before this frame.
+    static void ProcessAsync();
 
     // In-memory resources that take precedence over files (tests, generated content).
     static void SetOverride(std::string_view path, std::string text);

@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/SceneManager.h"
 #include "tests/platform/core_test_support.h"
 
@@ -152,6 +153,44 @@ TEST(RandomTest, SeededRangesAreRepeatableAndWithinBounds) {
     EXPECT_TRUE(sawTop);
     EXPECT_EQ(Random::Range(4, 4), 4);
     Random::Reset();
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+struct AsyncReader : Behaviour {
+    bool done = false;
+    bool found = false;
+    std::string text;
+    long long completedFrame = 0;
+    Routine Read(std::string path) {
+        auto req = Resources::LoadTextAsync(path);
+        co_await Wait::For(req);
+        done = true;
+        found = req->found;
+        text = req->text;
+        completedFrame = Time::FrameCount();
+    }
+};
+
+TEST_F(CoreTest, AsynchronousResourceLoadCompletesOnALaterFrame) {
+    Resources::SetOverride("Data/Async/Thing", "payload");
+    auto obj = GameObject::Create("Reader");
+    auto* present = obj->AddComponent<AsyncReader>();
+    auto* missing = obj->AddComponent<AsyncReader>();
+    present->StartCoroutine(present->Read("data/async/THING"));
+    missing->StartCoroutine(missing->Read("data/async/none"));
+    EXPECT_FALSE(present->done);
+    Engine::RunFrames(3, kFrame);
+    EXPECT_TRUE(present->done);
+    EXPECT_TRUE(present->found);
+    EXPECT_EQ(present->text, "payload");
+    EXPECT_TRUE(missing->done);
+    EXPECT_FALSE(missing->found);
+    Resources::ClearOverrides();
 }
 
 }  // namespace
