@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "data/Quillmoor_ActionLimitDB.h"
+#include "offers/catalogue/Quillmoor_DailyTimePayDB.h"
+#include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
+#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/Quillmoor_StagePayDB.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "profile/UserProfile.h"
+
+namespace qm {
+namespace {
+
+constexpr const char* kTable =
+    "id,name,condition1,condition2,condition3,condition4,condition5,actionType,actionIndex\n"
+    "int,string,int,int,int,int,int,string,int\n"
+    "ID,Name,Min level,Max level,Linked row,Stars,XP level,Offer,Pack\n"
+    "1,Window,10,10,,,,,\n"
+    "2,Stars,,,,30,,,\n"
+    "3,Xp,,,,,5,,\n"
+    "4,LinkEmpty,,,5,,,,\n"
+    "5,PlainTarget,,,,,,,\n"
+    "6,LinkStageAny,,,7,,,,\n"
+    "7,StageAnyTarget,,,,,,StagePay,\n"
+    "8,LinkStage2,,,9,,,,\n"
+    "9,Stage2Target,,,,,,StagePay,2\n"
+    "10,LinkDaily,,,11,,,,\n"
+    "11,DailyTarget,,,,,,DailyTimePay,\n"
+    "12,LinkMonth,,,13,,,,\n"
+    "13,MonthTarget,,,,,,MonthCardPay,\n"
+    "14,LinkGiftTime,,,15,,,,\n"
+    "15,GiftTimeTarget,,,,,,GiftTimePay,3\n"
+    "16,LinkOther,,,17,,,,\n"
+    "17,OtherTarget,,,,,,TotalPay,\n"
+    "-1,Disabled,,,,,,,\n"
+    "18,Twice,,,,,,,\n"
+    "19,Twice,99,,,,,,\n"
+    "20,LinkMissing,,,404,,,,\n"
+    "21,Garbled,ten,,,,,,\n"
+    "22,Short,5\n"
+    "23,Zero,0,0,0,0,0,,\n"
+    "24,Spirite,99,,,,,,\n";
+
+class FeatureLimitTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Resources::ClearOverrides();
+        UserProfile::Reset();
+        Quillmoor_UserDataMgr::Reset();
+        Quillmoor_ActionLimitDB::ResetForTests();
+        Quillmoor_DailyTimePayDB::ResetForTests();
+        Quillmoor_GiftTimePayDB::ResetForTests();
+        Quillmoor_MonthCardPayDB::ResetForTests();
+        Quillmoor_StagePayDB::ResetForTests();
+    }
+    Quillmoor_ActionLimitDB& Load(const char* text = kTable) {
+        Resources::SetOverride(Quillmoor_ActionLimitDB::DataPath, text);
+        auto& db = Quillmoor_ActionLimitDB::GetInstance();
+        db.Init();
+        return db;
+    }
+    // Levels reached and stars of one book, spread over the Forest stage.
+    static void Book(Enums::ModeType book, int levels, int stars) {
+        std::vector<UserProfile::LevelProgress> records(levels);
+        for (int i = 0; i < levels && stars > 0; ++i) {
+            records[i].Stars = std::min(3, stars);
+            stars -= records[i].Stars;
+        }
+        UserProfile::SetLevelProgress(book, Enums::StageType::Forest, records);
+    }
+};
+
+TEST_F(FeatureLimitTest, LevelsReachedOpenTheFeatureAndTheWindowClosesAboveItsTop) {
+    auto& db = Load();
+    struct Case {
+        int light, normal;
+        bool ordinary, window;
+    } cases[] = {
+        {9, 0, false, false},
+        {10, 0, true, true},
+        {11, 0, true, false},
+        {4, 6, true, true},  // light and Normal records count together
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.light + c.normal);
+        Book(Enums::ModeType::Light, c.light, 0);
+        Book(Enums::ModeType::Normal, c.normal, 0);
+        EXPECT_EQ(db.JudgeLimit("Window"), c.ordinary);
+        EXPECT_EQ(db.JudgeLimitForAllLevelLimit("Window"), c.window);
+    }
+}
+
+TEST_F(FeatureLimitTest, StarsAndXpLevelNeedAtLeastForTheOrdinaryCheckAndMoreForTheWindow) {
+    auto& db = Load();
+    Book(Enums::ModeType::Light, 20, 30);
+    EXPECT_TRUE(db.JudgeLimit("Stars"));
+    EXPECT_FALSE(db.JudgeLimitForAllLevelLimit("Stars"));
+    Book(Enums::ModeType::Light, 20, 31);
+    EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("Stars"));
+    Book(Enums::ModeType::Light, 20, 29);
+    EXPECT_FALSE(db.JudgeLimit("Stars"));
+
+    UserProfile::SetXPLevel(5);
+    EXPECT_TRUE(db.JudgeLimit("Xp"));
+    EXPECT_FALSE(db.JudgeLimitForAllLevelLimit("Xp"));
+    UserProfile::SetXPLevel(6);
+    EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("Xp"));
+    UserProfile::SetXPLevel(4);
+    EXPECT_FALSE(db.JudgeLimit("Xp"));
+}
+
+TEST_F(FeatureLimitTest, TheWindowCountsTheStarsOfTheBookOnScreen) {
+    auto& db = Load();
+    Book(Enums::ModeType::Light, 10, 0);
+    Book(Enums::ModeType::Normal, 20, 40);
+    Quillmoor_UserDataMgr::GetInstance().LevelModeIndex = Enums::LevelMode::Normal;
+    EXPECT_FALSE(db.JudgeLimit("Stars"));  // light stars only
+    EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("Stars"));
+}
+
+TEST_F(FeatureLimitTest, LinkedOffersPassByTheirStoredStates) {
+    auto& db = Load();
+    EXPECT_TRUE(db.JudgeLimit("LinkEmpty"));     // linked row without an offer
+    EXPECT_TRUE(db.JudgeLimit("LinkStageAny"));  // stage pack without a pack index
+    EXPECT_TRUE(db.JudgeLimit("LinkOther"));     // offers other than the four listed
+
+    EXPECT_FALSE(db.JudgeLimit("LinkStage2"));
+    Quillmoor_StagePayDB::SetSimpleStateStagePay(2, 1);
+    EXPECT_FALSE(db.JudgeLimit("LinkStage2"));
+    Quillmoor_StagePayDB::SetSimpleStateStagePay(2, 2);
+    EXPECT_TRUE(db.JudgeLimit("LinkStage2"));
+    EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("LinkStage2"));
+
+    EXPECT_FALSE(db.JudgeLimit("LinkDaily"));
+    Quillmoor_DailyTimePayDB::SetDailyTimePayLocal(2);
+    EXPECT_TRUE(db.JudgeLimit("LinkDaily"));
+
+    EXPECT_FALSE(db.JudgeLimit("LinkMonth"));
+    Quillmoor_MonthCardPayDB::setMonthCardPayState(true);
+    EXPECT_TRUE(db.JudgeLimit("LinkMonth"));
+
+    // Timed gifts always look at gift 1, whatever the pack cell says.
+    Quillmoor_GiftTimePayDB::SetSimpleStateGiftTimePay(3, 2);
+    EXPECT_FALSE(db.JudgeLimit("LinkGiftTime"));
+    Quillmoor_GiftTimePayDB::SetSimpleStateGiftTimePay(1, 2);
+    EXPECT_TRUE(db.JudgeLimit("LinkGiftTime"));
+}
+
+TEST_F(FeatureLimitTest, NamesRowsAndCellsOutsideTheRules) {
+    LogCapture log;
+    auto& db = Load();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Short\" has 3 of 9 cells"));  // skipped
+    EXPECT_TRUE(db.JudgeLimit("Short"));
+    EXPECT_TRUE(db.JudgeLimit("NoSuchFeature"));
+    EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("NoSuchFeature"));
+    EXPECT_TRUE(db.JudgeLimit("Twice"));  // only the first row of a name counts
+    EXPECT_TRUE(db.JudgeLimit("Zero"));   // conditions of 0 are off
+
+    log.Clear();
+    EXPECT_FALSE(db.JudgeLimit("Disabled"));
+    EXPECT_FALSE(db.JudgeLimitForAllLevelLimit("Disabled"));
+    EXPECT_TRUE(log.Contains("have not ActionLimit"));
+
+    // A linked row that does not exist links nothing; a number cell with text is reported
+    // and leaves its condition off.
+    EXPECT_TRUE(db.JudgeLimit("LinkMissing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no row with id 404"));
+    EXPECT_TRUE(db.JudgeLimit("Garbled"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"ten\""));
+    // Names compare exactly.
+    EXPECT_FALSE(db.JudgeLimit("Spirite"));
+    EXPECT_TRUE(db.JudgeLimit("spirite"));
+}
+
+TEST_F(FeatureLimitTest, MissingTableLeavesEveryFeatureOpen) {
+    LogCapture log;
+    Quillmoor_ActionLimitDB::GetInstance().Init();
+    EXPECT_TRUE(log.Count(LogLevel::Error) > 0);
+    EXPECT_TRUE(Quillmoor_ActionLimitDB::GetInstance().ActionLimitData().empty());
+    EXPECT_TRUE(Quillmoor_ActionLimitDB::GetInstance().JudgeLimit("Spirite"));
+}
+
+}  // namespace
+}  // namespace qm
