@@ -1,0 +1,153 @@
+"""Localisation texts (English and Simplified Chinese), one table per language keyed by
+the text key. Used by gen_tables.py, which writes resources/localization/<Language>.json
+(the language names are the LanguageManager.Locations member names).
+
+Placeholders are replaced by the code that shows the text: "_X_", "_Y_", "_Z_" by plain
+replacement, "{0}" ... "{3}" by formatting. Colour tags "[RRGGBB]" ... "[-]" are the label
+markup; a line that the code opens with a colour tag closes it with "[-]" here.
+"""
+
+# key: (English, Simplified Chinese)
+FIXED = {
+    # evolution material colours (the code appends " Evo I" ... " Evo VI")
+    "evo_red": ("Red", "红色"),
+    "evo_yellow": ("Yellow", "黄色"),
+    "evo_blue": ("Blue", "蓝色"),
+    "evo_purple": ("Purple", "紫色"),
+    "evo_green": ("Green", "绿色"),
+    # skills: _X_ stat, _Y_ colour or class, _Z_ percent with its full stop
+    "skill_leader": ("Leader: raises the _X_ of _Y_ heroes by _Z_",
+                     "队长技能：_Y_英雄的_X_提升_Z_"),
+    "skill_atk": ("attack", "攻击"),
+    "skill_hp": ("health", "生命"),
+    "skill_rcv": ("recovery", "回复"),
+    "skill_redfull": ("Strikes random enemies for _X_ damage.", "随机攻击敌人，造成_X_伤害。"),
+    "skill_yellowfull": ("Hits one enemy for _X_ damage.", "攻击一名敌人，造成_X_伤害。"),
+    "skill_bluefull": ("Hits every enemy for _X_ damage.", "攻击全体敌人，造成_X_伤害。"),
+    "skill_greenfull": ("Hits one enemy for _X_ damage and stuns it.",
+                        "攻击一名敌人，造成_X_伤害并使其眩晕。"),
+    "skill_purplefull": ("Heals the team by _X_ of its health.", "为队伍回复_X_的生命。"),
+    # alerts and loading
+    "alert_quit": ("Quit", "退出"),
+    "alert_retry": ("Retry", "重试"),
+    "alert_connect_error": ("Could not connect. Check your network and try again.",
+                            "连接失败，请检查网络后重试。"),
+    "loading_init_sdk": ("Starting up...", "正在初始化..."),
+    "loading_login": ("Signing in...", "正在登录..."),
+    "loading_load_config": ("Loading settings...", "正在加载配置..."),
+    "loading_scene": ("Loading the village...", "正在加载村庄..."),
+    "loading_shop": ("Opening the shops...", "正在准备商店..."),
+    # sharing: the code shows this text, the amount and the "Energy" text in a row
+    "sharegetReward": ("Thanks for sharing! +", "分享成功！获得"),
+    "Energy": ("Energy", "体力"),
+    # settings and pause
+    "diagonals": ("Diagonals", "斜向交换"),
+    "on": ("On", "开"),
+    "off": ("Off", "关"),
+    "options_pop_music": ("Music", "音乐"),
+    "options_pop_sound": ("Sound", "音效"),
+    "options_pop_on": ("On", "开"),
+    "options_pop_off": ("Off", "关"),
+    "pause_pop_suggestion": ("Hints: On", "提示：开"),
+    "pause_pop_suggestionoff": ("Hints: Off", "提示：关"),
+    # redeem codes
+    "CDKey_error1": ("The request failed. Please try again.", "请求失败，请稍后重试。"),
+    "CDKey_error2": ("This code has already been used.", "该兑换码已被使用。"),
+    "CDKey_error3": ("This code is not valid.", "兑换码无效。"),
+    "CDKey_sure": ("Code redeemed! Your reward is on its way.", "兑换成功！奖励已发放。"),
+    "error_message": ("Not available right now.", "暂时无法使用。"),
+    # time: days are written as the number, this text and a blank
+    "day": ("d", "天"),
+    # chest odds tooltip: {0} common, {1} rare, {2} epic, {3} legendary line (empty when 0 %)
+    "chestLast_tool_tip": ("{0}\n{1}\n{2}\n{3}", "{0}\n{1}\n{2}\n{3}"),
+    "chestLast_tool_tip_0": ("Legendary: {0}%[-]", "传说：{0}%[-]"),
+    "chestLast_tool_tip_1": ("Epic: {0}%[-]", "史诗：{0}%[-]"),
+    "chestLast_tool_tip_2": ("Rare: {0}%[-]", "稀有：{0}%[-]"),
+    "chestLast_tool_tip_3": ("Common: {0}%[-]", "普通：{0}%[-]"),
+    # local reminders
+    "notification_energy_title": ("Energy is full!", "体力已回满！"),
+    "notification_energy_content": ("Your heroes are rested and ready for battle.",
+                                    "英雄们休息好了，快来战斗吧！"),
+    "notification_gift_title": ("A gift is waiting", "礼物已就绪"),
+    "notification_gift_content": ("Your free gift is ready to open.", "免费礼物可以领取了。"),
+    "notification_daily_title": ("Daily chest", "每日宝箱"),
+    "notification_daily_content": ("Today's chest is ready. Come and claim it!",
+                                   "今天的宝箱已经准备好了，快来领取！"),
+    "notification_comeback_title": ("We miss you!", "好久不见！"),
+    "notification_comeback_content": ("The village needs its heroes. Come back and play!",
+                                      "村庄需要英雄们，快回来看看吧！"),
+    # confirmation dialogs
+    "confirm_quit_title": ("Leaving already?", "要离开了吗？"),
+    "confirm_exit": ("Do you want to quit the game?", "确定要退出游戏吗？"),
+    "btn_nevermind": ("Stay", "再玩一会"),
+    "btn_quit": ("Quit", "退出"),
+    "rateus_title": ("Enjoying the adventure?", "喜欢这段冒险吗？"),
+    "rateus_subtitle": ("A rating helps the village grow.", "给我们评个分吧，这对我们帮助很大。"),
+    "btn_rateus": ("Rate", "去评分"),
+    "btn_never": ("No thanks", "不了，谢谢"),
+    # shop bundles (figurine bundles use the index of the hero tier below Common)
+    "shop_bundle_0": ("Common Hero Bundle", "普通英雄礼包"),
+    "shop_bundle_1": ("Rare Hero Bundle", "稀有英雄礼包"),
+    "shop_bundle_2": ("Epic Hero Bundle", "史诗英雄礼包"),
+    "shop_bundle_3": ("Legendary Hero Bundle", "传说英雄礼包"),
+    "dark_shop_bundle_0": ("Dark Common Bundle", "暗黑普通礼包"),
+    "dark_shop_bundle_1": ("Dark Rare Bundle", "暗黑稀有礼包"),
+    "dark_shop_bundle_2": ("Dark Epic Bundle", "暗黑史诗礼包"),
+    "dark_shop_bundle_3": ("Dark Legendary Bundle", "暗黑传说礼包"),
+    "shop_bundle_starter": ("Starter Pack", "新手礼包"),
+    "dark_shop_bundle_starter": ("Dark Starter Pack", "暗黑新手礼包"),
+}
+
+COLOUR_TEXTS = {"Red": ("Red", "红色"), "Yellow": ("Yellow", "黄色"), "Blue": ("Blue", "蓝色"),
+                "Purple": ("Purple", "紫色"), "Green": ("Green", "绿色"), "Pink": ("Heart", "红心")}
+CLASS_TEXTS = {"Royal": ("Royal", "皇家"), "Pirate": ("Pirate", "海盗"), "Samurai": ("Samurai", "武士"),
+               "Winter": ("Winter", "冰雪"), "Undead": ("Undead", "亡灵"), "Nomad": ("Nomad", "游牧")}
+SPIRIT_TEXTS = [("Dewdrop", "露珠"), ("Glimmer", "微光"), ("Brightwing", "亮翼"),
+                ("Moonpetal", "月瓣"), ("Starbloom", "星花"), ("Dawnheart", "晨心")]
+STAGE_TEXTS = {"Forest": ("Forest", "森林"), "Beach": ("Beach", "海滩"), "Mountains": ("Mountains", "山脉"),
+               "Snow": ("Snow", "雪原"), "Swamp": ("Swamp", "沼泽"), "Desert": ("Desert", "沙漠")}
+# Stall names: what each enemy kind's stall sells.
+STALL_TEXTS = {
+    "Blob": ("Jelly Stand", "果冻摊"), "Mushroom": ("Mushroom Soup", "蘑菇汤铺"),
+    "Snake": ("Noodle Nook", "面条小馆"), "Bee": ("Honey Hut", "蜂蜜小屋"),
+    "Spider": ("Silk Shop", "丝绸店"), "Crab": ("Crab Shack", "螃蟹小屋"),
+    "Shell": ("Pearl Booth", "珍珠摊"), "Fish": ("Fish Fry", "炸鱼铺"),
+    "Turtle": ("Tea Terrace", "龟茶台"), "Octopus": ("Ink Stall", "墨汁摊"),
+    "Rat": ("Cheese Cart", "奶酪车"), "Sheep": ("Wool Works", "羊毛坊"),
+    "Monkey": ("Banana Bar", "香蕉吧"), "Ox": ("Mill House", "磨坊"),
+    "Dragon": ("Spice Dragon", "香料龙铺"), "Owl": ("Book Nook", "书屋"),
+    "Ermine": ("Fur Traders", "皮草商"), "Penguin": ("Ice Cream Cart", "冰淇淋车"),
+    "Hare": ("Carrot Cakes", "胡萝卜蛋糕"), "Reindeer": ("Sleigh Rides", "雪橇铺"),
+    "Snail": ("Slow Bakery", "慢慢面包房"), "Butterfly": ("Flower Stand", "花摊"),
+    "Croc": ("Swamp Grill", "沼泽烧烤"), "Frog": ("Lily Lemonade", "荷叶柠檬水"),
+    "Bat": ("Night Market", "夜市"), "Stego": ("Fossil Finds", "化石铺"),
+    "Tricera": ("Horn Smithy", "角铁匠铺"), "Ptero": ("Sky Post", "天空邮局"),
+    "Brach": ("Leafy Greens", "鲜叶菜铺"), "Raptor": ("Claw Jerky", "爪子肉干"),
+}
+CHAPTER_WORDS = [("Outskirts", "外围"), ("Trail", "小径"), ("Hollow", "深处"), ("Heights", "高地"),
+                 ("Heart", "核心")]
+
+
+def build(ctx):
+    en, zh = {}, {}
+
+    def put(key, pair):
+        assert key not in en, key
+        en[key], zh[key] = pair
+
+    for key, pair in FIXED.items():
+        put(key, pair)
+    for key, pair in COLOUR_TEXTS.items():
+        put(key, pair)
+    for key, pair in CLASS_TEXTS.items():
+        put(key, pair)
+    assert len(SPIRIT_TEXTS) >= ctx["spirit_stages"]
+    for i in range(ctx["spirit_stages"]):
+        put("spirte_Name_%d" % (i + 1), SPIRIT_TEXTS[i])
+    for k, kind in enumerate(ctx["kinds"]):
+        put("stall_" + kind, STALL_TEXTS[kind])
+        stage = ctx["stages"][k // 5]
+        word = CHAPTER_WORDS[k % 5]
+        s_en, s_zh = STAGE_TEXTS[stage]
+        put("chapter_%s_%d" % (stage, k % 5 + 1), ("%s %s" % (s_en, word[0]), s_zh + word[1]))
+    return {"English": en, "ChineseSimplified": zh}
