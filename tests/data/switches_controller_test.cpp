@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "data/Quillmoor_ControllerDB.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "profile/UserProfile.h"
+#include "sdk/OrsinaSDKGameControlAB.h"
+
+namespace qm {
+namespace {
+
+constexpr const char* kSwitches =
+    "id,name,actionType,status,parameterType,giftID,star\n"
+    "int,string,string,bool,string,int,int\n"
+    "ID,Name,Kind,On,Param,Gift,Star\n"
+    "1,Normal,mode,true,none,0,0\n"
+    "2,Spriter,feature,FALSE,none,0,0\n"
+    "3,ShootUp,gift,false,none,3,2\n"
+    "4,ShootUp,gift,true,none,1,2\n"
+    "5,StarOn,gift,True,none,0,2\n"
+    "6,StarOff,gift,false,none,0,3\n"
+    "7,StarBad,gift,true,none,0,3\n"
+    "8,StarBad,gift,true,none,0,5\n"
+    "9, Padded , x , tRUE , x , twelve , 1 \n"
+    "10,Garbled,x,yes,x,0,0\n"
+    "11,Short,x,true\n";
+
+class SwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Resources::ClearOverrides();
+        Preferences::OpenInMemory();
+        Preferences::DeleteAll();
+        UserProfile::Reset();
+        Random::Reset();
+        OrsinaSDKGameControlAB::SetGameControlAB(std::nullopt);
+        Quillmoor_ControllerDB::ResetForTests();
+    }
+    static Quillmoor_ControllerDB& Load() {
+        Resources::SetOverride("data_A/datacsv/ContorllerLimit", kSwitches);
+        auto& db = Quillmoor_ControllerDB::Instance();
+        db.Init();
+        return db;
+    }
+    static void Block(const char* validFrom, std::vector<std::pair<std::string, int>> weights) {
+        OrsinaSDKGameControlAB::SetGameControlAB(OrsinaSDKManager_TestData{validFrom, std::move(weights)});
+    }
+    static std::int64_t At(const char* localTime) { return *Quillmoor_ControllerDB::ParseLocal(localTime); }
+    static void Now(const char* localTime) {
+        std::int64_t ms = At(localTime);
+        Quillmoor_ControllerDB::SetClock([ms] { return ms; });
+    }
+};
+
+TEST_F(SwitchTest, PlainSwitchesAnswerTheirFirstRowAndOnWhenAbsent) {
+    LogCapture log;
+    auto& db = Load();
+    EXPECT_TRUE(db.JudgeLimit("Normal"));
+    EXPECT_FALSE(db.JudgeLimit("Spriter"));   // "FALSE" in any letter case
+    EXPECT_TRUE(db.JudgeLimit("Padded"));     // titles and cells are trimmed
+    EXPECT_FALSE(db.JudgeLimit("Garbled"));   // a word other than true/false is off
+    EXPECT_TRUE(db.JudgeLimit("NotInTable"));
+    EXPECT_TRUE(db.JudgeLimit("normal"));     // names compare exactly
+    EXPECT_TRUE(db.JudgeLimit("Short"));      // the short row is skipped
+    EXPECT_EQ(db.dataList().size(), 10u);
+    EXPECT_EQ(db.dataList()[8].giftID, 0);    // a number cell with text reads 0
+    EXPECT_TRUE(log.Contains("dataList.LIST :10"));
+    EXPECT_EQ(db.DataPath(), "data_A/datacsv/ContorllerLimit");
+}
+
+TEST_F(SwitchTest, GiftSwitchesPassOverRowsForLaterGifts) {
+    auto& db = Load();
+    EXPECT_TRUE(db.JudgeGiftLimit("ShootUp", 2));   // the giftID 3 row is passed over
+    EXPECT_FALSE(db.JudgeGiftLimit("ShootUp", 3));  // the first row now applies
+    EXPECT_TRUE(db.JudgeGiftLimit("ShootUp", 0));   // no row applies
+    EXPECT_TRUE(db.JudgeGiftLimit("Normal", 99));
+    EXPECT_TRUE(db.JudgeGiftLimit("NotInTable", 1));
+}
+
+TEST_F(SwitchTest, StarSwitchesLetTheOfferShowUpToTheRowsStarCount) {
+    auto& db = Load();
+    struct Case {
+        const char* name;
+        int star;
+        bool expected;
+    } cases[] = {
+        {"StarOn", 0, true},   {"StarOn", 2, true},     {"StarOn", 3, false},
+        {"StarOff", 1, false},                                    // switched off
+        {"StarBad", 1, false}, {"StarBad", 0, false},             // one row with star 5
+        {"StarOn", 4, false},  {"StarOn", -1, false},             // stars outside 0 ... 3
+        {"NotInTable", 4, false}, {"NotInTable", 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.star));
+        EXPECT_EQ(db.JudgeStarLimit(c.name, c.star), c.expected);
+    }
+    EXPECT_TRUE(db.JudgeShootUpStar("StarOn"));
+    EXPECT_FALSE(db.JudgeShootUpStar("StarBad"));
+    EXPECT_TRUE(db.JudgeShootUpStar("NotInTable"));
+}
+
+TEST_F(SwitchTest, UntypedParseKeepsEveryRowFromTheThirdLine) {
+    auto rows = Quillmoor_ControllerDB::ParseConfig(std::string("a , b\nskip\n 1 ,2\n3\n"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("a"), "1");
+    EXPECT_EQ(rows[0].at("b"), "2");
+    EXPECT_EQ(rows[1].size(), 1u);
+}
+
+TEST_F(SwitchTest, WithoutAnABBlockNothingIsChosen) {
+    Load();
+    EXPECT_EQ(UserProfile::getDataPathStorge(), "");
+    EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
+}
+
+TEST_F(SwitchTest, InstallsFromBeforeTheValidityDateKeepTheirFolderForGood) {
+    Resources::SetOverride("data_B/datacsv/ContorllerLimit", kSwitches);
+    Block("2024-06-01 00:00:00", {{"B", 10}});
+    Now("2024-07-01 12:00:00");
+    Preferences::SetString(Quillmoor_ControllerDB::FirstTimeKey,
+                           std::to_string(At("2024-05-20 08:00:00")));
+    Quillmoor_ControllerDB::Instance().CreateABTest();
+    EXPECT_EQ(UserProfile::getDataPathStorge(), "2024-05-20 08:00:00");
+    EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
+
+    // The choice has been made: a later run draws nothing even for a new first launch.
+    Preferences::SetString(Quillmoor_ControllerDB::FirstTimeKey, std::to_string(At("2024-06-20 08:00:00")));
+    Quillmoor_ControllerDB::Instance().CreateABTest();
+    EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
+}
+
+TEST_F(SwitchTest, NewInstallsDrawTheirFolderByWeight) {
+    for (const char* folder : {"data_B", "data_C"})
+        Resources::SetOverride(std::string(folder) + "/datacsv/ContorllerLimit", kSwitches);
+    Block("2024-06-01", {{"A", 1}, {"B", 1}, {"C", 2}});
+    Now("2024-07-01 12:00:00");  // no stored first launch: now counts
+    std::map<std::string, int> wins;
+    for (int i = 0; i < 4000; ++i) {
+        UserProfile::setDataPathStorge("");
+        Quillmoor_ControllerDB::Instance().CreateABTest();
+        ++wins[UserProfile::getDataPathValueStorge()];
+    }
+    EXPECT_EQ(UserProfile::getDataPathStorge(), "2024-07-01 12:00:00");
+    // Shares follow the weights 1 : 1 : 2, equal weights alike.
+    EXPECT_NEAR(wins["data_A"], 1000, 150);
+    EXPECT_NEAR(wins["data_B"], 1000, 150);
+    EXPECT_NEAR(wins["data_C"], 2000, 150);
+}
+
+TEST_F(SwitchTest, EqualWeightsOfOneEachCanChooseEitherFolder) {
+    Resources::SetOverride("data_B/datacsv/ContorllerLimit", kSwitches);
+    Block("2024-06-01", {{"A", 1}, {"B", 1}});
+    Now("2024-07-01");
+    std::map<std::string, int> wins;
+    for (int i = 0; i < 200; ++i) {
+        UserProfile::setDataPathStorge("");
+        Quillmoor_ControllerDB::Instance().CreateABTest();
+        ++wins[UserProfile::getDataPathValueStorge()];
+    }
+    EXPECT_GT(wins["data_A"], 50);
+    EXPECT_GT(wins["data_B"], 50);
+}
+
+TEST_F(SwitchTest, TheChosenFolderDecidesWhichSwitchTableIsRead) {
+    Resources::SetOverride("data_A/datacsv/ContorllerLimit", kSwitches);
+    Resources::SetOverride("data_D/datacsv/ContorllerLimit",
+                           "id,name,actionType,status,parameterType,giftID,star\n-\n-\n1,Normal,x,false,x,0,0\n");
+    Block("2024-06-01", {{"D", 5}});
+    Now("2024-07-01");
+    auto& db = Quillmoor_ControllerDB::Instance();
+    db.Init();
+    EXPECT_EQ(db.DataPath(), "data_D/datacsv/ContorllerLimit");
+    EXPECT_FALSE(db.JudgeLimit("Normal"));
+}
+
+TEST_F(SwitchTest, UnreadableConfigurationOrStorageNeverStopsTheStart) {
+    Block("next tuesday", {{"B", 5}});
+    {
+        LogCapture log;
+        Quillmoor_ControllerDB::Instance().CreateABTest();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "next tuesday"));
+        EXPECT_EQ(UserProfile::getDataPathStorge(), "");  // left for a readable configuration
+    }
+    Resources::SetOverride("data_B/datacsv/ContorllerLimit", kSwitches);
+    Block("2024-06-01", {{"B", 5}});
+    Now("2024-07-01 09:30:00");
+    Preferences::SetString(Quillmoor_ControllerDB::FirstTimeKey, "garbage");
+    {
+        LogCapture log;
+        Quillmoor_ControllerDB::Instance().CreateABTest();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "garbage"));
+        EXPECT_EQ(UserProfile::getDataPathStorge(), "2024-07-01 09:30:00");
+        EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_B");
+    }
+}
+
+TEST_F(SwitchTest, WeightsWithNothingToDrawKeepTheStoredFolder) {
+    Block("2024-06-01", {{"B", 0}});
+    Now("2024-07-01");
+    LogCapture log;
+    Quillmoor_ControllerDB::Instance().CreateABTest();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "weights sum to 0"));
+    EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
+    EXPECT_FALSE(UserProfile::getDataPathStorge().empty());
+}
+
+TEST_F(SwitchTest, ClearingTheChoiceCountsTheInstallAsNewFromNow) {
+    Resources::SetOverride("data_C/datacsv/ContorllerLimit", kSwitches);
+    UserProfile::setDataPathStorge("2024-01-01 00:00:00");
+    UserProfile::setDataPathValueStorge("data_C");
+    Now("2024-08-01 10:00:00");
+    Quillmoor_ControllerDB::Instance().ClearABTest();
+    EXPECT_EQ(UserProfile::getDataPathStorge(), "");
+    EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
+    EXPECT_EQ(Preferences::GetString(Quillmoor_ControllerDB::FirstTimeKey), std::to_string(At("2024-08-01 10:00:00")));
+}
+
+TEST_F(SwitchTest, DatesReadInTheUsualForms) {
+    struct Case {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {"2024-06-01", true},         {"2024/06/01 08:30", true},  {"2024-06-01T08:30:15", true},
+        {" 2024-06-01 08:30:15 ", true}, {"2024-13-01", false},    {"2024-06-01 25:00", false},
+        {"2024-06/01", false},        {"", false},                 {"2024-06-01 08:30:15x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Quillmoor_ControllerDB::ParseLocal(c.text).has_value(), c.ok);
+    }
+    EXPECT_EQ(Quillmoor_ControllerDB::FormatLocal(At("2024/06/01 08:30")), "2024-06-01 08:30:00");
+}
+
+TEST_F(SwitchTest, MissingTableLeavesEverySwitchOn) {
+    namespace fs = std::filesystem;
+    const std::string root = Resources::Root();
+    fs::path empty = fs::temp_directory_path() / "d2b_no_resources";
+    fs::create_directories(empty);
+    Resources::SetRoot(empty.string());
+    LogCapture log;
+    auto& db = Quillmoor_ControllerDB::Instance();
+    db.Init();
+    Resources::SetRoot(root);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ContorllerLimit"));
+    EXPECT_TRUE(db.dataList().empty());
+    EXPECT_TRUE(db.JudgeLimit("Spriter"));
+    EXPECT_TRUE(db.JudgeGiftLimit("ShootUp", 1));
+}
+
+}  // namespace
+}  // namespace qm
