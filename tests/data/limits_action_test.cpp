@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "offers/catalogue/Quillmoor_DailyTimePayDB.h"
 #include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
@@ -11,6 +13,18 @@
 
 namespace qm {
 namespace {
+
+// Points the resources at an empty folder while it lives, so that the shipped tables
+// stay out of a test of a missing table.
+struct NoShippedResources {
+    NoShippedResources() : root(Resources::Root()) {
+        auto empty = std::filesystem::temp_directory_path() / "d2b_no_resources";
+        std::filesystem::create_directories(empty);
+        Resources::SetRoot(empty.string());
+    }
+    ~NoShippedResources() { Resources::SetRoot(root); }
+    std::string root;
+};
 
 constexpr const char* kTable =
     "id,name,condition1,condition2,condition3,condition4,condition5,actionType,actionIndex\n"
@@ -176,6 +190,7 @@ TEST_F(FeatureLimitTest, NamesRowsAndCellsOutsideTheRules) {
 }
 
 TEST_F(FeatureLimitTest, MissingTableLeavesEveryFeatureOpen) {
+    NoShippedResources none;
     LogCapture log;
     Quillmoor_ActionLimitDB::GetInstance().Init();
     EXPECT_TRUE(log.Count(LogLevel::Error) > 0);

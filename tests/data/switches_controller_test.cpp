@@ -14,6 +14,18 @@
 namespace qm {
 namespace {
 
+// Points the resources at an empty folder while it lives, so that the shipped tables
+// stay out of a test of a missing table.
+struct NoShippedResources {
+    NoShippedResources() : root(Resources::Root()) {
+        auto empty = std::filesystem::temp_directory_path() / "d2b_no_resources";
+        std::filesystem::create_directories(empty);
+        Resources::SetRoot(empty.string());
+    }
+    ~NoShippedResources() { Resources::SetRoot(root); }
+    std::string root;
+};
+
 constexpr const char* kSwitches =
     "id,name,actionType,status,parameterType,giftID,star\n"
     "int,string,string,bool,string,int,int\n"
@@ -239,15 +251,10 @@ TEST_F(SwitchTest, DatesReadInTheUsualForms) {
 }
 
 TEST_F(SwitchTest, MissingTableLeavesEverySwitchOn) {
-    namespace fs = std::filesystem;
-    const std::string root = Resources::Root();
-    fs::path empty = fs::temp_directory_path() / "d2b_no_resources";
-    fs::create_directories(empty);
-    Resources::SetRoot(empty.string());
+    NoShippedResources none;
     LogCapture log;
     auto& db = Quillmoor_ControllerDB::Instance();
     db.Init();
-    Resources::SetRoot(root);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ContorllerLimit"));
     EXPECT_TRUE(db.dataList().empty());
     EXPECT_TRUE(db.JudgeLimit("Spriter"));
