@@ -1,0 +1,22 @@
+#include "framework/OrsinaSDK_MonoController.h"
+
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+
+namespace qm {
+
+void OrsinaSDK_MonoController::Start() { SceneManager::DontDestroyOnLoad(&gameObject()); }
+
+void OrsinaSDK_MonoController::Update() {
+    if (!update_.Empty()) update_.Invoke();
+}
+
+void OrsinaSDK_MonoController::FixedUpdate() {
+    if (!fixedUpdate_.Empty()) fixedUpdate_.Invoke();
+}
+
+void OrsinaSDK_MonoController::LateUpdate() {
+    if (!lateUpdate_.Empty()) lateUpdate_.Invoke();
+}
+
+}  // namespace qm
