@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "framework/OrsinaSDK_StorageMgr.h"
 #include "platform/Random.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
@@ -127,7 +127,7 @@ void Quillmoor_ControllerDB::CreateABTest() {
     if (!ab) return;
 
     std::int64_t firstLaunch = NowMilliseconds();
-    std::string stored = Preferences::GetString(FirstTimeKey, "");
+    std::string stored = OrsinaSDK_StorageMgr::GetInstance().GetString(FirstTimeKey, "", true);
     if (!stored.empty()) {
         std::int64_t ms = 0;
         if (ParseInt64(stored, ms))
@@ -174,7 +174,7 @@ void Quillmoor_ControllerDB::CreateABTest() {
 void Quillmoor_ControllerDB::ClearABTest() {
     UserProfile::setDataPathStorge("");
     UserProfile::setDataPathValueStorge("data_A");
-    Preferences::SetString(FirstTimeKey, std::to_string(NowMilliseconds()));
+    OrsinaSDK_StorageMgr::GetInstance().SetString(FirstTimeKey, std::to_string(NowMilliseconds()), true);
 }
 
 std::vector<std::map<std::string, std::string>> Quillmoor_ControllerDB::ParseConfig(const std::string& configData) {

@@ -56,9 +56,9 @@ public:
     const std::string& DataPath() const { return _dataPath; }
     const std::vector<GiftData>& dataList() const { return _dataList; }
 
-    // Where the first-launch time lives: the game-name-prefixed storage key "firsttime"
-    // (decimal milliseconds since 1970-01-01).
-    static constexpr const char* FirstTimeKey = "Quillmoorfirsttime";
+    // The publisher-storage key (with the game-name prefix) of the first-launch time:
+    // decimal milliseconds since 1970-01-01.
+    static constexpr const char* FirstTimeKey = "firsttime";
     // The game clock the A/B choice reads, in milliseconds since 1970-01-01; the device
     // clock unless replaced (tests).
     using Clock = std::function<std::int64_t()>;

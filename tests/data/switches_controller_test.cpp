@@ -5,6 +5,7 @@
 
 #include "data/Quillmoor_ControllerDB.h"
 #include "platform/Log.h"
+#include "framework/OrsinaSDK_StorageMgr.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -50,11 +51,13 @@ protected:
         Resources::ClearOverrides();
         Preferences::OpenInMemory();
         Preferences::DeleteAll();
+        OrsinaSDK_StorageMgr::GetInstance().DelateKey();
         UserProfile::Reset();
         Random::Reset();
         OrsinaSDKGameControlAB::SetGameControlAB(std::nullopt);
         Quillmoor_ControllerDB::ResetForTests();
     }
+    static OrsinaSDK_StorageMgr& Storage() { return OrsinaSDK_StorageMgr::GetInstance(); }
     static Quillmoor_ControllerDB& Load() {
         Resources::SetOverride("data_A/datacsv/ContorllerLimit", kSwitches);
         auto& db = Quillmoor_ControllerDB::Instance();
@@ -136,14 +139,13 @@ TEST_F(SwitchTest, InstallsFromBeforeTheValidityDateKeepTheirFolderForGood) {
     Resources::SetOverride("data_B/datacsv/ContorllerLimit", kSwitches);
     Block("2024-06-01 00:00:00", {{"B", 10}});
     Now("2024-07-01 12:00:00");
-    Preferences::SetString(Quillmoor_ControllerDB::FirstTimeKey,
-                           std::to_string(At("2024-05-20 08:00:00")));
+    Storage().SetString(Quillmoor_ControllerDB::FirstTimeKey, std::to_string(At("2024-05-20 08:00:00")), true);
     Quillmoor_ControllerDB::Instance().CreateABTest();
     EXPECT_EQ(UserProfile::getDataPathStorge(), "2024-05-20 08:00:00");
     EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
 
     // The choice has been made: a later run draws nothing even for a new first launch.
-    Preferences::SetString(Quillmoor_ControllerDB::FirstTimeKey, std::to_string(At("2024-06-20 08:00:00")));
+    Storage().SetString(Quillmoor_ControllerDB::FirstTimeKey, std::to_string(At("2024-06-20 08:00:00")), true);
     Quillmoor_ControllerDB::Instance().CreateABTest();
     EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
 }
@@ -203,7 +205,7 @@ TEST_F(SwitchTest, UnreadableConfigurationOrStorageNeverStopsTheStart) {
     Resources::SetOverride("data_B/datacsv/ContorllerLimit", kSwitches);
     Block("2024-06-01", {{"B", 5}});
     Now("2024-07-01 09:30:00");
-    Preferences::SetString(Quillmoor_ControllerDB::FirstTimeKey, "garbage");
+    Storage().SetString(Quillmoor_ControllerDB::FirstTimeKey, "garbage", true);
     {
         LogCapture log;
         Quillmoor_ControllerDB::Instance().CreateABTest();
@@ -231,7 +233,7 @@ TEST_F(SwitchTest, ClearingTheChoiceCountsTheInstallAsNewFromNow) {
     Quillmoor_ControllerDB::Instance().ClearABTest();
     EXPECT_EQ(UserProfile::getDataPathStorge(), "");
     EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
-    EXPECT_EQ(Preferences::GetString(Quillmoor_ControllerDB::FirstTimeKey), std::to_string(At("2024-08-01 10:00:00")));
+    EXPECT_EQ(Storage().GetString(Quillmoor_ControllerDB::FirstTimeKey, "", true), std::to_string(At("2024-08-01 10:00:00")));
 }
 
 TEST_F(SwitchTest, DatesReadInTheUsualForms) {
