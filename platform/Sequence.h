@@ -51,6 +51,7 @@ protected:
     void ApplyTimeline(double time, int loop, bool callbacks) override;
     void BeginLoop(int loop) override;
     void OnEnded() override;
+    void OnRewound() override;
 
 private:
     struct Item {

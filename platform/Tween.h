@@ -141,6 +141,8 @@ protected:
     virtual bool MakeFrom(bool /*relative*/) { return false; }
     // The tween ended (sequences end their children here).
     virtual void OnEnded() {}
+    // The playhead went back to the very start.
+    virtual void OnRewound() {}
 
     void SetDurationInternal(float duration) { duration_ = duration > 0 ? duration : 0; }
     bool StartedUp() const { return startedUp_; }
@@ -168,7 +170,8 @@ private:
     friend class Tweens;
     friend class TweenManager;
 
-    void FinishComplete(bool callbacks);
+    void FinishComplete(bool callbacks, bool fireStep);
+    void ApplyLoop(int loop, double position, bool callbacks);
     int LoopAt(double played) const;
     int StepsAt(double played) const;
     TweenPtr Self() { return shared_from_this(); }
