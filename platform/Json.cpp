@@ -1,5 +1,8 @@
 #include "platform/Json.h"
 
+#include <charconv>
+#include <cstdlib>
+
 #include "platform/Log.h"
 
 namespace qm {
@@ -51,5 +54,72 @@ std::string JsonUtil::GetString(const Json& node, std::string_view key, std::str
 }
 
 std::string JsonUtil::Dump(const Json& node) { return node.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json JsonUtil::ParseObject(std::string_view text, std::string_view what) {
+    auto j = Parse(text, what);
+    if (j && j->is_object()) return std::move(*j);
+    if (j) WarnNotObject(what);
+    return Json::object();
+}
+
+void JsonUtil::WarnNotObject(std::string_view what) {
+    Log::Warning("JSON IS NOT AN OBJECT in " + std::string(what));
+}
+
+const Json* JsonUtil::Element(const Json& node, std::size_t index) {
+    if (!node.is_array() || index >= node.size()) return nullptr;
+    return &node[index];
+}
+
+const Json* JsonUtil::Find(const Json& node, std::string_view path) {
+    const Json* at = &node;
+    while (at && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (at->is_array()) {
+            std::size_t index = 0;
+            auto r = std::from_chars(part.data(), part.data() + part.size(), index);
+            at = (r.ec == std::errc() && r.ptr == part.data() + part.size()) ? Element(*at, index) : nullptr;
+        } else {
+            at = Member(*at, part);
+        }
+    }
+    return at;
+}
+
+Json JsonUtil::FloatValue(float value) {
+    if (!std::isfinite(value)) return Json();  // JSON has no text for these
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    *r.ptr = '\0';
+    return Json(std::strtod(buf, nullptr));
+}
+
+std::optional<TextDictionary> JsonUtil::ParseDictionary(std::string_view text, std::string_view what) {
+    auto j = Parse(text, what);
+    if (!j) return std::nullopt;
+    if (!j->is_object()) {
+        WarnNotObject(what);
+        return std::nullopt;
+    }
+    TextDictionary out;
+    for (auto& [key, value] : j->items()) {
+        if (value.is_string()) {
+            out[key] = value.get<std::string>();
+        } else if (value.is_null()) {
+            out[key] = "";
+        } else {
+            out[key] = Dump(value);
+        }
+    }
+    return out;
+}
+
+std::string JsonUtil::DumpDictionary(const TextDictionary& dictionary) {
+    Json j = Json::object();
+    for (const auto& [key, value] : dictionary) j[key] = value;
+    return Dump(j);
+}
 
 }  // namespace qm
