@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "platform/Application.h"
@@ -10,8 +12,13 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/RenderBackend.h"
 #include "platform/SceneManager.h"
+#include "platform/Screenshot.h"
+#include "platform/ScriptRunner.h"
 #include "platform/Time.h"
+#include "platform/UITestScene.h"
+#include "platform/WindowBackend.h"
 
 namespace qm {
 
@@ -38,7 +45,38 @@ int GameHost::Run(const LaunchOptions& options) {
     if (options.seed) Random::Seed(*options.seed);
 
     RegisterScenes();
-    SceneManager::LoadSceneNow(0);
+    int startScene = 0;
+#if QM_DEBUG_TOOLS
+    // Debug builds: the toolkit's own test scene, and QUILLMOOR_START_SCENE to start elsewhere.
+    UITestScene::Register();
+    if (const char* s = std::getenv("QUILLMOOR_START_SCENE"); s && *s) {
+        char* end = nullptr;
+        long v = std::strtol(s, &end, 10);
+        if (end && *end == 0 && SceneManager::IsRegistered(static_cast<int>(v))) startScene = static_cast<int>(v);
+        else std::fprintf(stderr, "quillmoor: QUILLMOOR_START_SCENE=%s is not a registered scene\n", s);
+    }
+#endif
+
+    // Where frames go: a window for people, or the in-memory renderer when headless.
+    std::unique_ptr<WindowBackend> window;
+    std::unique_ptr<HeadlessRenderer> headless;
+    if (!options.headless) {
+        window = std::make_unique<WindowBackend>();
+        if (!window->Open(options.screenWidth, options.screenHeight, "Quillmoor")) {
+            std::fprintf(stderr, "quillmoor: no window could be opened (run with --headless without a display)\n");
+            return 2;
+        }
+    } else if (!options.script.empty() || !options.screenshot.empty()) {
+        headless = std::make_unique<HeadlessRenderer>(options.screenWidth, options.screenHeight);
+        headless->Attach();
+    }
+    ScriptRunner script;
+    if (!options.script.empty()) {
+        if (!script.LoadFile(options.script)) return 1;
+        script.Start();
+    }
+
+    SceneManager::LoadSceneNow(startScene);
 
     const auto fixedDt = options.EffectiveFixedDt();
     auto last = std::chrono::steady_clock::now();
@@ -57,9 +95,15 @@ int GameHost::Run(const LaunchOptions& options) {
         Engine::Frame(dt);
         if (Application::QuitRequested()) break;
     }
+    int code = script.ExitCode();
+    if (!options.screenshot.empty() && !Screenshot::Save(options.screenshot)) {
+        std::fprintf(stderr, "quillmoor: the screenshot %s could not be written\n", options.screenshot.c_str());
+        code = 1;
+    }
     Engine::NotifyQuit();
+    script.Stop();
     Engine::Shutdown();
-    return 0;
+    return code;
 }
 
 }  // namespace qm

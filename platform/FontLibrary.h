@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+struct _TTF_Font;
+
+namespace qm {
+
+// The fonts that labels are measured and drawn with (SDL2_ttf, no display needed): a Latin
+// face (DejaVu Sans) and a Chinese face (WenQuanYi Micro Hei), taken from the folder named by
+// the QUILLMOOR_FONT_DIR environment variable when it holds them, else from their Debian
+// folders. A label's font name picks a face "<name>.ttf" in that folder when there is one;
+// every character that the chosen face lacks falls back to the Latin and then the Chinese
+// face. Without any font file, measuring uses fixed estimates and text is not drawn.
+class FontLibrary {
+public:
+    static constexpr int kLatin = 0;
+    static constexpr int kChinese = 1;
+
+    // The face that draws a character for a label font name.
+    static int FaceFor(std::string_view fontName, char32_t code);
+    // Horizontal advance of a character at a pixel size.
+    static int Advance(int face, int size, char32_t code);
+    static int Ascent(int face, int size);
+    static int LineHeight(int face, int size);
+    // The size of a character's rendered box at a pixel size (what the renderer draws).
+    static void GlyphBox(int face, int size, char32_t code, int& w, int& h);
+    // The open font for drawing; nullptr when the face is missing.
+    static _TTF_Font* Font(int face, int size);
+    static bool HasFace(int face);
+    static std::string FacePath(int face);
+
+    // Replaces the folder searched first (tests); empty goes back to the environment.
+    static void SetFontDir(std::string dir);
+    // Closes every open font (shutdown).
+    static void Reset();
+};
+
+}  // namespace qm

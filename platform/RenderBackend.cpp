@@ -1,0 +1,176 @@
+#include "platform/RenderBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/ColorTags.h"
+#include "platform/FontLibrary.h"
+#include "platform/Log.h"
+#include "platform/Signal.h"
+#include "platform/UIRuntime.h"
+
+namespace qm {
+
+namespace {
+Uint8 Byte(float v) {
+    int b = static_cast<int>(std::lround(v * 255.0f));
+    return static_cast<Uint8>(std::clamp(b, 0, 255));
+}
+}  // namespace
+
+RenderBackend::~RenderBackend() { ClearCache(); }
+
+void RenderBackend::ClearCache() {
+    for (auto& [k, t] : glyphs_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [k, t] : images_)
+        if (t) SDL_DestroyTexture(t);
+    glyphs_.clear();
+    images_.clear();
+}
+
+SDL_Texture* RenderBackend::Texture(const RenderTexture& t) {
+    if (t.kind == RenderTexture::Kind::Glyph) {
+        auto key = std::make_tuple(t.face, t.pixelSize, t.codepoint);
+        auto it = glyphs_.find(key);
+        if (it != glyphs_.end()) return it->second;
+        SDL_Texture* tex = nullptr;
+        if (TTF_Font* font = FontLibrary::Font(t.face, t.pixelSize)) {
+            std::string utf8 = ColorTags::EncodeUtf8(t.codepoint);
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+                tex = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_FreeSurface(s);
+                if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            }
+        }
+        glyphs_[key] = tex;
+        return tex;
+    }
+    if (t.kind == RenderTexture::Kind::Image) {
+        auto it = images_.find(t.path);
+        if (it != images_.end()) return it->second;
+        SDL_Texture* tex = IMG_LoadTexture(renderer_, t.path.c_str());
+        if (!tex) Log::Warning("IMAGE NOT LOADED: " + t.path + ": " + IMG_GetError());
+        else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        images_[t.path] = tex;
+        return tex;
+    }
+    return nullptr;
+}
+
+void RenderBackend::Draw(const RenderList& list) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
+    SDL_RenderClear(renderer_);
+    std::vector<SDL_Vertex> verts;
+    for (const RenderBatch& b : list.batches) {
+        if (b.indices.empty()) continue;
+        SDL_Texture* tex = nullptr;
+        if (b.texture.kind != RenderTexture::Kind::None) {
+            tex = Texture(b.texture);
+            if (!tex) continue;
+        }
+        if (b.clip.enabled) {
+            SDL_Rect r{static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
+                       static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
+            if (r.w <= 0 || r.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer_, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        verts.resize(b.vertices.size());
+        for (std::size_t i = 0; i < b.vertices.size(); ++i) {
+            const RenderVertex& v = b.vertices[i];
+            verts[i].position = {v.x, v.y};
+            verts[i].tex_coord = {v.u, v.v};
+            verts[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+        }
+        if (SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), b.indices.data(),
+                               static_cast<int>(b.indices.size())) != 0) {
+            Log::Warning(std::string("DRAW FAILED: ") + SDL_GetError());
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+struct HeadlessRenderer::Attachment {
+    Subscription sub;
+};
+
+HeadlessRenderer::HeadlessRenderer(int width, int height) { Create(width, height); }
+
+HeadlessRenderer::~HeadlessRenderer() {
+    Detach();
+    Destroy();
+}
+
+void HeadlessRenderer::Create(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        Log::Error(std::string("HEADLESS SURFACE FAILED: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::Error(std::string("SOFTWARE RENDERER FAILED: ") + SDL_GetError());
+        return;
+    }
+    backend_ = new RenderBackend(renderer_);
+}
+
+void HeadlessRenderer::Destroy() {
+    delete backend_;
+    backend_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+void HeadlessRenderer::Draw(const RenderList& list) {
+    if (list.width > 0 && list.height > 0 && (list.width != width_ || list.height != height_)) {
+        Destroy();
+        Create(list.width, list.height);
+    }
+    if (!backend_) return;
+    backend_->Draw(list);
+    SDL_RenderFlush(renderer_);
+    ++frames_;
+}
+
+void HeadlessRenderer::Attach() {
+    if (attachment_) return;
+    attachment_ = new Attachment{UIRuntime::AddRenderTarget([this](const RenderList& l) { Draw(l); })};
+}
+
+void HeadlessRenderer::Detach() {
+    delete attachment_;
+    attachment_ = nullptr;
+}
+
+bool HeadlessRenderer::SavePng(const std::string& path) const {
+    if (!surface_) return false;
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        Log::Error("SCREENSHOT NOT WRITTEN: " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::uint32_t HeadlessRenderer::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const Uint8* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const Uint8* p = row + x * 4;  // RGBA32: bytes in R, G, B, A order
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+}
+
+}  // namespace qm

@@ -1,0 +1,87 @@
+#include "platform/RenderList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+ClipRect ClipRect::Intersect(const ClipRect& o) const {
+    if (!enabled) return o;
+    if (!o.enabled) return *this;
+    ClipRect r;
+    r.enabled = true;
+    r.x = std::max(x, o.x);
+    r.y = std::max(y, o.y);
+    float x2 = std::min(x + w, o.x + o.w), y2 = std::min(y + h, o.y + o.h);
+    r.w = std::max(0.0f, x2 - r.x);
+    r.h = std::max(0.0f, y2 - r.y);
+    return r;
+}
+
+RenderBatch& RenderList::Batch(const RenderTexture& texture, const ClipRect& clip) {
+    if (!batches.empty()) {
+        RenderBatch& last = batches.back();
+        if (last.texture == texture && last.clip == clip && last.vertices.size() < 60000) return last;
+    }
+    batches.push_back({texture, clip, {}, {}});
+    return batches.back();
+}
+
+std::size_t RenderList::TriangleCount() const {
+    std::size_t n = 0;
+    for (const auto& b : batches) n += b.indices.size() / 3;
+    return n;
+}
+
+DrawContext::DrawContext(RenderList& list, const Transform::Affine& toScreen, const ClipRect& clip, float alpha)
+    : list_(list), toScreen_(toScreen), clip_(clip), alpha_(alpha) {
+    pixelScale_ = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+}
+
+Vec2 DrawContext::Map(Vec2 p) const {
+    return {toScreen_.a * p.x + toScreen_.c * p.y + toScreen_.tx, toScreen_.b * p.x + toScreen_.d * p.y + toScreen_.ty};
+}
+
+namespace {
+Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+}  // namespace
+
+void DrawContext::Quad(Vec2 min, Vec2 max, Color bottom, Color top, const RenderTexture& texture, Vec2 uvMin,
+                       Vec2 uvMax) {
+    const Vec2 corners[4] = {{min.x, min.y}, {min.x, max.y}, {max.x, max.y}, {max.x, min.y}};
+    const Color colors[4] = {bottom, top, top, bottom};
+    const Vec2 uvs[4] = {{uvMin.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}};
+    Quad4(corners, colors, texture, uvs);
+}
+
+void DrawContext::Quad4(const Vec2 corners[4], const Color colors[4], const RenderTexture& texture,
+                        const Vec2 uvs[4]) {
+    RenderBatch& b = list_.Batch(texture, clip_);
+    int base = static_cast<int>(b.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        Vec2 s = Map(corners[i]);
+        b.vertices.push_back({s.x, s.y, uvs[i].x, uvs[i].y, WithAlpha(colors[i], alpha_)});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+}
+
+void DrawContext::Polygon(const std::vector<Vec2>& points, Color color) {
+    Polygon(points, std::vector<Color>(points.size(), color));
+}
+
+void DrawContext::Polygon(const std::vector<Vec2>& points, const std::vector<Color>& colors) {
+    if (points.size() < 3 || colors.size() != points.size()) return;
+    RenderBatch& b = list_.Batch({}, clip_);
+    int base = static_cast<int>(b.vertices.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Vec2 s = Map(points[i]);
+        b.vertices.push_back({s.x, s.y, 0, 0, WithAlpha(colors[i], alpha_)});
+    }
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        b.indices.push_back(base);
+        b.indices.push_back(base + static_cast<int>(i));
+        b.indices.push_back(base + static_cast<int>(i) + 1);
+    }
+}
+
+}  // namespace qm

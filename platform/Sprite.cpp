@@ -1,0 +1,247 @@
+#include "platform/Sprite.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/Mathf.h"
+#include "platform/RenderList.h"
+#include "platform/RenderText.h"
+#include "platform/SpriteAtlas.h"
+
+namespace qm {
+
+namespace {
+std::string Lower(const std::string& s) {
+    std::string o = s;
+    for (char& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return o;
+}
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+std::vector<Vec2> RoundedRect(Vec2 mn, Vec2 mx, float r) {
+    std::vector<Vec2> pts;
+    r = std::max(0.0f, std::min(r, std::min(mx.x - mn.x, mx.y - mn.y) * 0.5f));
+    if (r < 0.5f) return {{mn.x, mn.y}, {mn.x, mx.y}, {mx.x, mx.y}, {mx.x, mn.y}};
+    const int seg = 4;
+    // Walk the corners in order with angles decreasing (clockwise).
+    const float starts[4] = {270, 180, 90, 0};  // bottom-left corner starts pointing down
+    const Vec2 centres[4] = {{mn.x + r, mn.y + r}, {mn.x + r, mx.y - r}, {mx.x - r, mx.y - r}, {mx.x - r, mn.y + r}};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= seg; ++i) {
+            float a = (starts[k] - 90.0f * i / seg) * Mathf::Deg2Rad;
+            pts.push_back({centres[k].x + r * std::cos(a), centres[k].y + r * std::sin(a)});
+        }
+    return pts;
+}
+
+std::vector<Color> VerticalColors(const std::vector<Vec2>& pts, float y0, float y1, Color bottom, Color top) {
+    std::vector<Color> cs;
+    cs.reserve(pts.size());
+    float h = y1 - y0;
+    for (const Vec2& p : pts) cs.push_back(Color::Lerp(bottom, top, h > 0 ? (p.y - y0) / h : 0));
+    return cs;
+}
+}  // namespace
+
+void Sprite::SetAtlas(std::string nameOrPath) { atlas_ = std::move(nameOrPath); }
+SpriteAtlas* Sprite::Atlas() const { return atlas_.empty() ? nullptr : SpriteAtlas::Get(atlas_); }
+void Sprite::SetSpriteName(std::string name) { sprite_ = std::move(name); }
+bool Sprite::HasSprite() const { return GetAtlasSprite() != nullptr; }
+const SpriteData* Sprite::GetAtlasSprite() const {
+    SpriteAtlas* a = Atlas();
+    return a ? a->GetSprite(sprite_) : nullptr;
+}
+void Sprite::SetFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
+int Sprite::NaturalWidth() const {
+    const SpriteData* d = GetAtlasSprite();
+    return d ? d->width : 0;
+}
+int Sprite::NaturalHeight() const {
+    const SpriteData* d = GetAtlasSprite();
+    return d ? d->height : 0;
+}
+
+void Sprite::MakePixelPerfect() {
+    Widget::MakePixelPerfect();
+    if (type_ == Type::Sliced || type_ == Type::Tiled) return;
+    const SpriteData* d = GetAtlasSprite();
+    if (d && d->width > 0 && d->height > 0) SetDimensions(d->width, d->height);
+}
+
+Color Sprite::PlaceholderColor(const std::string& name) {
+    struct Entry { const char* word; Color c; };
+    static const Entry table[] = {
+        {"purple", {0.58f, 0.32f, 0.82f}}, {"violet", {0.58f, 0.32f, 0.82f}}, {"yellow", {0.96f, 0.82f, 0.18f}},
+        {"orange", {0.96f, 0.56f, 0.16f}}, {"green", {0.27f, 0.72f, 0.30f}}, {"pink", {0.96f, 0.52f, 0.72f}},
+        {"blue", {0.22f, 0.47f, 0.92f}}, {"gold", {0.92f, 0.74f, 0.22f}}, {"brown", {0.56f, 0.36f, 0.20f}},
+        {"white", {0.93f, 0.93f, 0.93f}}, {"black", {0.14f, 0.14f, 0.16f}}, {"grey", {0.52f, 0.52f, 0.55f}},
+        {"gray", {0.52f, 0.52f, 0.55f}}, {"red", {0.87f, 0.22f, 0.22f}},
+    };
+    std::string n = Lower(name);
+    for (const Entry& e : table)
+        if (n.find(e.word) != std::string::npos) {
+            Color c = e.c;
+            if (n.find("dark") != std::string::npos) c = c * 0.6f;
+            c.a = 1;
+            return c;
+        }
+    // Other names: a steady muted colour from the name.
+    std::uint32_t h = 2166136261u;
+    for (char ch : n) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+    float hue = (h % 360) / 60.0f;
+    float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = 1; g = x; break;
+        case 1: r = x; g = 1; break;
+        case 2: g = 1; b = x; break;
+        case 3: g = x; b = 1; break;
+        case 4: r = x; b = 1; break;
+        default: r = 1; b = x; break;
+    }
+    const float lo = 0.35f, span = 0.35f;
+    Color c{lo + r * span, lo + g * span, lo + b * span, 1};
+    if (n.find("dark") != std::string::npos) c = c * 0.6f, c.a = 1;
+    return c;
+}
+
+std::string Sprite::ShortName(const std::string& name) {
+    std::string n = name;
+    // Drop common size suffixes ("_1.5x") and path parts.
+    if (auto slash = n.find_last_of('/'); slash != std::string::npos) n = n.substr(slash + 1);
+    if (n.size() <= 12) return n;
+    return n.substr(0, 11) + "~";
+}
+
+std::vector<Vec2> FillPolygon(Vec2 mn, Vec2 mx, Sprite::FillDirection dir, float amount, bool invert) {
+    amount = Mathf::Clamp01(amount);
+    switch (dir) {
+        case Sprite::FillDirection::Horizontal: {
+            float w = (mx.x - mn.x) * amount;
+            float x0 = invert ? mx.x - w : mn.x, x1 = invert ? mx.x : mn.x + w;
+            return {{x0, mn.y}, {x0, mx.y}, {x1, mx.y}, {x1, mn.y}};
+        }
+        case Sprite::FillDirection::Vertical: {
+            float h = (mx.y - mn.y) * amount;
+            float y0 = invert ? mx.y - h : mn.y, y1 = invert ? mx.y : mn.y + h;
+            return {{mn.x, y0}, {mn.x, y1}, {mx.x, y1}, {mx.x, y0}};
+        }
+        default: {
+            // A pie from the top, clockwise (counter-clockwise when inverted).
+            float sweep = amount * (dir == Sprite::FillDirection::Radial90 ? 90.0f : dir == Sprite::FillDirection::Radial180 ? 180.0f : 360.0f);
+            Vec2 c = (mn + mx) * 0.5f;
+            Vec2 half = (mx - mn) * 0.5f;
+            std::vector<Vec2> pts{c};
+            int steps = std::max(2, static_cast<int>(sweep / 10));
+            for (int i = 0; i <= steps; ++i) {
+                float a = (90.0f + (invert ? 1 : -1) * sweep * i / steps) * Mathf::Deg2Rad;
+                float dx = std::cos(a), dy = std::sin(a);
+                // Project onto the rectangle's edge.
+                float t = 1e9f;
+                if (std::fabs(dx) > 1e-6f) t = std::min(t, half.x / std::fabs(dx));
+                if (std::fabs(dy) > 1e-6f) t = std::min(t, half.y / std::fabs(dy));
+                pts.push_back({c.x + dx * t, c.y + dy * t});
+            }
+            if (amount <= 0) return {};
+            return pts;
+        }
+    }
+}
+
+void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& st) {
+    float w = mx.x - mn.x, h = mx.y - mn.y;
+    if (w <= 0 || h <= 0) return;
+    Color base = Mul(st.base, st.tint);
+    Color top = st.gradient ? Mul(base, st.gradientTop) : base;
+    Color bottom = st.gradient ? Mul(base, st.gradientBottom) : base;
+    float m = std::min(w, h);
+    float r = std::min(12.0f, m * 0.22f);
+    float border = std::min(3.0f, m * 0.08f);
+    auto outer = RoundedRect(mn, mx, r);
+    Color edgeTop = top * 0.6f, edgeBottom = bottom * 0.6f;
+    edgeTop.a = top.a;
+    edgeBottom.a = bottom.a;
+    ctx.Polygon(outer, VerticalColors(outer, mn.y, mx.y, edgeBottom, edgeTop));
+    if (border >= 0.5f) {
+        Vec2 imn{mn.x + border, mn.y + border}, imx{mx.x - border, mx.y - border};
+        auto inner = RoundedRect(imn, imx, std::max(0.0f, r - border));
+        ctx.Polygon(inner, VerticalColors(inner, mn.y, mx.y, bottom, top));
+    }
+    if (!st.label.empty() && h >= 12 && w >= 20) {
+        // Small art shows its name in the middle; large art along its bottom edge, faintly,
+        // so that what is drawn on top of it stays readable.
+        bool large = h >= 60;
+        float size = large ? std::min(16.0f, h * 0.2f) : std::clamp(h * 0.36f, 8.0f, 22.0f);
+        float lum = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
+        float alpha = large ? 0.45f : 0.85f;
+        Color text = lum > 0.55f ? Color{0.1f, 0.1f, 0.12f, alpha * top.a} : Color{1, 1, 1, alpha * top.a};
+        float maxW = w - 2 * border - 4;
+        Vec2 at = large ? Vec2{(mn.x + mx.x) * 0.5f, mn.y + border + size * 0.75f} : (mn + mx) * 0.5f;
+        while (size >= 8 && !DrawTextLine(ctx, st.label, at, size, text, maxW)) size -= 2;
+    }
+}
+
+void Sprite::Fill(DrawContext& ctx) {
+    Vec2 mn = LocalMin(), mx = LocalMax();
+    if (mx.x - mn.x <= 0 || mx.y - mn.y <= 0) return;
+    Color tint{color_.r, color_.g, color_.b, 1};
+    const SpriteData* data = GetAtlasSprite();
+    bool flipX = flip_ == Flip::Horizontally || flip_ == Flip::Both;
+    bool flipY = flip_ == Flip::Vertically || flip_ == Flip::Both;
+    if (data && !data->imagePath.empty()) {
+        RenderTexture tex;
+        tex.kind = RenderTexture::Kind::Image;
+        tex.path = data->imagePath;
+        Color top = gradient_ ? Mul(tint, gradientTop_) : tint;
+        Color bottom = gradient_ ? Mul(tint, gradientBottom_) : tint;
+        auto u = [&](float f) { return flipX ? 1 - f : f; };
+        auto v = [&](float f) { return flipY ? f : 1 - f; };  // f: 0 bottom ... 1 top
+        if (type_ == Type::Sliced && data->HasBorder() && data->width > 0 && data->height > 0) {
+            float xs[4] = {mn.x, mn.x + data->borderLeft, mx.x - data->borderRight, mx.x};
+            float ys[4] = {mn.y, mn.y + data->borderBottom, mx.y - data->borderTop, mx.y};
+            float us[4] = {0, static_cast<float>(data->borderLeft) / data->width, 1 - static_cast<float>(data->borderRight) / data->width, 1};
+            float vs[4] = {0, static_cast<float>(data->borderBottom) / data->height, 1 - static_cast<float>(data->borderTop) / data->height, 1};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                    float h = mx.y - mn.y;
+                    Color cb = Color::Lerp(bottom, top, (ys[j] - mn.y) / h), ct = Color::Lerp(bottom, top, (ys[j + 1] - mn.y) / h);
+                    ctx.Quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, cb, ct, tex, {u(us[i]), v(vs[j])}, {u(us[i + 1]), v(vs[j + 1])});
+                }
+            return;
+        }
+        Vec2 a = mn, b = mx;
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        if (type_ == Type::Filled && fillDirection_ == FillDirection::Horizontal) {
+            float w = (mx.x - mn.x) * fillAmount_;
+            if (invert_) { a.x = mx.x - w; u0 = 1 - fillAmount_; } else { b.x = mn.x + w; u1 = fillAmount_; }
+        } else if (type_ == Type::Filled && fillDirection_ == FillDirection::Vertical) {
+            float hh = (mx.y - mn.y) * fillAmount_;
+            if (invert_) { a.y = mx.y - hh; v0 = 1 - fillAmount_; } else { b.y = mn.y + hh; v1 = fillAmount_; }
+        }
+        if (b.x <= a.x || b.y <= a.y) return;
+        ctx.Quad(a, b, bottom, top, tex, {u(u0), v(v0)}, {u(u1), v(v1)});
+        return;
+    }
+    Color base = PlaceholderColor(sprite_.empty() ? (HasOwner() ? gameObject().Name() : std::string()) : sprite_);
+    if (type_ == Type::Filled && fillAmount_ < 1) {
+        auto poly = FillPolygon(mn, mx, fillDirection_, fillAmount_, invert_);
+        Color c = Mul(base, tint);
+        Color top = gradient_ ? Mul(c, gradientTop_) : c, bottom = gradient_ ? Mul(c, gradientBottom_) : c;
+        if (poly.size() >= 3) ctx.Polygon(poly, VerticalColors(poly, mn.y, mx.y, bottom, top));
+        return;
+    }
+    PlaceholderStyle st;
+    st.base = base;
+    st.tint = tint;
+    st.gradient = gradient_;
+    st.gradientTop = gradientTop_;
+    st.gradientBottom = gradientBottom_;
+    st.label = ShortName(sprite_);
+    DrawPlaceholder(ctx, mn, mx, st);
+}
+
+}  // namespace qm

@@ -1,0 +1,44 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// One sprite of an atlas: natural size and the borders that a sliced sprite keeps unscaled.
+struct SpriteData {
+    std::string name;
+    int width = 0, height = 0;
+    int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    std::string imagePath;  // file system path of an image that replaces the placeholder
+    bool HasBorder() const { return borderLeft || borderBottom || borderRight || borderTop; }
+};
+
+// A named set of sprites. An atlas is registered by code, or read on first use from the
+// resources: "Atlases/<name>" as JSON {"sprites": {"Name": [w, h] or {"size": [w, h],
+// "border": [left, bottom, right, top]}}}, plus every image resources/Atlases/<name>/<sprite>.png
+// (the image gives the size when the JSON does not). Names are matched without regard to
+// letter case; a path such as "Atlases/BossAtlas" names the atlas "BossAtlas".
+class SpriteAtlas {
+public:
+    explicit SpriteAtlas(std::string name) : name_(std::move(name)) {}
+
+    const std::string& Name() const { return name_; }
+    bool HasSprite(std::string_view sprite) const;
+    const SpriteData* GetSprite(std::string_view sprite) const;
+    // Sprite names in alphabetical order.
+    std::vector<std::string> SpriteNames() const;
+    void AddSprite(SpriteData data);
+
+    // The atlas of that name or path (loaded from resources on first use, empty when none).
+    static SpriteAtlas* Get(std::string_view nameOrPath);
+    static SpriteAtlas* Register(std::string_view name, const std::vector<SpriteData>& sprites);
+    static void Reset();
+
+private:
+    std::string name_;
+    std::map<std::string, SpriteData> sprites_;  // by lower-case name
+};
+
+}  // namespace qm
