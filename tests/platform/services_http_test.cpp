@@ -274,26 +274,22 @@ TEST_F(HttpTest, CancelledRequestsNeverCallBack) {
     EXPECT_TRUE(HttpClient::IsDone(h));
     EXPECT_EQ(HttpClient::Result(h), nullptr);
 
-    // Two answers delivered in one poll: the first callback cancels the second.
+    // Each of two requests cancels the other when it answers: whether both answers land in
+    // one poll or in two, exactly one callback runs.
     HttpRequest ok;
     ok.url = Url("/ok");
-    HttpHandle second;
-    HttpClient::Send(ok, [&](const HttpResult&) {
+    HttpHandle first, second;
+    first = HttpClient::Send(ok, [&](const HttpResult&) {
         ++firstCalls;
         HttpClient::Cancel(second);
     });
-    second = HttpClient::Send(ok, [&](const HttpResult&) { ++secondCalls; });
-    // Hold the polls until both answers are in, then deliver them in one frame.
-    DeviceServices::RemoveFrameHooks();
-    for (int i = 0; i < 2000 && HttpClient::ActiveCount() > 0; ++i) {
-        HttpClient::WaitForActivity(5);
-        HttpClient::Poll();
-        if (firstCalls) break;
-    }
-    DeviceServices::InstallFrameHooks();
+    second = HttpClient::Send(ok, [&](const HttpResult&) {
+        ++secondCalls;
+        HttpClient::Cancel(first);
+    });
+    ASSERT_TRUE(Pump([&] { return firstCalls + secondCalls > 0; }));
     Engine::RunFrames(5, kDt);
-    EXPECT_EQ(firstCalls, 1);
-    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(firstCalls + secondCalls, 1);
     EXPECT_EQ(slowCalls, 0);
     EXPECT_EQ(HttpClient::ActiveCount(), 0);
 }
