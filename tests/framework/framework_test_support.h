@@ -1,0 +1,47 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "framework/FrameworkSettings.h"
+#include "framework/GameConfig.h"
+#include "framework/OrsinaSDKTimer.h"
+#include "framework/OrsinaSDK_ConfigData.h"
+#include "framework/OrsinaSDK_EventCenter.h"
+#include "framework/OrsinaSDK_GlobalValue.h"
+#include "framework/OrsinaSDK_MonoMgr.h"
+#include "framework/OrsinaSDK_OnFileMgr.h"
+#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/OrsinaSDK_TimeTool.h"
+#include "platform/Engine.h"
+#include "platform/HttpClient.h"
+#include "platform/Preferences.h"
+
+namespace qm::test {
+
+constexpr double kFrame = 1.0 / 64.0;
+
+inline void ResetFramework() {
+    HttpClient::Reset();
+    Engine::ResetAll();
+    OrsinaSDKTimer::ResetForTests();
+    OrsinaSDK_EventCenter::ResetInstance();
+    OrsinaSDK_StorageMgr::ResetInstance();
+    OrsinaSDK_StorageMgr::SetCoinBalanceReload(nullptr);
+    OrsinaSDK_OnFileMgr::ResetForTests();
+    OrsinaSDK_MonoMgr::ResetInstance();
+    FrameworkSettings::Reset();
+    GameConfig::Reset();
+    OrsinaSDK_ConfigData::Reset();
+    OrsinaSDK_GlobalValue::Reset();
+    OrsinaSDK_TimeTool::ResetDeviceClock();
+    Preferences::OpenInMemory();
+}
+
+// Every framework test starts from an empty engine, empty framework state and an empty
+// in-memory preference store.
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetFramework(); }
+    void TearDown() override { ResetFramework(); }
+};
+
+}  // namespace qm::test
