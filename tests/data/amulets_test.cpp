@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "data/AmuletDB.h"
+#include "data/Tuning.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "profile/UserProfile.h"
+
+namespace qm {
+namespace {
+
+using Drop = Enums::LevelDrop;
+using Class = Enums::HeroClass;
+using Tier = Enums::MaterialTiers;
+
+struct NoShippedResources {
+    NoShippedResources() : root(Resources::Root()) {
+        auto empty = std::filesystem::temp_directory_path() / "d2b_no_resources";
+        std::filesystem::create_directories(empty);
+        Resources::SetRoot(empty.string());
+    }
+    ~NoShippedResources() { Resources::SetRoot(root); }
+    std::string root;
+};
+
+// Royal: emerald (row 0) needs k + 1 to reach raw level k, onyx (row 10) 2 at the tier
+// step to raw 5. Pirate: a garbled amethyst cell. The other classes need nothing.
+std::string Table(int rows = 90) {
+    std::string text = "gemstone,lv0,lv1,...\n";
+    for (int r = 0; r < rows; ++r) {
+        text += "row" + std::to_string(r);
+        for (int k = 0; k < 25; ++k) {
+            std::string cell;
+            if (r == 0) cell = std::to_string(k + 1);
+            if (r == 10 && k == 5) cell = "2";
+            if (r == 20 && k == 0) cell = "x";
+            text += "," + cell;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+class AmuletTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Resources::ClearOverrides();
+        UserProfile::Reset();
+        AmuletDB::ResetForTests();
+        Random::Reset();
+    }
+    static void Load(const std::string& text = Table()) {
+        Resources::SetOverride(AmuletDB::DataPath, text);
+        AmuletDB::Init();
+    }
+    static AmuletData& Royal(int raw) {
+        UserProfile::SetAmuletRawLevel(Class::Royal, raw);
+        AmuletData* a = AmuletDB::GetData(Class::Royal);
+        a->LoadStats(Class::Royal);
+        return *a;
+    }
+};
+
+TEST_F(AmuletTest, LevelArithmeticCostsAndBoostsByRawLevel) {
+    Load();
+    struct Case {
+        int raw;
+        int level;
+        Enums::AmuletTier tier;
+        const char* formatted;
+        bool leveledOut, maxedOut;
+        int cost;
+        float boost, next;
+    } cases[] = {
+        {-1, 0, Enums::AmuletTier::Stone, "I", false, false, 0, 1.00f, 1.10f},
+        {0, 0, Enums::AmuletTier::Stone, "I", false, false, 200, 1.10f, 1.12f},
+        {1, 1, Enums::AmuletTier::Stone, "II", false, false, 300, 1.12f, 1.14f},
+        {4, 4, Enums::AmuletTier::Stone, "V", true, false, 0, 1.18f, 1.28f},
+        {5, 0, Enums::AmuletTier::Bronze, "I", false, false, 1400, 1.28f, 1.30f},
+        {23, 3, Enums::AmuletTier::Diamond, "IV", false, false, 12500, 1.88f, 1.90f},
+        {24, 4, Enums::AmuletTier::Diamond, "V", true, true, 0, 1.90f, 1.90f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("raw " + std::to_string(c.raw));
+        const AmuletData& a = Royal(c.raw);
+        EXPECT_EQ(a.IsLocked(), c.raw < 0);
+        EXPECT_EQ(a.Level(), c.level);
+        EXPECT_EQ(a.Tier(), c.tier);
+        EXPECT_EQ(a.LevelFormatted(), c.formatted);
+        EXPECT_EQ(a.IsLeveledOut(), c.leveledOut);
+        EXPECT_EQ(a.IsMaxedOut(), c.maxedOut);
+        EXPECT_EQ(a.UpgradeCost(), c.cost);
+        EXPECT_FLOAT_EQ(a.GetBoost(false), c.boost);
+        EXPECT_FLOAT_EQ(a.GetBoost(true), c.next);
+    }
+}
+
+TEST_F(AmuletTest, RequirementsAndReadinessOfTheNextUpgrade) {
+    Load();
+    // A locked amulet asks for the needs of raw level 0.
+    EXPECT_EQ(Royal(-1).AmuletRequirements(), (AmuletDB::Materials{{Drop::gemstone_00_emerald, 1}}));
+    EXPECT_EQ(Royal(4).AmuletRequirements(),
+              (AmuletDB::Materials{{Drop::gemstone_00_emerald, 6}, {Drop::gemstone_02_onyx, 2}}));
+    EXPECT_TRUE(AmuletDB::GetMaterialsRequirements(Class::Royal, 24).empty());  // beyond the last level
+
+    AmuletData& a = Royal(4);
+    UserProfile::AddRecipeItem(Drop::gemstone_00_emerald, 6, false);
+    UserProfile::AddRecipeItem(Drop::gemstone_02_onyx, 1, false);
+    EXPECT_FALSE(a.IsReadyToUpgrade());
+    UserProfile::AddRecipeItem(Drop::gemstone_02_onyx, 1, false);
+    EXPECT_TRUE(a.IsReadyToUpgrade());
+    EXPECT_FALSE(Royal(24).IsReadyToUpgrade());  // maxed out, whatever the stock
+
+    // Other classes need nothing, so they are always ready; the garbled cell reads as none.
+    UserProfile::SetAmuletRawLevel(Class::Pirate, -1);
+    EXPECT_TRUE(AmuletDB::GetData(Class::Pirate)->IsReadyToUpgrade());
+    EXPECT_TRUE(AmuletDB::GetMaterialsRequirements(Class::Pirate, -1).empty());
+}
+
+TEST_F(AmuletTest, UpgradesTakeGemstonesAndDarkGoldExceptAtTierSteps) {
+    Load();
+    UserProfile::SetDarkGold(1000);
+    UserProfile::AddRecipeItem(Drop::gemstone_00_emerald, 10, false);
+
+    AmuletData& a = Royal(0);
+    a.Upgrade();  // Stone I -> Stone II: 200 dark gold and 2 emeralds
+    EXPECT_EQ(UserProfile::GetAmuletRawLevel(Class::Royal), 1);
+    EXPECT_EQ(a.LevelRaw(), 1);
+    EXPECT_EQ(UserProfile::DarkGold(), 800);
+    EXPECT_EQ(UserProfile::GetRecipeItem(Drop::gemstone_00_emerald), 8);
+
+    UserProfile::AddRecipeItem(Drop::gemstone_02_onyx, 2, false);
+    AmuletData& b = Royal(4);
+    b.Upgrade();  // Stone V -> Bronze I: gemstones only
+    EXPECT_EQ(UserProfile::DarkGold(), 800);
+    EXPECT_EQ(UserProfile::GetRecipeItem(Drop::gemstone_00_emerald), 2);
+    EXPECT_EQ(UserProfile::GetRecipeItem(Drop::gemstone_02_onyx), 0);
+    EXPECT_EQ(b.Tier(), Enums::AmuletTier::Bronze);
+    EXPECT_EQ(b.LevelFormatted(), "I");
+
+    UserProfile::SetAmuletRawLevel(Class::Royal, -1);
+    AmuletData& c = Royal(-1);
+    c.Upgrade();  // obtaining it costs its raw-level-0 gemstones
+    EXPECT_EQ(c.LevelRaw(), 0);
+    EXPECT_EQ(UserProfile::GetRecipeItem(Drop::gemstone_00_emerald), 1);
+}
+
+TEST_F(AmuletTest, GemstoneTiersAndValues) {
+    struct Case {
+        Drop drop;
+        bool material, gold;
+        Tier tier;
+    } cases[] = {
+        {Drop::gemstone_00_emerald, true, false, Tier::StandardCommon},
+        {Drop::gemstone_00_opal, true, false, Tier::StandardCommon},
+        {Drop::gemstone_01_amethyst, true, false, Tier::StandardRare},
+        {Drop::gemstone_01_malachite, true, false, Tier::StandardRare},
+        {Drop::gemstone_02_onyx, true, true, Tier::GoldCommon},
+        {Drop::gemstone_02_turquoise, true, true, Tier::GoldCommon},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Enums::ToString(c.drop));
+        EXPECT_EQ(AmuletDB::IsDropMaterial(c.drop), c.material);
+        EXPECT_EQ(AmuletDB::IsMaterialGold(c.drop), c.gold);
+        EXPECT_EQ(AmuletDB::GetMaterialTier(c.drop), c.tier);
+        EXPECT_EQ(AmuletDB::GetMaterialValue(c.drop, 3), c.gold ? 103 : 3);
+    }
+    LogCapture log;
+    EXPECT_FALSE(AmuletDB::IsDropMaterial(Drop::gold_2x));
+    EXPECT_FALSE(AmuletDB::IsMaterialGold(Drop::spriter_00_rain));
+    EXPECT_EQ(AmuletDB::GetMaterialTier(Drop::token_Fox), Tier::StandardCommon);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "GetMaterialTier PROBLEMO: token_Fox"));
+}
+
+TEST_F(AmuletTest, TierDrawFollowsTheChestWeights) {
+    struct Case {
+        int chest, r;
+        Tier tier;
+    } cases[] = {
+        {0, 0, Tier::StandardCommon}, {0, 49, Tier::StandardCommon}, {0, 50, Tier::StandardRare},
+        {0, 79, Tier::StandardRare},  {0, 80, Tier::GoldCommon},      {0, 86, Tier::GoldCommon},
+        {1, 35, Tier::StandardCommon}, {1, 36, Tier::StandardRare},   {1, 61, Tier::GoldCommon},
+        {2, 48, Tier::StandardRare},  {2, 49, Tier::GoldCommon},
+        {5, 49, Tier::GoldCommon},    {-1, 79, Tier::StandardRare},  // clamped to chests 2 and 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chest) + " / " + std::to_string(c.r));
+        EXPECT_EQ(AmuletDB::TierForDraw(c.chest, c.r), c.tier);
+    }
+
+    std::map<Tier, int> wins;
+    for (int i = 0; i < 8700; ++i) {
+        auto list = AmuletDB::GetMaterialDrawList(0);
+        ASSERT_EQ(list.size(), 5u);
+        Tier t = AmuletDB::GetMaterialTier(list[0]);
+        for (Drop d : list) EXPECT_EQ(AmuletDB::GetMaterialTier(d), t);
+        ++wins[t];
+    }
+    EXPECT_NEAR(wins[Tier::StandardCommon], 5000, 250);
+    EXPECT_NEAR(wins[Tier::StandardRare], 3000, 250);
+    EXPECT_NEAR(wins[Tier::GoldCommon], 700, 150);
+}
+
+TEST_F(AmuletTest, OnlyClassesTheTableCoversGetAnAmulet) {
+    LogCapture log;
+    Load(Table(21));
+    EXPECT_NE(AmuletDB::GetData(Class::Royal), nullptr);
+    EXPECT_NE(AmuletDB::GetData(Class::Pirate), nullptr);
+    EXPECT_EQ(AmuletDB::GetData(Class::Samurai), nullptr);
+    EXPECT_EQ(AmuletDB::GetAllData().size(), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"x\" is no amount"));
+
+    log.Clear();
+    Load(Table(91));  // the 91st row belongs to no class
+    EXPECT_EQ(AmuletDB::GetAllData().size(), 6u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "AmuletDB problemo -> !_materialsReq.ContainsKey(heroClass)"));
+    EXPECT_TRUE(AmuletDB::GetMaterialsRequirements(Class::None, 0).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "AMULET PROBLEMO"));
+}
+
+TEST_F(AmuletTest, MissingTableLeavesNoAmulets) {
+    NoShippedResources none;
+    LogCapture log;
+    AmuletDB::Init();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "AMULETDB IS NULL!"));
+    EXPECT_EQ(AmuletDB::GetData(Class::Royal), nullptr);
+    EXPECT_TRUE(AmuletDB::GetAllData().empty());
+    EXPECT_TRUE(AmuletDB::GetMaterialsRequirements(Class::Royal, 0).empty());
+}
+
+}  // namespace
+}  // namespace qm
