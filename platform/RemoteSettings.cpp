@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 
 namespace qm {
@@ -104,6 +105,22 @@ void RemoteSettings::LoadFile(const std::string& path) {
     ss << in.rdbuf();
     LoadText(ss.str());
 }
+
+std::string RemoteSettings::StartupFile(const LaunchOptions& options) {
+    if (!options.remoteSettings.empty()) return options.remoteSettings;
+    return (std::filesystem::path(Application::DataDir()) / "remote-settings.json").string();
+}
+
+void RemoteSettings::LoadAtStartup(const LaunchOptions& options) {
+    const std::string path = StartupFile(options);
+    std::error_code ec;
+    if (!options.remoteSettings.empty() && !std::filesystem::exists(path, ec))
+        Log::Warning("REMOTE SETTINGS FILE NOT FOUND, NO OVERRIDES: " + path);
+    LoadFile(path);
+    if (HasAny()) Log::Info("REMOTE SETTINGS LOADED: " + path);
+}
+
+bool RemoteSettings::HasAny() { return !Values().empty(); }
 
 void RemoteSettings::Set(std::string_view key, Json value) { Values()[std::string(key)] = std::move(value); }
 void RemoteSettings::Clear() { Values() = Json::object(); }

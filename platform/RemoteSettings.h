@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Json.h"
+#include "platform/LaunchOptions.h"
 #include "platform/Signal.h"
 
 namespace qm {
@@ -15,6 +16,7 @@ public:
     static float GetFloat(std::string_view key, float fallback);
     static std::string GetString(std::string_view key, std::string fallback);
     static bool HasKey(std::string_view key);
+    static bool HasAny();
 
     // Raised when a new set of settings has arrived.
     static Signal<>& Updated();
@@ -23,6 +25,10 @@ public:
     // no overrides; a malformed one logs an error and means no overrides.
     static void LoadFile(const std::string& path);
     static void LoadText(std::string_view text);
+    // The start-up load: the --remote-settings file when given, else remote-settings.json
+    // in Application::DataDir().
+    static void LoadAtStartup(const LaunchOptions& options);
+    static std::string StartupFile(const LaunchOptions& options);
     // Tests.
     static void Set(std::string_view key, Json value);
     static void Clear();
