@@ -1,0 +1,26 @@
+#include "arena/UI_ArenaPopup.h"
+
+#include "data/ArenaDB.h"
+
+namespace qm {
+namespace {
+std::shared_ptr<LevelData>& Current() {
+    static std::shared_ptr<LevelData> floor;
+    return floor;
+}
+}  // namespace
+
+std::shared_ptr<LevelData> UI_ArenaPopup::CurrentFloorData() {
+    if (!Current()) Current() = ArenaDB::GetCurrentArenaLevel();
+    return Current();
+}
+
+void UI_ArenaPopup::SetCurrentFloorData(std::shared_ptr<LevelData> floor) { Current() = std::move(floor); }
+
+void UI_ArenaPopup::Reset() {
+    Current().reset();
+    state = ArenaState::Disabled;
+    formerState = ArenaState::Disabled;
+}
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "data/LevelData.h"
+
+namespace qm {
+
+// The arena screen. Until the arena itself is built this holds only what the balance
+// formulas read: the floor the player plays next and the screen's page.
+class UI_ArenaPopup {
+public:
+    enum class ArenaState { Disabled = 0, Lobby = 1, Team = 2, Shop = 3, LevelInfo = 4 };
+
+    // The level row of the arena floor played next, looked up on first use and kept;
+    // null when the arena table has no current floor.
+    static std::shared_ptr<LevelData> CurrentFloorData();
+    static void SetCurrentFloorData(std::shared_ptr<LevelData> floor);
+
+    static inline ArenaState state = ArenaState::Disabled;
+    static inline ArenaState formerState = ArenaState::Disabled;
+
+    // Back to a fresh run (tests).
+    static void Reset();
+};
+
+}  // namespace qm

@@ -1,0 +1,36 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "arena/UI_ArenaPopup.h"
+#include "battle/GameManager.h"
+#include "data/HeroDB.h"
+#include "data/Tuning.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/RemoteSettings.h"
+#include "platform/Resources.h"
+#include "profile/UserProfile.h"
+#include "shell/StateManager.h"
+
+namespace qm {
+
+// Every balance value at its default, no remote settings, a fresh profile and battle.
+class TuningTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetEverything(); }
+    void TearDown() override { ResetEverything(); }
+    static void ResetEverything() {
+        Engine::ResetAll();
+        RemoteSettings::Clear();
+        Resources::ClearOverrides();
+        Tuning::ResetToDefaults();
+        UserProfile::Reset();
+        StateManager::Reset();
+        GameManager::Reset();
+        UI_ArenaPopup::Reset();
+        HeroDB::Reset();
+        Random::Reset();
+    }
+};
+
+}  // namespace qm
