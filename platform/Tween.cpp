@@ -266,6 +266,7 @@ void Tween::MoveTo(double to, bool callbacks) {
     }
 
     const int target = StepsAt(played);
+    int stepsPassed = 0;
     while (loopsDone_ < target) {
         const int loop = loopsDone_;
         if (currentLoop_ != loop) {
@@ -277,10 +278,7 @@ void Tween::MoveTo(double to, bool callbacks) {
         if (moves_ != move || !active_) return;
         ++loopsDone_;
         if (loops_ != Endless && loopsDone_ >= loops_) break;
-        if (callbacks) {
-            Fire(onStepComplete_, "step complete");
-            if (moves_ != move || !active_) return;
-        }
+        ++stepsPassed;
     }
     const bool atEnd = loops_ != Endless && loopsDone_ >= loops_;
     if (!atEnd) {
@@ -302,6 +300,10 @@ void Tween::MoveTo(double to, bool callbacks) {
     if (callbacks) {
         Fire(onUpdate_, "update");
         if (moves_ != move || !active_) return;
+        for (int i = 0; i < stepsPassed; ++i) {
+            Fire(onStepComplete_, "step complete");
+            if (moves_ != move || !active_) return;
+        }
     }
     if (atEnd) FinishComplete(callbacks, true);
 }
@@ -351,11 +353,17 @@ void Tween::KillInternal() {
 // --- Control ---
 
 void Tween::Complete() {
-    if (!active_ || complete_) return;
+    // A callback fired by this jump to the end that asks for completion again gets it already.
+    if (!active_ || complete_ || completing_) return;
     if (nested_) {
         Log::Warning("A tween inside a sequence is completed through its sequence");
         return;
     }
+    completing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{completing_};
     if (loops_ != Endless) {
         MoveTo(FullDuration(), true);
         return;

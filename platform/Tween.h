@@ -204,6 +204,7 @@ private:
     bool nested_ = false;
     bool registered_ = false;
     bool killFired_ = false;
+    bool completing_ = false;
 };
 
 }  // namespace qm
