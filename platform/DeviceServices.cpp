@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
+#include "platform/JavaBridge.h"
 #include "platform/Log.h"
 
 namespace qm {
@@ -19,6 +20,7 @@ ServicesState& S() {
 
 void DeviceServices::PollOnce() {
     HttpClient::Poll();
+    JavaBridge::DeliverMessages();
 }
 
 void DeviceServices::InstallFrameHooks() {
