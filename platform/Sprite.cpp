@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/GameObject.h"
+#include "platform/Label.h"
 #include "platform/Mathf.h"
 #include "platform/RenderList.h"
 #include "platform/RenderText.h"
@@ -240,7 +242,12 @@ void Sprite::Fill(DrawContext& ctx) {
     st.gradient = gradient_;
     st.gradientTop = gradientTop_;
     st.gradientBottom = gradientBottom_;
-    st.label = ShortName(sprite_);
+    // A sprite that carries text of its own (a button face, a list cell) shows no name.
+    bool hasText = false;
+    if (HasOwner())
+        for (const auto& ch : gameObject().Children())
+            if (ch->ActiveInHierarchy() && ch->GetComponentInChildren<Label>()) hasText = true;
+    if (!hasText) st.label = ShortName(sprite_);
     DrawPlaceholder(ctx, mn, mx, st);
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/EventTrigger.h"
+#include "platform/Grid.h"
+#include "platform/ScrollView.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -75,6 +77,35 @@ void UITestScene::Build() {
     Label* caption = AddLabel(*face->gameObject().GetHandle().Get(), "Caption", "Tap me", 36, {0, 0, 0}, 240, 5);
     caption->SetEffect(Label::Effect::Shadow);
     caption->SetEffectColor({0, 0.25f, 0, 0.8f});
+    // A clipped list of 30 cells that scrolls vertically.
+    GameObject* list = GameObject::Create("List", root).Get();
+    list->transform().SetLocalPosition({0, -330, 0});
+    auto* lp = list->AddComponent<Panel>();
+    lp->SetDepth(2);
+    lp->SetClipping(Panel::Clipping::SoftClip);
+    lp->SetBaseClipRegion({0, 0, 640, 520});
+    auto* sv = list->AddComponent<ScrollView>();
+    sv->movement = ScrollView::Movement::Vertical;
+    GameObject* grid = GameObject::Create("Grid", list).Get();
+    grid->transform().SetLocalPosition({0, 225, 0});
+    auto* g = grid->AddComponent<Grid>();
+    g->arrangement = Grid::Arrangement::Horizontal;
+    g->maxPerLine = 1;
+    g->cellHeight = 76;
+    for (int i = 1; i <= 30; ++i) {
+        std::string name = "Cell " + std::to_string(i);
+        GameObject* cell = GameObject::Create(name, grid).Get();
+        Sprite* bg = cell->AddComponent<Sprite>();
+        bg->SetAtlas("UITest");
+        bg->SetSpriteName(i % 2 ? "Cell_purple" : "Cell_yellow");
+        bg->SetDimensions(600, 68);
+        bg->SetDepth(0);
+        cell->AddComponent<BoxCollider2D>()->SetFollowWidget(true);
+        cell->AddComponent<DragScrollView>();
+        Label* l = AddLabel(*cell, "Label", name, 28, {0, 0, 0}, 560, 1);
+        l->SetColor(i % 2 ? Color{1, 1, 1, 1} : Color{0.2f, 0.15f, 0, 1});
+    }
+
     auto counter = std::make_shared<int>(0);
     Handle<Label> statusHandle = status->GetHandle<Label>();
     button->AddComponent<EventTrigger>()->onClick.Add([counter, statusHandle] {
