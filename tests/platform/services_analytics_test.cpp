@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Analytics.h"
+#include "platform/AnalyticsEngine.h"
+#include "platform/AnalyticsRecorder.h"
+#include "platform/Attribution.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+using namespace qm;
+
+namespace {
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AnalyticsRecorder::Reset();
+        Analytics::Reset();
+        Attribution::Reset();
+        dir_ = fs::temp_directory_path() / ("qm_analytics_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "analytics.jsonl").string();
+    }
+    void TearDown() override {
+        AnalyticsRecorder::Reset();
+        Analytics::Reset();
+        fs::remove_all(dir_);
+    }
+    std::vector<Json> FileLines() {
+        std::vector<Json> out;
+        std::ifstream in(path_);
+        for (std::string line; std::getline(in, line);) {
+            auto j = JsonUtil::Parse(line);
+            EXPECT_TRUE(j) << line;
+            if (j) out.push_back(*j);
+        }
+        return out;
+    }
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(AnalyticsTest, EveryCallIsOneLineInTheFileAndInMemory) {
+    ASSERT_TRUE(AnalyticsRecorder::Open(path_));
+    auto& a = Analytics::Primary();
+    a.Start("app-1", "https://collector.example");
+    a.Login("player-9");
+    a.EnableAutoTrack(35);
+    a.SetSuperProperties({{"channel", "test"}, {"level", 1}});
+    a.SetSuperProperties({{"level", 2}});
+    a.Track("launch_game");
+    a.Track("buy", {{"gold", 100}, {"level", 5}});
+    a.UnsetSuperProperty("channel");
+    a.Track("after_unset");
+    a.UserSet({{"maxArenaLevel", 4}});
+    Analytics::Secondary().Track("other", {{"x", "\xE5\x90\x8D"}});
+    Attribution::Get().Init("key");
+    Attribution::Get().TrackEvent("purchase", {{"price", 6}});
+    EXPECT_EQ(AnalyticsEngine::CustomEvent("level_start", {{"level", 3}}), AnalyticsEngine::Result::Ok);
+    AnalyticsRecorder::Close();
+
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 14u);
+    ASSERT_EQ(AnalyticsRecorder::Recent().size(), 14u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i]["service"], AnalyticsRecorder::Recent()[i]["service"]);
+        EXPECT_EQ(lines[i]["call"], AnalyticsRecorder::Recent()[i]["call"]);
+        EXPECT_TRUE(lines[i]["time"].is_string());
+    }
+    const auto tracks = AnalyticsRecorder::Find("primary", "track");
+    ASSERT_EQ(tracks.size(), 3u);
+    // Super properties go with every event; the event's own values win.
+    EXPECT_EQ(JsonUtil::Dump(tracks[0]["properties"]), R"({"channel":"test","level":2})");
+    EXPECT_EQ(JsonUtil::Dump(tracks[1]["properties"]), R"({"channel":"test","level":5,"gold":100})");
+    EXPECT_EQ(JsonUtil::Dump(tracks[2]["properties"]), R"({"level":2})");
+    EXPECT_EQ(tracks[1]["accountId"], "player-9");
+    EXPECT_EQ(AnalyticsRecorder::Find("primary", "autoTrack")[0]["mask"], 35);
+    EXPECT_EQ(AnalyticsRecorder::Find("secondary")[0]["properties"]["x"], "\xE5\x90\x8D");
+    EXPECT_EQ(AnalyticsRecorder::Find("attribution", "track")[0]["values"]["price"], 6);
+    EXPECT_EQ(AnalyticsRecorder::Find("engine")[0]["event"], "level_start");
+}
+
+TEST_F(AnalyticsTest, NothingIdentifiesTheDeviceUnlessTheCallerSaysSo) {
+    ASSERT_TRUE(AnalyticsRecorder::Open(path_));
+    Analytics::Primary().Track("plain");
+    Analytics::Primary().Track("given", {{"device_id", "caller-supplied"}});
+    AnalyticsRecorder::Close();
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 2u);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : lines[0].items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"time", "service", "call", "event", "properties"}));
+    EXPECT_TRUE(lines[0]["properties"].empty());
+    EXPECT_EQ(lines[1]["properties"]["device_id"], "caller-supplied");
+}
+
+TEST_F(AnalyticsTest, BadInputIsSkippedOrCleanedWithAWarning) {
+    LogCapture log;
+    Analytics::Primary().Track("");
+    Analytics::Primary().Track("list", Json::array({1, 2}));
+    Analytics::Primary().UserSet("text");
+    EXPECT_EQ(AnalyticsEngine::CustomEvent(""), AnalyticsEngine::Result::InvalidData);
+    EXPECT_EQ(AnalyticsEngine::CustomEvent("e", Json::array()), AnalyticsEngine::Result::InvalidData);
+    Attribution::Get().TrackEvent("");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 6);
+    // Only the two cleaned calls were recorded, with empty properties.
+    ASSERT_EQ(AnalyticsRecorder::Recent().size(), 2u);
+    EXPECT_TRUE(AnalyticsRecorder::Recent()[0]["properties"].empty());
+    EXPECT_TRUE(AnalyticsRecorder::Recent()[1]["properties"].empty());
+
+    // Members named like the record's own fields do not replace them.
+    AnalyticsRecorder::Record("primary", "custom", {{"service", "forged"}, {"v", 1}});
+    EXPECT_EQ(AnalyticsRecorder::Recent().back()["service"], "primary");
+    // A record that cannot be opened is an error; calls still reach memory.
+    LogCapture openLog;
+    EXPECT_FALSE(AnalyticsRecorder::Open((dir_ / "missing" / "analytics.jsonl").string()));
+    EXPECT_TRUE(openLog.Contains(LogLevel::Error, "ANALYTICS RECORD CANNOT BE OPENED"));
+    Analytics::Primary().Track("still");
+    EXPECT_EQ(AnalyticsRecorder::Recent().back()["event"], "still");
+}
+
+TEST_F(AnalyticsTest, MemoryKeepsOnlyTheMostRecentRecords) {
+    for (int i = 0; i < 600; ++i) Analytics::Primary().Track("e" + std::to_string(i));
+    ASSERT_EQ(AnalyticsRecorder::Recent().size(), 500u);
+    EXPECT_EQ(AnalyticsRecorder::Recent().front()["event"], "e100");
+    EXPECT_EQ(AnalyticsRecorder::Recent().back()["event"], "e599");
+}
+
+TEST(LocalNotificationsTest, ScheduleReplacesByIdAndCancelAllClears) {
+    LocalNotifications::Reset();
+    LocalNotification n;
+    n.id = 1;
+    n.delaySeconds = 3600;
+    n.title = "Energy full";
+    n.message = "Come back";
+    n.vibrationPattern = {0, 200, 100, 200};
+    n.lightColor = Color(0, 1, 0);
+    n.lightOnMs = 500;
+    n.lightOffMs = 1500;
+    n.inexact = true;
+    LogCapture log;
+    EXPECT_TRUE(LocalNotifications::Schedule(n));
+    n.title = "Stall ready";
+    EXPECT_TRUE(LocalNotifications::Schedule(n));
+    n.id = 2;
+    EXPECT_TRUE(LocalNotifications::Schedule(n));
+    ASSERT_EQ(LocalNotifications::Scheduled().size(), 2u);
+    EXPECT_EQ(LocalNotifications::Scheduled()[0].title, "Stall ready");
+    EXPECT_EQ(LocalNotifications::Scheduled()[0].vibrationPattern, (std::vector<long>{0, 200, 100, 200}));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "NOTIFICATION SCHEDULED: 1 in 3600 s: Stall ready"));
+
+    n.id = 3;
+    n.delaySeconds = -1;
+    EXPECT_FALSE(LocalNotifications::Schedule(n));
+    n.delaySeconds = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(LocalNotifications::Schedule(n));
+    EXPECT_EQ(LocalNotifications::Scheduled().size(), 2u);
+
+    LocalNotifications::CancelAll();
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    EXPECT_EQ(LocalNotifications::CancelCount(), 1);
+    EXPECT_FALSE(LocalNotifications::OpenedFromNotification());
+    LocalNotifications::SetOpenedFromNotification(true);
+    EXPECT_TRUE(LocalNotifications::OpenedFromNotification());
+    LocalNotifications::Reset();
+}
+
+}  // namespace
