@@ -7,6 +7,10 @@
 
 namespace qm {
 
+namespace {
+constexpr float kEndSlack = 1e-5f;
+}  // namespace
+
 TweenComponent::TweenComponent(const TweenComponent& other)
     : Component(other),
       duration_(other.duration_),
@@ -16,7 +20,10 @@ TweenComponent::TweenComponent(const TweenComponent& other)
       curve_(other.curve_),
       ignoreTimeScale_(other.ignoreTimeScale_) {}
 
-void TweenComponent::OnEnable() {
+// Enabling resumes the play; the delay starts with the first update after a reset.
+void TweenComponent::OnEnable() {}
+
+void TweenComponent::BeginDelayIfPending() {
     if (delayPending_) {
         delayPending_ = false;
         delayLeft_ = delay_;
@@ -33,8 +40,6 @@ void TweenComponent::ResetToBeginning() {
     delayLeft_ = 0;
     factor_ = direction_ < 0 ? 1.0f : 0.0f;
     Sample(factor_, false);
-    // An enabled tween starts its delay again at once.
-    if (Enabled()) OnEnable();
 }
 
 void TweenComponent::Restart() {
@@ -63,7 +68,7 @@ void TweenComponent::Sample(float factor, bool finished) {
 
 void TweenComponent::Update() {
     float dt = ignoreTimeScale_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    if (delayPending_) OnEnable();
+    BeginDelayIfPending();
     if (delayLeft_ > 0) {
         delayLeft_ -= dt;
         if (delayLeft_ > 0) return;
@@ -90,7 +95,8 @@ void TweenComponent::Update() {
             }
             break;
         case TweenStyle::Once: {
-            bool done = direction_ > 0 ? factor_ >= 1.0f : factor_ <= 0.0f;
+            // A hair short of the end counts as there, so float steps do not leave a frame over.
+            bool done = direction_ > 0 ? factor_ >= 1.0f - kEndSlack : factor_ <= kEndSlack;
             if (done) {
                 factor_ = direction_ > 0 ? 1.0f : 0.0f;
                 Sample(factor_, true);

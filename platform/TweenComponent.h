@@ -14,7 +14,8 @@ enum class TweenStyle { Once, Loop, PingPong };
 
 // Base of the tween components that scenes and templates carry (a position bob, a colour
 // blinker). The component plays while it is enabled on an active object: enabling starts
-// play, the delay runs first, and each frame its Update moves a factor from 0 to 1
+// play, the delay runs before the first play and again after ResetToBeginning, and each
+// frame its Update moves a factor from 0 to 1
 // (forward) or from 1 to 0 (reverse) over Duration() seconds. A Once tween that reaches its
 // end samples the exact end, disables itself and raises OnFinished. The factor is eased by
 // the curve when one is set, else by the ease (Linear by default), then handed to
@@ -69,6 +70,8 @@ protected:
     void Update() override;
 
 private:
+    void BeginDelayIfPending();
+
     float duration_ = 1;
     float delay_ = 0;
     TweenStyle style_ = TweenStyle::Once;
