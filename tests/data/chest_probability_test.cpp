@@ -121,3 +121,40 @@ TEST_F(ChestProbabilityTest, AssistanceFavoursABookWithManyLockedHeroes) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// A hero row of the hero table: colour, class, stat ranges, name, prefix, unlock level,
+// index, stars, odds, skill, tier and dark mark.
+std::string HeroRow(int index, const std::string& tier, bool dark) {
+    return "Red,Royal,100,1500,20,300,300,4500,x,Hero" + std::to_string(index) + ",zn,hero" + std::to_string(index) +
+           ",1," + std::to_string(index) + ",1,4,10,Attack,25,Red,None,0," + tier + "," + (dark ? "dark" : "");
+}
+
+TEST_F(ChestProbabilityTest, ThePlayersStageCountsUnlockedHeroesOfBothBooks) {
+    Resources::SetOverride(HeroDB::DataPath, "titles\ntypes\n" + HeroRow(0, "Epic", false) + "\n" +
+                                                 HeroRow(1, "Epic", false) + "\n" + HeroRow(2, "Rare", false) +
+                                                 "\n" + HeroRow(63, "Rare", true) + "\n");
+    HeroDB::Init();
+    ASSERT_EQ(HeroDB::GetAllData().size(), 3u);
+    auto unlock = [](std::map<int, UserProfile::HeroProgress> progress) { HeroDB::UpdateStats(progress); };
+
+    EXPECT_EQ(Tuning::PlayerChestStage(), "0");
+    EXPECT_EQ(Tuning::GetChestLastestFigNum(), (Tuning::IntArray{10, 10, 5}));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(Tuning::IsChestAssistanceEnabled(false));  // all locked
+    unlock({{0, {1, 1}}, {2, {1, 1}}, {63, {1, 1}}});  // one Epic, a light and a dark Rare
+    EXPECT_EQ(Tuning::PlayerChestStage(), "1");
+    EXPECT_EQ(Tuning::GetChestLastestFigNum(), (Tuning::IntArray{12, 11, 6}));
+    unlock({{0, {1, 1}}, {1, {1, 1}}});
+    EXPECT_EQ(Tuning::PlayerChestStage(), "2");
+    EXPECT_EQ(Tuning::GetChestTierRarityOdds()[0], (Tuning::IntArray{1, 4, 15, 80}));
+
+    // Assistance reads the locked share of each book: nothing of either is locked now.
+    unlock({{0, {1, 1}}, {1, {1, 1}}, {2, {1, 1}}, {63, {1, 1}}});
+    EXPECT_FALSE(Tuning::IsChestAssistanceEnabled(true));
+    EXPECT_FALSE(Tuning::IsChestAssistanceEnabled(false));
+}
+
+}  // namespace
+}  // namespace qm
