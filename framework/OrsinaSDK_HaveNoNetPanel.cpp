@@ -1,0 +1,23 @@
+#include "framework/OrsinaSDK_HaveNoNetPanel.h"
+
+#include "framework/OrsinaSDK_ConfigData.h"
+#include "framework/OrsinaSDK_UIManager.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/UIRoot.h"
+
+namespace qm {
+
+float OrsinaSDK_HaveNoNetPanel::ScaleFactorFor(int screenWidth, int screenHeight, bool vertical) {
+    return static_cast<float>(vertical ? screenWidth : screenHeight) / 720.0f;
+}
+
+void OrsinaSDK_HaveNoNetPanel::Start() {
+    if (UIRoot* root = gameObject().GetComponent<UIRoot>())
+        root->SetScaleFactor(ScaleFactorFor(Application::ScreenWidth(), Application::ScreenHeight(),
+                                            OrsinaSDK_ConfigData::isVertical()));
+}
+
+void OrsinaSDK_HaveNoNetPanel::SureClick() { OrsinaSDK_UIManager::GetInstance().HidePanel(panelKey); }
+
+}  // namespace qm

@@ -1,0 +1,19 @@
+#include "framework/OrsinaSDK_ScalerInit.h"
+
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/UIRoot.h"
+
+namespace qm {
+
+float OrsinaSDK_ScalerInit::MatchFor(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0) return 1;
+    return screenHeight / screenWidth < 2 ? 1.0f : 0.0f;
+}
+
+void OrsinaSDK_ScalerInit::Start() {
+    if (UIRoot* root = gameObject().GetComponent<UIRoot>())
+        root->SetMatchWidthOrHeight(MatchFor(Application::ScreenWidth(), Application::ScreenHeight()));
+}
+
+}  // namespace qm
