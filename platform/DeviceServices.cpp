@@ -1,5 +1,6 @@
 #include "platform/DeviceServices.h"
 
+#include "platform/AssetBundle.h"
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
 #include "platform/JavaBridge.h"
@@ -21,6 +22,7 @@ ServicesState& S() {
 void DeviceServices::PollOnce() {
     HttpClient::Poll();
     JavaBridge::DeliverMessages();
+    AssetBundle::Poll();
 }
 
 void DeviceServices::InstallFrameHooks() {
