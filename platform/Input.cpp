@@ -100,37 +100,41 @@ void Input::BeginFrame() {
     s.keyDown.fill(false);
     s.keyUp.fill(false);
     s.text.clear();
-    bool pointerChanged = false;
-    std::array<bool, kKeys> keyChanged{};
-    while (!s.queue.empty()) {
-        Event& e = s.queue.front();
+    // The pointer and each key advance by at most one transition per frame; what waits keeps
+    // its order and goes first next frame.
+    bool pointerChanged = false, pointerWaits = false;
+    std::array<bool, kKeys> keyChanged{}, keyWaits{};
+    std::deque<Event> later;
+    for (Event& e : s.queue) {
         switch (e.kind) {
             case Event::Move:
-                if (pointerChanged) return;  // moves after a transition belong to the next frame
-                s.pos = e.pos;
-                break;
             case Event::Down:
-                if (pointerChanged) return;
+            case Event::Up: {
+                if (pointerWaits || pointerChanged) {
+                    pointerWaits = true;
+                    later.push_back(std::move(e));
+                    break;
+                }
                 s.pos = e.pos;
-                if (!s.held) {
+                if (e.kind == Event::Down && !s.held) {
                     s.held = true;
                     s.downNow = true;
                     pointerChanged = true;
-                }
-                break;
-            case Event::Up:
-                if (pointerChanged) return;
-                s.pos = e.pos;
-                if (s.held) {
+                } else if (e.kind == Event::Up && s.held) {
                     s.held = false;
                     s.upNow = true;
                     pointerChanged = true;
                 }
                 break;
+            }
             case Event::Key: {
                 std::size_t i = Idx(e.key);
+                if (keyWaits[i] || (keyChanged[i] && s.keyHeld[i] != e.down)) {
+                    keyWaits[i] = true;
+                    later.push_back(std::move(e));
+                    break;
+                }
                 if (s.keyHeld[i] == e.down) break;  // repeats change nothing
-                if (keyChanged[i]) return;
                 keyChanged[i] = true;
                 s.keyHeld[i] = e.down;
                 (e.down ? s.keyDown : s.keyUp)[i] = true;
@@ -140,8 +144,8 @@ void Input::BeginFrame() {
                 s.text += e.text;
                 break;
         }
-        s.queue.pop_front();
     }
+    s.queue = std::move(later);
 }
 
 void Input::Reset() { S() = InputState{}; }

@@ -26,7 +26,7 @@ std::vector<Label::Line> WrapText(const std::vector<ColorTags::Char>& chars, con
     auto finish = [&](Label::Line& l) {
         // Trailing blanks take no room.
         while (!l.glyphs.empty() && l.glyphs.back().code == U' ') l.glyphs.pop_back();
-        l.width = l.glyphs.empty() ? 0 : l.glyphs.back().x + l.glyphs.back().advance - (spacingX > 0 ? spacingX : 0);
+        l.width = l.glyphs.empty() ? 0 : l.glyphs.back().x + l.glyphs.back().advance - spacingX;  // no gap after the last
         if (l.width < 0) l.width = 0;
     };
     int lastBreak = -1;  // glyph count of the current line at the last break opportunity

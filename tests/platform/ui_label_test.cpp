@@ -1,0 +1,178 @@
+#include <vector>
+
+#include "platform/ColorTags.h"
+#include "platform/FontLibrary.h"
+#include "platform/Label.h"
+#include "platform/TypewriterEffect.h"
+#include "tests/platform/ui_test_support.h"
+
+namespace qm::test {
+
+using UiLabel = UiTest;
+
+TEST(ColorTagsTest, ParsesColoursPopsAndStyles) {
+    const Color white = Color::White();
+    const Color red = Color::FromBytes(255, 0, 0);
+    const Color green = Color::FromBytes(0, 255, 0);
+    struct Case {
+        const char* text;
+        const char* plain;
+        std::vector<Color> colors;  // per visible character
+    };
+    const std::vector<Case> cases = {
+        {"a[FF0000]b[-]c", "abc", {white, red, white}},
+        {"[FF0000]r[00FF00]g[-]r[-]w", "rgrw", {red, green, red, white}},
+        {"[-][-]x", "x", {white}},  // pops past the start do nothing
+        {"[FF000080]h", "h", {Color::FromBytes(255, 0, 0, 128)}},
+        {"[FF000080][00FF00]k", "k", {Color::FromBytes(0, 255, 0, 128)}},  // six digits keep the alpha
+        {"[b]bo[/b][i]i[/i]", "boi", {white, white, white}},
+        {"[XYZ]q", "[XYZ]q", {white, white, white, white, white, white}},  // not a tag
+        {"[ff0000]y", "y", {red}},  // lower-case hex
+        {"中[00FF00]文", "中文", {white, green}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColorTags::Strip(c.text), c.plain) << c.text;
+        auto chars = ColorTags::Parse(c.text);
+        ASSERT_EQ(chars.size(), c.colors.size()) << c.text;
+        for (std::size_t i = 0; i < chars.size(); ++i) EXPECT_EQ(chars[i].color, c.colors[i]) << c.text << " at " << i;
+    }
+    EXPECT_EQ(ColorTags::Parse("[FF0000]x", false).size(), 9u);  // markup off: all text
+    EXPECT_EQ(ColorTags::Encode(Color::FromBytes(0xF9, 0x64, 0x64)), "[F96464]");
+}
+
+TEST_F(UiLabel, FontsAreFoundAndChineseFallsBackToItsFace) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin)) << "DejaVu Sans is needed (QUILLMOOR_FONT_DIR)";
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese)) << "WenQuanYi Micro Hei is needed";
+    EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'A'), FontLibrary::kLatin);
+    EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'村'), FontLibrary::kChinese);
+}
+
+Label* MakeLabel(GameObject* parent, Label::Overflow o, int w, int h, int size = 20) {
+    auto* l = GameObject::Create("L", parent).Get()->AddComponent<Label>();
+    l->SetDimensions(w, h);
+    l->SetFontSize(size);
+    l->SetOverflow(o);
+    return l;
+}
+
+TEST_F(UiLabel, MeasuredSizeIgnoresMarkupAndGrowsWithText) {
+    Label* a = MakeLabel(root, Label::Overflow::ResizeFreely, 10, 10);
+    a->SetText("Gold 1,250");
+    float plain = a->PrintedSize().x;
+    a->SetText("[FFD700]Gold[-] 1,250");
+    EXPECT_FLOAT_EQ(a->PrintedSize().x, plain);
+    a->SetText("WWWW");
+    float wide = a->PrintedSize().x;
+    a->SetText("iiii");
+    EXPECT_GT(wide, a->PrintedSize().x * 2);
+    a->SetText("村庄");
+    EXPECT_GE(a->PrintedSize().x, 36);  // two full-width characters at 20
+    EXPECT_EQ(a->Lines().at(0).glyphs.at(0).face, FontLibrary::kChinese);
+    a->SetText("");
+    EXPECT_EQ(a->PrintedSize(), Vec2(0, 0));
+    // Character spacing adds between characters.
+    a->SetText("abc");
+    float before = a->PrintedSize().x;
+    a->SetSpacingX(-3);
+    EXPECT_FLOAT_EQ(a->PrintedSize().x, before - 6);
+}
+
+TEST_F(UiLabel, OverflowModes) {
+    const std::string text = "one two three four five six seven eight";
+    struct Case {
+        const char* what;
+        Label::Overflow overflow;
+        int width, height, maxLines;
+        // Expected
+        int lines;
+        bool widthFollowsText, heightFollowsText, shrunk;
+    };
+    const std::vector<Case> cases = {
+        {"resize freely: one line, size from the text", Label::Overflow::ResizeFreely, 50, 10, 0, 1, true, true, false},
+        {"resize height: wrapped at the width, height grows", Label::Overflow::ResizeHeight, 120, 10, 0, 4, false, true, false},
+        {"clamp: lines beyond the height are cut", Label::Overflow::ClampContent, 120, 45, 0, 2, false, false, false},
+        {"clamp with a line limit", Label::Overflow::ClampContent, 120, 400, 1, 1, false, false, false},
+        {"shrink: the font gets smaller until it fits", Label::Overflow::ShrinkContent, 120, 45, 0, 0, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Label* l = MakeLabel(root, c.overflow, c.width, c.height);
+        l->SetMaxLineCount(c.maxLines);
+        l->SetText(text);
+        if (c.lines > 0) {
+            EXPECT_EQ(static_cast<int>(l->Lines().size()), c.lines) << c.what;
+        }
+        for (const auto& line : l->Lines()) EXPECT_LE(line.width, c.widthFollowsText ? 1e9f : c.width + 0.01f) << c.what;
+        if (c.widthFollowsText) {
+            EXPECT_GE(l->Width(), l->PrintedSize().x) << c.what;
+            EXPECT_LE(l->Width(), l->PrintedSize().x + 2) << c.what;
+        } else {
+            EXPECT_EQ(l->Width(), c.width) << c.what;
+        }
+        if (c.heightFollowsText) {
+            EXPECT_GE(l->Height(), l->PrintedSize().y) << c.what;
+        } else {
+            EXPECT_EQ(l->Height(), c.height) << c.what;
+        }
+        if (c.shrunk) {
+            EXPECT_LT(l->FinalFontSize(), 20) << c.what;
+            EXPECT_TRUE(l->Fits()) << c.what;
+            EXPECT_LE(l->PrintedSize().y, c.height) << c.what;
+            int letters = 0;
+            for (const auto& line : l->Lines())
+                for (const auto& g : line.glyphs) letters += g.code != U' ';
+            EXPECT_EQ(letters, 32) << "all words kept";
+        } else {
+            EXPECT_EQ(l->FinalFontSize(), 20) << c.what;
+        }
+    }
+}
+
+TEST_F(UiLabel, WrapsChineseAnywhereAndLatinAtBlanks) {
+    Label* l = MakeLabel(root, Label::Overflow::ResizeHeight, 70, 10);
+    l->SetText("欢迎来到村庄");
+    ASSERT_GE(l->Lines().size(), 2u);
+    for (const auto& line : l->Lines()) EXPECT_LE(line.width, 70.01f);
+    l->SetText("alpha beta");
+    l->SetDimensions(80, 10);
+    ASSERT_EQ(l->Lines().size(), 2u);
+    EXPECT_EQ(l->Lines()[0].glyphs.size(), 5u);  // "alpha", the blank dropped
+    EXPECT_EQ(l->Lines()[1].glyphs.front().code, U'b');
+    // An explicit line break always breaks.
+    l->SetText("a\nb");
+    EXPECT_EQ(l->Lines().size(), 2u);
+}
+
+TEST_F(UiLabel, TypewriterRevealsCharactersOverFrameTime) {
+    Label* l = MakeLabel(root, Label::Overflow::ResizeFreely, 10, 10);
+    l->SetText("[FF0000]Hello[-] you");
+    auto* tw = l->gameObject().AddComponent<TypewriterEffect>();
+    tw->charsPerSecond = 10;
+    bool finished = false;
+    tw->onFinished = [&] { finished = true; };
+    EXPECT_EQ(l->VisibleCharacters(), 0);
+    Engine::RunFrames(30, 1.0 / 60);  // half a second: five characters
+    EXPECT_EQ(l->VisibleCharacters(), 5);
+    EXPECT_TRUE(tw->IsActive());
+    Engine::RunFrames(60, 1.0 / 60);
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(tw->IsActive());
+    EXPECT_EQ(l->VisibleCharacters(), -1);
+    tw->ResetToBeginning();
+    EXPECT_EQ(l->VisibleCharacters(), 0);
+    tw->Finish();
+    EXPECT_EQ(l->VisibleCharacters(), -1);
+}
+
+TEST_F(UiLabel, LocalizedLabelUsesTheInstalledLookup) {
+    auto* l = GameObject::Create("Title", root).Get()->AddComponent<Label>();
+    auto* loc = l->gameObject().AddComponent<LocalizedLabel>();
+    loc->SetKey("in_dark_mode");
+    Frames(1);
+    EXPECT_EQ(l->Text(), "in_dark_mode");  // no table yet: the key itself
+    LocalizedLabel::SetLookup([](const std::string& k) { return k == "in_dark_mode" ? std::string("Dark mode") : k; });
+    EXPECT_EQ(l->Text(), "Dark mode");
+    EXPECT_EQ(LocalizedLabel::Get("other"), "other");
+}
+
+}  // namespace qm::test
