@@ -9,7 +9,7 @@ OrsinaSDK_MonoMgr::OrsinaSDK_MonoMgr() { Controller(); }
 
 OrsinaSDK_MonoController* OrsinaSDK_MonoMgr::Controller() {
     OrsinaSDK_MonoController* c = controller_.Get();
-    if (c && !c->IsDestroyRequested()) return c;
+    if (c && !c->IsDestroyRequested() && c->HasOwner() && !c->gameObject().IsDestroyRequested()) return c;
     Handle<GameObject> obj = GameObject::Create("MonoController");
     // Kept across loads at once, so a load before its first frame cannot take it away.
     SceneManager::DontDestroyOnLoad(obj.Get());

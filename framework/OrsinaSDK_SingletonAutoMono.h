@@ -17,7 +17,7 @@ public:
     // The instance, created when needed. Use the pointer at once; keep a handle.
     static T* GetInstance() {
         if (T* t = instance_.Get()) {
-            if (!t->IsDestroyRequested()) return t;
+            if (!t->IsDestroyRequested() && t->HasOwner() && !t->gameObject().IsDestroyRequested()) return t;
         }
         Handle<GameObject> obj = GameObject::Create(ShortTypeName<T>());
         SceneManager::DontDestroyOnLoad(obj.Get());
@@ -28,7 +28,7 @@ public:
     // The instance when it exists, without creating one.
     static T* Existing() {
         T* t = instance_.Get();
-        return (t && !t->IsDestroyRequested()) ? t : nullptr;
+        return (t && !t->IsDestroyRequested() && t->HasOwner() && !t->gameObject().IsDestroyRequested()) ? t : nullptr;
     }
 
 private:

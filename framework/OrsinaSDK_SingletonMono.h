@@ -12,7 +12,7 @@ class OrsinaSDK_SingletonMono : public Behaviour {
 public:
     static T* GetInstance() {
         T* t = instance_.Get();
-        return (t && !t->IsDestroyRequested()) ? t : nullptr;
+        return (t && !t->IsDestroyRequested() && t->HasOwner() && !t->gameObject().IsDestroyRequested()) ? t : nullptr;
     }
 
 protected:
