@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#if __has_include("data/AmuletDB.h")
 #include "data/AmuletDB.h"
-#define QM_HAVE_AMULET_TABLE 1
-#endif
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
@@ -38,25 +35,12 @@ int WeightedPower(float d, float r, float h) {
                              Tuning::HeroPowerTotalWeight);
 }
 
-// The class amulet and its stat multiplier (1 while the amulet table is not part of the build).
-AmuletData* ClassAmulet(Enums::HeroClass heroClass) {
-#ifdef QM_HAVE_AMULET_TABLE
-    return AmuletDB::GetData(heroClass);
-#else
-    (void)heroClass;
-    return nullptr;
-#endif
-}
+// The class amulet and its stat multiplier.
+AmuletData* ClassAmulet(Enums::HeroClass heroClass) { return AmuletDB::GetData(heroClass); }
 
 float AmuletBoost(const AmuletData* amulet, bool requireUnlocked) {
-#ifdef QM_HAVE_AMULET_TABLE
     if (!amulet || (requireUnlocked && !amulet->IsUnlocked())) return 1.0f;
     return amulet->GetBoost(false);
-#else
-    (void)amulet;
-    (void)requireUnlocked;
-    return 1.0f;
-#endif
 }
 
 // The arena's colour and class bonus of a hero. The arena screen that draws the bonus

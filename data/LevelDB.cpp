@@ -6,10 +6,7 @@
 #include "battle/LevelManager.h"
 #include "data/ArenaDB.h"
 #include "data/ConfigReader.h"
-#if __has_include("data/StoreDB.h")
 #include "data/StoreDB.h"
-#define QM_HAVE_STALL_TABLE 1
-#endif
 #include "data/Tuning.h"
 #include "lobby/UI_ItemPopup.h"
 #include "platform/Log.h"
@@ -49,14 +46,7 @@ float DarkEnergyMultiplier() { return static_cast<float>(Tuning::DarkModeEnergyM
 int LightModeMaxLevel() { return Tuning::LightModeMaxLevel; }
 int BossIngredientAmount() { return Tuning::BossIngredientAmount; }
 // Element c: the 1-based level number at which chapter c's stall unlocks.
-std::vector<int> RestLevelRequirements(ST stage) {
-#ifdef QM_HAVE_STALL_TABLE
-    return StoreDB::GetRestLevelRequirements(stage);
-#else
-    (void)stage;
-    return {};
-#endif
-}
+std::vector<int> RestLevelRequirements(ST stage) { return StoreDB::GetRestLevelRequirements(stage); }
 
 // ---- Loading ----
 
