@@ -32,8 +32,8 @@ void WrapContent::ResetChildPositions() {
         Vec3 p = c->transform().LocalPosition();
         float d = static_cast<float>(i) * itemSize;
         c->transform().SetLocalPosition(h ? Vec3{d, 0, p.z} : Vec3{0, -d, p.z});
-        UpdateItem(c, static_cast<int>(i));
     }
+    firstTime_ = true;
 }
 
 void WrapContent::SortBasedOnScrollMovement() {
@@ -101,6 +101,7 @@ void WrapContent::Wrap() {
                 UpdateItem(c, static_cast<int>(i));
             } else {
                 allWithinRange = false;
+                if (firstTime_) UpdateItem(c, static_cast<int>(i));
             }
         } else if (firstTime_) {
             UpdateItem(c, static_cast<int>(i));

@@ -27,7 +27,8 @@ public:
     int maxIndex = 0;
     ItemCallback onInitializeItem;
 
-    // Orders the children along the scroll direction and lays them out from index 0.
+    // Orders the children along the scroll direction and lays them out from index 0; the
+    // next Wrap reports every cell.
     void SortBasedOnScrollMovement();
     void SortAlphabetically();
     // Moves the children that left the visible area and reports every moved cell.
