@@ -1,4 +1,6 @@
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,6 +49,11 @@ protected:
             } else if (req.path == "/mini/missing") {
                 res.status = 404;
                 res.body = "not here";
+            } else if (req.path == "/mini/hang") {
+                // Answers only when the test lets it go (or after 10 s).
+                std::unique_lock<std::mutex> lock(hangMutex_);
+                hangCv_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+                res.body = "too late";
             } else if (req.path == "/mini/slow") {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 res.body = "late";
@@ -57,6 +64,7 @@ protected:
         GameConfig::SetServerRoot(server_->Root());
     }
     void TearDown() override {
+        Release();
         HttpClient::Reset();
         server_.reset();
         DeviceServices::RemoveFrameHooks();
@@ -75,6 +83,17 @@ protected:
         return RunFramesUntil([&] { return r->called; });
     }
 
+    void Release() {
+        {
+            std::lock_guard<std::mutex> lock(hangMutex_);
+            released_ = true;
+        }
+        hangCv_.notify_all();
+    }
+
+    std::mutex hangMutex_;
+    std::condition_variable hangCv_;
+    bool released_ = false;
     std::unique_ptr<TestServer> server_;
     std::string reply_ = "{\"code\":200,\"msg\":\"ok\",\"data\":{}}";
 };
@@ -179,6 +198,20 @@ TEST_F(HttpTest, FailuresReachTheCallbackAsTheErrorFlagWithADescription) {
         EXPECT_EQ(r->text.find("server body"), std::string::npos);  // the description, not the body
         EXPECT_EQ(r->calls, 1);
     }
+}
+
+TEST_F(HttpTest, ARequestWithoutAnAnswerTimesOutAfterFiveSeconds) {
+    auto r = std::make_shared<Reply>();
+    const auto start = std::chrono::steady_clock::now();
+    web().Get("/hang", Into(r));
+    // The client's time-out is real time: run frames until the reply, bounded well past 5 s.
+    ASSERT_TRUE(RunFramesUntil([&] { return r->called; }, 3000));
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(r->flag);
+    EXPECT_NE(r->text.find("time-out"), std::string::npos) << r->text;
+    // Not earlier than the 5 s; a longer time-out would exhaust the bounded frame loop.
+    EXPECT_GT(waited, 4.5);
+    Release();
 }
 
 TEST_F(HttpTest, PutReportsSuccessAndAlwaysTheBodyWithItsOwnContentTypeOnly) {
