@@ -1,0 +1,59 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "framework/OrsinaSDK_CheckData.h"
+#include "framework/OrsinaSDK_CoinData.h"
+#include "framework/OrsinaSDK_PoolMgr.h"
+#include "framework/OrsinaSDK_ResMgr.h"
+#include "framework/OrsinaSDK_UIManager.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/TouchRouter.h"
+#include "platform/Tweens.h"
+#include "platform/UIRoot.h"
+#include "tests/framework/framework_test_support.h"
+
+namespace qm::test {
+
+inline void ResetFrameworkUi() {
+    ResetFramework();
+    Tweens::Reset();
+    Input::Reset();
+    TouchRouter::Reset();
+    Resources::ClearOverrides();
+    Random::Reset();
+    OrsinaSDK_CheckData::Reset();
+    OrsinaSDK_CoinData::Reset();
+    OrsinaSDK_ResMgr::ResetInstance();
+    OrsinaSDK_PoolMgr::ResetInstance();
+    OrsinaSDK_UIManager::ResetInstance();
+    Application::SetScreenSize(720, 1280);
+}
+
+// Framework state, the engine, tweens and input all fresh; a 720 x 1280 screen; the game
+// name set as the publisher start-up sets it.
+class Fw2Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetFrameworkUi();
+        OrsinaSDK_GlobalValue::SetGameName("Quillmoor");
+    }
+    void TearDown() override { ResetFrameworkUi(); }
+
+    static void Frames(int n) { Engine::RunFrames(n, kFrame); }
+    // Runs frames of kFrame until at least `seconds` of game time passed.
+    static void RunFor(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    // Sets the device clock to a UTC instant.
+    static void SetClock(std::int64_t unixSeconds) {
+        OrsinaSDK_TimeTool::SetDeviceClock(
+            [unixSeconds] { return std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds)); });
+    }
+};
+
+}  // namespace qm::test
