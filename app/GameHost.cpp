@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/Application.h"
+#include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -43,6 +44,7 @@ int GameHost::Run(const LaunchOptions& options) {
     Application::SetScreenSize(options.screenWidth, options.screenHeight);
     if (!options.language.empty()) Application::SetSystemLanguage(options.language);
     if (options.seed) Random::Seed(*options.seed);
+    DeviceServices::Start(options);
 
     RegisterScenes();
     int startScene = 0;
@@ -102,6 +104,7 @@ int GameHost::Run(const LaunchOptions& options) {
     }
     Engine::NotifyQuit();
     script.Stop();
+    DeviceServices::Stop();
     Engine::Shutdown();
     return code;
 }

@@ -1,10 +1,17 @@
 #include "platform/DeviceServices.h"
 
+#include "platform/AnalyticsRecorder.h"
+#include "platform/Application.h"
 #include "platform/AssetBundle.h"
+#include "platform/AudioDevice.h"
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
 #include "platform/JavaBridge.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/RemoteSettings.h"
+
+#include <filesystem>
 
 namespace qm {
 
@@ -31,13 +38,21 @@ void DeviceServices::InstallFrameHooks() {
 
 void DeviceServices::RemoveFrameHooks() { S().poll.Reset(); }
 
-void DeviceServices::Start(const LaunchOptions&) {
+void DeviceServices::Start(const LaunchOptions& options) {
+    if (S().started) Stop();
+    const std::filesystem::path dir = Application::DataDir();
+    Preferences::Open((dir / "prefs.db").string());
+    RemoteSettings::LoadAtStartup(options);
+    AnalyticsRecorder::Open((dir / "analytics.jsonl").string());
     InstallFrameHooks();
     S().started = true;
 }
 
 void DeviceServices::Stop() {
+    Preferences::Close();
+    AnalyticsRecorder::Close();
     HttpClient::Reset();
+    AudioDevice::CloseMixer();
     RemoveFrameHooks();
     S().started = false;
 }
