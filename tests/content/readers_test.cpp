@@ -1,7 +1,12 @@
 // The shipped tables load through the game's own readers without a single warning or error,
 // and the readers answer the lookups the game starts with.
+#include "data/AmuletDB.h"
 #include "data/ArenaDB.h"
 #include "data/EnemyDB.h"
+#include "data/HeroDB.h"
+#include "data/LevelDB.h"
+#include "data/StoreDB.h"
+#include "data/Tuning.h"
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Quillmoor_ItemForGame.h"
@@ -95,6 +100,61 @@ TEST_F(ShippedReaders, SwitchesLimitsSpiritAndCatalogueLoad) {
     for (const char* name : {"Normal", "Spriter", "boxGold", "JumpGame", "ShootUp"}) EXPECT_TRUE(switches.JudgeLimit(name)) << name;
     EXPECT_TRUE(switches.JudgeShootUpStar("ShootUp"));
     EXPECT_FALSE(SpiritDB::spiritDatas().empty());
+}
+
+class ShippedProgressTables : public ShippedContent {
+protected:
+    void SetUp() override {
+        ShippedContent::SetUp();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        ShippedContent::TearDown();
+    }
+    static void Reset() {
+        HeroDB::Reset();
+        LevelDB::Reset();
+        StoreDB::ResetForTests();
+        AmuletDB::ResetForTests();
+    }
+};
+
+// Heroes, level books, stalls and amulets load cleanly and hold what the game starts with.
+TEST_F(ShippedProgressTables, HeroesLevelsStallsAndAmuletsLoadWithoutWarnings) {
+    LogCapture log;
+    StoreDB::Init();
+    AmuletDB::Init();
+    HeroDB::Init();
+    LevelDB::Init();
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << Problems(log);
+
+    EXPECT_EQ(HeroDB::GetAllData().size() + HeroDB::GetAllData_Dark().size(), 61u);
+    ASSERT_NE(HeroDB::GetData(0), nullptr);
+    EXPECT_NE(HeroDB::GetData(87), nullptr);
+    EXPECT_EQ(HeroDB::GetData(20), nullptr);
+
+    for (const auto* book : {&LevelDB::LightBook(), &LevelDB::DarkBook(), &LevelDB::NormalBook()}) {
+        EXPECT_EQ(book->size(), static_cast<size_t>(kStages));
+        size_t levels = 0;
+        for (const auto& [stage, list] : *book) levels += list.size();
+        EXPECT_EQ(levels, static_cast<size_t>(kLightModeMaxLevel));
+    }
+    EXPECT_NE(LevelDB::GetSubLevel(Enums::StageType::Forest, 0), nullptr);
+
+    EXPECT_EQ(StoreDB::GetAllStoreDataRaw().size(), 30u);
+    EXPECT_EQ(AmuletDB::GetAllData().size(), 6u);
+}
+
+// The numbers the generator writes against are the balance defaults the game runs with.
+TEST(ShippedDesignNumbers, MatchTheBalanceDefaults) {
+    Tuning::ResetToDefaults();
+    EXPECT_EQ(kLightModeMaxLevel, Tuning::LightModeMaxLevel);
+    EXPECT_EQ(kPassLevelButtonLevelLimit, Tuning::PassLevelButtonLevelLimit);
+    EXPECT_EQ(kDarkModeStarsRequirement, Tuning::DarkModeStarsRequirement);
+    EXPECT_EQ(kHeroMaxLevel, Tuning::HeroMaxLevel);
+    EXPECT_EQ(kMaxEnemies, Tuning::MaxEnemies);
+    EXPECT_EQ(kArenaKeysCap, Tuning::ArenaKeysCap);
 }
 
 }  // namespace
