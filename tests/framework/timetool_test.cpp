@@ -63,6 +63,24 @@ TEST_F(TimeToolTest, StampsConvertToLocalDateTimesByTheZoneRulesOfEachInstant) {
     }
 }
 
+TEST_F(TimeToolTest, LocalDateTimesRoundTripThroughTextAndInstants) {
+    ZoneScope eastern("EST5EDT,M3.2.0,M11.1.0");
+    for (std::int64_t instant : {std::int64_t{0}, std::int64_t{1688212800123}, std::int64_t{1672574400000}}) {
+        SCOPED_TRACE(instant);
+        LocalDateTime t = LocalDateTime::FromInstant(instant);
+        EXPECT_EQ(t.ToInstant(), instant);
+        auto parsed = LocalDateTime::Parse(t.ToString());
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->MillisecondsSince(t), -t.Millisecond());
+    }
+    EXPECT_EQ(LocalDateTime::FromFields(2024, 2, 29, 23, 59, 59).AddSeconds(1).ToString(), "2024-03-01 00:00:00");
+    for (const char* bad : {"", "2023-02-30 00:00:00", "2023-13-01 00:00:00", "2023-01-01 24:00:00", "2023-01-01 10:00:00x",
+                            "yesterday"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(LocalDateTime::Parse(bad).has_value());
+    }
+}
+
 TEST_F(TimeToolTest, SameDayComparesLocalCalendarDays) {
     struct Case {
         const char* zone;
