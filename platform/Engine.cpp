@@ -89,7 +89,13 @@ void Engine::NotifyLowMemory() {
     Application::LowMemory().Raise();
 }
 
+Signal<>& Engine::Resetting() {
+    static Signal<> s;
+    return s;
+}
+
 void Engine::Shutdown() {
+    Resetting().Raise();
     SceneManager::UnloadAll();
     Lifecycle::ProcessDestroys();
     Scheduler::Reset();

@@ -34,6 +34,8 @@ public:
     // Destroys every object and sequence and resets time, random and the application
     // settings; registered scenes and templates are kept (tests).
     static void Shutdown();
+    // Raised at the start of Shutdown(): services drop the state of the run that ends.
+    static Signal<>& Resetting();
     // Shutdown and forget scenes, templates and hooks too (tests).
     static void ResetAll();
 };

@@ -17,20 +17,23 @@ class TweenManager {
 public:
     static TweenManager& I() {
         // Never destroyed: the frame hook may let go of its sentinel during static destruction.
-        static TweenManager* m = new TweenManager();
+        static TweenManager* m = [] {
+            auto* created = new TweenManager();
+            // An engine shutdown ends the run: its tweens go with it.
+            Engine::Resetting().Add([] { TweenManager::I().DropAll(); });
+            return created;
+        }();
         return *m;
     }
 
     void Add(const TweenPtr& t) {
         if (!t || t->registered_) return;
         t->registered_ = true;
-        CheckEngineReset();
         EnsureHook();
         (updating_ ? pending_ : active_).push_back(t);
     }
 
     void Update() {
-        CheckEngineReset();
         const float dtGame = Time::DeltaTime();
         const float dtReal = Time::UnscaledDeltaTime();
         updating_ = true;
@@ -93,7 +96,6 @@ public:
         ++hookGeneration_;
         hook_.Reset();
         hookInstalled_ = false;
-        lastFrame_ = Time::FrameCount();
     }
 
     unsigned NextShakeSeed() { return ++shakeSeed_; }
@@ -132,20 +134,12 @@ private:
         m.DropAll();
     }
 
-    // The engine's clock starts over after an engine shutdown; the tweens of the old run go.
-    void CheckEngineReset() {
-        long long frame = Time::FrameCount();
-        if (frame < lastFrame_) DropAll();
-        lastFrame_ = frame;
-    }
-
     std::vector<TweenPtr> active_;
     std::vector<TweenPtr> pending_;
     bool updating_ = false;
     Subscription hook_;
     std::uint64_t hookGeneration_ = 0;
     bool hookInstalled_ = false;
-    long long lastFrame_ = 0;
     unsigned shakeSeed_ = 0;
 };
 
