@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "framework/FrameworkSettings.h"
 #include "platform/Application.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
@@ -45,6 +46,7 @@ int GameHost::Run(const LaunchOptions& options) {
     if (!options.language.empty()) Application::SetSystemLanguage(options.language);
     if (options.seed) Random::Seed(*options.seed);
     DeviceServices::Start(options);
+    FrameworkSettings::Apply(options);
 
     RegisterScenes();
     int startScene = 0;
