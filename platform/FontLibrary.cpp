@@ -29,6 +29,8 @@ struct FontState {
     std::vector<Face> faces;
     std::unordered_map<std::string, int> byName;  // font name -> face (-1: none)
     std::unordered_map<std::uint64_t, int> advances;
+    std::unordered_map<std::uint64_t, std::pair<int, int>> boxes;
+    std::unordered_map<std::uint64_t, int> ascents;
     bool warned = false;
     ~FontState() {
         for (auto& f : faces)
@@ -186,8 +188,13 @@ int FontLibrary::Advance(int face, int size, char32_t code) {
 }
 
 int FontLibrary::Ascent(int face, int size) {
+    auto& st = S();
+    std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF);
+    if (auto it = st.ascents.find(key); it != st.ascents.end()) return it->second;
     TTF_Font* font = Font(face, size);
-    return font ? TTF_FontAscent(font) : (size * 8 + 5) / 10;
+    int a = font ? TTF_FontAscent(font) : (size * 8 + 5) / 10;
+    st.ascents[key] = a;
+    return a;
 }
 
 int FontLibrary::LineHeight(int face, int size) {
@@ -196,6 +203,18 @@ int FontLibrary::LineHeight(int face, int size) {
 }
 
 void FontLibrary::GlyphBox(int face, int size, char32_t code, int& w, int& h) {
+    auto& st = S();
+    std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+    if (auto it = st.boxes.find(key); it != st.boxes.end()) {
+        w = it->second.first;
+        h = it->second.second;
+        return;
+    }
+    Measure(face, size, code, w, h);
+    st.boxes[key] = {w, h};
+}
+
+void FontLibrary::Measure(int face, int size, char32_t code, int& w, int& h) {
     TTF_Font* font = Font(face, size);
     if (!font) {
         w = Advance(face, size, code);
@@ -222,6 +241,8 @@ void FontLibrary::Reset() {
     s.faces.clear();
     s.byName.clear();
     s.advances.clear();
+    s.boxes.clear();
+    s.ascents.clear();
     s.warned = false;
 }
 

@@ -34,6 +34,9 @@ public:
     static void SetFontDir(std::string dir);
     // Closes every open font (shutdown).
     static void Reset();
+
+private:
+    static void Measure(int face, int size, char32_t code, int& w, int& h);
 };
 
 }  // namespace qm

@@ -69,6 +69,7 @@ void RenderBackend::Draw(const RenderList& list) {
     SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
     SDL_RenderClear(renderer_);
     std::vector<SDL_Vertex> verts;
+    std::vector<int> pending;
     for (const RenderBatch& b : list.batches) {
         if (b.indices.empty()) continue;
         SDL_Texture* tex = nullptr;
@@ -91,9 +92,58 @@ void RenderBackend::Draw(const RenderList& list) {
             verts[i].tex_coord = {v.u, v.v};
             verts[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
         }
-        if (SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), b.indices.data(),
-                               static_cast<int>(b.indices.size())) != 0) {
-            Log::Warning(std::string("DRAW FAILED: ") + SDL_GetError());
+        auto flush = [&] {
+            if (pending.empty()) return;
+            if (SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), pending.data(),
+                                   static_cast<int>(pending.size())) != 0)
+                Log::Warning(std::string("DRAW FAILED: ") + SDL_GetError());
+            pending.clear();
+        };
+        // Upright quads of one colour take the renderer's fast paths (a copy or a fill);
+        // everything else goes through the triangle path, in order.
+        const std::vector<int>& ix = b.indices;
+        std::size_t i = 0;
+        while (i < ix.size()) {
+            if (i + 6 <= ix.size()) {
+                int q = ix[i];
+                if (ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 &&
+                    q + 3 < static_cast<int>(verts.size())) {
+                    const SDL_Vertex* v = &verts[static_cast<std::size_t>(q)];
+                    const SDL_Color c = v[0].color;
+                    auto same = [&](const SDL_Color& o) { return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a; };
+                    bool upright = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+                                   v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y;
+                    bool plainUv = !tex || (v[0].tex_coord.x == v[1].tex_coord.x && v[2].tex_coord.x == v[3].tex_coord.x &&
+                                            v[1].tex_coord.y == v[2].tex_coord.y && v[0].tex_coord.y == v[3].tex_coord.y &&
+                                            v[0].tex_coord.x == 0 && v[2].tex_coord.x == 1 && v[1].tex_coord.y == 0 &&
+                                            v[0].tex_coord.y == 1);
+                    if (upright && plainUv && same(v[1].color) && same(v[2].color) && same(v[3].color) &&
+                        v[2].position.x > v[0].position.x && v[0].position.y > v[1].position.y) {
+                        flush();
+                        SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
+                                      v[0].position.y - v[1].position.y};
+                        if (tex) {
+                            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                            SDL_SetTextureAlphaMod(tex, c.a);
+                            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+                        } else {
+                            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                            SDL_RenderFillRectF(renderer_, &dst);
+                        }
+                        i += 6;
+                        continue;
+                    }
+                }
+            }
+            pending.push_back(ix[i]);
+            pending.push_back(ix[i + 1]);
+            pending.push_back(ix[i + 2]);
+            i += 3;
+        }
+        flush();
+        if (tex) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -1,0 +1,78 @@
+// One frame of a busy screen, headless: 500 widgets (sprites and labels in a few panels, one
+// of them clipped) with 200 running tweens, updated and drawn by the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/RenderBackend.h"
+#include "platform/Sprite.h"
+#include "platform/Tweens.h"
+#include "platform/UIRoot.h"
+#include "platform/WidgetTweens.h"
+
+namespace {
+
+void BuildScreen() {
+    using namespace qm;
+    GameObject* root = UIRoot::Create("UI Root").Get();
+    const char* sprites[] = {"Tile_red", "Tile_blue", "Tile_green", "Tile_yellow", "Tile_purple", "Button_pink"};
+    int made = 0, tweened = 0;
+    for (int p = 0; p < 5; ++p) {
+        GameObject* panel = GameObject::Create("Panel " + std::to_string(p), root).Get();
+        auto* pn = panel->AddComponent<Panel>();
+        pn->SetDepth(p);
+        if (p == 4) {
+            pn->SetClipping(Panel::Clipping::SoftClip);
+            pn->SetBaseClipRegion({0, 0, 600, 400});
+        }
+        for (int i = 0; i < 100; ++i, ++made) {
+            GameObject* o = GameObject::Create("W" + std::to_string(made), panel).Get();
+            o->transform().SetLocalPosition({-300.0f + (i % 10) * 66, -500.0f + (i / 10) * 110 + p * 12, 0});
+            Widget* w;
+            if (i % 4 == 0) {
+                auto* l = o->AddComponent<Label>();
+                l->SetOverflow(Label::Overflow::ResizeFreely);
+                l->SetFontSize(22);
+                l->SetText("[FFD700]" + std::to_string(made * 37) + "[-] gold");
+                l->SetEffect(Label::Effect::Outline);
+                w = l;
+            } else {
+                auto* s = o->AddComponent<Sprite>();
+                s->SetAtlas("Bench");
+                s->SetSpriteName(sprites[made % 6]);
+                s->SetDimensions(60, 60);
+                w = s;
+            }
+            w->SetDepth(i % 7);
+            if (tweened < 200 && i % 5 < 2) {
+                ++tweened;
+                if (tweened % 2) WidgetTweens::Alpha(*w, 0.2f, 1.5f)->SetLoops(-1, LoopType::Yoyo);
+                else Tweens::MoveLocalY(*o, o->transform().LocalPosition().y + 30, 1.0f)->SetLoops(-1, LoopType::Yoyo);
+            }
+        }
+    }
+}
+
+void BM_UiFrame(benchmark::State& state) {
+    qm::Engine::ResetAll();
+    qm::Application::SetScreenSize(720, 1280);
+    BuildScreen();
+    qm::HeadlessRenderer renderer(720, 1280);
+    renderer.Attach();
+    qm::Engine::RunFrames(3, 1.0 / 60);  // fonts and glyphs warm
+    for (auto _ : state) qm::Engine::Frame(1.0 / 60);
+    state.counters["tweens"] = qm::Tweens::PlayingCount();
+    state.counters["frames_drawn"] = static_cast<double>(renderer.FramesDrawn());
+    renderer.Detach();
+    qm::Engine::ResetAll();
+}
+BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
