@@ -417,7 +417,7 @@ TEST_F(HttpTest, BrokenRepliesAreErrorsNotCrashes) {
         {"closes mid-body", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part"},
         {"nothing at all", ""},
         {"bad status line", "HTTX/9.9 two hundred\r\n\r\nbody"},
-        {"garbage bytes", std::string("\x00\xff\x13\x37garbage\r\n\r\n", 17)},
+        {"garbage bytes", std::string("\x00\xff\x13\x37garbage\r\n\r\n", 15)},
         {"huge header", "HTTP/1.1 200 OK\r\nX-Big: " + std::string(400 * 1024, 'h') + "\r\nContent-Length: 2\r\n\r\nok"},
         {"broken chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nZZZ\r\nabc\r\n"},
         {"chunks cut short", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nabc"},
