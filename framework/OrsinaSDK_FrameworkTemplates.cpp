@@ -50,8 +50,10 @@ void BuildToast(GameObject& root) {
 
 void BuildLoading(GameObject& root) {
     // A full-screen mask that also swallows touches while the overlay shows.
-    AddSprite(root, "black", 4000, 4000, 40, Color{1, 1, 1, 0.55f});
-    root.AddComponent<BoxCollider2D>()->SetFollowWidget(true);
+    // (a sibling of the icon and text, so its opacity does not dim them).
+    Handle<GameObject> mask = GameObject::Create("mask", &root);
+    AddSprite(*mask, "black", 4000, 4000, 40, Color{1, 1, 1, 0.55f});
+    mask->AddComponent<BoxCollider2D>()->SetFollowWidget(true);
     Handle<GameObject> icon = GameObject::Create("icon", &root);
     icon->transform().SetLocalPosition({0, 50, 0});
     AddSprite(*icon, "", 90, 90, 41, Color{0.95f, 0.82f, 0.3f, 1});

@@ -16,9 +16,13 @@ void OrsinaSDK_LoadingPanel::SetFinishedStemp(int value) {
 void OrsinaSDK_LoadingPanel::showLoading() {
     SetFinishedStemp(0);
     Handle<OrsinaSDK_LoadingPanel> self = GetHandle<OrsinaSDK_LoadingPanel>();
-    Tweens::Delay(lessShowTime, [self] {
+    // A new show replaces the minimum-time completion of the previous one, so that two
+    // shows in a row cannot add up to the two completions that hide the overlay.
+    if (minimumTime_ && minimumTime_->IsActive()) minimumTime_->Kill();
+    minimumTime_ = Tweens::Delay(lessShowTime, [self] {
         if (auto* p = self.Get()) p->loadOver();
-    })->SetTarget(&gameObject());
+    });
+    minimumTime_->SetTarget(&gameObject());
     gameObject().transform().SetLocalPosition({0, 0, 0});
     gameObject().transform().SetLocalScale(1);
     gameObject().SetActive(true);

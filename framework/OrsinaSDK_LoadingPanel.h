@@ -39,6 +39,7 @@ protected:
 
 private:
     SequencePtr sequence_;
+    TweenPtr minimumTime_;
     int finishedStemp_ = 0;
     bool isShow_ = false;
     float totleTime_ = 5;
