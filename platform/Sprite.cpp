@@ -23,20 +23,35 @@ std::string Lower(const std::string& s) {
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-std::vector<Vec2> RoundedRect(Vec2 mn, Vec2 mx, float r) {
-    std::vector<Vec2> pts;
+// A rounded rectangle as three upright bands and four small corner fans: upright quads take
+// the renderer's fast paths, and no triangle spans the whole shape.
+void FillRoundedRect(DrawContext& ctx, Vec2 mn, Vec2 mx, float r, Color bottom, Color top) {
     r = std::max(0.0f, std::min(r, std::min(mx.x - mn.x, mx.y - mn.y) * 0.5f));
-    if (r < 0.5f) return {{mn.x, mn.y}, {mn.x, mx.y}, {mx.x, mx.y}, {mx.x, mn.y}};
+    const float h = mx.y - mn.y;
+    auto at = [&](float y) { return Color::Lerp(bottom, top, h > 0 ? (y - mn.y) / h : 0); };
+    ctx.Quad({mn.x + r, mn.y}, {mx.x - r, mx.y}, bottom, top);
+    if (r < 0.5f) {
+        if (r > 0) {
+            ctx.Quad({mn.x, mn.y}, {mn.x + r, mx.y}, bottom, top);
+            ctx.Quad({mx.x - r, mn.y}, {mx.x, mx.y}, bottom, top);
+        }
+        return;
+    }
+    ctx.Quad({mn.x, mn.y + r}, {mn.x + r, mx.y - r}, at(mn.y + r), at(mx.y - r));
+    ctx.Quad({mx.x - r, mn.y + r}, {mx.x, mx.y - r}, at(mn.y + r), at(mx.y - r));
     const int seg = 4;
-    // Walk the corners in order with angles decreasing (clockwise).
-    const float starts[4] = {270, 180, 90, 0};  // bottom-left corner starts pointing down
     const Vec2 centres[4] = {{mn.x + r, mn.y + r}, {mn.x + r, mx.y - r}, {mx.x - r, mx.y - r}, {mx.x - r, mn.y + r}};
-    for (int k = 0; k < 4; ++k)
+    const float starts[4] = {180, 90, 0, 270};
+    for (int k = 0; k < 4; ++k) {
+        std::vector<Vec2> pts{centres[k]};
         for (int i = 0; i <= seg; ++i) {
-            float a = (starts[k] - 90.0f * i / seg) * Mathf::Deg2Rad;
+            float a = (starts[k] + 90.0f * i / seg) * Mathf::Deg2Rad;
             pts.push_back({centres[k].x + r * std::cos(a), centres[k].y + r * std::sin(a)});
         }
-    return pts;
+        std::vector<Color> cs;
+        for (const Vec2& p : pts) cs.push_back(at(p.y));
+        ctx.Polygon(pts, cs);
+    }
 }
 
 std::vector<Color> VerticalColors(const std::vector<Vec2>& pts, float y0, float y1, Color bottom, Color top) {
@@ -162,15 +177,15 @@ void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle&
     float m = std::min(w, h);
     float r = std::min(12.0f, m * 0.22f);
     float border = std::min(3.0f, m * 0.08f);
-    auto outer = RoundedRect(mn, mx, r);
     Color edgeTop = top * 0.6f, edgeBottom = bottom * 0.6f;
     edgeTop.a = top.a;
     edgeBottom.a = bottom.a;
-    ctx.Polygon(outer, VerticalColors(outer, mn.y, mx.y, edgeBottom, edgeTop));
+    FillRoundedRect(ctx, mn, mx, r, edgeBottom, edgeTop);
     if (border >= 0.5f) {
         Vec2 imn{mn.x + border, mn.y + border}, imx{mx.x - border, mx.y - border};
-        auto inner = RoundedRect(imn, imx, std::max(0.0f, r - border));
-        ctx.Polygon(inner, VerticalColors(inner, mn.y, mx.y, bottom, top));
+        float hh = mx.y - mn.y;
+        FillRoundedRect(ctx, imn, imx, std::max(0.0f, r - border), Color::Lerp(bottom, top, border / hh),
+                        Color::Lerp(bottom, top, 1 - border / hh));
     }
     if (!st.label.empty() && h >= 12 && w >= 20) {
         // Small art shows its name in the middle; large art along its bottom edge, faintly,
