@@ -12,7 +12,7 @@
 #include "platform/Templates.h"
 #include "platform/UIRoot.h"
 
-#if 0 // QMDT
+#if QM_DEBUG_TOOLS
 #include "framework/OrsinaSDK_BuriedPointInfoPanel.h"
 #endif
 
@@ -112,7 +112,7 @@ void OrsinaSDK_FrameworkTemplates::EnsureRegistered() {
     RegisterIfMissing(kSdkLoading, BuildLoading);
     RegisterIfMissing(kGold, BuildGold);
     RegisterIfMissing(kHaveNoNet, BuildHaveNoNet);
-#if 0 // QMDT
+#if QM_DEBUG_TOOLS
     RegisterIfMissing(kInspector, OrsinaSDK_BuriedPointInfoPanel::BuildTemplate);
 #endif
 }
