@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -45,21 +44,21 @@ int GameHost::Run(const LaunchOptions& options) {
     Application::SetScreenSize(options.screenWidth, options.screenHeight);
     if (!options.language.empty()) Application::SetSystemLanguage(options.language);
     if (options.seed) Random::Seed(*options.seed);
+    RegisterScenes();
+#if QM_DEBUG_TOOLS
+    // Debug builds carry the widget toolkit's own test scene.
+    UITestScene::Register();
+#endif
+    int startScene = 0;
+    if (options.scene) {
+        if (!SceneManager::IsRegistered(*options.scene)) {
+            std::fprintf(stderr, "quillmoor: --scene %d is not a scene of this build\n", *options.scene);
+            return 2;
+        }
+        startScene = *options.scene;
+    }
     DeviceServices::Start(options);
     FrameworkSettings::Apply(options);
-
-    RegisterScenes();
-    int startScene = 0;
-#if QM_DEBUG_TOOLS
-    // Debug builds: the toolkit's own test scene, and QUILLMOOR_START_SCENE to start elsewhere.
-    UITestScene::Register();
-    if (const char* s = std::getenv("QUILLMOOR_START_SCENE"); s && *s) {
-        char* end = nullptr;
-        long v = std::strtol(s, &end, 10);
-        if (end && *end == 0 && SceneManager::IsRegistered(static_cast<int>(v))) startScene = static_cast<int>(v);
-        else std::fprintf(stderr, "quillmoor: QUILLMOOR_START_SCENE=%s is not a registered scene\n", s);
-    }
-#endif
 
     // Where frames go: a window for people, or the in-memory renderer when headless.
     std::unique_ptr<WindowBackend> window;
@@ -68,6 +67,7 @@ int GameHost::Run(const LaunchOptions& options) {
         window = std::make_unique<WindowBackend>();
         if (!window->Open(options.screenWidth, options.screenHeight, "Quillmoor")) {
             std::fprintf(stderr, "quillmoor: no window could be opened (run with --headless without a display)\n");
+            DeviceServices::Stop();
             return 2;
         }
     } else if (!options.script.empty() || !options.screenshot.empty()) {
@@ -76,7 +76,10 @@ int GameHost::Run(const LaunchOptions& options) {
     }
     ScriptRunner script;
     if (!options.script.empty()) {
-        if (!script.LoadFile(options.script)) return 1;
+        if (!script.LoadFile(options.script)) {
+            DeviceServices::Stop();
+            return 1;
+        }
         script.Start();
     }
 

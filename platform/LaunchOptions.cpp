@@ -51,6 +51,7 @@ std::string LaunchOptions::Usage() {
            "  --config F            framework settings (JSON)\n"
            "  --script F            drive the run with scripted input\n"
            "  --screenshot F        write the last frame as PNG\n"
+           "  --scene N             start in scene N instead of the boot scene (tools and tests)\n"
            "  --help                this text\n";
 }
 
@@ -58,7 +59,7 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
                                                 std::string& error) {
     static const std::set<std::string> withValue = {"--frames", "--fixed-dt", "--seed", "--data-dir",
                                                     "--screen", "--lang", "--remote-settings", "--config",
-                                                    "--script", "--screenshot"};
+                                                    "--script", "--screenshot", "--scene"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -124,6 +125,12 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
                 return ParseResult::Error;
             }
             o.language = v;
+        } else if (a == "--scene") {
+            if (!ParseInt(v, 0, 1000, n)) {
+                error = "--scene needs a scene number, got '" + v + "'";
+                return ParseResult::Error;
+            }
+            o.scene = static_cast<int>(n);
         } else if (a == "--remote-settings") {
             o.remoteSettings = v;
         } else if (a == "--config") {

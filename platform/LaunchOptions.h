@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string config;                 // framework settings file
     std::string script;                 // scripted input
     std::string screenshot;             // last frame as PNG
+    std::optional<int> scene;           // start in this scene instead of the boot scene
 
     // The frame time a run uses: --fixed-dt, else 1/60 when headless, else none (measured).
     std::optional<double> EffectiveFixedDt() const;

@@ -8,10 +8,8 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-wqy-microhei
+  xvfb xauth
 )
-if [ "${QUILLMOOR_WITH_XVFB:-0}" = "1" ]; then
-  PACKAGES+=(xvfb xauth)
-fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
