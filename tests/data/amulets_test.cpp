@@ -9,24 +9,17 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "tests/data/no_shipped_resources.h"
 #include "profile/UserProfile.h"
 
 namespace qm {
 namespace {
 
+using test::NoShippedResources;
+
 using Drop = Enums::LevelDrop;
 using Class = Enums::HeroClass;
 using Tier = Enums::MaterialTiers;
-
-struct NoShippedResources {
-    NoShippedResources() : root(Resources::Root()) {
-        auto empty = std::filesystem::temp_directory_path() / "d2b_no_resources";
-        std::filesystem::create_directories(empty);
-        Resources::SetRoot(empty.string());
-    }
-    ~NoShippedResources() { Resources::SetRoot(root); }
-    std::string root;
-};
 
 // Royal: emerald (row 0) needs k + 1 to reach raw level k, onyx (row 10) 2 at the tier
 // step to raw 5. Pirate: a garbled amethyst cell. The other classes need nothing.

@@ -9,22 +9,13 @@
 #include "offers/catalogue/Quillmoor_StagePayDB.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "tests/data/no_shipped_resources.h"
 #include "profile/UserProfile.h"
 
 namespace qm {
 namespace {
 
-// Points the resources at an empty folder while it lives, so that the shipped tables
-// stay out of a test of a missing table.
-struct NoShippedResources {
-    NoShippedResources() : root(Resources::Root()) {
-        auto empty = std::filesystem::temp_directory_path() / "d2b_no_resources";
-        std::filesystem::create_directories(empty);
-        Resources::SetRoot(empty.string());
-    }
-    ~NoShippedResources() { Resources::SetRoot(root); }
-    std::string root;
-};
+using test::NoShippedResources;
 
 constexpr const char* kTable =
     "id,name,condition1,condition2,condition3,condition4,condition5,actionType,actionIndex\n"

@@ -11,25 +11,16 @@
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Resources.h"
+#include "tests/data/no_shipped_resources.h"
 
 namespace qm {
 namespace {
 
+using test::NoShippedResources;
+
 using Drop = Enums::LevelDrop;
 using Enemy = Enums::EnemyType;
 using Stage = Enums::StageType;
-
-// Points the resources at an empty folder while it lives, so that the shipped tables
-// stay out of a test of a missing table.
-struct NoShippedResources {
-    NoShippedResources() : root(Resources::Root()) {
-        auto empty = std::filesystem::temp_directory_path() / "d2b_no_resources";
-        std::filesystem::create_directories(empty);
-        Resources::SetRoot(empty.string());
-    }
-    ~NoShippedResources() { Resources::SetRoot(root); }
-    std::string root;
-};
 
 // One stall line: the ten leading cells, then the 24 ingredient cells (column index -> text).
 std::string Row(const std::string& type, const std::string& stage, int stars, const std::string& name,
