@@ -1,7 +1,7 @@
 #pragma once
 // A publisher server stand-in on 127.0.0.1 for the framework's HTTP tests: the platform
-// tests' loopback server (threads of its own inside the test), recording every request.
-// (The packaged cpp-httplib is a compiled library that the test build does not link.)
+// tests' loopback server (threads of its own inside the test), recording every request
+// with its headers in the order they arrived on the wire.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
