@@ -31,7 +31,9 @@ struct FontState {
     std::unordered_map<std::uint64_t, int> advances;
     std::unordered_map<std::uint64_t, std::pair<int, int>> boxes;
     std::unordered_map<std::uint64_t, int> ascents;
+    std::unordered_map<std::uint64_t, FontLibrary::GlyphMask> masks;  // width 0: nothing to draw
     bool warned = false;
+    unsigned generation = 0;
     ~FontState() {
         for (auto& f : faces)
             for (auto& [s, font] : f.sizes)
@@ -214,6 +216,37 @@ void FontLibrary::GlyphBox(int face, int size, char32_t code, int& w, int& h) {
     st.boxes[key] = {w, h};
 }
 
+const FontLibrary::GlyphMask* FontLibrary::Mask(int face, int size, char32_t code) {
+    auto& st = S();
+    std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+    auto it = st.masks.find(key);
+    if (it == st.masks.end()) {
+        GlyphMask m;
+        if (TTF_Font* font = Font(face, size)) {
+            std::string utf8 = ColorTags::EncodeUtf8(code);
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+                if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                    if (SDL_LockSurface(c) == 0) {
+                        m.width = c->w;
+                        m.height = c->h;
+                        m.alpha.resize(static_cast<std::size_t>(c->w) * static_cast<std::size_t>(c->h));
+                        for (int y = 0; y < c->h; ++y) {
+                            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
+                            for (int x = 0; x < c->w; ++x)
+                                m.alpha[static_cast<std::size_t>(y * c->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+                        }
+                        SDL_UnlockSurface(c);
+                    }
+                    SDL_FreeSurface(c);
+                }
+                SDL_FreeSurface(s);
+            }
+        }
+        it = st.masks.emplace(key, std::move(m)).first;
+    }
+    return it->second.width > 0 && it->second.height > 0 ? &it->second : nullptr;
+}
+
 void FontLibrary::Measure(int face, int size, char32_t code, int& w, int& h) {
     TTF_Font* font = Font(face, size);
     if (!font) {
@@ -227,6 +260,8 @@ void FontLibrary::Measure(int face, int size, char32_t code, int& w, int& h) {
         h = TTF_FontHeight(font);
     }
 }
+
+unsigned FontLibrary::Generation() { return S().generation; }
 
 void FontLibrary::SetFontDir(std::string dir) {
     Reset();
@@ -243,7 +278,9 @@ void FontLibrary::Reset() {
     s.advances.clear();
     s.boxes.clear();
     s.ascents.clear();
+    s.masks.clear();
     s.warned = false;
+    ++s.generation;
 }
 
 }  // namespace qm

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -14,6 +16,13 @@ namespace qm {
 // face. Without any font file, measuring uses fixed estimates and text is not drawn.
 class FontLibrary {
 public:
+    // A character's rendered coverage (what the renderer draws, in white), one byte a pixel,
+    // rows from the top; the size of GlyphBox.
+    struct GlyphMask {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> alpha;
+    };
+
     static constexpr int kLatin = 0;
     static constexpr int kChinese = 1;
 
@@ -25,6 +34,9 @@ public:
     static int LineHeight(int face, int size);
     // The size of a character's rendered box at a pixel size (what the renderer draws).
     static void GlyphBox(int face, int size, char32_t code, int& w, int& h);
+    // The rendered coverage of a character (kept until Reset); nullptr when nothing can be
+    // drawn for it (face missing, or an empty glyph).
+    static const GlyphMask* Mask(int face, int size, char32_t code);
     // The open font for drawing; nullptr when the face is missing.
     static _TTF_Font* Font(int face, int size);
     static bool HasFace(int face);
@@ -34,6 +46,8 @@ public:
     static void SetFontDir(std::string dir);
     // Closes every open font (shutdown).
     static void Reset();
+    // Changes on every Reset: text drawn before may look different now.
+    static unsigned Generation();
 
 private:
     static void Measure(int face, int size, char32_t code, int& w, int& h);

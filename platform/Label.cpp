@@ -6,6 +6,7 @@
 #include "platform/ColorTags.h"
 #include "platform/FontLibrary.h"
 #include "platform/RenderList.h"
+#include "platform/RenderText.h"
 
 namespace qm {
 
@@ -170,7 +171,150 @@ void Label::MakePixelPerfect() {
     }
 }
 
+namespace {
+// Effect copies drawn under the text, as offsets in effect distances (x right, y up).
+int EffectLayers(Label::Effect e, int (&out)[8][2]) {
+    switch (e) {
+        case Label::Effect::None: return 0;
+        case Label::Effect::Shadow: out[0][0] = 1; out[0][1] = -1; return 1;
+        case Label::Effect::Outline8: {
+            const int l[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+            for (int i = 0; i < 8; ++i) out[i][0] = l[i][0], out[i][1] = l[i][1];
+            return 8;
+        }
+        case Label::Effect::Outline: {
+            const int l[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+            for (int i = 0; i < 4; ++i) out[i][0] = l[i][0], out[i][1] = l[i][1];
+            return 4;
+        }
+    }
+    return 0;
+}
+}  // namespace
+
+void Label::MakePicture() {
+    int layers[8][2];
+    const int n = EffectLayers(look_.effect, layers);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    auto extend = [&](int ox, int oy) {
+        for (const PlacedGlyph& g : look_.glyphs) {
+            int a = g.x + ox, b = g.y + oy;
+            if (first) x0 = a, y0 = b, x1 = a + g.w, y1 = b + g.h, first = false;
+            x0 = std::min(x0, a), y0 = std::min(y0, b);
+            x1 = std::max(x1, a + g.w), y1 = std::max(y1, b + g.h);
+        }
+    };
+    for (int i = 0; i < n; ++i) extend(layers[i][0] * look_.offsetX, -layers[i][1] * look_.offsetY);
+    extend(0, 0);
+    PixelCanvas canvas(x1 - x0, y1 - y0);
+    for (int i = 0; i < n; ++i)
+        for (const PlacedGlyph& g : look_.glyphs) {
+            Color c = look_.effectColor;
+            c.a *= g.color.a;
+            canvas.Glyph(g.face, look_.pixelSize, g.code, g.x + layers[i][0] * look_.offsetX - x0,
+                         g.y - layers[i][1] * look_.offsetY - y0, c, c);
+        }
+    for (const PlacedGlyph& g : look_.glyphs) {
+        Color tint = look_.tint * g.color;
+        Color top = look_.gradient ? tint * look_.gradientTop : tint;
+        Color bottom = look_.gradient ? tint * look_.gradientBottom : tint;
+        canvas.Glyph(g.face, look_.pixelSize, g.code, g.x - x0, g.y - y0, top, bottom);
+    }
+    picture_ = canvas.Finish();
+    pictureLeft_ = x0;
+    pictureTop_ = y0;
+}
+
 void Label::Fill(DrawContext& ctx) {
+    if (lines_.empty()) return;
+    const float ps = ctx.PixelScale();
+    if (ps <= 0) return;
+    const int size = finalFontSize_;
+    const int px = std::max(1, static_cast<int>(std::lround(size * ps)));
+    Vec2 mn = LocalMin(), mx = LocalMax();
+    Vec2 po = PivotOffset(pivot_);
+    Alignment align = alignment_;
+    if (align == Alignment::Automatic) align = po.x == 0 ? Alignment::Left : po.x == 1 ? Alignment::Right : Alignment::Center;
+    float blockTop = mx.y;
+    float free = (mx.y - mn.y) - printed_.y;
+    if (po.y == 0.5f) blockTop = mx.y - free * 0.5f;
+    else if (po.y == 0) blockTop = mn.y + printed_.y;
+    const float latinAsc = static_cast<float>(FontLibrary::Ascent(FontLibrary::kLatin, px)) / ps;
+    const float latinH = static_cast<float>(FontLibrary::LineHeight(FontLibrary::kLatin, px)) / ps;
+    const float baselineDrop = latinAsc - (latinH - size) * 0.5f;
+
+    // Where each glyph's box sits, in pixels from the first one's; the first one's in local units.
+    TextLook& look = look_;
+    look.pixelSize = px;
+    look.fonts = FontLibrary::Generation();
+    look.tint = Color{color_.r, color_.g, color_.b, 1};
+    look.gradient = gradient_;
+    look.gradientTop = gradient_ ? gradientTop_ : Color{};
+    look.gradientBottom = gradient_ ? gradientBottom_ : Color{};
+    look.effect = effect_;
+    look.effectColor = effect_ == Effect::None ? Color{} : effectColor_;
+    look.offsetX = effect_ == Effect::None ? 0 : static_cast<int>(std::lround(effectDistance_.x * ps));
+    look.offsetY = effect_ == Effect::None ? 0 : static_cast<int>(std::lround(effectDistance_.y * ps));
+    look.glyphs.clear();
+    Vec2 origin{0, 0};
+    float lineTop = blockTop;
+    bool done = false;
+    for (const Line& line : lines_) {
+        float x0 = mn.x;
+        float span = mx.x - mn.x;
+        if (align == Alignment::Center) x0 += (span - line.width) * 0.5f;
+        else if (align == Alignment::Right) x0 += span - line.width;
+        float baseline = lineTop - baselineDrop;
+        for (const Glyph& g : line.glyphs) {
+            if (visible_ >= 0 && g.index >= visible_) {
+                done = true;
+                break;
+            }
+            if (g.code == U' ' || g.code == U'\t') continue;
+            int bw, bh;
+            FontLibrary::GlyphBox(g.face, px, g.code, bw, bh);
+            float top = baseline + static_cast<float>(FontLibrary::Ascent(g.face, px)) / ps;
+            Vec2 at{x0 + g.x, top};
+            if (look.glyphs.empty()) origin = at;
+            look.glyphs.push_back({g.code, g.face, static_cast<int>(std::lround((at.x - origin.x) * ps)),
+                                   static_cast<int>(std::lround((origin.y - at.y) * ps)), bw, bh, g.color});
+        }
+        if (done) break;
+        lineTop -= static_cast<float>(size + spacingY_);
+    }
+    if (look.glyphs.empty()) return;
+    if (!picture_ || !(look == drawnLook_)) {
+        long long area = 1;
+        {
+            int l[8][2];
+            int n = EffectLayers(look.effect, l);
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            for (const PlacedGlyph& g : look.glyphs) {
+                minX = std::min(minX, g.x), maxX = std::max(maxX, g.x + g.w);
+                minY = std::min(minY, g.y), maxY = std::max(maxY, g.y + g.h);
+            }
+            int pad = n ? std::abs(look.offsetX) + std::abs(look.offsetY) : 0;
+            area = static_cast<long long>(maxX - minX + 2 * pad) * (maxY - minY + 2 * pad);
+        }
+        if (area > 8LL * 1024 * 1024) {
+            picture_.reset();
+            FillGlyphs(ctx);
+            return;
+        }
+        MakePicture();
+        drawnLook_ = look;
+    }
+    const float w = static_cast<float>(picture_->width) / ps, h = static_cast<float>(picture_->height) / ps;
+    const Vec2 corner{origin.x + pictureLeft_ / ps, origin.y - pictureTop_ / ps};
+    RenderTexture tex;
+    tex.kind = RenderTexture::Kind::Bitmap;
+    tex.bitmap = picture_;
+    // The context applies the widget's final alpha.
+    ctx.Quad({corner.x, corner.y - h}, {corner.x + w, corner.y}, Color::White(), Color::White(), tex);
+}
+
+void Label::FillGlyphs(DrawContext& ctx) {
     if (lines_.empty()) return;
     const float ps = ctx.PixelScale();
     if (ps <= 0) return;

@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Widget.h"
 
 namespace qm {
+
+struct RenderBitmap;
 
 // A text widget. The text may carry colour markup (see ColorTags). It is laid out eagerly:
 // after any change, the printed size, the line breaks and (for the resizing overflow modes)
@@ -106,6 +109,34 @@ private:
     Color gradientTop_ = Color::White();
     Color gradientBottom_{0.7f, 0.7f, 0.7f, 1};
     int visible_ = -1;
+
+    // The drawn text as one picture, remade only when something that shows in it changes.
+    struct PlacedGlyph {
+        char32_t code;
+        int face;
+        int x, y;     // pixels from the first glyph's box's top-left
+        int w, h;
+        Color color;  // markup colour
+        bool operator==(const PlacedGlyph&) const = default;
+    };
+    struct TextLook {
+        int pixelSize = 0;
+        unsigned fonts = 0;
+        Color tint;
+        bool gradient = false;
+        Color gradientTop, gradientBottom;
+        Effect effect = Effect::None;
+        Color effectColor;
+        int offsetX = 0, offsetY = 0;  // effect distance in pixels
+        std::vector<PlacedGlyph> glyphs;
+        bool operator==(const TextLook&) const = default;
+    };
+    // Draws each glyph as its own quad (text too large for one picture).
+    void FillGlyphs(DrawContext& ctx);
+    void MakePicture();
+    TextLook look_, drawnLook_;
+    std::shared_ptr<const RenderBitmap> picture_;
+    int pictureLeft_ = 0, pictureTop_ = 0;  // picture's corner in pixels from the first glyph's
 
     std::vector<Line> lines_;
     Vec2 printed_{0, 0};

@@ -23,6 +23,8 @@ Uint8 Byte(float v) {
 }
 }  // namespace
 
+RenderBackend::RenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+
 RenderBackend::~RenderBackend() { ClearCache(); }
 
 void RenderBackend::ClearCache() {
@@ -30,8 +32,24 @@ void RenderBackend::ClearCache() {
         if (t) SDL_DestroyTexture(t);
     for (auto& [k, t] : images_)
         if (t) SDL_DestroyTexture(t);
+    for (auto& [k, b] : bitmaps_)
+        if (b.texture) SDL_DestroyTexture(b.texture);
     glyphs_.clear();
     images_.clear();
+    bitmaps_.clear();
+    bitmapsAtSweep_ = 0;
+}
+
+void RenderBackend::DropStaleBitmaps() {
+    for (auto it = bitmaps_.begin(); it != bitmaps_.end();) {
+        if (it->second.picture.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = bitmaps_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    bitmapsAtSweep_ = bitmaps_.size();
 }
 
 SDL_Texture* RenderBackend::Texture(const RenderTexture& t) {
@@ -51,6 +69,21 @@ SDL_Texture* RenderBackend::Texture(const RenderTexture& t) {
         glyphs_[key] = tex;
         return tex;
     }
+    if (t.kind == RenderTexture::Kind::Bitmap) {
+        if (!t.bitmap || t.bitmap->width <= 0 || t.bitmap->height <= 0) return nullptr;
+        auto it = bitmaps_.find(t.bitmap->id);
+        if (it != bitmaps_.end()) return it->second.texture;
+        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             t.bitmap->width, t.bitmap->height);
+        if (tex) {
+            SDL_UpdateTexture(tex, nullptr, t.bitmap->pixels.data(), t.bitmap->width * 4);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        } else {
+            Log::Warning(std::string("PICTURE NOT MADE: ") + SDL_GetError());
+        }
+        bitmaps_[t.bitmap->id] = {tex, t.bitmap};
+        return tex;
+    }
     if (t.kind == RenderTexture::Kind::Image) {
         auto it = images_.find(t.path);
         if (it != images_.end()) return it->second;
@@ -68,8 +101,11 @@ void RenderBackend::Draw(const RenderList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
     SDL_RenderClear(renderer_);
-    std::vector<SDL_Vertex> verts;
-    std::vector<int> pending;
+    // Pictures come and go with the labels and art that made them.
+    if (++draws_ % 60 == 0 || bitmaps_.size() > 2 * bitmapsAtSweep_ + 256) DropStaleBitmaps();
+    std::vector<SDL_Vertex>& verts = verts_;
+    std::vector<int>& pending = pending_;
+    pending.clear();
     for (const RenderBatch& b : list.batches) {
         if (b.indices.empty()) continue;
         SDL_Texture* tex = nullptr;
@@ -125,7 +161,16 @@ void RenderBackend::Draw(const RenderList& list) {
                         if (tex) {
                             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
                             SDL_SetTextureAlphaMod(tex, c.a);
-                            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+                            if (b.texture.kind == RenderTexture::Kind::Bitmap &&
+                                std::fabs(dst.w - static_cast<float>(b.texture.bitmap->width)) < 0.5f &&
+                                std::fabs(dst.h - static_cast<float>(b.texture.bitmap->height)) < 0.5f) {
+                                // A picture made at its screen size: copied pixel for pixel.
+                                SDL_Rect r{static_cast<int>(std::floor(dst.x + 1e-3f)), static_cast<int>(std::floor(dst.y + 1e-3f)),
+                                           b.texture.bitmap->width, b.texture.bitmap->height};
+                                SDL_RenderCopy(renderer_, tex, nullptr, &r);
+                            } else {
+                                SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+                            }
                         } else {
                             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                             SDL_RenderFillRectF(renderer_, &dst);

@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/RenderList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace qm {
 
@@ -17,7 +20,7 @@ namespace qm {
 // glyphs and images it has met.
 class RenderBackend {
 public:
-    explicit RenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit RenderBackend(SDL_Renderer* renderer);
     ~RenderBackend();
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
@@ -25,14 +28,25 @@ public:
     // Clears to the list's colour and draws every batch (no present).
     void Draw(const RenderList& list);
     SDL_Renderer* Renderer() const { return renderer_; }
-    std::size_t CachedTextures() const { return glyphs_.size() + images_.size(); }
+    std::size_t CachedTextures() const { return glyphs_.size() + images_.size() + bitmaps_.size(); }
     void ClearCache();
 
 private:
+    struct BitmapTexture {
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<const RenderBitmap> picture;
+    };
     SDL_Texture* Texture(const RenderTexture& t);
+    // Drops the textures of pictures that nobody holds any more.
+    void DropStaleBitmaps();
     SDL_Renderer* renderer_;
     std::map<std::tuple<int, int, char32_t>, SDL_Texture*> glyphs_;
     std::unordered_map<std::string, SDL_Texture*> images_;
+    std::unordered_map<std::uint64_t, BitmapTexture> bitmaps_;
+    std::size_t bitmapsAtSweep_ = 0;
+    long long draws_ = 0;
+    std::vector<int> pending_;
+    std::vector<SDL_Vertex> verts_;
 };
 
 // Draws frames into an in-memory surface with SDL's software renderer: no display and no

@@ -1,6 +1,7 @@
 #include "platform/RenderList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace qm {
@@ -18,13 +19,43 @@ ClipRect ClipRect::Intersect(const ClipRect& o) const {
     return r;
 }
 
+std::shared_ptr<RenderBitmap> RenderBitmap::Make(int width, int height) {
+    static std::atomic<std::uint64_t> next{1};
+    auto b = std::make_shared<RenderBitmap>();
+    b->width = std::max(0, width);
+    b->height = std::max(0, height);
+    b->pixels.assign(static_cast<std::size_t>(b->width) * static_cast<std::size_t>(b->height), 0u);
+    b->id = next.fetch_add(1);
+    return b;
+}
+
 RenderBatch& RenderList::Batch(const RenderTexture& texture, const ClipRect& clip) {
     if (!batches.empty()) {
         RenderBatch& last = batches.back();
         if (last.texture == texture && last.clip == clip && last.vertices.size() < 60000) return last;
     }
-    batches.push_back({texture, clip, {}, {}});
+    if (spare_.empty()) {
+        batches.push_back({texture, clip, {}, {}});
+    } else {
+        // Reuse the storage of an earlier frame's batch.
+        batches.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        batches.back().texture = texture;
+        batches.back().clip = clip;
+    }
     return batches.back();
+}
+
+void RenderList::Clear() {
+    for (RenderBatch& b : batches) {
+        b.vertices.clear();
+        b.indices.clear();
+        b.texture = {};
+        spare_.push_back(std::move(b));
+    }
+    batches.clear();
+    // Keep a bounded number of spare batches.
+    if (spare_.size() > 4096) spare_.resize(4096);
 }
 
 std::size_t RenderList::TriangleCount() const {
@@ -36,6 +67,18 @@ std::size_t RenderList::TriangleCount() const {
 DrawContext::DrawContext(RenderList& list, const Transform::Affine& toScreen, const ClipRect& clip, float alpha)
     : list_(list), toScreen_(toScreen), clip_(clip), alpha_(alpha) {
     pixelScale_ = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+}
+
+bool DrawContext::Visible(float x0, float y0, float x1, float y1) const {
+    // Wholly off the screen or outside the clip area: nothing of it would be drawn.
+    if (list_.width > 0 && list_.height > 0 &&
+        (x1 <= 0 || y1 <= 0 || x0 >= static_cast<float>(list_.width) || y0 >= static_cast<float>(list_.height)))
+        return false;
+    // (The renderer rounds the clip area outwards: a pixel of margin.)
+    if (clip_.enabled &&
+        (x1 <= clip_.x - 1 || y1 <= clip_.y - 1 || x0 >= clip_.x + clip_.w + 1 || y0 >= clip_.y + clip_.h + 1))
+        return false;
+    return true;
 }
 
 Vec2 DrawContext::Map(Vec2 p) const {
@@ -56,12 +99,19 @@ void DrawContext::Quad(Vec2 min, Vec2 max, Color bottom, Color top, const Render
 
 void DrawContext::Quad4(const Vec2 corners[4], const Color colors[4], const RenderTexture& texture,
                         const Vec2 uvs[4]) {
+    Vec2 s[4];
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        s[i] = Map(corners[i]);
+        x0 = std::min(x0, s[i].x);
+        x1 = std::max(x1, s[i].x);
+        y0 = std::min(y0, s[i].y);
+        y1 = std::max(y1, s[i].y);
+    }
+    if (!Visible(x0, y0, x1, y1)) return;
     RenderBatch& b = list_.Batch(texture, clip_);
     int base = static_cast<int>(b.vertices.size());
-    for (int i = 0; i < 4; ++i) {
-        Vec2 s = Map(corners[i]);
-        b.vertices.push_back({s.x, s.y, uvs[i].x, uvs[i].y, WithAlpha(colors[i], alpha_)});
-    }
+    for (int i = 0; i < 4; ++i) b.vertices.push_back({s[i].x, s[i].y, uvs[i].x, uvs[i].y, WithAlpha(colors[i], alpha_)});
     for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
 }
 

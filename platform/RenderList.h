@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,27 @@
 
 namespace qm {
 
+// A picture made on the CPU (a label's whole text, a placeholder's art): straight-alpha
+// ARGB8888 pixels, rows from the top. Never changed once handed out; `id` tells pictures
+// apart (the renderers keep one texture per picture while the picture lives).
+struct RenderBitmap {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint64_t id = 0;
+    // A transparent picture with a new id.
+    static std::shared_ptr<RenderBitmap> Make(int width, int height);
+};
+
 // What a batch of triangles samples: nothing (flat colour), one glyph of a font face at a
-// pixel size, or an image file.
+// pixel size, an image file, or a picture made on the CPU.
 struct RenderTexture {
-    enum class Kind : std::uint8_t { None, Glyph, Image };
+    enum class Kind : std::uint8_t { None, Glyph, Image, Bitmap };
     Kind kind = Kind::None;
     int face = 0;
     int pixelSize = 0;
     char32_t codepoint = 0;
     std::string path;
+    std::shared_ptr<const RenderBitmap> bitmap;
     bool operator==(const RenderTexture&) const = default;
 };
 
@@ -53,7 +66,11 @@ public:
     // A batch for the texture and clip, merged with the last one when they match.
     RenderBatch& Batch(const RenderTexture& texture, const ClipRect& clip);
     std::size_t TriangleCount() const;
-    void Clear() { batches.clear(); }
+    // Empties the list; the batches' storage is kept for the next frame.
+    void Clear();
+
+private:
+    std::vector<RenderBatch> spare_;
 };
 
 // What a widget draws through: its local space (UI units) mapped to screen pixels.
@@ -81,6 +98,8 @@ public:
     void Polygon(const std::vector<Vec2>& points, const std::vector<Color>& colors);
 
 private:
+    // Could a shape with this screen bounding box leave any pixel?
+    bool Visible(float x0, float y0, float x1, float y1) const;
     RenderList& list_;
     Transform::Affine toScreen_;
     ClipRect clip_;

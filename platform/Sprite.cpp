@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -11,6 +13,8 @@
 #include "platform/RenderList.h"
 #include "platform/RenderText.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/Time.h"
+#include "platform/FontLibrary.h"
 
 namespace qm {
 
@@ -168,7 +172,8 @@ std::vector<Vec2> FillPolygon(Vec2 mn, Vec2 mx, Sprite::FillDirection dir, float
     }
 }
 
-void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& st) {
+// As shapes and glyph quads (art too large to keep as a picture).
+static void DrawPlaceholderShapes(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& st) {
     float w = mx.x - mn.x, h = mx.y - mn.y;
     if (w <= 0 || h <= 0) return;
     Color base = Mul(st.base, st.tint);
@@ -199,6 +204,117 @@ void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle&
         Vec2 at = large ? Vec2{(mn.x + mx.x) * 0.5f, mn.y + border + size * 0.75f} : (mn + mx) * 0.5f;
         while (size >= 8 && !DrawTextLine(ctx, st.label, at, size, text, maxW)) size -= 2;
     }
+}
+
+namespace {
+// The look of placeholder art, as one picture per look (shared by every sprite that shows it).
+struct ArtKey {
+    float w, h, scale;
+    Color base, tint;
+    bool gradient;
+    Color gradientTop, gradientBottom;
+    std::string label;
+    unsigned fonts;
+    bool operator==(const ArtKey&) const = default;
+};
+struct ArtHash {
+    std::size_t operator()(const ArtKey& k) const {
+        std::size_t h = std::hash<std::string>()(k.label);
+        auto mix = [&h](float f) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        };
+        for (float f : {k.w, k.h, k.scale, k.base.r, k.base.g, k.base.b, k.base.a, k.tint.r, k.tint.g, k.tint.b, k.tint.a})
+            mix(f);
+        if (k.gradient)
+            for (float f : {k.gradientTop.r, k.gradientTop.g, k.gradientTop.b, k.gradientTop.a, k.gradientBottom.r,
+                            k.gradientBottom.g, k.gradientBottom.b, k.gradientBottom.a})
+                mix(f);
+        return h ^ k.fonts;
+    }
+};
+struct ArtEntry {
+    std::shared_ptr<const RenderBitmap> picture;
+    long long lastUsed = 0;
+};
+struct ArtCache {
+    std::unordered_map<ArtKey, ArtEntry, ArtHash> entries;
+    std::size_t limit = 512;
+};
+ArtCache& Art() {
+    static ArtCache c;
+    return c;
+}
+
+std::shared_ptr<const RenderBitmap> PaintArt(const ArtKey& k, int pw, int ph) {
+    const float w = k.w, h = k.h, ps = k.scale;
+    Color base = Mul(k.base, k.tint);
+    Color top = k.gradient ? Mul(base, k.gradientTop) : base;
+    Color bottom = k.gradient ? Mul(base, k.gradientBottom) : base;
+    float m = std::min(w, h);
+    float r = std::min(12.0f, m * 0.22f);
+    float border = std::min(3.0f, m * 0.08f);
+    Color edgeTop = top * 0.6f, edgeBottom = bottom * 0.6f;
+    edgeTop.a = top.a;
+    edgeBottom.a = bottom.a;
+    PixelCanvas canvas(pw, ph);
+    const float W = static_cast<float>(pw), H = static_cast<float>(ph);
+    canvas.RoundedRect(0, 0, W, H, r * ps, edgeTop, edgeBottom);
+    if (border >= 0.5f)
+        canvas.RoundedRect(border * ps, border * ps, W - border * ps, H - border * ps, std::max(0.0f, r - border) * ps, top,
+                           bottom);
+    if (!k.label.empty() && h >= 12 && w >= 20) {
+        // Small art shows its name in the middle; large art along its bottom edge, faintly,
+        // so that what is drawn on top of it stays readable.
+        bool large = h >= 60;
+        float size = large ? std::min(16.0f, h * 0.2f) : std::clamp(h * 0.36f, 8.0f, 22.0f);
+        float lum = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
+        float alpha = large ? 0.45f : 0.85f;
+        Color text = lum > 0.55f ? Color{0.1f, 0.1f, 0.12f, alpha * top.a} : Color{1, 1, 1, alpha * top.a};
+        float maxW = w - 2 * border - 4;
+        for (; size >= 8; size -= 2) {
+            if (MeasureTextLine(k.label, size) > maxW) continue;
+            float cy = large ? border + size * 0.75f : h * 0.5f;  // up from the bottom edge
+            canvas.TextLine(k.label, w * 0.5f * ps, H - cy * ps, size * ps, text);
+            break;
+        }
+    }
+    return canvas.Finish();
+}
+}  // namespace
+
+void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& st) {
+    float w = mx.x - mn.x, h = mx.y - mn.y;
+    if (w <= 0 || h <= 0) return;
+    const float ps = ctx.PixelScale();
+    if (ps <= 0) return;
+    const int pw = std::max(1, static_cast<int>(std::lround(w * ps))), ph = std::max(1, static_cast<int>(std::lround(h * ps)));
+    if (static_cast<long long>(pw) * ph > 4LL * 1024 * 1024) {
+        DrawPlaceholderShapes(ctx, mn, mx, st);
+        return;
+    }
+    ArtCache& cache = Art();
+    ArtKey key{w, h, ps, st.base, st.tint, st.gradient, st.gradient ? st.gradientTop : Color{},
+               st.gradient ? st.gradientBottom : Color{}, st.label, FontLibrary::Generation()};
+    const long long frame = Time::FrameCount();
+    auto it = cache.entries.find(key);
+    if (it == cache.entries.end()) {
+        if (cache.entries.size() >= cache.limit) {
+            // Forget art that was not drawn lately.
+            for (auto e = cache.entries.begin(); e != cache.entries.end();)
+                e = e->second.lastUsed + 2 < frame ? cache.entries.erase(e) : std::next(e);
+            cache.limit = std::max<std::size_t>(512, cache.entries.size() * 2);
+        }
+        auto picture = PaintArt(key, pw, ph);
+        it = cache.entries.emplace(std::move(key), ArtEntry{std::move(picture), frame}).first;
+    }
+    it->second.lastUsed = frame;
+    RenderTexture tex;
+    tex.kind = RenderTexture::Kind::Bitmap;
+    tex.bitmap = it->second.picture;
+    // The context applies the widget's final alpha.
+    ctx.Quad(mn, {mn.x + pw / ps, mn.y + ph / ps}, Color::White(), Color::White(), tex);
 }
 
 void Sprite::Fill(DrawContext& ctx) {
