@@ -42,21 +42,23 @@ bool ParentActive(const GameObject& o) {
     return o.GetScene() != nullptr;
 }
 
-void Compact() {
+}  // namespace
+
+// Closes the gaps left by components that left the update list; each keeps its new slot.
+void Lifecycle::Compact() {
     auto& s = S();
     if (s.liveNulls == 0) return;
     std::size_t w = 0;
     for (std::size_t r = 0; r < s.live.size(); ++r) {
         if (Component* c = s.live[r]) {
             s.live[w] = c;
+            c->registryIndex_ = static_cast<int>(w);
             ++w;
         }
     }
     s.live.resize(w);
     s.liveNulls = 0;
 }
-
-}  // namespace
 
 int Lifecycle::NextInstanceId() { return ++S().nextInstanceId; }
 std::size_t Lifecycle::LiveCount() { return S().live.size() - S().liveNulls; }

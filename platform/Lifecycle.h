@@ -39,6 +39,7 @@ public:
 private:
     static void Register(Component& c);
     static void Unregister(Component& c);
+    static void Compact();
     static void Activate(GameObject& o);
     static void Deactivate(GameObject& o);
     template <class F>

@@ -123,3 +123,46 @@ TEST_F(LifecycleTest, PauseNoticeReachesBehaviours) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Components that leave the update list make it shift; the ones that stay must still be
+// found (and removed) at their new places.
+TEST_F(CoreTest, UpdateListStaysExactAfterRemovalsShiftIt) {
+    struct Ticker : Behaviour {
+        int* ticks;
+        explicit Ticker(int* t) : ticks(t) {}
+        void Update() override { ++*ticks; }
+    };
+    int ticks = 0;
+    std::vector<Handle<GameObject>> objs;
+    for (int i = 0; i < 6; ++i) {
+        auto o = GameObject::Create("T" + std::to_string(i));
+        o->AddComponent<Ticker>(&ticks);
+        objs.push_back(o);
+    }
+    Engine::Frame(kFrame);
+    EXPECT_EQ(ticks, 6);
+    // Removing the first ones shifts the rest down on the next pass.
+    Destroy(objs[0].Get());
+    Destroy(objs[1].Get());
+    Engine::Frame(kFrame);
+    ticks = 0;
+    Engine::Frame(kFrame);
+    EXPECT_EQ(ticks, 4);
+    // Those that moved are removed at their new slots: nothing stale is called afterwards.
+    Destroy(objs[5].Get());
+    objs[4]->SetActive(false);
+    Engine::Frame(kFrame);
+    ticks = 0;
+    Engine::Frame(kFrame);
+    EXPECT_EQ(ticks, 2);
+    objs[4]->SetActive(true);
+    ticks = 0;
+    Engine::Frame(kFrame);
+    EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace
+}  // namespace qm::test
