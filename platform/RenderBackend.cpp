@@ -208,7 +208,8 @@ HeadlessRenderer::~HeadlessRenderer() {
 void HeadlessRenderer::Create(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    // The textures' own format: copies blend without converting pixels.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         Log::Error(std::string("HEADLESS SURFACE FAILED: ") + SDL_GetError());
         return;
@@ -263,9 +264,8 @@ bool HeadlessRenderer::SavePng(const std::string& path) const {
 std::uint32_t HeadlessRenderer::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const Uint8* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    const Uint8* p = row + x * 4;  // RGBA32: bytes in R, G, B, A order
-    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
-           (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+    std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return (argb << 8) | (argb >> 24);
 }
 
 }  // namespace qm
