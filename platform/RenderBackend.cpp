@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/ColorTags.h"
 #include "platform/FontLibrary.h"
@@ -21,9 +24,89 @@ Uint8 Byte(float v) {
     int b = static_cast<int>(std::lround(v * 255.0f));
     return static_cast<Uint8>(std::clamp(b, 0, 255));
 }
+
+// Blends pixels of a straight-alpha picture over ARGB8888 ones with an alpha factor, as the
+// renderer blends a copy: colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a).
+// Red and blue (and alpha and green) go through in pairs, each in 16 bits of one word; the
+// division by 255 is exact for every value that occurs.
+void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t mod) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel in each 16-bit lane (the same sums as below).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i modulate = _mm_set1_epi32(static_cast<int>(mod));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
+    for (; i + 4 <= n; i += 4) {
+        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));  // one per 32-bit lane
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        __m128i aLo = _mm_unpacklo_epi32(a, a), aHi = _mm_unpackhi_epi32(a, a);
+        sp = _mm_or_si128(sp, opaque);  // the result's alpha: a + dst alpha * (1 - a)
+        __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
+        __m128i dLo = _mm_unpacklo_epi8(dp, zero), dHi = _mm_unpackhi_epi8(dp, zero);
+        __m128i lo = div255(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
+        __m128i hi = div255(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t sp = s[i], dp = d[i];
+        const std::uint32_t a = ((sp >> 24) * mod + 1 + (((sp >> 24) * mod) >> 8)) >> 8;
+        const std::uint32_t keep = 255 - a;
+        std::uint32_t rb = (sp & 0x00FF00FFu) * a + (dp & 0x00FF00FFu) * keep;
+        std::uint32_t ag = (((sp >> 8) & 0x000000FFu) | 0x00FF0000u) * a + ((dp >> 8) & 0x00FF00FFu) * keep;
+        rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        ag = ((ag + 0x00010001u + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        d[i] = rb | (ag << 8);
+    }
+}
+
+[[gnu::noinline]] void BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, int y, Uint8 alphaMod,
+                                    const SDL_Rect* clip) {
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + pic.width, dst->w), y1 = std::min(y + pic.height, dst->h);
+    if (clip) {
+        x0 = std::max(x0, clip->x);
+        y0 = std::max(y0, clip->y);
+        x1 = std::min(x1, clip->x + clip->w);
+        y1 = std::min(y1, clip->y + clip->h);
+    }
+    if (x0 >= x1 || y0 >= y1 || alphaMod == 0) return;
+    const bool rows = pic.rows.size() == static_cast<std::size_t>(pic.height) * 4;
+    for (int row = y0; row < y1; ++row) {
+        const std::uint32_t* s = &pic.pixels[static_cast<std::size_t>(row - y) * static_cast<std::size_t>(pic.width)];
+        // Screen column x + c for picture column c (x may be negative: index, never point, before the row).
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + row * dst->pitch);
+        // Picture columns [from, to) of this row.
+        int from = x0 - x, to = x1 - x;
+        int opaqueFrom = 0, opaqueTo = 0;
+        if (rows) {
+            const std::int32_t* r = &pic.rows[static_cast<std::size_t>(row - y) * 4];
+            from = std::max(from, r[0]);
+            to = std::min(to, r[1]);
+            if (alphaMod == 255) opaqueFrom = std::clamp(r[2], from, to), opaqueTo = std::clamp(r[3], from, to);
+        }
+        if (from >= to) continue;
+        auto at = [&](int c) { return line + (x + c); };
+        if (opaqueTo > opaqueFrom) {
+            BlendSpan(s + from, at(from), opaqueFrom - from, alphaMod);
+            std::copy(s + opaqueFrom, s + opaqueTo, at(opaqueFrom));
+            BlendSpan(s + opaqueTo, at(opaqueTo), to - opaqueTo, alphaMod);
+        } else {
+            BlendSpan(s + from, at(from), to - from, alphaMod);
+        }
+    }
+}
 }  // namespace
 
-RenderBackend::RenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer) {
+    if (target && target->format && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target))
+        target_ = target;
+}
 
 RenderBackend::~RenderBackend() { ClearCache(); }
 
@@ -113,9 +196,11 @@ void RenderBackend::Draw(const RenderList& list) {
             tex = Texture(b.texture);
             if (!tex) continue;
         }
+        SDL_Rect clipRect{0, 0, 0, 0};
         if (b.clip.enabled) {
-            SDL_Rect r{static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
-                       static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
+            SDL_Rect& r = clipRect;
+            r = {static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
+                 static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
             if (r.w <= 0 || r.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
@@ -167,7 +252,13 @@ void RenderBackend::Draw(const RenderList& list) {
                                 // A picture made at its screen size: copied pixel for pixel.
                                 SDL_Rect r{static_cast<int>(std::floor(dst.x + 1e-3f)), static_cast<int>(std::floor(dst.y + 1e-3f)),
                                            b.texture.bitmap->width, b.texture.bitmap->height};
-                                SDL_RenderCopy(renderer_, tex, nullptr, &r);
+                                if (target_ && c.r == 255 && c.g == 255 && c.b == 255) {
+                                    // Straight into the surface, after what the renderer has queued.
+                                    SDL_RenderFlush(renderer_);
+                                    BlendPicture(target_, *b.texture.bitmap, r.x, r.y, c.a, b.clip.enabled ? &clipRect : nullptr);
+                                } else {
+                                    SDL_RenderCopy(renderer_, tex, nullptr, &r);
+                                }
                             } else {
                                 SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
                             }
@@ -219,7 +310,7 @@ void HeadlessRenderer::Create(int width, int height) {
         Log::Error(std::string("SOFTWARE RENDERER FAILED: ") + SDL_GetError());
         return;
     }
-    backend_ = new RenderBackend(renderer_);
+    backend_ = new RenderBackend(renderer_, surface_);
 }
 
 void HeadlessRenderer::Destroy() {

@@ -20,7 +20,9 @@ namespace qm {
 // glyphs and images it has met.
 class RenderBackend {
 public:
-    explicit RenderBackend(SDL_Renderer* renderer);
+    // `target`: the ARGB8888 surface that a software renderer draws into, if any; pictures
+    // copied pixel for pixel are then blended into it directly.
+    explicit RenderBackend(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~RenderBackend();
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
@@ -40,6 +42,7 @@ private:
     // Drops the textures of pictures that nobody holds any more.
     void DropStaleBitmaps();
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     std::map<std::tuple<int, int, char32_t>, SDL_Texture*> glyphs_;
     std::unordered_map<std::string, SDL_Texture*> images_;
     std::unordered_map<std::uint64_t, BitmapTexture> bitmaps_;

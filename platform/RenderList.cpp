@@ -29,6 +29,32 @@ std::shared_ptr<RenderBitmap> RenderBitmap::Make(int width, int height) {
     return b;
 }
 
+void RenderBitmap::FindRows() {
+    rows.assign(static_cast<std::size_t>(height) * 4, 0);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* p = &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+        int first = 0, end = width;
+        while (first < end && (p[first] >> 24) == 0) ++first;
+        while (end > first && (p[end - 1] >> 24) == 0) --end;
+        // The longest opaque run.
+        int bestFrom = 0, bestTo = 0;
+        for (int x = first; x < end;) {
+            if ((p[x] >> 24) != 0xFF) {
+                ++x;
+                continue;
+            }
+            int from = x;
+            while (x < end && (p[x] >> 24) == 0xFF) ++x;
+            if (x - from > bestTo - bestFrom) bestFrom = from, bestTo = x;
+        }
+        std::int32_t* r = &rows[static_cast<std::size_t>(y) * 4];
+        r[0] = first;
+        r[1] = end;
+        r[2] = bestFrom;
+        r[3] = bestTo;
+    }
+}
+
 RenderBatch& RenderList::Batch(const RenderTexture& texture, const ClipRect& clip) {
     if (!batches.empty()) {
         RenderBatch& last = batches.back();

@@ -16,6 +16,11 @@ struct RenderBitmap {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
     std::uint64_t id = 0;
+    // Optional, four columns a row: the row's pixels that are not transparent lie in
+    // [first, end), and [opaqueFirst, opaqueEnd) is a run of opaque ones (maybe empty).
+    std::vector<std::int32_t> rows;
+    // Fills `rows` from the pixels.
+    void FindRows();
     // A transparent picture with a new id.
     static std::shared_ptr<RenderBitmap> Make(int width, int height);
 };

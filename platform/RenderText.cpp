@@ -133,6 +133,7 @@ std::shared_ptr<const RenderBitmap> PixelCanvas::Finish() const {
         const float inv = 1 / s[3];
         b->pixels[i] = (byte(s[3]) << 24) | (byte(s[0] * inv) << 16) | (byte(s[1] * inv) << 8) | byte(s[2] * inv);
     }
+    b->FindRows();
     return b;
 }
 

@@ -143,12 +143,16 @@ TEST_F(UiRenderCache, PlaceholderArtFollowsSizeNameTintAndAlpha) {
 
 TEST_F(UiRenderCache, WidgetsPartlyOffScreenOrClippedDrawTheirVisiblePart) {
     auto redish = [](Rgb c) { return c.r > 150 && c.g < 90 && c.b < 90; };
-    // Straddling the right edge of the screen.
-    GameObject* edge = GameObject::Create("Edge", root).Get();
-    edge->transform().SetLocalPosition({360, 0, 0});
-    auto* s = edge->AddComponent<Sprite>();
-    s->SetSpriteName("Tile_red");
-    s->SetDimensions(100, 100);
+    // Straddling the right, left and top edges of the screen, one of them fading.
+    const Vec3 edges[3] = {{360, 0, 0}, {-360, 200, 0}, {0, 640, 0}};
+    for (const Vec3& at : edges) {
+        GameObject* edge = GameObject::Create("Edge", root).Get();
+        edge->transform().SetLocalPosition(at);
+        auto* s = edge->AddComponent<Sprite>();
+        s->SetSpriteName("Tile_red");
+        s->SetDimensions(100, 100);
+        if (at.y > 600) s->SetAlpha(0.8f);
+    }
     // In a panel that clips to 200 x 200 around the point (0, 300), straddling its top edge.
     GameObject* panel = PanelObject(root, "Clip", 1);
     auto* pn = panel->GetComponent<Panel>();
@@ -166,7 +170,9 @@ TEST_F(UiRenderCache, WidgetsPartlyOffScreenOrClippedDrawTheirVisiblePart) {
     u->SetSpriteName("Tile_red");
     u->SetDimensions(60, 60);
     Frames(1);
-    EXPECT_TRUE(redish(At(340, 0))) << "the visible half at the screen edge";
+    EXPECT_TRUE(redish(At(340, 0))) << "the visible half at the right edge";
+    EXPECT_TRUE(redish(At(-340, 200))) << "the visible half at the left edge";
+    EXPECT_TRUE(redish(At(0, 620))) << "the visible half at the top edge";
     EXPECT_TRUE(redish(At(0, 380))) << "the part inside the clip area";
     EXPECT_FALSE(redish(At(0, 420))) << "the part above the clip area";
     EXPECT_FALSE(redish(At(-250, 300))) << "art outside the clip area";
