@@ -41,6 +41,8 @@ void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t mo
     auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
     for (; i + 4 <= n; i += 4) {
         __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero));
+        if (clear == 0xFFFF) continue;  // four transparent pixels
         __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));  // one per 32-bit lane
         a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
@@ -191,11 +193,19 @@ void RenderBackend::Draw(const RenderList& list) {
     pending.clear();
     for (const RenderBatch& b : list.batches) {
         if (b.indices.empty()) continue;
+        const bool textured = b.texture.kind != RenderTexture::Kind::None;
+        // Pictures blended straight into the surface need no texture unless drawn otherwise.
+        const bool direct = target_ && b.texture.kind == RenderTexture::Kind::Bitmap && b.texture.bitmap &&
+                            b.texture.bitmap->width > 0 && b.texture.bitmap->height > 0;
         SDL_Texture* tex = nullptr;
-        if (b.texture.kind != RenderTexture::Kind::None) {
+        if (textured && !direct) {
             tex = Texture(b.texture);
             if (!tex) continue;
         }
+        auto texture = [&] {
+            if (!tex && textured) tex = Texture(b.texture);
+            return tex;
+        };
         SDL_Rect clipRect{0, 0, 0, 0};
         if (b.clip.enabled) {
             SDL_Rect& r = clipRect;
@@ -215,6 +225,10 @@ void RenderBackend::Draw(const RenderList& list) {
         }
         auto flush = [&] {
             if (pending.empty()) return;
+            if (textured && !texture()) {
+                pending.clear();
+                return;
+            }
             if (SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), pending.data(),
                                    static_cast<int>(pending.size())) != 0)
                 Log::Warning(std::string("DRAW FAILED: ") + SDL_GetError());
@@ -234,7 +248,7 @@ void RenderBackend::Draw(const RenderList& list) {
                     auto same = [&](const SDL_Color& o) { return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a; };
                     bool upright = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
                                    v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y;
-                    bool plainUv = !tex || (v[0].tex_coord.x == v[1].tex_coord.x && v[2].tex_coord.x == v[3].tex_coord.x &&
+                    bool plainUv = !textured || (v[0].tex_coord.x == v[1].tex_coord.x && v[2].tex_coord.x == v[3].tex_coord.x &&
                                             v[1].tex_coord.y == v[2].tex_coord.y && v[0].tex_coord.y == v[3].tex_coord.y &&
                                             v[0].tex_coord.x == 0 && v[2].tex_coord.x == 1 && v[1].tex_coord.y == 0 &&
                                             v[0].tex_coord.y == 1);
@@ -243,24 +257,22 @@ void RenderBackend::Draw(const RenderList& list) {
                         flush();
                         SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
                                       v[0].position.y - v[1].position.y};
-                        if (tex) {
-                            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-                            SDL_SetTextureAlphaMod(tex, c.a);
-                            if (b.texture.kind == RenderTexture::Kind::Bitmap &&
-                                std::fabs(dst.w - static_cast<float>(b.texture.bitmap->width)) < 0.5f &&
-                                std::fabs(dst.h - static_cast<float>(b.texture.bitmap->height)) < 0.5f) {
-                                // A picture made at its screen size: copied pixel for pixel.
-                                SDL_Rect r{static_cast<int>(std::floor(dst.x + 1e-3f)), static_cast<int>(std::floor(dst.y + 1e-3f)),
-                                           b.texture.bitmap->width, b.texture.bitmap->height};
-                                if (target_ && c.r == 255 && c.g == 255 && c.b == 255) {
-                                    // Straight into the surface, after what the renderer has queued.
-                                    SDL_RenderFlush(renderer_);
-                                    BlendPicture(target_, *b.texture.bitmap, r.x, r.y, c.a, b.clip.enabled ? &clipRect : nullptr);
-                                } else {
-                                    SDL_RenderCopy(renderer_, tex, nullptr, &r);
-                                }
-                            } else {
-                                SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+                        if (textured) {
+                            const bool exact = b.texture.kind == RenderTexture::Kind::Bitmap &&
+                                               std::fabs(dst.w - static_cast<float>(b.texture.bitmap->width)) < 0.5f &&
+                                               std::fabs(dst.h - static_cast<float>(b.texture.bitmap->height)) < 0.5f;
+                            // A picture made at its screen size is copied pixel for pixel.
+                            SDL_Rect r{static_cast<int>(std::floor(dst.x + 1e-3f)), static_cast<int>(std::floor(dst.y + 1e-3f)),
+                                       exact ? b.texture.bitmap->width : 0, exact ? b.texture.bitmap->height : 0};
+                            if (exact && direct && c.r == 255 && c.g == 255 && c.b == 255) {
+                                // Straight into the surface, after what the renderer has queued.
+                                SDL_RenderFlush(renderer_);
+                                BlendPicture(target_, *b.texture.bitmap, r.x, r.y, c.a, b.clip.enabled ? &clipRect : nullptr);
+                            } else if (SDL_Texture* t = texture()) {
+                                SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+                                SDL_SetTextureAlphaMod(t, c.a);
+                                if (exact) SDL_RenderCopy(renderer_, t, nullptr, &r);
+                                else SDL_RenderCopyF(renderer_, t, nullptr, &dst);
                             }
                         } else {
                             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

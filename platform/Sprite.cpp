@@ -241,7 +241,10 @@ struct ArtEntry {
 struct ArtCache {
     std::unordered_map<ArtKey, ArtEntry, ArtHash> entries;
     std::size_t limit = 512;
+    std::size_t bytes = 0;  // pixels held
+    static constexpr std::size_t kMaxBytes = 64u << 20;
 };
+std::size_t Bytes(const RenderBitmap& b) { return b.pixels.size() * sizeof(std::uint32_t); }
 ArtCache& Art() {
     static ArtCache c;
     return c;
@@ -300,13 +303,20 @@ void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle&
     const long long frame = Time::FrameCount();
     auto it = cache.entries.find(key);
     if (it == cache.entries.end()) {
-        if (cache.entries.size() >= cache.limit) {
-            // Forget art that was not drawn lately.
-            for (auto e = cache.entries.begin(); e != cache.entries.end();)
-                e = e->second.lastUsed + 2 < frame ? cache.entries.erase(e) : std::next(e);
+        auto picture = PaintArt(key, pw, ph);
+        if (cache.entries.size() >= cache.limit || cache.bytes + Bytes(*picture) > ArtCache::kMaxBytes) {
+            // Forget art that was not drawn lately (or before the frame count started again).
+            for (auto e = cache.entries.begin(); e != cache.entries.end();) {
+                if (e->second.lastUsed + 2 < frame || e->second.lastUsed > frame) {
+                    cache.bytes -= Bytes(*e->second.picture);
+                    e = cache.entries.erase(e);
+                } else {
+                    ++e;
+                }
+            }
             cache.limit = std::max<std::size_t>(512, cache.entries.size() * 2);
         }
-        auto picture = PaintArt(key, pw, ph);
+        cache.bytes += Bytes(*picture);
         it = cache.entries.emplace(std::move(key), ArtEntry{std::move(picture), frame}).first;
     }
     it->second.lastUsed = frame;
