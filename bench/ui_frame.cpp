@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -17,8 +18,11 @@
 
 namespace {
 
+std::vector<qm::Label*> g_labels;
+
 void BuildScreen() {
     using namespace qm;
+    g_labels.clear();
     GameObject* root = UIRoot::Create("UI Root").Get();
     const char* sprites[] = {"Tile_red", "Tile_blue", "Tile_green", "Tile_yellow", "Tile_purple", "Button_pink"};
     int made = 0, tweened = 0;
@@ -40,6 +44,7 @@ void BuildScreen() {
                 l->SetFontSize(22);
                 l->SetText("[FFD700]" + std::to_string(made * 37) + "[-] gold");
                 l->SetEffect(Label::Effect::Outline);
+                g_labels.push_back(l);
                 w = l;
             } else {
                 auto* s = o->AddComponent<Sprite>();
@@ -72,6 +77,28 @@ void BM_UiFrame(benchmark::State& state) {
     qm::Engine::ResetAll();
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
+
+// The same screen with a fifth of its labels counting: their text changes every frame.
+void BM_UiFrameCounting(benchmark::State& state) {
+    qm::Engine::ResetAll();
+    qm::Application::SetScreenSize(720, 1280);
+    BuildScreen();
+    qm::HeadlessRenderer renderer(720, 1280);
+    renderer.Attach();
+    qm::Engine::RunFrames(3, 1.0 / 60);
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        for (std::size_t i = 0; i < g_labels.size(); i += 5)
+            g_labels[i]->SetText("[FFD700]" + std::to_string(n * 7 + static_cast<int>(i)) + "[-] gold");
+        qm::Engine::Frame(1.0 / 60);
+    }
+    state.counters["counting_labels"] = static_cast<double>((g_labels.size() + 4) / 5);
+    renderer.Detach();
+    g_labels.clear();
+    qm::Engine::ResetAll();
+}
+BENCHMARK(BM_UiFrameCounting)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -70,12 +70,18 @@ void PixelCanvas::Glyph(int face, int pixelSize, char32_t code, int x, int y, Co
         if (py < 0 || py >= h_) continue;
         // As the renderer shades a quad with two vertex colours: by the row's centre.
         Color c = flat ? top : Color::Lerp(bottom, top, 1 - (gy + 0.5f) / static_cast<float>(m->height));
+        const float ca = std::clamp(c.a, 0.0f, 1.0f) / 255.0f;
         const std::uint8_t* row = &m->alpha[static_cast<std::size_t>(gy) * static_cast<std::size_t>(m->width)];
-        for (int gx = 0; gx < m->width; ++gx) {
-            const int px = x + gx;
-            if (px < 0 || px >= w_ || row[gx] == 0) continue;
-            Blend(static_cast<std::size_t>(py) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(px), c,
-                  row[gx] / 255.0f);
+        float* line = &rgba_[static_cast<std::size_t>(py) * static_cast<std::size_t>(w_) * 4];
+        const int from = std::max(0, -x), to = std::min(m->width, w_ - x);
+        for (int gx = from; gx < to; ++gx) {
+            if (row[gx] == 0) continue;
+            const float a = ca * row[gx], keep = 1 - a;
+            float* d = line + static_cast<std::size_t>(x + gx) * 4;
+            d[0] = c.r * a + d[0] * keep;
+            d[1] = c.g * a + d[1] * keep;
+            d[2] = c.b * a + d[2] * keep;
+            d[3] = a + d[3] * keep;
         }
     }
 }
@@ -126,7 +132,7 @@ void PixelCanvas::TextLine(std::string_view utf8, float cx, float cy, float size
 
 std::shared_ptr<const RenderBitmap> PixelCanvas::Finish() const {
     auto b = RenderBitmap::Make(w_, h_);
-    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255)); };
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); };
     for (std::size_t i = 0; i < b->pixels.size(); ++i) {
         const float* s = &rgba_[i * 4];
         if (s[3] <= 0) continue;
