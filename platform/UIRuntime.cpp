@@ -180,9 +180,19 @@ Subscription UIRuntime::AddRenderTarget(std::function<void(const RenderList&)> t
 
 bool UIRuntime::HasRenderTargets() { return !S().renderTargets.Empty(); }
 
-UIScene UIRuntime::Collect() {
-    UIScene scene;
-    std::vector<int> panelRoot;
+namespace {
+// Per-frame working storage, kept so that building each frame's list allocates little.
+struct CollectScratch {
+    std::vector<int> panelRoot, idx, rankOf;
+    std::vector<UIPanelEntry> sorted;
+};
+
+void CollectInto(UIScene& scene, CollectScratch& k) {
+    scene.panels.clear();
+    scene.widgets.clear();
+    scene.touches.clear();
+    std::vector<int>& panelRoot = k.panelRoot;
+    panelRoot.clear();
     std::vector<UIRoot*> roots = UIRoot::All();
     int rank = 0;
     for (UIRoot* r : roots) {
@@ -195,7 +205,8 @@ UIScene UIRuntime::Collect() {
         w.Walk(obj, start, -1);
     }
     // Panels: by root, depth, tree order.
-    std::vector<int> idx(scene.panels.size());
+    std::vector<int>& idx = k.idx;
+    idx.resize(scene.panels.size());
     for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
     std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
         const auto& pa = scene.panels[static_cast<std::size_t>(a)];
@@ -205,14 +216,16 @@ UIScene UIRuntime::Collect() {
         if (pa.depth != pb.depth) return pa.depth < pb.depth;
         return pa.order < pb.order;
     });
-    std::vector<int> rankOf(idx.size());
-    std::vector<UIPanelEntry> sorted;
+    std::vector<int>& rankOf = k.rankOf;
+    rankOf.resize(idx.size());
+    std::vector<UIPanelEntry>& sorted = k.sorted;
+    sorted.clear();
     sorted.reserve(idx.size());
     for (std::size_t i = 0; i < idx.size(); ++i) {
         rankOf[static_cast<std::size_t>(idx[i])] = static_cast<int>(i);
         sorted.push_back(scene.panels[static_cast<std::size_t>(idx[i])]);
     }
-    scene.panels = std::move(sorted);
+    scene.panels.swap(sorted);
     for (auto& w : scene.widgets) w.panel = rankOf[static_cast<std::size_t>(w.panel)];
     for (auto& t : scene.touches) t.panel = rankOf[static_cast<std::size_t>(t.panel)];
     std::stable_sort(scene.widgets.begin(), scene.widgets.end(), [](const UIWidgetEntry& a, const UIWidgetEntry& b) {
@@ -225,6 +238,13 @@ UIScene UIRuntime::Collect() {
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.order < b.order;
     });
+}
+}  // namespace
+
+UIScene UIRuntime::Collect() {
+    UIScene scene;
+    CollectScratch scratch;
+    CollectInto(scene, scratch);
     return scene;
 }
 
@@ -232,7 +252,23 @@ void UIRuntime::BuildRenderList(RenderList& out) {
     out.Clear();
     out.width = std::max(1, Application::ScreenWidth());
     out.height = std::max(1, Application::ScreenHeight());
-    UIScene scene = Collect();
+    // The storage of the last frame's scene is reused (not while a widget's drawing builds a
+    // list of its own).
+    static UIScene kept;
+    static CollectScratch keptScratch;
+    static bool busy = false;
+    UIScene fresh;
+    CollectScratch freshScratch;
+    const bool reuse = !busy;
+    UIScene& scene = reuse ? kept : fresh;
+    CollectInto(scene, reuse ? keptScratch : freshScratch);
+    busy = true;
+    struct Release {
+        bool reuse;
+        ~Release() {
+            if (reuse) busy = false;
+        }
+    } release{reuse};
     for (const auto& e : scene.widgets) {
         float alpha = e.widget->FinalAlpha();
         if (alpha <= 0.001f) continue;
