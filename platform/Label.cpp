@@ -1,6 +1,8 @@
 #include "platform/Label.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/ColorTags.h"
@@ -285,19 +287,14 @@ void Label::Fill(DrawContext& ctx) {
     }
     if (look.glyphs.empty()) return;
     if (!picture_ || !(look == drawnLook_)) {
-        long long area = 1;
-        {
-            int l[8][2];
-            int n = EffectLayers(look.effect, l);
-            int minX = 0, maxX = 0, minY = 0, maxY = 0;
-            for (const PlacedGlyph& g : look.glyphs) {
-                minX = std::min(minX, g.x), maxX = std::max(maxX, g.x + g.w);
-                minY = std::min(minY, g.y), maxY = std::max(maxY, g.y + g.h);
-            }
-            int pad = n ? std::abs(look.offsetX) + std::abs(look.offsetY) : 0;
-            area = static_cast<long long>(maxX - minX + 2 * pad) * (maxY - minY + 2 * pad);
+        // Text too large for one picture is drawn glyph by glyph.
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        for (const PlacedGlyph& g : look.glyphs) {
+            minX = std::min(minX, g.x), maxX = std::max(maxX, g.x + g.w);
+            minY = std::min(minY, g.y), maxY = std::max(maxY, g.y + g.h);
         }
-        if (area > 8LL * 1024 * 1024) {
+        const int pad = look.effect == Effect::None ? 0 : std::abs(look.offsetX) + std::abs(look.offsetY);
+        if (static_cast<long long>(maxX - minX + 2 * pad) * (maxY - minY + 2 * pad) > 8LL * 1024 * 1024) {
             picture_.reset();
             FillGlyphs(ctx);
             return;

@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
