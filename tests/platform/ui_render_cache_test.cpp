@@ -180,7 +180,8 @@ TEST_F(UiRenderCache, WidgetsPartlyOffScreenOrClippedDrawTheirVisiblePart) {
     EXPECT_FALSE(redish(At(-250, 300))) << "art outside the clip area";
 }
 
-TEST_F(UiRenderCache, PicturesOfRemovedWidgetsLeaveTheRenderer) {
+// The way a window draws: pictures through renderer textures.
+TEST_F(UiRenderCache, RendererTexturesShowPicturesAndLeaveWithTheirWidgets) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface, nullptr);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
@@ -197,11 +198,23 @@ TEST_F(UiRenderCache, PicturesOfRemovedWidgetsLeaveTheRenderer) {
             l->SetText("Line " + std::to_string(i));
             labels.push_back(o);
         }
+        GameObject* art = GameObject::Create("Art", root).Get();
+        art->transform().SetLocalPosition({200, 0, 0});
+        auto* sprite = art->AddComponent<Sprite>();
+        sprite->SetSpriteName("Tile_red");
+        sprite->SetDimensions(100, 100);
+        sprite->SetAlpha(0.5f);
         UIRuntime::BuildRenderList(list);
         const std::size_t triangles = list.TriangleCount();
         backend.Draw(list);
         const std::size_t withLabels = backend.CachedTextures();
         EXPECT_GE(withLabels, 40u);
+        // The half-faded red art over the backdrop, at UI (200, 20).
+        std::uint32_t argb = static_cast<const std::uint32_t*>(surface->pixels)[(640 - 20) * surface->pitch / 4 + 560];
+        int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF;
+        EXPECT_GT(r, 100);
+        EXPECT_LT(r, 140);
+        EXPECT_LT(g, 60);
         // The list drawn again from its kept storage holds the same, not more.
         UIRuntime::BuildRenderList(list);
         EXPECT_EQ(list.TriangleCount(), triangles);
