@@ -346,10 +346,16 @@ TEST_F(HttpTest, ExceptionInACallbackIsLoggedAndOthersStillRun) {
     HttpRequest r;
     r.url = Url("/ok");
     int after = 0;
-    HttpClient::Send(r, [](const HttpResult&) { throw std::runtime_error("boom"); });
+    bool threw = false;
+    // The two replies may arrive in either order: wait for both callbacks.
+    HttpClient::Send(r, [&](const HttpResult&) {
+        threw = true;
+        throw std::runtime_error("boom");
+    });
     HttpClient::Send(r, [&](const HttpResult&) { ++after; });
     LogCapture log;
-    ASSERT_TRUE(Pump([&] { return after > 0; }));
+    ASSERT_TRUE(Pump([&] { return after > 0 && threw; }));
+    EXPECT_EQ(after, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "HTTP CALLBACK FAILED: boom"));
 }
 
