@@ -8,19 +8,17 @@
 
 namespace qm {
 
-namespace {
-std::vector<GameObject*> Children(GameObject& o, bool hideInactive) {
+std::vector<GameObject*> Grid::LayoutChildren(GameObject& o, bool hideInactive) {
     std::vector<GameObject*> out;
     for (const auto& c : o.Children())
         if (!c->IsDestroyRequested() && (!hideInactive || c->ActiveSelf())) out.push_back(c.get());
     return out;
 }
-}  // namespace
 
 void Grid::Reposition() {
     if (!HasOwner()) return;
     repositionNow_ = false;
-    std::vector<GameObject*> kids = Children(gameObject(), hideInactive);
+    std::vector<GameObject*> kids = LayoutChildren(gameObject(), hideInactive);
     switch (sorting) {
         case Sorting::Alphabetic:
             std::stable_sort(kids.begin(), kids.end(), [](GameObject* a, GameObject* b) { return a->Name() < b->Name(); });

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Widget.h"
@@ -26,6 +27,9 @@ public:
     std::function<void()> onReposition;
 
     void Reposition();
+    // The children a layout places: in order, without those being destroyed (and without
+    // inactive ones when hideInactive). Shared with Table.
+    static std::vector<GameObject*> LayoutChildren(GameObject& object, bool hideInactive);
     // Reposition at the end of this frame.
     void SetRepositionNow() { repositionNow_ = true; }
 

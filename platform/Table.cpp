@@ -4,18 +4,10 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Grid.h"
 #include "platform/Widget.h"
 
 namespace qm {
-
-namespace {
-std::vector<GameObject*> Children(GameObject& o, bool hideInactive) {
-    std::vector<GameObject*> out;
-    for (const auto& c : o.Children())
-        if (!c->IsDestroyRequested() && (!hideInactive || c->ActiveSelf())) out.push_back(c.get());
-    return out;
-}
-}  // namespace
 
 namespace {
 // Bounds of the widgets of an object and its active descendants, in the object's local units.
@@ -44,7 +36,7 @@ bool LocalBounds(GameObject& o, Vec2& mn, Vec2& mx) {
 void Table::Reposition() {
     if (!HasOwner()) return;
     repositionNow_ = false;
-    std::vector<GameObject*> kids = Children(gameObject(), hideInactive);
+    std::vector<GameObject*> kids = Grid::LayoutChildren(gameObject(), hideInactive);
     if (sortAlphabetically)
         std::stable_sort(kids.begin(), kids.end(), [](GameObject* a, GameObject* b) { return a->Name() < b->Name(); });
     const int cols = columns > 0 ? columns : 1;

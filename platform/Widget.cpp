@@ -137,29 +137,24 @@ Vec3 ToParent(const GameObject& self, Vec3 world) {
 }  // namespace
 
 void Widget::SetAnchor(GameObject* target) {
-    AnchorToCurrent(leftAnchor, target, false, 0);
-    AnchorToCurrent(bottomAnchor, target, false, 0);
-    AnchorToCurrent(rightAnchor, target, false, 1);
-    AnchorToCurrent(topAnchor, target, false, 1);
-    if (!HasOwner() || !target) return;
-    // Keep the widget where it is: offsets are the current distances to the target's edges.
-    Vec3 tmn, tmx;
-    if (!AnchorTargetRect(leftAnchor, gameObject(), tmn, tmx)) return;
-    tmn = ToParent(gameObject(), tmn);
-    tmx = ToParent(gameObject(), tmx);
-    Vec3 s = transform().LocalScale(), p = transform().LocalPosition();
-    Vec2 mn = LocalMin(), mx = LocalMax();
-    leftAnchor.absolute = std::round(p.x + mn.x * s.x - tmn.x);
-    rightAnchor.absolute = std::round(p.x + mx.x * s.x - tmx.x);
-    bottomAnchor.absolute = std::round(p.y + mn.y * s.y - tmn.y);
-    topAnchor.absolute = std::round(p.y + mx.y * s.y - tmx.y);
+    AnchorAllEdges(target, false);
+    if (target) KeepCurrentPlaceAgainstAnchors();
 }
 
 void Widget::SetAnchorToScreen() {
-    AnchorToCurrent(leftAnchor, nullptr, true, 0);
-    AnchorToCurrent(bottomAnchor, nullptr, true, 0);
-    AnchorToCurrent(rightAnchor, nullptr, true, 1);
-    AnchorToCurrent(topAnchor, nullptr, true, 1);
+    AnchorAllEdges(nullptr, true);
+    KeepCurrentPlaceAgainstAnchors();
+}
+
+void Widget::AnchorAllEdges(GameObject* target, bool screen) {
+    AnchorToCurrent(leftAnchor, target, screen, 0);
+    AnchorToCurrent(bottomAnchor, target, screen, 0);
+    AnchorToCurrent(rightAnchor, target, screen, 1);
+    AnchorToCurrent(topAnchor, target, screen, 1);
+}
+
+// Keeps the widget where it is: offsets become the current distances to the anchor's edges.
+void Widget::KeepCurrentPlaceAgainstAnchors() {
     if (!HasOwner()) return;
     Vec3 tmn, tmx;
     if (!AnchorTargetRect(leftAnchor, gameObject(), tmn, tmx)) return;

@@ -116,6 +116,8 @@ protected:
     Color color_ = Color::White();
 
 private:
+    void AnchorAllEdges(GameObject* target, bool screen);
+    void KeepCurrentPlaceAgainstAnchors();
     bool started_ = false;
 };
 
