@@ -1,6 +1,7 @@
 #include "platform/Label.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -228,12 +229,11 @@ void Label::MakePicture() {
     pictureTop_ = y0;
 }
 
-void Label::Fill(DrawContext& ctx) {
-    if (lines_.empty()) return;
-    const float ps = ctx.PixelScale();
-    if (ps <= 0) return;
+// Walks the glyphs that show, in reading order, with the top-left corner of each glyph's
+// box in local units; lines are placed by the alignment and the pivot (top, middle or
+// bottom of the rectangle), each baseline centring the face's line box on it.
+void Label::WalkVisibleGlyphs(float ps, int px, const std::function<void(const Glyph&, Vec2, int, int)>& visit) const {
     const int size = finalFontSize_;
-    const int px = std::max(1, static_cast<int>(std::lround(size * ps)));
     Vec2 mn = LocalMin(), mx = LocalMax();
     Vec2 po = PivotOffset(pivot_);
     Alignment align = alignment_;
@@ -245,6 +245,30 @@ void Label::Fill(DrawContext& ctx) {
     const float latinAsc = static_cast<float>(FontLibrary::Ascent(FontLibrary::kLatin, px)) / ps;
     const float latinH = static_cast<float>(FontLibrary::LineHeight(FontLibrary::kLatin, px)) / ps;
     const float baselineDrop = latinAsc - (latinH - size) * 0.5f;
+    float lineTop = blockTop;
+    for (const Line& line : lines_) {
+        float x0 = mn.x;
+        float span = mx.x - mn.x;
+        if (align == Alignment::Center) x0 += (span - line.width) * 0.5f;
+        else if (align == Alignment::Right) x0 += span - line.width;
+        float baseline = lineTop - baselineDrop;
+        for (const Glyph& g : line.glyphs) {
+            if (visible_ >= 0 && g.index >= visible_) return;
+            if (g.code == U' ' || g.code == U'\t') continue;
+            int bw, bh;
+            FontLibrary::GlyphBox(g.face, px, g.code, bw, bh);
+            float top = baseline + static_cast<float>(FontLibrary::Ascent(g.face, px)) / ps;
+            visit(g, Vec2{x0 + g.x, top}, bw, bh);
+        }
+        lineTop -= static_cast<float>(size + spacingY_);
+    }
+}
+
+void Label::Fill(DrawContext& ctx) {
+    if (lines_.empty()) return;
+    const float ps = ctx.PixelScale();
+    if (ps <= 0) return;
+    const int px = std::max(1, static_cast<int>(std::lround(finalFontSize_ * ps)));
 
     // Where each glyph's box sits, in pixels from the first one's; the first one's in local units.
     TextLook& look = look_;
@@ -260,31 +284,11 @@ void Label::Fill(DrawContext& ctx) {
     look.offsetY = effect_ == Effect::None ? 0 : static_cast<int>(std::lround(effectDistance_.y * ps));
     look.glyphs.clear();
     Vec2 origin{0, 0};
-    float lineTop = blockTop;
-    bool done = false;
-    for (const Line& line : lines_) {
-        float x0 = mn.x;
-        float span = mx.x - mn.x;
-        if (align == Alignment::Center) x0 += (span - line.width) * 0.5f;
-        else if (align == Alignment::Right) x0 += span - line.width;
-        float baseline = lineTop - baselineDrop;
-        for (const Glyph& g : line.glyphs) {
-            if (visible_ >= 0 && g.index >= visible_) {
-                done = true;
-                break;
-            }
-            if (g.code == U' ' || g.code == U'\t') continue;
-            int bw, bh;
-            FontLibrary::GlyphBox(g.face, px, g.code, bw, bh);
-            float top = baseline + static_cast<float>(FontLibrary::Ascent(g.face, px)) / ps;
-            Vec2 at{x0 + g.x, top};
-            if (look.glyphs.empty()) origin = at;
-            look.glyphs.push_back({g.code, g.face, static_cast<int>(std::lround((at.x - origin.x) * ps)),
-                                   static_cast<int>(std::lround((origin.y - at.y) * ps)), bw, bh, g.color});
-        }
-        if (done) break;
-        lineTop -= static_cast<float>(size + spacingY_);
-    }
+    WalkVisibleGlyphs(ps, px, [&](const Glyph& g, Vec2 at, int bw, int bh) {
+        if (look.glyphs.empty()) origin = at;
+        look.glyphs.push_back({g.code, g.face, static_cast<int>(std::lround((at.x - origin.x) * ps)),
+                               static_cast<int>(std::lround((origin.y - at.y) * ps)), bw, bh, g.color});
+    });
     if (look.glyphs.empty()) return;
     if (!picture_ || !(look == drawnLook_)) {
         // Text too large for one picture is drawn glyph by glyph.
@@ -315,57 +319,29 @@ void Label::FillGlyphs(DrawContext& ctx) {
     if (lines_.empty()) return;
     const float ps = ctx.PixelScale();
     if (ps <= 0) return;
-    const int size = finalFontSize_;
-    const int px = std::max(1, static_cast<int>(std::lround(size * ps)));
-    Vec2 mn = LocalMin(), mx = LocalMax();
-    Vec2 po = PivotOffset(pivot_);
-    Alignment align = alignment_;
-    if (align == Alignment::Automatic) align = po.x == 0 ? Alignment::Left : po.x == 1 ? Alignment::Right : Alignment::Center;
-    // Vertical placement follows the pivot: top, middle or bottom of the rectangle.
-    float blockTop = mx.y;
-    float free = (mx.y - mn.y) - printed_.y;
-    if (po.y == 0.5f) blockTop = mx.y - free * 0.5f;
-    else if (po.y == 0) blockTop = mn.y + printed_.y;
-    const float latinAsc = static_cast<float>(FontLibrary::Ascent(FontLibrary::kLatin, px)) / ps;
-    const float latinH = static_cast<float>(FontLibrary::LineHeight(FontLibrary::kLatin, px)) / ps;
-    // Baseline inside a line of `size` units: centre the face's line box on it.
-    const float baselineDrop = latinAsc - (latinH - size) * 0.5f;
+    const int px = std::max(1, static_cast<int>(std::lround(finalFontSize_ * ps)));
 
     auto emit = [&](Vec2 offset, bool effectPass, Color effect) {
-        float lineTop = blockTop;
-        for (const Line& line : lines_) {
-            float x0 = mn.x;
-            float span = mx.x - mn.x;
-            if (align == Alignment::Center) x0 += (span - line.width) * 0.5f;
-            else if (align == Alignment::Right) x0 += span - line.width;
-            float baseline = lineTop - baselineDrop;
-            for (const Glyph& g : line.glyphs) {
-                if (visible_ >= 0 && g.index >= visible_) return;
-                if (g.code == U' ' || g.code == U'\t') continue;
-                int bw, bh;
-                FontLibrary::GlyphBox(g.face, px, g.code, bw, bh);
-                float top = baseline + static_cast<float>(FontLibrary::Ascent(g.face, px)) / ps;
-                Vec2 a{x0 + g.x + offset.x, top - bh / ps + offset.y};
-                Vec2 b{a.x + bw / ps, top + offset.y};
-                RenderTexture tex;
-                tex.kind = RenderTexture::Kind::Glyph;
-                tex.face = g.face;
-                tex.pixelSize = px;
-                tex.codepoint = g.code;
-                if (effectPass) {
-                    Color c = effect;
-                    c.a *= g.color.a;
-                    ctx.Quad(a, b, c, c, tex);
-                } else {
-                    // The context applies the widget's final alpha.
-                    Color tint = Color{color_.r, color_.g, color_.b, 1} * g.color;
-                    Color top = gradient_ ? tint * gradientTop_ : tint;
-                    Color bottom = gradient_ ? tint * gradientBottom_ : tint;
-                    ctx.Quad(a, b, bottom, top, tex);
-                }
+        WalkVisibleGlyphs(ps, px, [&](const Glyph& g, Vec2 at, int bw, int bh) {
+            Vec2 a{at.x + offset.x, at.y - bh / ps + offset.y};
+            Vec2 b{a.x + bw / ps, at.y + offset.y};
+            RenderTexture tex;
+            tex.kind = RenderTexture::Kind::Glyph;
+            tex.face = g.face;
+            tex.pixelSize = px;
+            tex.codepoint = g.code;
+            if (effectPass) {
+                Color c = effect;
+                c.a *= g.color.a;
+                ctx.Quad(a, b, c, c, tex);
+            } else {
+                // The context applies the widget's final alpha.
+                Color tint = Color{color_.r, color_.g, color_.b, 1} * g.color;
+                Color top = gradient_ ? tint * gradientTop_ : tint;
+                Color bottom = gradient_ ? tint * gradientBottom_ : tint;
+                ctx.Quad(a, b, bottom, top, tex);
             }
-            lineTop -= static_cast<float>(size + spacingY_);
-        }
+        });
     };
     const float dx = effectDistance_.x, dy = effectDistance_.y;
     switch (effect_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,7 @@ private:
     };
     // Draws each glyph as its own quad (text too large for one picture).
     void FillGlyphs(DrawContext& ctx);
+    void WalkVisibleGlyphs(float ps, int px, const std::function<void(const Glyph&, Vec2, int, int)>& visit) const;
     void MakePicture();
     TextLook look_, drawnLook_;
     std::shared_ptr<const RenderBitmap> picture_;
