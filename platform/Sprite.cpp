@@ -173,18 +173,35 @@ std::vector<Vec2> FillPolygon(Vec2 mn, Vec2 mx, Sprite::FillDirection dir, float
 }
 
 // As shapes and glyph quads (art too large to keep as a picture).
+// Colours and corner sizes of placeholder art of w x h units: a darker rim around the
+// (optionally gradient) body.
+struct PlaceholderLook {
+    Color body, top, bottom, edgeTop, edgeBottom;
+    float r, border;
+};
+
+static PlaceholderLook LookOf(Color base, Color tint, bool gradient, Color gradientTop, Color gradientBottom, float w,
+                              float h) {
+    PlaceholderLook l;
+    l.body = Mul(base, tint);
+    l.top = gradient ? Mul(l.body, gradientTop) : l.body;
+    l.bottom = gradient ? Mul(l.body, gradientBottom) : l.body;
+    float m = std::min(w, h);
+    l.r = std::min(12.0f, m * 0.22f);
+    l.border = std::min(3.0f, m * 0.08f);
+    l.edgeTop = l.top * 0.6f;
+    l.edgeBottom = l.bottom * 0.6f;
+    l.edgeTop.a = l.top.a;
+    l.edgeBottom.a = l.bottom.a;
+    return l;
+}
+
 static void DrawPlaceholderShapes(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& st) {
     float w = mx.x - mn.x, h = mx.y - mn.y;
     if (w <= 0 || h <= 0) return;
-    Color base = Mul(st.base, st.tint);
-    Color top = st.gradient ? Mul(base, st.gradientTop) : base;
-    Color bottom = st.gradient ? Mul(base, st.gradientBottom) : base;
-    float m = std::min(w, h);
-    float r = std::min(12.0f, m * 0.22f);
-    float border = std::min(3.0f, m * 0.08f);
-    Color edgeTop = top * 0.6f, edgeBottom = bottom * 0.6f;
-    edgeTop.a = top.a;
-    edgeBottom.a = bottom.a;
+    const PlaceholderLook look = LookOf(st.base, st.tint, st.gradient, st.gradientTop, st.gradientBottom, w, h);
+    const Color base = look.body, top = look.top, bottom = look.bottom, edgeTop = look.edgeTop, edgeBottom = look.edgeBottom;
+    const float r = look.r, border = look.border;
     FillRoundedRect(ctx, mn, mx, r, edgeBottom, edgeTop);
     if (border >= 0.5f) {
         Vec2 imn{mn.x + border, mn.y + border}, imx{mx.x - border, mx.y - border};
@@ -252,15 +269,9 @@ ArtCache& Art() {
 
 std::shared_ptr<const RenderBitmap> PaintArt(const ArtKey& k, int pw, int ph) {
     const float w = k.w, h = k.h, ps = k.scale;
-    Color base = Mul(k.base, k.tint);
-    Color top = k.gradient ? Mul(base, k.gradientTop) : base;
-    Color bottom = k.gradient ? Mul(base, k.gradientBottom) : base;
-    float m = std::min(w, h);
-    float r = std::min(12.0f, m * 0.22f);
-    float border = std::min(3.0f, m * 0.08f);
-    Color edgeTop = top * 0.6f, edgeBottom = bottom * 0.6f;
-    edgeTop.a = top.a;
-    edgeBottom.a = bottom.a;
+    const PlaceholderLook look = LookOf(k.base, k.tint, k.gradient, k.gradientTop, k.gradientBottom, w, h);
+    const Color base = look.body, top = look.top, bottom = look.bottom, edgeTop = look.edgeTop, edgeBottom = look.edgeBottom;
+    const float r = look.r, border = look.border;
     PixelCanvas canvas(pw, ph);
     const float W = static_cast<float>(pw), H = static_cast<float>(ph);
     canvas.RoundedRect(0, 0, W, H, r * ps, edgeTop, edgeBottom);
