@@ -37,18 +37,7 @@ bool Pump(const std::function<bool()>& until, int maxFrames = 3000) {
     return false;
 }
 
-// A port on which nothing listens.
-int ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+int ClosedPort() { return test::ClosedLoopbackPort(); }
 
 class HttpTest : public ::testing::Test {
 protected:
