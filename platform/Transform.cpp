@@ -49,7 +49,7 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Transform::Affine Transform::LocalToWorld() const {
+Transform::Affine Transform::LocalAffine() const {
     float rad = localRotationZ_ * Mathf::Deg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
     Affine local;
@@ -61,8 +61,12 @@ Transform::Affine Transform::LocalToWorld() const {
     local.ty = localPosition_.y;
     local.sz = localScale_.z;
     local.tz = localPosition_.z;
-    if (Transform* p = Parent()) return p->LocalToWorld().Then(local);
     return local;
+}
+
+Transform::Affine Transform::LocalToWorld() const {
+    if (Transform* p = Parent()) return p->LocalToWorld().Then(LocalAffine());
+    return LocalAffine();
 }
 
 Vec3 Transform::Position() const {

@@ -41,6 +41,8 @@ public:
         Affine Inverse() const;
     };
     Affine LocalToWorld() const;
+    // This transform alone, relative to its parent.
+    Affine LocalAffine() const;
 
 private:
     friend class GameObject;

@@ -51,22 +51,6 @@ void RenderPhase() {
     s.renderTargets.Raise(s.list);
 }
 
-Transform::Affine LocalAffine(const Transform& t) {
-    float rad = t.LocalRotationZ() * Mathf::Deg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
-    Vec3 sc = t.LocalScale(), p = t.LocalPosition();
-    Transform::Affine a;
-    a.a = cs * sc.x;
-    a.b = sn * sc.x;
-    a.c = -sn * sc.y;
-    a.d = cs * sc.y;
-    a.tx = p.x;
-    a.ty = p.y;
-    a.sz = sc.z;
-    a.tz = p.z;
-    return a;
-}
-
 Transform::Affine CameraAffine(const UIRoot& root) {
     float w = static_cast<float>(root.ScreenPixelWidth()), h = static_cast<float>(root.ScreenPixelHeight());
     float k = h / (2 * root.CameraSize());
@@ -107,7 +91,7 @@ struct Walker {
 
     // Returns the highest widget depth in the subtree that belongs to panel `panel`.
     int Walk(GameObject& obj, const Transform::Affine& parent, int panel) {
-        Transform::Affine m = parent.Then(LocalAffine(obj.transform()));
+        Transform::Affine m = parent.Then(obj.transform().LocalAffine());
         int myPanel = panel;
         Panel* p = obj.GetComponent<Panel>();
         if (p && !p->Enabled()) p = nullptr;
