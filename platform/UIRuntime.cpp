@@ -13,7 +13,6 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Mathf.h"
 #include "platform/Panel.h"
 #include "platform/TouchRouter.h"
 #include "platform/UIRoot.h"
