@@ -42,7 +42,7 @@ int GameHost::Run(const LaunchOptions& options) {
     }
     Application::SetDataDir(dataDir);
     Application::SetScreenSize(options.screenWidth, options.screenHeight);
-    if (!options.language.empty()) Application::SetSystemLanguage(options.language);
+    Application::SetSystemLanguage(options.language.empty() ? LaunchOptions::DefaultLanguage() : options.language);
     if (options.seed) Random::Seed(*options.seed);
     RegisterScenes();
 #if QM_DEBUG_TOOLS

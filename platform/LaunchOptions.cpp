@@ -37,6 +37,26 @@ std::string LaunchOptions::DefaultDataDir() {
     return "./quillmoor-data";
 }
 
+std::string LaunchOptions::LanguageFromLocale(const std::string& locale) {
+    auto starts = [&](const char* prefix) { return locale.rfind(prefix, 0) == 0; };
+    if (starts("zh_CN") || starts("zh_SG") || starts("zh_Hans")) return "ChineseSimplified";
+    if (starts("zh")) return "ChineseTraditional";
+    static const std::pair<const char*, const char*> byCode[] = {
+        {"pt", "Portuguese"}, {"es", "Spanish"}, {"fr", "French"},   {"de", "German"},
+        {"ru", "Russian"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"it", "Italian"},
+    };
+    for (const auto& [code, name] : byCode)
+        if (starts(code) && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '-')) return name;
+    return "English";
+}
+
+std::string LaunchOptions::DefaultLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* v = std::getenv(var); v && *v) return LanguageFromLocale(v);
+    }
+    return "English";
+}
+
 std::string LaunchOptions::Usage() {
     return "Usage: quillmoor [options]\n"
            "  --headless            no window; frames are rendered off screen\n"
@@ -45,7 +65,8 @@ std::string LaunchOptions::Usage() {
            "  --seed N              seed of the random generator\n"
            "  --data-dir DIR        preferences, logs and analytics files (default $XDG_DATA_HOME/quillmoor)\n"
            "  --screen WxH          screen size in device pixels (default 720x1280)\n"
-           "  --lang NAME           the device's system language (English, ChineseSimplified, ...)\n"
+           "  --lang NAME           the device's system language (English, ChineseSimplified, ...;\n"
+           "                        default from the locale)\n"
            "  --log                 engine logger on\n"
            "  --remote-settings F   remote-settings overrides (JSON)\n"
            "  --config F            framework settings (JSON)\n"

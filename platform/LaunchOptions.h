@@ -32,6 +32,11 @@ struct LaunchOptions {
     static std::string Usage();
     // $XDG_DATA_HOME/quillmoor, else ~/.local/share/quillmoor, else ./quillmoor-data.
     static std::string DefaultDataDir();
+    // The device language for a POSIX locale name ("zh_CN.UTF-8" -> "ChineseSimplified",
+    // "ja_JP" -> "Japanese", ...); English for anything else.
+    static std::string LanguageFromLocale(const std::string& locale);
+    // From LC_ALL, LC_MESSAGES or LANG.
+    static std::string DefaultLanguage();
 };
 
 }  // namespace qm

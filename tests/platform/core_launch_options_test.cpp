@@ -39,6 +39,16 @@ TEST(LaunchOptionsTest, FrameTimeDefaultsToOneSixtiethOnlyWhenHeadless) {
     EXPECT_DOUBLE_EQ(*o.EffectiveFixedDt(), 0.1);
 }
 
+TEST(LaunchOptionsTest, DeviceLanguageComesFromTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_CN.UTF-8", "ChineseSimplified"}, {"zh_SG", "ChineseSimplified"}, {"zh_TW.UTF-8", "ChineseTraditional"},
+        {"en_US.UTF-8", "English"},           {"C", "English"},               {"", "English"},
+        {"ja_JP.UTF-8", "Japanese"},          {"de", "German"},               {"pt_BR", "Portuguese"},
+        {"it_IT", "Italian"},                 {"kok_IN", "English"},          {"POSIX", "English"},
+    };
+    for (const auto& [locale, language] : cases) EXPECT_EQ(LaunchOptions::LanguageFromLocale(locale), language) << locale;
+}
+
 TEST(LaunchOptionsTest, BadOptionsAndValuesAreRefusedWithAReason) {
     struct Case {
         std::vector<std::string> args;
