@@ -20,10 +20,10 @@ std::function<std::chrono::system_clock::time_point()>& Clock() {
     return clock;
 }
 
-// Whole units of `us` microseconds per unit, halves to even.
-std::int64_t RoundHalfEven(std::int64_t us, std::int64_t unit) {
-    std::int64_t q = us / unit;
-    std::int64_t r = us % unit;
+// Whole units of `ns` nanoseconds per unit, halves to even.
+std::int64_t RoundHalfEven(std::int64_t ns, std::int64_t unit) {
+    std::int64_t q = ns / unit;
+    std::int64_t r = ns % unit;
     if (r < 0) {
         r += unit;
         --q;
@@ -51,8 +51,9 @@ LocalDateTime OrsinaSDK_TimeTool::LocalNow() { return LocalDateTime::FromInstant
 LocalDateTime OrsinaSDK_TimeTool::dtStart() { return LocalDateTime::FromInstant(0); }
 
 std::int64_t OrsinaSDK_TimeTool::GetTimeStamp(bool bflag) {
-    auto us = std::chrono::duration_cast<std::chrono::microseconds>(DeviceNow().time_since_epoch()).count();
-    return RoundHalfEven(us, bflag ? 1000000 : 1000);
+    // The clock's full resolution, so that a reading just past a half rounds up.
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(DeviceNow().time_since_epoch()).count();
+    return RoundHalfEven(ns, bflag ? 1000000000 : 1000000);
 }
 
 void OrsinaSDK_TimeTool::RequestServerTime(std::function<void(bool, std::int64_t)> done) {

@@ -105,14 +105,17 @@ TEST_F(TimeToolTest, SameDayComparesLocalCalendarDays) {
 
 TEST_F(TimeToolTest, DeviceStampsRoundHalvesToEven) {
     struct Case {
-        std::int64_t us;
+        std::int64_t ns;
         bool seconds;
         std::int64_t expected;
     };
-    for (const Case& c : {Case{2500000, true, 2}, Case{3500000, true, 4}, Case{3499999, true, 3},
-                          Case{2500500, false, 2500}, Case{2501500, false, 2502}, Case{2500600, false, 2501}}) {
-        SCOPED_TRACE(c.us);
-        SetDeviceClock(c.us);
+    for (const Case& c : {Case{2500000000, true, 2}, Case{3500000000, true, 4}, Case{3499999000, true, 3},
+                          Case{2500000001, true, 3}, Case{2500500000, false, 2500}, Case{2501500000, false, 2502},
+                          Case{2500600000, false, 2501}, Case{2500500001, false, 2501}}) {
+        SCOPED_TRACE(c.ns);
+        OrsinaSDK_TimeTool::SetDeviceClock([ns = c.ns] {
+            return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(ns)));
+        });
         EXPECT_EQ(OrsinaSDK_TimeTool::GetTimeStamp(c.seconds), c.expected);
     }
 }
