@@ -29,6 +29,24 @@ public:
     using BytesCallback = std::function<void(bool, const std::string*, const std::string*)>;
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
+    // A device description record of five texts (empty by default).
+    struct headerJson {
+        std::string sdkVersion;
+        std::string platformVersion;
+        std::string androidVersion;
+        std::string model;
+        std::string networkType;
+
+        headerJson() = default;
+        headerJson(std::string sdkVersion, std::string platformVersion, std::string androidVersion, std::string model,
+                   std::string networkType)
+            : sdkVersion(std::move(sdkVersion)),
+              platformVersion(std::move(platformVersion)),
+              androidVersion(std::move(androidVersion)),
+              model(std::move(model)),
+              networkType(std::move(networkType)) {}
+    };
+
     // The server root followed by "mini".
     std::string getUrl() const;
     std::string getUrlNoMini() const;
