@@ -135,6 +135,11 @@ void OrsinaSDK_WebRequest::Post(const std::string& serverURL, const StringDictio
     Post(serverURL, lstformData.ToJsonText(), std::move(actionResult), abs, addHead);
 }
 
+void OrsinaSDK_WebRequest::Post(const std::string& serverURL, const StringDictionary& lstformData, TextCallback actionResult,
+                                const Headers& addHeader, bool abs) {
+    Post(serverURL, lstformData.ToJsonText(), std::move(actionResult), abs, addHeader);
+}
+
 void OrsinaSDK_WebRequest::UploadByPut(const std::string& url, std::string contentBytes, TextCallback actionResult, bool abs) {
     HttpRequest request;
     request.method = "PUT";

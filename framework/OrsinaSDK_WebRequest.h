@@ -58,6 +58,9 @@ public:
     // The dictionary is sent as one JSON object, members in insertion order.
     void Post(const std::string& serverURL, const StringDictionary& lstformData, TextCallback actionResult,
               bool abs = false, const Headers& addHead = {});
+    // The same with the extra headers (required, empty for none) before abs.
+    void Post(const std::string& serverURL, const StringDictionary& lstformData, TextCallback actionResult,
+              const Headers& addHeader, bool abs = false);
     // PUT of the content with "Content-Type" = "text/json;charset=utf-8" only; the callback
     // gets (success flag, response body).
     void UploadByPut(const std::string& url, std::string contentBytes, TextCallback actionResult, bool abs = false);

@@ -151,15 +151,25 @@ TEST_F(HttpTest, PostsSendTextAndOrderedDictionaryBodies) {
     web().Post("/event/report", std::string("{\"eventId\":63}"), Into(text));
     StringDictionary body{{"archivesVersion", "3"}, {"gameVersion", "1"}, {"archivesContent", "xyz"}};
     web().Post("/archives/updateArchives", body, Into(dict), false, {{"Content-Type", "text/plain"}, {"X-Trace", "t1"}});
+    // Headers before abs: an absolute URL, the same JSON body.
+    auto headersFirst = std::make_shared<Reply>();
+    web().Post(server_->Root() + "or/query", body, Into(headersFirst), OrsinaSDK_WebRequest::Headers{{"X-Trace", "t2"}}, true);
     ASSERT_TRUE(Wait(text));
     ASSERT_TRUE(Wait(dict));
+    ASSERT_TRUE(Wait(headersFirst));
     EXPECT_FALSE(text->flag);
     EXPECT_FALSE(dict->flag);
+    EXPECT_FALSE(headersFirst->flag);
 
     auto seen = server_->Seen();
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
     for (const auto& s : seen) {
-        if (s.target == "/mini/event/report") {
+        if (s.target == "/or/query") {
+            EXPECT_EQ(s.method, "POST");
+            EXPECT_EQ(s.body, R"({"archivesVersion":"3","gameVersion":"1","archivesContent":"xyz"})");
+            EXPECT_EQ(s.Header("Content-Type"), "application/json");
+            EXPECT_EQ(s.Header("X-Trace"), "t2");
+        } else if (s.target == "/mini/event/report") {
             EXPECT_EQ(s.method, "POST");
             EXPECT_EQ(s.body, "{\"eventId\":63}");
             EXPECT_EQ(s.Header("Content-Type"), "application/json");
