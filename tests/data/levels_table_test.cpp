@@ -5,6 +5,7 @@
 
 #include "battle/LevelManager.h"
 #include "data/LevelDB.h"
+#include "data/StoreDB.h"
 #include "data/Tuning.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/Resources.h"
 #include "profile/UserProfile.h"
 #include "shell/StateManager.h"
+#include "stalls/StoreManager.h"
 
 namespace qm {
 namespace {
@@ -47,6 +49,8 @@ protected:
         Quillmoor_UserDataMgr::Reset();
         StateManager::Reset();
         LevelManager::Reset();
+        StoreDB::ResetForTests();
+        StoreManager::Reset();
         LevelDB::Reset();
     }
     void TearDown() override {
@@ -174,6 +178,58 @@ TEST_F(LevelBooks, StallUnlocksStageCompletionAndBubbles) {
     EXPECT_EQ(LevelDB::GetEnemyList(ST::Forest, 3), (std::map<ET, int>{{ET::Blob, Tuning::BossIngredientAmount}}));
     LevelManager::Chapter = 1;
     EXPECT_TRUE(LevelDB::GetEnemyList(ST::Forest, 3).empty());
+}
+
+TEST_F(LevelBooks, ItemFinderNodesCarryTheRecordsStarsAndDropFlags) {
+    Provide("data_A/datacsv/LevelDB", TwoStages());
+    LevelDB::Init();
+    // Forest: three played levels, the third with its drop taken; Beach: none played.
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, ST::Forest, {{3, true}, {2, true}, {1, false}});
+
+    struct Node {
+        ST stage;
+        int level, stars, bubbles;
+        bool boss, dropAvailable;
+    };
+    auto expect = [](const std::map<ST, std::vector<LevelDB::NodeData>>& got, const std::vector<Node>& want) {
+        std::vector<Node> flat;
+        for (const auto& [stage, nodes] : got)
+            for (const auto& n : nodes)
+                flat.push_back({n.Stage, n.LevelIndex, n.StarProgress, n.BubbleCount, n.IsBoss, n.IsDropAvailable});
+        ASSERT_EQ(flat.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(flat[i].stage, want[i].stage);
+            EXPECT_EQ(flat[i].level, want[i].level);
+            EXPECT_EQ(flat[i].stars, want[i].stars);
+            EXPECT_EQ(flat[i].bubbles, want[i].bubbles);
+            EXPECT_EQ(flat[i].boss, want[i].boss);
+            EXPECT_EQ(flat[i].dropAvailable, want[i].dropAvailable);
+        }
+    };
+
+    // Levels dropping the item: a played one shows its stars and drop flag, an unplayed one
+    // no stars with its drop available; every stage of the book gets its list.
+    auto byDrop = LevelDB::GetNodesByDrop(Enums::LevelDrop::gold_2x, Enums::LevelMode::Easy);
+    EXPECT_EQ(byDrop.size(), 2u);
+    expect(byDrop, {{ST::Forest, 2, 1, 0, false, false}, {ST::Beach, 0, 0, 0, false, true}});
+
+    // Where the selected stall's enemy is captured: the bubbles per level, the boss wave
+    // counting the boss's ingredients, and the next level to play marked -1.
+    StoreManager::SelectedStore().Type = ET::Blob;
+    LevelManager::CurrentStage = ST::Forest;
+    LevelManager::Chapter = 0;
+    expect(LevelDB::GetNodesByBubbleIngredient(ET::Blob), {{ST::Forest, 0, 3, 1, false, true},
+                                                           {ST::Forest, 1, 2, 4, false, true},
+                                                           {ST::Forest, 2, 1, 1, false, false},
+                                                           {ST::Forest, 3, -1, Tuning::BossIngredientAmount, true, true}});
+    // A boss level closes its chapter: the levels after it lie beyond a chapter progress of 0
+    // and show no stars, their drops available.
+    Provide("data_A/datacsv/LevelDB", Level({"1"}, 1, true) + Level({"1"}, 2));
+    LevelDB::Init();
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, ST::Forest, {{3, false}, {2, false}});
+    expect(LevelDB::GetNodesByBubbleIngredient(ET::Blob), {{ST::Forest, 0, 3, Tuning::BossIngredientAmount, true, false},
+                                                           {ST::Forest, 1, 0, 1, false, true}});
 }
 
 }  // namespace
