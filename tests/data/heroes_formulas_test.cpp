@@ -141,5 +141,16 @@ TEST_F(HeroFormulas, XpDamageBonusAndPowerRounding) {
     EXPECT_EQ(h.PowerAmu(), 234);
 }
 
+TEST_F(HeroFormulas, StockPowerUsesTheStartLevelOverTwentyPerMaxStarAndTheStartStarsAsExponent) {
+    // t = 1 / (20 x 4); m = 1.25^1: damage trunc(1.25 x trunc(117.5)) = 146, recovery
+    // trunc(1.25 x 23) = 28, health trunc(1.25 x 352) = 440; (8 x 146 + 3 x 28 + 440) / 4 = 423.
+    HeroData h = Hero(1, 4);
+    h.CalculateStockPower();
+    EXPECT_EQ(h.StockPower, 423);
+    // A record computed once keeps its stock power through later stat updates.
+    h.UpdateHeroStats(3, 50, false);
+    EXPECT_EQ(h.StockPower, 423);
+}
+
 }  // namespace
 }  // namespace qm

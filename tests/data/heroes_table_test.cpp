@@ -219,5 +219,33 @@ TEST_F(HeroTable, TileIconNames) {
     }
 }
 
+TEST_F(HeroTable, EvolutionNeedsLoadOnlyWhenTheStarsChangeBelowTheMaximum) {
+    Row hero;
+    hero.starMax = 4;
+    hero.evo = {{24, "1-2-3"}};
+    Row capped = hero;
+    capped.index = 1;
+    capped.prefix = "capped";
+    capped.starMax = 3;
+    Load({hero, capped});
+    HeroDB::UpdateStats({{0, {2, 1}}, {1, {2, 1}}});
+    auto h = HeroDB::GetData(0);
+    EXPECT_EQ(h->EvoRequirements, (HeroDB::EvoNeeds{{Evos::Evo_Red_00, 2}}));
+    // The same stars again keep what is loaded; a new star count loads the next step.
+    h->EvoRequirements.clear();
+    h->UpdateHeroStats(2, 30, false);
+    EXPECT_TRUE(h->EvoRequirements.empty());
+    h->UpdateHeroStats(3, 41, false);
+    EXPECT_EQ(h->EvoRequirements, (HeroDB::EvoNeeds{{Evos::Evo_Red_00, 3}}));
+    // At the maximum stars nothing is loaded.
+    h->EvoRequirements.clear();
+    h->UpdateHeroStats(4, 61, false);
+    EXPECT_TRUE(h->EvoRequirements.empty());
+    auto c = HeroDB::GetData(1);
+    c->EvoRequirements.clear();
+    c->UpdateHeroStats(3, 41, false);
+    EXPECT_TRUE(c->EvoRequirements.empty());
+}
+
 }  // namespace
 }  // namespace qm
