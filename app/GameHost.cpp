@@ -7,19 +7,19 @@
 #include <thread>
 
 #include "framework/FrameworkSettings.h"
-#include "platform/Application.h"
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/RenderBackend.h"
-#include "platform/SceneManager.h"
-#include "platform/Screenshot.h"
-#include "platform/ScriptRunner.h"
-#include "platform/Time.h"
-#include "platform/UITestScene.h"
-#include "platform/WindowBackend.h"
+#include "platform/core/Application.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/ScriptRunner.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UITestScene.h"
+#include "platform/render/WindowBackend.h"
 
 namespace qm {
 

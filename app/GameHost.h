@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/LaunchOptions.h"
+#include "platform/core/LaunchOptions.h"
 
 namespace qm {
 

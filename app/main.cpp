@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/GameHost.h"
-#include "platform/LaunchOptions.h"
+#include "platform/core/LaunchOptions.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

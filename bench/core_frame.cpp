@@ -1,10 +1,10 @@
 // One frame of the engine core: 1,000 objects with a behaviour and 1,000 suspended sequences.
 #include <benchmark/benchmark.h>
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 
 namespace {
 

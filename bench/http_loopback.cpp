@@ -1,11 +1,11 @@
 // HTTP requests to a server on 127.0.0.1, completed by the frame loop's per-frame poll.
 #include <benchmark/benchmark.h>
 
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/device/HttpClient.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "tests/platform/services_loopback_server.h"
 
 namespace {

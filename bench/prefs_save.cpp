@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/core/Log.h"
+#include "platform/device/Preferences.h"
 
 namespace {
 

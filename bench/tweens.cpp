@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/RenderBackend.h"
-#include "platform/Sprite.h"
-#include "platform/Tweens.h"
-#include "platform/UIRoot.h"
-#include "platform/WidgetTweens.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Sprite.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/WidgetTweens.h"
 
 namespace {
 

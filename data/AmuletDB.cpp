@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "data/ConfigReader.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace qm {
 

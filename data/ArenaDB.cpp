@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "data/ConfigReader.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
 #include "profile/UserProfile.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "data/Tuning.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 #include "data/BundleData.h"
 
 #include "data/Tuning.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "profile/UserProfile.h"
 #include "shop/UI_ShopPopup.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "data/Enums.h"
-#include "platform/Component.h"
-#include "platform/Vec.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "platform/RemoteSettings.h"
-#include "platform/Resources.h"
+#include "platform/device/RemoteSettings.h"
+#include "platform/core/Resources.h"
 
 namespace qm {
 namespace {

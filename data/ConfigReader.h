@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/Enums.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 

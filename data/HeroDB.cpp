@@ -5,8 +5,8 @@
 #include "battle/LevelManager.h"
 #include "battle/Tile.h"
 #include "data/ConfigReader.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 
 namespace qm {
 

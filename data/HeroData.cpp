@@ -10,7 +10,7 @@
 #include "data/SpiritDB.h"
 #include "data/Tuning.h"
 #include "heroes/Quillmoor_FetterDB.h"
-#include "platform/Mathf.h"
+#include "platform/core/Mathf.h"
 #include "profile/UserProfile.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/Mathf.h"
+#include "platform/core/Mathf.h"
 
 namespace qm {
 

@@ -9,7 +9,7 @@
 #include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
 #include "offers/catalogue/Quillmoor_StagePayDB.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "profile/UserProfile.h"
 
 namespace qm {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "data/ConfigReader.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/Enums.h"
-#include "platform/Json.h"
+#include "platform/device/Json.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 #include "data/Enums.h"
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "profile/UserProfile.h"
 
 namespace qm {

@@ -6,7 +6,7 @@
 #include "data/ConfigReader.h"
 #include "data/LevelDB.h"
 #include "data/Tuning.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 

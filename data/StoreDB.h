@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/Enums.h"
-#include "platform/Vec.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 

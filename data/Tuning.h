@@ -6,7 +6,7 @@
 
 #include "data/ConfigReader.h"
 #include "data/Enums.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Links of the app's page in each platform's store (settings of the build).
 #ifndef QM_TUNING_STORE_LINK_IOS

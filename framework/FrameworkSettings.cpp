@@ -4,9 +4,9 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/LaunchOptions.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 
 namespace qm {
 namespace {

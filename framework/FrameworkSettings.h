@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Json.h"
+#include "platform/device/Json.h"
 
 namespace qm {
 

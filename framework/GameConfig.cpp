@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "framework/FrameworkSettings.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 namespace {

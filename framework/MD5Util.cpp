@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "framework/OrsinaSDK_MD5.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Signal.h"
+#include "platform/core/Log.h"
+#include "platform/core/Signal.h"
 
 namespace qm {
 

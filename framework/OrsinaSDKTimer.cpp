@@ -1,8 +1,8 @@
 #include "framework/OrsinaSDKTimer.h"
 
-#include "platform/Handle.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 #include "framework/OrsinaSDK_BasePanel.h"
 
 #include "framework/OrsinaSDK_UIManager.h"
-#include "platform/Application.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/EventTrigger.h"
-#include "platform/Tweens.h"
-#include "platform/Widget.h"
+#include "platform/core/Application.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Widget.h"
 
 namespace qm {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "framework/OrsinaSDK_PopType.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Vec.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "framework/OrsinaSDK_BgFitScale.h"
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
 
 namespace qm {
 

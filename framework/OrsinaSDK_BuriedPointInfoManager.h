@@ -1,9 +1,9 @@
 #pragma once
 // The hidden storage inspector exists only in builds with the debug aids.
 #if QM_DEBUG_TOOLS
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

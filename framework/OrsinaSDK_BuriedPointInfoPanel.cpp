@@ -10,10 +10,10 @@
 #include "framework/OrsinaSDK_OtherTool.h"
 #include "framework/OrsinaSDK_ResMgr.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
-#include "platform/Json.h"
-#include "platform/Label.h"
-#include "platform/Sprite.h"
-#include "platform/Widget.h"
+#include "platform/device/Json.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 
 namespace qm {
 namespace {

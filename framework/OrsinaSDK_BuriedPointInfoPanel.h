@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/OrsinaSDK_EventCenter.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include "framework/OrsinaSDK_ConfigData.h"
 #include "framework/OrsinaSDK_FrameworkCamera.h"
-#include "platform/Panel.h"
-#include "platform/UIRoot.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UIRoot.h"
 
 namespace qm {
 

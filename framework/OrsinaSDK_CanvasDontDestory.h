@@ -2,8 +2,8 @@
 #include <string>
 
 #include "framework/OrsinaSDK_SingletonAutoMono.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 #include "framework/OrsinaSDK_EventCenter.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
 #include "framework/OrsinaSDK_TimeTool.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 namespace {

@@ -6,10 +6,10 @@
 #include "framework/OrsinaSDK_GlobalValue.h"
 #include "framework/OrsinaSDK_MathTool.h"
 #include "framework/OrsinaSDK_ResMgr.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Sequence.h"
-#include "platform/Tweens.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Vec.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 #include "framework/OrsinaSDK_CoinLable.h"
 
 #include "framework/OrsinaSDK_CoinData.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "framework/OrsinaSDK_EventCenter.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 

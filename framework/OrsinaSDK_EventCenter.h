@@ -10,7 +10,7 @@
 
 #include "framework/MulticastList.h"
 #include "framework/OrsinaSDK_BaseManager.h"
-#include "platform/Signal.h"
+#include "platform/core/Signal.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "framework/OrsinaSDK_GlobalValue.h"
 
 #include "framework/MulticastList.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "framework/OrsinaSDK_ConfigData.h"
 #include "framework/OrsinaSDK_UIManager.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/UIRoot.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIRoot.h"
 
 namespace qm {
 

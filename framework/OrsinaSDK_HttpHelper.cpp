@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "sdk/OrsinaSDKManager.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #include "framework/OrsinaSDK_HttpTool.h"
 
 #include "framework/OrsinaSDK_WebRequest.h"
-#include "platform/Json.h"
+#include "platform/device/Json.h"
 
 namespace qm {
 

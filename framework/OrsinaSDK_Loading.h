@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/OrsinaSDK_LoadingPanel.h"
 #include "framework/OrsinaSDK_SingletonMonoAddToDontCanvas.h"
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

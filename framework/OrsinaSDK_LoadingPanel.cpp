@@ -1,9 +1,9 @@
 #include "framework/OrsinaSDK_LoadingPanel.h"
 
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Sequence.h"
-#include "platform/Tweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
 #include "sdk/OrsinaSDKManager.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Handle.h"
-#include "platform/Tween.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/tween/Tween.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Vec.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "framework/OrsinaSDK_MonoController.h"
 
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 
 namespace qm {
 

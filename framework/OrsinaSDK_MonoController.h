@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/MulticastList.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace qm {
 

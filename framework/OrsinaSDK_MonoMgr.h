@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/OrsinaSDK_BaseManager.h"
 #include "framework/OrsinaSDK_MonoController.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "platform/SceneManager.h"
-#include "platform/Widget.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Widget.h"
 
 namespace qm {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/OrsinaSDK_ChanceBase.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Random.h"
-#include "platform/Vec.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Random.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 

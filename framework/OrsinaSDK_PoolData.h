@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

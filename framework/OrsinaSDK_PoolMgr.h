@@ -6,7 +6,7 @@
 
 #include "framework/OrsinaSDK_BaseManager.h"
 #include "framework/OrsinaSDK_PoolData.h"
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

@@ -3,10 +3,10 @@
 #include "framework/OrsinaSDK_FrameworkTemplates.h"
 #include "framework/OrsinaSDK_GlobalValue.h"
 #include "framework/OrsinaSDK_MonoMgr.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Routine.h"
-#include "platform/Templates.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Templates.h"
 
 namespace qm {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "framework/OrsinaSDK_BaseManager.h"
 #include "framework/OrsinaSDK_TextAsset.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 #include "framework/OrsinaSDK_ScalerInit.h"
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/UIRoot.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIRoot.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/Handle.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace qm {
 namespace {

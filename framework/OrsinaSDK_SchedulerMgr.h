@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "framework/TimerTable.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace qm {
 

@@ -2,11 +2,11 @@
 
 #include "framework/OrsinaSDK_ConfigData.h"
 #include "framework/OrsinaSDK_ShowToastMgr.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Sequence.h"
-#include "platform/Tweens.h"
-#include "platform/Widget.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Widget.h"
 
 namespace qm {
 namespace {

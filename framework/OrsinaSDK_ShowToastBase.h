@@ -2,10 +2,10 @@
 #include <string>
 
 #include "framework/OrsinaSDK_ToasShowType.h"
-#include "platform/Behaviour.h"
-#include "platform/Handle.h"
-#include "platform/Tween.h"
-#include "platform/Vec.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/tween/Tween.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 

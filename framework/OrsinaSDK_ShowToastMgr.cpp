@@ -5,7 +5,7 @@
 #include "framework/OrsinaSDK_GlobalValue.h"
 #include "framework/OrsinaSDK_ResMgr.h"
 #include "framework/OrsinaSDK_ShowToastBase.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "framework/OrsinaSDK_SingletonMonoAddToDontCanvas.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

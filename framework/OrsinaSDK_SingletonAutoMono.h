@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/ShortTypeName.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneManager.h"
 
 namespace qm {
 

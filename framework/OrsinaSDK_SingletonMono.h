@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Handle.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/OrsinaSDK_CanvasDontDestory.h"
-#include "platform/Behaviour.h"
-#include "platform/Handle.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

@@ -8,8 +8,8 @@
 #include "framework/OrsinaSDK_GlobalEventValue.h"
 #include "framework/OrsinaSDK_GlobalValue.h"
 #include "framework/OrsinaSDK_OnFileMgr.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/core/Log.h"
+#include "platform/device/Preferences.h"
 #include "sdk/OrsinaSDKManager.h"
 
 namespace qm {

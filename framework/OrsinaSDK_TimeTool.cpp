@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "framework/OrsinaSDK_WebRequest.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/device/Json.h"
+#include "platform/core/Log.h"
 #include "sdk/OrsinaSDKManager.h"
 
 namespace qm {

@@ -1,10 +1,10 @@
 #include "framework/OrsinaSDK_UIClickPermeate.h"
 
-#include "platform/BoxCollider2D.h"
-#include "platform/GameObject.h"
-#include "platform/TouchRouter.h"
-#include "platform/UIRoot.h"
-#include "platform/UIRuntime.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/TouchRouter.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/render/UIRuntime.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Component.h"
-#include "platform/TouchListener.h"
-#include "platform/Vec.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Component.h"
+#include "platform/ui/TouchListener.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 

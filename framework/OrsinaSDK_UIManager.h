@@ -7,8 +7,8 @@
 #include "framework/OrsinaSDK_BaseManager.h"
 #include "framework/OrsinaSDK_BasePanel.h"
 #include "framework/OrsinaSDK_ResMgr.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

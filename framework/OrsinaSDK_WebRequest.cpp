@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "framework/GameConfig.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "sdk/OrsinaSDKManager.h"
 
 namespace qm {

@@ -7,7 +7,7 @@
 
 #include "framework/OrsinaSDK_SingletonAutoMono.h"
 #include "framework/StringDictionary.h"
-#include "platform/HttpClient.h"
+#include "platform/device/HttpClient.h"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "shell/StateManager.h"
 
 namespace qm {

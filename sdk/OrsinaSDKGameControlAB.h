@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/device/Json.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "sdk/OrsinaSDKManager.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 

@@ -12,8 +12,8 @@
 
 #include "data/ConfigReader.h"
 #include "data/Enums.h"
-#include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 
 namespace qm::content {
 

@@ -11,7 +11,7 @@
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Quillmoor_ItemForGame.h"
 #include "data/SpiritDB.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "tests/content/content_support.h"
 
 namespace qm::content {

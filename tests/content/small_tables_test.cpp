@@ -2,7 +2,7 @@
 // the item catalogue and the two localisation tables.
 #include <regex>
 
-#include "platform/Json.h"
+#include "platform/device/Json.h"
 #include "tests/content/content_support.h"
 
 namespace qm::content {

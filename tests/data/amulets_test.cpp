@@ -6,9 +6,9 @@
 
 #include "data/AmuletDB.h"
 #include "data/Tuning.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
 #include "profile/UserProfile.h"
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "data/ArenaDB.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/RemoteSettings.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
 #include "profile/UserProfile.h"
 
 namespace qm {

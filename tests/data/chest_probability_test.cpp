@@ -1,7 +1,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "tests/data/tuning_fixture.h"
 
 namespace qm {

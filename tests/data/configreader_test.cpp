@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "data/ConfigReader.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/RemoteSettings.h"
+#include "platform/core/Resources.h"
 
 namespace qm {
 namespace {

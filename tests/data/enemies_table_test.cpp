@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "data/EnemyDB.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/RemoteSettings.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
 
 namespace qm {
 namespace {

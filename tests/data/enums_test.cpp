@@ -3,9 +3,9 @@
 #include <set>
 
 #include "data/Enums.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace qm {
 namespace {

@@ -4,8 +4,8 @@
 #include "data/HeroData.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
-#include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "profile/UserProfile.h"
 
 namespace qm {

@@ -9,10 +9,10 @@
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/RemoteSettings.h"
+#include "platform/core/Resources.h"
 #include "profile/UserProfile.h"
 
 namespace qm {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/Quillmoor_ItemForGame.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 
 namespace qm {
 namespace {

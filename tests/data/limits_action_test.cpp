@@ -7,8 +7,8 @@
 #include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
 #include "offers/catalogue/Quillmoor_StagePayDB.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
 #include "profile/UserProfile.h"
 

@@ -4,9 +4,9 @@
 #include "data/HeroDB.h"
 #include "data/MarketItemData.h"
 #include "data/Tuning.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
 #include "profile/UserProfile.h"
 
 namespace qm {

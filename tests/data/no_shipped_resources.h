@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 
 namespace qm::test {
 

@@ -5,9 +5,9 @@
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/SpiritDB.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/device/Preferences.h"
+#include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
 #include "profile/UserProfile.h"
 

@@ -8,9 +8,9 @@
 #include "data/LevelDB.h"
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/device/RemoteSettings.h"
+#include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
 
 namespace qm {

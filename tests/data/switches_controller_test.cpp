@@ -4,11 +4,11 @@
 #include <map>
 
 #include "data/Quillmoor_ControllerDB.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
-#include "platform/Preferences.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
+#include "platform/device/Preferences.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"

@@ -1,8 +1,8 @@
 #include <map>
 #include <set>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "tests/data/tuning_fixture.h"
 
 namespace qm {

@@ -8,7 +8,7 @@
 #include "framework/OrsinaSDK_Base64.h"
 #include "framework/OrsinaSDK_MD5.h"
 #include "framework/Utility.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"
 
 namespace qm::test {

@@ -9,8 +9,8 @@
 #include "framework/GameConfig.h"
 #include "framework/OrsinaSDK_ConfigData.h"
 #include "framework/OrsinaSDK_GlobalValue.h"
-#include "platform/LaunchOptions.h"
-#include "platform/Log.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"
 
 namespace qm::test {

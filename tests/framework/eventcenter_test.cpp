@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/OrsinaSDK_EventCenter.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"
 
 namespace qm::test {

@@ -11,9 +11,9 @@
 #include "framework/OrsinaSDK_OnFileMgr.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
 #include "framework/OrsinaSDK_TimeTool.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
-#include "platform/Preferences.h"
+#include "platform/core/Engine.h"
+#include "platform/device/HttpClient.h"
+#include "platform/device/Preferences.h"
 
 namespace qm::test {
 

@@ -8,10 +8,10 @@
 #include "framework/OrsinaSDK_ScalerInit.h"
 #include "framework/OrsinaSDK_ShowToastMgr.h"
 #include "framework/OrsinaSDK_UIClickPermeate.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/EventTrigger.h"
-#include "platform/SceneManager.h"
-#include "platform/Widget.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Widget.h"
 #include "tests/framework/fw2_test_support.h"
 
 namespace qm::test {

@@ -4,7 +4,7 @@
 #include "framework/OrsinaSDK_CheckData.h"
 #include "framework/OrsinaSDK_EventCenter.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
-#include "platform/Preferences.h"
+#include "platform/device/Preferences.h"
 #include "tests/framework/fw2_test_support.h"
 
 namespace qm::test {

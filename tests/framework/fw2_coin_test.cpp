@@ -10,8 +10,8 @@
 #include "framework/OrsinaSDK_CommonSimpleTool.h"
 #include "framework/OrsinaSDK_EventCenter.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
-#include "platform/Label.h"
-#include "platform/Preferences.h"
+#include "platform/ui/Label.h"
+#include "platform/device/Preferences.h"
 #include "tests/framework/fw2_test_support.h"
 
 namespace qm::test {

@@ -4,12 +4,12 @@
 #include "framework/OrsinaSDK_BasePanel.h"
 #include "framework/OrsinaSDK_HaveNoNetPanel.h"
 #include "framework/OrsinaSDK_UIManager.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/EventTrigger.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/Sprite.h"
-#include "platform/Templates.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/core/Templates.h"
 #include "tests/framework/fw2_test_support.h"
 
 namespace qm::test {

@@ -5,7 +5,7 @@
 #include "framework/OrsinaSDK_PoolData.h"
 #include "framework/OrsinaSDK_PoolMgr.h"
 #include "framework/OrsinaSDK_ResMgr.h"
-#include "platform/Templates.h"
+#include "platform/core/Templates.h"
 #include "tests/framework/fw2_test_support.h"
 
 namespace qm::test {

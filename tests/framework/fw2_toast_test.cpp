@@ -6,10 +6,10 @@
 #include "framework/OrsinaSDK_Loading.h"
 #include "framework/OrsinaSDK_ShowToastBase.h"
 #include "framework/OrsinaSDK_ShowToastMgr.h"
-#include "platform/Label.h"
-#include "platform/Screenshot.h"
-#include "platform/Sprite.h"
-#include "platform/Templates.h"
+#include "platform/ui/Label.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/Sprite.h"
+#include "platform/core/Templates.h"
 #include "tests/framework/fw2_test_support.h"
 
 namespace qm::test {

@@ -6,8 +6,8 @@
 
 #include "framework/OrsinaSDK_MathTool.h"
 #include "framework/OrsinaSDK_OtherTool.h"
-#include "platform/SceneManager.h"
-#include "platform/Widget.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Widget.h"
 #include "tests/framework/fw2_test_support.h"
 
 namespace qm::test {

@@ -5,7 +5,7 @@
 #include "framework/OrsinaSDK_BuriedPointInfoPanel.h"
 #include "framework/OrsinaSDK_CanvasDontDestory.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
-#include "platform/Label.h"
+#include "platform/ui/Label.h"
 
 namespace qm::test {
 

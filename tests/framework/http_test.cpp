@@ -9,8 +9,8 @@
 
 #include "framework/GameConfig.h"
 #include "framework/OrsinaSDK_WebRequest.h"
-#include "platform/DeviceServices.h"
-#include "platform/Log.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Log.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "tests/framework/framework_test_support.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
+#include "platform/core/Engine.h"
+#include "platform/device/HttpClient.h"
 #include "tests/platform/services_loopback_server.h"
 
 namespace qm::test {

@@ -6,9 +6,9 @@
 #include "framework/OrsinaSDK_SingletonAutoMono.h"
 #include "framework/OrsinaSDK_SingletonMono.h"
 #include "framework/OrsinaSDK_WebRequest.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
-#include "platform/SceneManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneManager.h"
 #include "tests/framework/framework_test_support.h"
 
 namespace qm {

@@ -8,9 +8,9 @@
 #include "framework/OrsinaSDK_GlobalValue.h"
 #include "framework/OrsinaSDK_OnFileMgr.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/device/Json.h"
+#include "platform/core/Log.h"
+#include "platform/device/Preferences.h"
 #include "tests/framework/framework_test_support.h"
 
 namespace qm::test {

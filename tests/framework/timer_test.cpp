@@ -4,8 +4,8 @@
 
 #include "framework/OrsinaSDKTimer.h"
 #include "framework/OrsinaSDK_SchedulerMgr.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"
 
 namespace qm::test {

@@ -7,8 +7,8 @@
 
 #include "framework/GameConfig.h"
 #include "framework/OrsinaSDK_TimeTool.h"
-#include "platform/DeviceServices.h"
-#include "platform/Log.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/framework/http_test_server.h"
 

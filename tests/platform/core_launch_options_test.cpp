@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/LaunchOptions.h"
+#include "platform/core/LaunchOptions.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "tests/platform/core_test_support.h"
 
 namespace qm::test {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "platform/SceneManager.h"
-#include "platform/Templates.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Templates.h"
 #include "tests/platform/core_test_support.h"
 
 namespace qm::test {

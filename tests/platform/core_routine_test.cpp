@@ -1,9 +1,9 @@
 #include <memory>
 
-#include "platform/Log.h"
-#include "platform/Routine.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "tests/platform/core_test_support.h"
 
 namespace qm::test {

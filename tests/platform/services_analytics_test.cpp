@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Analytics.h"
-#include "platform/AnalyticsEngine.h"
-#include "platform/AnalyticsRecorder.h"
-#include "platform/Attribution.h"
-#include "platform/LocalNotifications.h"
-#include "platform/Log.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/AnalyticsEngine.h"
+#include "platform/device/AnalyticsRecorder.h"
+#include "platform/device/Attribution.h"
+#include "platform/device/LocalNotifications.h"
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 using namespace qm;

@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/AssetBundle.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioDevice.h"
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/StreamingAssets.h"
-#include "platform/Time.h"
+#include "platform/device/AssetBundle.h"
+#include "platform/device/AudioClip.h"
+#include "platform/device/AudioDevice.h"
+#include "platform/device/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/device/StreamingAssets.h"
+#include "platform/core/Time.h"
 
 namespace fs = std::filesystem;
 using namespace qm;

@@ -2,12 +2,12 @@
 
 #include <thread>
 
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/JavaBridge.h"
-#include "platform/Log.h"
-#include "platform/MessageReceiver.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/JavaBridge.h"
+#include "platform/core/Log.h"
+#include "platform/device/MessageReceiver.h"
 
 using namespace qm;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Base64.h"
-#include "platform/Md5.h"
+#include "platform/device/Base64.h"
+#include "platform/device/Md5.h"
 
 using namespace qm;
 

@@ -5,9 +5,9 @@
 
 #include <thread>
 
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/device/HttpClient.h"
 
 namespace qm {
 namespace {

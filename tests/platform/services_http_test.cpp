@@ -10,14 +10,14 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/Behaviour.h"
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/HttpClient.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/Behaviour.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/HttpClient.h"
+#include "platform/device/Json.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "tests/platform/services_loopback_server.h"
 
 using namespace qm;

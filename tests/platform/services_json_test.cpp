@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/device/Json.h"
+#include "platform/core/Log.h"
 
 using namespace qm;
 

@@ -9,10 +9,10 @@
 #include <limits>
 #include <random>
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Preferences.h"
 
 namespace fs = std::filesystem;
 using namespace qm;

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Analytics.h"
-#include "platform/AnalyticsRecorder.h"
-#include "platform/Application.h"
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/JavaBridge.h"
-#include "platform/MessageReceiver.h"
-#include "platform/Preferences.h"
-#include "platform/RemoteSettings.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/AnalyticsRecorder.h"
+#include "platform/core/Application.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/JavaBridge.h"
+#include "platform/device/MessageReceiver.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/RemoteSettings.h"
 
 namespace fs = std::filesystem;
 using namespace qm;

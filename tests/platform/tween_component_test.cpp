@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "platform/TweenPosition.h"
-#include "platform/TweenRotation.h"
-#include "platform/TweenScale.h"
+#include "platform/tween/TweenPosition.h"
+#include "platform/tween/TweenRotation.h"
+#include "platform/tween/TweenScale.h"
 #include "tests/platform/tween_test_support.h"
 
 namespace qm::test {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "platform/Ease.h"
-#include "platform/Log.h"
+#include "platform/tween/Ease.h"
+#include "platform/core/Log.h"
 #include "tests/platform/tween_test_support.h"
 
 namespace qm::test {

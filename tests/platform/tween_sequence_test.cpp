@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "tests/platform/tween_test_support.h"
 
 namespace qm::test {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
 
 namespace qm::test {
 

@@ -1,5 +1,5 @@
-#include "platform/Behaviour.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 #include "tests/platform/tween_test_support.h"
 
 namespace qm::test {

@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "platform/ColorTags.h"
-#include "platform/FontLibrary.h"
-#include "platform/Label.h"
-#include "platform/TypewriterEffect.h"
+#include "platform/ui/ColorTags.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TypewriterEffect.h"
 #include "tests/platform/ui_test_support.h"
 
 namespace qm::test {

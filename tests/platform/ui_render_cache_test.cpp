@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Label.h"
-#include "platform/RenderBackend.h"
+#include "platform/ui/Label.h"
+#include "platform/render/RenderBackend.h"
 #include "tests/platform/ui_test_support.h"
 
 namespace qm::test {

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Label.h"
-#include "platform/RenderBackend.h"
-#include "platform/SceneManager.h"
-#include "platform/Screenshot.h"
-#include "platform/ScriptRunner.h"
-#include "platform/UITestScene.h"
+#include "platform/ui/Label.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/ScriptRunner.h"
+#include "platform/ui/UITestScene.h"
 #include "tests/platform/ui_test_support.h"
 
 namespace qm::test {

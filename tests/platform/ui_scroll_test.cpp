@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "platform/CenterOnChild.h"
-#include "platform/Grid.h"
-#include "platform/ScrollView.h"
-#include "platform/SpringPanel.h"
-#include "platform/WrapContent.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPanel.h"
+#include "platform/ui/WrapContent.h"
 #include "tests/platform/ui_test_support.h"
 
 namespace qm::test {

@@ -3,21 +3,21 @@
 
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Engine.h"
-#include "platform/EventTrigger.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/LocalizedLabel.h"
-#include "platform/Panel.h"
-#include "platform/Resources.h"
-#include "platform/SpriteAtlas.h"
-#include "platform/Sprite.h"
-#include "platform/TouchRouter.h"
-#include "platform/UIRoot.h"
-#include "platform/UIRuntime.h"
-#include "platform/Widget.h"
+#include "platform/core/Application.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/LocalizedLabel.h"
+#include "platform/ui/Panel.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchRouter.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/render/UIRuntime.h"
+#include "platform/ui/Widget.h"
 
 namespace qm::test {
 

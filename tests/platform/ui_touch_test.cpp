@@ -1,7 +1,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ScrollView.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/platform/ui_test_support.h"
 
 namespace qm::test {

@@ -1,0 +1,86 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/Handle.h"
+
+namespace qm {
+
+class GameObject;
+class Transform;
+
+// Anything attached to a scene object. Lifecycle callbacks run on the main thread:
+// Awake when the object first becomes active in a scene, OnEnable/OnDisable as the
+// component's enabled flag and the object's active state change, Start once before
+// the first Update, then Update, LateUpdate and FixedUpdate, and OnDestroy at the end
+// of the frame of its Destroy.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    // Copies carry settings, never lifecycle state or owner.
+    Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool HasOwner() const { return owner_ != nullptr; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in its scene.
+    bool IsActiveAndEnabled() const;
+    int InstanceId() const { return instanceId_; }
+    bool IsDestroyRequested() const { return destroyRequested_; }
+    bool IsDestroyed() const { return destroyed_; }
+
+    // A copy for object duplication. Components that cannot be copied give nullptr.
+    virtual std::shared_ptr<Component> Clone() const { return nullptr; }
+    virtual std::string TypeName() const;
+
+    template <class T = Component>
+    Handle<T> GetHandle() {
+        return Handle<T>(std::weak_ptr<T>(std::dynamic_pointer_cast<T>(shared_from_this())));
+    }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnLowMemory() {}
+    // Called when the object leaves the active state or is destroyed (timed sequences stop here).
+    virtual void OnDeactivatedInternal() {}
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    GameObject* owner_ = nullptr;
+    int instanceId_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledState_ = false;  // OnEnable called, OnDisable not yet
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;
+    int registryIndex_ = -1;
+};
+
+// Base for copyable components: Clone() copies the derived object.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Component> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace qm

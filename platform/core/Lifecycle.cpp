@@ -1,0 +1,299 @@
+#include "platform/core/Lifecycle.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace qm {
+
+namespace {
+
+struct LifecycleState {
+    int nextInstanceId = 0;
+    std::vector<Component*> live;  // enabled components on active objects, in enable order
+    std::size_t liveNulls = 0;
+    std::vector<std::weak_ptr<Component>> pendingStart;
+    std::vector<std::weak_ptr<GameObject>> destroyObjects;
+    std::vector<std::weak_ptr<Component>> destroyComponents;
+};
+
+LifecycleState& S() {
+    static LifecycleState s;
+    return s;
+}
+
+// Every callback into game code is guarded: an exception is logged and the frame goes on.
+template <class F>
+void Guard(const char* what, Component& c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " FAILED on " + (c.HasOwner() ? c.gameObject().Name() : "?") + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " FAILED on " + (c.HasOwner() ? c.gameObject().Name() : "?"));
+    }
+}
+
+bool ParentActive(const GameObject& o) {
+    if (o.Parent()) return o.Parent()->ActiveInHierarchy();
+    return o.GetScene() != nullptr;
+}
+
+}  // namespace
+
+// Closes the gaps left by components that left the update list; each keeps its new slot.
+void Lifecycle::Compact() {
+    auto& s = S();
+    if (s.liveNulls == 0) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < s.live.size(); ++r) {
+        if (Component* c = s.live[r]) {
+            s.live[w] = c;
+            c->registryIndex_ = static_cast<int>(w);
+            ++w;
+        }
+    }
+    s.live.resize(w);
+    s.liveNulls = 0;
+}
+
+int Lifecycle::NextInstanceId() { return ++S().nextInstanceId; }
+std::size_t Lifecycle::LiveCount() { return S().live.size() - S().liveNulls; }
+
+void Lifecycle::Register(Component& c) {
+    if (c.registryIndex_ >= 0) return;
+    c.registryIndex_ = static_cast<int>(S().live.size());
+    S().live.push_back(&c);
+}
+
+void Lifecycle::Unregister(Component& c) {
+    if (c.registryIndex_ < 0) return;
+    auto& s = S();
+    std::size_t i = static_cast<std::size_t>(c.registryIndex_);
+    if (i < s.live.size() && s.live[i] == &c) {
+        s.live[i] = nullptr;
+        ++s.liveNulls;
+    }
+    c.registryIndex_ = -1;
+}
+
+void Lifecycle::Activate(GameObject& o) {
+    o.activeInHierarchy_ = true;
+    auto comps = o.components_;
+    for (auto& c : comps) {
+        if (c->destroyed_ || c->owner_ != &o || !o.activeInHierarchy_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            Guard("Awake", *c, [&] { c->Awake(); });
+        }
+        if (c->enabled_ && !c->enabledState_ && o.activeInHierarchy_ && !c->destroyed_) {
+            c->enabledState_ = true;
+            Register(*c);
+            if (!c->started_) S().pendingStart.push_back(c);
+            Guard("OnEnable", *c, [&] { c->OnEnable(); });
+        }
+    }
+    auto children = o.children_;
+    for (auto& ch : children) {
+        if (ch->parent_ != &o || !o.activeInHierarchy_) continue;
+        if (ch->activeSelf_ && !ch->activeInHierarchy_) Activate(*ch);
+    }
+}
+
+void Lifecycle::Deactivate(GameObject& o) {
+    o.activeInHierarchy_ = false;
+    auto comps = o.components_;
+    for (auto& c : comps) {
+        if (c->owner_ != &o) continue;
+        c->OnDeactivatedInternal();
+        if (c->enabledState_) {
+            c->enabledState_ = false;
+            Unregister(*c);
+            Guard("OnDisable", *c, [&] { c->OnDisable(); });
+        }
+    }
+    auto children = o.children_;
+    for (auto& ch : children) {
+        if (ch->parent_ != &o) continue;
+        if (ch->activeInHierarchy_) Deactivate(*ch);
+    }
+}
+
+void Lifecycle::Refresh(GameObject& o) {
+    bool should = o.activeSelf_ && ParentActive(o);
+    if (should && !o.activeInHierarchy_) Activate(o);
+    else if (!should && o.activeInHierarchy_) Deactivate(o);
+}
+
+void Lifecycle::OnComponentAdded(Component& c) {
+    GameObject& o = c.gameObject();
+    if (!o.activeInHierarchy_) return;
+    c.awoken_ = true;
+    Guard("Awake", c, [&] { c.Awake(); });
+    if (c.enabled_ && !c.enabledState_ && o.activeInHierarchy_ && !c.destroyed_) {
+        c.enabledState_ = true;
+        Register(c);
+        S().pendingStart.push_back(c.weak_from_this());
+        Guard("OnEnable", c, [&] { c.OnEnable(); });
+    }
+}
+
+void Lifecycle::OnEnabledChanged(Component& c) {
+    GameObject& o = c.gameObject();
+    if (!o.activeInHierarchy_ || c.destroyed_) return;
+    if (c.enabled_ && !c.enabledState_) {
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            Guard("Awake", c, [&] { c.Awake(); });
+        }
+        c.enabledState_ = true;
+        Register(c);
+        if (!c.started_) S().pendingStart.push_back(c.weak_from_this());
+        Guard("OnEnable", c, [&] { c.OnEnable(); });
+    } else if (!c.enabled_ && c.enabledState_) {
+        c.enabledState_ = false;
+        Unregister(c);
+        Guard("OnDisable", c, [&] { c.OnDisable(); });
+    }
+}
+
+void Lifecycle::RequestDestroy(GameObject& o) {
+    if (o.destroyRequested_) return;
+    o.destroyRequested_ = true;
+    S().destroyObjects.push_back(o.weak_from_this());
+}
+
+void Lifecycle::RequestDestroy(Component& c) {
+    if (c.destroyRequested_) return;
+    c.destroyRequested_ = true;
+    S().destroyComponents.push_back(c.weak_from_this());
+}
+
+namespace {
+void CallOnDestroy(GameObject& o) {
+    auto comps = o.Components();
+    for (auto& c : comps) {
+        if (c->IsDestroyed()) continue;
+        // Lifecycle is a friend of Component; go through it.
+        Lifecycle::DestroyNow(*c);
+    }
+    auto children = o.Children();
+    for (auto& ch : children) CallOnDestroy(*ch);
+}
+}  // namespace
+
+void Lifecycle::DestroyNow(GameObject& o) {
+    std::shared_ptr<GameObject> keep = o.shared_from_this();
+    o.destroyRequested_ = true;
+    if (o.activeInHierarchy_) Deactivate(o);
+    CallOnDestroy(o);
+    if (o.parent_) {
+        auto& l = o.parent_->children_;
+        l.erase(std::remove_if(l.begin(), l.end(), [&](auto& p) { return p.get() == &o; }), l.end());
+        o.parent_ = nullptr;
+    } else if (o.scene_) {
+        auto& l = o.scene_->roots_;
+        l.erase(std::remove_if(l.begin(), l.end(), [&](auto& p) { return p.get() == &o; }), l.end());
+        o.scene_ = nullptr;
+    }
+}
+
+void Lifecycle::DestroyNow(Component& c) {
+    if (c.destroyed_) return;
+    std::shared_ptr<Component> keep = c.shared_from_this();
+    c.destroyRequested_ = true;
+    c.OnDeactivatedInternal();
+    if (c.enabledState_) {
+        c.enabledState_ = false;
+        Unregister(c);
+        Guard("OnDisable", c, [&] { c.OnDisable(); });
+    }
+    if (c.awoken_) Guard("OnDestroy", c, [&] { c.OnDestroy(); });
+    c.destroyed_ = true;
+    Unregister(c);
+    if (GameObject* o = c.owner_) {
+        // Components of an object being torn down stay listed until the object goes.
+        if (!o->destroyRequested_) {
+            auto& l = o->components_;
+            l.erase(std::remove_if(l.begin(), l.end(), [&](auto& p) { return p.get() == &c; }), l.end());
+            c.owner_ = nullptr;
+        }
+    }
+}
+
+void Lifecycle::RunStarts() {
+    auto& s = S();
+    while (!s.pendingStart.empty()) {
+        auto batch = std::move(s.pendingStart);
+        s.pendingStart.clear();
+        for (auto& w : batch) {
+            auto c = w.lock();
+            if (!c || c->started_ || c->destroyed_ || !c->enabledState_) continue;
+            c->started_ = true;
+            Guard("Start", *c, [&] { c->Start(); });
+        }
+        // Components enabled by a Start start in the same pass.
+    }
+}
+
+template <class F>
+void Lifecycle::ForEachLive(F&& f) {
+    auto& s = S();
+    std::size_t n = s.live.size();
+    for (std::size_t i = 0; i < n && i < s.live.size(); ++i) {
+        Component* c = s.live[i];
+        if (!c || !c->started_) continue;
+        f(*c);
+    }
+    Compact();
+}
+
+void Lifecycle::RunFixedUpdate() {
+    ForEachLive([](Component& c) { Guard("FixedUpdate", c, [&] { c.FixedUpdate(); }); });
+}
+void Lifecycle::RunUpdate() {
+    ForEachLive([](Component& c) { Guard("Update", c, [&] { c.Update(); }); });
+}
+void Lifecycle::RunLateUpdate() {
+    ForEachLive([](Component& c) { Guard("LateUpdate", c, [&] { c.LateUpdate(); }); });
+}
+void Lifecycle::BroadcastPause(bool paused) {
+    ForEachLive([&](Component& c) { Guard("OnApplicationPause", c, [&] { c.OnApplicationPause(paused); }); });
+}
+void Lifecycle::BroadcastFocus(bool focused) {
+    ForEachLive([&](Component& c) { Guard("OnApplicationFocus", c, [&] { c.OnApplicationFocus(focused); }); });
+}
+void Lifecycle::BroadcastQuit() {
+    ForEachLive([](Component& c) { Guard("OnApplicationQuit", c, [&] { c.OnApplicationQuit(); }); });
+}
+void Lifecycle::BroadcastLowMemory() {
+    ForEachLive([](Component& c) { Guard("OnLowMemory", c, [&] { c.OnLowMemory(); }); });
+}
+
+void Lifecycle::ProcessDestroys() {
+    auto& s = S();
+    for (int round = 0; round < 16 && (!s.destroyObjects.empty() || !s.destroyComponents.empty()); ++round) {
+        auto comps = std::move(s.destroyComponents);
+        s.destroyComponents.clear();
+        for (auto& w : comps)
+            if (auto c = w.lock()) DestroyNow(*c);
+        auto objs = std::move(s.destroyObjects);
+        s.destroyObjects.clear();
+        for (auto& w : objs)
+            if (auto o = w.lock()) DestroyNow(*o);
+    }
+}
+
+void Lifecycle::Reset() {
+    auto& s = S();
+    s.live.clear();
+    s.liveNulls = 0;
+    s.pendingStart.clear();
+    s.destroyObjects.clear();
+    s.destroyComponents.clear();
+}
+
+}  // namespace qm

@@ -1,0 +1,202 @@
+#include "platform/core/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+#ifndef QM_RESOURCE_DIR
+#define QM_RESOURCE_DIR "resources"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace qm {
+namespace {
+
+struct Entry {
+    std::string relative;  // as stored, without extension
+    std::string file;      // file-system path
+    int rank;              // preference between extensions
+};
+
+struct ResourceState {
+    std::string root = QM_RESOURCE_DIR;
+    bool scanned = false;
+    std::map<std::string, Entry> byKey;        // lower-case path without extension
+    std::map<std::string, std::string> exact;  // lower-case path with extension -> file
+    std::map<std::string, std::pair<std::string, std::string>> overrides;  // key -> (path, text)
+    std::vector<std::shared_ptr<ResourceRequest>> pending;
+    long long pendingFrame = 0;
+};
+
+ResourceState& S() {
+    static ResourceState s;
+    return s;
+}
+
+int RankOf(const std::string& ext) {
+    static const char* order[] = {".csv", ".txt", ".json", ".bytes"};
+    for (int i = 0; i < 4; ++i)
+        if (ext == order[i]) return i;
+    return 10;
+}
+
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return r;
+}
+
+void Scan() {
+    auto& s = S();
+    s.byKey.clear();
+    s.exact.clear();
+    s.scanned = true;
+    std::error_code ec;
+    fs::path root(s.root);
+    if (!fs::is_directory(root, ec)) return;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        fs::path rel = fs::relative(it->path(), root, ec);
+        if (ec) continue;
+        std::string relStr = rel.generic_string();
+        std::string ext = Lower(rel.extension().string());
+        std::string noExt = rel.parent_path().empty() ? rel.stem().string()
+                                                      : (rel.parent_path() / rel.stem()).generic_string();
+        s.exact[Lower(relStr)] = it->path().string();
+        std::string key = Lower(noExt);
+        int rank = RankOf(ext);
+        auto found = s.byKey.find(key);
+        if (found == s.byKey.end() || rank < found->second.rank) {
+            s.byKey[key] = Entry{noExt, it->path().string(), rank};
+        }
+    }
+}
+
+void EnsureScanned() {
+    if (!S().scanned) Scan();
+}
+
+std::optional<std::string> ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool UnderFolder(const std::string& key, const std::string& folderKey) {
+    if (folderKey.empty()) return true;
+    return key.size() > folderKey.size() && key.compare(0, folderKey.size(), folderKey) == 0 &&
+           key[folderKey.size()] == '/';
+}
+
+}  // namespace
+
+std::string Resources::NormalizeKey(std::string_view path) {
+    std::string k = Lower(path);
+    std::replace(k.begin(), k.end(), '\\', '/');
+    while (!k.empty() && k.front() == '/') k.erase(k.begin());
+    while (!k.empty() && k.back() == '/') k.pop_back();
+    return k;
+}
+
+void Resources::SetRoot(std::string dir) {
+    S().root = std::move(dir);
+    S().scanned = false;
+}
+
+const std::string& Resources::Root() { return S().root; }
+
+void Resources::Rescan() { Scan(); }
+
+std::optional<std::string> Resources::FindFile(std::string_view path) {
+    EnsureScanned();
+    std::string key = NormalizeKey(path);
+    auto& s = S();
+    if (auto it = s.byKey.find(key); it != s.byKey.end()) return it->second.file;
+    if (auto it = s.exact.find(key); it != s.exact.end()) return it->second;
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    std::string key = NormalizeKey(path);
+    auto& s = S();
+    if (auto it = s.overrides.find(key); it != s.overrides.end()) return it->second.second;
+    auto file = FindFile(path);
+    if (!file) return std::nullopt;
+    auto text = ReadFile(*file);
+    if (!text) Log::Error("RESOURCE UNREADABLE: " + std::string(path));
+    return text;
+}
+
+bool Resources::Exists(std::string_view path) {
+    std::string key = NormalizeKey(path);
+    if (S().overrides.count(key)) return true;
+    return FindFile(path).has_value();
+}
+
+bool Resources::AnyUnder(std::string_view folder) {
+    EnsureScanned();
+    std::string fk = NormalizeKey(folder);
+    for (auto& [k, v] : S().overrides)
+        if (UnderFolder(k, fk)) return true;
+    auto it = S().byKey.lower_bound(fk + "/");
+    return it != S().byKey.end() && UnderFolder(it->first, fk);
+}
+
+std::vector<std::string> Resources::ListUnder(std::string_view folder) {
+    EnsureScanned();
+    std::string fk = NormalizeKey(folder);
+    std::map<std::string, std::string> found;
+    for (auto& [k, v] : S().byKey)
+        if (UnderFolder(k, fk)) found[k] = v.relative;
+    for (auto& [k, v] : S().overrides)
+        if (UnderFolder(k, fk)) found[k] = v.first;
+    std::vector<std::string> out;
+    for (auto& [k, v] : found) out.push_back(v);
+    return out;
+}
+
+std::vector<std::string> Resources::LoadAllText(std::string_view folder) {
+    std::vector<std::string> out;
+    for (const auto& p : ListUnder(folder)) {
+        if (auto t = LoadText(p)) out.push_back(std::move(*t));
+    }
+    return out;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadTextAsync(std::string_view path) {
+    auto r = std::make_shared<ResourceRequest>();
+    r->path = std::string(path);
+    S().pending.push_back(r);
+    return r;
+}
+
+void Resources::ProcessAsync() {
+    auto batch = std::move(S().pending);
+    S().pending.clear();
+    for (auto& r : batch) {
+        if (auto t = LoadText(r->path)) {
+            r->found = true;
+            r->text = std::move(*t);
+        }
+        r->progress = 1.0f;
+        r->Complete();
+    }
+}
+
+void Resources::SetOverride(std::string_view path, std::string text) {
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    S().overrides[NormalizeKey(path)] = {p, std::move(text)};
+}
+
+void Resources::ClearOverrides() { S().overrides.clear(); }
+
+}  // namespace qm

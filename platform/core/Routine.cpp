@@ -1,0 +1,278 @@
+#include "platform/core/Routine.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace qm {
+
+struct RoutineState {
+    std::uint64_t id = 0;
+    const Behaviour* owner = nullptr;
+    Routine::handle_type root;
+    std::coroutine_handle<> resumePoint;
+    WaitRequest wait;
+    long long suspendFrame = 0;
+    bool waiting = false;
+    bool running = false;
+    bool stopRequested = false;
+    bool done = false;
+};
+
+namespace {
+
+struct SchedulerState {
+    std::uint64_t nextId = 0;
+    std::unordered_map<std::uint64_t, std::shared_ptr<RoutineState>> all;
+    std::vector<std::shared_ptr<RoutineState>> waiting;
+    std::vector<std::shared_ptr<RoutineState>> endOfFrame;
+};
+
+SchedulerState& S() {
+    static SchedulerState s;
+    return s;
+}
+
+void LogFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("TIMED SEQUENCE FAILED: ") + e.what());
+    } catch (...) {
+        Log::Error("TIMED SEQUENCE FAILED: unknown exception");
+    }
+}
+
+void DestroyState(const std::shared_ptr<RoutineState>& st) {
+    if (st->done) return;
+    st->done = true;
+    st->waiting = false;
+    auto root = std::exchange(st->root, {});
+    S().all.erase(st->id);
+    // Destroying the frame runs the local destructors of the sequence and of its nested steps.
+    if (root) root.destroy();
+}
+
+void Resume(const std::shared_ptr<RoutineState>& st) {
+    st->waiting = false;
+    st->running = true;
+    auto at = st->resumePoint;
+    at.resume();
+    st->running = false;
+    if (st->stopRequested) {
+        DestroyState(st);
+        return;
+    }
+    if (st->root && st->root.done()) {
+        if (st->root.promise().error) LogFailure(st->root.promise().error);
+        DestroyState(st);
+    }
+}
+
+bool Ready(RoutineState& st) {
+    if (st.suspendFrame >= Time::FrameCount()) return false;
+    switch (st.wait.kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameSeconds: return Time::NowPrecise() + 1e-7 >= st.wait.target;
+        case WaitKind::RealSeconds: return Time::RealtimePrecise() + 1e-7 >= st.wait.target;
+        case WaitKind::Until: return st.wait.predicate && st.wait.predicate();
+        case WaitKind::While: return !st.wait.predicate || !st.wait.predicate();
+        case WaitKind::EndOfFrame: return false;
+        case WaitKind::RoutineEnd: {
+            auto other = st.wait.other.lock();
+            return !other || other->done;
+        }
+        case WaitKind::Async: return !st.wait.operation || st.wait.operation->isDone;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noexcept {
+    auto c = h.promise().continuation;
+    if (c) return c;
+    return std::noop_coroutine();
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto s = state_.lock();
+    return s && !s->done;
+}
+
+void WaitAwaiter::await_suspend(Routine::handle_type h) {
+    Scheduler::Suspend(h.promise().state, h, std::move(request));
+}
+
+WaitAwaiter Wait::Seconds(float seconds) {
+    WaitRequest r;
+    r.kind = WaitKind::GameSeconds;
+    r.seconds = seconds;
+    return {std::move(r)};
+}
+
+WaitAwaiter Wait::RealSeconds(float seconds) {
+    WaitRequest r;
+    r.kind = WaitKind::RealSeconds;
+    r.seconds = seconds;
+    return {std::move(r)};
+}
+
+WaitAwaiter Wait::Until(std::function<bool()> predicate) {
+    WaitRequest r;
+    r.kind = WaitKind::Until;
+    r.predicate = std::move(predicate);
+    return {std::move(r)};
+}
+
+WaitAwaiter Wait::While(std::function<bool()> predicate) {
+    WaitRequest r;
+    r.kind = WaitKind::While;
+    r.predicate = std::move(predicate);
+    return {std::move(r)};
+}
+
+WaitAwaiter Wait::For(const RoutineHandle& other) {
+    WaitRequest r;
+    r.kind = WaitKind::RoutineEnd;
+    r.other = other.State();
+    return {std::move(r)};
+}
+
+WaitAwaiter Wait::For(AsyncOperationPtr operation) {
+    WaitRequest r;
+    r.kind = WaitKind::Async;
+    r.operation = std::move(operation);
+    return {std::move(r)};
+}
+
+RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    auto st = std::make_shared<RoutineState>();
+    st->id = ++S().nextId;
+    st->owner = owner;
+    st->root = routine.Release();
+    st->root.promise().state = st.get();
+    st->resumePoint = st->root;
+    S().all[st->id] = st;
+    RoutineHandle handle{std::weak_ptr<RoutineState>(st)};
+    Resume(st);
+    return handle;
+}
+
+void Scheduler::Suspend(RoutineState* raw, std::coroutine_handle<> at, WaitRequest request) {
+    if (!raw) {
+        Log::Error("TIMED SEQUENCE WAITED OUTSIDE THE SCHEDULER");
+        return;
+    }
+    auto it = S().all.find(raw->id);
+    if (it == S().all.end()) return;
+    auto st = it->second;
+    st->resumePoint = at;
+    st->wait = std::move(request);
+    st->suspendFrame = Time::FrameCount();
+    st->waiting = true;
+    if (st->wait.kind == WaitKind::GameSeconds) st->wait.target = Time::NowPrecise() + st->wait.seconds;
+    if (st->wait.kind == WaitKind::RealSeconds) st->wait.target = Time::RealtimePrecise() + st->wait.seconds;
+    if (st->wait.kind == WaitKind::EndOfFrame) {
+        S().endOfFrame.push_back(st);
+    } else {
+        S().waiting.push_back(st);
+    }
+}
+
+void Scheduler::Stop(const RoutineHandle& handle) {
+    auto st = handle.State().lock();
+    if (!st || st->done) return;
+    if (st->running) {
+        st->stopRequested = true;
+    } else {
+        DestroyState(st);
+    }
+}
+
+void Scheduler::StopAll(const Behaviour* owner) {
+    std::vector<std::shared_ptr<RoutineState>> mine;
+    for (auto& [id, st] : S().all)
+        if (st->owner == owner) mine.push_back(st);
+    std::sort(mine.begin(), mine.end(), [](auto& a, auto& b) { return a->id < b->id; });
+    for (auto& st : mine) Stop(RoutineHandle{std::weak_ptr<RoutineState>(st)});
+}
+
+int Scheduler::CountFor(const Behaviour* owner) {
+    int n = 0;
+    for (auto& [id, st] : S().all)
+        if (st->owner == owner && !st->done && !st->stopRequested) ++n;
+    return n;
+}
+
+std::size_t Scheduler::ActiveCount() { return S().all.size(); }
+
+void Scheduler::ResumeFrame() {
+    auto batch = std::move(S().waiting);
+    S().waiting.clear();
+    std::vector<std::shared_ptr<RoutineState>> keep;
+    keep.reserve(batch.size());
+    for (auto& st : batch) {
+        if (st->done || !st->waiting) continue;
+        bool ready = false;
+        try {
+            ready = Ready(*st);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("TIMED SEQUENCE FAILED: ") + e.what());
+            DestroyState(st);
+            continue;
+        }
+        if (ready) {
+            Resume(st);
+        } else {
+            keep.push_back(st);
+        }
+    }
+    // Those still waiting suspended earlier than those that suspended during this pass.
+    for (auto& st : S().waiting) keep.push_back(st);
+    S().waiting = std::move(keep);
+}
+
+void Scheduler::ResumeEndOfFrame() {
+    auto batch = std::move(S().endOfFrame);
+    S().endOfFrame.clear();
+    for (auto& st : batch) {
+        if (st->done || !st->waiting) continue;
+        Resume(st);
+    }
+}
+
+void Scheduler::Reset() {
+    std::vector<std::shared_ptr<RoutineState>> all;
+    for (auto& [id, st] : S().all) all.push_back(st);
+    for (auto& st : all) DestroyState(st);
+    S().waiting.clear();
+    S().endOfFrame.clear();
+}
+
+// Behaviour's sequence methods live here beside the scheduler.
+Behaviour::~Behaviour() { Scheduler::StopAll(this); }
+
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+    if (!HasOwner() || !gameObject().ActiveInHierarchy() || IsDestroyed()) {
+        Log::Warning("Timed sequence not started: its object is inactive");
+        return {};
+    }
+    return Scheduler::Start(this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(const RoutineHandle& handle) {
+    auto st = handle.State().lock();
+    if (st && st->owner == this) Scheduler::Stop(handle);
+}
+
+void Behaviour::StopAllCoroutines() { Scheduler::StopAll(this); }
+int Behaviour::RunningCoroutines() const { return Scheduler::CountFor(this); }
+
+}  // namespace qm

@@ -1,0 +1,68 @@
+#include "platform/device/AnalyticsDesktop.h"
+
+#include "platform/device/AnalyticsRecorder.h"
+#include "platform/core/Log.h"
+
+namespace qm {
+
+AnalyticsDesktop::AnalyticsDesktop(std::string serviceName) : name_(std::move(serviceName)) {}
+
+Json AnalyticsDesktop::Properties(const Json& properties, const char* call) const {
+    if (properties.is_object()) return properties;
+    if (!properties.is_null()) Log::Warning("ANALYTICS PROPERTIES ARE NOT AN OBJECT: " + name_ + "." + call);
+    return Json::object();
+}
+
+void AnalyticsDesktop::Start(std::string_view appId, std::string_view serverUrl) {
+    started_ = true;
+    AnalyticsRecorder::Record(name_, "start", {{"appId", std::string(appId)}, {"serverUrl", std::string(serverUrl)}});
+}
+
+void AnalyticsDesktop::Login(std::string_view accountId) {
+    account_ = std::string(accountId);
+    AnalyticsRecorder::Record(name_, "login", {{"accountId", account_}});
+}
+
+void AnalyticsDesktop::Logout() {
+    account_.clear();
+    AnalyticsRecorder::Record(name_, "logout");
+}
+
+void AnalyticsDesktop::EnableAutoTrack(int eventMask) {
+    AnalyticsRecorder::Record(name_, "autoTrack", {{"mask", eventMask}});
+}
+
+void AnalyticsDesktop::SetSuperProperties(const Json& properties) {
+    const Json add = Properties(properties, "superProperties");
+    for (const auto& [k, v] : add.items()) super_[k] = v;
+    AnalyticsRecorder::Record(name_, "superProperties", {{"properties", super_}});
+}
+
+void AnalyticsDesktop::UnsetSuperProperty(std::string_view name) {
+    super_.erase(std::string(name));
+    AnalyticsRecorder::Record(name_, "superProperties", {{"properties", super_}});
+}
+
+void AnalyticsDesktop::ClearSuperProperties() {
+    super_ = Json::object();
+    AnalyticsRecorder::Record(name_, "superProperties", {{"properties", super_}});
+}
+
+void AnalyticsDesktop::Track(std::string_view eventName, const Json& properties) {
+    if (eventName.empty()) {
+        Log::Warning("ANALYTICS EVENT WITHOUT NAME SKIPPED: " + name_);
+        return;
+    }
+    Json merged = super_;
+    const Json own = Properties(properties, "track");
+    for (const auto& [k, v] : own.items()) merged[k] = v;
+    Json data = {{"event", std::string(eventName)}, {"properties", merged}};
+    if (!account_.empty()) data["accountId"] = account_;
+    AnalyticsRecorder::Record(name_, "track", data);
+}
+
+void AnalyticsDesktop::UserSet(const Json& properties) {
+    AnalyticsRecorder::Record(name_, "userSet", {{"properties", Properties(properties, "userSet")}});
+}
+
+}  // namespace qm

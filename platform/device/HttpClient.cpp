@@ -1,0 +1,284 @@
+#include "platform/device/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+
+#include "platform/core/Log.h"
+
+namespace qm {
+
+namespace {
+
+struct Pending {
+    std::uint64_t id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string response;
+    char errorText[CURL_ERROR_SIZE] = {0};
+    std::function<void(const HttpResult&)> done;
+    // Requests refused before they reach the network carry their result from the start.
+    bool refused = false;
+    HttpResult refusal;
+
+    ~Pending() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+};
+
+struct Delivery {
+    std::uint64_t id;
+    std::function<void(const HttpResult&)> done;
+    bool cancelled = false;
+};
+
+struct HttpState {
+    CURLM* multi = nullptr;
+    std::uint64_t nextId = 0;
+    std::map<std::uint64_t, std::unique_ptr<Pending>> pending;
+    std::map<std::uint64_t, HttpResult> recent;  // finished at the last poll
+    std::vector<Delivery>* delivering = nullptr;
+};
+
+HttpState& S() {
+    static HttpState s;
+    return s;
+}
+
+CURLM* Multi() {
+    auto& s = S();
+    if (!s.multi) {
+        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!initialised) return nullptr;
+        s.multi = curl_multi_init();
+    }
+    return s.multi;
+}
+
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+bool IsTokenChar(unsigned char c) {
+    return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// Header names are tokens and values hold no line breaks, so no header can add others.
+bool ValidHeader(const std::string& name, const std::string& value) {
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return IsTokenChar(static_cast<unsigned char>(c)); }))
+        return false;
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+bool SameName(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+void Refuse(Pending& p, std::string why) {
+    p.refused = true;
+    p.refusal.isError = true;
+    p.refusal.error = std::move(why);
+    Log::Warning("HTTP REQUEST REFUSED: " + p.refusal.error);
+}
+
+void Configure(Pending& p, const HttpRequest& r) {
+    static const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE", "HEAD"};
+    if (std::find_if(std::begin(kMethods), std::end(kMethods), [&](const char* m) { return r.method == m; }) ==
+        std::end(kMethods)) {
+        Refuse(p, "unsupported method " + r.method);
+        return;
+    }
+    bool hasExpect = false;
+    for (const auto& [name, value] : r.headers) {
+        if (!ValidHeader(name, value)) {
+            Refuse(p, "invalid header " + name);
+            return;
+        }
+        hasExpect = hasExpect || SameName(name, "Expect");
+        // An empty value is written "Name;" so that the header is sent and not dropped.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        p.headers = curl_slist_append(p.headers, line.c_str());
+    }
+    if (!hasExpect) p.headers = curl_slist_append(p.headers, "Expect:");
+
+    CURL* e = p.easy = curl_easy_init();
+    if (!e) {
+        Refuse(p, "out of memory");
+        return;
+    }
+    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    if (r.timeoutSeconds > 0) {
+        const long ms = std::max(1L, static_cast<long>(r.timeoutSeconds * 1000.0));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, p.headers);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Append);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &p.response);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, p.errorText);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(p.id)));
+    if (r.method == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else if (r.method == "GET") {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else if (r.method != "DELETE" || !r.body.empty()) {
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
+        if (r.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    } else {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
+    }
+}
+
+HttpResult Finish(Pending& p, CURLcode code) {
+    HttpResult r;
+    curl_easy_getinfo(p.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    r.body = std::move(p.response);
+    if (code != CURLE_OK) {
+        r.isError = true;
+        const std::string detail = p.errorText[0] ? p.errorText : curl_easy_strerror(code);
+        switch (code) {
+            case CURLE_OPERATION_TIMEDOUT: r.error = "time-out: " + detail; break;
+            case CURLE_COULDNT_CONNECT: r.error = "connection refused: " + detail; break;
+            case CURLE_COULDNT_RESOLVE_HOST: r.error = "host not found: " + detail; break;
+            default: r.error = "network error: " + detail; break;
+        }
+    } else if (r.status >= 400) {
+        r.isError = true;
+        r.error = "HTTP " + std::to_string(r.status);
+    }
+    return r;
+}
+
+}  // namespace
+
+HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpResult&)> done) {
+    auto& s = S();
+    auto p = std::make_unique<Pending>();
+    p->id = ++s.nextId;
+    p->done = std::move(done);
+    Configure(*p, request);
+    if (!p->refused) {
+        CURLM* multi = Multi();
+        if (!multi || curl_multi_add_handle(multi, p->easy) != CURLM_OK) Refuse(*p, "HTTP client unavailable");
+    }
+    if (p->refused && p->easy) {
+        curl_easy_cleanup(p->easy);
+        p->easy = nullptr;
+    }
+    HttpHandle h(p->id);
+    s.pending.emplace(p->id, std::move(p));
+    return h;
+}
+
+void HttpClient::Cancel(const HttpHandle& h) {
+    auto& s = S();
+    auto it = s.pending.find(h.id);
+    if (it != s.pending.end()) {
+        if (it->second->easy && s.multi) curl_multi_remove_handle(s.multi, it->second->easy);
+        s.pending.erase(it);
+    }
+    if (s.delivering) {
+        for (auto& d : *s.delivering)
+            if (d.id == h.id) d.cancelled = true;
+    }
+}
+
+bool HttpClient::IsDone(const HttpHandle& h) {
+    auto& s = S();
+    return !h.Valid() || h.id > s.nextId || s.pending.find(h.id) == s.pending.end();
+}
+
+const HttpResult* HttpClient::Result(const HttpHandle& h) {
+    auto& s = S();
+    auto it = s.recent.find(h.id);
+    return it == s.recent.end() ? nullptr : &it->second;
+}
+
+WaitAwaiter HttpClient::Await(const HttpHandle& h) {
+    const std::uint64_t id = h.id;
+    return Wait::Until([id] { return IsDone(HttpHandle(id)); });
+}
+
+void HttpClient::Poll() {
+    auto& s = S();
+    if (s.delivering) return;  // a callback polled again: finish this round first
+    s.recent.clear();
+    std::vector<Delivery> finished;
+    if (s.multi && !s.pending.empty()) {
+        int running = 0;
+        curl_multi_perform(s.multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            void* priv = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+            const auto id = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(priv));
+            const CURLcode code = msg->data.result;
+            auto it = s.pending.find(id);
+            if (it == s.pending.end()) continue;
+            curl_multi_remove_handle(s.multi, msg->easy_handle);
+            s.recent[id] = Finish(*it->second, code);
+            finished.push_back({id, std::move(it->second->done)});
+            s.pending.erase(it);
+        }
+    }
+    for (auto it = s.pending.begin(); it != s.pending.end();) {
+        if (!it->second->refused) {
+            ++it;
+            continue;
+        }
+        s.recent[it->first] = std::move(it->second->refusal);
+        finished.push_back({it->first, std::move(it->second->done)});
+        it = s.pending.erase(it);
+    }
+    std::sort(finished.begin(), finished.end(), [](const Delivery& a, const Delivery& b) { return a.id < b.id; });
+    s.delivering = &finished;
+    for (std::size_t i = 0; i < finished.size(); ++i) {
+        if (finished[i].cancelled || !finished[i].done) continue;
+        auto r = s.recent.find(finished[i].id);
+        if (r == s.recent.end()) continue;
+        try {
+            finished[i].done(r->second);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("HTTP CALLBACK FAILED: ") + e.what());
+        } catch (...) {
+            Log::Error("HTTP CALLBACK FAILED");
+        }
+    }
+    s.delivering = nullptr;
+}
+
+void HttpClient::WaitForActivity(int maxMilliseconds) {
+    auto& s = S();
+    if (!s.multi || s.pending.empty() || maxMilliseconds <= 0) return;
+    curl_multi_poll(s.multi, nullptr, 0, maxMilliseconds, nullptr);
+}
+
+int HttpClient::ActiveCount() { return static_cast<int>(S().pending.size()); }
+
+void HttpClient::Reset() {
+    auto& s = S();
+    for (auto& [id, p] : s.pending)
+        if (p->easy && s.multi) curl_multi_remove_handle(s.multi, p->easy);
+    s.pending.clear();
+    s.recent.clear();
+    if (s.delivering)
+        for (auto& d : *s.delivering) d.cancelled = true;
+}
+
+}  // namespace qm

@@ -1,0 +1,276 @@
+#include "platform/render/UIRuntime.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/core/Application.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TouchRouter.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
+
+namespace qm {
+
+namespace {
+struct RuntimeState {
+    std::weak_ptr<int> token;
+    Subscription inputHook, renderHook;
+    Signal<> inputSources;
+    Signal<const RenderList&> renderTargets;
+    RenderList list;
+};
+RuntimeState& S() {
+    static RuntimeState s;
+    return s;
+}
+
+void InputPhase() {
+    try {
+        S().inputSources.Raise();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("INPUT SOURCE FAILED: ") + e.what());
+    }
+    Input::BeginFrame();
+    TouchRouter::ProcessFrame();
+}
+
+void RenderPhase() {
+    auto& s = S();
+    if (s.renderTargets.Empty()) return;
+    UIRuntime::BuildRenderList(s.list);
+    s.renderTargets.Raise(s.list);
+}
+
+Transform::Affine CameraAffine(const UIRoot& root) {
+    float w = static_cast<float>(root.ScreenPixelWidth()), h = static_cast<float>(root.ScreenPixelHeight());
+    float k = h / (2 * root.CameraSize());
+    Transform::Affine cam;
+    cam.a = k;
+    cam.d = -k;
+    cam.tx = w * 0.5f;
+    cam.ty = h * 0.5f;
+    return cam;
+}
+
+ClipRect ScreenBox(const Transform::Affine& m, const ClipRegion& r) {
+    float xs[2] = {r.x - r.w * 0.5f, r.x + r.w * 0.5f}, ys[2] = {r.y - r.h * 0.5f, r.y + r.h * 0.5f};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (float x : xs)
+        for (float y : ys) {
+            Vec3 p = m.Apply({x, y, 0});
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    ClipRect c;
+    c.enabled = true;
+    c.x = x0;
+    c.y = y0;
+    c.w = x1 - x0;
+    c.h = y1 - y0;
+    return c;
+}
+
+struct Walker {
+    UIScene& out;
+    UIRoot* root;
+    std::vector<int>& panelRoot;  // root rank per panel
+    int rootRank;
+    int order = 0;
+
+    // Returns the highest widget depth in the subtree that belongs to panel `panel`.
+    int Walk(GameObject& obj, const Transform::Affine& parent, int panel) {
+        Transform::Affine m = parent.Then(obj.transform().LocalAffine());
+        int myPanel = panel;
+        Panel* p = obj.GetComponent<Panel>();
+        if (p && !p->Enabled()) p = nullptr;
+        if (p || panel < 0) {
+            UIPanelEntry e;
+            e.root = root;
+            e.panel = p;
+            e.object = &obj;
+            e.depth = p ? p->Depth() : 0;
+            e.order = order++;
+            e.clip = panel >= 0 ? out.panels[static_cast<std::size_t>(panel)].clip : ClipRect{};
+            if (p && p->Clips()) e.clip = e.clip.Intersect(ScreenBox(m, p->FinalClipRegion()));
+            out.panels.push_back(e);
+            panelRoot.push_back(rootRank);
+            myPanel = static_cast<int>(out.panels.size()) - 1;
+        }
+        int best = INT_MIN;
+        Widget* own = nullptr;
+        for (Widget* w : obj.GetComponents<Widget>()) {
+            if (!w->Enabled()) continue;
+            if (!own) own = w;
+            out.widgets.push_back({w, myPanel, order++, m});
+            best = std::max(best, w->Depth());
+        }
+        std::size_t touchIndex = SIZE_MAX;
+        BoxCollider2D* col = obj.GetComponent<BoxCollider2D>();
+        if (col && col->Enabled() && !(own && !own->IsVisible())) {
+            out.touches.push_back({col, myPanel, 0, order++});
+            touchIndex = out.touches.size() - 1;
+        }
+        int below = INT_MIN;
+        for (const auto& ch : obj.Children()) {
+            if (!ch->ActiveInHierarchy() || ch->IsDestroyRequested()) continue;
+            if (ch->GetComponent<UIRoot>()) continue;  // a root of its own
+            int d = Walk(*ch, m, myPanel);
+            below = std::max(below, d);
+        }
+        if (touchIndex != SIZE_MAX) {
+            int d = std::max(best, below);
+            out.touches[touchIndex].depth = d == INT_MIN ? 0 : d;
+        }
+        // Depths below a nested panel do not count for the panel above.
+        if (myPanel != panel) return INT_MIN;
+        return std::max(best, below);
+    }
+};
+}  // namespace
+
+void UIRuntime::Ensure() {
+    auto& s = S();
+    if (!s.token.expired()) return;
+    // First use, or the engine was reset: start from a clean input state.
+    Input::Reset();
+    TouchRouter::Reset();
+    auto token = std::make_shared<int>(0);
+    s.token = token;
+    s.inputHook = Engine::AddPhaseHook(FramePhase::Input, [token] { InputPhase(); });
+    s.renderHook = Engine::AddPhaseHook(FramePhase::Render, [token] { RenderPhase(); });
+}
+
+Subscription UIRuntime::AddInputSource(std::function<void()> source) {
+    Ensure();
+    return S().inputSources.Subscribe([src = std::move(source)] { src(); });
+}
+
+Subscription UIRuntime::AddRenderTarget(std::function<void(const RenderList&)> target) {
+    Ensure();
+    return S().renderTargets.Subscribe(std::move(target));
+}
+
+bool UIRuntime::HasRenderTargets() { return !S().renderTargets.Empty(); }
+
+namespace {
+// Per-frame working storage, kept so that building each frame's list allocates little.
+struct CollectScratch {
+    std::vector<int> panelRoot, idx, rankOf;
+    std::vector<UIPanelEntry> sorted;
+};
+
+void CollectInto(UIScene& scene, CollectScratch& k) {
+    scene.panels.clear();
+    scene.widgets.clear();
+    scene.touches.clear();
+    std::vector<int>& panelRoot = k.panelRoot;
+    panelRoot.clear();
+    std::vector<UIRoot*> roots = UIRoot::All();
+    int rank = 0;
+    for (UIRoot* r : roots) {
+        GameObject& obj = r->gameObject();
+        if (obj.Parent() && UIRoot::Of(obj.Parent())) continue;  // drawn by the root above
+        if (!obj.ActiveInHierarchy()) continue;
+        Transform::Affine start = CameraAffine(*r);
+        if (GameObject* p = obj.Parent()) start = start.Then(p->transform().LocalToWorld());
+        Walker w{scene, r, panelRoot, rank++};
+        w.Walk(obj, start, -1);
+    }
+    // Panels: by root, depth, tree order.
+    std::vector<int>& idx = k.idx;
+    idx.resize(scene.panels.size());
+    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+        const auto& pa = scene.panels[static_cast<std::size_t>(a)];
+        const auto& pb = scene.panels[static_cast<std::size_t>(b)];
+        int ra = panelRoot[static_cast<std::size_t>(a)], rb = panelRoot[static_cast<std::size_t>(b)];
+        if (ra != rb) return ra < rb;
+        if (pa.depth != pb.depth) return pa.depth < pb.depth;
+        return pa.order < pb.order;
+    });
+    std::vector<int>& rankOf = k.rankOf;
+    rankOf.resize(idx.size());
+    std::vector<UIPanelEntry>& sorted = k.sorted;
+    sorted.clear();
+    sorted.reserve(idx.size());
+    for (std::size_t i = 0; i < idx.size(); ++i) {
+        rankOf[static_cast<std::size_t>(idx[i])] = static_cast<int>(i);
+        sorted.push_back(scene.panels[static_cast<std::size_t>(idx[i])]);
+    }
+    scene.panels.swap(sorted);
+    for (auto& w : scene.widgets) w.panel = rankOf[static_cast<std::size_t>(w.panel)];
+    for (auto& t : scene.touches) t.panel = rankOf[static_cast<std::size_t>(t.panel)];
+    std::stable_sort(scene.widgets.begin(), scene.widgets.end(), [](const UIWidgetEntry& a, const UIWidgetEntry& b) {
+        if (a.panel != b.panel) return a.panel < b.panel;
+        if (a.widget->Depth() != b.widget->Depth()) return a.widget->Depth() < b.widget->Depth();
+        return a.order < b.order;
+    });
+    std::stable_sort(scene.touches.begin(), scene.touches.end(), [](const UITouchEntry& a, const UITouchEntry& b) {
+        if (a.panel != b.panel) return a.panel < b.panel;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+}
+}  // namespace
+
+UIScene UIRuntime::Collect() {
+    UIScene scene;
+    CollectScratch scratch;
+    CollectInto(scene, scratch);
+    return scene;
+}
+
+void UIRuntime::BuildRenderList(RenderList& out) {
+    out.Clear();
+    out.width = std::max(1, Application::ScreenWidth());
+    out.height = std::max(1, Application::ScreenHeight());
+    // The storage of the last frame's scene is reused (not while a widget's drawing builds a
+    // list of its own).
+    static UIScene kept;
+    static CollectScratch keptScratch;
+    static bool busy = false;
+    UIScene fresh;
+    CollectScratch freshScratch;
+    const bool reuse = !busy;
+    UIScene& scene = reuse ? kept : fresh;
+    CollectInto(scene, reuse ? keptScratch : freshScratch);
+    busy = true;
+    struct Release {
+        bool reuse;
+        ~Release() {
+            if (reuse) busy = false;
+        }
+    } release{reuse};
+    for (const auto& e : scene.widgets) {
+        float alpha = e.widget->FinalAlpha();
+        if (alpha <= 0.001f) continue;
+        const ClipRect& clip = scene.panels[static_cast<std::size_t>(e.panel)].clip;
+        if (clip.enabled && (clip.w <= 0 || clip.h <= 0)) continue;
+        DrawContext ctx(out, e.toScreen, clip, alpha);
+        try {
+            e.widget->Fill(ctx);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("WIDGET DRAW FAILED: ") + e.widget->gameObject().Name() + ": " + ex.what());
+        }
+    }
+}
+
+bool UIRuntime::ToScreenAffine(const GameObject& object, Transform::Affine& out) {
+    UIRoot* root = UIRoot::Of(&object);
+    if (!root) return false;
+    out = CameraAffine(*root).Then(object.transform().LocalToWorld());
+    return true;
+}
+
+}  // namespace qm

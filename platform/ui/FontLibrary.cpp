@@ -1,0 +1,286 @@
+#include "platform/ui/FontLibrary.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/ColorTags.h"
+#include "platform/core/Log.h"
+
+namespace qm {
+
+namespace {
+struct Face {
+    std::string path;
+    bool missing = false;
+    std::map<int, TTF_Font*> sizes;
+    std::unordered_map<char32_t, bool> provided;
+};
+
+struct FontState {
+    bool ttfReady = false;
+    bool ttfFailed = false;
+    std::string dirOverride;
+    std::vector<Face> faces;
+    std::unordered_map<std::string, int> byName;  // font name -> face (-1: none)
+    std::unordered_map<std::uint64_t, int> advances;
+    std::unordered_map<std::uint64_t, std::pair<int, int>> boxes;
+    std::unordered_map<std::uint64_t, int> ascents;
+    std::unordered_map<std::uint64_t, FontLibrary::GlyphMask> masks;  // width 0: nothing to draw
+    bool warned = false;
+    unsigned generation = 0;
+    ~FontState() {
+        for (auto& f : faces)
+            for (auto& [s, font] : f.sizes)
+                if (font) TTF_CloseFont(font);
+        if (ttfReady) TTF_Quit();
+    }
+};
+FontState& S() {
+    static FontState s;
+    return s;
+}
+
+std::vector<std::string> SearchDirs() {
+    std::vector<std::string> dirs;
+    if (!S().dirOverride.empty()) dirs.push_back(S().dirOverride);
+    if (const char* env = std::getenv("QUILLMOOR_FONT_DIR"); env && *env) dirs.push_back(env);
+    dirs.push_back("/usr/share/fonts/truetype/dejavu");
+    dirs.push_back("/usr/share/fonts/truetype/wqy");
+    return dirs;
+}
+
+std::string Locate(const std::string& file) {
+    std::error_code ec;
+    for (const auto& d : SearchDirs()) {
+        std::filesystem::path p = std::filesystem::path(d) / file;
+        if (std::filesystem::is_regular_file(p, ec)) return p.string();
+    }
+    return {};
+}
+
+void InitFaces() {
+    auto& s = S();
+    if (!s.faces.empty()) return;
+    s.faces.resize(2);
+    s.faces[0].path = Locate("DejaVuSans.ttf");
+    s.faces[1].path = Locate("wqy-microhei.ttc");
+    for (auto& f : s.faces) f.missing = f.path.empty();
+    if ((s.faces[0].missing || s.faces[1].missing) && !s.warned) {
+        s.warned = true;
+        Log::Warning("FONT NOT FOUND: set QUILLMOOR_FONT_DIR to a folder with DejaVuSans.ttf and wqy-microhei.ttc");
+    }
+}
+
+bool EnsureTtf() {
+    auto& s = S();
+    if (s.ttfReady) return true;
+    if (s.ttfFailed) return false;
+    if (TTF_Init() != 0) {
+        s.ttfFailed = true;
+        Log::Error(std::string("FONT ENGINE FAILED: ") + TTF_GetError());
+        return false;
+    }
+    s.ttfReady = true;
+    return true;
+}
+
+bool IsWide(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
+}
+}  // namespace
+
+TTF_Font* FontLibrary::Font(int face, int size) {
+    InitFaces();
+    auto& s = S();
+    if (face < 0 || face >= static_cast<int>(s.faces.size())) return nullptr;
+    Face& f = s.faces[static_cast<std::size_t>(face)];
+    if (f.missing || !EnsureTtf()) return nullptr;
+    size = std::clamp(size, 1, 512);
+    auto it = f.sizes.find(size);
+    if (it != f.sizes.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), size, 0);
+    if (!font) {
+        Log::Error("FONT FAILED TO OPEN: " + f.path + ": " + TTF_GetError());
+        f.missing = true;
+        return nullptr;
+    }
+    f.sizes[size] = font;
+    return font;
+}
+
+bool FontLibrary::HasFace(int face) { return Font(face, 16) != nullptr; }
+
+std::string FontLibrary::FacePath(int face) {
+    InitFaces();
+    auto& s = S();
+    if (face < 0 || face >= static_cast<int>(s.faces.size())) return {};
+    return s.faces[static_cast<std::size_t>(face)].path;
+}
+
+namespace {
+bool Provides(int face, char32_t code) {
+    auto& s = S();
+    Face& f = s.faces[static_cast<std::size_t>(face)];
+    auto it = f.provided.find(code);
+    if (it != f.provided.end()) return it->second;
+    TTF_Font* font = FontLibrary::Font(face, 16);
+    bool ok = font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(code));
+    f.provided[code] = ok;
+    return ok;
+}
+
+int NamedFace(std::string_view name) {
+    auto& s = S();
+    std::string key(name);
+    auto it = s.byName.find(key);
+    if (it != s.byName.end()) return it->second;
+    int face = -1;
+    // "font/magic" -> magic.ttf in the font folder.
+    std::string base = key.substr(key.find_last_of('/') == std::string::npos ? 0 : key.find_last_of('/') + 1);
+    if (!base.empty()) {
+        std::string path = Locate(base + ".ttf");
+        if (!path.empty()) {
+            for (std::size_t i = 0; i < s.faces.size(); ++i)
+                if (s.faces[i].path == path) face = static_cast<int>(i);
+            if (face < 0) {
+                Face nf;
+                nf.path = path;
+                s.faces.push_back(std::move(nf));
+                face = static_cast<int>(s.faces.size()) - 1;
+            }
+        }
+    }
+    s.byName[key] = face;
+    return face;
+}
+}  // namespace
+
+int FontLibrary::FaceFor(std::string_view fontName, char32_t code) {
+    InitFaces();
+    if (!fontName.empty()) {
+        int named = NamedFace(fontName);
+        if (named >= 0 && Provides(named, code)) return named;
+    }
+    if (Provides(kLatin, code)) return kLatin;
+    if (Provides(kChinese, code)) return kChinese;
+    return IsWide(code) ? kChinese : kLatin;
+}
+
+int FontLibrary::Advance(int face, int size, char32_t code) {
+    auto& s = S();
+    std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+    auto it = s.advances.find(key);
+    if (it != s.advances.end()) return it->second;
+    int adv;
+    TTF_Font* font = Font(face, size);
+    int minx, maxx, miny, maxy;
+    if (font && TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minx, &maxx, &miny, &maxy, &adv) == 0) {
+    } else {
+        adv = IsWide(code) ? size : (size * 55 + 50) / 100;
+    }
+    s.advances[key] = adv;
+    return adv;
+}
+
+int FontLibrary::Ascent(int face, int size) {
+    auto& st = S();
+    std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF);
+    if (auto it = st.ascents.find(key); it != st.ascents.end()) return it->second;
+    TTF_Font* font = Font(face, size);
+    int a = font ? TTF_FontAscent(font) : (size * 8 + 5) / 10;
+    st.ascents[key] = a;
+    return a;
+}
+
+int FontLibrary::LineHeight(int face, int size) {
+    TTF_Font* font = Font(face, size);
+    return font ? TTF_FontHeight(font) : size;
+}
+
+void FontLibrary::GlyphBox(int face, int size, char32_t code, int& w, int& h) {
+    auto& st = S();
+    std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+    if (auto it = st.boxes.find(key); it != st.boxes.end()) {
+        w = it->second.first;
+        h = it->second.second;
+        return;
+    }
+    Measure(face, size, code, w, h);
+    st.boxes[key] = {w, h};
+}
+
+const FontLibrary::GlyphMask* FontLibrary::Mask(int face, int size, char32_t code) {
+    auto& st = S();
+    std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+    auto it = st.masks.find(key);
+    if (it == st.masks.end()) {
+        GlyphMask m;
+        if (TTF_Font* font = Font(face, size)) {
+            std::string utf8 = ColorTags::EncodeUtf8(code);
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+                if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                    if (SDL_LockSurface(c) == 0) {
+                        m.width = c->w;
+                        m.height = c->h;
+                        m.alpha.resize(static_cast<std::size_t>(c->w) * static_cast<std::size_t>(c->h));
+                        for (int y = 0; y < c->h; ++y) {
+                            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
+                            for (int x = 0; x < c->w; ++x)
+                                m.alpha[static_cast<std::size_t>(y * c->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+                        }
+                        SDL_UnlockSurface(c);
+                    }
+                    SDL_FreeSurface(c);
+                }
+                SDL_FreeSurface(s);
+            }
+        }
+        it = st.masks.emplace(key, std::move(m)).first;
+    }
+    return it->second.width > 0 && it->second.height > 0 ? &it->second : nullptr;
+}
+
+void FontLibrary::Measure(int face, int size, char32_t code, int& w, int& h) {
+    TTF_Font* font = Font(face, size);
+    if (!font) {
+        w = Advance(face, size, code);
+        h = size;
+        return;
+    }
+    std::string utf8 = ColorTags::EncodeUtf8(code);
+    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) {
+        w = Advance(face, size, code);
+        h = TTF_FontHeight(font);
+    }
+}
+
+unsigned FontLibrary::Generation() { return S().generation; }
+
+void FontLibrary::SetFontDir(std::string dir) {
+    Reset();
+    S().dirOverride = std::move(dir);
+}
+
+void FontLibrary::Reset() {
+    auto& s = S();
+    for (auto& f : s.faces)
+        for (auto& [sz, font] : f.sizes)
+            if (font) TTF_CloseFont(font);
+    s.faces.clear();
+    s.byName.clear();
+    s.advances.clear();
+    s.boxes.clear();
+    s.ascents.clear();
+    s.masks.clear();
+    s.warned = false;
+    ++s.generation;
+}
+
+}  // namespace qm

@@ -1,0 +1,150 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Widget.h"
+
+namespace qm {
+
+struct RenderBitmap;
+
+// A text widget. The text may carry colour markup (see ColorTags). It is laid out eagerly:
+// after any change, the printed size, the line breaks and (for the resizing overflow modes)
+// the widget's own size are up to date.
+class Label : public Cloneable<Label, Widget> {
+public:
+    enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+    enum class Alignment { Automatic, Left, Center, Right };
+    enum class Effect { None, Shadow, Outline, Outline8 };
+
+    struct Glyph {
+        char32_t code;
+        int face;
+        float x;      // from the line's start, in UI units
+        float advance;
+        Color color;  // markup colour (white without)
+        int index;    // visible character number, for the typewriter
+    };
+    struct Line {
+        std::vector<Glyph> glyphs;
+        float width = 0;
+    };
+
+    Label();
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    // The text without markup.
+    std::string PlainText() const;
+
+    const std::string& FontName() const { return font_; }
+    void SetFontName(std::string font);
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size);
+    // The size the text is drawn at (smaller than FontSize when shrunk to fit).
+    int FinalFontSize() const { return finalFontSize_; }
+
+    Overflow GetOverflow() const { return overflow_; }
+    void SetOverflow(Overflow o);
+    Alignment GetAlignment() const { return alignment_; }
+    void SetAlignment(Alignment a) { alignment_ = a; }
+    int MaxLineCount() const { return maxLines_; }
+    void SetMaxLineCount(int n);
+    int SpacingX() const { return spacingX_; }
+    void SetSpacingX(int s);
+    int SpacingY() const { return spacingY_; }
+    void SetSpacingY(int s);
+    bool SupportEncoding() const { return encoding_; }
+    void SetSupportEncoding(bool on);
+
+    Effect GetEffect() const { return effect_; }
+    void SetEffect(Effect e) { effect_ = e; }
+    Color EffectColor() const { return effectColor_; }
+    void SetEffectColor(Color c) { effectColor_ = c; }
+    Vec2 EffectDistance() const { return effectDistance_; }
+    void SetEffectDistance(Vec2 d) { effectDistance_ = d; }
+
+    bool ApplyGradient() const { return gradient_; }
+    void SetApplyGradient(bool on) { gradient_ = on; }
+    Color GradientTop() const { return gradientTop_; }
+    void SetGradientTop(Color c) { gradientTop_ = c; }
+    Color GradientBottom() const { return gradientBottom_; }
+    void SetGradientBottom(Color c) { gradientBottom_ = c; }
+
+    // How many characters are shown (-1: all); the typewriter effect drives it.
+    int VisibleCharacters() const { return visible_; }
+    void SetVisibleCharacters(int n) { visible_ = n; }
+    // Characters of the laid-out text (markup excluded).
+    int CharacterCount() const { return characterCount_; }
+
+    // The size the text takes, in UI units.
+    Vec2 PrintedSize() const { return printed_; }
+    const std::vector<Line>& Lines() const { return lines_; }
+    // Does the whole text fit (nothing clamped or cut by the line limit)?
+    bool Fits() const { return fits_; }
+
+    void MakePixelPerfect() override;
+    void MarkAsChanged() override { Relayout(); }
+    void Fill(DrawContext& ctx) override;
+
+    // Lays the text out now (done after every change).
+    void Relayout();
+
+private:
+    std::string text_;
+    std::string font_;
+    int fontSize_ = 20;
+    int finalFontSize_ = 20;
+    Overflow overflow_ = Overflow::ShrinkContent;
+    Alignment alignment_ = Alignment::Automatic;
+    int maxLines_ = 0;
+    int spacingX_ = 0;
+    int spacingY_ = 0;
+    bool encoding_ = true;
+    Effect effect_ = Effect::None;
+    Color effectColor_ = Color::Black();
+    Vec2 effectDistance_{1, 1};
+    bool gradient_ = false;
+    Color gradientTop_ = Color::White();
+    Color gradientBottom_{0.7f, 0.7f, 0.7f, 1};
+    int visible_ = -1;
+
+    // The drawn text as one picture, remade only when something that shows in it changes.
+    struct PlacedGlyph {
+        char32_t code;
+        int face;
+        int x, y;     // pixels from the first glyph's box's top-left
+        int w, h;
+        Color color;  // markup colour
+        bool operator==(const PlacedGlyph&) const = default;
+    };
+    struct TextLook {
+        int pixelSize = 0;
+        unsigned fonts = 0;
+        Color tint;
+        bool gradient = false;
+        Color gradientTop, gradientBottom;
+        Effect effect = Effect::None;
+        Color effectColor;
+        int offsetX = 0, offsetY = 0;  // effect distance in pixels
+        std::vector<PlacedGlyph> glyphs;
+        bool operator==(const TextLook&) const = default;
+    };
+    // Draws each glyph as its own quad (text too large for one picture).
+    void FillGlyphs(DrawContext& ctx);
+    void WalkVisibleGlyphs(float ps, int px, const std::function<void(const Glyph&, Vec2, int, int)>& visit) const;
+    void MakePicture();
+    TextLook look_, drawnLook_;
+    std::shared_ptr<const RenderBitmap> picture_;
+    int pictureLeft_ = 0, pictureTop_ = 0;  // picture's corner in pixels from the first glyph's
+
+    std::vector<Line> lines_;
+    Vec2 printed_{0, 0};
+    int characterCount_ = 0;
+    bool fits_ = true;
+    bool inLayout_ = false;
+};
+
+}  // namespace qm

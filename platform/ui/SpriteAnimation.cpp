@@ -1,0 +1,100 @@
+#include "platform/ui/SpriteAnimation.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/core/Time.h"
+
+namespace qm {
+
+namespace {
+// "frame_2" before "frame_10".
+bool NaturalLess(const std::string& a, const std::string& b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            std::size_t i2 = i, j2 = j;
+            while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
+            while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
+            unsigned long long x = std::stoull(a.substr(i, std::min<std::size_t>(i2 - i, 18)));
+            unsigned long long y = std::stoull(b.substr(j, std::min<std::size_t>(j2 - j, 18)));
+            if (x != y) return x < y;
+            i = i2;
+            j = j2;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+}  // namespace
+
+void SpriteAnimation::SetNamePrefix(std::string prefix) {
+    prefix_ = std::move(prefix);
+    RebuildSpriteList();
+}
+
+void SpriteAnimation::RebuildSpriteList() {
+    frames_.clear();
+    if (!HasOwner()) return;
+    Sprite* s = gameObject().GetComponent<Sprite>();
+    SpriteAtlas* atlas = s ? s->Atlas() : nullptr;
+    if (!atlas) return;
+    for (const std::string& n : atlas->SpriteNames())
+        if (prefix_.empty() || n.rfind(prefix_, 0) == 0) frames_.push_back(n);
+    std::sort(frames_.begin(), frames_.end(), NaturalLess);
+    if (index_ >= static_cast<int>(frames_.size())) index_ = 0;
+}
+
+void SpriteAnimation::SetFrameIndex(int index) {
+    if (frames_.empty()) return;
+    index_ = std::clamp(index, 0, static_cast<int>(frames_.size()) - 1);
+    Show();
+}
+
+void SpriteAnimation::ResetToBeginning() {
+    playing_ = true;
+    time_ = 0;
+    index_ = 0;
+    Show();
+}
+
+void SpriteAnimation::Show() {
+    if (frames_.empty() || !HasOwner()) return;
+    if (Sprite* s = gameObject().GetComponent<Sprite>()) {
+        s->SetSpriteName(frames_[static_cast<std::size_t>(index_)]);
+        if (snap) s->MakePixelPerfect();
+    }
+}
+
+void SpriteAnimation::Start() {
+    if (frames_.empty()) RebuildSpriteList();
+    Show();
+}
+
+void SpriteAnimation::Update() {
+    if (!playing_ || frames_.size() < 2 || framesPerSecond <= 0) return;
+    time_ += Time::DeltaTime();
+    const float step = 1.0f / static_cast<float>(framesPerSecond);
+    bool changed = false;
+    while (time_ >= step) {
+        time_ -= step;
+        if (index_ + 1 < static_cast<int>(frames_.size())) {
+            ++index_;
+        } else if (loop) {
+            index_ = 0;
+        } else {
+            playing_ = false;
+            break;
+        }
+        changed = true;
+    }
+    if (changed) Show();
+}
+
+}  // namespace qm

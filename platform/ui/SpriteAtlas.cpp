@@ -1,0 +1,123 @@
+#include "platform/ui/SpriteAtlas.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "platform/device/Json.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+namespace qm {
+
+namespace {
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string BaseName(std::string_view path) {
+    std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::map<std::string, std::unique_ptr<SpriteAtlas>>& Atlases() {
+    static std::map<std::string, std::unique_ptr<SpriteAtlas>> a;
+    return a;
+}
+
+void LoadFromResources(SpriteAtlas& atlas) {
+    const std::string folder = "Atlases/" + atlas.Name();
+    if (auto text = Resources::LoadText(folder)) {
+        Json j = JsonUtil::Parse(*text, folder).value_or(Json());
+        if (!j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) {
+            Log::Warning("ATLAS DEFINITION UNREADABLE: " + folder);
+        } else {
+            for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it) {
+                SpriteData d;
+                d.name = it.key();
+                const Json& v = it.value();
+                const Json* size = v.is_array() ? &v : (v.is_object() && v.contains("size") ? &v["size"] : nullptr);
+                if (size && size->is_array() && size->size() >= 2 && (*size)[0].is_number() && (*size)[1].is_number()) {
+                    d.width = (*size)[0].get<int>();
+                    d.height = (*size)[1].get<int>();
+                }
+                if (v.is_object() && v.contains("border") && v["border"].is_array() && v["border"].size() >= 4) {
+                    const Json& b = v["border"];
+                    auto num = [](const Json& x) { return x.is_number() ? x.get<int>() : 0; };
+                    d.borderLeft = num(b[0]);
+                    d.borderBottom = num(b[1]);
+                    d.borderRight = num(b[2]);
+                    d.borderTop = num(b[3]);
+                }
+                atlas.AddSprite(d);
+            }
+        }
+    }
+    for (const std::string& res : Resources::ListUnder(folder)) {
+        auto file = Resources::FindFile(res);
+        if (!file) continue;
+        std::string lowerFile = Lower(*file);
+        if (lowerFile.size() < 4 || lowerFile.substr(lowerFile.size() - 4) != ".png") continue;
+        SpriteData d;
+        if (const SpriteData* known = atlas.GetSprite(BaseName(res))) d = *known;
+        d.name = d.name.empty() ? BaseName(res) : d.name;
+        d.imagePath = *file;
+        if (d.width <= 0 || d.height <= 0) {
+            if (SDL_Surface* s = IMG_Load(file->c_str())) {
+                d.width = s->w;
+                d.height = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+        atlas.AddSprite(d);
+    }
+}
+}  // namespace
+
+bool SpriteAtlas::HasSprite(std::string_view sprite) const { return sprites_.count(Lower(sprite)) > 0; }
+
+const SpriteData* SpriteAtlas::GetSprite(std::string_view sprite) const {
+    auto it = sprites_.find(Lower(sprite));
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SpriteAtlas::SpriteNames() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : sprites_) out.push_back(v.name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void SpriteAtlas::AddSprite(SpriteData data) {
+    std::string key = Lower(data.name);
+    sprites_[key] = std::move(data);
+}
+
+SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
+    std::string name = BaseName(nameOrPath);
+    if (name.empty()) return nullptr;
+    std::string key = Lower(name);
+    auto& all = Atlases();
+    auto it = all.find(key);
+    if (it != all.end()) return it->second.get();
+    auto atlas = std::make_unique<SpriteAtlas>(name);
+    LoadFromResources(*atlas);
+    SpriteAtlas* raw = atlas.get();
+    all[key] = std::move(atlas);
+    return raw;
+}
+
+SpriteAtlas* SpriteAtlas::Register(std::string_view name, const std::vector<SpriteData>& sprites) {
+    SpriteAtlas* a = Get(name);
+    if (!a) return nullptr;
+    for (const auto& s : sprites) a->AddSprite(s);
+    return a;
+}
+
+void SpriteAtlas::Reset() { Atlases().clear(); }
+
+}  // namespace qm

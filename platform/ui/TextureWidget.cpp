@@ -1,0 +1,62 @@
+#include "platform/ui/TextureWidget.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderList.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Sprite.h"
+
+namespace qm {
+
+void TextureWidget::SetTexture(std::string resourcePath) {
+    path_ = std::move(resourcePath);
+    file_.clear();
+    if (auto f = Resources::FindFile(path_)) file_ = *f;
+    Measure();
+}
+
+void TextureWidget::SetImageFile(std::string filePath) {
+    path_ = filePath;
+    file_ = std::move(filePath);
+    Measure();
+}
+
+void TextureWidget::Measure() {
+    naturalW_ = naturalH_ = 0;
+    if (file_.empty()) return;
+    if (SDL_Surface* s = IMG_Load(file_.c_str())) {
+        naturalW_ = s->w;
+        naturalH_ = s->h;
+        SDL_FreeSurface(s);
+    } else {
+        Log::Warning("TEXTURE NOT READABLE: " + file_);
+        file_.clear();
+    }
+}
+
+void TextureWidget::MakePixelPerfect() {
+    Widget::MakePixelPerfect();
+    if (naturalW_ > 0 && naturalH_ > 0) SetDimensions(naturalW_, naturalH_);
+}
+
+void TextureWidget::Fill(DrawContext& ctx) {
+    Vec2 mn = LocalMin(), mx = LocalMax();
+    Color tint{color_.r, color_.g, color_.b, 1};
+    if (!file_.empty()) {
+        RenderTexture tex;
+        tex.kind = RenderTexture::Kind::Image;
+        tex.path = file_;
+        ctx.Quad(mn, mx, tint, tint, tex, {flipX_ ? 1.0f : 0.0f, 1}, {flipX_ ? 0.0f : 1.0f, 0});
+        return;
+    }
+    PlaceholderStyle st;
+    std::string name = path_.empty() ? (HasOwner() ? gameObject().Name() : "") : path_;
+    st.base = Sprite::PlaceholderColor(name);
+    st.tint = tint;
+    st.label = Sprite::ShortName(name);
+    DrawPlaceholder(ctx, mn, mx, st);
+}
+
+}  // namespace qm
