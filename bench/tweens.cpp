@@ -1,4 +1,5 @@
-// Frame cost of the tween service: 2,000 running tweens updated by the frame loop.
+// Frame cost of the tween service: 2,000 running tweens updated by the frame loop, and
+// control by target over 10,000 tweened objects.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -77,6 +78,55 @@ void BM_Sequences(benchmark::State& state) {
     ResetWorld();
 }
 BENCHMARK(BM_Sequences)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// 10,000 tweened objects, each of which has its tween killed and a new one started in one
+// frame (the "stop what it does, move it elsewhere" pattern of board refills).
+void BM_KillAndTweenAgainByTarget(benchmark::State& state) {
+    ResetWorld();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Handle<GameObject>> objects;
+    objects.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        auto o = GameObject::Create("Tile");
+        Tweens::MoveLocal(*o, {1, 1, 0}, 1)->SetLoops(-1, LoopType::Yoyo);
+        objects.push_back(o);
+    }
+    Engine::Frame(1.0 / 60.0);
+    float y = 0;
+    for (auto _ : state) {
+        y = y > 10 ? 0 : y + 1;
+        for (auto& o : objects) {
+            Tweens::Kill(o.Get());
+            Tweens::MoveLocal(*o, {0, y, 0}, 1)->SetLoops(-1, LoopType::Yoyo);
+        }
+        Engine::Frame(1.0 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    ResetWorld();
+}
+BENCHMARK(BM_KillAndTweenAgainByTarget)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// IsTweening asked for each of 10,000 tweened objects.
+void BM_IsTweeningByTarget(benchmark::State& state) {
+    ResetWorld();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Handle<GameObject>> objects;
+    objects.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        auto o = GameObject::Create("Tile");
+        Tweens::Scale(*o, 1.1f, 1)->SetLoops(-1, LoopType::Yoyo);
+        objects.push_back(o);
+    }
+    Engine::Frame(1.0 / 60.0);
+    for (auto _ : state) {
+        int tweening = 0;
+        for (auto& o : objects) tweening += Tweens::IsTweening(o.Get()) ? 1 : 0;
+        benchmark::DoNotOptimize(tweening);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    ResetWorld();
+}
+BENCHMARK(BM_IsTweeningByTarget)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Log.h"
 
 namespace qm {
+
+namespace {
+// Timeline positions this close count as the same time (as for loop ends of tweens).
+constexpr double kEpsilon = 1e-6;
+constexpr double kNone = std::numeric_limits<double>::infinity();
+// A move is cut into at most this many steps; the rest of it goes in one.
+constexpr int kMaxSteps = 4096;
+}  // namespace
 
 Sequence::Sequence() {
     // A sequence's own time runs straight unless a sequence-wide ease is set.
@@ -31,6 +40,7 @@ bool Sequence::CanBuild(const char* what) const {
 }
 
 void Sequence::AddItem(Item item) {
+    eventCached_ = false;
     auto it = std::upper_bound(items_.begin(), items_.end(), item.start,
                                [](double t, const Item& i) { return t < i.start; });
     items_.insert(it, std::move(item));
@@ -102,6 +112,7 @@ SequencePtr Sequence::AppendInterval(float seconds) {
 
 SequencePtr Sequence::PrependInterval(float seconds) {
     if (CanBuild("an interval") && seconds > 0) {
+        eventCached_ = false;
         for (auto& item : items_) item.start += seconds;
         lastInsert_ += seconds;
         timelineDuration_ += seconds;
@@ -142,17 +153,35 @@ void Sequence::ApplyTimeline(double time, int /*loop*/, bool callbacks) {
 }
 
 void Sequence::MoveChildren(double from, double to, bool callbacks, bool includeStart) {
+    // The move goes from event to event, so that what fires inside the timeline fires in
+    // time order however far one frame goes (silent moves go in one step).
+    const bool forward = to >= from;
+    double at = from;
+    for (int steps = 0;; ++steps) {
+        double next = to;
+        if (callbacks && steps < kMaxSteps) {
+            const double event = TimelineEvent(at, forward);
+            if (forward ? event < to : event > to) next = event;
+        }
+        if (!StepChildren(at, next, callbacks, includeStart && steps == 0)) return;
+        if (next == to) return;
+        at = next;
+    }
+}
+
+bool Sequence::StepChildren(double from, double to, bool callbacks, bool includeStart) {
     const std::uint64_t move = moves_;
     auto stillHere = [&] { return active_ && moves_ == move; };
     if (to >= from) {
         for (std::size_t i = 0; i < items_.size(); ++i) {
             Item& item = items_[i];
             if (item.callback) {
-                bool passed = (item.start > from || (includeStart && item.start >= from)) && item.start <= to;
+                bool passed = (includeStart ? item.start >= from - kEpsilon : item.start > from + kEpsilon) &&
+                              item.start <= to + kEpsilon;
                 if (passed && callbacks) {
                     Callback cb = item.callback;  // the item may go away while it runs
                     Fire(cb, "sequence callback");
-                    if (!stillHere()) return;
+                    if (!stillHere()) return false;
                 }
                 continue;
             }
@@ -163,17 +192,17 @@ void Sequence::MoveChildren(double from, double to, bool callbacks, bool include
             item.childTime = local;
             TweenPtr child = item.tween;
             child->MoveTo(local, callbacks);
-            if (!stillHere()) return;
+            if (!stillHere()) return false;
         }
     } else {
         for (std::size_t n = items_.size(); n-- > 0;) {
             Item& item = items_[n];
             if (item.callback) {
-                bool passed = item.start < from && item.start >= to;
+                bool passed = item.start < from - kEpsilon && item.start >= to - kEpsilon;
                 if (passed && callbacks) {
                     Callback cb = item.callback;
                     Fire(cb, "sequence callback");
-                    if (!stillHere()) return;
+                    if (!stillHere()) return false;
                 }
                 continue;
             }
@@ -183,9 +212,122 @@ void Sequence::MoveChildren(double from, double to, bool callbacks, bool include
             item.childTime = local;
             TweenPtr child = item.tween;
             child->MoveTo(local, callbacks);
-            if (!stillHere()) return;
+            if (!stillHere()) return false;
         }
     }
+    return true;
+}
+
+double Sequence::TimelineEvent(double at, bool forward) const {
+    // The events depend on the timeline's layout alone, which is fixed once it plays: the
+    // event found last holds as long as the play has not passed it.
+    if (eventCached_ && forward == cachedForward_ &&
+        (forward ? at >= cachedAt_ && cachedEvent_ > at + kEpsilon : at <= cachedAt_ && cachedEvent_ < at - kEpsilon))
+        return cachedEvent_;
+    const double found = FindTimelineEvent(at, forward);
+    eventCached_ = true;
+    cachedForward_ = forward;
+    cachedAt_ = at;
+    cachedEvent_ = found;
+    return found;
+}
+
+double Sequence::FindTimelineEvent(double at, bool forward) const {
+    double best = forward ? kNone : -kNone;
+    auto take = [&](double t) { best = forward ? std::min(best, t) : std::max(best, t); };
+    for (const Item& item : items_) {
+        if (item.callback) {
+            if (forward ? item.start > at + kEpsilon : item.start < at - kEpsilon) take(item.start);
+            continue;
+        }
+        const double local = at - item.start;
+        if (forward) {
+            if (local > item.span) continue;
+            const double e = item.tween->NextEvent(local, true);
+            if (e <= item.span + kEpsilon) take(item.start + e);
+        } else {
+            if (local <= 0) continue;
+            const double e = item.tween->NextEvent(std::min(local, item.span), false);
+            if (e >= 0) take(item.start + e);
+        }
+    }
+    return best;
+}
+
+double Sequence::TimelineAt(int loop, double position) const {
+    const double d = Duration();
+    double time = (GetLoopType() == LoopType::Yoyo && loop % 2 == 1) ? d - position : position;
+    time = std::clamp(time, 0.0, d);
+    if (hasCurve_ || ease_ != Ease::Linear) return static_cast<double>(EasedFraction(time)) * timelineDuration_;
+    return time;
+}
+
+double Sequence::NextInLoop(int loop, double position, bool forward) const {
+    const double d = Duration();
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const bool turned = GetLoopType() == LoopType::Yoyo && loop % 2 == 1;
+    if (!hasCurve_ && ease_ == Ease::Linear) {
+        // The timeline runs with the play, or against it in a backward yoyo loop.
+        const bool along = forward != turned;
+        const double e = TimelineEvent(TimelineAt(loop, position), along);
+        if (!std::isfinite(e)) return none;
+        const double p = turned ? d - e : e;
+        return p >= -kEpsilon && p <= d + kEpsilon ? std::clamp(p, 0.0, d) : none;
+    }
+    // An eased timeline may run either way: find the first place past `position` where it
+    // crosses an event, a few samples ahead and then by halving.
+    constexpr int kSamples = 32;
+    constexpr int kHalvings = 48;
+    const double end = forward ? d : 0.0;
+    double a = position;
+    double xa = TimelineAt(loop, a);
+    for (int i = 1; i <= kSamples; ++i) {
+        const double b = position + (end - position) * i / kSamples;
+        const double xb = TimelineAt(loop, b);
+        if (xb != xa) {
+            const bool rising = xb > xa;
+            const double e = TimelineEvent(xa, rising);
+            if (rising ? e <= xb + kEpsilon : e >= xb - kEpsilon) {
+                double lo = a, hi = b;
+                for (int h = 0; h < kHalvings; ++h) {
+                    const double mid = (lo + hi) / 2;
+                    const double xm = TimelineAt(loop, mid);
+                    (rising ? xm >= e - kEpsilon : xm <= e + kEpsilon) ? hi = mid : lo = mid;
+                }
+                return hi;
+            }
+        }
+        a = b;
+        xa = xb;
+    }
+    return none;
+}
+
+double Sequence::NextEvent(double time, bool forward) const {
+    // Its start and loop ends (forward), and what the loop under way holds.
+    double best = Tween::NextEvent(time, forward);
+    const double d = Duration();
+    if (d <= 0) return best;
+    const double full = FullDuration();
+    double played = std::min(time, full) - Delay();
+    if (forward ? played < -kEpsilon : played <= kEpsilon) return best;
+    played = std::max(0.0, played);
+    int loop = LoopAt(played);
+    double position = played - static_cast<double>(loop) * d;
+    if (!forward && loop > 0 && position <= kEpsilon) {
+        --loop;
+        position = d;
+    }
+    const double loopStart = static_cast<double>(Delay()) + static_cast<double>(loop) * d;
+    const double p = NextInLoop(loop, std::clamp(position, 0.0, d), forward);
+    if (forward) {
+        if (p == p && loopStart + p > time + kEpsilon) best = std::min(best, loopStart + p);
+    } else {
+        // Going back, loop starts cut the move too.
+        if (loopStart < time - kEpsilon) best = std::max(best, loopStart);
+        if (p == p && loopStart + p < time - kEpsilon) best = std::max(best, loopStart + p);
+    }
+    return best;
 }
 
 void Sequence::RewindChildren() {

@@ -11,8 +11,13 @@ namespace qm {
 // on their own and follow the sequence (their start values are read when the sequence
 // reaches them). A sequence-wide ease bends the sequence's time, so every child follows
 // it; loops replay the whole timeline (restart or yoyo; incremental counts as restart).
-// Callbacks inside the timeline fire whenever the play passes them, in time order.
-// Completing a sequence plays everything still ahead of it at once, callbacks included.
+// Callbacks inside the timeline fire whenever the play passes them, in time order, also
+// when one frame passes several of them: the callbacks, the children's own callbacks and
+// those of nested sequences interleave by their time on the timeline (on the same time,
+// in the order they were put in), each loop end fires before the next loop's content, and
+// the sequence's own completion comes after everything inside it. A child's OnUpdate fires
+// at every such step. Completing a sequence plays everything still ahead of it at once,
+// callbacks included, in the same order.
 class Sequence : public Tween {
 public:
     Sequence();
@@ -52,6 +57,8 @@ protected:
     void BeginLoop(int loop) override;
     void OnEnded() override;
     void OnRewound() override;
+    double NextEvent(double time, bool forward) const override;
+    bool LoopEndsInPlace() const override { return true; }
 
 private:
     struct Item {
@@ -68,6 +75,16 @@ private:
     void AddItem(Item item);
     void Recalculate();
     void MoveChildren(double from, double to, bool callbacks, bool includeStart);
+    // One step of a move that passes no event between its ends; false when a callback
+    // took over the sequence.
+    bool StepChildren(double from, double to, bool callbacks, bool includeStart);
+    // The nearest event on the timeline after (or before) a timeline position.
+    double TimelineEvent(double at, bool forward) const;
+    double FindTimelineEvent(double at, bool forward) const;
+    // The timeline shown at a position of a loop (yoyo turn and ease applied).
+    double TimelineAt(int loop, double position) const;
+    // The position in a loop of the next event as the play goes on from `position`, or NaN.
+    double NextInLoop(int loop, double position, bool forward) const;
     void RewindChildren();
 
     std::vector<Item> items_;
@@ -75,6 +92,11 @@ private:
     double timelineDuration_ = 0;
     double timeline_ = 0;      // eased timeline position shown last
     bool timelineShown_ = false;
+    // The event TimelineEvent found last, from where.
+    mutable bool eventCached_ = false;
+    mutable bool cachedForward_ = true;
+    mutable double cachedAt_ = 0;
+    mutable double cachedEvent_ = 0;
 };
 
 }  // namespace qm

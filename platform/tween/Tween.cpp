@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/tween/TweenManager.h"
 
 namespace qm {
 
@@ -98,11 +99,13 @@ TweenPtr Tween::SetUpdate(bool realTime) {
 
 TweenPtr Tween::SetId(std::string id) {
     stringId_ = std::move(id);
+    if (registered_) TweenManager::I().Reindex(*this);
     return Self();
 }
 
 TweenPtr Tween::SetId(int id) {
     intId_ = id;
+    if (registered_) TweenManager::I().Reindex(*this);
     return Self();
 }
 
@@ -111,6 +114,7 @@ TweenPtr Tween::SetTarget(GameObject* target, TweenPart part) {
     target_ = target ? target->GetHandle() : Handle<GameObject>();
     targetKey_ = target;
     part_ = part == TweenPart::Any ? TweenPart::Other : part;
+    if (registered_) TweenManager::I().Reindex(*this);
     return Self();
 }
 
@@ -182,6 +186,18 @@ int Tween::LoopAt(double played) const {
     int loop = l >= kMaxLoopIndex ? kMaxLoopIndex : static_cast<int>(std::max(0.0, l));
     if (loops_ != Endless) loop = std::min(loop, loops_ - 1);
     return loop;
+}
+
+double Tween::NextEvent(double time, bool forward) const {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    // Going back fires nothing of a tween's own.
+    if (!forward) return -kNone;
+    const double after = time + kEpsilon;
+    if (after < delay_) return delay_;
+    if (duration_ <= 0) return kNone;
+    const double k = std::floor((after - delay_) / duration_) + 1;
+    if (k >= kMaxLoopIndex || (loops_ != Endless && k > loops_)) return kNone;
+    return static_cast<double>(delay_) + k * duration_;
 }
 
 int Tween::StepsAt(double played) const {
@@ -267,8 +283,18 @@ void Tween::MoveTo(double to, bool callbacks) {
 
     const int target = StepsAt(played);
     int stepsPassed = 0;
+    // Loop ends that fire where they happen, before the next loop's content plays.
+    auto loopEndsSoFar = [&] {
+        if (!callbacks || !LoopEndsInPlace()) return true;
+        for (; stepsPassed > 0; --stepsPassed) {
+            Fire(onStepComplete_, "step complete");
+            if (moves_ != move || !active_) return false;
+        }
+        return true;
+    };
     while (loopsDone_ < target) {
         const int loop = loopsDone_;
+        if (!loopEndsSoFar()) return;
         if (currentLoop_ != loop) {
             currentLoop_ = loop;
             BeginLoop(loop);
@@ -287,6 +313,7 @@ void Tween::MoveTo(double to, bool callbacks) {
         // Exactly on a loop end that was just played: the next loop begins on the next move.
         bool onEndJustPlayed = loop > 0 && pos <= kEpsilon && loop == loopsDone_ && currentLoop_ == loop - 1;
         if (!onEndJustPlayed) {
+            if (!loopEndsSoFar()) return;
             if (currentLoop_ != loop) {
                 currentLoop_ = loop;
                 BeginLoop(loop);

@@ -143,6 +143,14 @@ protected:
     virtual void OnEnded() {}
     // The playhead went back to the very start.
     virtual void OnRewound() {}
+    // The nearest time after `time` (forward) or before it (backward), in this tween's own
+    // time from its very start (delay included), at which playing fires something: its
+    // start, a loop end, a callback held inside. +/-infinity when there is none. Sequences
+    // cut a move of their children at these times so that everything fires in time order.
+    virtual double NextEvent(double time, bool forward) const;
+    // true: each loop end fires as the play passes it, before the next loop's content
+    // (sequences); false: loop ends fire after the update of the move.
+    virtual bool LoopEndsInPlace() const { return false; }
 
     void SetDurationInternal(float duration) { duration_ = duration > 0 ? duration : 0; }
     bool StartedUp() const { return startedUp_; }
@@ -203,6 +211,11 @@ private:
     bool startFired_ = false;
     bool nested_ = false;
     bool registered_ = false;
+    // Where the tween manager has it filed (its order of registration and index keys).
+    std::uint64_t serial_ = 0;
+    const GameObject* filedTarget_ = nullptr;
+    std::string filedText_;
+    std::optional<int> filedNumber_;
     bool killFired_ = false;
     bool completing_ = false;
 };

@@ -9,139 +9,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/tween/TweenManager.h"
 
 namespace qm {
-
-// The list of top-level tweens and the frame hook that plays them.
-class TweenManager {
-public:
-    static TweenManager& I() {
-        // Never destroyed: the frame hook may let go of its sentinel during static destruction.
-        static TweenManager* m = [] {
-            auto* created = new TweenManager();
-            // An engine shutdown ends the run: its tweens go with it.
-            Engine::Resetting().Add([] { TweenManager::I().DropAll(); });
-            return created;
-        }();
-        return *m;
-    }
-
-    void Add(const TweenPtr& t) {
-        if (!t || t->registered_) return;
-        t->registered_ = true;
-        EnsureHook();
-        (updating_ ? pending_ : active_).push_back(t);
-    }
-
-    void Update() {
-        const float dtGame = Time::DeltaTime();
-        const float dtReal = Time::UnscaledDeltaTime();
-        updating_ = true;
-        for (std::size_t i = 0; i < active_.size(); ++i) {
-            TweenPtr t = active_[i];
-            if (!t->active_ || t->nested_) continue;
-            if (t->IsTargetGone()) {
-                Guard(t, [&] { t->KillInternal(); });
-                continue;
-            }
-            if (!t->playing_) continue;
-            const double dt = t->realTime_ ? dtReal : dtGame;
-            if (dt <= 0 && t->startFired_) continue;
-            Guard(t, [&] { t->MoveTo(t->total_ + dt, true); });
-        }
-        updating_ = false;
-        std::erase_if(active_, [](const TweenPtr& t) { return !t->active_ || t->nested_; });
-        for (auto& t : pending_)
-            if (t->active_ && !t->nested_) active_.push_back(t);
-        pending_.clear();
-    }
-
-    // The top-level tweens that match, taken before any of them is acted on.
-    template <class Pred>
-    std::vector<TweenPtr> Select(Pred pred) const {
-        std::vector<TweenPtr> out;
-        for (const auto* list : {&active_, &pending_})
-            for (const auto& t : *list)
-                if (t->active_ && !t->nested_ && pred(*t)) out.push_back(t);
-        return out;
-    }
-
-    template <class Pred, class Act>
-    int ForEach(Pred pred, Act act) {
-        int n = 0;
-        for (auto& t : Select(pred)) {
-            if (!t->active_) continue;
-            Guard(t, [&] { act(*t); });
-            ++n;
-        }
-        return n;
-    }
-
-    void DropAll() {
-        auto drop = [](std::vector<TweenPtr>& list) {
-            auto old = std::move(list);
-            list.clear();
-            for (auto& t : old) {
-                t->active_ = false;
-                t->playing_ = false;
-            }
-        };
-        drop(active_);
-        drop(pending_);
-        shakeSeed_ = 0;
-    }
-
-    void Reset() {
-        DropAll();
-        ++hookGeneration_;
-        hook_.Reset();
-        hookInstalled_ = false;
-    }
-
-    unsigned NextShakeSeed() { return ++shakeSeed_; }
-
-private:
-    template <class F>
-    static void Guard(const TweenPtr& t, F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("TWEEN FAILED: ") + e.what());
-            t->KillInternal();
-        } catch (...) {
-            Log::Error("TWEEN FAILED");
-            t->KillInternal();
-        }
-    }
-
-    void EnsureHook() {
-        if (hookInstalled_) return;
-        const std::uint64_t generation = ++hookGeneration_;
-        // The sentinel goes away with the hook; when the engine drops its hooks (a reset
-        // for tests) the tweens of the old run are dropped too.
-        std::shared_ptr<int> sentinel(new int(0), [generation](int* p) {
-            delete p;
-            TweenManager::HookLost(generation);
-        });
-        hook_ = Engine::AddPhaseHook(FramePhase::Tweens, [sentinel] { TweenManager::I().Update(); });
-        hookInstalled_ = true;
-    }
-
-    static void HookLost(std::uint64_t generation) {
-        TweenManager& m = I();
-        if (generation != m.hookGeneration_) return;
-        m.hookInstalled_ = false;
-        m.DropAll();
-    }
-
-    std::vector<TweenPtr> active_;
-    std::vector<TweenPtr> pending_;
-    bool updating_ = false;
-    Subscription hook_;
-    std::uint64_t hookGeneration_ = 0;
-    bool hookInstalled_ = false;
-    unsigned shakeSeed_ = 0;
-};
 
 namespace {
 
@@ -573,90 +443,94 @@ void Tweens::Register(const TweenPtr& tween) { TweenManager::I().Add(tween); }
 // --- Control ---
 
 namespace {
-auto ByTarget(GameObject* target, TweenPart part) {
-    return [target, part](const Tween& t) { return t.IsTargeting(target, part); };
+// Each by-target and by-id call looks at the tweens filed under its key only.
+TweenManager::List OfTarget(GameObject* target, TweenPart part) {
+    return TweenManager::SelectIn(TweenManager::I().OfTarget(target),
+                                  [target, part](const Tween& t) { return t.IsTargeting(target, part); });
 }
 template <class Id>
-auto ById(Id id) {
-    return [id](const Tween& t) { return t.HasId(id); };
+TweenManager::List OfId(Id id) {
+    return TweenManager::SelectIn(TweenManager::I().OfId(id), [id](const Tween& t) { return t.HasId(id); });
+}
+TweenManager::List Running(TweenManager::List list) {
+    std::erase_if(list, [](const TweenPtr& t) { return t->IsComplete(); });
+    return list;
 }
 }  // namespace
 
 int Tweens::Complete(GameObject* target, TweenPart part) {
     if (!target) return 0;
-    return TweenManager::I().ForEach(
-        [&](const Tween& t) { return t.IsTargeting(target, part) && !t.IsComplete(); }, [](Tween& t) { t.Complete(); });
+    return TweenManager::ActOn(Running(OfTarget(target, part)), [](Tween& t) { t.Complete(); });
 }
 int Tweens::Kill(GameObject* target, bool complete, TweenPart part) {
     if (!target) return 0;
-    return TweenManager::I().ForEach(ByTarget(target, part), [complete](Tween& t) { t.Kill(complete); });
+    return TweenManager::ActOn(OfTarget(target, part), [complete](Tween& t) { t.Kill(complete); });
 }
 int Tweens::Rewind(GameObject* target, TweenPart part) {
     if (!target) return 0;
-    return TweenManager::I().ForEach(ByTarget(target, part), [](Tween& t) { t.Rewind(); });
+    return TweenManager::ActOn(OfTarget(target, part), [](Tween& t) { t.Rewind(); });
 }
 int Tweens::Pause(GameObject* target, TweenPart part) {
     if (!target) return 0;
-    return TweenManager::I().ForEach(ByTarget(target, part), [](Tween& t) { t.Pause(); });
+    return TweenManager::ActOn(OfTarget(target, part), [](Tween& t) { t.Pause(); });
 }
 int Tweens::Play(GameObject* target, TweenPart part) {
     if (!target) return 0;
-    return TweenManager::I().ForEach(ByTarget(target, part), [](Tween& t) { t.Play(); });
+    return TweenManager::ActOn(OfTarget(target, part), [](Tween& t) { t.Play(); });
 }
 int Tweens::Restart(GameObject* target, TweenPart part) {
     if (!target) return 0;
-    return TweenManager::I().ForEach(ByTarget(target, part), [](Tween& t) { t.Restart(); });
+    return TweenManager::ActOn(OfTarget(target, part), [](Tween& t) { t.Restart(); });
 }
 bool Tweens::IsTweening(GameObject* target, TweenPart part) {
     if (!target) return false;
-    return !TweenManager::I().Select([&](const Tween& t) { return t.IsTargeting(target, part) && t.IsPlaying(); }).empty();
+    return TweenManager::AnyIn(TweenManager::I().OfTarget(target), [target, part](const Tween& t) {
+        return t.IsTargeting(target, part) && t.IsPlaying();
+    });
 }
 
 int Tweens::CompleteById(std::string_view id) {
-    return TweenManager::I().ForEach([id](const Tween& t) { return t.HasId(id) && !t.IsComplete(); },
-                                     [](Tween& t) { t.Complete(); });
+    return TweenManager::ActOn(Running(OfId(id)), [](Tween& t) { t.Complete(); });
 }
-int Tweens::CompleteById(int id) {
-    return TweenManager::I().ForEach([id](const Tween& t) { return t.HasId(id) && !t.IsComplete(); },
-                                     [](Tween& t) { t.Complete(); });
-}
+int Tweens::CompleteById(int id) { return TweenManager::ActOn(Running(OfId(id)), [](Tween& t) { t.Complete(); }); }
 int Tweens::KillById(std::string_view id, bool complete) {
-    return TweenManager::I().ForEach(ById(id), [complete](Tween& t) { t.Kill(complete); });
+    return TweenManager::ActOn(OfId(id), [complete](Tween& t) { t.Kill(complete); });
 }
 int Tweens::KillById(int id, bool complete) {
-    return TweenManager::I().ForEach(ById(id), [complete](Tween& t) { t.Kill(complete); });
+    return TweenManager::ActOn(OfId(id), [complete](Tween& t) { t.Kill(complete); });
 }
-int Tweens::RewindById(std::string_view id) { return TweenManager::I().ForEach(ById(id), [](Tween& t) { t.Rewind(); }); }
-int Tweens::RewindById(int id) { return TweenManager::I().ForEach(ById(id), [](Tween& t) { t.Rewind(); }); }
-int Tweens::PauseById(std::string_view id) { return TweenManager::I().ForEach(ById(id), [](Tween& t) { t.Pause(); }); }
-int Tweens::PauseById(int id) { return TweenManager::I().ForEach(ById(id), [](Tween& t) { t.Pause(); }); }
-int Tweens::PlayById(std::string_view id) { return TweenManager::I().ForEach(ById(id), [](Tween& t) { t.Play(); }); }
-int Tweens::PlayById(int id) { return TweenManager::I().ForEach(ById(id), [](Tween& t) { t.Play(); }); }
-int Tweens::RestartById(std::string_view id) {
-    return TweenManager::I().ForEach(ById(id), [](Tween& t) { t.Restart(); });
-}
-int Tweens::RestartById(int id) { return TweenManager::I().ForEach(ById(id), [](Tween& t) { t.Restart(); }); }
+int Tweens::RewindById(std::string_view id) { return TweenManager::ActOn(OfId(id), [](Tween& t) { t.Rewind(); }); }
+int Tweens::RewindById(int id) { return TweenManager::ActOn(OfId(id), [](Tween& t) { t.Rewind(); }); }
+int Tweens::PauseById(std::string_view id) { return TweenManager::ActOn(OfId(id), [](Tween& t) { t.Pause(); }); }
+int Tweens::PauseById(int id) { return TweenManager::ActOn(OfId(id), [](Tween& t) { t.Pause(); }); }
+int Tweens::PlayById(std::string_view id) { return TweenManager::ActOn(OfId(id), [](Tween& t) { t.Play(); }); }
+int Tweens::PlayById(int id) { return TweenManager::ActOn(OfId(id), [](Tween& t) { t.Play(); }); }
+int Tweens::RestartById(std::string_view id) { return TweenManager::ActOn(OfId(id), [](Tween& t) { t.Restart(); }); }
+int Tweens::RestartById(int id) { return TweenManager::ActOn(OfId(id), [](Tween& t) { t.Restart(); }); }
 bool Tweens::IsTweeningById(std::string_view id) {
-    return !TweenManager::I().Select([id](const Tween& t) { return t.HasId(id) && t.IsPlaying(); }).empty();
+    return TweenManager::AnyIn(TweenManager::I().OfId(id), [id](const Tween& t) { return t.HasId(id) && t.IsPlaying(); });
 }
 bool Tweens::IsTweeningById(int id) {
-    return !TweenManager::I().Select([id](const Tween& t) { return t.HasId(id) && t.IsPlaying(); }).empty();
+    return TweenManager::AnyIn(TweenManager::I().OfId(id), [id](const Tween& t) { return t.HasId(id) && t.IsPlaying(); });
 }
 
 int Tweens::CompleteAll() {
-    return TweenManager::I().ForEach([](const Tween& t) { return !t.IsComplete(); }, [](Tween& t) { t.Complete(); });
+    auto& m = TweenManager::I();
+    return TweenManager::ActOn(m.SelectAll([](const Tween& t) { return !t.IsComplete(); }),
+                               [](Tween& t) { t.Complete(); });
 }
 
 void Tweens::KillAll(bool complete) {
-    TweenManager::I().ForEach([](const Tween&) { return true; }, [complete](Tween& t) { t.Kill(complete); });
+    auto& m = TweenManager::I();
+    TweenManager::ActOn(m.SelectAll([](const Tween&) { return true; }), [complete](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::PlayingCount() {
-    return static_cast<int>(TweenManager::I().Select([](const Tween& t) { return t.IsPlaying(); }).size());
+    return static_cast<int>(TweenManager::I().SelectAll([](const Tween& t) { return t.IsPlaying(); }).size());
 }
 
 int Tweens::ActiveCount() {
-    return static_cast<int>(TweenManager::I().Select([](const Tween&) { return true; }).size());
+    return static_cast<int>(TweenManager::I().SelectAll([](const Tween&) { return true; }).size());
 }
 
 void Tweens::Reset() { TweenManager::I().Reset(); }

@@ -226,5 +226,168 @@ TEST_F(SequenceTest, AnEmptyOrCallbackOnlySequenceCompletesOnItsFirstUpdate) {
     EXPECT_EQ(p.journal, (std::vector<std::string>{"call", "done", "empty done"}));
 }
 
+// --- Time order when one frame spans several events of a timeline ---
+
+// Notes callbacks with the frame they fired in (frames counted from 1).
+struct FrameJournal {
+    int frame = 0;
+    std::vector<std::pair<int, std::string>> events;
+    std::function<void()> Note(std::string what) {
+        return [this, what] { events.emplace_back(frame, what); };
+    }
+};
+
+TweenPtr Wait(FrameJournal& j, float duration, const char* done) {
+    return Tweens::Delay(duration)->OnComplete(j.Note(done));
+}
+
+struct OrderCase {
+    const char* what;
+    double frameTime;
+    int frames;
+    std::function<void(FrameJournal&)> build;
+    std::vector<std::pair<int, std::string>> expected;
+};
+
+TEST_F(SequenceTest, OneFrameSpanningSeveralEventsFiresThemInTimeOrder) {
+    const OrderCase cases[] = {
+        {"a callback before a child's completion", 0.25, 2,
+         [](FrameJournal& j) {
+             Tweens::NewSequence()
+                 ->Append(Wait(j, 0.2f, "move done"))
+                 ->InsertCallback(0.15f, j.Note("at 0.15"))
+                 ->OnComplete(j.Note("sequence done"));
+         },
+         {{1, "at 0.15"}, {1, "move done"}, {1, "sequence done"}}},
+        {"a child's delay puts its start after an earlier callback (everything prepended)", 0.3, 2,
+         [](FrameJournal& j) {
+             Tweens::NewSequence()
+                 ->Append(Wait(j, 0.1f, "move done")->SetDelay(0.2f)->OnStart(j.Note("move starts")))
+                 ->InsertCallback(0.1f, j.Note("at 0.1"))
+                 ->PrependInterval(0.05f)
+                 ->OnComplete(j.Note("sequence done"));
+         },
+         {{1, "at 0.1"}, {1, "move starts"}, {2, "move done"}, {2, "sequence done"}}},
+        {"a nested sequence's callbacks fall between the outer ones", 0.25, 2,
+         [](FrameJournal& j) {
+             auto inner = Tweens::NewSequence()
+                              ->InsertCallback(0.1f, j.Note("inner 0.1"))
+                              ->Append(Wait(j, 0.2f, "inner move done"))  // 0.1 ... 0.3
+                              ->OnComplete(j.Note("inner done"));
+             Tweens::NewSequence()
+                 ->Append(inner)
+                 ->InsertCallback(0.05f, j.Note("outer 0.05"))
+                 ->InsertCallback(0.2f, j.Note("outer 0.2"))
+                 ->AppendCallback(j.Note("outer end"))
+                 ->OnComplete(j.Note("outer done"));
+         },
+         {{1, "outer 0.05"},
+          {1, "inner 0.1"},
+          {1, "outer 0.2"},
+          {2, "inner move done"},
+          {2, "inner done"},
+          {2, "outer end"},
+          {2, "outer done"}}},
+        {"a frame spanning a nested sequence's end", 0.25, 2,
+         [](FrameJournal& j) {
+             auto inner = Tweens::NewSequence()->Append(Wait(j, 0.2f, "inner move done"))->OnComplete(j.Note("inner done"));
+             Tweens::NewSequence()
+                 ->Append(inner)
+                 ->InsertCallback(0.15f, j.Note("outer 0.15"))
+                 ->AppendInterval(0.1f)
+                 ->OnComplete(j.Note("outer done"));
+         },
+         {{1, "outer 0.15"}, {1, "inner move done"}, {1, "inner done"}, {2, "outer done"}}},
+        {"a nested sequence with its own ease fires where its eased time passes", 0.3, 2,
+         [](FrameJournal& j) {
+             // In-quad over 0.4 s: the inner timeline reaches 0.2 at 0.283 s.
+             auto inner = Tweens::NewSequence()
+                              ->Append(Wait(j, 0.4f, "inner move done"))
+                              ->InsertCallback(0.2f, j.Note("inner 0.2"))
+                              ->SetEase(Ease::InQuad);
+             Tweens::NewSequence()
+                 ->Append(inner)
+                 ->InsertCallback(0.25f, j.Note("outer 0.25"))
+                 ->InsertCallback(0.29f, j.Note("outer 0.29"))
+                 ->OnComplete(j.Note("outer done"));
+         },
+         {{1, "outer 0.25"}, {1, "inner 0.2"}, {1, "outer 0.29"}, {2, "inner move done"}, {2, "outer done"}}},
+        {"a sequence-wide ease orders by the eased timeline", 0.3, 4,
+         [](FrameJournal& j) {
+             // Out-quad over 1 s: the timeline is at 0.51 after 0.3 s, at 0.84 after 0.6 s.
+             Tweens::NewSequence()
+                 ->Append(Wait(j, 0.5f, "move done"))
+                 ->InsertCallback(0.3f, j.Note("at 0.3"))
+                 ->InsertCallback(0.8f, j.Note("at 0.8"))
+                 ->AppendInterval(0.2f)
+                 ->SetEase(Ease::OutQuad)
+                 ->OnComplete(j.Note("done"));
+         },
+         {{1, "at 0.3"}, {1, "move done"}, {2, "at 0.8"}, {4, "done"}}},
+        {"restart loops: each loop in order, its end between them", 0.25, 2,
+         [](FrameJournal& j) {
+             Tweens::NewSequence()
+                 ->AppendCallback(j.Note("begin"))
+                 ->Append(Wait(j, 0.2f, "move done"))
+                 ->InsertCallback(0.1f, j.Note("at 0.1"))
+                 ->SetLoops(2)
+                 ->OnStepComplete(j.Note("loop"))
+                 ->OnComplete(j.Note("done"));
+         },
+         {{1, "begin"},
+          {1, "at 0.1"},
+          {1, "move done"},
+          {1, "loop"},
+          {1, "begin"},
+          {2, "at 0.1"},
+          {2, "move done"},
+          {2, "loop"},
+          {2, "done"}}},
+        {"yoyo loops play a nested sequence back in reverse time order", 0.22, 2,
+         [](FrameJournal& j) {
+             auto inner = Tweens::NewSequence()->InsertCallback(0.1f, j.Note("inner 0.1"))->AppendInterval(0.1f);
+             Tweens::NewSequence()
+                 ->Insert(0, inner)
+                 ->InsertCallback(0.05f, j.Note("outer 0.05"))
+                 ->InsertCallback(0.15f, j.Note("outer 0.15"))
+                 ->SetLoops(2, LoopType::Yoyo)
+                 ->OnStepComplete(j.Note("loop"))
+                 ->OnComplete(j.Note("done"));
+         },
+         {{1, "outer 0.05"},
+          {1, "inner 0.1"},
+          {1, "outer 0.15"},
+          {1, "loop"},
+          {2, "outer 0.15"},
+          {2, "inner 0.1"},
+          {2, "outer 0.05"},
+          {2, "loop"},
+          {2, "done"}}},
+        {"a callback that kills the sequence stops what lies later in the frame", 0.25, 2,
+         [](FrameJournal& j) {
+             auto s = Tweens::NewSequence();
+             std::weak_ptr<Sequence> weak = s;
+             s->Append(Wait(j, 0.2f, "move done")->OnKill(j.Note("move killed")))
+                 ->InsertCallback(0.1f,
+                                  [&j, weak] {
+                                      j.Note("at 0.1")();
+                                      if (auto seq = weak.lock()) seq->Kill();
+                                  })
+                 ->OnComplete(j.Note("sequence done"))
+                 ->OnKill(j.Note("sequence killed"));
+         },
+         {{1, "at 0.1"}, {1, "move killed"}, {1, "sequence killed"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        FrameJournal j;
+        c.build(j);
+        for (j.frame = 1; j.frame <= c.frames; ++j.frame) Frames(1, c.frameTime);
+        EXPECT_EQ(j.events, c.expected);
+        EXPECT_EQ(Tweens::ActiveCount(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

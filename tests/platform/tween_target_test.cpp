@@ -346,5 +346,153 @@ TEST_F(TweenTargetTest, OverBrightColoursFlashDownToTheirColour) {
     EXPECT_NEAR(v.y, -2.0f, 1e-4f);
 }
 
+// --- By-target and by-id lookups: what each call finds, and in which order it acts ---
+
+struct LookupCase {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> run;
+    std::vector<std::string> expected;
+};
+
+std::function<void()> Noting(std::vector<std::string>& j, std::string what) {
+    return [&j, what] { j.push_back(what); };
+}
+void Note(std::vector<std::string>& j, const std::string& what, long long n) {
+    j.push_back(what + " " + std::to_string(n));
+}
+TweenPtr Idle(float seconds = 1) { return Tweens::Delay(seconds); }
+
+TEST_F(TweenTargetTest, LookupsFindTheTweensOfTheirKeyInCreationOrder) {
+    const LookupCase cases[] = {
+        {"a tween moved to another target is found under the new one only",
+         [](std::vector<std::string>& j) {
+             auto a = GameObject::Create("A");
+             auto b = GameObject::Create("B");
+             auto t = Idle()->SetTarget(a.Get())->OnKill(Noting(j, "killed"));
+             t->SetTarget(b.Get());
+             Note(j, "kill A", Tweens::Kill(a.Get()));
+             Note(j, "tweening A", Tweens::IsTweening(a.Get()));
+             Note(j, "tweening B", Tweens::IsTweening(b.Get()));
+             Note(j, "kill B", Tweens::Kill(b.Get()));
+         },
+         {"kill A 0", "tweening A 0", "tweening B 1", "killed", "kill B 1"}},
+        {"by target: creation order, not the order the targets were set",
+         [](std::vector<std::string>& j) {
+             auto x = GameObject::Create("X");
+             auto first = Idle()->OnComplete(Noting(j, "first"));
+             auto second = Idle()->OnComplete(Noting(j, "second"));
+             second->SetTarget(x.Get());
+             first->SetTarget(x.Get());
+             Note(j, "complete", Tweens::Complete(x.Get()));
+         },
+         {"first", "second", "complete 2"}},
+        {"by id: creation order, not the order the ids were set",
+         [](std::vector<std::string>& j) {
+             auto first = Idle()->OnComplete(Noting(j, "first"));
+             auto second = Idle()->OnComplete(Noting(j, "second"));
+             second->SetId(7);
+             first->SetId(7);
+             Note(j, "kill", Tweens::KillById(7, true));
+         },
+         {"first", "second", "kill 2"}},
+        {"a completion that kills the target's next tween",
+         [](std::vector<std::string>& j) {
+             auto x = GameObject::Create("X");
+             TweenPtr second;
+             Idle()->SetTarget(x.Get())->OnComplete([&j, &second] {
+                 j.push_back("first");
+                 second->Kill();
+             });
+             second = Idle()->SetTarget(x.Get())->OnComplete(Noting(j, "second"))->OnKill(Noting(j, "second killed"));
+             Note(j, "complete", Tweens::Complete(x.Get()));
+             Note(j, "tweening", Tweens::IsTweening(x.Get()));
+         },
+         {"first", "second killed", "complete 1", "tweening 0"}},
+        {"a tween created from a callback in the frame is found at once and plays from the next frame",
+         [](std::vector<std::string>& j) {
+             auto x = GameObject::Create("X");
+             x->transform().SetLocalPosition({0, 0, 0});
+             Tweens::Delay(0.1f)->OnComplete([&j, x] {
+                 Tweens::MoveLocalX(*x, 10, 1)->SetEase(Ease::Linear);
+                 Note(j, "tweening inside", Tweens::IsTweening(x.Get()));
+             });
+             Engine::RunFrames(1, kTweenFrame);
+             Note(j, "x after its frame", std::lround(x->transform().LocalPosition().x));
+             Engine::RunFrames(1, kTweenFrame);
+             Note(j, "x a frame later", std::lround(x->transform().LocalPosition().x));
+         },
+         {"tweening inside 1", "x after its frame 0", "x a frame later 1"}},
+        {"ended tweens are not found, even before the frame drops them",
+         [](std::vector<std::string>& j) {
+             auto x = GameObject::Create("X");
+             Idle()->SetTarget(x.Get())->SetId("fade")->SetId(3)->Complete();
+             Note(j, "tweening", Tweens::IsTweening(x.Get()));
+             Note(j, "kill", Tweens::Kill(x.Get()));
+             Note(j, "kill text id", Tweens::KillById("fade"));
+             Note(j, "kill number id", Tweens::KillById(3));
+             Idle()->SetTarget(x.Get())->SetId("fade");
+             Note(j, "kill the new one", Tweens::KillById("fade"));
+         },
+         {"tweening 0", "kill 0", "kill text id 0", "kill number id 0", "kill the new one 1"}},
+        {"tweens inside a sequence are controlled through their sequence only",
+         [](std::vector<std::string>& j) {
+             auto x = GameObject::Create("X");
+             auto owner = GameObject::Create("Owner");
+             auto child = Tweens::MoveLocalX(*x, 5, 1)->SetId(3)->SetId("step");
+             Tweens::NewSequence()->Append(child)->SetTarget(owner.Get())->SetId("steps");
+             child->SetTarget(owner.Get());  // set after it went in: still not on its own
+             Note(j, "tweening x", Tweens::IsTweening(x.Get()));
+             Note(j, "kill x", Tweens::Kill(x.Get()));
+             Note(j, "kill child ids", Tweens::KillById(3) + Tweens::KillById("step"));
+             Note(j, "pause owner", Tweens::Pause(owner.Get()));
+             Engine::RunFrames(1, kTweenFrame);
+             Note(j, "sequence by id", Tweens::IsTweeningById("steps"));
+             Note(j, "play owner", Tweens::Play(owner.Get()));
+         },
+         {"tweening x 0", "kill x 0", "kill child ids 0", "pause owner 1", "sequence by id 0", "play owner 1"}},
+        {"text and number ids are apart, and an id can change",
+         [](std::vector<std::string>& j) {
+             auto text = Idle()->SetId("5")->OnKill(Noting(j, "text killed"));
+             auto number = Idle()->SetId(5)->OnKill(Noting(j, "number killed"));
+             Note(j, "kill \"5\"", Tweens::KillById("5"));
+             Note(j, "tweening 5", Tweens::IsTweeningById(5));
+             number->SetId(6);
+             Note(j, "kill 5", Tweens::KillById(5));
+             Note(j, "kill 6", Tweens::KillById(6));
+             auto renamed = Idle()->SetId("a")->SetId("b");
+             Note(j, "kill a", Tweens::KillById("a"));
+             Note(j, "kill empty", Tweens::KillById(""));
+             Note(j, "kill b", Tweens::KillById("b"));
+         },
+         {"text killed", "kill \"5\" 1", "tweening 5 1", "kill 5 0", "number killed", "kill 6 1", "kill a 0",
+          "kill empty 0", "kill b 1"}},
+        {"kill then tween again, object by object, in one frame",
+         [](std::vector<std::string>& j) {
+             std::vector<Handle<GameObject>> tiles;
+             for (int i = 0; i < 3; ++i) {
+                 tiles.push_back(GameObject::Create("Tile"));
+                 Tweens::MoveLocalY(*tiles.back(), 5, 1)->OnKill(Noting(j, "old " + std::to_string(i)));
+             }
+             Engine::RunFrames(1, kTweenFrame);
+             int killed = 0;
+             for (auto& t : tiles) {
+                 killed += Tweens::Kill(t.Get());
+                 Tweens::MoveLocalY(*t, -5, 1);
+             }
+             Note(j, "killed", killed);
+             Note(j, "running", Tweens::ActiveCount());
+             Note(j, "tweening the last", Tweens::IsTweening(tiles.back().Get()));
+         },
+         {"old 0", "old 1", "old 2", "killed 3", "running 3", "tweening the last 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        std::vector<std::string> journal;
+        c.run(journal);
+        EXPECT_EQ(journal, c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
