@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "shell/StateManager.h"
@@ -48,6 +49,8 @@ struct ProfileState {
     int spriterLevel = 1;
     std::map<int, int> spriterRains;
     std::string dataPathTime;
+    int hourlyGiftSecs = 0;
+    int dailyGiftSecs = 0;
 };
 
 ProfileState& S() {
@@ -103,6 +106,11 @@ int UserProfile::Gems() { return S().gems; }
 void UserProfile::SetGems(int value) { S().gems = Clamp0(value); }
 int UserProfile::Energy() { return S().energy; }
 void UserProfile::SetEnergy(int value) { S().energy = Clamp0(value); }
+int UserProfile::EnergyMax() { return Tuning::EnergyStartNew + Tuning::XpRewardEnergyCap * (S().xpLevel - 1); }
+int UserProfile::HourlyGiftSecs() { return S().hourlyGiftSecs; }
+void UserProfile::SetHourlyGiftSecs(int seconds) { S().hourlyGiftSecs = seconds; }
+int UserProfile::DailyGiftSecs() { return S().dailyGiftSecs; }
+void UserProfile::SetDailyGiftSecs(int seconds) { S().dailyGiftSecs = seconds; }
 int UserProfile::Keys() { return S().keys; }
 void UserProfile::SetKeys(int value) { S().keys = Clamp0(value); }
 int UserProfile::DarkKeys() { return S().darkKeys; }

@@ -32,6 +32,8 @@ public:
     static void SetGems(int value);
     static int Energy();
     static void SetEnergy(int value);
+    // The energy cap of the current XP level: EnergyStartNew + XpRewardEnergyCap x (level - 1).
+    static int EnergyMax();
     static int Keys();
     static void SetKeys(int value);
     static int DarkKeys();
@@ -140,6 +142,13 @@ public:
     // First-launch time recorded by the A/B choice; empty while the choice has not run.
     static std::string getDataPathStorge();
     static void setDataPathStorge(const std::string& time);
+
+    // Seconds until the hourly gift and the daily chest are ready (0 or less: ready). Until the
+    // profile keeps the gift times and the server clock exists, they are set directly.
+    static int HourlyGiftSecs();
+    static void SetHourlyGiftSecs(int seconds);
+    static int DailyGiftSecs();
+    static void SetDailyGiftSecs(int seconds);
 
     // Back to a brand-new profile (tests).
     static void Reset();
