@@ -23,6 +23,14 @@
 
 namespace qm {
 
+namespace {
+#if QM_DEBUG_TOOLS
+constexpr bool kDebugTools = true;
+#else
+constexpr bool kDebugTools = false;
+#endif
+}  // namespace
+
 void GameHost::RegisterScenes() {
     SceneManager::Register(0, "Boot", [](Scene&) { GameObject::Create("Boot"); });
     SceneManager::Register(1, "Lobby", [](Scene&) { GameObject::Create("Lobby"); });
@@ -32,18 +40,7 @@ void GameHost::RegisterScenes() {
 
 int GameHost::Run(const LaunchOptions& options) {
     Log::SetEnabled(options.log);
-    std::string dataDir = options.dataDir.empty() ? LaunchOptions::DefaultDataDir() : options.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "quillmoor: cannot create the data folder %s: %s\n", dataDir.c_str(),
-                     ec.message().c_str());
-        return 2;
-    }
-    Application::SetDataDir(dataDir);
-    Application::SetScreenSize(options.screenWidth, options.screenHeight);
-    Application::SetSystemLanguage(options.language.empty() ? LaunchOptions::DefaultLanguage() : options.language);
-    if (options.seed) Random::Seed(*options.seed);
+    // Everything that can refuse the run does so before anything is written.
     RegisterScenes();
 #if QM_DEBUG_TOOLS
     // Debug builds carry the widget toolkit's own test scene.
@@ -52,11 +49,38 @@ int GameHost::Run(const LaunchOptions& options) {
     int startScene = 0;
     if (options.scene) {
         if (!SceneManager::IsRegistered(*options.scene)) {
-            std::fprintf(stderr, "quillmoor: --scene %d is not a scene of this build\n", *options.scene);
+            const bool testScene = !kDebugTools && *options.scene == UITestScene::kBuildIndex;
+            std::fprintf(stderr, "quillmoor: --scene %d is not a scene of this build%s\n", *options.scene,
+                         testScene ? " (the widget test scene comes with ./run.sh --debug-tools)" : "");
             return 2;
         }
         startScene = *options.scene;
     }
+    ScriptRunner script;
+    if (!options.script.empty() && !script.LoadFile(options.script)) return 2;  // the reason is on stderr
+
+    std::string dataDir = options.dataDir.empty() ? LaunchOptions::DefaultDataDir() : options.dataDir;
+    std::string error, warning;
+    if (!LaunchOptions::PrepareDataDir(dataDir, error, warning)) {
+        std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        return 2;
+    }
+    // Said once here; the services below then keep what they can in memory.
+    if (!warning.empty()) std::fprintf(stderr, "quillmoor: %s\n", warning.c_str());
+    if (options.log && warning.empty()) {
+        const std::string logFile = (std::filesystem::path(dataDir) / LaunchOptions::kLogFileName).string();
+        if (!Log::OpenFile(logFile, error))
+            std::fprintf(stderr, "quillmoor: the log file %s cannot be written (%s); the log goes to stderr only\n",
+                         Log::Printable(logFile).c_str(), error.c_str());
+    }
+    Application::SetDataDir(dataDir);
+    Application::SetScreenSize(options.screenWidth, options.screenHeight);
+    Application::SetSystemLanguage(options.language.empty() ? LaunchOptions::DefaultLanguage() : options.language);
+    if (options.seed) Random::Seed(*options.seed);
+    Log::Info("QUILLMOOR STARTED: scene " + std::to_string(startScene) + ", screen " +
+              std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight) + ", language " +
+              Log::Printable(Application::SystemLanguage()) + ", data folder " + Log::Printable(dataDir) +
+              (options.headless ? ", headless" : ""));
     DeviceServices::Start(options);
     FrameworkSettings::Apply(options);
 
@@ -68,26 +92,23 @@ int GameHost::Run(const LaunchOptions& options) {
         if (!window->Open(options.screenWidth, options.screenHeight, "Quillmoor")) {
             std::fprintf(stderr, "quillmoor: no window could be opened (run with --headless without a display)\n");
             DeviceServices::Stop();
+            Log::CloseFile();
             return 2;
         }
-    } else if (!options.script.empty() || !options.screenshot.empty()) {
+    } else {
+        // Every frame is drawn, as a window would show it: a headless run exercises the
+        // whole draw path, not only the frames a screenshot asks for.
         headless = std::make_unique<HeadlessRenderer>(options.screenWidth, options.screenHeight);
         headless->Attach();
     }
-    ScriptRunner script;
-    if (!options.script.empty()) {
-        if (!script.LoadFile(options.script)) {
-            DeviceServices::Stop();
-            return 1;
-        }
-        script.Start();
-    }
+    if (!options.script.empty()) script.Start();
 
     SceneManager::LoadSceneNow(startScene);
 
     const auto fixedDt = options.EffectiveFixedDt();
     auto last = std::chrono::steady_clock::now();
-    for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    long long frame = 0;
+    for (; options.frames < 0 || frame < options.frames; ++frame) {
         double dt;
         if (fixedDt) {
             dt = *fixedDt;
@@ -100,17 +121,25 @@ int GameHost::Run(const LaunchOptions& options) {
             last = now;
         }
         Engine::Frame(dt);
-        if (Application::QuitRequested()) break;
+        if (Application::QuitRequested()) {
+            ++frame;
+            break;
+        }
     }
+    script.FailIfUnfinished("still running when the run ended after " + std::to_string(frame) +
+                            (frame == 1 ? " frame" : " frames"));
     int code = script.ExitCode();
     if (!options.screenshot.empty() && !Screenshot::Save(options.screenshot)) {
-        std::fprintf(stderr, "quillmoor: the screenshot %s could not be written\n", options.screenshot.c_str());
+        std::fprintf(stderr, "quillmoor: the screenshot %s could not be written\n",
+                     Log::Printable(options.screenshot).c_str());
         code = 1;
     }
+    Log::Info("QUILLMOOR STOPPED after " + std::to_string(frame) + " frames, exit code " + std::to_string(code));
     Engine::NotifyQuit();
     script.Stop();
     DeviceServices::Stop();
     Engine::Shutdown();
+    Log::CloseFile();
     return code;
 }
 

@@ -1,6 +1,7 @@
-// The game executable: parses the command line, prepares the engine and runs the frame loop.
+// The game executable: parses the command line, checks the files it names, prepares the
+// engine and runs the frame loop. Exit codes: 0 done, 1 a script step or the screenshot
+// failed, 2 a bad command line or a file that cannot serve (one line on stderr).
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
             return 2;
         case qm::LaunchOptions::ParseResult::Ok:
             break;
+    }
+    if (!options.CheckFiles(error)) {
+        std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        return 2;
     }
     return qm::GameHost::Run(options);
 }

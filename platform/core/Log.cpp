@@ -1,12 +1,15 @@
 #include "platform/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace qm {
 namespace {
 bool g_enabled = true;
 Log::Sink g_sink;
 LogCapture* g_capture = nullptr;
+std::FILE* g_file = nullptr;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -15,6 +18,39 @@ const char* Prefix(LogLevel level) {
         case LogLevel::Error: return "[error] ";
     }
     return "";
+}
+
+// The length of the well-formed UTF-8 sequence at text[i], 0 when there is none.
+std::size_t SequenceLength(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0) lo = 0xA0;       // no overlong forms
+        if (b == 0xED) hi = 0x9F;       // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;       // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return 0;
+    }
+    return n;
+}
+
+void AppendEscaped(std::string& out, unsigned char b) {
+    static const char digits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += digits[b >> 4];
+    out += digits[b & 0xF];
 }
 }  // namespace
 
@@ -28,6 +64,10 @@ void Log::Write(LogLevel level, std::string_view message) {
         LogCapture::Deliver(level, text);
     }
     if (!g_enabled) return;
+    if (g_file) {
+        std::fprintf(g_file, "%s%s\n", Prefix(level), text.c_str());
+        std::fflush(g_file);
+    }
     if (g_sink) {
         g_sink(level, text);
     } else {
@@ -38,9 +78,60 @@ void Log::Write(LogLevel level, std::string_view message) {
 bool Log::Enabled() { return g_enabled; }
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
 void Log::SetSink(Sink sink) { g_sink = std::move(sink); }
+
+bool Log::OpenFile(const std::string& path, std::string& error) {
+    CloseFile();
+    g_file = std::fopen(path.c_str(), "w");
+    if (!g_file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+void Log::CloseFile() {
+    if (g_file) std::fclose(g_file);
+    g_file = nullptr;
+}
+
+bool Log::FileOpen() { return g_file != nullptr; }
+
 void Log::Reset() {
     g_enabled = true;
     g_sink = nullptr;
+    CloseFile();
+}
+
+std::string Log::Printable(std::string_view text, std::size_t maxChars) {
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++chars) {
+        if (chars == maxChars) {
+            out += "...";
+            break;
+        }
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if (b < 0x20 || b == 0x7F) AppendEscaped(out, b);
+            else out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        const std::size_t n = SequenceLength(text, i);
+        if (n == 0) {
+            AppendEscaped(out, b);
+            ++i;
+            continue;
+        }
+        // U+0080 ... U+009F are control codes to a terminal as well.
+        const bool c1 = b == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (c1) AppendEscaped(out, static_cast<unsigned char>(text[i + k]));
+            else out += text[i + k];
+        }
+        i += n;
+    }
+    return out;
 }
 
 LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }

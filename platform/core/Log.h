@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,9 @@ namespace qm {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The one logger of the game. Start-up may switch it off; tests capture it.
+// The one logger of the game. Start-up may switch it off; tests capture it. Every enabled
+// line goes to the sink (stderr by default) and, while one is open, to the log file too,
+// which is flushed line by line so that a crash keeps what came before it.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
@@ -23,7 +26,19 @@ public:
 
     // Replaces the output (stderr by default). An empty sink restores stderr.
     static void SetSink(Sink sink);
+    // Also writes every enabled line to this file, emptied first. False, with the reason in
+    // error, when it cannot be opened; the lines then go to the sink alone.
+    static bool OpenFile(const std::string& path, std::string& error);
+    static void CloseFile();
+    static bool FileOpen();
+    // Enabled, stderr, no file.
     static void Reset();
+
+    // Outside text as it may appear inside one line of a message: control bytes, C1 controls
+    // and bytes that are not UTF-8 become \xNN escapes, and after maxChars characters the
+    // rest is cut off and "..." follows.
+    static std::string Printable(std::string_view text, std::size_t maxChars = kQuoteChars);
+    static constexpr std::size_t kQuoteChars = 200;
 };
 
 // Collects every line written while it lives, whether or not the logger is enabled,

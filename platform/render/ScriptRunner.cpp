@@ -1,7 +1,10 @@
 #include "platform/render/ScriptRunner.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,15 +58,26 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     return true;
 }
 
-bool ParseNumber(const std::string& s, double& v) {
-    try {
-        std::size_t n = 0;
-        v = std::stod(s, &n);
-        return n == s.size() && std::isfinite(v);
-    } catch (...) {
-        return false;
-    }
+// The whole text as a finite number in [lo, hi]: no blanks, no trailing text, no locale.
+bool ParseNumber(const std::string& s, double lo, double hi, double& v) {
+    if (s.empty()) return false;
+    const char* e = s.data() + s.size();
+    auto r = std::from_chars(s.data(), e, v, std::chars_format::general);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(v) && v >= lo && v <= hi;
 }
+
+bool ParseWhole(const std::string& s, long long lo, long long hi, double& v) {
+    if (s.empty()) return false;
+    const char* e = s.data() + s.size();
+    long long n = 0;
+    auto r = std::from_chars(s.data(), e, n);
+    if (r.ec != std::errc() || r.ptr != e || n < lo || n > hi) return false;
+    v = static_cast<double>(n);
+    return true;
+}
+
+// Outside text in a failure line: quoted, cut, control bytes escaped.
+std::string Q(const std::string& s) { return "'" + Log::Printable(s) + "'"; }
 
 std::string Join(const std::vector<std::string>& v, std::size_t from, std::size_t to) {
     std::string out;
@@ -80,21 +94,32 @@ enum { kMove, kDown, kUp };
 ScriptRunner::~ScriptRunner() { Stop(); }
 
 bool ScriptRunner::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto refuse = [&](const std::string& why) {
+        steps_.clear();
         failed_ = true;
-        failure_ = "script " + path + ": cannot be read";
+        failure_ = "script " + Q(path) + ": " + why;
         std::fprintf(stderr, "%s\n", failure_.c_str());
+        Log::Error("SCRIPT FAILED: " + failure_);
         return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadText(ss.str(), path);
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return refuse("is a folder, not a file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse("cannot be read");
+    // One byte more than allowed tells an oversized file from one of exactly the limit.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return refuse("cannot be read");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) return refuse("is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    return LoadText(text, path);
 }
 
 bool ScriptRunner::LoadText(const std::string& text, const std::string& name) {
     name_ = name;
     steps_.clear();
+    failed_ = done_ = false;
+    failure_.clear();
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -114,55 +139,59 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name) {
         s.op = toks[0];
         s.args.assign(toks.begin() + 1, toks.end());
         // Check the shape of every step before anything runs.
-        auto need = [&](std::size_t n, const char* usage) {
-            if (s.args.size() < n) {
-                Fail(s, std::string("needs ") + usage);
-                return false;
+        const std::string got = ", got " + Q(Join(s.args, 0, s.args.size()));
+        auto refuse = [&](const std::string& why) {
+            Fail(s, why);
+            return false;
+        };
+        // Exactly count numbers: the last `seconds` of them seconds, the others pixels.
+        auto numbers = [&](std::size_t count, std::size_t seconds) {
+            if (s.args.size() != count) return false;
+            s.numbers.assign(count, 0);
+            for (std::size_t i = 0; i < count; ++i) {
+                const bool isSeconds = i + seconds >= count;
+                if (!ParseNumber(s.args[i], isSeconds ? 0 : -kMaxPixel, isSeconds ? kMaxSeconds : kMaxPixel,
+                                 s.numbers[i]))
+                    return false;
             }
             return true;
         };
-        double d;
         bool ok = true;
-        if (s.op == "wait" || s.op == "frames") {
-            ok = need(1, s.op == "wait" ? "SECONDS" : "N") && ParseNumber(s.args[0], d) && d >= 0;
-            if (!ok && !failed_) Fail(s, "needs a number of " + std::string(s.op == "wait" ? "seconds" : "frames") + " >= 0, got '" + Join(s.args, 0, 9) + "'");
+        if (s.op == "wait") {
+            if (!numbers(1, 1)) ok = refuse("needs a number of seconds from 0 to 86400" + got);
+        } else if (s.op == "frames") {
+            s.numbers.assign(1, 0);
+            if (s.args.size() != 1 || !ParseWhole(s.args[0], 0, static_cast<long long>(kMaxFrames), s.numbers[0]))
+                ok = refuse("needs a whole number of frames from 0 to 100000000" + got);
         } else if (s.op == "tap") {
-            ok = need(2, "X Y") && ParseNumber(s.args[0], d) && ParseNumber(s.args[1], d);
-            if (!ok && !failed_) Fail(s, "needs pixel numbers X Y, got '" + Join(s.args, 0, 9) + "'");
+            if (s.args.size() < 2) ok = refuse("needs X Y");
+            else if (!numbers(2, 0)) ok = refuse("needs pixel numbers X Y from -16384 to 16384" + got);
         } else if (s.op == "drag") {
-            ok = need(5, "X1 Y1 X2 Y2 SECONDS");
-            for (std::size_t i = 0; ok && i < 5; ++i) ok = ParseNumber(s.args[i], d);
-            if (!ok && !failed_) Fail(s, "needs numbers X1 Y1 X2 Y2 SECONDS, got '" + Join(s.args, 0, 9) + "'");
-        } else if (s.op == "tap-object") {
-            ok = need(1, "PATH");
-            if (ok && s.args.size() > 1) s.args = {Join(s.args, 0, s.args.size())};
+            if (s.args.size() < 5) ok = refuse("needs X1 Y1 X2 Y2 SECONDS");
+            else if (!numbers(5, 1))
+                ok = refuse("needs pixel numbers X1 Y1 X2 Y2 from -16384 to 16384 and SECONDS from 0 to 86400" + got);
+        } else if (s.op == "tap-object" || s.op == "screenshot") {
+            if (s.args.size() > 1) s.args = {Join(s.args, 0, s.args.size())};
+            if (s.args.empty() || s.args[0].empty()) ok = refuse(s.op == "screenshot" ? "needs FILE" : "needs PATH");
         } else if (s.op == "key") {
-            ok = need(1, "a key name");
-            if (ok && Input::KeyFromName(s.args[0]) == KeyCode::None) {
-                Fail(s, "unknown key '" + s.args[0] + "'");
-                ok = false;
-            }
-        } else if (s.op == "screenshot") {
-            ok = need(1, "FILE");
-            if (ok && s.args.size() > 1) s.args = {Join(s.args, 0, s.args.size())};
+            if (s.args.empty()) ok = refuse("needs a key name");
+            else if (s.args.size() > 1) ok = refuse("needs one key name" + got);
+            else if (Input::KeyFromName(s.args[0]) == KeyCode::None) ok = refuse("unknown key " + Q(s.args[0]));
         } else if (s.op == "expect-text") {
-            ok = need(2, "PATH TEXT");
-            if (ok && s.args.size() > 2) s.args = {s.args[0], Join(s.args, 1, s.args.size())};
+            if (s.args.size() < 2 || s.args[0].empty()) ok = refuse("needs PATH TEXT");
+            else if (s.args.size() > 2) s.args = {s.args[0], Join(s.args, 1, s.args.size())};
         } else if (s.op == "expect-active") {
-            ok = need(2, "PATH true|false");
-            if (ok) {
+            if (s.args.size() < 2 || s.args[0].empty()) {
+                ok = refuse("needs PATH true|false");
+            } else {
                 std::string last = s.args.back();
-                if (last != "true" && last != "false") {
-                    Fail(s, "needs true or false at the end, got '" + last + "'");
-                    ok = false;
-                } else if (s.args.size() > 2) {
-                    s.args = {Join(s.args, 0, s.args.size() - 1), last};
-                }
+                if (last != "true" && last != "false") ok = refuse("needs true or false at the end, got " + Q(last));
+                else if (s.args.size() > 2) s.args = {Join(s.args, 0, s.args.size() - 1), last};
             }
         } else if (s.op == "quit") {
+            if (!s.args.empty()) ok = refuse("takes no arguments" + got);
         } else {
-            Fail(s, "unknown step '" + s.op + "'");
-            ok = false;
+            ok = refuse("unknown step " + Q(s.op));
         }
         if (!ok) return false;
         steps_.push_back(std::move(s));
@@ -186,7 +215,9 @@ void ScriptRunner::Stop() {
 
 void ScriptRunner::Fail(const Step& s, const std::string& what) {
     failed_ = true;
-    failure_ = name_ + ":" + std::to_string(s.line) + ": " + (s.op.empty() ? "" : s.op + ": ") + what;
+    // A step name is a short word; a long one is cut sooner than the quoted input.
+    failure_ = Log::Printable(name_) + ":" + std::to_string(s.line) + ": " +
+               (s.op.empty() ? "" : Log::Printable(s.op, 40) + ": ") + what;
     std::fprintf(stderr, "%s\n", failure_.c_str());
     Log::Error("SCRIPT FAILED: " + failure_);
 }
@@ -256,7 +287,7 @@ bool ScriptRunner::Execute(const Step& s) {
     const double dt = Time::UnscaledDeltaTime();
     if (s.op == "wait") {
         if (phase_ == 0) {
-            ParseNumber(s.args[0], remaining_);
+            remaining_ = s.numbers[0];
             phase_ = 1;
         }
         if (remaining_ <= 1e-6) return true;
@@ -265,9 +296,7 @@ bool ScriptRunner::Execute(const Step& s) {
     }
     if (s.op == "frames") {
         if (phase_ == 0) {
-            double n;
-            ParseNumber(s.args[0], n);
-            frameCount_ = static_cast<int>(n);
+            frameCount_ = static_cast<int>(s.numbers[0]);
             phase_ = 1;
         }
         if (frameCount_ <= 0) return true;
@@ -278,26 +307,23 @@ bool ScriptRunner::Execute(const Step& s) {
         if (phase_ == 0) {
             Vec2 p;
             if (s.op == "tap") {
-                double x, y;
-                ParseNumber(s.args[0], x);
-                ParseNumber(s.args[1], y);
-                p = {static_cast<float>(x), static_cast<float>(y)};
+                p = {static_cast<float>(s.numbers[0]), static_cast<float>(s.numbers[1])};
             } else {
                 GameObject* o = FindByPath(s.args[0]);
                 if (!o) {
-                    Fail(s, "no object at '" + s.args[0] + "'");
+                    Fail(s, "no object at " + Q(s.args[0]));
                     return true;
                 }
                 if (!o->ActiveInHierarchy()) {
-                    Fail(s, "'" + s.args[0] + "' is not active");
+                    Fail(s, Q(s.args[0]) + " is not active");
                     return true;
                 }
                 if (!o->GetComponent<BoxCollider2D>()) {
-                    Fail(s, "'" + s.args[0] + "' has no touch area");
+                    Fail(s, Q(s.args[0]) + " has no touch area");
                     return true;
                 }
                 if (!TouchPoint(*o, p)) {
-                    Fail(s, "'" + s.args[0] + "' is not under a UI root");
+                    Fail(s, Q(s.args[0]) + " is not under a UI root");
                     return true;
                 }
             }
@@ -316,12 +342,12 @@ bool ScriptRunner::Execute(const Step& s) {
     }
     if (s.op == "drag") {
         if (phase_ == 0) {
-            double v[5];
-            for (int i = 0; i < 5; ++i) ParseNumber(s.args[static_cast<std::size_t>(i)], v[i]);
+            const std::vector<double>& v = s.numbers;
             from_ = {static_cast<float>(v[0]), static_cast<float>(v[1])};
             to_ = {static_cast<float>(v[2]), static_cast<float>(v[3])};
-            double step = dt > 0 ? dt : 1.0 / 60.0;
-            dragFrames_ = std::max(1, static_cast<int>(std::lround(v[4] / step)));
+            const double step = dt > 0 && std::isfinite(dt) ? dt : 1.0 / 60.0;
+            // A long drag at a tiny frame time stays a count of frames an int holds.
+            dragFrames_ = static_cast<int>(std::clamp(std::round(v[4] / step), 1.0, kMaxFrames));
             frameCount_ = 0;
             QueueAt(from_, kMove);
             QueueAt(from_, kDown);
@@ -351,34 +377,34 @@ bool ScriptRunner::Execute(const Step& s) {
         return true;
     }
     if (s.op == "screenshot") {
-        if (!Screenshot::Save(s.args[0])) Fail(s, "could not write '" + s.args[0] + "'");
+        if (!Screenshot::Save(s.args[0])) Fail(s, "could not write " + Q(s.args[0]));
         return true;
     }
     if (s.op == "expect-text") {
         GameObject* o = FindByPath(s.args[0]);
         if (!o) {
-            Fail(s, "no object at '" + s.args[0] + "'");
+            Fail(s, "no object at " + Q(s.args[0]));
             return true;
         }
         Label* l = o->GetComponent<Label>();
         if (!l) l = o->GetComponentInChildren<Label>(true);
         if (!l) {
-            Fail(s, "'" + s.args[0] + "' has no label");
+            Fail(s, Q(s.args[0]) + " has no label");
             return true;
         }
         if (l->Text() != s.args[1] && l->PlainText() != s.args[1])
-            Fail(s, "expected '" + s.args[1] + "' at '" + s.args[0] + "', found '" + l->Text() + "'");
+            Fail(s, "expected " + Q(s.args[1]) + " at " + Q(s.args[0]) + ", found " + Q(l->Text()));
         return true;
     }
     if (s.op == "expect-active") {
         GameObject* o = FindByPath(s.args[0]);
         if (!o) {
-            Fail(s, "no object at '" + s.args[0] + "'");
+            Fail(s, "no object at " + Q(s.args[0]));
             return true;
         }
         bool want = s.args[1] == "true";
         if (o->ActiveInHierarchy() != want)
-            Fail(s, "expected '" + s.args[0] + "' to be " + (want ? "active" : "inactive") + ", found " +
+            Fail(s, "expected " + Q(s.args[0]) + " to be " + (want ? "active" : "inactive") + ", found " +
                         (o->ActiveInHierarchy() ? "active" : o->ActiveSelf() ? "active under an inactive parent" : "inactive"));
         return true;
     }
@@ -393,14 +419,17 @@ bool ScriptRunner::Execute(const Step& s) {
 bool ScriptRunner::RunToEnd(int maxFrames, double dt) {
     Start();
     for (int i = 0; i < maxFrames && running_; ++i) Engine::Frame(dt);
-    if (running_) {
-        Step s;
-        s.line = index_ < steps_.size() ? steps_[index_].line : 0;
-        s.op = index_ < steps_.size() ? steps_[index_].op : "";
-        Fail(s, "still running after " + std::to_string(maxFrames) + " frames");
-        Stop();
-    }
+    FailIfUnfinished("still running after " + std::to_string(maxFrames) + " frames");
     return !failed_;
+}
+
+void ScriptRunner::FailIfUnfinished(const std::string& why) {
+    if (!running_) return;
+    Step s;
+    s.line = index_ < steps_.size() ? steps_[index_].line : 0;
+    s.op = index_ < steps_.size() ? steps_[index_].op : "";
+    Fail(s, why);
+    Stop();
 }
 
 }  // namespace qm

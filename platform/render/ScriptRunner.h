@@ -10,9 +10,10 @@ namespace qm {
 class GameObject;
 
 // Plays a text file of steps through the real input path, one frame at a time:
-//   wait SECONDS              let that much frame time pass
-//   frames N                  let N frames pass
+//   wait SECONDS              let that much frame time pass (0 to 86400 seconds)
+//   frames N                  let N frames pass (a whole number, 0 to 100000000)
 //   tap X Y                   press and release at screen pixel (X, Y), origin top-left
+//                             (each -16384 to 16384)
 //   tap-object PATH           tap the centre of the object's touch area
 //   drag X1 Y1 X2 Y2 SECONDS  press at the first point, move to the second, release
 //   key escape                press and release a key (escape, return, space, a ... z, ...)
@@ -21,17 +22,28 @@ class GameObject;
 //   expect-active PATH true|false
 //   quit                      end the run
 // PATH is the object path from its scene root ("UI Root/Popup/OkButton"). Arguments with
-// blanks go in double quotes; lines starting with # and blank lines are skipped. A failed
-// expectation, an unknown object or a bad line reports the line number and what was found,
-// and ends the run with exit code 1. The run also ends after the last step.
+// blanks go in double quotes; lines starting with # and blank lines are skipped. Every line
+// is checked before anything runs: a step with a number that is not finite, out of its
+// range or followed by text, too many or too few arguments, or an empty PATH or FILE refuses
+// the whole script. A failed expectation, an unknown object or a bad line reports
+// "name:line: step: what was found" on one line (input quoted to Log::kQuoteChars characters,
+// control bytes escaped) and ends the run with exit code 1. The run also ends after the
+// last step.
 class ScriptRunner {
 public:
     struct Step {
         int line = 0;
         std::string op;
         std::vector<std::string> args;
+        std::vector<double> numbers;  // the checked numbers of wait, frames, tap and drag
     };
 
+    static constexpr double kMaxSeconds = 86400;
+    static constexpr double kMaxFrames = 100000000;
+    static constexpr double kMaxPixel = 16384;
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+    // Reads a file of at most kMaxFileBytes; a folder, a missing or unreadable file fails.
     bool LoadFile(const std::string& path);
     bool LoadText(const std::string& text, const std::string& name = "script");
     const std::vector<Step>& Steps() const { return steps_; }
@@ -49,6 +61,9 @@ public:
 
     // Starts and runs frames until the script ends or maxFrames pass (in-process runs).
     bool RunToEnd(int maxFrames = 100000, double dt = 1.0 / 60.0);
+    // A run that ended before the script did (a frame limit, a closed window) has not
+    // checked what the remaining steps expect: a failure of the step it was on.
+    void FailIfUnfinished(const std::string& why);
 
     // The object at a path from its scene root, active or not; nullptr when none.
     static GameObject* FindByPath(const std::string& path);
