@@ -1,5 +1,6 @@
 // One frame of a busy screen, headless: 500 widgets (sprites and labels in a few panels, one
-// of them clipped) with 200 running tweens, updated and drawn by the software renderer.
+// of them clipped) with 200 running tweens, updated and drawn by the software renderer; and
+// the same screen with those 200 widgets pulsing in scale instead.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,7 +21,11 @@ namespace {
 
 std::vector<qm::Label*> g_labels;
 
-void BuildScreen() {
+// What the tweened widgets do: fade or move, or pulse in scale (each at its own pace, so that
+// no two share a scale for long).
+enum class Motion { FadeOrMove, Pulse };
+
+void BuildScreen(Motion motion = Motion::FadeOrMove) {
     using namespace qm;
     g_labels.clear();
     GameObject* root = UIRoot::Create("UI Root").Get();
@@ -56,7 +61,9 @@ void BuildScreen() {
             w->SetDepth(i % 7);
             if (tweened < 200 && i % 5 < 2) {
                 ++tweened;
-                if (tweened % 2) WidgetTweens::Alpha(*w, 0.2f, 1.5f)->SetLoops(-1, LoopType::Yoyo);
+                if (motion == Motion::Pulse)
+                    Tweens::Scale(*o, 1.3f, 0.7f + 0.05f * static_cast<float>(tweened % 11))->SetLoops(-1, LoopType::Yoyo);
+                else if (tweened % 2) WidgetTweens::Alpha(*w, 0.2f, 1.5f)->SetLoops(-1, LoopType::Yoyo);
                 else Tweens::MoveLocalY(*o, o->transform().LocalPosition().y + 30, 1.0f)->SetLoops(-1, LoopType::Yoyo);
             }
         }
@@ -99,6 +106,22 @@ void BM_UiFrameCounting(benchmark::State& state) {
     qm::Engine::ResetAll();
 }
 BENCHMARK(BM_UiFrameCounting)->Unit(benchmark::kMillisecond);
+
+// The same screen with its 200 tweened widgets (50 labels, 150 sprites) pulsing in scale:
+// their kept pictures are drawn scaled rather than made again each frame.
+void BM_UiFramePulsing(benchmark::State& state) {
+    qm::Engine::ResetAll();
+    qm::Application::SetScreenSize(720, 1280);
+    BuildScreen(Motion::Pulse);
+    qm::HeadlessRenderer renderer(720, 1280);
+    renderer.Attach();
+    qm::Engine::RunFrames(3, 1.0 / 60);
+    for (auto _ : state) qm::Engine::Frame(1.0 / 60);
+    state.counters["tweens"] = qm::Tweens::PlayingCount();
+    renderer.Detach();
+    qm::Engine::ResetAll();
+}
+BENCHMARK(BM_UiFramePulsing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 #if defined(__SSE2__)
@@ -67,6 +68,14 @@ void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t mo
     }
 }
 
+// Sets how a texture is sampled when drawn at another size (only when that changes: the
+// setting may cost the renderer work).
+void Filter(SDL_Texture* t, SDL_ScaleMode mode) {
+    SDL_ScaleMode now = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(t, &now) == 0 && now == mode) return;
+    SDL_SetTextureScaleMode(t, mode);
+}
+
 [[gnu::noinline]] void BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, int y, Uint8 alphaMod,
                                     const SDL_Rect* clip) {
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -101,6 +110,197 @@ void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t mo
         } else {
             BlendSpan(s + from, at(from), to - from, alphaMod);
         }
+    }
+}
+
+// x / 255, rounded, for x up to 255 * 255 (as BlendSpan divides).
+inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+// The same for two 16-bit lanes of a word.
+inline std::uint32_t Div255Pair(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
+// A row of straight-alpha pixels premultiplied by their alpha.
+void PremultiplyRow(const std::uint32_t* s, std::uint32_t* d, int n) {
+    auto one = [&](int i) {
+        const std::uint32_t p = s[i], a = p >> 24;
+        if (a == 255 || a == 0) {
+            d[i] = a ? p : 0;
+            return;
+        }
+        const std::uint32_t rb = Div255Pair((p & 0x00FF00FFu) * a);
+        const std::uint32_t g = Div255(((p >> 8) & 0xFFu) * a);
+        d[i] = (a << 24) | rb | (g << 8);
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    // Four opaque or transparent pixels at a time (most of a picture).
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i a = _mm_srli_epi32(p, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero);
+        if (_mm_movemask_epi8(_mm_or_si128(clear, _mm_cmpeq_epi32(a, full))) != 0xFFFF) {
+            for (int e = 0; e < 4; ++e) one(i + e);
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_andnot_si128(clear, p));
+    }
+#endif
+    for (; i < n; ++i) one(i);
+}
+
+// Two rows of premultiplied pixels mixed, `w` (0 ... 256) parts of the second.
+void MixRows(const std::uint32_t* x, const std::uint32_t* y, std::uint32_t* out, int n, std::uint32_t w) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wx = _mm_set1_epi16(static_cast<short>(256 - w)), wy = _mm_set1_epi16(static_cast<short>(w));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wx),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wy)), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), wx),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wy)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t rb = (((x[i] & 0x00FF00FFu) * (256 - w) + (y[i] & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        const std::uint32_t ag = ((((x[i] >> 8) & 0x00FF00FFu) * (256 - w) + ((y[i] >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        out[i] = rb | (ag << 8);
+    }
+}
+
+// Output pixels [from, to) of a line: each mixes premultiplied pixels column[i] and the next
+// of `row` by its weights, fades by `mod` and goes over the surface's pixel.
+void MixAndBlend(const std::uint32_t* row, const PictureScratch& k, int from, int to, std::uint32_t* line, std::uint32_t mod) {
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i fade = _mm_set1_epi16(static_cast<short>(mod));
+    auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    auto pixel = [&](int at) {
+        // Both neighbours in eight lanes, times their weights, the halves added.
+        const __m128i p = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + k.column[static_cast<std::size_t>(at)])), zero);
+        const __m128i m = _mm_mullo_epi16(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&k.weight[static_cast<std::size_t>(at) * 8])));
+        return _mm_add_epi16(m, _mm_srli_si128(m, 8));
+    };
+    for (; i + 2 <= to; i += 2) {
+        __m128i src = _mm_srli_epi16(_mm_unpacklo_epi64(pixel(i), pixel(i + 1)), 8);
+        if (mod != 255) src = div255(_mm_mullo_epi16(src, fade));
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, zero)) == 0xFFFF) continue;  // two transparent pixels
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, full)) == 0xFFFF) {           // two opaque ones
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(line + i), _mm_packus_epi16(src, zero));
+            continue;
+        }
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + i)), zero);
+        const __m128i out = _mm_add_epi16(src, div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(line + i), _mm_packus_epi16(out, zero));
+    }
+#endif
+    for (; i < to; ++i) {
+        const std::uint32_t* p = row + k.column[static_cast<std::size_t>(i)];
+        const std::uint32_t w = k.weight[static_cast<std::size_t>(i) * 8 + 4];
+        std::uint32_t rb = (((p[0] & 0x00FF00FFu) * (256 - w) + (p[1] & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        std::uint32_t ag = ((((p[0] >> 8) & 0x00FF00FFu) * (256 - w) + ((p[1] >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        if (mod != 255) rb = Div255Pair(rb * mod), ag = Div255Pair(ag * mod);
+        const std::uint32_t keep = 255 - (ag >> 16);
+        if (keep == 255) continue;  // transparent here
+        const std::uint32_t d = line[i];
+        rb += Div255Pair((d & 0x00FF00FFu) * keep);
+        ag += Div255Pair(((d >> 8) & 0x00FF00FFu) * keep);
+        line[i] = rb | (ag << 8);
+    }
+}
+
+// Blends a picture stretched over the screen rectangle `to`: each pixel whose centre lies in
+// it (as the renderer fills a quad) takes the picture at that point, mixed from the four
+// picture pixels around it in premultiplied colour (no dark fringe where the picture turns
+// transparent), and transparent beyond the picture's edges.
+[[gnu::noinline]] void BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, const SDL_FRect& to, Uint8 alphaMod,
+                                          const SDL_Rect* clip, PictureScratch& k) {
+    if (pic.width <= 0 || pic.height <= 0 || !(to.w > 0) || !(to.h > 0) || alphaMod == 0) return;
+    if (!std::isfinite(to.x) || !std::isfinite(to.y) || !std::isfinite(to.x + to.w) || !std::isfinite(to.y + to.h)) return;
+    if (pic.pixels.size() != static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height)) return;
+    // The first pixel whose centre lies at or after `at`, within the surface.
+    auto edge = [](float at, int size) {
+        return static_cast<int>(std::clamp(std::ceil(at - 0.5f), 0.0f, static_cast<float>(size)));
+    };
+    int x0 = edge(to.x, dst->w), x1 = edge(to.x + to.w, dst->w);
+    int y0 = edge(to.y, dst->h), y1 = edge(to.y + to.h, dst->h);
+    if (clip) {
+        x0 = std::max(x0, clip->x);
+        y0 = std::max(y0, clip->y);
+        x1 = std::min(x1, clip->x + clip->w);
+        y1 = std::min(y1, clip->y + clip->h);
+    }
+    if (x0 >= x1 || y0 >= y1) return;
+    const int w = pic.width, h = pic.height, n = x1 - x0;
+    // Rows are held with a transparent pixel at either end: picture column c at c + 1.
+    // Per output column: its left neighbour there and the two weights, four lanes each.
+    const float kx = static_cast<float>(w) / to.w, ky = static_cast<float>(h) / to.h;
+    k.column.resize(static_cast<std::size_t>(n));
+    k.weight.resize(static_cast<std::size_t>(n) * 8);
+    for (int i = 0; i < n; ++i) {
+        const float u = (static_cast<float>(x0 + i) + 0.5f - to.x) * kx - 0.5f;
+        const float f = std::floor(u);
+        int c = static_cast<int>(f) + 1;
+        int right = static_cast<int>(std::lround((u - f) * 256));
+        if (f < -1) c = 0, right = 0;
+        if (f > static_cast<float>(w - 1)) c = w, right = 256;
+        k.column[static_cast<std::size_t>(i)] = c;
+        std::uint16_t* wt = &k.weight[static_cast<std::size_t>(i) * 8];
+        std::fill(wt, wt + 4, static_cast<std::uint16_t>(256 - right));
+        std::fill(wt + 4, wt + 8, static_cast<std::uint16_t>(right));
+    }
+    const std::size_t stride = static_cast<std::size_t>(w) + 2;
+    k.rows.assign(stride * 3, 0u);
+    std::uint32_t* mixed = &k.rows[stride * 2];
+    int held[2] = {INT_MIN, INT_MIN};
+    auto rowAt = [&](int j, int slot) -> const std::uint32_t* {
+        std::uint32_t* out = &k.rows[stride * static_cast<std::size_t>(slot)];
+        if (held[slot] != j) {
+            held[slot] = j;
+            if (j >= 0 && j < h) PremultiplyRow(&pic.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(w)], out + 1, w);
+            else std::fill(out, out + stride, 0u);
+        }
+        return out;
+    };
+    const bool spans = pic.rows.size() == static_cast<std::size_t>(h) * 4;
+    for (int y = y0; y < y1; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f - to.y) * ky - 0.5f;
+        const float fv = std::floor(v);
+        const int j = static_cast<int>(fv);
+        if (j < -1 || j >= h) continue;
+        const std::uint32_t wy = static_cast<std::uint32_t>(std::clamp(std::lround((v - fv) * 256), 0L, 256L));
+        // The columns that are not transparent in either row, as held.
+        int lo = 1, hi = w + 1;
+        if (spans) {
+            lo = w + 1, hi = 1;
+            for (int r : {j, j + 1})
+                if (r >= 0 && r < h && pic.rows[static_cast<std::size_t>(r) * 4] < pic.rows[static_cast<std::size_t>(r) * 4 + 1]) {
+                    lo = std::min(lo, pic.rows[static_cast<std::size_t>(r) * 4] + 1);
+                    hi = std::max(hi, pic.rows[static_cast<std::size_t>(r) * 4 + 1] + 1);
+                }
+            if (lo >= hi) continue;
+        }
+        // Output columns whose neighbours reach them.
+        int from = 0, to2 = n;
+        while (from < to2 && k.column[static_cast<std::size_t>(from)] + 1 < lo) ++from;
+        while (to2 > from && k.column[static_cast<std::size_t>(to2 - 1)] >= hi) --to2;
+        if (from >= to2) continue;
+        // The row j held in one slot, j + 1 in the other (a row held from the line above stays).
+        const int top = held[0] == j ? 0 : held[1] == j ? 1 : held[0] == j + 1 ? 1 : 0;
+        const std::uint32_t* r0 = rowAt(j, top);
+        const std::uint32_t* r1 = rowAt(j + 1, 1 - top);
+        const int c0 = k.column[static_cast<std::size_t>(from)], c1 = k.column[static_cast<std::size_t>(to2 - 1)] + 2;
+        MixRows(r0 + c0, r1 + c0, mixed + c0, c1 - c0, wy);
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch) + x0;
+        MixAndBlend(mixed, k, from, to2, line, alphaMod);
     }
 }
 }  // namespace
@@ -268,9 +468,16 @@ void RenderBackend::Draw(const RenderList& list) {
                                 // Straight into the surface, after what the renderer has queued.
                                 SDL_RenderFlush(renderer_);
                                 BlendPicture(target_, *b.texture.bitmap, r.x, r.y, c.a, b.clip.enabled ? &clipRect : nullptr);
+                            } else if (direct && b.texture.smooth && c.r == 255 && c.g == 255 && c.b == 255) {
+                                // A kept picture drawn scaled, filtered straight into the surface.
+                                SDL_RenderFlush(renderer_);
+                                BlendPictureScaled(target_, *b.texture.bitmap, dst, c.a, b.clip.enabled ? &clipRect : nullptr,
+                                                   scratch_);
                             } else if (SDL_Texture* t = texture()) {
                                 SDL_SetTextureColorMod(t, c.r, c.g, c.b);
                                 SDL_SetTextureAlphaMod(t, c.a);
+                                if (b.texture.kind == RenderTexture::Kind::Bitmap)
+                                    Filter(t, !exact && b.texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
                                 if (exact) SDL_RenderCopy(renderer_, t, nullptr, &r);
                                 else SDL_RenderCopyF(renderer_, t, nullptr, &dst);
                             }

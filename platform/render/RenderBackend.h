@@ -16,6 +16,13 @@ struct SDL_Vertex;
 
 namespace qm {
 
+// Working storage for pictures blended scaled into a surface, kept between draws.
+struct PictureScratch {
+    std::vector<int> column;
+    std::vector<std::uint16_t> weight;
+    std::vector<std::uint32_t> rows;
+};
+
 // Draws a RenderList with an SDL renderer (software or a window's), caching the textures of
 // glyphs and images it has met.
 class RenderBackend {
@@ -50,6 +57,7 @@ private:
     long long draws_ = 0;
     std::vector<int> pending_;
     std::vector<SDL_Vertex> verts_;
+    PictureScratch scratch_;
 };
 
 // Draws frames into an in-memory surface with SDL's software renderer: no display and no

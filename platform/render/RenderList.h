@@ -26,10 +26,13 @@ struct RenderBitmap {
 };
 
 // What a batch of triangles samples: nothing (flat colour), one glyph of a font face at a
-// pixel size, an image file, or a picture made on the CPU.
+// pixel size, an image file, or a picture made on the CPU. A picture kept while its widget's
+// scale is animated is `smooth`: drawn at another size than its own, it is filtered rather
+// than sampled pixel by pixel.
 struct RenderTexture {
     enum class Kind : std::uint8_t { None, Glyph, Image, Bitmap };
     Kind kind = Kind::None;
+    bool smooth = false;
     int face = 0;
     int pixelSize = 0;
     char32_t codepoint = 0;

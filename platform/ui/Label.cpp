@@ -266,8 +266,11 @@ void Label::WalkVisibleGlyphs(float ps, int px, const std::function<void(const G
 
 void Label::Fill(DrawContext& ctx) {
     if (lines_.empty()) return;
-    const float ps = ctx.PixelScale();
-    if (ps <= 0) return;
+    const float now = ctx.PixelScale();
+    if (now <= 0) return;
+    // The picture is made at its own scale (the drawn one unless the scale is animated) and
+    // drawn at whatever size the context's scale gives it.
+    const float ps = pictureScale_.Choose(now);
     const int px = std::max(1, static_cast<int>(std::lround(finalFontSize_ * ps)));
 
     // Where each glyph's box sits, in pixels from the first one's; the first one's in local units.
@@ -300,17 +303,20 @@ void Label::Fill(DrawContext& ctx) {
         const int pad = look.effect == Effect::None ? 0 : std::abs(look.offsetX) + std::abs(look.offsetY);
         if (static_cast<long long>(maxX - minX + 2 * pad) * (maxY - minY + 2 * pad) > 8LL * 1024 * 1024) {
             picture_.reset();
+            pictureScale_.Keep(0);
             FillGlyphs(ctx);
             return;
         }
         MakePicture();
         drawnLook_ = look;
     }
+    pictureScale_.Keep(ps);
     const float w = static_cast<float>(picture_->width) / ps, h = static_cast<float>(picture_->height) / ps;
     const Vec2 corner{origin.x + pictureLeft_ / ps, origin.y - pictureTop_ / ps};
     RenderTexture tex;
     tex.kind = RenderTexture::Kind::Bitmap;
     tex.bitmap = picture_;
+    tex.smooth = ps != now;
     // The context applies the widget's final alpha.
     ctx.Quad({corner.x, corner.y - h}, {corner.x + w, corner.y}, Color::White(), Color::White(), tex);
 }

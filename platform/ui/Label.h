@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/PictureScale.h"
 #include "platform/ui/Widget.h"
 
 namespace qm {
@@ -138,6 +139,7 @@ private:
     void MakePicture();
     TextLook look_, drawnLook_;
     std::shared_ptr<const RenderBitmap> picture_;
+    PictureScale pictureScale_;  // the picture's pixel scale, steady while the widget's scale is animated
     int pictureLeft_ = 0, pictureTop_ = 0;  // picture's corner in pixels from the first glyph's
 
     std::vector<Line> lines_;

@@ -298,11 +298,12 @@ std::shared_ptr<const RenderBitmap> PaintArt(const ArtKey& k, int pw, int ph) {
 }
 }  // namespace
 
-void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& st) {
+void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& st, float pictureScale) {
     float w = mx.x - mn.x, h = mx.y - mn.y;
     if (w <= 0 || h <= 0) return;
-    const float ps = ctx.PixelScale();
-    if (ps <= 0) return;
+    if (ctx.PixelScale() <= 0) return;
+    // The art is painted at its own scale and drawn at whatever size the context's gives it.
+    const float ps = pictureScale > 0 && std::isfinite(pictureScale) ? pictureScale : ctx.PixelScale();
     const int pw = std::max(1, static_cast<int>(std::lround(w * ps))), ph = std::max(1, static_cast<int>(std::lround(h * ps)));
     if (static_cast<long long>(pw) * ph > 4LL * 1024 * 1024) {
         DrawPlaceholderShapes(ctx, mn, mx, st);
@@ -334,6 +335,7 @@ void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle&
     RenderTexture tex;
     tex.kind = RenderTexture::Kind::Bitmap;
     tex.bitmap = it->second.picture;
+    tex.smooth = ps != ctx.PixelScale();
     // The context applies the widget's final alpha.
     ctx.Quad(mn, {mn.x + pw / ps, mn.y + ph / ps}, Color::White(), Color::White(), tex);
 }
@@ -400,7 +402,10 @@ void Sprite::Fill(DrawContext& ctx) {
         for (const auto& ch : gameObject().Children())
             if (ch->ActiveInHierarchy() && ch->GetComponentInChildren<Label>()) hasText = true;
     if (!hasText) st.label = ShortName(sprite_);
-    DrawPlaceholder(ctx, mn, mx, st);
+    if (ctx.PixelScale() <= 0) return;
+    const float scale = artScale_.Choose(ctx.PixelScale());
+    artScale_.Keep(scale);
+    DrawPlaceholder(ctx, mn, mx, st, scale);
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/render/PictureScale.h"
 #include "platform/ui/Widget.h"
 
 namespace qm {
@@ -70,6 +71,7 @@ private:
     bool gradient_ = false;
     Color gradientTop_ = Color::White();
     Color gradientBottom_{0.7f, 0.7f, 0.7f, 1};
+    PictureScale artScale_;  // placeholder art's pixel scale, steady while the widget's scale is animated
 };
 
 // Shared by sprites and textures: a tinted rounded rectangle with an optional name, filled and
@@ -81,7 +83,8 @@ struct PlaceholderStyle {
     Color gradientTop, gradientBottom;
     std::string label;
 };
-void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& style);
+// `pictureScale`: the pixel scale to paint the art at (see PictureScale); 0 for the context's.
+void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle& style, float pictureScale = 0);
 // A filled region (fill amount and direction) of the rectangle as a polygon in local units.
 std::vector<Vec2> FillPolygon(Vec2 mn, Vec2 mx, Sprite::FillDirection dir, float amount, bool invert);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Label.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/tween/Tweens.h"
 #include "tests/platform/ui_test_support.h"
 
 namespace qm::test {
@@ -30,6 +32,45 @@ protected:
         for (float y = y0; y < y1; ++y)
             for (float x = x0; x < x1; ++x) n += test(At(x, y));
         return n;
+    }
+    // Bounding box, in screen pixels, of what the last frame drew over the backdrop inside
+    // the UI rectangle (x0, y0)-(x1, y1); width and height 0 when nothing.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int Width() const { return x1 - x0; }
+        int Height() const { return y1 - y0; }
+    };
+    Box Drawn(float x0, float y0, float x1, float y1) const {
+        Box b{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+        bool any = false;
+        for (float y = y0; y < y1; ++y)
+            for (float x = x0; x < x1; ++x) {
+                Rgb c = At(x, y);
+                if (std::abs(c.r - 20) + std::abs(c.g - 20) + std::abs(c.b - 26) < 12) continue;
+                any = true;
+                const int px = static_cast<int>(360 + x), py = static_cast<int>(640 - y);
+                b.x0 = std::min(b.x0, px), b.y0 = std::min(b.y0, py);
+                b.x1 = std::max(b.x1, px + 1), b.y1 = std::max(b.y1, py + 1);
+            }
+        return any ? b : Box{};
+    }
+    // The summed brightness above the backdrop of the UI rectangle (how much is drawn there).
+    double Ink(float x0, float y0, float x1, float y1) const {
+        double sum = 0;
+        for (float y = y0; y < y1; ++y)
+            for (float x = x0; x < x1; ++x) {
+                Rgb c = At(x, y);
+                sum += std::abs(c.r - 20) + std::abs(c.g - 20) + std::abs(c.b - 26);
+            }
+        return sum;
+    }
+    // The pixels of the UI rectangle, row by row.
+    std::vector<std::uint32_t> Pixels(float x0, float y0, float x1, float y1) const {
+        std::vector<std::uint32_t> out;
+        for (float y = y0; y < y1; ++y)
+            for (float x = x0; x < x1; ++x)
+                out.push_back(renderer->PixelAt(static_cast<int>(360 + x), static_cast<int>(640 - y)));
+        return out;
     }
     void SetUp() override {
         UiTest::SetUp();
@@ -178,6 +219,102 @@ TEST_F(UiRenderCache, WidgetsPartlyOffScreenOrClippedDrawTheirVisiblePart) {
     EXPECT_TRUE(redish(At(0, 380))) << "the part inside the clip area";
     EXPECT_FALSE(redish(At(0, 420))) << "the part above the clip area";
     EXPECT_FALSE(redish(At(-250, 300))) << "art outside the clip area";
+}
+
+// A widget whose scale is animated keeps its picture and draws it scaled: the picture is made
+// again only when what it shows changes or the scale goes beyond a factor of two from it, and
+// once the scale rests the widget looks exactly as one that was never animated.
+TEST_F(UiRenderCache, ScaleAnimatedWidgetsDrawTheirKeptPictureScaled) {
+    auto makeLabel = [](GameObject& o) {
+        auto* l = o.AddComponent<Label>();
+        l->SetOverflow(Label::Overflow::ResizeFreely);
+        l->SetFontSize(40);
+        l->SetText("HELLO");
+        l->SetEffect(Label::Effect::Shadow);
+        l->SetEffectDistance({2, 2});
+    };
+    auto makeSprite = [](GameObject& o) {
+        auto* s = o.AddComponent<Sprite>();
+        s->SetSpriteName("Tile_red");
+        s->SetDimensions(60, 60);
+    };
+    auto makeFadedSprite = [&](GameObject& o) {
+        makeSprite(o);
+        o.GetComponent<Sprite>()->SetAlpha(0.5f);
+    };
+    auto longerText = [](GameObject& o) { o.GetComponent<Label>()->SetText("HELLO HELLO"); };
+    auto renamed = [](GameObject& o) { o.GetComponent<Sprite>()->SetSpriteName("Tile_blue"); };
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> make;
+        float from, to;  // scale of the widget's object, animated linearly over `frames`
+        int frames;
+        std::function<void(GameObject&)> change;  // halfway through, if any
+        int maxPictures;                          // pictures made while the scale moves
+    };
+    const std::vector<Case> cases = {
+        {"label grows", makeLabel, 1, 1.5f, 30, nullptr, 1},
+        {"label shrinks", makeLabel, 1, 0.6f, 30, nullptr, 1},
+        {"label grows past double", makeLabel, 1, 3, 30, nullptr, 2},
+        {"label pops in from nothing", makeLabel, 0, 1, 30, nullptr, 4},
+        {"label text changes while growing", makeLabel, 1, 1.5f, 30, longerText, 2},
+        {"sprite grows", makeSprite, 1, 1.5f, 30, nullptr, 1},
+        {"sprite shrinks", makeSprite, 1, 0.6f, 30, nullptr, 1},
+        {"sprite renamed while growing", makeSprite, 1, 1.5f, 30, renamed, 2},
+        {"faded sprite grows", makeFadedSprite, 1, 1.5f, 30, nullptr, 1},
+    };
+    const float x0 = -300, y0 = -150, x1 = 300, y1 = 150;  // where the widgets show
+    for (const Case& c : cases) {
+        GameObject* o = GameObject::Create("Pulse", root).Get();
+        c.make(*o);
+        o->transform().SetLocalScale({c.from, c.from, 1});
+        Frames(2);
+        // The pictures each frame draws.
+        std::vector<std::set<std::uint64_t>> drawn;
+        Subscription watch = UIRuntime::AddRenderTarget([&](const RenderList& list) {
+            drawn.emplace_back();
+            for (const RenderBatch& b : list.batches)
+                if (b.texture.kind == RenderTexture::Kind::Bitmap && b.texture.bitmap) drawn.back().insert(b.texture.bitmap->id);
+        });
+        Tweens::Scale(*o, c.to, static_cast<float>(c.frames) * static_cast<float>(kUiFrame))->SetEase(Ease::Linear);
+        Frames(c.frames / 2);
+        const std::set<std::uint64_t> beforeChange = drawn.back();
+        if (c.change) {
+            c.change(*o);
+            Frames(1);
+            EXPECT_NE(drawn.back(), beforeChange) << c.name << ": the change is drawn at once";
+        }
+        Frames(c.frames - c.frames / 2 - (c.change ? 1 : 0));
+        ASSERT_NEAR(o->transform().LocalScale().x, c.to, 1e-4f) << c.name;
+        std::set<std::uint64_t> made;
+        for (const auto& frame : drawn) made.insert(frame.begin(), frame.end());
+        EXPECT_GE(made.size(), 1u) << c.name;
+        EXPECT_LE(made.size(), static_cast<std::size_t>(c.maxPictures)) << c.name << ": pictures made while moving";
+        // The last moving frame drew the kept picture where, and as large as, the scale puts it.
+        const Box moving = Drawn(x0, y0, x1, y1);
+        const double movingInk = Ink(x0, y0, x1, y1);
+        watch = {};
+        Frames(2);
+        const Box rested = Drawn(x0, y0, x1, y1);
+        const double restedInk = Ink(x0, y0, x1, y1);
+        const std::vector<std::uint32_t> restedPixels = Pixels(x0, y0, x1, y1);
+        ASSERT_GT(rested.Width(), 0) << c.name;
+        EXPECT_NEAR(moving.x0, rested.x0, 2) << c.name;
+        EXPECT_NEAR(moving.x1, rested.x1, 2) << c.name;
+        EXPECT_NEAR(moving.y0, rested.y0, 2) << c.name;
+        EXPECT_NEAR(moving.y1, rested.y1, 2) << c.name;
+        EXPECT_NEAR(movingInk, restedInk, 0.1 * restedInk) << c.name << ": as much drawn, scaled as made at the scale";
+        // At rest, pixel for pixel the same as a widget that was never animated.
+        Destroy(o);
+        GameObject* still = GameObject::Create("Still", root).Get();
+        c.make(*still);
+        if (c.change) c.change(*still);
+        still->transform().SetLocalScale({c.to, c.to, 1});
+        Frames(1);
+        EXPECT_TRUE(Pixels(x0, y0, x1, y1) == restedPixels) << c.name << ": at rest as if never animated";
+        Destroy(still);
+        Frames(1);
+    }
 }
 
 // The way a window draws: pictures through renderer textures.
