@@ -51,12 +51,13 @@ void Quillmoor_ActionLimitDB::Init() {
     int position = 0;
     for (auto& row : ConfigReader::Instance().ParseToList(text, kTable)) {
         ++position;
-        if (row.size() < titles) {
+        // A short row stays: its missing cells read as empty, so a missing condition is off
+        // and a missing id disables the row. Dropping it instead would leave its feature with
+        // no row at all, which opens the feature at once.
+        if (row.size() < titles)
             Log::Warning(std::string(kTable) + ": row " + std::to_string(position) + " \"" +
                          Cell(row, "name") + "\" has " + std::to_string(row.size()) + " of " +
-                         std::to_string(titles) + " cells, skipped");
-            continue;
-        }
+                         std::to_string(titles) + " cells; the missing ones read as empty");
         _actionLimitData.push_back(std::move(row));
     }
 }

@@ -15,7 +15,8 @@ public:
 
     static Quillmoor_ActionLimitDB& GetInstance();
 
-    // Reads "data/datacsv/ActionLimit".
+    // Reads "data/datacsv/ActionLimit". A row shorter than the title line is kept: its
+    // missing cells read as empty (a condition off, an id of -1 that disables the row).
     void Init();
 
     // The ordinary check: levels reached, linked offer, light stars and XP level, each at least.

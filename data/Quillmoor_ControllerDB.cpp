@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
@@ -148,16 +149,37 @@ void Quillmoor_ControllerDB::CreateABTest() {
     UserProfile::setDataPathStorge(FormatLocal(firstLaunch));
     if (*validFrom > firstLaunch) return;
 
-    int total = 0;
-    for (const auto& [key, weight] : ab->TestValue) total += std::max(0, weight);
+    // Weights below 0 count as 0; the sum is taken wide so that large weights cannot wrap.
+    std::int64_t total = 0;
+    const std::string* weighted = nullptr;  // the last entry with a positive weight
+    for (const auto& [key, weight] : ab->TestValue) {
+        if (weight <= 0) continue;
+        total += weight;
+        weighted = &key;
+    }
     Log::Info("总权重 ： " + std::to_string(total));
-    if (total < 1) {
-        Log::Warning(std::string(kTable) + ": A/B weights sum to " + std::to_string(total) +
-                     "; the data folder stays as stored");
+    if (total > std::numeric_limits<int>::max()) {
+        Log::Error(std::string(kTable) + ": A/B weights sum to " + std::to_string(total) +
+                   ", more than a draw can take; the data folder stays as stored");
         return;
     }
-    // Every folder wins as many of the draws 1 ... total as its weight.
-    int r = Random::Range(1, total + 1);
+    if (total < 2) {
+        // The draw takes r from 1 to total - 1, which is empty here. A single weight of 1 still
+        // names one folder: it is taken without a draw; with no weight at all nothing changes.
+        if (total == 1) {
+            Log::Warning(std::string(kTable) + ": A/B weights sum to 1; no draw, the only weighted folder data_" +
+                         *weighted + " is taken");
+            UserProfile::setDataPathValueStorge("data_" + *weighted);
+        } else {
+            Log::Warning(std::string(kTable) + ": A/B weights sum to " + std::to_string(total) +
+                         "; no draw, the data folder stays as stored");
+        }
+        return;
+    }
+    // r runs from 1 to total - 1 (the total itself is never drawn): every folder but the last
+    // wins as many draws as its weight, the last one fewer. The publisher sets its weights
+    // against this draw, so A 1 and B 1 always give A.
+    int r = Random::Range(1, static_cast<int>(total));
     Log::Info("随机权重 ：" + std::to_string(r));
     std::string chosen = "data";
     for (const auto& [key, weight] : ab->TestValue) {

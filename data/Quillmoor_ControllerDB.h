@@ -32,6 +32,9 @@ public:
 
     // Runs the A/B choice, then reads the switch table of the chosen folder.
     void Init();
+    // The one-time folder choice: a draw r from 1 to total - 1 over the weights in their order.
+    // Weights summing to 1 take the one weighted folder without a draw; a sum of 0 (or one past
+    // the int range) logs and keeps the stored folder.
     void CreateABTest();
     // Forgets the choice: the next start with an A/B block draws again (debug aid).
     void ClearABTest();

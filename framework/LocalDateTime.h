@@ -10,6 +10,12 @@ namespace qm {
 // wall-clock reading (milliseconds since 1970-01-01 00:00:00 of that clock), so the
 // difference of two values is wall-clock time, and instants are converted with the
 // device zone's rules for each instant (daylight-saving time included).
+//
+// Every result is computed without wrapping: one whose milliseconds would not fit 64 bits is
+// refused with a warning in the log, and a defined value stands in. A date-time made from
+// numbers (FromInstant, FromFields) gives the 1970-01-01 epoch; an operation on a date-time
+// (AddMilliseconds, AddSeconds, Date) keeps it as it was; a number taken from date-times
+// (ToInstant, MillisecondsSince) gives the nearest 64-bit limit.
 class LocalDateTime {
 public:
     LocalDateTime() = default;
@@ -32,10 +38,11 @@ public:
     // Midnight of the same day.
     LocalDateTime Date() const;
 
-    LocalDateTime AddMilliseconds(std::int64_t ms) const { return LocalDateTime(wall_ + ms); }
+    LocalDateTime AddMilliseconds(std::int64_t ms) const;
+    // Rounded to the nearest millisecond.
     LocalDateTime AddSeconds(double seconds) const;
     // this - other, in milliseconds.
-    std::int64_t MillisecondsSince(const LocalDateTime& other) const { return wall_ - other.wall_; }
+    std::int64_t MillisecondsSince(const LocalDateTime& other) const;
 
     // "yyyy-MM-dd HH:mm:ss" (24-hour clock); Parse reads the same form back.
     std::string ToString() const;

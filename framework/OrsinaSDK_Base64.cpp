@@ -111,7 +111,11 @@ std::optional<std::string> OrsinaSDK_Base64::ValidateRepeat(std::string_view tab
 }
 
 bool OrsinaSDK_Base64::ValidateEqualPad(std::string_view table, std::string_view pad) {
-    return table.find(pad) == std::string_view::npos;
+    // By code point, as the maps hold them: the bytes of a pad can differ from the bytes of the
+    // same character in the table (an overlong form), and can occur inside another character.
+    std::u32string tableCps, padCps;
+    if (!DecodeUtf8(table, tableCps) || !DecodeUtf8(pad, padCps) || padCps.size() != 1) return false;
+    return tableCps.find(padCps[0]) == std::u32string::npos;
 }
 
 bool OrsinaSDK_Base64::SetPad(std::string_view value, std::string* error) {

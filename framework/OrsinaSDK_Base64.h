@@ -67,6 +67,8 @@ public:
 
     // Steps of the codec, kept open for the table checks.
     static std::optional<std::string> ValidateRepeat(std::string_view table);
+    // Whether the table leaves the pad out, comparing code points; false when either text is
+    // not UTF-8 or the pad is not one character.
     static bool ValidateEqualPad(std::string_view table, std::string_view pad);
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "framework/OrsinaSDK_WebRequest.h"
 #include "platform/device/Json.h"
@@ -32,7 +33,13 @@ std::int64_t RoundHalfEven(std::int64_t ns, std::int64_t unit) {
     return q;
 }
 
-std::int64_t InstantMsOfStamp(std::int64_t stamp, bool isSecond) { return isSecond ? stamp * 1000 : stamp; }
+// The milliseconds of a stamp; nothing when a stamp in seconds has no 64-bit milliseconds.
+std::optional<std::int64_t> InstantMsOfStamp(std::int64_t stamp, bool isSecond) {
+    if (!isSecond) return stamp;
+    std::int64_t ms = 0;
+    if (__builtin_mul_overflow(stamp, std::int64_t{1000}, &ms)) return std::nullopt;
+    return ms;
+}
 
 }  // namespace
 
@@ -76,9 +83,11 @@ void OrsinaSDK_TimeTool::RequestServerTime(std::function<void(bool, std::int64_t
             TimeStampData data;
             data.code = JsonUtil::GetInt(reply, "code", 0);
             data.msg = JsonUtil::GetString(reply, "msg");
-            data.data = JsonUtil::GetInt64(reply, "data", 0);
-            if (reply.is_object() && data.code == 200 && JsonUtil::Member(reply, "data") &&
-                JsonUtil::Member(reply, "data")->is_number_integer()) {
+            // Only a JSON integer that fits 64 bits is a time; anything else is a failed fetch.
+            const Json* time = JsonUtil::Member(reply, "data");
+            std::optional<std::int64_t> ms = time ? JsonUtil::IntegerOf<std::int64_t>(*time, "data") : std::nullopt;
+            data.data = ms.value_or(0);
+            if (data.code == 200 && ms) {
                 done(true, data.data);
                 return;
             }
@@ -110,7 +119,13 @@ void OrsinaSDK_TimeTool::GetTimeByServer(std::function<void(const LocalDateTime&
 }
 
 LocalDateTime OrsinaSDK_TimeTool::NormalizeTimpstamp(std::int64_t timpStamp, bool isSecond) {
-    return LocalDateTime::FromInstant(InstantMsOfStamp(timpStamp, isSecond));
+    auto ms = InstantMsOfStamp(timpStamp, isSecond);
+    if (!ms) {
+        Log::Warning("TIME STAMP OUT OF RANGE: " + std::to_string(timpStamp) +
+                     " s overflows 64-bit milliseconds; 1970-01-01 00:00:00 UTC stands in");
+        return dtStart();
+    }
+    return LocalDateTime::FromInstant(*ms);
 }
 
 std::string OrsinaSDK_TimeTool::NormalizeStrTimpstamp(std::int64_t timpStamp, bool isSecond) {
@@ -150,8 +165,9 @@ std::string OrsinaSDK_TimeTool::DateStringFromNow(std::string_view dt) {
     }
     std::int64_t seconds = std::strtoll(std::string(dt).c_str(), nullptr, 10);
     LocalDateTime t = NormalizeTimpstamp(seconds, true);
-    double spanMs = static_cast<double>(LocalNow().MillisecondsSince(t));
-    OrsinaSDKManager::ShowSDKLog("DateStringFromNow span ms = " + std::to_string(static_cast<long long>(spanMs)));
+    const std::int64_t span = LocalNow().MillisecondsSince(t);
+    double spanMs = static_cast<double>(span);
+    OrsinaSDKManager::ShowSDKLog("DateStringFromNow span ms = " + std::to_string(span));
     double days = spanMs / 86400000.0;
     double hours = spanMs / 3600000.0;
     double minutes = spanMs / 60000.0;

@@ -38,7 +38,8 @@ public:
     // The same for callers that take the date-time alone.
     static void GetTimeByServer(std::function<void(const LocalDateTime&)> succ);
 
-    // The local date-time of a stamp, converted with the zone's rules for that instant.
+    // The local date-time of a stamp, converted with the zone's rules for that instant. A stamp
+    // whose milliseconds do not fit 64 bits is refused with a warning: dtStart() stands in.
     static LocalDateTime NormalizeTimpstamp(std::int64_t timpStamp, bool isSecond);
     // "yyyy-MM-dd hh:mm:ss" with the hour on the 12-hour clock (01 to 12).
     static std::string NormalizeStrTimpstamp(std::int64_t timpStamp, bool isSecond);

@@ -15,7 +15,7 @@ std::optional<OrsinaSDKManager_TestData> OrsinaSDKManager_TestData::FromJson(con
     data.ValidataTime = JsonUtil::GetString(node, "ValidataTime");
     if (const Json* weights = JsonUtil::Member(node, "TestValue"); weights && weights->is_object())
         for (auto it = weights->begin(); it != weights->end(); ++it)
-            data.TestValue.emplace_back(it.key(), it->is_number_integer() ? it->get<int>() : 0);
+            data.TestValue.emplace_back(it.key(), JsonUtil::IntegerOf<int>(*it, "TestValue." + it.key()).value_or(0));
     return data;
 }
 

@@ -16,7 +16,8 @@ struct OrsinaSDKManager_TestData {
     std::vector<std::pair<std::string, int>> TestValue;
 
     // Reads {"ValidataTime": "...", "TestValue": {"A": 50, ...}}; a weight that is no
-    // integer reads as 0. Nothing when the node is no object.
+    // integer, or one outside 32 bits (with a warning), reads as 0. Nothing when the node is
+    // no object.
     static std::optional<OrsinaSDKManager_TestData> FromJson(const Json& node);
 };
 

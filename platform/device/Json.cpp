@@ -25,14 +25,12 @@ const Json* JsonUtil::Member(const Json& node, std::string_view key) {
 
 int JsonUtil::GetInt(const Json& node, std::string_view key, int fallback) {
     const Json* m = Member(node, key);
-    if (!m || !m->is_number_integer()) return fallback;
-    return m->get<int>();
+    return m ? IntegerOf<int>(*m, key).value_or(fallback) : fallback;
 }
 
 long long JsonUtil::GetInt64(const Json& node, std::string_view key, long long fallback) {
     const Json* m = Member(node, key);
-    if (!m || !m->is_number_integer()) return fallback;
-    return m->get<long long>();
+    return m ? IntegerOf<long long>(*m, key).value_or(fallback) : fallback;
 }
 
 float JsonUtil::GetFloat(const Json& node, std::string_view key, float fallback) {
@@ -64,6 +62,11 @@ Json JsonUtil::ParseObject(std::string_view text, std::string_view what) {
 
 void JsonUtil::WarnNotObject(std::string_view what) {
     Log::Warning("JSON IS NOT AN OBJECT in " + std::string(what));
+}
+
+void JsonUtil::WarnOutOfRange(std::string_view what, const Json& v, int bits, bool isSigned) {
+    Log::Warning("JSON NUMBER OUT OF RANGE in " + std::string(what) + ": " + Dump(v) + " does not fit " +
+                 (isSigned ? "a signed " : "an unsigned ") + std::to_string(bits) + "-bit integer");
 }
 
 const Json* JsonUtil::Element(const Json& node, std::size_t index) {

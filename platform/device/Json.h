@@ -6,8 +6,11 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/device/NumberCast.h"
 
 namespace qm {
 
@@ -29,6 +32,8 @@ public:
     static Json ParseObject(std::string_view text, std::string_view what = "json");
 
     // Lenient typed reads: a missing member or a value of another type gives the fallback.
+    // GetInt and GetInt64 take JSON integers only; one outside the type's range gives the
+    // fallback and a warning.
     static int GetInt(const Json& node, std::string_view key, int fallback = 0);
     static long long GetInt64(const Json& node, std::string_view key, long long fallback = 0);
     static float GetFloat(const Json& node, std::string_view key, float fallback = 0.0f);
@@ -74,25 +79,57 @@ public:
         return j;
     }
 
+    // The integer conversion behind every integer read of JSON: a JSON integer (and, with
+    // wholeFloats, a float truncated toward zero) as T, when T holds it. A number outside T's
+    // range gives nothing and a warning naming `what`; a value of another kind gives nothing.
+    template <class T>
+        requires NumberCast::kInteger<T>
+    static std::optional<T> IntegerOf(const Json& v, std::string_view what, bool wholeFloats = false) {
+        std::optional<T> n;
+        if (v.is_number_unsigned()) n = NumberCast::FromInteger<T>(v.get<Json::number_unsigned_t>());
+        else if (v.is_number_integer()) n = NumberCast::FromInteger<T>(v.get<Json::number_integer_t>());
+        else if (wholeFloats && v.is_number_float()) n = NumberCast::FromDouble<T>(v.get<Json::number_float_t>());
+        else return std::nullopt;
+        if (!n) WarnOutOfRange(what, v, std::numeric_limits<T>::digits + std::is_signed_v<T>, std::is_signed_v<T>);
+        return n;
+    }
+
     // One member into a field; false (field untouched) when missing or unconvertible.
     template <class T>
     static bool ReadField(const Json& node, std::string_view key, T& out) {
         const Json* m = Member(node, key);
-        return m && ReadValue(*m, out);
+        return m && ReadValue(*m, out, key);
     }
     template <class T>
     static void WriteField(Json& node, std::string_view key, const T& value) {
         WriteValue(node[std::string(key)], value);
     }
 
+    // One value into out; `what` names it in a warning. Integers (alone or as array
+    // elements) read through IntegerOf, floats truncated toward zero.
     template <class T>
-    static bool ReadValue(const Json& v, T& out) {
+    static bool ReadValue(const Json& v, T& out, std::string_view what = "json") {
         if constexpr (std::is_same_v<T, bool>) {
             if (v.is_boolean()) return out = v.get<bool>(), true;
             if (v.is_number_integer()) return out = v.get<long long>() != 0, true;
             return false;
         } else if constexpr (std::is_integral_v<T>) {
-            return ReadInteger(v, out);
+            if (v.is_boolean()) return out = static_cast<T>(v.get<bool>() ? 1 : 0), true;
+            auto n = IntegerOf<T>(v, what, true);
+            if (!n) return false;
+            out = *n;
+            return true;
+        } else if constexpr (IsIntegerVector<T>::value) {
+            if (!v.is_array()) return false;
+            T elements;
+            elements.reserve(v.size());
+            for (const Json& e : v) {
+                typename T::value_type n{};
+                if (!ReadValue(e, n, what)) return false;
+                elements.push_back(n);
+            }
+            out = std::move(elements);
+            return true;
         } else if constexpr (std::is_floating_point_v<T>) {
             if (v.is_number()) return out = static_cast<T>(v.get<double>()), true;
             if (v.is_boolean()) return out = v.get<bool>() ? T(1) : T(0), true;
@@ -123,35 +160,12 @@ public:
 
 private:
     static void WarnNotObject(std::string_view what);
+    static void WarnOutOfRange(std::string_view what, const Json& v, int bits, bool isSigned);
+
     template <class T>
-    static bool ReadInteger(const Json& v, T& out) {
-        if (v.is_boolean()) return out = static_cast<T>(v.get<bool>() ? 1 : 0), true;
-        if (v.is_number_unsigned()) {
-            auto n = v.get<unsigned long long>();
-            if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return false;
-            return out = static_cast<T>(n), true;
-        }
-        if (v.is_number_integer()) {
-            auto n = v.get<long long>();
-            if constexpr (std::is_unsigned_v<T>) {
-                if (n < 0 || static_cast<unsigned long long>(n) > std::numeric_limits<T>::max()) return false;
-            } else {
-                if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                    n > static_cast<long long>(std::numeric_limits<T>::max()))
-                    return false;
-            }
-            return out = static_cast<T>(n), true;
-        }
-        if (v.is_number_float()) {
-            // Truncated toward zero, when the whole part fits.
-            const double d = std::trunc(v.get<double>());
-            if (!std::isfinite(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max()))
-                return false;
-            return out = static_cast<T>(d), true;
-        }
-        return false;
-    }
+    struct IsIntegerVector : std::false_type {};
+    template <class E, class A>
+    struct IsIntegerVector<std::vector<E, A>> : std::bool_constant<NumberCast::kInteger<E>> {};
 };
 
 }  // namespace qm

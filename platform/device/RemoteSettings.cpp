@@ -3,8 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -26,18 +26,17 @@ const Json* Find(std::string_view key) {
 int RemoteSettings::GetInt(std::string_view key, int fallback) {
     const Json* j = Find(key);
     if (!j) return fallback;
-    if (j->is_number_integer()) {
-        long long n = j->get<long long>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return fallback;
-        return static_cast<int>(n);
-    }
+    if (j->is_number_integer()) return JsonUtil::IntegerOf<int>(*j, key).value_or(fallback);
     if (j->is_string()) {
+        const std::string s = j->get<std::string>();
         try {
             std::size_t used = 0;
-            const std::string s = j->get<std::string>();
             int n = std::stoi(s, &used);
             if (used == s.size()) return n;
-        } catch (...) {
+        } catch (const std::out_of_range&) {
+            Log::Warning("REMOTE SETTING OUT OF RANGE: " + std::string(key) + " = " + s +
+                         " does not fit a signed 32-bit integer");
+        } catch (const std::invalid_argument&) {
         }
     }
     return fallback;

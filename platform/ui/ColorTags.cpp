@@ -86,14 +86,7 @@ std::vector<ColorTags::Char> ColorTags::Parse(std::string_view text, bool encodi
                 continue;
             }
         }
-        // One UTF-8 sequence.
-        std::size_t start = i;
-        unsigned char c0 = static_cast<unsigned char>(text[i]);
-        std::size_t n = c0 < 0x80 ? 1 : (c0 >> 5) == 6 ? 2 : (c0 >> 4) == 14 ? 3 : (c0 >> 3) == 30 ? 4 : 1;
-        if (start + n > text.size()) n = 1;
-        std::u32string cp = DecodeUtf8(text.substr(start, n));
-        i += n;
-        for (char32_t ch : cp) out.push_back({ch, stack.back()});
+        out.push_back({DecodeOne(text, i), stack.back()});
     }
     return out;
 }
@@ -117,29 +110,34 @@ std::string ColorTags::Encode(Color c, bool withAlpha) {
     return buf;
 }
 
+char32_t ColorTags::DecodeOne(std::string_view s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    auto continuation = [&](std::size_t k) { return k < s.size() && (byte(k) >> 6) == 2; };
+    const unsigned char c = byte(i);
+    char32_t cp = 0;
+    std::size_t n = 0;
+    char32_t lowest = 0;  // below this the sequence is an overlong form
+    if (c < 0x80) { ++i; return c; }
+    if ((c >> 5) == 6) { cp = c & 0x1F; n = 2; lowest = 0x80; }
+    else if ((c >> 4) == 14) { cp = c & 0x0F; n = 3; lowest = 0x800; }
+    else if ((c >> 3) == 30) { cp = c & 0x07; n = 4; lowest = 0x10000; }
+    std::size_t k = 1;
+    for (; n > 0 && k < n && continuation(i + k); ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
+    if (n > 0 && k == n && cp >= lowest && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) {
+        i += n;
+        return cp;
+    }
+    // A broken sequence (cut short, a stray continuation byte, an overlong form, a surrogate
+    // or a value past U+10FFFF) is one U+FFFD, together with the continuation bytes after it.
+    ++i;
+    while (continuation(i)) ++i;
+    return 0xFFFD;
+}
+
 std::u32string ColorTags::DecodeUtf8(std::string_view s) {
     std::u32string out;
     std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        std::size_t n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; n = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; n = 3; }
-        else if ((c >> 3) == 30) { cp = c & 0x07; n = 4; }
-        else { out.push_back(0xFFFD); ++i; continue; }
-        if (i + n > s.size()) { out.push_back(0xFFFD); break; }
-        bool ok = true;
-        for (std::size_t k = 1; k < n; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) { out.push_back(0xFFFD); ++i; continue; }
-        out.push_back(cp);
-        i += n;
-    }
+    while (i < s.size()) out.push_back(DecodeOne(s, i));
     return out;
 }
 

@@ -27,7 +27,12 @@ public:
     // A tag for a colour: "[RRGGBB]" (or "[RRGGBBAA]" with alpha).
     static std::string Encode(Color color, bool withAlpha = false);
 
+    // Code points of UTF-8 text. A broken sequence (cut short, a stray continuation byte, an
+    // overlong form, a surrogate, a value past U+10FFFF) gives one U+FFFD, and decoding goes on
+    // at the next byte that is not a continuation byte: "abc\xE4d" reads as "abc", U+FFFD, "d".
     static std::u32string DecodeUtf8(std::string_view text);
+    // The code point at text[i] (i < text.size()), moving i past its sequence as above.
+    static char32_t DecodeOne(std::string_view text, std::size_t& i);
     static std::string EncodeUtf8(std::u32string_view text);
     static std::string EncodeUtf8(char32_t code);
 };

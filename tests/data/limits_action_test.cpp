@@ -157,8 +157,7 @@ TEST_F(FeatureLimitTest, LinkedOffersPassByTheirStoredStates) {
 TEST_F(FeatureLimitTest, NamesRowsAndCellsOutsideTheRules) {
     LogCapture log;
     auto& db = Load();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Short\" has 3 of 9 cells"));  // skipped
-    EXPECT_TRUE(db.JudgeLimit("Short"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Short\" has 3 of 9 cells"));  // kept, see below
     EXPECT_TRUE(db.JudgeLimit("NoSuchFeature"));
     EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("NoSuchFeature"));
     EXPECT_TRUE(db.JudgeLimit("Twice"));  // only the first row of a name counts
@@ -178,6 +177,67 @@ TEST_F(FeatureLimitTest, NamesRowsAndCellsOutsideTheRules) {
     // Names compare exactly.
     EXPECT_FALSE(db.JudgeLimit("Spirite"));
     EXPECT_TRUE(db.JudgeLimit("spirite"));
+}
+
+// Rows written without their trailing commas, in a table whose id column comes last: a
+// short row has no id cell.
+constexpr const char* kShortRows =
+    "name,condition1,condition2,condition3,condition4,condition5,actionType,actionIndex,id\n"
+    "-\n"
+    "-\n"
+    "Full,5,,,,,,,1\n"
+    "ShortMin,5\n"
+    "ShortWindow,3,4\n"
+    "TwiceShort,50\n"
+    "TwiceShort,,,,,,,,2\n";
+
+TEST_F(FeatureLimitTest, RowsShorterThanTheTitlesAreKeptAndAMissingIdDisablesThem) {
+    LogCapture log;
+    auto& db = Load(kShortRows);
+    EXPECT_EQ(db.ActionLimitData().size(), 5u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"ShortMin\" has 2 of 9 cells"));
+
+    enum Check { Ordinary, Window };
+    struct Case {
+        const char* name;
+        Check check;
+        int levels;
+        bool expected;
+    } cases[] = {
+        {"Full", Ordinary, 4, false},  // the full row of the same layout reads as written
+        {"Full", Ordinary, 5, true},
+        {"ShortMin", Ordinary, 10, false},  // no id cell: a disabled row, never an open feature
+        {"ShortMin", Window, 10, false},
+        {"ShortWindow", Window, 3, false},
+        {"TwiceShort", Ordinary, 60, false},  // the first row of a name counts, short or not
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.levels));
+        Book(Enums::ModeType::Light, c.levels, 0);
+        log.Clear();
+        EXPECT_EQ(c.check == Ordinary ? db.JudgeLimit(c.name) : db.JudgeLimitForAllLevelLimit(c.name), c.expected);
+        EXPECT_EQ(log.Contains("have not ActionLimit"), std::string(c.name) != "Full");
+    }
+}
+
+TEST_F(FeatureLimitTest, AShortLinkedRowStillNamesItsOffer) {
+    // The linked row (id 5 in the first column) lacks its pack cell; its offer still decides.
+    auto& db = Load(
+        "id,name,condition1,condition2,condition3,condition4,condition5,actionType,actionIndex\n-\n-\n"
+        "1,LinkToShort,,,5,,,,\n"
+        "2,ShortCondition,7\n"
+        "5,ShortTarget,,,,,,MonthCardPay\n");
+    EXPECT_FALSE(db.JudgeLimit("LinkToShort"));
+    Quillmoor_MonthCardPayDB::setMonthCardPayState(true);
+    EXPECT_TRUE(db.JudgeLimit("LinkToShort"));
+
+    // A short row with its id first keeps the conditions it has and leaves the rest off.
+    Book(Enums::ModeType::Light, 6, 0);
+    EXPECT_FALSE(db.JudgeLimit("ShortCondition"));
+    EXPECT_FALSE(db.JudgeLimitForAllLevelLimit("ShortCondition"));
+    Book(Enums::ModeType::Light, 7, 0);
+    EXPECT_TRUE(db.JudgeLimit("ShortCondition"));
+    EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("ShortCondition"));
 }
 
 TEST_F(FeatureLimitTest, MissingTableLeavesEveryFeatureOpen) {

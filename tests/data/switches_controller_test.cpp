@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <vector>
 
 #include "data/Quillmoor_ControllerDB.h"
 #include "platform/core/Log.h"
@@ -141,36 +143,91 @@ TEST_F(SwitchTest, InstallsFromBeforeTheValidityDateKeepTheirFolderForGood) {
     EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
 }
 
-TEST_F(SwitchTest, NewInstallsDrawTheirFolderByWeight) {
+TEST_F(SwitchTest, NewInstallsDrawTheirFolderByWeightFromOneToBelowTheTotal) {
     for (const char* folder : {"data_B", "data_C"})
         Resources::SetOverride(std::string(folder) + "/datacsv/ContorllerLimit", kSwitches);
-    Block("2024-06-01", {{"A", 1}, {"B", 1}, {"C", 2}});
     Now("2024-07-01 12:00:00");  // no stored first launch: now counts
-    std::map<std::string, int> wins;
-    for (int i = 0; i < 4000; ++i) {
-        UserProfile::setDataPathStorge("");
-        Quillmoor_ControllerDB::Instance().CreateABTest();
-        ++wins[UserProfile::getDataPathValueStorge()];
+    // r runs from 1 to total - 1: every folder but the last wins its weight in draws, the
+    // last one fewer; expected are the draws each folder wins out of total - 1.
+    struct Case {
+        std::vector<std::pair<std::string, int>> weights;
+        std::map<std::string, int> wins;
+    };
+    const std::vector<Case> cases = {
+        {{{"A", 1}, {"B", 1}}, {{"data_A", 1}}},                          // A 1, B 1: always A
+        {{{"A", 2}, {"B", 1}}, {{"data_A", 2}}},                          // the last folder wins no draw
+        {{{"A", 1}, {"B", 2}}, {{"data_A", 1}, {"data_B", 1}}},
+        {{{"A", 1}, {"B", 1}, {"C", 2}}, {{"data_A", 1}, {"data_B", 1}, {"data_C", 1}}},
+        {{{"C", 3}}, {{"data_C", 2}}},                                    // a single weight: always it
+        {{{"A", 0}, {"B", -4}, {"C", 2}}, {{"data_C", 1}}},               // weights of 0 or less count 0
+    };
+    constexpr int kRuns = 2000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.weights));
+        Block("2024-06-01", c.weights);
+        int draws = 0;
+        for (const auto& [folder, n] : c.wins) draws += n;
+        std::map<std::string, int> wins;
+        for (int i = 0; i < kRuns; ++i) {
+            UserProfile::setDataPathStorge("");
+            Quillmoor_ControllerDB::Instance().CreateABTest();
+            ++wins[UserProfile::getDataPathValueStorge()];
+        }
+        EXPECT_EQ(UserProfile::getDataPathStorge(), "2024-07-01 12:00:00");
+        for (const auto& [folder, n] : wins) {
+            SCOPED_TRACE(folder);
+            ASSERT_TRUE(c.wins.count(folder)) << n << " wins for a folder that cannot win";
+            if (c.wins.size() == 1) EXPECT_EQ(n, kRuns);
+            else EXPECT_NEAR(n, kRuns * c.wins.at(folder) / draws, kRuns / 20);
+        }
     }
-    EXPECT_EQ(UserProfile::getDataPathStorge(), "2024-07-01 12:00:00");
-    // Shares follow the weights 1 : 1 : 2, equal weights alike.
-    EXPECT_NEAR(wins["data_A"], 1000, 150);
-    EXPECT_NEAR(wins["data_B"], 1000, 150);
-    EXPECT_NEAR(wins["data_C"], 2000, 150);
 }
 
-TEST_F(SwitchTest, EqualWeightsOfOneEachCanChooseEitherFolder) {
-    Resources::SetOverride("data_B/datacsv/ContorllerLimit", kSwitches);
-    Block("2024-06-01", {{"A", 1}, {"B", 1}});
+TEST_F(SwitchTest, WeightsThatLeaveNothingToDrawTakeTheOnlyFolderOrKeepTheStoredOne) {
+    for (const char* folder : {"data_B", "data_C"})
+        Resources::SetOverride(std::string(folder) + "/datacsv/ContorllerLimit", kSwitches);
     Now("2024-07-01");
-    std::map<std::string, int> wins;
-    for (int i = 0; i < 200; ++i) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int>> weights;
+        const char* expected;
+        LogLevel level;
+        const char* logged;
+    };
+    const int kMax = std::numeric_limits<int>::max();
+    const std::vector<Case> cases = {
+        {"one weight of 1", {{"B", 1}}, "data_B", LogLevel::Warning, "weights sum to 1"},
+        {"one weighted folder among empty ones", {{"A", 0}, {"C", 1}, {"B", 0}}, "data_C", LogLevel::Warning,
+         "data_C is taken"},
+        {"all weights 0", {{"B", 0}}, "data_C", LogLevel::Warning, "weights sum to 0"},
+        {"no weights", {}, "data_C", LogLevel::Warning, "weights sum to 0"},
+        {"negative weights", {{"B", -3}}, "data_C", LogLevel::Warning, "weights sum to 0"},
+        {"a sum beyond any draw", {{"A", kMax}, {"B", kMax}}, "data_C", LogLevel::Error, "4294967294"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         UserProfile::setDataPathStorge("");
+        UserProfile::setDataPathValueStorge("data_C");  // the stored folder
+        Block("2024-06-01", c.weights);
+        LogCapture log;
         Quillmoor_ControllerDB::Instance().CreateABTest();
-        ++wins[UserProfile::getDataPathValueStorge()];
+        EXPECT_TRUE(log.Contains(c.level, c.logged));
+        EXPECT_EQ(UserProfile::getDataPathValueStorge(), c.expected);
+        EXPECT_FALSE(UserProfile::getDataPathStorge().empty());  // the choice has been made
     }
-    EXPECT_GT(wins["data_A"], 50);
-    EXPECT_GT(wins["data_B"], 50);
+}
+
+TEST_F(SwitchTest, WeightsOutsideThirtyTwoBitsReadAsZero) {
+    LogCapture log;
+    auto block = OrsinaSDKManager_TestData::FromJson(JsonUtil::ParseObject(
+        R"({"ValidataTime":"2024-06-01","TestValue":{"A":4294967297,"B":3,"C":18446744073709551615,"D":"7"}})"));
+    ASSERT_TRUE(block);
+    // 2^32 + 1 once read as a weight of 1 and 2^64 - 1 as -1.
+    EXPECT_EQ(block->TestValue,
+              (std::vector<std::pair<std::string, int>>{{"A", 0}, {"B", 3}, {"C", 0}, {"D", 0}}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "TestValue.A"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "TestValue.C"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "TestValue.D"));
 }
 
 TEST_F(SwitchTest, TheChosenFolderDecidesWhichSwitchTableIsRead) {

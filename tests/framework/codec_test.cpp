@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "framework/MD5Util.h"
 #include "framework/OrsinaSDK_Base64.h"
@@ -102,6 +104,48 @@ TEST(Base64Test, TableAndPadChangesAreCheckedAndAFailedChangeKeepsThePreviousPai
     ASSERT_TRUE(codec.SetPad("="));
     ASSERT_TRUE(codec.SetCodeTable(standard + "-"));
     EXPECT_EQ(codec.Encode("foob"), "Zm9vYg==");
+}
+
+TEST(Base64Test, ThePadIsComparedWithTheTableByCodePoint) {
+    LogCapture log;
+    const std::string first63 = std::string(OrsinaSDK_Base64::kStandardCodeTable).substr(0, 63);
+    // "\xC1\xBE" and "\xC1\xBD" are two-byte (overlong) forms of "~" and "}": the same code
+    // points as the one-byte characters, though no byte matches.
+    struct Case {
+        const char* name;
+        std::string table;  // set first, with the default pad "~"
+        std::string pad;    // then set, when not empty
+        bool tableOk, padOk;
+    };
+    const std::vector<Case> cases = {
+        {"table holding the pad in another form", first63 + "\xC1\xBE", "", false, false},
+        {"pad in another form than in the table", first63 + "\xC1\xBD", "}", true, false},
+        {"two-byte table character, one-byte pad", first63 + "\xC3\xA9", "!", true, true},
+        {"two-byte pad in the table", first63 + "\xC3\xA9", "\xC3\xA9", true, false},
+        {"two-byte pad outside the table", first63 + "!", "\xC3\xA9", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrsinaSDK_Base64 codec;
+        std::string error;
+        EXPECT_EQ(codec.SetCodeTable(c.table, &error), c.tableOk) << error;
+        if (!c.tableOk) {
+            EXPECT_EQ(error, "密码表中包含了补码字符：~");
+            EXPECT_EQ(codec.CodeTable(), OrsinaSDK_Base64::kDefaultCodeTable);
+        }
+        if (!c.pad.empty()) {
+            EXPECT_EQ(codec.SetPad(c.pad, &error), c.padOk) << error;
+            EXPECT_EQ(codec.Pad(), c.padOk ? c.pad : std::string(OrsinaSDK_Base64::kDefaultPad));
+        }
+        // Whatever was accepted still round-trips: the pad never doubles as a table character.
+        for (const char* text : {"a", "ab", "abc", "\xFF\xFE\xFD?"}) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(codec.Decode(codec.Encode(text)), std::optional<std::string>(text));
+        }
+    }
+    EXPECT_FALSE(OrsinaSDK_Base64::ValidateEqualPad(OrsinaSDK_Base64::kStandardCodeTable, "\xC0\xAF"));  // "/"
+    EXPECT_TRUE(OrsinaSDK_Base64::ValidateEqualPad(OrsinaSDK_Base64::kStandardCodeTable, "~"));
+    EXPECT_FALSE(OrsinaSDK_Base64::ValidateEqualPad(OrsinaSDK_Base64::kStandardCodeTable, "=="));
 }
 
 TEST(Md5Test, DigestsOfTextsBytesAndFiles) {

@@ -1,5 +1,8 @@
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -160,6 +163,59 @@ TEST_F(TimeToolTest, HowLongAgoNumbersByUnit) {
     EXPECT_EQ(OrsinaSDK_TimeTool::GetCurMonth("zh-CN", 1700000000), "11月");
 }
 
+TEST_F(TimeToolTest, StampsAndDateTimesWhoseMillisecondsOverflowAreRefused) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    ZoneScope china("CST-8");  // a zone ahead of UTC, so that converting kMax to local time overflows
+    const LocalDateTime epoch = OrsinaSDK_TimeTool::dtStart();
+    // The largest stamp in seconds whose local reading, 8 hours ahead, still fits.
+    constexpr std::int64_t kLargest = (kMax - 8 * 3600000) / 1000;
+    struct Case {
+        const char* name;
+        std::function<LocalDateTime()> convert;
+        LocalDateTime expected;
+    };
+    const LocalDateTime sample = LocalDateTime::FromInstant(1700000000000);
+    const std::vector<Case> cases = {
+        {"stamp in seconds past the milliseconds", [] { return OrsinaSDK_TimeTool::NormalizeTimpstamp(kMax / 1000 + 1, true); },
+         epoch},
+        {"negative stamp past the milliseconds", [] { return OrsinaSDK_TimeTool::NormalizeTimpstamp(kMin / 1000 - 1, true); },
+         epoch},
+        {"largest stamp in seconds", [] { return OrsinaSDK_TimeTool::NormalizeTimpstamp(kLargest, true); },
+         LocalDateTime::FromWallClock(kLargest * 1000 + 8 * 3600000)},
+        {"instant whose local reading overflows", [] { return LocalDateTime::FromInstant(kMax); }, epoch},
+        {"largest year of the fields", [] { return LocalDateTime::FromFields(std::numeric_limits<int>::max(), 1, 1); },
+         LocalDateTime()},
+        {"adding past the end", [&] { return sample.AddMilliseconds(kMax); }, sample},
+        {"adding seconds past the end", [&] { return sample.AddSeconds(1e17); }, sample},
+        {"adding a NaN of seconds", [&] { return sample.AddSeconds(std::nan("")); }, sample},
+        {"midnight before the first day", [] { return LocalDateTime::FromWallClock(kMin).Date(); },
+         LocalDateTime::FromWallClock(kMin)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(c.convert(), c.expected);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "OUT OF RANGE"), std::string(c.name) != "largest stamp in seconds");
+    }
+
+    // Numbers taken from date-times stop at the nearest limit.
+    LogCapture log;
+    EXPECT_EQ(LocalDateTime::FromWallClock(kMax).MillisecondsSince(LocalDateTime::FromWallClock(-1)), kMax);
+    EXPECT_EQ(LocalDateTime::FromWallClock(kMin).MillisecondsSince(LocalDateTime::FromWallClock(1)), kMin);
+    EXPECT_EQ(LocalDateTime::FromWallClock(kMin).ToInstant(), kMin);  // the zone is ahead: the instant is earlier
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    // Fields of the lowest reading are computed without overflow.
+    EXPECT_EQ(LocalDateTime::FromWallClock(kMin).Millisecond(), 192);
+    EXPECT_EQ(LocalDateTime::FromWallClock(kMin).Hour(), 16);
+    // Values inside the range are untouched.
+    EXPECT_EQ(sample.AddSeconds(1.5).MillisecondsSince(sample), 1500);
+    EXPECT_EQ(sample.AddSeconds(-0.0005).MillisecondsSince(sample), -1);  // halves away from zero
+    EXPECT_EQ(Fields(OrsinaSDK_TimeTool::NormalizeTimpstamp(1700000000, true)), "2023-11-15 06:13:20");
+    EXPECT_EQ(LocalDateTime::FromWallClock(kMax).Date().MillisecondsSince(LocalDateTime::FromWallClock(kMax)),
+              -(kMax % 86400000));
+}
+
 class ServerTimeTest : public FrameworkTest {
 protected:
     void SetUp() override {
@@ -215,6 +271,11 @@ TEST_F(ServerTimeTest, AFailedFetchGivesTheDeviceClockAndSaysSo) {
         {"HTTP error", 503, "down", "OrsinaSDK_TimeTool.GetTimeStampByReq.error = "},
         {"unreadable reply", 200, "<html>", "parse"},
         {"no time in the reply", 200, R"({"msg":"ok","code":200})", "\"code\":200"},
+        // Numbers that once wrapped: a code of 2^32 + 200 read as 200, a time of 2^64 - 1 as -1.
+        {"code outside 32 bits", 200, R"({"msg":"ok","code":4294967496,"data":1700000000123})", "4294967496"},
+        {"time outside 64 bits", 200, R"({"msg":"ok","code":200,"data":18446744073709551615})",
+         "JSON NUMBER OUT OF RANGE in data"},
+        {"time as a float", 200, R"({"msg":"ok","code":200,"data":1.7e12})", "1.7e12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

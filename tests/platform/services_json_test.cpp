@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/device/Json.h"
+#include "platform/device/NumberCast.h"
 #include "platform/core/Log.h"
 
 using namespace qm;
@@ -106,6 +110,102 @@ TEST(JsonRecords, ReadKeepsDefaultsForMissingOrMistypedMembers) {
         EXPECT_EQ(JsonUtil::ParseRecord<jsontest::Reply>(c.text)->code, c.expected);
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Integer reads refuse numbers their type cannot hold: the fallback (or the record's default)
+// and a warning, never a wrapped value.
+TEST(JsonIntegers, NumbersOutsideTheTypeGiveTheFallbackAndAWarning) {
+    constexpr long long kFb = -77;
+    struct Case {
+        const char* number;
+        std::optional<long long> asInt;    // GetInt and an int record field
+        std::optional<long long> asInt64;  // GetInt64 and a long long record field
+        bool warns;
+    };
+    const Case cases[] = {
+        {"4294967297", std::nullopt, 4294967297LL, true},             // 2^32 + 1 once read as 1
+        {"18446744073709551615", std::nullopt, std::nullopt, true},   // 2^64 - 1 once read as -1
+        {"2147483648", std::nullopt, 2147483648LL, true},
+        {"-2147483649", std::nullopt, -2147483649LL, true},
+        {"2147483647", 2147483647LL, 2147483647LL, false},
+        {"-2147483648", INT32_MIN, INT32_MIN, false},
+        {"9223372036854775807", std::nullopt, INT64_MAX, true},
+        {"-9223372036854775808", std::nullopt, INT64_MIN, true},
+        {"9223372036854775808", std::nullopt, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Json j = JsonUtil::ParseObject(std::string(R"({"n":)") + c.number + "}");
+        LogCapture log;
+        EXPECT_EQ(JsonUtil::GetInt(j, "n", static_cast<int>(kFb)), c.asInt.value_or(kFb));
+        EXPECT_EQ(JsonUtil::GetInt64(j, "n", kFb), c.asInt64.value_or(kFb));
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "JSON NUMBER OUT OF RANGE in n"), c.warns);
+
+        log.Clear();
+        auto r = JsonUtil::ParseRecord<jsontest::Reply>(std::string(R"({"code":)") + c.number + R"(,"time":)" +
+                                                        c.number + "}");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->code, c.asInt.value_or(-1));
+        EXPECT_EQ(r->time, c.asInt64.value_or(0));
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "JSON NUMBER OUT OF RANGE in code"), !c.asInt.has_value());
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "JSON NUMBER OUT OF RANGE in time"), !c.asInt64.has_value());
+    }
+}
+
+TEST(JsonIntegers, FloatsInRecordsAreTruncatedOnlyWhenTheWholePartFits) {
+    struct Case {
+        const char* number;
+        std::optional<long long> asInt, asInt64;
+    };
+    const Case cases[] = {
+        {"9.223372036854775807e18", std::nullopt, std::nullopt},  // is 2^63 as a double
+        {"9.2233720368547748e18", std::nullopt, 9223372036854774784LL},  // the last double below 2^63
+        {"-9.223372036854775808e18", std::nullopt, INT64_MIN},
+        {"-9.3e18", std::nullopt, std::nullopt},
+        {"1.8446744073709552e19", std::nullopt, std::nullopt},
+        {"2147483648.0", std::nullopt, 2147483648LL},
+        {"2147483647.5", 2147483647LL, 2147483647LL},
+        {"-2147483648.9", INT32_MIN, INT32_MIN},
+        {"-2147483649.0", std::nullopt, -2147483649LL},
+        {"-0.5", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        LogCapture log;
+        auto r = JsonUtil::ParseRecord<jsontest::Reply>(std::string(R"({"code":)") + c.number + R"(,"time":)" +
+                                                        c.number + "}");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->code, c.asInt.value_or(-1));
+        EXPECT_EQ(r->time, c.asInt64.value_or(0));
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "in code"), !c.asInt.has_value());
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "in time"), !c.asInt64.has_value());
+        // GetInt and GetInt64 take JSON integers only.
+        Json j = JsonUtil::ParseObject(std::string(R"({"n":)") + c.number + "}");
+        EXPECT_EQ(JsonUtil::GetInt64(j, "n", 5), 5);
+    }
+    // One element that does not fit leaves an integer array at its default, like any bad element.
+    LogCapture log;
+    auto r = JsonUtil::ParseRecord<jsontest::Reply>(R"({"ids":[1,4294967297]})");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->ids.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "JSON NUMBER OUT OF RANGE in ids"));
+    EXPECT_EQ(JsonUtil::ParseRecord<jsontest::Reply>(R"({"ids":[3,-4,5.9,true]})")->ids,
+              (std::vector<int>{3, -4, 5, 1}));
+}
+
+TEST(JsonIntegers, DoublesConvertWithExactBounds) {
+    EXPECT_EQ(NumberCast::FromDouble<std::int64_t>(9.223372036854775807e18), std::nullopt);
+    EXPECT_EQ(NumberCast::FromDouble<std::int32_t>(2147483648.0), std::nullopt);
+    EXPECT_EQ(NumberCast::FromDouble<std::int32_t>(2147483647.5), 2147483647);
+    EXPECT_EQ(NumberCast::FromDouble<std::uint64_t>(1.8446744073709552e19), std::nullopt);
+    EXPECT_EQ(NumberCast::FromDouble<std::uint64_t>(1.8446744073709550e19), 18446744073709549568ULL);
+    EXPECT_EQ(NumberCast::FromDouble<std::uint32_t>(-0.9), 0u);
+    EXPECT_EQ(NumberCast::FromDouble<std::uint32_t>(-1.0), std::nullopt);
+    EXPECT_EQ(NumberCast::FromDouble<int>(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(NumberCast::FromDouble<int>(-std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(NumberCast::FromInteger<int>(4294967297ULL), std::nullopt);
+    EXPECT_EQ(NumberCast::FromInteger<std::uint8_t>(-1), std::nullopt);
+    EXPECT_EQ(NumberCast::FromInteger<long long>(18446744073709551615ULL), std::nullopt);
 }
 
 TEST(JsonRecords, WriteInDeclarationOrderAndRoundTrip) {

@@ -112,4 +112,21 @@ TEST_F(RemoteSettingsTest, TypedReadsFallBackOnValuesThatDoNotFit) {
     }
 }
 
+TEST_F(RemoteSettingsTest, IntegersOutsideThirtyTwoBitsGiveTheFallbackAndAWarning) {
+    RemoteSettings::LoadText(R"({"wraps":4294967297,"max":18446744073709551615,"low":-2147483649,)"
+                             R"("text":"4294967297","edge":2147483647,"textEdge":"-2147483648"})");
+    struct Case {
+        const char* key;
+        int expected;
+        bool warns;
+    };
+    for (const Case& c : {Case{"wraps", -5, true}, Case{"max", -5, true}, Case{"low", -5, true},
+                          Case{"text", -5, true}, Case{"edge", INT32_MAX, false}, Case{"textEdge", INT32_MIN, false}}) {
+        SCOPED_TRACE(c.key);
+        LogCapture log;
+        EXPECT_EQ(RemoteSettings::GetInt(c.key, -5), c.expected);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, c.key), c.warns);
+    }
+}
+
 }  // namespace
