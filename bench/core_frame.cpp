@@ -1,4 +1,5 @@
-// One frame of the engine core: 1,000 objects with a behaviour and 1,000 suspended sequences.
+// One frame of the engine core: 1,000 objects with a behaviour and 1,000 suspended sequences;
+// and the frame that destroys 30,000 children of one parent (a long list closing).
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Behaviour.h"
@@ -48,6 +49,29 @@ void BM_SequencesResumingEveryFrame(benchmark::State& state) {
     qm::Engine::ResetAll();
 }
 BENCHMARK(BM_SequencesResumingEveryFrame)->Arg(1000);
+
+// 30,000 children, each with a behaviour, destroyed under one parent in one frame: the cost of
+// the end-of-frame teardown must grow with the number of children, not with its square.
+void BM_DestroyManySiblingsInOneFrame(benchmark::State& state) {
+    qm::Engine::ResetAll();
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = qm::GameObject::Create("List");
+        for (int i = 0; i < n; ++i) qm::GameObject::Create("Cell", list.Get())->AddComponent<Spinner>();
+        qm::Engine::Frame(1.0 / 60.0);
+        for (const auto& cell : list->Children()) qm::Destroy(cell.get());
+        state.ResumeTiming();
+        qm::Engine::Frame(1.0 / 60.0);
+        state.PauseTiming();
+        if (list->ChildCount() != 0) state.SkipWithError("children left after the destroy frame");
+        qm::DestroyImmediate(list.Get());
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    qm::Engine::ResetAll();
+}
+BENCHMARK(BM_DestroyManySiblingsInOneFrame)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

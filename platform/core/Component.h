@@ -6,14 +6,15 @@
 
 namespace qm {
 
+class CopyMap;
 class GameObject;
 class Transform;
 
 // Anything attached to a scene object. Lifecycle callbacks run on the main thread:
-// Awake when the object first becomes active in a scene, OnEnable/OnDisable as the
-// component's enabled flag and the object's active state change, Start once before
-// the first Update, then Update, LateUpdate and FixedUpdate, and OnDestroy at the end
-// of the frame of its Destroy.
+// Awake when the object first becomes active in a scene (a scene's own content once its
+// builder has returned), OnEnable/OnDisable as the component's enabled flag and the
+// object's active state change, Start once before the first Update, then Update,
+// LateUpdate and FixedUpdate, and OnDestroy at the end of the frame of its Destroy.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
@@ -35,6 +36,8 @@ public:
     bool IsDestroyed() const { return destroyed_; }
 
     // A copy for object duplication. Components that cannot be copied give nullptr.
+    // References to other objects and components are copied as they are; RemapReferences
+    // then points those into the copied tree at the copy.
     virtual std::shared_ptr<Component> Clone() const { return nullptr; }
     virtual std::string TypeName() const;
 
@@ -58,6 +61,9 @@ protected:
     virtual void OnLowMemory() {}
     // Called when the object leaves the active state or is destroyed (timed sequences stop here).
     virtual void OnDeactivatedInternal() {}
+    // Called on a copy made by GameObject::Instantiate once the whole tree is copied and before
+    // it wakes: rewrite every reference held through map.Remap. Overrides call the base.
+    virtual void RemapReferences(const CopyMap&) {}
 
 private:
     friend class GameObject;
@@ -70,7 +76,10 @@ private:
     bool enabledState_ = false;  // OnEnable called, OnDisable not yet
     bool destroyRequested_ = false;
     bool destroyed_ = false;
-    int registryIndex_ = -1;
+    int registryIndex_ = -1;         // slot in the update list while listed
+    int vacatedSlot_ = -1;           // slot given up this frame, taken back on a re-enable
+    unsigned vacatedGeneration_ = 0;  // the update list's layout that slot belongs to
+    unsigned long long updatedPass_ = 0;  // the last Update pass that reached this component
 };
 
 // Base for copyable components: Clone() copies the derived object.

@@ -63,6 +63,7 @@ void Engine::Frame(double unscaledDt) {
     Lifecycle::ProcessDestroys();
     SceneManager::ProcessEndOfFrame();
     Lifecycle::ProcessDestroys();
+    Lifecycle::EndFrame();
 }
 
 void Engine::RunFrames(int count, double dt) {

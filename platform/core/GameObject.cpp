@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CopyMap.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -54,7 +55,7 @@ GameObject::GameObject(std::string name)
 
 GameObject::~GameObject() {
     for (auto& c : components_) c->owner_ = nullptr;
-    for (auto& ch : children_) ch->parent_ = nullptr;
+    for (auto& ch : children_.Items()) ch->parent_ = nullptr;
 }
 
 Handle<GameObject> GameObject::Create(std::string name, GameObject* parent) {
@@ -68,15 +69,19 @@ std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name) {
 Handle<GameObject> GameObject::Attach(std::shared_ptr<GameObject> obj, GameObject* parent) {
     if (!obj) return {};
     Handle<GameObject> h = obj->GetHandle();
+    if (obj->OwningList()) {
+        Log::Error("ATTACH REFUSED: " + obj->Name() + " is already attached");
+        return h;
+    }
     if (parent) {
         obj->parent_ = parent;
         obj->scene_ = nullptr;
-        parent->children_.push_back(obj);
+        parent->children_.PushBack(obj);
     } else {
         Scene* scene = SceneManager::ActiveScene();
         obj->parent_ = nullptr;
         obj->scene_ = scene;
-        scene->roots_.push_back(obj);
+        scene->roots_.PushBack(obj);
     }
     Lifecycle::Refresh(*obj);
     return h;
@@ -106,8 +111,11 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 namespace {
-std::shared_ptr<GameObject> CopyTree(const GameObject& src, const std::string& name) {
+// Copies objects and components; references are remapped once the whole tree exists.
+std::shared_ptr<GameObject> CopyTree(const GameObject& src, const std::string& name, CopyMap& map,
+                                     std::vector<std::shared_ptr<Component>>& copied) {
     auto copy = GameObject::CreateDetached(name);
+    map.Add(src, *copy);
     copy->SetTag(src.Tag());
     copy->SetLayer(src.Layer());
     copy->transform().SetLocalPosition(src.transform().LocalPosition());
@@ -121,17 +129,30 @@ std::shared_ptr<GameObject> CopyTree(const GameObject& src, const std::string& n
             Log::Warning("COMPONENT NOT COPIED: " + c->TypeName() + " on " + src.Name());
             continue;
         }
+        map.Add(*c, *cc);
+        copied.push_back(cc);
         copy->AddExisting(std::move(cc));
     }
     for (const auto& ch : src.Children()) {
-        GameObject::Attach(CopyTree(*ch, ch->Name()), copy.get());
+        GameObject::Attach(CopyTree(*ch, ch->Name(), map, copied), copy.get());
     }
     return copy;
 }
 }  // namespace
 
 Handle<GameObject> GameObject::Instantiate(const GameObject& original, GameObject* parent) {
-    auto copy = CopyTree(original, original.Name() + "(Clone)");
+    CopyMap map;
+    std::vector<std::shared_ptr<Component>> copied;
+    auto copy = CopyTree(original, original.Name() + "(Clone)", map, copied);
+    for (auto& c : copied) {
+        try {
+            c->RemapReferences(map);
+        } catch (const std::exception& e) {
+            Log::Error("COPY REMAP FAILED: " + c->TypeName() + " on " + copy->Name() + ": " + e.what());
+        } catch (...) {
+            Log::Error("COPY REMAP FAILED: " + c->TypeName() + " on " + copy->Name());
+        }
+    }
     return Attach(std::move(copy), parent);
 }
 
@@ -143,28 +164,22 @@ void GameObject::SetActive(bool active) {
 
 GameObject* GameObject::Child(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
-    return children_[static_cast<std::size_t>(index)].get();
+    return children_.At(static_cast<std::size_t>(index));
+}
+
+SiblingList* GameObject::OwningList() const {
+    if (parent_) return &parent_->children_;
+    if (scene_) return &scene_->roots_;
+    return nullptr;
 }
 
 int GameObject::SiblingIndex() const {
-    if (!parent_ && !scene_) return 0;
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
-    return 0;
+    SiblingList* list = OwningList();
+    return list ? std::max(0, list->IndexOf(*this)) : 0;
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    std::vector<std::shared_ptr<GameObject>>* list = nullptr;
-    if (parent_) list = &parent_->children_;
-    else if (scene_) list = &scene_->roots_;
-    if (!list) return;
-    auto it = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == this; });
-    if (it == list->end()) return;
-    auto self = *it;
-    list->erase(it);
-    index = std::clamp(index, 0, static_cast<int>(list->size()));
-    list->insert(list->begin() + index, std::move(self));
+    if (SiblingList* list = OwningList()) list->Move(*this, index);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -179,22 +194,16 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Vec3 world = transform_.Position();
     std::shared_ptr<GameObject> self = shared_from_this();
     Scene* oldScene = GetScene();
-    if (parent_) {
-        auto& l = parent_->children_;
-        l.erase(std::remove_if(l.begin(), l.end(), [this](auto& p) { return p.get() == this; }), l.end());
-    } else if (scene_) {
-        auto& l = scene_->roots_;
-        l.erase(std::remove_if(l.begin(), l.end(), [this](auto& p) { return p.get() == this; }), l.end());
-    }
+    if (SiblingList* list = OwningList()) list->Remove(*this);
     parent_ = nullptr;
     scene_ = nullptr;
     if (parent) {
         parent_ = parent;
-        parent->children_.push_back(self);
+        parent->children_.PushBack(self);
     } else {
         Scene* s = oldScene ? oldScene : SceneManager::ActiveScene();
         scene_ = s;
-        s->roots_.push_back(self);
+        s->roots_.PushBack(self);
     }
     if (worldPositionStays) transform_.SetPosition(world);
     Lifecycle::Refresh(*this);
@@ -205,7 +214,7 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
     const GameObject* cur = this;
     for (auto part : parts) {
         const GameObject* next = nullptr;
-        for (const auto& ch : cur->children_) {
+        for (const auto& ch : cur->children_.Items()) {
             if (ch->name_ == part) {
                 next = ch.get();
                 break;
@@ -218,7 +227,7 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
 }
 
 GameObject* GameObject::FindDeep(std::string_view name) const {
-    for (const auto& ch : children_) {
+    for (const auto& ch : children_.Items()) {
         if (ch->name_ == name) return ch.get();
         if (GameObject* f = ch->FindDeep(name)) return f;
     }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SiblingList.h"
 #include "platform/core/Transform.h"
 
 namespace qm {
@@ -24,6 +25,7 @@ public:
     // An active object in the loaded scenes by name, or by path "Root/Child/Leaf".
     static GameObject* Find(std::string_view nameOrPath);
     // A deep copy named after the original plus "(Clone)", under parent (or the active scene).
+    // References that pointed inside the original tree point at the copy (see CopyMap).
     static Handle<GameObject> Instantiate(const GameObject& original, GameObject* parent = nullptr);
     // Attaches a detached object under parent (or as a root of the active scene).
     static Handle<GameObject> Attach(std::shared_ptr<GameObject> detached, GameObject* parent = nullptr);
@@ -54,9 +56,10 @@ public:
     GameObject* Parent() const { return parent_; }
     // worldPositionStays keeps the world position; otherwise the local layout is kept.
     void SetParent(GameObject* parent, bool worldPositionStays = false);
-    int ChildCount() const { return static_cast<int>(children_.size()); }
+    int ChildCount() const { return static_cast<int>(children_.Size()); }
     GameObject* Child(int index) const;
-    const std::vector<std::shared_ptr<GameObject>>& Children() const { return children_; }
+    // In sibling order. Do not keep the reference across a change of the children.
+    const std::vector<std::shared_ptr<GameObject>>& Children() const { return children_.Items(); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -106,7 +109,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_ && InScene()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
-        for (const auto& ch : children_)
+        for (const auto& ch : children_.Items())
             if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -114,7 +117,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_ && InScene()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (const auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
+        for (const auto& ch : children_.Items()) ch->GetComponentsInChildren<T>(out, includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -136,6 +139,9 @@ public:
 private:
     friend class Lifecycle;
     friend class SceneManager;
+    friend class SiblingList;
+    // The list this object sits in: its parent's children or its scene's roots (null when detached).
+    SiblingList* OwningList() const;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -143,10 +149,12 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyRequested_ = false;
+    bool wakeHeld_ = false;  // listed for the wake-up at the end of a scene build
+    int siblingSlot_ = -1;   // slot in the parent's children or the scene's roots
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on scene roots only
-    std::vector<std::shared_ptr<GameObject>> children_;
+    SiblingList children_;
     std::vector<std::shared_ptr<Component>> components_;
 };
 

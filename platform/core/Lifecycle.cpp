@@ -15,6 +15,10 @@ struct LifecycleState {
     int nextInstanceId = 0;
     std::vector<Component*> live;  // enabled components on active objects, in enable order
     std::size_t liveNulls = 0;
+    unsigned generation = 0;         // bumped whenever the update list's slots are renumbered
+    unsigned long long updatePass = 0;
+    int buildDepth = 0;                          // open scene builds
+    std::vector<std::weak_ptr<GameObject>> held;  // objects waiting for the end of the build
     std::vector<std::weak_ptr<Component>> pendingStart;
     std::vector<std::weak_ptr<GameObject>> destroyObjects;
     std::vector<std::weak_ptr<Component>> destroyComponents;
@@ -45,9 +49,11 @@ bool ParentActive(const GameObject& o) {
 }  // namespace
 
 // Closes the gaps left by components that left the update list; each keeps its new slot.
+// Slots given up before are void from here on.
 void Lifecycle::Compact() {
     auto& s = S();
     if (s.liveNulls == 0) return;
+    ++s.generation;
     std::size_t w = 0;
     for (std::size_t r = 0; r < s.live.size(); ++r) {
         if (Component* c = s.live[r]) {
@@ -63,10 +69,25 @@ void Lifecycle::Compact() {
 int Lifecycle::NextInstanceId() { return ++S().nextInstanceId; }
 std::size_t Lifecycle::LiveCount() { return S().live.size() - S().liveNulls; }
 
+// A component coming back before the list was compacted takes back the slot it gave up
+// (nobody else can have it: slots are only handed out at the end), so a disable and
+// re-enable within one frame neither moves it in the update order nor skips its turn.
 void Lifecycle::Register(Component& c) {
     if (c.registryIndex_ >= 0) return;
-    c.registryIndex_ = static_cast<int>(S().live.size());
-    S().live.push_back(&c);
+    auto& s = S();
+    if (c.vacatedSlot_ >= 0 && c.vacatedGeneration_ == s.generation) {
+        std::size_t i = static_cast<std::size_t>(c.vacatedSlot_);
+        if (i < s.live.size() && s.live[i] == nullptr) {
+            s.live[i] = &c;
+            --s.liveNulls;
+            c.registryIndex_ = c.vacatedSlot_;
+            c.vacatedSlot_ = -1;
+            return;
+        }
+    }
+    c.vacatedSlot_ = -1;
+    c.registryIndex_ = static_cast<int>(s.live.size());
+    s.live.push_back(&c);
 }
 
 void Lifecycle::Unregister(Component& c) {
@@ -76,27 +97,71 @@ void Lifecycle::Unregister(Component& c) {
     if (i < s.live.size() && s.live[i] == &c) {
         s.live[i] = nullptr;
         ++s.liveNulls;
+        c.vacatedSlot_ = c.registryIndex_;
+        c.vacatedGeneration_ = s.generation;
     }
     c.registryIndex_ = -1;
 }
 
-void Lifecycle::Activate(GameObject& o) {
-    o.activeInHierarchy_ = true;
+// Awake the first time, then OnEnable when the component is enabled; each step checks that
+// the component is still on an active object, since game code runs in between.
+void Lifecycle::Wake(Component& c) {
+    auto keep = c.shared_from_this();
+    if (c.destroyed_ || !c.owner_ || !c.owner_->activeInHierarchy_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard("Awake", c, [&] { c.Awake(); });
+    }
+    if (c.enabled_ && !c.enabledState_ && c.owner_ && c.owner_->activeInHierarchy_ && !c.destroyed_) {
+        c.enabledState_ = true;
+        Register(c);
+        if (!c.started_) S().pendingStart.push_back(keep);
+        Guard("OnEnable", c, [&] { c.OnEnable(); });
+    }
+}
+
+void Lifecycle::WakeComponents(GameObject& o) {
+    auto keep = o.shared_from_this();
     auto comps = o.components_;
     for (auto& c : comps) {
-        if (c->destroyed_ || c->owner_ != &o || !o.activeInHierarchy_) continue;
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            Guard("Awake", *c, [&] { c->Awake(); });
-        }
-        if (c->enabled_ && !c->enabledState_ && o.activeInHierarchy_ && !c->destroyed_) {
-            c->enabledState_ = true;
-            Register(*c);
-            if (!c->started_) S().pendingStart.push_back(c);
-            Guard("OnEnable", *c, [&] { c->OnEnable(); });
+        if (c->owner_ != &o || !o.activeInHierarchy_) continue;
+        Wake(*c);
+    }
+}
+
+void Lifecycle::Hold(GameObject& o) {
+    if (o.wakeHeld_) return;
+    o.wakeHeld_ = true;
+    S().held.push_back(o.weak_from_this());
+}
+
+void Lifecycle::BeginSceneBuild() { ++S().buildDepth; }
+
+void Lifecycle::EndSceneBuild() {
+    auto& s = S();
+    if (s.buildDepth == 0 || --s.buildDepth > 0) return;
+    auto held = std::move(s.held);
+    s.held.clear();
+    std::vector<std::shared_ptr<GameObject>> objects;
+    objects.reserve(held.size());
+    for (auto& w : held) {
+        if (auto o = w.lock()) {
+            o->wakeHeld_ = false;
+            objects.push_back(std::move(o));
         }
     }
-    auto children = o.children_;
+    // Creation order, whatever order they were attached or activated in.
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const auto& a, const auto& b) { return a->InstanceId() < b->InstanceId(); });
+    for (auto& o : objects)
+        if (o->activeInHierarchy_) WakeComponents(*o);
+}
+
+void Lifecycle::Activate(GameObject& o) {
+    o.activeInHierarchy_ = true;
+    if (S().buildDepth > 0) Hold(o);
+    else WakeComponents(o);
+    auto children = o.children_.Items();
     for (auto& ch : children) {
         if (ch->parent_ != &o || !o.activeInHierarchy_) continue;
         if (ch->activeSelf_ && !ch->activeInHierarchy_) Activate(*ch);
@@ -115,7 +180,7 @@ void Lifecycle::Deactivate(GameObject& o) {
             Guard("OnDisable", *c, [&] { c->OnDisable(); });
         }
     }
-    auto children = o.children_;
+    auto children = o.children_.Items();
     for (auto& ch : children) {
         if (ch->parent_ != &o) continue;
         if (ch->activeInHierarchy_) Deactivate(*ch);
@@ -131,28 +196,16 @@ void Lifecycle::Refresh(GameObject& o) {
 void Lifecycle::OnComponentAdded(Component& c) {
     GameObject& o = c.gameObject();
     if (!o.activeInHierarchy_) return;
-    c.awoken_ = true;
-    Guard("Awake", c, [&] { c.Awake(); });
-    if (c.enabled_ && !c.enabledState_ && o.activeInHierarchy_ && !c.destroyed_) {
-        c.enabledState_ = true;
-        Register(c);
-        S().pendingStart.push_back(c.weak_from_this());
-        Guard("OnEnable", c, [&] { c.OnEnable(); });
-    }
+    if (S().buildDepth > 0) Hold(o);
+    else Wake(c);
 }
 
 void Lifecycle::OnEnabledChanged(Component& c) {
     GameObject& o = c.gameObject();
     if (!o.activeInHierarchy_ || c.destroyed_) return;
     if (c.enabled_ && !c.enabledState_) {
-        if (!c.awoken_) {
-            c.awoken_ = true;
-            Guard("Awake", c, [&] { c.Awake(); });
-        }
-        c.enabledState_ = true;
-        Register(c);
-        if (!c.started_) S().pendingStart.push_back(c.weak_from_this());
-        Guard("OnEnable", c, [&] { c.OnEnable(); });
+        if (S().buildDepth > 0) Hold(o);
+        else Wake(c);
     } else if (!c.enabled_ && c.enabledState_) {
         c.enabledState_ = false;
         Unregister(c);
@@ -190,15 +243,10 @@ void Lifecycle::DestroyNow(GameObject& o) {
     o.destroyRequested_ = true;
     if (o.activeInHierarchy_) Deactivate(o);
     CallOnDestroy(o);
-    if (o.parent_) {
-        auto& l = o.parent_->children_;
-        l.erase(std::remove_if(l.begin(), l.end(), [&](auto& p) { return p.get() == &o; }), l.end());
-        o.parent_ = nullptr;
-    } else if (o.scene_) {
-        auto& l = o.scene_->roots_;
-        l.erase(std::remove_if(l.begin(), l.end(), [&](auto& p) { return p.get() == &o; }), l.end());
-        o.scene_ = nullptr;
-    }
+    // Constant time: many siblings destroyed in one frame cost one pass over their list.
+    if (SiblingList* list = o.OwningList()) list->Remove(o);
+    o.parent_ = nullptr;
+    o.scene_ = nullptr;
 }
 
 void Lifecycle::DestroyNow(Component& c) {
@@ -248,17 +296,25 @@ void Lifecycle::ForEachLive(F&& f) {
         if (!c || !c->started_) continue;
         f(*c);
     }
-    Compact();
 }
 
 void Lifecycle::RunFixedUpdate() {
     ForEachLive([](Component& c) { Guard("FixedUpdate", c, [&] { c.FixedUpdate(); }); });
 }
 void Lifecycle::RunUpdate() {
-    ForEachLive([](Component& c) { Guard("Update", c, [&] { c.Update(); }); });
+    const auto pass = ++S().updatePass;
+    ForEachLive([pass](Component& c) {
+        c.updatedPass_ = pass;
+        Guard("Update", c, [&] { c.Update(); });
+    });
 }
+// Components that missed this frame's Update (enabled after their turn) wait for the next frame.
 void Lifecycle::RunLateUpdate() {
-    ForEachLive([](Component& c) { Guard("LateUpdate", c, [&] { c.LateUpdate(); }); });
+    const auto pass = S().updatePass;
+    ForEachLive([pass](Component& c) {
+        if (c.updatedPass_ != pass) return;
+        Guard("LateUpdate", c, [&] { c.LateUpdate(); });
+    });
 }
 void Lifecycle::BroadcastPause(bool paused) {
     ForEachLive([&](Component& c) { Guard("OnApplicationPause", c, [&] { c.OnApplicationPause(paused); }); });
@@ -287,10 +343,15 @@ void Lifecycle::ProcessDestroys() {
     }
 }
 
+void Lifecycle::EndFrame() { Compact(); }
+
 void Lifecycle::Reset() {
     auto& s = S();
     s.live.clear();
     s.liveNulls = 0;
+    ++s.generation;
+    s.buildDepth = 0;
+    s.held.clear();
     s.pendingStart.clear();
     s.destroyObjects.clear();
     s.destroyComponents.clear();

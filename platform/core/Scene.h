@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/SiblingList.h"
+
 namespace qm {
 
 class GameObject;
@@ -13,8 +15,9 @@ public:
     Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
     int BuildIndex() const { return buildIndex_; }
     const std::string& Name() const { return name_; }
-    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
-    std::size_t RootCount() const { return roots_.size(); }
+    // In order. Do not keep the reference across a change of the roots.
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_.Items(); }
+    std::size_t RootCount() const { return roots_.Size(); }
 
 private:
     friend class GameObject;
@@ -22,7 +25,7 @@ private:
     friend class Lifecycle;
     int buildIndex_;
     std::string name_;
-    std::vector<std::shared_ptr<GameObject>> roots_;
+    SiblingList roots_;
 };
 
 }  // namespace qm

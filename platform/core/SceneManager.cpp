@@ -53,15 +53,32 @@ void Switch(int index) {
     }
     s.active = std::make_unique<Scene>(index, found->second.name);
     auto builder = found->second.builder;
+    const std::string name = found->second.name;
+    // The scene wakes as a whole once its builder has returned (see Lifecycle).
+    Lifecycle::BeginSceneBuild();
     if (builder) {
         try {
             builder(*s.active);
         } catch (const std::exception& e) {
-            Log::Error("SCENE BUILD FAILED: " + found->second.name + ": " + e.what());
+            Log::Error("SCENE BUILD FAILED: " + name + ": " + e.what());
+        } catch (...) {
+            Log::Error("SCENE BUILD FAILED: " + name);
         }
     }
+    Lifecycle::EndSceneBuild();
     s.switching = false;
     SceneManager::SceneLoaded().Raise(index);
+}
+
+// A newer load replaces the pending one. A replaced asynchronous load ends there: it reads
+// done and whatever waits on it goes on, instead of waiting for a switch that never comes.
+void ReplacePending(bool pending, int index, AsyncOperationPtr op) {
+    auto& s = S();
+    AsyncOperationPtr overtaken = std::move(s.pendingOp);
+    s.pending = pending;
+    s.pendingIndex = index;
+    s.pendingOp = std::move(op);
+    if (overtaken && overtaken != s.pendingOp && !overtaken->isDone) overtaken->Complete();
 }
 
 }  // namespace
@@ -77,9 +94,7 @@ void SceneManager::LoadScene(int buildIndex) {
         Log::Error("SCENE NOT REGISTERED: " + std::to_string(buildIndex));
         return;
     }
-    S().pending = true;
-    S().pendingIndex = buildIndex;
-    S().pendingOp.reset();
+    ReplacePending(true, buildIndex, nullptr);
 }
 
 void SceneManager::LoadScene(std::string_view name) {
@@ -99,17 +114,14 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex) {
         op->Complete();
         return op;
     }
-    S().pending = true;
-    S().pendingIndex = buildIndex;
-    S().pendingOp = op;
+    ReplacePending(true, buildIndex, op);
     return op;
 }
 
 void SceneManager::ReloadActiveScene() { LoadScene(ActiveSceneIndex()); }
 
 void SceneManager::LoadSceneNow(int buildIndex) {
-    S().pending = false;
-    S().pendingOp.reset();
+    ReplacePending(false, -1, nullptr);
     Switch(buildIndex);
 }
 
@@ -141,13 +153,10 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     Scene* from = root->GetScene();
     Scene* to = PersistentScene();
     if (!from || from == to) return;
-    auto& l = from->roots_;
-    auto it = std::find_if(l.begin(), l.end(), [&](auto& p) { return p.get() == root; });
-    if (it == l.end()) return;
-    auto keep = *it;
-    l.erase(it);
+    auto keep = from->roots_.Remove(*root);
+    if (!keep) return;
     keep->scene_ = to;
-    to->roots_.push_back(std::move(keep));
+    to->roots_.PushBack(std::move(keep));
 }
 
 Signal<int>& SceneManager::SceneLoaded() {

@@ -15,9 +15,13 @@ class Scene;
 
 // Scenes by build index, each built by a registered builder. Loads switch at the end
 // of the frame; asynchronous loads rise to 0.9 and wait until activation is allowed.
+// A newer load overtakes a pending one; an overtaken asynchronous load ends at once: it
+// reads done without switching, so nothing waits on it for ever.
 class SceneManager {
 public:
-    // The builder creates the scene's objects (GameObject::Create puts roots into it).
+    // The builder creates the scene's objects (GameObject::Create puts roots into it). They
+    // wake (Awake, OnEnable) once the builder has returned, in creation order, before
+    // SceneLoaded is raised.
     using Builder = std::function<void(Scene&)>;
 
     static void Register(int buildIndex, std::string name, Builder builder);

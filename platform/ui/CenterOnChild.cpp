@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/CopyMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -94,6 +95,11 @@ void CenterOnChild::CenterOn(GameObject* target) {
     }
     SpringPanel* sp = SpringPanel::Begin(&panel->gameObject(), {pos.x - offset.x, pos.y - offset.y, pos.z}, springStrength);
     if (sp) sp->onFinished = onFinished;
+}
+
+void CenterOnChild::RemapReferences(const CopyMap& map) {
+    Behaviour::RemapReferences(map);
+    map.RemapInPlace(centered_);
 }
 
 }  // namespace qm

@@ -30,6 +30,8 @@ public:
     ScrollView* GetScrollView() const;
 
 protected:
+    // A copy's centred child inside the copied tree is the copied child.
+    void RemapReferences(const CopyMap& map) override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #include "platform/ui/DragDropContainer.h"
 
+#include "platform/core/CopyMap.h"
 #include "platform/core/GameObject.h"
 
 namespace qm {
@@ -17,6 +18,11 @@ void DragDropContainer::OnDragOver(GameObject* dragged) {
 
 void DragDropContainer::OnDragOut(GameObject* dragged) {
     if (IsActiveAndEnabled() && onLeave) onLeave(dragged);
+}
+
+void DragDropContainer::RemapReferences(const CopyMap& map) {
+    Behaviour::RemapReferences(map);
+    map.RemapInPlace(target_);
 }
 
 }  // namespace qm

@@ -21,6 +21,10 @@ public:
     void OnDragOver(GameObject* dragged) override;
     void OnDragOut(GameObject* dragged) override;
 
+protected:
+    // A copy's reparent target inside the copied tree is the copied object.
+    void RemapReferences(const CopyMap& map) override;
+
 private:
     Handle<GameObject> target_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/CopyMap.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/DragDropContainer.h"
 #include "platform/core/GameObject.h"
@@ -106,6 +107,11 @@ void DragDropItem::OnDragDropRelease(GameObject* surface) {
         Relayout(back);
     }
     if (onDragEnd) onDragEnd(&self, target);
+}
+
+void DragDropItem::RemapReferences(const CopyMap& map) {
+    Behaviour::RemapReferences(map);
+    map.RemapInPlace(parent_);
 }
 
 }  // namespace qm

@@ -32,6 +32,8 @@ public:
     void OnDragEnd() override;
 
 protected:
+    // A copy's remembered parent inside the copied tree is the copied object.
+    void RemapReferences(const CopyMap& map) override;
     // Overridable steps of a drag.
     virtual void OnDragDropStart();
     virtual void OnDragDropMove(Vec2 localDelta);

@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/CopyMap.h"
 #include "platform/ui/ColorTags.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Input.h"
@@ -60,6 +61,11 @@ void InputField::Update() {
         selected_ = false;
         onSubmit.Raise();
     }
+}
+
+void InputField::RemapReferences(const CopyMap& map) {
+    Behaviour::RemapReferences(map);
+    map.RemapInPlace(label_);
 }
 
 }  // namespace qm

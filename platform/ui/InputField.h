@@ -30,6 +30,8 @@ public:
     void OnSelect(bool selected) override;
 
 protected:
+    // A copy's label inside the copied tree is the copied label.
+    void RemapReferences(const CopyMap& map) override;
     void Update() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/CopyMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/ui/Sprite.h"
@@ -35,6 +36,11 @@ void ProgressBar::ApplyValue() {
     } else {
         w->SetWidth(Mathf::RoundToInt(fullWidth_ * value_));
     }
+}
+
+void ProgressBar::RemapReferences(const CopyMap& map) {
+    Behaviour::RemapReferences(map);
+    map.RemapInPlace(foreground_);
 }
 
 }  // namespace qm

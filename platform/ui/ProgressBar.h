@@ -21,6 +21,8 @@ public:
     void SetValue(float v);
 
 protected:
+    // A copy's foreground inside the copied tree is the copied widget.
+    void RemapReferences(const CopyMap& map) override;
     void ApplyValue();
     Handle<Widget> foreground_;
     int fullWidth_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/CopyMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpringPanel.h"
@@ -214,6 +215,11 @@ void DragScrollView::OnPress(bool pressed) {
 void DragScrollView::OnDrag(Vec2 delta) {
     if (!IsActiveAndEnabled()) return;
     if (ScrollView* v = Target()) v->Drag(delta);
+}
+
+void DragScrollView::RemapReferences(const CopyMap& map) {
+    Component::RemapReferences(map);
+    map.RemapInPlace(target_);
 }
 
 }  // namespace qm

@@ -89,6 +89,10 @@ public:
     void OnPress(bool pressed) override;
     void OnDrag(Vec2 delta) override;
 
+protected:
+    // A copy's target inside the copied tree is the copied scroll view.
+    void RemapReferences(const CopyMap& map) override;
+
 private:
     Handle<ScrollView> target_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CopyMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widget.h"
 
@@ -51,6 +52,11 @@ Toggle* Toggle::GetActiveToggle(int group) {
     for (Toggle* t : All())
         if (t->group == group && t->value_ && t->IsActiveAndEnabled()) return t;
     return nullptr;
+}
+
+void Toggle::RemapReferences(const CopyMap& map) {
+    Behaviour::RemapReferences(map);
+    map.RemapInPlace(check_);
 }
 
 }  // namespace qm

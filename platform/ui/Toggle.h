@@ -29,6 +29,8 @@ public:
     static Toggle* GetActiveToggle(int group);
 
 protected:
+    // A copy's check mark inside the copied tree is the copied widget.
+    void RemapReferences(const CopyMap& map) override;
     void Awake() override;
     void OnDestroy() override;
 

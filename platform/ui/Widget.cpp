@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/CopyMap.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/core/Mathf.h"
 #include "platform/ui/Panel.h"
@@ -233,6 +234,11 @@ void Widget::OnEnable() {
 
 void Widget::LateUpdate() {
     if (updateAnchors == AnchorUpdate::OnUpdate) UpdateAnchors();
+}
+
+void Widget::RemapReferences(const CopyMap& map) {
+    Behaviour::RemapReferences(map);
+    for (WidgetAnchor* anchor : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) map.RemapInPlace(anchor->target);
 }
 
 }  // namespace qm

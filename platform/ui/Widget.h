@@ -104,6 +104,8 @@ public:
     Panel* GetPanel() const;
 
 protected:
+    // A copy's anchor targets inside the copied tree are the copied objects.
+    void RemapReferences(const CopyMap& map) override;
     void Start() override;
     void OnEnable() override;
     void LateUpdate() override;

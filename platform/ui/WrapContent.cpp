@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/CopyMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -133,6 +134,11 @@ void WrapContent::LateUpdate() {
     if (!panel) return;
     Vec2 c = panel->ClipOffset();
     if (c.x != lastClip_.x || c.y != lastClip_.y) Wrap();
+}
+
+void WrapContent::RemapReferences(const CopyMap& map) {
+    Behaviour::RemapReferences(map);
+    for (auto& item : children_) map.RemapInPlace(item);
 }
 
 }  // namespace qm

@@ -40,6 +40,8 @@ public:
     ScrollView* GetScrollView() const;
 
 protected:
+    // A copy's item list holds the copied items.
+    void RemapReferences(const CopyMap& map) override;
     void Start() override;
     void OnEnable() override;
     void LateUpdate() override;
