@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <variant>
 
@@ -139,6 +140,20 @@ void EnsureChestTable() {
     if (Tuning::ChestProbabilityData.empty()) Tuning::InitChestProbabilityData();
 }
 
+// Seconds of a day count from the remote settings. A count whose seconds do not fit an int
+// is refused with a log line: the count goes back to `before` and `seconds` stays as it was.
+void DaysToSeconds(std::string_view name, int& days, int before, int& seconds) {
+    constexpr long long kDay = 86400;
+    const long long s = static_cast<long long>(days) * kDay;
+    if (s < std::numeric_limits<int>::min() || s > std::numeric_limits<int>::max()) {
+        Log::Error("REMOTE VALUE REFUSED: " + std::string(name) + " = " + std::to_string(days) +
+                   " days does not fit in seconds; " + std::to_string(before) + " kept");
+        days = before;
+        return;
+    }
+    seconds = static_cast<int>(s);
+}
+
 int ArenaValue(const Tuning::IntArray& base, const Tuning::IntArray& incremental, int b) {
     return At(base, b) + UserProfile::ArenaProgress() * At(incremental, b);
 }
@@ -156,6 +171,8 @@ void Tuning::Awake() {
 void Tuning::SetupRemote() { RemoteSubscriptions().push_back(RemoteSettings::Updated().Subscribe(&HandleRemoteUpdate)); }
 
 void Tuning::HandleRemoteUpdate() {
+    const int cycleDays = BundleCycleInDays;
+    const int cooldownDays = BundleCooldownInDays;
     for (const auto& e : Table()) {
         if (e.info.remoteKey.empty()) continue;
         if (auto* i = std::get_if<int*>(&e.value))
@@ -165,8 +182,8 @@ void Tuning::HandleRemoteUpdate() {
         else if (auto* s = std::get_if<std::string*>(&e.value))
             **s = RemoteSettings::GetString(e.info.remoteKey, **s);
     }
-    BundleCycleInSecs = BundleCycleInDays * 86400;
-    BundleCooldownInSecs = BundleCooldownInDays * 86400;
+    DaysToSeconds("BundleCycleInDays", BundleCycleInDays, cycleDays, BundleCycleInSecs);
+    DaysToSeconds("BundleCooldownInDays", BundleCooldownInDays, cooldownDays, BundleCooldownInSecs);
 }
 
 void Tuning::ResetTimerValues() {

@@ -57,7 +57,8 @@ public:
     // handler touches only class-wide values).
     static void SetupRemote();
     // Applies every remote key present: integers as integers, floats as floats, texts as
-    // texts; then derives the bundle cycle and cool-down seconds again.
+    // texts; then derives the bundle cycle and cool-down seconds again (a day count whose
+    // seconds do not fit an int is refused with a log line and the previous count kept).
     static void HandleRemoteUpdate();
     // TimerLength := TimerLengthDefault, TimerIncremental := TimerIncrementalDefault.
     static void ResetTimerValues();

@@ -94,6 +94,24 @@ TEST_F(TuningTest, KeysApplyWithTheirOwnTypeAndAbsentKeysKeepTheValue) {
     EXPECT_EQ(Tuning::BundleCooldownInSecs, 86400);
 }
 
+TEST_F(TuningTest, DayCountsWhoseSecondsDoNotFitAreRefusedAndTheRestApplies) {
+    Tuning::SetupRemote();
+    RemoteSettings::LoadText(R"({"BundleCycleInDays": 5, "BundleCooldownInDays": 3})");
+    LogCapture log;
+    RemoteSettings::LoadText(R"({"BundleCycleInDays": 30000, "BundleCooldownInDays": -24856, "InitialGold": 300})");
+    EXPECT_EQ(Tuning::BundleCycleInDays, 5);
+    EXPECT_EQ(Tuning::BundleCycleInSecs, 5 * 86400);
+    EXPECT_EQ(Tuning::BundleCooldownInDays, 3);
+    EXPECT_EQ(Tuning::BundleCooldownInSecs, 3 * 86400);
+    EXPECT_EQ(Tuning::InitialGold, 300);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "REMOTE VALUE REFUSED: BundleCycleInDays = 30000"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "REMOTE VALUE REFUSED: BundleCooldownInDays = -24856"));
+    // The largest count that fits still applies.
+    RemoteSettings::LoadText(R"({"BundleCycleInDays": 24855, "BundleCooldownInDays": -24855})");
+    EXPECT_EQ(Tuning::BundleCycleInSecs, 24855 * 86400);
+    EXPECT_EQ(Tuning::BundleCooldownInSecs, -24855 * 86400);
+}
+
 TEST_F(TuningTest, ATuningObjectSubscribesAndResetsTheMoveTimer) {
     RemoteSettings::LoadText(R"({"InitialGold": 1})");
     EXPECT_EQ(Tuning::InitialGold, 250);  // nobody listens yet
