@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: an optimised
 # build, and a build under AddressSanitizer and UBSan. Exits non-zero on any failure.
-# QM_SKIP_SANITIZE=1 skips the second build.
+# QM_SKIP_SANITIZE=1 skips the second build. Then each fuzz target of tests/fuzz runs for a
+# few seconds (clang, AddressSanitizer and UBSan); QM_SKIP_FUZZ=1 skips that stage.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup-deps.sh
@@ -25,5 +26,32 @@ fi
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 if command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
+fi
+# Each fuzz target for a few seconds on its seed corpus; a crash, leak, sanitizer report or
+# time-out fails the run, its input saved under build/fuzz/crashes/.
+if [ "${QM_SKIP_FUZZ:-0}" != "1" ]; then
+  cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON \
+    -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF >/dev/null
+  cmake --build build/fuzz --target fuzz -j"$jobs"
+  tests/fuzz/make-seeds.sh build/fuzz/corpus
+  mkdir -p build/fuzz/crashes build/fuzz/logs
+  fuzz_failed=0
+  for src in tests/fuzz/fuzz_*.cpp; do
+    name="$(basename "$src" .cpp)"
+    # New inputs go to a scratch folder, so the corpus does not grow with every run.
+    scratch="$(mktemp -d)"
+    if ! UBSAN_OPTIONS=print_stacktrace=1 "build/fuzz/$name" -max_total_time=5 -max_len=8192 -timeout=10 \
+        -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$name-" "$scratch" "build/fuzz/corpus/${name#fuzz_}" \
+        >"build/fuzz/logs/$name.log" 2>&1; then
+      echo "FUZZ TARGET $name FAILED (build/fuzz/logs/$name.log):"
+      grep -v -e '^INFO:' -e '^#[0-9]' "build/fuzz/logs/$name.log" | tail -40
+      fuzz_failed=1
+    fi
+    rm -rf "$scratch"
+  done
+  if [ "$fuzz_failed" != 0 ]; then
+    echo "Fuzzing found faults."
+    exit 1
+  fi
 fi
 echo "All tests passed."
