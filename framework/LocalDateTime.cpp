@@ -179,7 +179,8 @@ std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
     int y, mo, d, h, mi, s;
     char tail;
     std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
+    // Fields of at most nine characters each: a longer digit run would overflow the read.
+    if (std::sscanf(copy.c_str(), "%9d-%9d-%9d %9d:%9d:%9d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
     LocalDateTime value = FromFields(y, mo, d, h, mi, s);
     if (value.Day() != d) return std::nullopt;  // 31 of a shorter month

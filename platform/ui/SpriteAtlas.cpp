@@ -41,13 +41,13 @@ void LoadFromResources(SpriteAtlas& atlas) {
                 d.name = it.key();
                 const Json& v = it.value();
                 const Json* size = v.is_array() ? &v : (v.is_object() && v.contains("size") ? &v["size"] : nullptr);
-                if (size && size->is_array() && size->size() >= 2 && (*size)[0].is_number() && (*size)[1].is_number()) {
-                    d.width = (*size)[0].get<int>();
-                    d.height = (*size)[1].get<int>();
+                if (size && size->is_array() && size->size() >= 2) {
+                    d.width = JsonUtil::IntegerOf<int>((*size)[0], folder + " width", true).value_or(0);
+                    d.height = JsonUtil::IntegerOf<int>((*size)[1], folder + " height", true).value_or(0);
                 }
                 if (v.is_object() && v.contains("border") && v["border"].is_array() && v["border"].size() >= 4) {
                     const Json& b = v["border"];
-                    auto num = [](const Json& x) { return x.is_number() ? x.get<int>() : 0; };
+                    auto num = [&](const Json& x) { return JsonUtil::IntegerOf<int>(x, folder + " border", true).value_or(0); };
                     d.borderLeft = num(b[0]);
                     d.borderBottom = num(b[1]);
                     d.borderRight = num(b[2]);

@@ -78,7 +78,7 @@ TEST_F(TimeToolTest, LocalDateTimesRoundTripThroughTextAndInstants) {
     }
     EXPECT_EQ(LocalDateTime::FromFields(2024, 2, 29, 23, 59, 59).AddSeconds(1).ToString(), "2024-03-01 00:00:00");
     for (const char* bad : {"", "2023-02-30 00:00:00", "2023-13-01 00:00:00", "2023-01-01 24:00:00", "2023-01-01 10:00:00x",
-                            "yesterday"}) {
+                            "yesterday", "99999999999999999999-01-01 00:00:00", "2023-01-01 00:00:99999999999999999999"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(LocalDateTime::Parse(bad).has_value());
     }
