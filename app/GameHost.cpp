@@ -20,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/UITestScene.h"
 #include "platform/render/WindowBackend.h"
+#include "shell/Quillmoor_LoadTime.h"
 
 namespace qm {
 
@@ -32,7 +33,11 @@ constexpr bool kDebugTools = false;
 }  // namespace
 
 void GameHost::RegisterScenes() {
-    SceneManager::Register(0, "Boot", [](Scene&) { GameObject::Create("Boot"); });
+    // The game clock lives from the start-up scene on, for the whole run.
+    SceneManager::Register(0, "Boot", [](Scene&) {
+        GameObject::Create("Boot");
+        Quillmoor_LoadTime::Create();
+    });
     SceneManager::Register(1, "Lobby", [](Scene&) { GameObject::Create("Lobby"); });
     SceneManager::Register(2, "Battle", [](Scene&) { GameObject::Create("Battle"); });
     SceneManager::Register(4, "ArenaBattle", [](Scene&) { GameObject::Create("ArenaBattle"); });

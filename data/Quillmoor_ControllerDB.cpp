@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -10,18 +9,15 @@
 
 #include "platform/core/Log.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/OrsinaSDK_TimeTool.h"
 #include "platform/core/Random.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
+#include "shell/Quillmoor_LoadTime.h"
 
 namespace qm {
 
 namespace {
-
-Quillmoor_ControllerDB::Clock& clock() {
-    static Quillmoor_ControllerDB::Clock c;
-    return c;
-}
 
 bool ParseInt64(const std::string& text, std::int64_t& out) {
     if (text.empty()) return false;
@@ -54,16 +50,9 @@ void Quillmoor_ControllerDB::ResetForTests() {
     auto& db = Instance();
     db._dataPath = "data/datacsv/ContorllerLimit";
     db._dataList.clear();
-    clock() = nullptr;
 }
 
-void Quillmoor_ControllerDB::SetClock(Clock c) { clock() = std::move(c); }
-
-std::int64_t Quillmoor_ControllerDB::NowMilliseconds() {
-    if (clock()) return clock()();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
+std::int64_t Quillmoor_ControllerDB::NowMilliseconds() { return Quillmoor_LoadTime::Now().ToInstant(); }
 
 std::string Quillmoor_ControllerDB::FormatLocal(std::int64_t milliseconds) {
     std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000);
@@ -196,7 +185,9 @@ void Quillmoor_ControllerDB::CreateABTest() {
 void Quillmoor_ControllerDB::ClearABTest() {
     UserProfile::setDataPathStorge("");
     UserProfile::setDataPathValueStorge("data_A");
-    OrsinaSDK_StorageMgr::GetInstance().SetString(FirstTimeKey, std::to_string(NowMilliseconds()), true);
+    // The device's stamp, as the publisher layer records a first launch.
+    OrsinaSDK_StorageMgr::GetInstance().SetString(FirstTimeKey, std::to_string(OrsinaSDK_TimeTool::GetTimeStamp(false)),
+                                                  true);
 }
 
 std::vector<std::map<std::string, std::string>> Quillmoor_ControllerDB::ParseConfig(const std::string& configData) {

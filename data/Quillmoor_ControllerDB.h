@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,10 +61,8 @@ public:
     // The publisher-storage key (with the game-name prefix) of the first-launch time:
     // decimal milliseconds since 1970-01-01.
     static constexpr const char* FirstTimeKey = "firsttime";
-    // The game clock the A/B choice reads, in milliseconds since 1970-01-01; the device
-    // clock unless replaced (tests).
-    using Clock = std::function<std::int64_t()>;
-    static void SetClock(Clock clock);
+    // The game clock's time (Quillmoor_LoadTime::Now) in milliseconds since 1970-01-01: the
+    // first-launch time of an install that has none stored.
     static std::int64_t NowMilliseconds();
 
     // Local date-time text "YYYY-MM-DD HH:MM:SS" of a time stamp in milliseconds.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -8,12 +9,15 @@
 #include "data/Quillmoor_ControllerDB.h"
 #include "platform/core/Log.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/OrsinaSDK_TimeTool.h"
 #include "platform/device/Preferences.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
+#include "shell/Quillmoor_LoadTime.h"
+#include "tests/shell/server_clock_support.h"
 
 namespace qm {
 namespace {
@@ -49,6 +53,8 @@ protected:
         Random::Reset();
         OrsinaSDKGameControlAB::SetGameControlAB(std::nullopt);
         Quillmoor_ControllerDB::ResetForTests();
+        OrsinaSDK_TimeTool::ResetDeviceClock();
+        Engine::ResetAll();  // no game clock: the device clock above is the time
     }
     static OrsinaSDK_StorageMgr& Storage() { return OrsinaSDK_StorageMgr::GetInstance(); }
     static Quillmoor_ControllerDB& Load() {
@@ -61,9 +67,11 @@ protected:
         OrsinaSDKGameControlAB::SetGameControlAB(OrsinaSDKManager_TestData{validFrom, std::move(weights)});
     }
     static std::int64_t At(const char* localTime) { return *Quillmoor_ControllerDB::ParseLocal(localTime); }
+    // The device clock; without a game clock the choice reads it.
     static void Now(const char* localTime) {
         std::int64_t ms = At(localTime);
-        Quillmoor_ControllerDB::SetClock([ms] { return ms; });
+        OrsinaSDK_TimeTool::SetDeviceClock(
+            [ms] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)); });
     }
 };
 
@@ -282,6 +290,20 @@ TEST_F(SwitchTest, ClearingTheChoiceCountsTheInstallAsNewFromNow) {
     EXPECT_EQ(UserProfile::getDataPathStorge(), "");
     EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
     EXPECT_EQ(Storage().GetString(Quillmoor_ControllerDB::FirstTimeKey, "", true), std::to_string(At("2024-08-01 10:00:00")));
+}
+
+TEST_F(SwitchTest, TheFirstLaunchOfANewInstallIsTheGameClocksTime) {
+    // The device clock says June (before the validity date); the server says July.
+    Resources::SetOverride("data_B/datacsv/ContorllerLimit", kSwitches);
+    Block("2024-06-01", {{"B", 5}});
+    Now("2024-05-20 08:00:00");
+    test::TimeServer server;
+    server.AnswerTime(At("2024-07-01 09:30:00"));
+    Quillmoor_LoadTime::Create();
+    ASSERT_TRUE(test::SettleRequests());
+    Quillmoor_ControllerDB::Instance().CreateABTest();
+    EXPECT_EQ(UserProfile::getDataPathStorge(), "2024-07-01 09:30:00");
+    EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_B");
 }
 
 TEST_F(SwitchTest, DatesReadInTheUsualForms) {

@@ -1,0 +1,97 @@
+#pragma once
+// The publisher's time service on 127.0.0.1 (the platform tests' loopback server) and helpers
+// that drive the game clock through the frame loop at fixed frame times. The device clock is
+// set by the test, never read from the machine.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "framework/GameConfig.h"
+#include "framework/OrsinaSDK_TimeTool.h"
+#include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/HttpClient.h"
+#include "tests/platform/services_loopback_server.h"
+
+namespace qm::test {
+
+// Answers the server-time request with what the test set last: a time (code 200), any
+// status and body, or nothing until released.
+class TimeServer {
+public:
+    TimeServer()
+        : server_(std::make_unique<LoopbackServer>([this](const LoopbackRequest&, LoopbackResponse& res) {
+              std::unique_lock lock(mutex_);
+              released_.wait(lock, [this] { return !holding_; });
+              res.status = status_;
+              res.body = body_;
+              res.contentType = "application/json";
+          })) {
+        GameConfig::SetServerRoot("http://127.0.0.1:" + std::to_string(server_->Port()) + "/");
+        DeviceServices::InstallFrameHooks();
+    }
+    ~TimeServer() {
+        Release();
+        HttpClient::Reset();
+        server_.reset();
+        DeviceServices::RemoveFrameHooks();
+        GameConfig::Reset();
+    }
+    TimeServer(const TimeServer&) = delete;
+    TimeServer& operator=(const TimeServer&) = delete;
+
+    // {"msg":"ok","code":200,"data":ms}: the server's time in milliseconds since 1970 (UTC).
+    void AnswerTime(std::int64_t utcMilliseconds) {
+        Answer(200, R"({"msg":"ok","code":200,"data":)" + std::to_string(utcMilliseconds) + "}");
+    }
+    void Answer(int status, std::string body) {
+        std::lock_guard lock(mutex_);
+        status_ = status;
+        body_ = std::move(body);
+    }
+    // Requests wait for Release before they are answered.
+    void Hold() {
+        std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        released_.notify_all();
+    }
+    int Requests() const { return server_->Requests(); }
+
+private:
+    std::unique_ptr<LoopbackServer> server_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool holding_ = false;
+    int status_ = 200;
+    std::string body_ = R"({"msg":"ok","code":200,"data":0})";
+};
+
+// Frames that count no time until no request is outstanding (the answers are delivered).
+inline bool SettleRequests(int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (HttpClient::ActiveCount() == 0) return true;
+        HttpClient::WaitForActivity(5);
+        Engine::Frame(0);
+    }
+    return HttpClient::ActiveCount() == 0;
+}
+
+// `frames` frames of `dt` seconds each.
+inline void CountFrames(int frames, double dt) { Engine::RunFrames(frames, dt); }
+
+// The device clock at a UTC instant, in milliseconds.
+inline void SetDeviceMilliseconds(std::int64_t utcMilliseconds) {
+    OrsinaSDK_TimeTool::SetDeviceClock(
+        [utcMilliseconds] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(utcMilliseconds)); });
+}
+
+}  // namespace qm::test
