@@ -6,12 +6,14 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <variant>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Signal.h"
+#include "platform/device/PreferencesCheckpointer.h"
 
 namespace qm {
 
@@ -36,6 +38,7 @@ struct PrefsState {
     sqlite3* db = nullptr;
     std::string path;
     Statement upsert, remove, removeAll, begin, commit, rollback;
+    PreferencesCheckpointer checkpointer;  // runs while db is open, unless it could not start
     Subscription pauseSub, quitSub;
 };
 
@@ -52,9 +55,37 @@ bool Prepare(sqlite3* db, const char* sql, Statement& out) {
 
 void CloseDb() {
     auto& s = S();
+    s.checkpointer.Stop();
+    if (std::string failure = s.checkpointer.TakeFailure(); !failure.empty())
+        Log::Warning("PREFERENCES CHECKPOINT FAILED: " + failure);
     for (Statement* st : {&s.upsert, &s.remove, &s.removeAll, &s.begin, &s.commit, &s.rollback}) st->Finalize();
     if (s.db) sqlite3_close_v2(s.db);
     s.db = nullptr;
+}
+
+int QueryInt(sqlite3* db, const char* sql, int fallback) {
+    sqlite3_stmt* st = nullptr;
+    int out = fallback;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        out = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return out;
+}
+
+// A profile-sized text takes four 64 KB pages instead of fifty 4 KB ones, so that a save
+// is a few writes to the journal instead of a hundred. A store made with smaller pages
+// is rebuilt once (VACUUM under a rollback journal, which keeps the store whole if the
+// process dies meanwhile); when that cannot be done now the store goes on as it is.
+constexpr int kPageSize = 65536;
+
+void UseLargePages(sqlite3* db, const std::string& path) {
+    if (QueryInt(db, "PRAGMA page_size", kPageSize) == kPageSize) return;
+    const char* sql = QueryInt(db, "PRAGMA page_count", 0) == 0
+                          ? "PRAGMA page_size=65536"
+                          : "PRAGMA journal_mode=DELETE; PRAGMA page_size=65536; VACUUM";
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        QueryInt(db, "PRAGMA page_size", 0) != kPageSize)
+        Log::Warning("PREFERENCES STORE KEEPS ITS PAGE SIZE: " + path + ": " + SqliteError(db));
 }
 
 enum class OpenOutcome { Ok, Damaged, Busy };
@@ -91,8 +122,15 @@ OpenOutcome OpenAndLoad(const std::string& path, std::map<std::string, Value, st
         CloseDb();
         return OpenOutcome::Damaged;
     }
+    UseLargePages(s.db, path);
     char* err = nullptr;
-    // NORMAL in WAL mode: each commit is atomic and survives the process being killed.
+    // What a save promises is that once Save() has returned, the save survives the
+    // process being killed at any moment. In WAL mode with synchronous=NORMAL a commit has
+    // written the journal file, without flushing it to the disk, when Save() returns: the
+    // written data sits in the operating system's cache, which outlives the process, so
+    // that promise needs no flush. A power cut may take the last saves back, never tear the
+    // store (the checkpoints flush the journal before copying it). FULL would flush at
+    // every commit, milliseconds on the main thread for nothing this store promises.
     if (sqlite3_exec(s.db,
                      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL,"
@@ -152,7 +190,7 @@ void MoveAside(const std::string& path) {
         Log::Error("PREFERENCES STORE COULD NOT BE MOVED ASIDE: " + path + ": " + ec.message());
         return;
     }
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
     }
     Log::Error("PREFERENCES STORE MOVED ASIDE: " + target);
@@ -241,6 +279,10 @@ bool Preferences::Save() {
         return true;
     }
     if (s.dirty.empty() && !s.clearAll) return true;
+    if (std::string failure = s.checkpointer.TakeFailure(); !failure.empty())
+        Log::Warning("PREFERENCES CHECKPOINT FAILED: " + failure);
+    std::unique_lock<std::mutex> gate;
+    if (s.checkpointer.Running()) gate = s.checkpointer.HoldWrites();
     if (!Step(s.begin)) {
         Log::Error("PREFERENCES SAVE FAILED: " + SqliteError(s.db));
         return false;
@@ -293,6 +335,9 @@ bool Preferences::Open(const std::string& filePath) {
     }
     const bool ok = outcome == OpenOutcome::Ok;
     if (!ok) Log::Error("PREFERENCES STORE NOT AVAILABLE, KEPT IN MEMORY: " + filePath + ": " + why);
+    // Without the worker the saves keep running the checkpoints themselves: slower, still safe.
+    if (ok && !s.checkpointer.Start(s.db, filePath, why))
+        Log::Warning("PREFERENCES CHECKPOINTS RUN IN THE SAVES: " + filePath + ": " + why);
     s.values = ok ? std::move(loaded) : decltype(loaded){};
     s.dirty.clear();
     s.clearAll = false;
@@ -322,5 +367,7 @@ bool Preferences::IsOpen() { return S().db != nullptr; }
 const std::string& Preferences::FilePath() { return S().path; }
 int Preferences::PendingChanges() { return static_cast<int>(S().dirty.size()) + (S().clearAll ? 1 : 0); }
 int Preferences::KeyCount() { return static_cast<int>(S().values.size()); }
+int Preferences::CheckpointsCompleted() { return S().checkpointer.Completed(); }
+void Preferences::WaitForCheckpoints() { S().checkpointer.WaitUntilIdle(); }
 
 }  // namespace qm

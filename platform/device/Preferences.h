@@ -8,9 +8,11 @@ namespace qm {
 // The engine's key-value preferences: text, 32-bit int and 32-bit float values by key.
 // Values live in memory; Save() writes the keys changed since the last save in one
 // transaction to an SQLite file (WAL), so a process killed at any moment leaves the
-// store as of its last completed save. Each key keeps the type it was last set with:
-// reading it as another type gives the fallback. Without an open file the store is
-// memory only and Save() keeps nothing.
+// store as of its last completed save. A save only appends to the journal: copying the
+// journal back into the file (the checkpoint, with its flushes to the disk) happens on
+// a worker thread while a file is open, so that no save waits for the disk. Each key
+// keeps the type it was last set with: reading it as another type gives the fallback.
+// Without an open file the store is memory only and Save() keeps nothing.
 class Preferences {
 public:
     static void SetString(std::string_view key, std::string_view value);
@@ -32,13 +34,18 @@ public:
     // store starts. False when no file could be used (the store then runs in memory).
     static bool Open(const std::string& filePath);
     static void OpenInMemory();
-    // Saves, then closes the file.
+    // Saves, stops the checkpoint worker, then closes the file.
     static void Close();
 
     static bool IsOpen();                 // a file is attached
     static const std::string& FilePath();  // empty in memory
     static int PendingChanges();           // keys written or deleted since the last save
     static int KeyCount();
+
+    // The worker's checkpoints: how many completed since Open, and a wait until it has
+    // none asked for or under way (tests and tools; never from a frame).
+    static int CheckpointsCompleted();
+    static void WaitForCheckpoints();
 };
 
 }  // namespace qm

@@ -4,20 +4,68 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/AnalyticsRecorder.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/PreferencesCheckpointer.h"
+#include "platform/device/RemoteSettings.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
 
 namespace {
+
+// A profile-sized text that differs from save to save.
+std::string Profile(int i, std::size_t size = 200 * 1024) {
+    return std::string(size, static_cast<char>('a' + i % 26)) + std::to_string(i);
+}
+
+// Threads of this process, as the system lists them. A thread that was just joined can
+// stay listed for a moment after the join returns, so this waits (by yielding) for the
+// listing to settle on the expected number, and gives up with the last count.
+int ThreadCount(int expected) {
+    int n = 0;
+    for (int tries = 0; tries < 100000; ++tries) {
+        n = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator("/proc/self/task")) ++n;
+        if (n == expected) break;
+        std::this_thread::yield();
+    }
+    return n;
+}
+
+int QueryInt(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    int out = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        out = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return out;
+}
+
+// Bytes of pages in the store's journal since it last started over, read by a checkpoint
+// from a connection of the test's own.
+long JournalBytes(const std::string& path) {
+    sqlite3* db = nullptr;
+    int frames = -1, copied = -1;
+    // A first read opens the journal on the new connection.
+    const bool opened =
+        sqlite3_open(path.c_str(), &db) == SQLITE_OK && QueryInt(db, "SELECT count(*) FROM prefs") >= 0;
+    const int pageSize = opened ? QueryInt(db, "PRAGMA page_size") : -1;
+    if (opened) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+    sqlite3_close(db);
+    return frames < 0 ? -1 : static_cast<long>(frames) * pageSize;
+}
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -35,6 +83,8 @@ protected:
         Engine::ResetAll();
         fs::remove_all(dir_);
     }
+
+public:  // also for the case tables' functions
     std::vector<fs::path> MovedAside() const {
         std::vector<fs::path> out;
         for (auto& e : fs::directory_iterator(dir_))
@@ -193,12 +243,17 @@ TEST_F(PreferencesTest, DamagedStoreIsMovedAsideAndAFreshOneStarts) {
         EXPECT_EQ(Preferences::KeyCount(), 0);
         ASSERT_EQ(MovedAside().size(), 1u);
         EXPECT_GT(fs::file_size(MovedAside()[0]), 0u);
-        // The fresh store works.
-        Preferences::SetString("after", "ok");
-        EXPECT_TRUE(Preferences::Save());
+        // The fresh store works, its checkpoints included.
+        for (int i = 0; i < 30; ++i) {
+            Preferences::SetString("after", Profile(i));
+            EXPECT_TRUE(Preferences::Save());
+        }
+        Preferences::WaitForCheckpoints();
+        EXPECT_GE(Preferences::CheckpointsCompleted(), 1);
+        EXPECT_FALSE(log.Contains("CHECKPOINT"));
         Preferences::Close();
         ASSERT_TRUE(Preferences::Open(path_));
-        EXPECT_EQ(Preferences::GetString("after"), "ok");
+        EXPECT_EQ(Preferences::GetString("after"), Profile(29));
         Preferences::Close();
     }
 }
@@ -213,63 +268,214 @@ TEST_F(PreferencesTest, UnusableFolderKeepsValuesInMemory) {
     EXPECT_FALSE(Preferences::IsOpen());
 }
 
-// A child process writes and saves in a loop and is killed at arbitrary moments. Each
-// reopen must open cleanly and hold at least every value of the last save the child
-// reported complete, with the counter and its text always from the same save.
-TEST_F(PreferencesTest, KilledWriterLeavesTheLastCompletedSave) {
-    std::mt19937 rng(1234);
-    int lastSeen = -1;
-    for (int round = 0; round < 25; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+// Stores made with small pages (4 KB, as before) are rebuilt with large ones at open and
+// keep their values, also the saves a killed process left in the journal only.
+TEST_F(PreferencesTest, SmallPageStoreIsRebuiltWithLargePages) {
+    for (const bool leftInJournal : {false, true}) {
+        SCOPED_TRACE(leftInJournal ? "saves left in the journal" : "clean store");
         Preferences::Close();
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            Log::SetEnabled(false);
-            if (!Preferences::Open(path_)) ::_exit(3);
-            for (int i = Preferences::GetInt("counter", -1) + 1;; ++i) {
-                Preferences::SetInt("counter", i);
-                Preferences::SetString("text", std::string(1000 + (i % 7) * 3000, static_cast<char>('a' + i % 26)) +
-                                                   std::to_string(i));
-                Preferences::SetFloat("half", static_cast<float>(i) / 2.0f);
-                if (!Preferences::Save()) ::_exit(4);
-                if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(5);
-            }
+        for (auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA page_size=4096; PRAGMA journal_mode=WAL;"
+                               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                               "INSERT INTO prefs VALUES('name', 0, 'Ada'), ('level', 1, 12), ('ratio', 2, 0.5);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        if (leftInJournal) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 13 WHERE key = 'level'", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
         }
-        ::close(fds[1]);
-        // Let a random number of saves complete, then kill without warning.
-        const int wanted = std::uniform_int_distribution<int>(1, 40)(rng);
-        int reported = -1;
-        for (int got = 0; got < wanted;) {
-            int v = 0;
-            if (::read(fds[0], &v, sizeof v) != sizeof v) break;
-            reported = v;
-            ++got;
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        for (int v = 0; ::read(fds[0], &v, sizeof v) == sizeof v;) reported = v;
-        ::close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
-        ASSERT_GE(reported, 0);
+        sqlite3_close(db);
+        ASSERT_EQ(fs::exists(path_ + "-wal"), leftInJournal);
 
         LogCapture log;
         ASSERT_TRUE(Preferences::Open(path_));
-        EXPECT_EQ(log.Count(LogLevel::Error), 0);
-        EXPECT_TRUE(MovedAside().empty());
-        const int counter = Preferences::GetInt("counter", -1);
-        EXPECT_GE(counter, reported);
-        EXPECT_GE(counter, lastSeen);
-        EXPECT_EQ(Preferences::GetString("text"),
-                  std::string(1000 + (counter % 7) * 3000, static_cast<char>('a' + counter % 26)) +
-                      std::to_string(counter));
-        EXPECT_EQ(Preferences::GetFloat("half"), static_cast<float>(counter) / 2.0f);
-        lastSeen = counter;
+        EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+        EXPECT_EQ(Preferences::GetString("name"), "Ada");
+        EXPECT_EQ(Preferences::GetInt("level"), leftInJournal ? 13 : 12);
+        EXPECT_EQ(Preferences::GetFloat("ratio"), 0.5f);
+        Preferences::SetString("profile", Profile(1));
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::Close();
+
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(QueryInt(db, "PRAGMA page_size"), 65536);
+        EXPECT_EQ(QueryInt(db, "SELECT count(*) FROM prefs"), 4);
+        sqlite3_close(db);
+        ASSERT_TRUE(Preferences::Open(path_));
+        EXPECT_EQ(Preferences::GetString("profile"), Profile(1));
     }
+}
+
+// A child process writes and saves in a loop and is killed at arbitrary moments. Each
+// reopen must open cleanly and hold at least every value of the last save the child
+// reported complete, with the counter and its text always from the same save. With
+// profile-sized texts the child is killed only after its checkpoint worker has copied
+// the journal into the store (and the journal has started over) a number of times, so
+// the kills land before, during and after checkpoints.
+TEST_F(PreferencesTest, KilledWriterLeavesTheLastCompletedSave) {
+    struct Case {
+        const char* name;
+        int rounds;
+        std::size_t (*textSize)(int i);
+        int checkpointsBeforeKill;  // at least this many since the child opened the store
+    };
+    const Case cases[] = {
+        {"small texts", 25, [](int i) -> std::size_t { return 1000 + (i % 7) * 3000; }, 0},
+        {"profile texts across checkpoints", 12, [](int i) -> std::size_t { return 200 * 1024 + (i % 3) * 1000; },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::Close();
+        for (auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        std::mt19937 rng(1234);
+        int lastSeen = -1;
+        for (int round = 0; round < c.rounds; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            // No worker thread may run in this process while it forks: Close ends it.
+            Preferences::Close();
+            int fds[2];
+            ASSERT_EQ(::pipe(fds), 0);
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(fds[0]);
+                Log::SetEnabled(false);
+                if (!Preferences::Open(path_)) ::_exit(3);
+                for (int i = Preferences::GetInt("counter", -1) + 1;; ++i) {
+                    Preferences::SetInt("counter", i);
+                    Preferences::SetString("text", Profile(i, c.textSize(i)));
+                    Preferences::SetFloat("half", static_cast<float>(i) / 2.0f);
+                    if (!Preferences::Save()) ::_exit(4);
+                    const int report[2] = {i, Preferences::CheckpointsCompleted()};
+                    if (::write(fds[1], report, sizeof report) != sizeof report) ::_exit(5);
+                }
+            }
+            ::close(fds[1]);
+            // Let a random number of saves complete, then kill without warning.
+            const int wanted = std::uniform_int_distribution<int>(1, 40)(rng);
+            int reported = -1;
+            for (int got = 0, checkpoints = 0; got < wanted || checkpoints < c.checkpointsBeforeKill;) {
+                int report[2] = {};
+                if (::read(fds[0], report, sizeof report) != sizeof report) break;
+                reported = report[0];
+                checkpoints = report[1];
+                if (++got > 5000) {
+                    ADD_FAILURE() << "only " << checkpoints << " checkpoints after " << got << " saves";
+                    break;
+                }
+            }
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            for (int report[2] = {}; ::read(fds[0], report, sizeof report) == sizeof report;) reported = report[0];
+            ::close(fds[0]);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
+            ASSERT_GE(reported, 0);
+
+            LogCapture log;
+            ASSERT_TRUE(Preferences::Open(path_));
+            EXPECT_EQ(log.Count(LogLevel::Error), 0);
+            EXPECT_TRUE(MovedAside().empty());
+            const int counter = Preferences::GetInt("counter", -1);
+            EXPECT_GE(counter, reported);
+            EXPECT_GE(counter, lastSeen);
+            EXPECT_EQ(Preferences::GetString("text"), Profile(counter, c.textSize(counter)));
+            EXPECT_EQ(Preferences::GetFloat("half"), static_cast<float>(counter) / 2.0f);
+            lastSeen = counter;
+        }
+    }
+}
+
+// Saves only append to the journal; the worker copies it into the store, so the
+// journal starts over instead of growing with every save. Saves back to back come
+// faster than the disk takes the flushes, and still the journal file never grows far
+// past its limit.
+TEST_F(PreferencesTest, CheckpointsKeepTheJournalShort) {
+    ASSERT_TRUE(Preferences::Open(path_));
+    LogCapture log;
+    constexpr int kSaves = 80;  // several times the checkpoint threshold in journal bytes
+    std::uintmax_t largestJournal = 0;
+    for (int i = 0; i < kSaves; ++i) {
+        Preferences::SetString("profile", Profile(i));
+        ASSERT_TRUE(Preferences::Save());
+        std::error_code ec;
+        largestJournal = std::max(largestJournal, fs::file_size(path_ + "-wal", ec));
+    }
+    // The limit, the save that passed it and the worker's own small write.
+    EXPECT_LT(largestJournal, static_cast<std::uintmax_t>(PreferencesCheckpointer::kLimitBytes + 512 * 1024));
+    Preferences::WaitForCheckpoints();
+    EXPECT_GE(Preferences::CheckpointsCompleted(), 1);
+    // Once the worker is idle, at most the saves since its last pass remain in the
+    // journal: less than the threshold, plus the save that follows. Without checkpoints
+    // it would hold every save.
+    Preferences::SetString("profile", Profile(kSaves));
+    ASSERT_TRUE(Preferences::Save());
+    const long bytes = JournalBytes(path_);
+    EXPECT_GT(bytes, 0);
+    EXPECT_LT(bytes, PreferencesCheckpointer::kCheckpointBytes + 512 * 1024);
+    EXPECT_FALSE(log.Contains("CHECKPOINT"));
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(path_));
+    EXPECT_EQ(Preferences::GetString("profile"), Profile(kSaves));
+}
+
+// The checkpoint worker runs exactly while a file is open, whichever way the store ends,
+// so no thread outlives a test or a stop of the device services.
+TEST_F(PreferencesTest, CheckpointWorkerRunsOnlyWhileAFileIsOpen) {
+    const int base = ThreadCount(-1);
+    struct Case {
+        const char* name;
+        bool (*start)(PreferencesTest& t);
+        int threadsAfterStart;
+        void (*end)(PreferencesTest& t);
+        int threadsAfterEnd;
+    };
+    auto openFile = [](PreferencesTest& t) { return Preferences::Open(t.path_); };
+    const Case cases[] = {
+        {"close", openFile, 1, [](PreferencesTest&) { Preferences::Close(); }, 0},
+        {"in memory", openFile, 1, [](PreferencesTest&) { Preferences::OpenInMemory(); }, 0},
+        {"reopen", openFile, 1, [](PreferencesTest& t) { Preferences::Open(t.path_); }, 1},
+        {"unusable folder",
+         [](PreferencesTest& t) { return !Preferences::Open((t.dir_ / "missing" / "prefs.db").string()); }, 0,
+         [](PreferencesTest&) { Preferences::Close(); }, 0},
+        {"damaged store moved aside",
+         [](PreferencesTest& t) {
+             std::ofstream(t.path_, std::ios::binary) << std::string(5000, '\x5a');
+             return Preferences::Open(t.path_) && t.MovedAside().size() == 1;
+         },
+         1, [](PreferencesTest&) { Preferences::Close(); }, 0},
+        {"device services",
+         [](PreferencesTest& t) {
+             Application::SetDataDir(t.dir_.string());
+             DeviceServices::Start(LaunchOptions{});
+             return Preferences::IsOpen();
+         },
+         1, [](PreferencesTest&) { DeviceServices::Stop(); }, 0},
+    };
+    Log::SetEnabled(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        ASSERT_TRUE(c.start(*this));
+        EXPECT_EQ(ThreadCount(base + c.threadsAfterStart), base + c.threadsAfterStart);
+        // Saves that ask for checkpoints keep the worker busy while it is told to stop.
+        for (int i = 0; i < 25; ++i) {
+            Preferences::SetString("profile", Profile(i));
+            Preferences::Save();
+        }
+        c.end(*this);
+        EXPECT_EQ(ThreadCount(base + c.threadsAfterEnd), base + c.threadsAfterEnd);
+        Preferences::Close();
+        EXPECT_EQ(ThreadCount(base), base);
+    }
+    Log::SetEnabled(true);
+    AnalyticsRecorder::Reset();
+    RemoteSettings::Clear();
 }
 
 }  // namespace
