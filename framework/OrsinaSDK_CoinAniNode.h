@@ -31,7 +31,7 @@ private:
     void ScalToRandomPos(const OrsinaSDK_CoinAniNodeData& data);
 
     OrsinaSDK_PoolData pool_;
-    bool smooth_ = false;
+    [[maybe_unused]] bool smooth_ = false;  // kept as the framework has it; nothing reads it
 };
 
 }  // namespace qm

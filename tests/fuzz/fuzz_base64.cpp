@@ -15,11 +15,6 @@
 
 using namespace qm;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Bytes in(data, size);
     const std::string_view all = in.rest;

@@ -44,11 +44,6 @@ void CheckNumbers(const ScriptRunner::Step& step) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::set<std::string> known = {"wait", "frames", "tap", "tap-object", "drag", "key",
                                                 "screenshot", "expect-text", "expect-active", "quit"};

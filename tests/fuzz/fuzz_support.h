@@ -51,6 +51,12 @@ struct Bytes {
 
 }  // namespace qm::fuzz
 
+// Every target starts quiet; each target is one source file, so this is defined once per program.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qm::fuzz::QuietProcess();
+    return 0;
+}
+
 // A promise of the code under test that the fuzzer should hold it to: breaking it aborts
 // the run with the condition, so libFuzzer saves the input.
 #define FUZZ_CHECK(cond)                                                              \

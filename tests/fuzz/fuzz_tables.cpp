@@ -401,11 +401,6 @@ enum class Loader {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Bytes in(data, size);
     const auto loader = static_cast<Loader>(in.Byte() % static_cast<int>(Loader::Count));
