@@ -19,6 +19,7 @@
 #include "platform/render/ScriptRunner.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UITestScene.h"
+#include "shell/ShellTestScene.h"
 #include "platform/render/WindowBackend.h"
 #include "shell/Quillmoor_LoadTime.h"
 
@@ -50,6 +51,7 @@ int GameHost::Run(const LaunchOptions& options) {
 #if QM_DEBUG_TOOLS
     // Debug builds carry the widget toolkit's own test scene.
     UITestScene::Register();
+    ShellTestScene::Register();
 #endif
     int startScene = 0;
     if (options.scene) {

@@ -8,7 +8,17 @@ std::shared_ptr<LevelData>& Current() {
     static std::shared_ptr<LevelData> floor;
     return floor;
 }
+Handle<UI_ArenaPopup>& Open() {
+    static Handle<UI_ArenaPopup> h;
+    return h;
+}
 }  // namespace
+
+Handle<UI_ArenaPopup> UI_ArenaPopup::Instance() { return Open(); }
+void UI_ArenaPopup::Awake() { Open() = GetHandle<UI_ArenaPopup>(); }
+void UI_ArenaPopup::OnDestroy() {
+    if (Open().Get() == this) Open() = Handle<UI_ArenaPopup>();
+}
 
 std::shared_ptr<LevelData> UI_ArenaPopup::CurrentFloorData() {
     if (!Current()) Current() = ArenaDB::GetCurrentArenaLevel();

@@ -2,13 +2,19 @@
 #include <memory>
 
 #include "data/LevelData.h"
+#include "platform/core/Handle.h"
+#include "shell/UI_PlaceholderPopup.h"
 
 namespace qm {
 
-// The arena screen. Until the arena itself is built this holds only what the balance
-// formulas read: the floor the player plays next and the screen's page.
-class UI_ArenaPopup {
+// The arena screen. Until the arena itself is built this holds what the balance formulas
+// read (the floor the player plays next and the screen's page) and is a placeholder popup
+// that registers itself while it is open.
+class UI_ArenaPopup : public UI_PlaceholderPopup {
 public:
+    // The open arena popup; null when none is open.
+    static Handle<UI_ArenaPopup> Instance();
+
     enum class ArenaState { Disabled = 0, Lobby = 1, Team = 2, Shop = 3, LevelInfo = 4 };
 
     // The level row of the arena floor played next, looked up on first use and kept;
@@ -21,6 +27,10 @@ public:
 
     // Back to a fresh run (tests).
     static void Reset();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace qm

@@ -3,18 +3,32 @@
 namespace qm {
 
 namespace {
-Handle<UI_ItemPopup>& Current() {
-    static Handle<UI_ItemPopup> h;
-    return h;
+struct ItemPopupState {
+    Handle<UI_ItemPopup> current;
+    Enums::LevelDrop levelDrop = Enums::LevelDrop::None;
+    Enums::Evos selectedEvo = Enums::Evos::None;
+};
+ItemPopupState& S() {
+    static ItemPopupState s;
+    return s;
 }
 }  // namespace
 
-Handle<UI_ItemPopup> UI_ItemPopup::Instance() { return Current(); }
+Handle<UI_ItemPopup> UI_ItemPopup::Instance() { return S().current; }
 
-void UI_ItemPopup::Awake() { Current() = GetHandle<UI_ItemPopup>(); }
+Enums::LevelDrop UI_ItemPopup::LevelDrop() { return S().levelDrop; }
+void UI_ItemPopup::SetLevelDrop(Enums::LevelDrop drop) {
+    S().levelDrop = drop;
+    if (drop != Enums::LevelDrop::None) S().selectedEvo = Enums::Evos::None;
+}
+Enums::Evos UI_ItemPopup::SelectedEvo() { return S().selectedEvo; }
+
+void UI_ItemPopup::Reset() { S() = ItemPopupState{}; }
+
+void UI_ItemPopup::Awake() { S().current = GetHandle<UI_ItemPopup>(); }
 
 void UI_ItemPopup::OnDestroy() {
-    if (Current().Get() == this) Current() = Handle<UI_ItemPopup>();
+    if (S().current.Get() == this) S().current = Handle<UI_ItemPopup>();
 }
 
 }  // namespace qm

@@ -15,6 +15,9 @@ public:
     // The analytics app key sent as the "umid" header.
     virtual std::string GetUMID() const;
     virtual int GetGameVersion() const;
+    // Reports a named custom checkpoint to the publisher's event service. The base variant's
+    // event request belongs to the SDK bridge; here it reports nothing.
+    virtual void CustomEventDot(const std::string& key);
 };
 
 }  // namespace qm

@@ -11,7 +11,7 @@ namespace qm {
 // The facade of the publisher's SDK, on its own persistent object "OrsinaSDKManager".
 // This holds what the framework reads of it: the platform object (none before the
 // publisher start-up), the platform texts copied from it, the player's random identity
-// and the platform user id, and the publisher log.
+// and the platform user id, the publisher log, and the main-lobby checkpoint.
 class OrsinaSDKManager : public OrsinaSDK_SingletonAutoMono<OrsinaSDKManager> {
 public:
     // The platform object; null until the publisher start-up has made one.
@@ -27,6 +27,12 @@ public:
     // The platform user id, empty while the platform has none.
     const std::string& GetOpenID() const { return openId_; }
     void SetOpenID(std::string value) { openId_ = std::move(value); }
+
+    // Reports a named custom checkpoint through the platform object (nothing without one).
+    void CustomEventDot(const std::string& key);
+    // The player reached the main lobby: the checkpoint "MainScene" through the platform
+    // object.
+    void gameMain();
 
     // The publisher log: the text with a fixed prefix on the engine log.
     static void ShowSDKLog(std::string_view text);

@@ -1,0 +1,24 @@
+#include "heroes/UI_HeroesPopup.h"
+
+namespace qm {
+
+namespace {
+Handle<UI_HeroesPopup>& Current() {
+    static Handle<UI_HeroesPopup> h;
+    return h;
+}
+}  // namespace
+
+Handle<UI_HeroesPopup> UI_HeroesPopup::Instance() { return Current(); }
+
+void UI_HeroesPopup::ReturnToScreen() {
+    if (IsClosing()) return;
+    StartCoroutine(AnimatePopUp(true, false));
+}
+
+void UI_HeroesPopup::Awake() { Current() = GetHandle<UI_HeroesPopup>(); }
+void UI_HeroesPopup::OnDestroy() {
+    if (Current().Get() == this) Current() = Handle<UI_HeroesPopup>();
+}
+
+}  // namespace qm

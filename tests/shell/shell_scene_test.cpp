@@ -1,0 +1,66 @@
+#include <string>
+
+#include "platform/core/SceneManager.h"
+#include "platform/render/ScriptRunner.h"
+#include "platform/ui/Label.h"
+#include "shell/ShellTestScene.h"
+#include "tests/shell/popup_test_support.h"
+
+namespace qm::test {
+namespace {
+
+// The shell's test scene, loaded as the game loads a scene, driven through the real input path.
+class ShellScene : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ResetScreens();
+        DeviceServices::InstallFrameHooks();
+        ShellTestScene::Register();
+        SceneManager::LoadSceneNow(ShellTestScene::kBuildIndex);
+        Frames(2);
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        ResetScreens();
+    }
+    static std::string Status() { return GameObject::Find("UI Root/Camera/Status")->GetComponent<Label>()->Text(); }
+    static void TapPath(const std::string& path) {
+        GameObject* o = GameObject::Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        Vec2 p;
+        ASSERT_TRUE(ScriptRunner::TouchPoint(*o, p));
+        p.y = static_cast<float>(Application::ScreenHeight()) - p.y;
+        Input::QueuePointerDown(p);
+        Input::QueuePointerUp(p);
+        Frames(30);
+    }
+};
+
+TEST_F(ShellScene, TheScriptOpensAndClosesPopupsByTappingTheirButtons) {
+    ScriptRunner script;
+    ASSERT_TRUE(script.LoadFile(std::string(QM_TEST_DIR) + "/shell/shell_popups.script")) << script.Failure();
+    script.SetQuitAtEnd(false);
+    EXPECT_TRUE(script.RunToEnd()) << script.Failure();
+}
+
+TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
+    int opened = 0;
+    for (Enums::Popups kind : PopupTemplates::Kinds()) {
+        const Enums::ScreenState state = PopupTemplates::StateOf(kind);
+        if (state == Enums::ScreenState::None) continue;
+        const std::string name = Enums::ToString(kind);
+        SCOPED_TRACE(name);
+        TapPath("UI Root/Camera/Menu/" + Enums::ToString(state));
+        EXPECT_EQ(StateManager::ScreenState(), state);
+        ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
+        EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
+        TapPath("UI Root/Camera/PopupNest/" + name + "/Window/Close");
+        EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
+        ++opened;
+    }
+    EXPECT_EQ(opened, 26);
+}
+
+}  // namespace
+}  // namespace qm::test
