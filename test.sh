@@ -20,10 +20,11 @@ if [ "${QM_SKIP_SANITIZE:-0}" != "1" ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_DEBUG_TOOLS=ON -DQM_BUILD_BENCH=OFF
 fi
-# The game itself: the boot scene headless, then the widget test scene driven by its script,
+# The game itself: the boot scene headless, then the widget and popup test scenes driven by their scripts,
 # headless and (where a virtual display exists) in a window.
 ./build/test/quillmoor --headless --frames 120 --data-dir "$(mktemp -d)" >/dev/null
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
+./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 if command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi
