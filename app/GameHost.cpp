@@ -21,6 +21,7 @@
 #include "platform/ui/UITestScene.h"
 #include "shell/ShellTestScene.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/device/AudioDevice.h"
 #include "shell/Quillmoor_LoadTime.h"
 
 namespace qm {
@@ -102,6 +103,9 @@ int GameHost::Run(const LaunchOptions& options) {
             Log::CloseFile();
             return 2;
         }
+        // A window run is for people: its sounds go to the speakers. Without a sound device
+        // the game plays on silently (the device says so once), as headless runs do.
+        AudioDevice::OpenMixer();
     } else {
         // Every frame is drawn, as a window would show it: a headless run exercises the
         // whole draw path, not only the frames a screenshot asks for.
@@ -144,6 +148,7 @@ int GameHost::Run(const LaunchOptions& options) {
     Log::Info("QUILLMOOR STOPPED after " + std::to_string(frame) + " frames, exit code " + std::to_string(code));
     Engine::NotifyQuit();
     script.Stop();
+    AudioDevice::CloseMixer();
     DeviceServices::Stop();
     Engine::Shutdown();
     Log::CloseFile();
