@@ -26,7 +26,7 @@ fi
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 if command -v xvfb-run >/dev/null 2>&1; then
-  xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
+  SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi
 # Each fuzz target for a few seconds on its seed corpus; a crash, leak, sanitizer report or
 # time-out fails the run, its input saved under build/fuzz/crashes/.
