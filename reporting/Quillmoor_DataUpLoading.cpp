@@ -23,7 +23,40 @@ void Quillmoor_DataUpLoading::UpLoadingDataForNewUserEnterGame() {
     Log::Info("REPORT NewUserEnterGame");
 }
 
+namespace {
+template <class T>
+void Keep(std::vector<T>& list, T entry) {
+    if (list.size() >= 100) list.erase(list.begin());
+    list.push_back(std::move(entry));
+}
+}  // namespace
+
+void Quillmoor_DataUpLoading::UpLoadingDataForEnergy(int changeNum, DataUpEnums::CostPotID costId,
+                                                     DataUpEnums::AddPotID additionId, int beforeChangeNum,
+                                                     int afterChangeNum) {
+    Keep(energyReports_, EnergyReport{changeNum, costId, additionId, beforeChangeNum, afterChangeNum});
+    Log::Info("REPORT Energy " + std::to_string(changeNum) + " from " + std::to_string(beforeChangeNum) + " to " +
+              std::to_string(afterChangeNum));
+}
+
+void Quillmoor_DataUpLoading::UpLoadingDataForEnergyPopOpen(int, int, int, int, DataUpEnums::WindowIDBeforeOpen) {
+    Keep(popupOpenings_, std::string("EnergyPopOpen"));
+    Log::Info("REPORT EnergyPopOpen");
+}
+
+void Quillmoor_DataUpLoading::UpLoadingDataForShopOpen(int, int, int, int, DataUpEnums::WindowIDBeforeOpen) {
+    Keep(popupOpenings_, std::string("ShopOpen"));
+    Log::Info("REPORT ShopOpen");
+}
+
+void Quillmoor_DataUpLoading::UpLoadingDataForXpPopupOpen(int, int) {
+    Keep(popupOpenings_, std::string("XpPopupOpen"));
+    Log::Info("REPORT XpPopupOpen");
+}
+
 void Quillmoor_DataUpLoading::Reset() {
+    GetInstance().energyReports_.clear();
+    GetInstance().popupOpenings_.clear();
     GetInstance().chestInfoOpenings_.clear();
     GetInstance().newUserEntries_ = 0;
 }

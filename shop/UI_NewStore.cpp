@@ -10,6 +10,7 @@ Handle<UI_NewStore>& Current() {
 }  // namespace
 
 Handle<UI_NewStore> UI_NewStore::instance() { return Current(); }
+void UI_NewStore::GoToShop(UI_ShopPopup::ShopPages page) { shownPage_ = page; }
 void UI_NewStore::Awake() { Current() = GetHandle<UI_NewStore>(); }
 void UI_NewStore::OnDestroy() {
     if (Current().Get() == this) Current() = Handle<UI_NewStore>();

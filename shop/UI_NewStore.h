@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Handle.h"
 #include "shell/UI_PlaceholderPopup.h"
+#include "shop/UI_ShopPopup.h"
 
 namespace qm {
 
@@ -11,9 +12,16 @@ public:
     // The open store; null when none is open.
     static Handle<UI_NewStore> instance();
 
+    // Switches to the shop tab on the given page (the page is remembered until the shop exists).
+    void GoToShop(UI_ShopPopup::ShopPages page);
+    UI_ShopPopup::ShopPages ShownPage() const { return shownPage_; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    UI_ShopPopup::ShopPages shownPage_ = UI_ShopPopup::ShopPages::None;
 };
 
 }  // namespace qm

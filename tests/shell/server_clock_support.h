@@ -27,7 +27,7 @@ public:
               std::unique_lock lock(mutex_);
               released_.wait(lock, [this] { return !holding_; });
               res.status = status_;
-              res.body = body_;
+              res.body = answersTime_ ? R"({"msg":"ok","code":200,"data":)" + std::to_string(time_) + "}" : body_;
               res.contentType = "application/json";
           })) {
         GameConfig::SetServerRoot("http://127.0.0.1:" + std::to_string(server_->Port()) + "/");
@@ -43,13 +43,27 @@ public:
     TimeServer(const TimeServer&) = delete;
     TimeServer& operator=(const TimeServer&) = delete;
 
-    // {"msg":"ok","code":200,"data":ms}: the server's time in milliseconds since 1970 (UTC).
+    // {"msg":"ok","code":200,"data":ms}: the server's time in milliseconds since 1970 (UTC),
+    // as it stands when a request is answered.
     void AnswerTime(std::int64_t utcMilliseconds) {
-        Answer(200, R"({"msg":"ok","code":200,"data":)" + std::to_string(utcMilliseconds) + "}");
+        std::lock_guard lock(mutex_);
+        status_ = 200;
+        answersTime_ = true;
+        time_ = utcMilliseconds;
+    }
+    // The server's time moves on (answers that follow carry it).
+    void AdvanceTime(std::int64_t milliseconds) {
+        std::lock_guard lock(mutex_);
+        time_ += milliseconds;
+    }
+    std::int64_t ServerTime() {
+        std::lock_guard lock(mutex_);
+        return time_;
     }
     void Answer(int status, std::string body) {
         std::lock_guard lock(mutex_);
         status_ = status;
+        answersTime_ = false;
         body_ = std::move(body);
     }
     // Requests wait for Release before they are answered.
@@ -72,7 +86,9 @@ private:
     std::condition_variable released_;
     bool holding_ = false;
     int status_ = 200;
-    std::string body_ = R"({"msg":"ok","code":200,"data":0})";
+    bool answersTime_ = true;
+    std::int64_t time_ = 0;
+    std::string body_;
 };
 
 // Frames that count no time until no request is outstanding (the answers are delivered).
@@ -87,6 +103,17 @@ inline bool SettleRequests(int maxFrames = 2000) {
 
 // `frames` frames of `dt` seconds each.
 inline void CountFrames(int frames, double dt) { Engine::RunFrames(frames, dt); }
+
+// Time passes for the game and the server alike: frames of dt (at most `seconds` in all),
+// each answered resync delivered before the next frame, so the clock stays on the server's time.
+inline void RunClock(TimeServer& server, double seconds, double dt = 0.25) {
+    const int frames = static_cast<int>(seconds / dt + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        server.AdvanceTime(static_cast<std::int64_t>(dt * 1000 + 0.5));
+        Engine::Frame(dt);
+        SettleRequests();
+    }
+}
 
 // The device clock at a UTC instant, in milliseconds.
 inline void SetDeviceMilliseconds(std::int64_t utcMilliseconds) {
