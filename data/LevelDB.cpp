@@ -235,7 +235,7 @@ void LevelDB::Init() {
 
 const LevelDB::Book& LevelDB::ActiveBook() {
     if (StateManager::DarkMode()) return B().dark;
-    if (Quillmoor_UserDataMgr::GetInstance().LevelModeIndex == Enums::LevelMode::Normal) return B().normal;
+    if (Quillmoor_UserDataMgr::GetInstance().LevelModeIndex() == Enums::LevelMode::Normal) return B().normal;
     return B().light;
 }
 

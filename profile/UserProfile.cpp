@@ -1,292 +1,508 @@
 #include "profile/UserProfile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/Tuning.h"
+#include "lobby/UI_MainScreen.h"
+#include "lobby/UI_ZonePopup.h"
+#include "offers/catalogue/Quillmoor_StoreGridWidget.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "profile/ProfileState.h"
+#include "reporting/TAManager.h"
+#include "shell/Quillmoor_LoadTime.h"
 #include "shell/StateManager.h"
+#include "shell/UI_HUD.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
-namespace {
-
-struct Book {
-    std::map<Enums::StageType, std::vector<UserProfile::LevelProgress>> levels;
-    std::map<Enums::StageType, int> chapters;
-};
-
-struct ProfileState {
-    int gold = 0;
-    int darkGold = 0;
-    int gems = 0;
-    int energy = 0;
-    int keys = 0;
-    int darkKeys = 0;
-    int arenaKeys = 0;
-    int xp = 0;
-    int xpLevel = 1;
-    int chestLevel = 0;
-    bool darkModeUnlocked = false;
-    std::vector<int> deck;
-    std::map<int, int> tokens;
-    std::map<int, int> figurines;
-    std::map<Enums::Evos, int> evos;
-    std::map<int, UserProfile::HeroProgress> heroes;
-    Book light;
-    Book dark;
-    Book normal;
-    bool bundlePurchased = false;
-    bool bundlePurchasedDark = false;
-    int bundleChestIndex = 0;
-    int bundleChestIndexDark = 0;
-    int lootRefreshCounter = 0;
-    int arenaProgress = 0;
-    int arenaLevelProgress = 0;
-    std::string dataPath = "data_A";
-    std::map<Enums::HeroClass, int> amulets;
-    std::map<Enums::LevelDrop, int> recipeItems;
-    int spriterLevel = 1;
-    std::map<int, int> spriterRains;
-    std::string dataPathTime;
-    int hourlyGiftSecs = 0;
-    int dailyGiftSecs = 0;
-};
-
-ProfileState& S() {
+ProfileState& Profile() {
     static ProfileState s;
     return s;
 }
 
-int Clamp0(int v) { return std::max(0, v); }
+LocalDateTime ProfileNow() { return Quillmoor_LoadTime::Now(); }
 
-int Lookup(const std::map<int, int>& m, int key) {
-    auto it = m.find(key);
-    return it == m.end() ? 0 : it->second;
-}
-
-bool NormalModeChosen() {
-    return Quillmoor_UserDataMgr::GetInstance().LevelModeIndex == Enums::LevelMode::Normal;
-}
-
-Book& BookFor(Enums::ModeType mode) {
-    switch (mode) {
-        case Enums::ModeType::Dark: return S().dark;
-        case Enums::ModeType::Normal: return S().normal;
+UserProfile::Book& BookOf(Enums::ModeType book) {
+    ProfileState& s = Profile();
+    switch (book) {
+        case Enums::ModeType::Dark: return s.levelProgressDark;
+        case Enums::ModeType::Normal: return s.levelProgressNormal;
         case Enums::ModeType::Current:
-            if (StateManager::DarkMode()) return S().dark;
-            return NormalModeChosen() ? S().normal : S().light;
+            if (StateManager::DarkMode()) return s.levelProgressDark;
+            return Quillmoor_UserDataMgr::GetInstance().LevelModeIndex() == Enums::LevelMode::Normal
+                       ? s.levelProgressNormal
+                       : s.levelProgressLight;
         case Enums::ModeType::Light:
-        default: return S().light;
+        default: return s.levelProgressLight;
     }
 }
 
-Book& BookFor(Enums::LevelMode mode) {
-    if (StateManager::DarkMode()) return S().dark;
-    return mode == Enums::LevelMode::Normal ? S().normal : S().light;
+namespace {
+
+ProfileState& S() { return Profile(); }
+
+int Clamp0(int v) { return std::max(0, v); }
+
+// The top bar's counter routine, when the bar exists.
+void Hud(const char* routine, int value) {
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->StartCoroutine(routine, value);
 }
 
-std::vector<UserProfile::LevelProgress> Records(const Book& book, Enums::StageType stage) {
-    auto it = book.levels.find(stage);
-    return it == book.levels.end() ? std::vector<UserProfile::LevelProgress>{} : it->second;
+template <class T>
+void StoreAndSave(T& field, T value) {
+    field = std::move(value);
+    UserProfile::Save();
 }
 
-int Chapters(const Book& book, Enums::StageType stage) {
-    auto it = book.chapters.find(stage);
-    return it == book.chapters.end() ? 0 : it->second;
+// A balance entry: 0 or less removes it.
+template <class K>
+void SetBalance(ProfileMap<K, int>& map, const K& key, int amount) {
+    if (amount <= 0)
+        map.Remove(key);
+    else
+        map.Set(key, amount);
+    UserProfile::Save();
+}
+
+std::vector<int>& ChaptersOf(Enums::ModeType book) {
+    ProfileState& s = S();
+    UserProfile::Book& b = BookOf(book);
+    if (&b == &s.levelProgressDark) return s.chapterProgressDark;
+    if (&b == &s.levelProgressNormal) return s.chapterProgressNormal;
+    return s.chapterProgress;
+}
+
+std::vector<UserProfile::LevelProgress> Records(const UserProfile::Book& book, Enums::StageType stage) {
+    auto it = book.find(stage);
+    return it == book.end() ? std::vector<UserProfile::LevelProgress>{} : it->second;
+}
+
+int CountRecords(const UserProfile::Book& book) {
+    int n = 0;
+    for (const auto& [stage, records] : book) n += static_cast<int>(records.size());
+    return n;
+}
+
+int SumStars(const UserProfile::Book& book) {
+    int n = 0;
+    for (const auto& [stage, records] : book)
+        for (const auto& r : records) n += r.Stars;
+    return n;
+}
+
+int EntryOf(const std::vector<int>& array, Enums::StageType stage) {
+    const int at = Enums::ToInt(stage);
+    return at >= 0 && at < static_cast<int>(array.size()) ? array[static_cast<std::size_t>(at)] : 0;
 }
 
 }  // namespace
 
+// ---- Nested records ----
+
+void UserProfile::LevelProgress::ClaimDrop() {
+    DropAvailable = false;
+    Save();
+}
+
+void UserProfile::LevelProgress::RefreshDrop() {
+    DropAvailable = true;
+    Save();
+}
+
+// ---- Currencies, energy and XP ----
+
 int UserProfile::Gold() { return S().gold; }
-void UserProfile::SetGold(int value) { S().gold = Clamp0(value); }
-int UserProfile::DarkGold() { return S().darkGold; }
-void UserProfile::SetDarkGold(int value) { S().darkGold = Clamp0(value); }
+void UserProfile::SetGold(int value) {
+    S().gold = Clamp0(value);
+    Hud("UpdateGold", S().gold);
+    TAManager::UserSet("gold", S().gold);
+    Save();
+}
+
+int UserProfile::DarkGold() { return S().darkgold; }
+void UserProfile::SetDarkGold(int value) {
+    S().darkgold = Clamp0(value);
+    Hud("UpdateDarkGold", S().darkgold);
+    Save();
+}
+
 int UserProfile::Gems() { return S().gems; }
-void UserProfile::SetGems(int value) { S().gems = Clamp0(value); }
+void UserProfile::SetGems(int value) {
+    S().gems = Clamp0(value);
+    Hud("UpdateGems", S().gems);
+    if (UI_ZonePopup* map = UI_ZonePopup::Instance().Get()) map->CheckForGemLabelColor();
+    TAManager::UserSet("gem", S().gems);
+    Save();
+}
+
 int UserProfile::Energy() { return S().energy; }
-void UserProfile::SetEnergy(int value) { S().energy = Clamp0(value); }
-int UserProfile::EnergyMax() { return Tuning::EnergyStartNew + Tuning::XpRewardEnergyCap * (S().xpLevel - 1); }
-int UserProfile::HourlyGiftSecs() { return S().hourlyGiftSecs; }
-void UserProfile::SetHourlyGiftSecs(int seconds) { S().hourlyGiftSecs = seconds; }
-int UserProfile::DailyGiftSecs() { return S().dailyGiftSecs; }
-void UserProfile::SetDailyGiftSecs(int seconds) { S().dailyGiftSecs = seconds; }
-int UserProfile::Keys() { return S().keys; }
-void UserProfile::SetKeys(int value) { S().keys = Clamp0(value); }
-int UserProfile::DarkKeys() { return S().darkKeys; }
-void UserProfile::SetDarkKeys(int value) { S().darkKeys = Clamp0(value); }
-int UserProfile::ArenaKeys() { return S().arenaKeys; }
-void UserProfile::SetArenaKeys(int value) { S().arenaKeys = Clamp0(value); }
+void UserProfile::SetEnergy(int value) {
+    S().energy = Clamp0(value);
+    S().energyTime = ProfileNow();
+    Hud("UpdateEnergy", S().energy);
+    if (UI_ZonePopup* map = UI_ZonePopup::Instance().Get()) map->CheckForEnergyLabelColor();
+    Save();
+}
+
+LocalDateTime UserProfile::EnergyTime() { return S().energyTime; }
+void UserProfile::SetEnergyTime(const LocalDateTime& value) { StoreAndSave(S().energyTime, value); }
+
+int UserProfile::EnergyMax() { return Tuning::EnergyStartNew + Tuning::XpRewardEnergyCap * (S().xplevel - 1); }
 
 int UserProfile::XP() { return S().xp; }
-void UserProfile::SetXP(int value) { S().xp = Clamp0(value); }
-int UserProfile::XPLevel() { return S().xpLevel; }
-void UserProfile::SetXPLevel(int value) { S().xpLevel = std::max(1, value); }
-
-int UserProfile::ChestLevel() { return S().chestLevel; }
-void UserProfile::SetChestLevel(int value) { S().chestLevel = Clamp0(value); }
-
-bool UserProfile::IsDarkModeUnlocked() { return S().darkModeUnlocked; }
-void UserProfile::SetIsDarkModeUnlocked(bool value) { S().darkModeUnlocked = value; }
-
-std::vector<int> UserProfile::Deck() { return S().deck; }
-void UserProfile::SetDeck(std::vector<int> deck) { S().deck = std::move(deck); }
-
-int UserProfile::GetTokens(int heroIndex) { return Lookup(S().tokens, heroIndex); }
-void UserProfile::SetTokens(int heroIndex, int amount) { S().tokens[heroIndex] = Clamp0(amount); }
-int UserProfile::GetFigurines(int heroIndex) { return Lookup(S().figurines, heroIndex); }
-void UserProfile::SetFigurines(int heroIndex, int amount) { S().figurines[heroIndex] = Clamp0(amount); }
-int UserProfile::GetEvo(Enums::Evos evo) {
-    auto it = S().evos.find(evo);
-    return it == S().evos.end() ? 0 : it->second;
+void UserProfile::SetXP(int value) {
+    S().xp = value;
+    Hud("UpdateXP", S().xp);
+    if (IsLevelingUp()) {
+        UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
+        if (lobby && !TutorialManager::IsTutorialOn()) lobby->OpenLevelUpScreen();
+    }
+    Save();
 }
-void UserProfile::SetEvo(Enums::Evos evo, int amount) { S().evos[evo] = Clamp0(amount); }
 
-const std::map<int, UserProfile::HeroProgress>& UserProfile::GetHeroProgress() { return S().heroes; }
-void UserProfile::SetHeroProgress(int heroIndex, HeroProgress progress) { S().heroes[heroIndex] = progress; }
+int UserProfile::XPLevel() { return S().xplevel; }
+void UserProfile::SetXPLevel(int value) { StoreAndSave(S().xplevel, std::min(value, 99)); }
+
+int UserProfile::XpRequired() { return Tuning::XpRequirement + Tuning::XpReqIncremental * (S().xplevel - 1); }
+
+// The level-up test. The staged XP report it also flushes belongs to the global manager's
+// report statics, which are not built yet.
+bool UserProfile::IsLevelingUp() { return S().xp >= XpRequired(); }
+
+int UserProfile::Keys() { return S().keys; }
+void UserProfile::SetKeys(int value) { StoreAndSave(S().keys, Clamp0(value)); }
+int UserProfile::GemKeys() { return S().gemKeys; }
+void UserProfile::SetGemKeys(int value) { StoreAndSave(S().gemKeys, Clamp0(value)); }
+int UserProfile::SuperGemKeys() { return S().superGemKeys; }
+void UserProfile::SetSuperGemKeys(int value) { StoreAndSave(S().superGemKeys, Clamp0(value)); }
+int UserProfile::DarkKeys() { return S().darkKeys; }
+void UserProfile::SetDarkKeys(int value) { StoreAndSave(S().darkKeys, Clamp0(value)); }
+int UserProfile::DarkGemKeys() { return S().darkGemKeys; }
+void UserProfile::SetDarkGemKeys(int value) { StoreAndSave(S().darkGemKeys, Clamp0(value)); }
+int UserProfile::DarkSuperGemKeys() { return S().darkSuperGemKeys; }
+void UserProfile::SetDarkSuperGemKeys(int value) { StoreAndSave(S().darkSuperGemKeys, Clamp0(value)); }
+
+float UserProfile::TotalPay() { return S().totalPay; }
+void UserProfile::SetTotalPay(float value) {
+    // Never below 0; a value that is no number counts as 0.
+    S().totalPay = value > 0.0f ? value : 0.0f;
+    Save();
+    Quillmoor_StoreGridWidget::checkStoreData();
+}
+
+int UserProfile::SpriterLevel() { return S().spriterLevel; }
+void UserProfile::SetSpriterLevel(int value) { StoreAndSave(S().spriterLevel, value); }
+
+int UserProfile::TimesPlayed() { return S().timesPlayed; }
+void UserProfile::SetTimesPlayed(int value) { StoreAndSave(S().timesPlayed, Clamp0(value)); }
+
+// ---- Guides, offers and options ----
+
+int UserProfile::ChestsOpenedCounter() { return S().chestsOpenedCounter; }
+void UserProfile::SetChestsOpenedCounter(int value) { S().chestsOpenedCounter = Clamp0(value); }
+LocalDateTime UserProfile::BundleStartTime() { return S().bundleStartTime; }
+void UserProfile::SetBundleStartTime(const LocalDateTime& value) { StoreAndSave(S().bundleStartTime, value); }
+std::string UserProfile::NowTime() { return S().nowTime; }
+void UserProfile::SetNowTime(std::string_view value) { StoreAndSave(S().nowTime, std::string(value)); }
+bool UserProfile::CanGetFreeCardDay() { return S().canGetFreeCardDay; }
+void UserProfile::SetCanGetFreeCardDay(bool value) { StoreAndSave(S().canGetFreeCardDay, value); }
+bool UserProfile::isGetFirstPay() { return S().isGetFirstPay; }
+void UserProfile::SetisGetFirstPay(bool value) { StoreAndSave(S().isGetFirstPay, value); }
+bool UserProfile::isGetFirstDouble() { return S().isGetFirstDouble; }
+void UserProfile::SetisGetFirstDouble(bool value) { StoreAndSave(S().isGetFirstDouble, value); }
+bool UserProfile::IsDiagonals() { return S().isDiagonals; }
+void UserProfile::SetIsDiagonals(bool value) { StoreAndSave(S().isDiagonals, value); }
+bool UserProfile::IsFirstCollectStoreOver() { return S().isFirstCollectStoreOver; }
+void UserProfile::SetIsFirstCollectStoreOver(bool value) { StoreAndSave(S().isFirstCollectStoreOver, value); }
+bool UserProfile::IsFirstOpenStoreOver() { return S().isFirstOpenStoreOver; }
+void UserProfile::SetIsFirstOpenStoreOver(bool value) { StoreAndSave(S().isFirstOpenStoreOver, value); }
+bool UserProfile::IsFirstNextLevelOver() { return S().isFirstNextLevelOver; }
+void UserProfile::SetIsFirstNextLevelOver(bool value) { StoreAndSave(S().isFirstNextLevelOver, value); }
+bool UserProfile::IsFirstPrimmGuideOver() { return S().isFirstPrimmGuideOver; }
+void UserProfile::SetIsFirstPrimmGuideOver(bool value) { StoreAndSave(S().isFirstPrimmGuideOver, value); }
+bool UserProfile::IsFirstGemChestGuideOver() { return S().isFirstGemChestGuideOver; }
+void UserProfile::SetIsFirstGemChestGuideOver(bool value) { StoreAndSave(S().isFirstGemChestGuideOver, value); }
+bool UserProfile::IsFirstShootUpGuideOver() { return S().isFirstShootUpGuideOver; }
+void UserProfile::SetIsFirstShootUpGuideOver(bool value) { StoreAndSave(S().isFirstShootUpGuideOver, value); }
+bool UserProfile::IsFirstPopFirstPayOver() { return S().isFirstPopFirstPayOver; }
+void UserProfile::SetIsFirstPopFirstPayOver(bool value) { StoreAndSave(S().isFirstPopFirstPayOver, value); }
+bool UserProfile::IsFirstPopKeyStorePayOver() { return S().isFirstPopKeyStorePayOver; }
+void UserProfile::SetIsFirstPopKeyStorePayOver(bool value) { StoreAndSave(S().isFirstPopKeyStorePayOver, value); }
+bool UserProfile::IsFirstPopDailyTimePayOver() { return S().isFirstPopDailyTimePayOver; }
+void UserProfile::SetIsFirstPopDailyTimePayOver(bool value) { StoreAndSave(S().isFirstPopDailyTimePayOver, value); }
+int UserProfile::LevelIDLast() { return S().levelIDLast; }
+void UserProfile::SetLevelIDLast(int value) { StoreAndSave(S().levelIDLast, value); }
+int UserProfile::LevelStarLast() { return S().levelStarLast; }
+void UserProfile::SetLevelStarLast(int value) { StoreAndSave(S().levelStarLast, value); }
+Enums::TutorialMoment UserProfile::TutorialMomentState() { return S().tutorialMomentState; }
+void UserProfile::SetTutorialMomentState(Enums::TutorialMoment value) { StoreAndSave(S().tutorialMomentState, value); }
+Enums::TutorialFlow UserProfile::TutorialFlow() { return S().tutorialFlow; }
+void UserProfile::SetTutorialFlow(Enums::TutorialFlow value) { StoreAndSave(S().tutorialFlow, value); }
+Enums::Achievement UserProfile::AchievementRecord() { return S().achievements; }
+void UserProfile::SetAchievementRecord(Enums::Achievement value) { StoreAndSave(S().achievements, value); }
+int UserProfile::IsShootUpGuideOver() { return S().isShootUpGuideOver; }
+void UserProfile::SetIsShootUpGuideOver(int value) { S().isShootUpGuideOver = value; }
+bool UserProfile::IsShootUpPayGuideOver() { return S().isShootUpPayOver; }
+void UserProfile::SetIsShootUpPayGuideOver(bool value) { S().isShootUpPayOver = value; }
+
+// ---- Campaign books ----
 
 std::vector<UserProfile::LevelProgress> UserProfile::GetLevelProgress(Enums::StageType stage, bool) {
-    return Records(BookFor(Enums::ModeType::Current), stage);
+    return Records(BookOf(Enums::ModeType::Current), stage);
 }
 
-std::vector<UserProfile::LevelProgress> UserProfile::GetLevelProgress(Enums::StageType stage,
-                                                                       Enums::LevelMode mode, bool) {
-    return Records(BookFor(mode), stage);
+std::vector<UserProfile::LevelProgress> UserProfile::GetLevelProgress(Enums::StageType stage, Enums::LevelMode mode,
+                                                                       bool) {
+    if (StateManager::DarkMode()) return Records(S().levelProgressDark, stage);
+    return Records(mode == Enums::LevelMode::Normal ? S().levelProgressNormal : S().levelProgressLight, stage);
 }
+
+const UserProfile::Book& UserProfile::LevelBook(Enums::ModeType book) { return BookOf(book); }
 
 int UserProfile::GetChapterProgress(Enums::StageType stage, Enums::ModeType mode) {
-    return Chapters(BookFor(mode), stage);
+    return EntryOf(ChaptersOf(mode), stage);
 }
 
 int UserProfile::GetChapterProgress(Enums::StageType stage, Enums::LevelMode mode) {
-    return Chapters(BookFor(mode), stage);
+    if (StateManager::DarkMode()) return EntryOf(S().chapterProgressDark, stage);
+    return EntryOf(mode == Enums::LevelMode::Normal ? S().chapterProgressNormal : S().chapterProgress, stage);
 }
 
-void UserProfile::SetLevelProgress(Enums::ModeType book, Enums::StageType stage,
-                                   std::vector<LevelProgress> records) {
-    BookFor(book).levels[stage] = std::move(records);
+const std::vector<int>& UserProfile::ChapterProgress(Enums::ModeType book) { return ChaptersOf(book); }
+
+const std::vector<int>& UserProfile::ChapterRewards(Enums::ModeType book) {
+    const Book& b = BookOf(book);
+    if (&b == &S().levelProgressDark) return S().chapterRewardsDark;
+    if (&b == &S().levelProgressNormal) return S().chapterRewardsNormal;
+    return S().chapterRewards;
+}
+
+LocalDateTime UserProfile::DropTime(Enums::ModeType book) {
+    const Book& b = BookOf(book);
+    if (&b == &S().levelProgressDark) return S().darkDropTime;
+    if (&b == &S().levelProgressNormal) return S().normalDropTime;
+    return S().dropTime;
+}
+
+void UserProfile::SetLevelProgress(Enums::ModeType book, Enums::StageType stage, std::vector<LevelProgress> records) {
+    BookOf(book)[stage] = std::move(records);
+    Save();
 }
 
 void UserProfile::SetChapterProgress(Enums::ModeType book, Enums::StageType stage, int progress) {
-    BookFor(book).chapters[stage] = Clamp0(progress);
+    std::vector<int>& array = ChaptersOf(book);
+    const std::size_t at = static_cast<std::size_t>(std::max(0, Enums::ToInt(stage)));
+    if (at >= array.size()) array.resize(at + 1, 0);
+    array[at] = Clamp0(progress);
+    Save();
 }
+
+int UserProfile::StarCount(Enums::ModeType book) {
+    const Book& b = BookOf(book);
+    if (&b == &S().levelProgressDark) return S().starCountDark;
+    if (&b == &S().levelProgressNormal) return S().starCountNormal;
+    return S().starCount;
+}
+
+int UserProfile::StarCount() {
+    if (StateManager::DarkMode()) return S().starCountDark;
+    switch (Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()) {
+        case Enums::LevelMode::Normal: return S().starCountNormal;
+        case Enums::LevelMode::Difficult: return S().starCountDark;
+        default: return S().starCount;
+    }
+}
+
+void UserProfile::SetStarCount(int value) {
+    if (value <= StarCount()) return;
+    if (StateManager::DarkMode()) {
+        S().starCountDark = value;
+    } else {
+        switch (Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()) {
+            case Enums::LevelMode::Normal: S().starCountNormal = value; break;
+            case Enums::LevelMode::Difficult: break;
+            default: S().starCount = value; break;
+        }
+    }
+    Save();
+}
+
+int UserProfile::GetTotalStars() { return SumStars(BookOf(Enums::ModeType::Current)); }
+int UserProfile::GetTotalStars_Light() { return SumStars(S().levelProgressLight); }
+int UserProfile::LevelMaxLight() { return CountRecords(S().levelProgressLight); }
+
+int UserProfile::GetMaxLevelIndex(bool isDark) {
+    if (isDark) return 1000 + CountRecords(S().levelProgressDark);
+    return CountRecords(S().levelProgressLight) + CountRecords(S().levelProgressNormal);
+}
+
+void UserProfile::CheckForDarkModeUnlock() {
+    if (!S().levelProgressDark.empty()) return;
+    S().levelProgressDark = NewLevelProgress();
+    Save();
+    Log::Info("CheckForDarkModeUnlock: Dark Progress Unlocked.");
+}
+
+bool UserProfile::IsDarkModeTutorialized() { return TutorialManager::IsTutorialized(Enums::TutorialMoment::DarkModeIntro); }
+
+bool UserProfile::IsDarkModeReadyToUnlock() {
+    if (IsDarkModeTutorialized()) return false;
+    return S().xplevel >= Tuning::DarkModeXpLevelRequirement && StarCount() >= Tuning::DarkModeStarsRequirement;
+}
+
+bool UserProfile::IsDarkModeUnlocked() { return IsDarkModeReadyToUnlock() || IsDarkModeTutorialized(); }
+
+// The saved counters are kept by level drop ("refreshTokens"); until the battle's hand-over
+// names the selected drop, the count of the drop on screen is held here for the run.
+int UserProfile::GetLootRefreshCounter() { return S().lootRefreshCounter; }
+void UserProfile::SetLootRefreshCounter(int value) { S().lootRefreshCounter = Clamp0(value); }
+
+// ---- Heroes and their items ----
+
+const ProfileMap<int, UserProfile::HeroProgress>& UserProfile::HeroProgressMap() { return S().heroProgress; }
+
+std::map<int, UserProfile::HeroProgress> UserProfile::GetHeroProgress() {
+    std::map<int, HeroProgress> out;
+    S().heroProgress.ForEach([&](int index, const HeroProgress& p) { out.emplace(index, p); });
+    return out;
+}
+
+void UserProfile::SetHeroProgress(int heroIndex, HeroProgress progress) {
+    S().heroProgress.Set(heroIndex, progress);
+    Save();
+}
+
+bool UserProfile::IsCharacterUnlocked(int heroIndex) { return S().heroProgress.Contains(heroIndex); }
+
+std::vector<int> UserProfile::Deck() { return S().deck; }
+void UserProfile::SetDeck(std::vector<int> deck) { StoreAndSave(S().deck, std::move(deck)); }
+std::vector<int> UserProfile::DarkDeck() { return S().darkdeck; }
+void UserProfile::SetDarkDeck(std::vector<int> deck) { StoreAndSave(S().darkdeck, std::move(deck)); }
+std::vector<int> UserProfile::ArenaDeck() { return S().arenadeck; }
+void UserProfile::SetArenaDeck(std::vector<int> deck) { StoreAndSave(S().arenadeck, std::move(deck)); }
+
+int UserProfile::GetTokens(int heroIndex) { return S().tokens.Get(heroIndex, 0); }
+void UserProfile::SetTokens(int heroIndex, int amount) { SetBalance(S().tokens, heroIndex, amount); }
+int UserProfile::GetFigurines(int heroIndex) { return S().unlockFigurines.Get(heroIndex, 0); }
+void UserProfile::SetFigurines(int heroIndex, int amount) { SetBalance(S().unlockFigurines, heroIndex, amount); }
+int UserProfile::GetEvo(Enums::Evos evo) { return S().evos.Get(evo, 0); }
+void UserProfile::SetEvo(Enums::Evos evo, int amount) { SetBalance(S().evos, evo, amount); }
+int UserProfile::GetEvoDropCounter(Enums::Evos evo) { return S().evoDropCounter.Get(evo, 0); }
+
+int UserProfile::GetRecipeItem(Enums::LevelDrop index) { return S().recipeItems.Get(Enums::ToInt(index), 0); }
+
+void UserProfile::AddRecipeItem(Enums::LevelDrop index, int amount, bool save) {
+    const int key = Enums::ToInt(index);
+    const int stock = Clamp0(S().recipeItems.Get(key, 0) + amount);
+    if (stock == 0)
+        S().recipeItems.Remove(key);
+    else
+        S().recipeItems.Set(key, stock);
+    if (save) Save();
+}
+
+void UserProfile::ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool autosave) {
+    for (const auto& [drop, amount] : items) {
+        int* stock = S().recipeItems.Find(Enums::ToInt(drop));
+        if (!stock) continue;
+        if (*stock <= amount)
+            S().recipeItems.Remove(Enums::ToInt(drop));
+        else
+            *stock -= amount;
+    }
+    if (autosave) Save();
+}
+
+int UserProfile::GetSpriterRains(int index) { return S().spriterRains.Get(index, 0); }
+
+void UserProfile::AddSpriterRains(int index, int amount, bool save) {
+    const int stock = Clamp0(S().spriterRains.Get(index, 0) + amount);
+    if (stock == 0)
+        S().spriterRains.Remove(index);
+    else
+        S().spriterRains.Set(index, stock);
+    if (save) Save();
+}
+
+int UserProfile::GetAmuletRawLevel(Enums::HeroClass amuletClass) { return S().amulets.Get(amuletClass, -1); }
+int UserProfile::GetAmuletLv(Enums::HeroClass amuletClass) { return GetAmuletRawLevel(amuletClass); }
+
+void UserProfile::SetAmuletRawLevel(Enums::HeroClass amuletClass, int rawLevel) {
+    if (rawLevel < 0)
+        S().amulets.Remove(amuletClass);
+    else
+        S().amulets.Set(amuletClass, rawLevel);
+    Save();
+}
+
+void UserProfile::UpgradeAmulet(Enums::HeroClass amuletClass) {
+    if (int* level = S().amulets.Find(amuletClass))
+        ++*level;
+    else
+        S().amulets.Set(amuletClass, 0);
+    Save();
+}
+
+// ---- Stalls ----
+
+const std::vector<StoreData>& UserProfile::Stores() { return S().stores; }
+
+StoreData* UserProfile::GetStoreData(Enums::EnemyType type) {
+    for (auto& store : S().stores)
+        if (store.Type == type) return &store;
+    return nullptr;
+}
+
+// ---- Arena ----
+
+int UserProfile::ArenaKeys() { return S().arenaKeys; }
+void UserProfile::SetArenaKeys(int value) { StoreAndSave(S().arenaKeys, Clamp0(value)); }
+int UserProfile::ArenaCoins() { return S().arenaCoins; }
+void UserProfile::SetArenaCoins(int value) { StoreAndSave(S().arenaCoins, Clamp0(value)); }
+int UserProfile::ArenaProgress() { return S().arenaProgress; }
+void UserProfile::SetArenaProgress(int value) { StoreAndSave(S().arenaProgress, Clamp0(value)); }
+int UserProfile::ArenaLevelProgress() { return S().arenaLevelProgress; }
+void UserProfile::SetArenaLevelProgress(int value) { StoreAndSave(S().arenaLevelProgress, Clamp0(value)); }
+LocalDateTime UserProfile::ArenaStartTime() { return S().arenaStartTime; }
+void UserProfile::SetArenaStartTime(const LocalDateTime& value) { StoreAndSave(S().arenaStartTime, value); }
+Enums::TileType UserProfile::ArenaBonusColor() { return S().arenaBonusColor; }
+void UserProfile::SetArenaBonusColor(Enums::TileType value) { StoreAndSave(S().arenaBonusColor, value); }
+Enums::HeroClass UserProfile::ArenaBonusClass() { return S().arenaBonusClass; }
+void UserProfile::SetArenaBonusClass(Enums::HeroClass value) { StoreAndSave(S().arenaBonusClass, value); }
+const std::vector<UI_ArenaShopItem::Data>& UserProfile::ArenaShopItems() { return S().arenaShopItems; }
+
+// ---- Shop bundles and chests ----
 
 bool UserProfile::BundlePurchased() { return S().bundlePurchased; }
 void UserProfile::SetBundlePurchased(bool value) { S().bundlePurchased = value; }
 bool UserProfile::BundlePurchased_Dark() { return S().bundlePurchasedDark; }
 void UserProfile::SetBundlePurchased_Dark(bool value) { S().bundlePurchasedDark = value; }
-int UserProfile::BundleChestIndex() { return S().bundleChestIndex; }
-void UserProfile::SetBundleChestIndex(int value) { S().bundleChestIndex = std::clamp(value, 0, 3); }
-int UserProfile::BundleChestIndexDark() { return S().bundleChestIndexDark; }
-void UserProfile::SetBundleChestIndexDark(int value) { S().bundleChestIndexDark = std::clamp(value, 0, 3); }
-
-int UserProfile::GetLootRefreshCounter() { return S().lootRefreshCounter; }
-void UserProfile::SetLootRefreshCounter(int value) { S().lootRefreshCounter = Clamp0(value); }
-
-int UserProfile::ArenaProgress() { return S().arenaProgress; }
-void UserProfile::SetArenaProgress(int value) { S().arenaProgress = Clamp0(value); }
-int UserProfile::ArenaLevelProgress() { return S().arenaLevelProgress; }
-void UserProfile::SetArenaLevelProgress(int value) { S().arenaLevelProgress = Clamp0(value); }
-
-std::string UserProfile::getDataPathValueStorge() {
-    std::string path = S().dataPath.empty() ? std::string("data_A") : S().dataPath;
-    if (!Resources::AnyUnder(path)) {
-        path = "data_A";
-        S().dataPath = path;
-    }
-    Log::Info("DATA FOLDER READ: " + path);
-    return path;
+int UserProfile::BundleChestIndex() { return std::min(S().bundleChestIndex, 3); }
+void UserProfile::SetBundleChestIndex(int value) { StoreAndSave(S().bundleChestIndex, Clamp0(value)); }
+int UserProfile::BundleChestIndexDark() { return std::min(S().bundleChestIndexDark, 3); }
+void UserProfile::SetBundleChestIndexDark(int value) { StoreAndSave(S().bundleChestIndexDark, Clamp0(value)); }
+Enums::BundleTypes UserProfile::BundleType(bool isDark) { return isDark ? S().bundleTypeDark : S().bundleType; }
+int UserProfile::BundleDataIndex(bool isDark) { return isDark ? S().bundleDataIndexDark : S().bundleDataIndex; }
+bool UserProfile::isStarterPackAvailable(bool isDark) {
+    return isDark ? S().starterBundleAvailableDark : S().starterBundleAvailable;
 }
+int UserProfile::ChestCount() { return S().chestCounter; }
+int UserProfile::ChestLevel() { return S().chestLevel; }
+void UserProfile::SetChestLevel(int value) { StoreAndSave(S().chestLevel, Clamp0(value)); }
+const std::vector<int>& UserProfile::ChestLastNumList(bool isDark) { return isDark ? S().chestLastDarkNum : S().chestLastNum; }
+const std::vector<int>& UserProfile::DoubleGemList() { return S().doubleGemList; }
+void UserProfile::NewChestLastNumList() { S().chestLastNum.assign(3, 0); }
+void UserProfile::NewChestLastNumList_Dark() { S().chestLastDarkNum.assign(3, 0); }
+void UserProfile::NewDoubleGemsList() { S().doubleGemList.assign(6, 0); }
+int UserProfile::HourlyGiftSecs() { return S().hourlyGiftSecs; }
+void UserProfile::SetHourlyGiftSecs(int seconds) { S().hourlyGiftSecs = seconds; }
+int UserProfile::DailyGiftSecs() { return S().dailyGiftSecs; }
+void UserProfile::SetDailyGiftSecs(int seconds) { S().dailyGiftSecs = seconds; }
 
-void UserProfile::setDataPathValueStorge(const std::string& path) {
-    if (path.empty() || !Resources::AnyUnder(path)) {
-        Log::Warning("DATA FOLDER NOT FOUND: " + path + ", USING data_A");
-        S().dataPath = "data_A";
-    } else {
-        S().dataPath = path;
-    }
-    Log::Info("DATA FOLDER STORED: " + S().dataPath);
-}
+// ---- Reset ----
 
-namespace {
-int CountRecords(const Book& book) {
-    int n = 0;
-    for (const auto& [stage, records] : book.levels) n += static_cast<int>(records.size());
-    return n;
-}
-int SumStars(const Book& book) {
-    int n = 0;
-    for (const auto& [stage, records] : book.levels)
-        for (const auto& r : records) n += r.Stars;
-    return n;
-}
-}  // namespace
-
-int UserProfile::GetMaxLevelIndex(bool isDark) {
-    if (isDark) return 1000 + CountRecords(S().dark);
-    return CountRecords(S().light) + CountRecords(S().normal);
-}
-int UserProfile::GetTotalStars_Light() { return SumStars(S().light); }
-int UserProfile::GetTotalStars() { return SumStars(BookFor(Enums::ModeType::Current)); }
-
-int UserProfile::GetAmuletRawLevel(Enums::HeroClass amuletClass) {
-    auto it = S().amulets.find(amuletClass);
-    return it == S().amulets.end() ? -1 : it->second;
-}
-int UserProfile::GetAmuletLv(Enums::HeroClass amuletClass) { return GetAmuletRawLevel(amuletClass); }
-void UserProfile::SetAmuletRawLevel(Enums::HeroClass amuletClass, int rawLevel) {
-    if (rawLevel < 0)
-        S().amulets.erase(amuletClass);
-    else
-        S().amulets[amuletClass] = rawLevel;
-}
-void UserProfile::UpgradeAmulet(Enums::HeroClass amuletClass) {
-    auto it = S().amulets.find(amuletClass);
-    if (it == S().amulets.end())
-        S().amulets[amuletClass] = 0;
-    else
-        ++it->second;
-}
-
-int UserProfile::GetRecipeItem(Enums::LevelDrop index) {
-    auto it = S().recipeItems.find(index);
-    return it == S().recipeItems.end() ? 0 : it->second;
-}
-void UserProfile::AddRecipeItem(Enums::LevelDrop index, int amount, bool) {
-    int& stock = S().recipeItems[index];
-    stock = Clamp0(stock + amount);
-}
-void UserProfile::ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool) {
-    for (const auto& [drop, amount] : items) {
-        auto it = S().recipeItems.find(drop);
-        if (it == S().recipeItems.end()) continue;
-        if (it->second <= amount)
-            S().recipeItems.erase(it);
-        else
-            it->second -= amount;
-    }
-}
-
-int UserProfile::SpriterLevel() { return std::max(1, S().spriterLevel); }
-void UserProfile::SetSpriterLevel(int value) { S().spriterLevel = std::max(1, value); }
-int UserProfile::GetSpriterRains(int index) { return Lookup(S().spriterRains, index); }
-void UserProfile::AddSpriterRains(int index, int amount, bool) {
-    int& stock = S().spriterRains[index];
-    stock = Clamp0(stock + amount);
-}
-
-std::string UserProfile::getDataPathStorge() { return S().dataPathTime; }
-void UserProfile::setDataPathStorge(const std::string& time) { S().dataPathTime = time; }
-
-void UserProfile::Reset() { S() = ProfileState{}; }
-
-Quillmoor_UserDataMgr& Quillmoor_UserDataMgr::GetInstance() {
-    static Quillmoor_UserDataMgr instance;
-    return instance;
-}
-
-void Quillmoor_UserDataMgr::InitData() {}
-
-void Quillmoor_UserDataMgr::Reset() { GetInstance().LevelModeIndex = Enums::LevelMode::Easy; }
+void UserProfile::Reset() { Profile() = ProfileState{}; }
 
 }  // namespace qm

@@ -1,168 +1,363 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "arena/UI_ArenaShopItem.h"
 #include "data/Enums.h"
+#include "data/MarketItemData.h"
+#include "framework/LocalDateTime.h"
+#include "profile/ProfileMap.h"
+#include "profile/Quillmoor_UserDataMgr.h"
+#include "stalls/StoreData.h"
 
 namespace qm {
 
-// The player's saved state. This is plain in-memory state with the getters and setters
-// the design tables and balance formulas read; loading, saving and the HUD refresh
-// come with the profile itself. Every balance setter clamps at zero.
+// The player's whole saved state for the run: currencies, energy, XP, the three campaign
+// books, heroes and their items, the daily markets, the village stalls, the arena run, the
+// shop bundles, the chest counters, the guide flags and a few values kept for reports. It is
+// one process-wide object of static state.
+//
+// Rules it keeps:
+// - Every change saves the whole profile at once (Save) to the preference store and to the
+//   publisher storage, in one commit of the preferences; the setters named as not saving
+//   (ChestsOpenedCounter, IsShootUpGuideOver, IsShootUpPayGuideOver, BundlePurchased and
+//   BundlePurchased_Dark) are the exceptions. Nothing is saved while the profile loads: the
+//   load saves once, at its end.
+// - Only the currency, energy and key setters clamp at zero; XPLevel is capped at 99.
+// - A stored profile is outside input: the load reads it member by member, gives a member
+//   that is missing its default, and repairs a damaged or out-of-range member the same way
+//   (saying so in LastLoadRepairs and the log) without touching the others; a stored text
+//   that needed repair is kept aside under BackupKey before anything overwrites it.
+// - Balances held in maps keep no zero entries; an absent entry reads as 0.
 class UserProfile {
 public:
-    // A hero's saved progress.
-    struct HeroProgress {
-        int Stars = 0;
-        int Level = 1;
-    };
-    // A played level's record.
+    // One cleared level of a book.
     struct LevelProgress {
         int Stars = 0;
         bool DropAvailable = true;
+
+        LevelProgress() = default;
+        LevelProgress(int stars, bool dropAvailable) : Stars(stars), DropAvailable(dropAvailable) {}
+        // The drop is taken (false) or made available again (true); each saves the profile.
+        void ClaimDrop();
+        void RefreshDrop();
+        bool IsQuickLoot() const { return Stars == 3; }
+        bool operator==(const LevelProgress&) const = default;
+    };
+    // One owned hero.
+    struct HeroProgress {
+        int Stars = 0;
+        int Level = 1;
+
+        HeroProgress() = default;
+        HeroProgress(int stars, int level) : Stars(stars), Level(level) {}
+        bool operator==(const HeroProgress&) const = default;
+    };
+    // A level book: the records of each open stage, in level order.
+    using Book = std::map<Enums::StageType, std::vector<LevelProgress>>;
+    using Market = std::array<std::optional<MarketItemData>, 3>;
+    // One repair the last load made: the member and what was done.
+    struct Repair {
+        std::string key;
+        std::string what;
     };
 
-    // Currencies and counters.
+    // Storage keys.
+    static constexpr const char* UserKey = "userprofile";
+    static constexpr const char* UserSelfKey = "Quillmoor_userSelfprofile";
+    static constexpr const char* OtherUserKey = "otheruserprofile";
+    // Preference key of the last stored profile text that the load had to repair.
+    static constexpr const char* BackupKey = "userprofile_backup";
+
+    // ---- Life cycle ----
+
+    // Load, then the possible-drop pools.
+    static void Init();
+    // Reads the stored profile (the publisher-storage copy, else the preference copy); a new
+    // player when there is none. Ends with one Save.
+    static void Load();
+    // Writes the whole profile text to both stores. Nothing is written while a load runs.
+    static void Save();
+    // The text Save writes (the profile as it stands).
+    static const std::string& SaveText();
+    // Raises the star counter of the current selection to the stars recorded in the active
+    // book when it is lower ("STAR COUNT FIXED").
+    static void DisparityCheck();
+    static const std::vector<Repair>& LastLoadRepairs();
+    static bool IsLoading();
+
+    // ---- Currencies, energy and XP ----
     static int Gold();
     static void SetGold(int value);
     static int DarkGold();
     static void SetDarkGold(int value);
     static int Gems();
     static void SetGems(int value);
+    // Setting energy stamps EnergyTime with the clock, even when the value is unchanged.
     static int Energy();
     static void SetEnergy(int value);
-    // The energy cap of the current XP level: EnergyStartNew + XpRewardEnergyCap x (level - 1).
+    static LocalDateTime EnergyTime();
+    static void SetEnergyTime(const LocalDateTime& value);
+    // EnergyStartNew + XpRewardEnergyCap x (XPLevel - 1).
     static int EnergyMax();
-    static int Keys();
-    static void SetKeys(int value);
-    static int DarkKeys();
-    static void SetDarkKeys(int value);
-    static int ArenaKeys();
-    static void SetArenaKeys(int value);
-
-    // XP within the current XP level, and the XP level (a new profile: 0 and 1).
+    // XP is stored unclamped; every set asks IsLevelingUp.
     static int XP();
     static void SetXP(int value);
     static int XPLevel();
     static void SetXPLevel(int value);
+    // XpRequirement + XpReqIncremental x (XPLevel - 1).
+    static int XpRequired();
+    static bool IsLevelingUp();
+    static int Keys();
+    static void SetKeys(int value);
+    static int GemKeys();
+    static void SetGemKeys(int value);
+    static int SuperGemKeys();
+    static void SetSuperGemKeys(int value);
+    static int DarkKeys();
+    static void SetDarkKeys(int value);
+    static int DarkGemKeys();
+    static void SetDarkGemKeys(int value);
+    static int DarkSuperGemKeys();
+    static void SetDarkSuperGemKeys(int value);
+    static float TotalPay();
+    static void SetTotalPay(float value);
+    static int SpriterLevel();
+    static void SetSpriterLevel(int value);
+    static int TimesPlayed();
+    static void SetTimesPlayed(int value);
 
-    // Golden-chest level.
-    static int ChestLevel();
-    static void SetChestLevel(int value);
+    // ---- Guides, offers and options ----
+    static int ChestsOpenedCounter();
+    static void SetChestsOpenedCounter(int value);  // does not save
+    static LocalDateTime BundleStartTime();
+    static void SetBundleStartTime(const LocalDateTime& value);
+    static std::string NowTime();
+    static void SetNowTime(std::string_view value);
+    static bool CanGetFreeCardDay();
+    static void SetCanGetFreeCardDay(bool value);
+    static bool isGetFirstPay();
+    static void SetisGetFirstPay(bool value);
+    static bool isGetFirstDouble();
+    static void SetisGetFirstDouble(bool value);
+    static bool IsDiagonals();
+    static void SetIsDiagonals(bool value);
+    static bool IsFirstCollectStoreOver();
+    static void SetIsFirstCollectStoreOver(bool value);
+    static bool IsFirstOpenStoreOver();
+    static void SetIsFirstOpenStoreOver(bool value);
+    static bool IsFirstNextLevelOver();
+    static void SetIsFirstNextLevelOver(bool value);
+    static bool IsFirstPrimmGuideOver();
+    static void SetIsFirstPrimmGuideOver(bool value);
+    static bool IsFirstGemChestGuideOver();
+    static void SetIsFirstGemChestGuideOver(bool value);
+    static bool IsFirstShootUpGuideOver();
+    static void SetIsFirstShootUpGuideOver(bool value);
+    static bool IsFirstPopFirstPayOver();
+    static void SetIsFirstPopFirstPayOver(bool value);
+    static bool IsFirstPopKeyStorePayOver();
+    static void SetIsFirstPopKeyStorePayOver(bool value);
+    static bool IsFirstPopDailyTimePayOver();
+    static void SetIsFirstPopDailyTimePayOver(bool value);
+    static int LevelIDLast();
+    static void SetLevelIDLast(int value);
+    static int LevelStarLast();
+    static void SetLevelStarLast(int value);
+    static Enums::TutorialMoment TutorialMomentState();
+    static void SetTutorialMomentState(Enums::TutorialMoment value);
+    static Enums::TutorialFlow TutorialFlow();
+    static void SetTutorialFlow(Enums::TutorialFlow value);
+    static Enums::Achievement AchievementRecord();
+    static void SetAchievementRecord(Enums::Achievement value);
+    static int IsShootUpGuideOver();
+    static void SetIsShootUpGuideOver(int value);  // does not save
+    static bool IsShootUpPayGuideOver();
+    static void SetIsShootUpPayGuideOver(bool value);  // does not save
 
-    // Dark mode is ready to unlock or its intro is done.
+    // ---- Campaign books ----
+    // Reads of one stage: the records of the active book (dark while dark mode is on, else
+    // the Normal book in level mode Normal, else the Light book); empty when the stage is not
+    // open. The loot check of the topic operations is not made here.
+    static std::vector<LevelProgress> GetLevelProgress(Enums::StageType stage, bool checkloot);
+    static std::vector<LevelProgress> GetLevelProgress(Enums::StageType stage, Enums::LevelMode mode,
+                                                       bool checkloot);
+    static const Book& LevelBook(Enums::ModeType book);
+    // Chapters unlocked in a stage, 0 beyond the array.
+    static int GetChapterProgress(Enums::StageType stage, Enums::ModeType mode);
+    static int GetChapterProgress(Enums::StageType stage, Enums::LevelMode mode);
+    static const std::vector<int>& ChapterProgress(Enums::ModeType book);
+    static const std::vector<int>& ChapterRewards(Enums::ModeType book);
+    static LocalDateTime DropTime(Enums::ModeType book);
+    // Writes a stage's records / chapter progress in one book (Dark, Light or Normal); saves.
+    static void SetLevelProgress(Enums::ModeType book, Enums::StageType stage, std::vector<LevelProgress> records);
+    static void SetChapterProgress(Enums::ModeType book, Enums::StageType stage, int progress);
+    // The star counter of the selection (Dark in dark mode, else by level mode; Difficult
+    // reads the Dark counter and stores nothing). A value not above the current one does
+    // nothing; a greater one is stored and saved.
+    static int StarCount();
+    static void SetStarCount(int value);
+    static int StarCount(Enums::ModeType book);
+    static int GetTotalStars();
+    static int GetTotalStars_Light();
+    // Records of the Light book.
+    static int LevelMaxLight();
+    // Dark: 1000 + the Dark records; otherwise the Light records plus the Normal records.
+    static int GetMaxLevelIndex(bool isDark);
+    // Opens Forest in the Dark book when it has no stage ("CheckForDarkModeUnlock: Dark
+    // Progress Unlocked."); saves then.
+    static void CheckForDarkModeUnlock();
+    static bool IsDarkModeReadyToUnlock();
     static bool IsDarkModeUnlocked();
-    static void SetIsDarkModeUnlocked(bool value);
+    static bool IsDarkModeTutorialized();
+    // Refresh count of the Light loot on screen.
+    static int GetLootRefreshCounter();
+    static void SetLootRefreshCounter(int value);
 
-    // Hero indexes of the light deck; the first is the leader.
+    // ---- Heroes and their items ----
+    static const ProfileMap<int, HeroProgress>& HeroProgressMap();
+    // The owned heroes as a sorted map (what the hero table is brought up to).
+    static std::map<int, HeroProgress> GetHeroProgress();
+    static void SetHeroProgress(int heroIndex, HeroProgress progress);
+    static bool IsCharacterUnlocked(int heroIndex);
     static std::vector<int> Deck();
     static void SetDeck(std::vector<int> deck);
-
-    // Tokens, figurines and evo materials owned (0 when none).
+    static std::vector<int> DarkDeck();
+    static void SetDarkDeck(std::vector<int> deck);
+    static std::vector<int> ArenaDeck();
+    static void SetArenaDeck(std::vector<int> deck);
+    // First team and first heroes: every hero of the light table with UnlockAt 0 is unlocked,
+    // those among the first five rows make the team.
+    static void UnlockFirstDeck(bool autosave);
+    // Balances; setting 0 or less removes the entry. Each set saves.
     static int GetTokens(int heroIndex);
     static void SetTokens(int heroIndex, int amount);
     static int GetFigurines(int heroIndex);
     static void SetFigurines(int heroIndex, int amount);
     static int GetEvo(Enums::Evos evo);
     static void SetEvo(Enums::Evos evo, int amount);
-
-    // Hero progress by hero index (what the hero table is brought up to).
-    static const std::map<int, HeroProgress>& GetHeroProgress();
-    static void SetHeroProgress(int heroIndex, HeroProgress progress);
-
-    // Level books: the records of a stage's played levels, in level order (empty when the
-    // stage has none). Without a mode: the active book (dark while dark mode is on, else
-    // the Normal book when the player's level mode is Normal, else the light book).
-    static std::vector<LevelProgress> GetLevelProgress(Enums::StageType stage, bool checkloot);
-    static std::vector<LevelProgress> GetLevelProgress(Enums::StageType stage, Enums::LevelMode mode,
-                                                       bool checkloot);
-    // How far the chapters of a stage are unlocked, from the book the mode selects;
-    // 0 for a stage without an entry.
-    static int GetChapterProgress(Enums::StageType stage, Enums::ModeType mode);
-    static int GetChapterProgress(Enums::StageType stage, Enums::LevelMode mode);
-    // Writes a stage's records / chapter progress in one book (Dark, Light or Normal).
-    static void SetLevelProgress(Enums::ModeType book, Enums::StageType stage,
-                                 std::vector<LevelProgress> records);
-    static void SetChapterProgress(Enums::ModeType book, Enums::StageType stage, int progress);
-
-    // Shop bundles.
-    static bool BundlePurchased();
-    static void SetBundlePurchased(bool value);
-    static bool BundlePurchased_Dark();
-    static void SetBundlePurchased_Dark(bool value);
-    // Index of the chest bundle on offer, 0 ... 3.
-    static int BundleChestIndex();
-    static void SetBundleChestIndex(int value);
-    static int BundleChestIndexDark();
-    static void SetBundleChestIndexDark(int value);
-
-    // Refresh count of the light loot currently selected.
-    static int GetLootRefreshCounter();
-    static void SetLootRefreshCounter(int value);
-
-    // Arenas finished, and the floor reached in the current arena run.
-    static int ArenaProgress();
-    static void SetArenaProgress(int value);
-    static int ArenaLevelProgress();
-    static void SetArenaLevelProgress(int value);
-
-    // The A/B design-data folder ("data_A" by default, and whenever no resource lies
-    // under the stored folder).
-    static std::string getDataPathValueStorge();
-    static void setDataPathValueStorge(const std::string& path);
-
-    // Level records of all stages: false = the light book plus the Normal book;
-    // true = the dark book plus 1000.
-    static int GetMaxLevelIndex(bool isDark);
-    // Stars of all records of the light book / of the book on screen.
-    static int GetTotalStars_Light();
-    static int GetTotalStars();
-
-    // Raw amulet level of a hero class (tier x 5 + level); -1 when the class has none.
-    static int GetAmuletRawLevel(Enums::HeroClass amuletClass);
-    static int GetAmuletLv(Enums::HeroClass amuletClass);
-    static void SetAmuletRawLevel(Enums::HeroClass amuletClass, int rawLevel);
-    // Raw level + 1, or 0 when the class had none.
-    static void UpgradeAmulet(Enums::HeroClass amuletClass);
-
-    // Stock of ingredients and gemstones (0 when none).
+    static int GetEvoDropCounter(Enums::Evos evo);
     static int GetRecipeItem(Enums::LevelDrop index);
+    // Adds to the stock, which never goes below 0; saves when asked.
     static void AddRecipeItem(Enums::LevelDrop index, int amount, bool save);
     // Subtracts each amount; a stock not larger than the amount is removed, a drop not in
     // stock is left alone.
     static void ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool autosave);
-
-    // Spirit level (a stored 0 reads as 1) and spirit rain by kind (103 is the one kind used).
-    static int SpriterLevel();
-    static void SetSpriterLevel(int value);
     static int GetSpriterRains(int index);
     static void AddSpriterRains(int index, int amount, bool save);
+    // Raw amulet level of a class (tier x 5 + level); -1 when the class has none.
+    static int GetAmuletRawLevel(Enums::HeroClass amuletClass);
+    static int GetAmuletLv(Enums::HeroClass amuletClass);
+    static void SetAmuletRawLevel(Enums::HeroClass amuletClass, int rawLevel);
+    // Raw level + 1, or 0 when the class had none; saves.
+    static void UpgradeAmulet(Enums::HeroClass amuletClass);
 
-    // First-launch time recorded by the A/B choice; empty while the choice has not run.
-    static std::string getDataPathStorge();
-    static void setDataPathStorge(const std::string& time);
+    // ---- Possible drops ----
+    // The light pools (spices of the reachable stalls, tokens of light heroes that can grow,
+    // figurines that may drop), then the dark ones.
+    static void SetupPossibleDrops();
+    static void SetupPossibleDarkDrops();
+    static const std::vector<Enums::LevelDrop>& IngPossibleDrops();
+    static const std::vector<Enums::LevelDrop>& TokensPossibleDrops();
+    static const std::vector<int>& FigPossibleDrops();
+    static const std::vector<Enums::LevelDrop>& DarkTokensPossibleDrops();
+    static const std::vector<int>& DarkFigPossibleDrops();
 
-    // Seconds until the hourly gift and the daily chest are ready (0 or less: ready). Until the
-    // profile keeps the gift times and the server clock exists, they are set directly.
+    // ---- Markets ----
+    // Draws a new Light / Dark market of three offers; saves when asked.
+    static void ResetDailyMarket(bool autosave);
+    static void ResetDarkDailyMarket(bool autosave);
+    // The slot's offer; null with a warning when the market or the slot is missing.
+    static const MarketItemData* GetMarketItemData(int slot);
+    static const MarketItemData* GetDarkMarketItemData(int slot);
+
+    // ---- Stalls ----
+    static const std::vector<StoreData>& Stores();
+    // The record of a stall type, or null.
+    static StoreData* GetStoreData(Enums::EnemyType type);
+    static void CreateRestaurants();
+
+    // ---- Arena ----
+    static int ArenaKeys();
+    static void SetArenaKeys(int value);
+    static int ArenaCoins();
+    static void SetArenaCoins(int value);
+    static int ArenaProgress();
+    static void SetArenaProgress(int value);
+    static int ArenaLevelProgress();
+    static void SetArenaLevelProgress(int value);
+    static LocalDateTime ArenaStartTime();
+    static void SetArenaStartTime(const LocalDateTime& value);
+    static Enums::TileType ArenaBonusColor();
+    static void SetArenaBonusColor(Enums::TileType value);
+    static Enums::HeroClass ArenaBonusClass();
+    static void SetArenaBonusClass(Enums::HeroClass value);
+    static const std::vector<UI_ArenaShopItem::Data>& ArenaShopItems();
+
+    // ---- Shop bundles and chests ----
+    static bool BundlePurchased();
+    static void SetBundlePurchased(bool value);  // does not save
+    static bool BundlePurchased_Dark();
+    static void SetBundlePurchased_Dark(bool value);  // does not save
+    // min(chest bundles bought, 3).
+    static int BundleChestIndex();
+    static void SetBundleChestIndex(int value);
+    static int BundleChestIndexDark();
+    static void SetBundleChestIndexDark(int value);
+    static Enums::BundleTypes BundleType(bool isDark);
+    static int BundleDataIndex(bool isDark);
+    static bool isStarterPackAvailable(bool isDark);
+    static int ChestCount();
+    static int ChestLevel();
+    static void SetChestLevel(int value);
+    static const std::vector<int>& ChestLastNumList(bool isDark);
+    static const std::vector<int>& DoubleGemList();
+    static void NewChestLastNumList();
+    static void NewChestLastNumList_Dark();
+    static void NewDoubleGemsList();
+    // Seconds until the hourly gift and the daily chest are ready (0 or less: ready). Until
+    // the gift rules are built they are set directly.
     static int HourlyGiftSecs();
     static void SetHourlyGiftSecs(int seconds);
     static int DailyGiftSecs();
     static void SetDailyGiftSecs(int seconds);
 
-    // Back to a brand-new profile (tests).
-    static void Reset();
-};
+    // ---- Stores beside the profile ----
+    // Named texts under "otheruserprofile" + name in the publisher storage; "" when never
+    // written. A read registers the key (and writes it back) so the cloud archive holds it.
+    static void setOtherLocalStorage(std::string_view name, std::string_view value);
+    static std::string getOtherLocalStorage(std::string_view name);
+    // The A/B assignment time, "" when absent.
+    static void setDataPathStorge(std::string_view time);
+    static std::string getDataPathStorge();
+    // The A/B design-data folder: only "data_A" to "data_D", and only one that holds
+    // resources; anything else falls back to "data_A" with the error event.
+    static void setDataPathValueStorge(std::string_view path);
+    static std::string getDataPathValueStorge();
+    // 1 once the first-pay offer is closed for good; 0 when absent.
+    static void SetHeroUpStorge(int value);
+    static int GetHeroUpStorge();
 
-// Holder of the player's chosen level mode of the light campaign.
-class Quillmoor_UserDataMgr {
-public:
-    static Quillmoor_UserDataMgr& GetInstance();
-    void InitData();
+    // ---- Save format pieces ----
+    static std::string ListToString(const std::vector<int>& list);
+    static std::string LevelProgressToString(bool isDark, Enums::LevelMode mode);
+    static std::string BookToString(const Book& book);
+    static std::string RestaurantToString();
+    static std::string HeroProgressToString();
+    static std::string MarketToString();
+    static std::string DarkMarketToString();
+    static std::string ArenaShopItemsToString();
+    // A fresh book: Forest with an empty list.
+    static Book NewLevelProgress();
+    // The book of a book text; nothing when the text is malformed (see the load's repairs).
+    static std::optional<Book> LevelProgressFromString(std::string_view text);
 
-    Enums::LevelMode LevelModeIndex = Enums::LevelMode::Easy;
-
-    // Back to a fresh run (tests).
+    // Back to a brand-new profile as before loading (tests); nothing is saved.
     static void Reset();
 };
 

@@ -126,6 +126,7 @@ TEST_F(HeroFormulas, FillerHeroIsFlatAndCheap) {
 }
 
 TEST_F(HeroFormulas, XpDamageBonusAndPowerRounding) {
+    UserProfile::SetXPLevel(1);  // a player's first level (the profile holds 0 until it loads)
     EXPECT_FLOAT_EQ(HeroData::XpDmgBonus(), 1.0f);
     UserProfile::SetXPLevel(3);
     EXPECT_FLOAT_EQ(HeroData::XpDmgBonus(), 1.1f);

@@ -114,7 +114,7 @@ TEST_F(LevelBooks, ActiveBookFollowsDarkModeAndLevelMode) {
     Provide("data_A/datacsv/LevelDB_Normal", Level({"1"}, 1) + Level({"1"}, 2) + Level({"1"}, 3));
     LevelDB::Init();
     EXPECT_EQ(LevelDB::GetAllLevels(), (std::vector<int>{1}));
-    Quillmoor_UserDataMgr::GetInstance().LevelModeIndex = Enums::LevelMode::Normal;
+    Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Normal);
     EXPECT_EQ(LevelDB::GetAllLevels(), (std::vector<int>{3}));
     EXPECT_EQ(LevelDB::GetSubLevel(ST::Forest, 0)->GlobalIndex, Tuning::LightModeMaxLevel);
     StateManager::SetDarkMode(true);

@@ -121,7 +121,7 @@ TEST_F(FeatureLimitTest, TheWindowCountsTheStarsOfTheBookOnScreen) {
     auto& db = Load();
     Book(Enums::ModeType::Light, 10, 0);
     Book(Enums::ModeType::Normal, 20, 40);
-    Quillmoor_UserDataMgr::GetInstance().LevelModeIndex = Enums::LevelMode::Normal;
+    Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Normal);
     EXPECT_FALSE(db.JudgeLimit("Stars"));  // light stars only
     EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("Stars"));
 }

@@ -1,0 +1,20 @@
+#include "lobby/UI_ZonePopup.h"
+
+namespace qm {
+
+namespace {
+Handle<UI_ZonePopup>& Current() {
+    static Handle<UI_ZonePopup> h;
+    return h;
+}
+}  // namespace
+
+Handle<UI_ZonePopup> UI_ZonePopup::Instance() { return Current(); }
+
+void UI_ZonePopup::Awake() { Current() = GetHandle<UI_ZonePopup>(); }
+
+void UI_ZonePopup::OnDestroy() {
+    if (Current().Get() == this) Current() = Handle<UI_ZonePopup>();
+}
+
+}  // namespace qm

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qm {
+
+// The lobby's grid of paid offers. Until the offers are built only the refresh that the
+// profile asks for after every change of the total paid is known; it counts itself, the
+// grid it refreshes being part of the offers.
+class Quillmoor_StoreGridWidget {
+public:
+    static void checkStoreData();
+    static int Refreshes();
+    // Back to a fresh run (tests).
+    static void Reset();
+};
+
+}  // namespace qm

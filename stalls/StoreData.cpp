@@ -1,0 +1,51 @@
+#include "stalls/StoreData.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "profile/ProfileText.h"
+#include "profile/UserProfile.h"
+
+namespace qm {
+
+StoreData::StoreData(Enums::EnemyType type, int level, std::string_view time, int ingredients)
+    : Type(type), _starLevel(std::min(level, 6)), _bubbles(ingredients) {
+    if (auto t = ProfileText::ParseDateTime(time)) {
+        _startingTime = *t;
+    } else {
+        Log::Warning("STALL SALE TIME IS NOT A DATE-TIME, NO SALE: " + Log::Printable(time));
+        _startingTime = ProfileText::MinDateTime();
+    }
+    const StoreDB::StoreDataRaw* row = StoreDB::GetStoreDataRaw(type);
+    if (!row) {
+        Log::Info("null");
+        _levelIndex = Enums::ToInt(type) / 3;
+        return;
+    }
+    _restName = row->NameKey;
+    _stage = row->Stage;
+    _levelIndex = Enums::ToInt(type) / 3;
+}
+
+void StoreData::SetStars(int value) {
+    _starLevel = value;
+    UserProfile::Save();
+}
+
+void StoreData::SetEnemyBubbles(int value) { _bubbles = std::max(0, value); }
+
+void StoreData::SetStartingTime(const LocalDateTime& value) {
+    _startingTime = value;
+    UserProfile::Save();
+}
+
+Enums::Evos StoreData::EvoDrop() const {
+    const StoreDB::StoreDataRaw* row = StoreDB::GetStoreDataRaw(Type);
+    return row ? row->Evo : Enums::Evos::None;
+}
+
+const StoreDB::Ingredients& StoreData::RecipeItemsRequirements() const {
+    return StoreDB::GetIngredientsRequirements(Type, _starLevel);
+}
+
+}  // namespace qm
