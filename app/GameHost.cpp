@@ -20,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/UITestScene.h"
 #include "shell/ShellTestScene.h"
+#include "battle/BattleBoardTestScene.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/device/AudioDevice.h"
 #include "shell/Quillmoor_LoadTime.h"
@@ -53,6 +54,7 @@ int GameHost::Run(const LaunchOptions& options) {
     // Debug builds carry the widget toolkit's own test scene.
     UITestScene::Register();
     ShellTestScene::Register();
+    BattleBoardTestScene::Register();
 #endif
     int startScene = 0;
     if (options.scene) {

@@ -1,5 +1,6 @@
 #include "battle/LevelManager.h"
 
+#include "battle/UI_ComboCounter.h"
 #include "data/ArenaDB.h"
 
 namespace qm {
@@ -8,6 +9,10 @@ namespace {
 std::set<Enums::TileType>& Unlocked() {
     static std::set<Enums::TileType> colours;
     return colours;
+}
+LevelManager::TileWeightTable& Backup() {
+    static LevelManager::TileWeightTable table;
+    return table;
 }
 }  // namespace
 
@@ -23,11 +28,26 @@ bool LevelManager::IsTileUnlocked(Enums::TileType type) { return Unlocked().coun
 
 void LevelManager::SetUnlockedTiles(std::set<Enums::TileType> colours) { Unlocked() = std::move(colours); }
 
+void LevelManager::SetTileWeights(TileWeightTable weights) {
+    Backup() = weights;
+    TileWeights = std::move(weights);
+}
+
+void LevelManager::ResetTileWeights() { TileWeights = Backup(); }
+
+UI_ComboCounter& LevelManager::ComboCounter() {
+    static UI_ComboCounter counter;
+    return counter;
+}
+
 void LevelManager::Reset() {
     CurrentStage = Enums::StageType::Forest;
     CurrentLevelIndex = 0;
     Chapter = 0;
     Unlocked().clear();
+    TileWeights.clear();
+    Backup().clear();
+    ComboCounter().Reset();
 }
 
 }  // namespace qm

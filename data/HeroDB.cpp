@@ -286,7 +286,7 @@ HeroDB::Heroes HeroDB::GetYellowBoBoLi(int ReStar) {
 }
 
 std::string HeroDB::GetTileIconPrefix(const Tile& tile, bool outlined) {
-    return GetTileIconPrefix(tile.TileType, tile.Multiplier, outlined, LevelManager::IsTileUnlocked(tile.TileType));
+    return GetTileIconPrefix(tile.TileType, tile.Multiplier(), outlined, LevelManager::IsTileUnlocked(tile.TileType));
 }
 
 std::string HeroDB::GetTileIconPrefix(Enums::TileType colour, int multiplier, bool outlined, bool colourInBattle) {

@@ -214,7 +214,7 @@ TEST_F(HeroTable, TileIconNames) {
         LevelManager::SetUnlockedTiles(c.inBattle ? std::set<Enums::TileType>{c.colour} : std::set<Enums::TileType>{});
         Tile tile;
         tile.TileType = c.colour;
-        tile.Multiplier = c.multiplier;
+        tile.SetMultiplier(c.multiplier);
         EXPECT_EQ(HeroDB::GetTileIconPrefix(tile, c.outlined), c.name);
     }
 }

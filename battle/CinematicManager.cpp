@@ -1,0 +1,59 @@
+#include "battle/CinematicManager.h"
+
+#include "battle/GameManager.h"
+#include "platform/core/Log.h"
+#include "shell/Events.h"
+
+namespace qm {
+
+namespace {
+Handle<CinematicManager>& Slot() {
+    static Handle<CinematicManager> instance;
+    return instance;
+}
+
+Routine EndTurn(Handle<CinematicManager> self) {
+    co_await Wait::NextFrame();
+    if (self.IsNull()) co_return;
+    if (Events* hub = Events::Instance().Get()) hub->BATTLE_FINISH_MOVE();
+}
+}  // namespace
+
+Handle<CinematicManager> CinematicManager::Instance() { return Slot(); }
+
+void CinematicManager::Awake() { Slot() = GetHandle<CinematicManager>(); }
+
+void CinematicManager::OnEnable() {
+    if (subscribed_) return;
+    if (Events* hub = Events::Instance().Get()) {
+        hub->On_Move_Start.Add(this, &CinematicManager::OnMoveStart);
+        hub->On_Move_Finish.Add(this, &CinematicManager::OnMoveFinish);
+        subscribed_ = true;
+    } else {
+        Log::Warning("CinematicManager: no event hub in the scene");
+    }
+}
+
+void CinematicManager::OnDestroy() {
+    if (subscribed_)
+        if (Events* hub = Events::Instance().Get()) {
+            hub->On_Move_Start.Remove(this, &CinematicManager::OnMoveStart);
+            hub->On_Move_Finish.Remove(this, &CinematicManager::OnMoveFinish);
+        }
+    if (Slot().Get() == this) Slot().Reset();
+}
+
+void CinematicManager::OnMoveStart() { GrayOutAllHeroes(true); }
+
+void CinematicManager::OnMoveFinish() { GameManager::SetGameplayState(Enums::GameplayState::Animating); }
+
+Routine CinematicManager::StartCinematicCoroutine(int matchCount) {
+    ReceivedMatchCounts.push_back(matchCount);
+    return EndTurn(GetHandle<CinematicManager>());
+}
+
+Routine CinematicManager::HighlightAction(bool) { co_return; }
+
+void CinematicManager::ShowPixelParticles(Vec3, Color, int amount) { PixelParticles += amount; }
+
+}  // namespace qm

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "data/Enums.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Vec.h"
+
+namespace qm {
+
+// The battle's turn director. Until the turn (hero attacks, enemy replies, waves) is built it
+// plays the least of it that the board needs: it listens to the move's start (greying the
+// heroes out; a listener is what lets the hub open a move at all), takes the move's group
+// count from the board's claims, ends the move one frame later (which opens the board
+// again) and sets the board to Animating when a move finishes, before the board's own
+// handler runs (it subscribes when enabled, before the board's first frame). Its pixel
+// particles are only counted.
+class CinematicManager : public Behaviour {
+public:
+    static Handle<CinematicManager> Instance();
+
+    // The turn after the claims of a move, given the number of groups claimed.
+    Routine StartCinematicCoroutine(int matchCount);
+    // The highlight of the board around a turn's actions (nothing to show yet).
+    Routine HighlightAction(bool on);
+    void GrayOutAllHeroes(bool on) { HeroesGrayedOut = on; }
+    static void ShowPixelParticles(Vec3 position, Color colour, int amount);
+
+    // The group counts handed over, one per finished claim, oldest first.
+    std::vector<int> ReceivedMatchCounts;
+    bool HeroesGrayedOut = false;
+    // Particles asked for since the last reset.
+    static inline int PixelParticles = 0;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void OnMoveStart();
+    void OnMoveFinish();
+    bool subscribed_ = false;
+};
+
+}  // namespace qm

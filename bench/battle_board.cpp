@@ -1,0 +1,153 @@
+// The battle board's logic for one frame of 1/120 s in a busy cascade: a board of five
+// seven-tile runs is claimed (five power tiles of multiplier 3 form and later explode), and
+// with four colours to refill with, cascades follow. Each iteration is one frame of
+// the engine (board, claims, tile animations and their tweens; nothing is drawn and no
+// sound is loaded), timed only while claims, falls or tile animations are under way; the
+// board is dealt again, untimed, whenever it comes to rest.
+// Counters: budget_ratio is the average frame against the budget of 0.17 ms (2 % of a
+// 120 fps frame), p99_ratio, p999_ratio and worst_ratio the 99th and 99.9th percentile and
+// the slowest frame against it, busy_frames the frames timed
+// and groups_per_move the groups each move claimed, cascades and explosions included.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "battle/BoardArt.h"
+#include "battle/CinematicManager.h"
+#include "battle/Enemy.h"
+#include "battle/GameManager.h"
+#include "battle/Grid.h"
+#include "battle/LevelManager.h"
+#include "battle/Tile.h"
+#include "data/LevelDB.h"
+#include "data/Tuning.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UIRoot.h"
+#include "shell/Events.h"
+
+namespace {
+
+using namespace qm;
+using TT = Enums::TileType;
+
+constexpr double kFrame = 1.0 / 120.0;
+constexpr double kBudgetSeconds = 0.17e-3;
+
+struct Board {
+    GameManager* manager = nullptr;
+};
+
+Board Open() {
+    Engine::ResetAll();
+    Events::Reset();
+    GameManager::Reset();
+    Grid::Reset();
+    LevelManager::Reset();
+    Tuning::ResetToDefaults();
+    Enemy::EnemyAnimationCounter = 0;
+    Application::SetScreenSize(720, 1280);
+    Random::Seed(2026);
+    Resources::SetOverride("data_A/datacsv/LevelDB",
+                           "titles\nskip\nskip\n1,,,,,,,,,,,,,,,Forest,1,1,3,0,10,6,token_Warrior,,0,100,100\n");
+    LevelDB::Init();
+    BoardArt::Register();
+    LevelManager::SetUnlockedTiles({TT::Red, TT::Yellow, TT::Blue, TT::Purple, TT::Green, TT::Pink});
+    // Four colours: refills often cascade, and every chain still comes to an end.
+    LevelManager::SetTileWeights({{TT::Red, 100}, {TT::Yellow, 100}, {TT::Blue, 100}, {TT::Green, 100}});
+    Board board;
+    SceneManager::Register(2, "Battle", [&board](Scene&) {
+        GameObject::Create("Events").Get()->AddComponent<Events>();
+        GameObject* root = UIRoot::Create("UI Root").Get();
+        GameObject::Create("Cinematic").Get()->AddComponent<CinematicManager>();
+        GameObject* object = GameObject::Create("Grid", root).Get();
+        auto* grid = object->AddComponent<Grid>();
+        grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
+        board.manager = object->AddComponent<GameManager>();
+        board.manager->Grid = grid->GetHandle<Grid>();
+    });
+    SceneManager::LoadScene(2);
+    for (int i = 0; i < 2000 && GameManager::GameplayState() != Enums::GameplayState::Ready; ++i)
+        Engine::Frame(kFrame);
+    return board;
+}
+
+// Claims, falls or tile animations under way.
+bool Busy(const GameManager& board) {
+    return GameManager::GameplayState() == Enums::GameplayState::OnHold || board.IsAnimating();
+}
+
+bool AtRest(const GameManager& board) {
+    return GameManager::GameplayState() == Enums::GameplayState::Ready && !board.IsAnimating() &&
+           !Events::MoveInProgress() && !board.mba.IsRunning();
+}
+
+// Five rows, each a run of seven of one colour, the colours alternating: five groups of
+// seven, each gathering into a power tile; then the move's fuse ends.
+void StartCascade() {
+    const Grid::TileArray tiles = Grid::AllTiles();
+    for (int i = 0; i < Grid::CellCount; ++i) {
+        Tile* t = tiles[static_cast<std::size_t>(i)];
+        t->Refresh();
+        t->SetSpecialty(Enums::TileSpecialties::Standard);
+        t->SetMultiplier(1);
+        t->SetTileType((i / Grid::GridCols) % 2 ? TT::Yellow : TT::Red, true);
+    }
+    Events* hub = Events::Instance().Get();
+    hub->BATTLE_START_MOVE();
+    GameManager::MatchedTilesCounter = static_cast<int>(GameManager::GetMatchedTiles(false, false).size());
+    hub->BATTLE_FINISH_TIMER();
+}
+
+void BM_BusyCascadeFrame(benchmark::State& state) {
+    Log::SetEnabled(false);
+    Board board = Open();
+    StartCascade();
+    double total = 0, worst = 0;
+    long frames = 0;
+    std::vector<double> times;
+    times.reserve(1 << 20);
+    CinematicManager* director = CinematicManager::Instance().Get();
+    for (auto _ : state) {
+        // Untimed: the turn's hand-over and the board's reopening, and a new deal at rest.
+        while (!Busy(*board.manager)) {
+            if (AtRest(*board.manager)) StartCascade();
+            else Engine::Frame(kFrame);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Frame(kFrame);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        worst = std::max(worst, seconds);
+        if (times.size() < times.capacity()) times.push_back(seconds);
+        ++frames;
+    }
+    state.counters["budget_ratio"] = frames ? total / frames / kBudgetSeconds : 0;
+    state.counters["worst_ratio"] = worst / kBudgetSeconds;
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["p99_ratio"] = times[times.size() * 99 / 100] / kBudgetSeconds;
+        state.counters["p999_ratio"] = times[times.size() * 999 / 1000] / kBudgetSeconds;
+    }
+    state.counters["busy_frames"] = static_cast<double>(frames);
+    double groups = 0;
+    for (int n : director->ReceivedMatchCounts) groups += n;
+    state.counters["groups_per_move"] =
+        director->ReceivedMatchCounts.empty() ? 0 : groups / static_cast<double>(director->ReceivedMatchCounts.size());
+    Engine::ResetAll();
+    Log::SetEnabled(true);
+}
+BENCHMARK(BM_BusyCascadeFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,301 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/BattleStatsProfile.h"
+#include "battle/BoardArt.h"
+#include "battle/CinematicManager.h"
+#include "battle/Enemy.h"
+#include "battle/FXManager.h"
+#include "battle/GameManager.h"
+#include "battle/Grid.h"
+#include "battle/GridCell.h"
+#include "battle/Hero.h"
+#include "battle/LevelManager.h"
+#include "battle/Tile.h"
+#include "battle/UI_ComboCounter.h"
+#include "battle/UI_PausePopup.h"
+#include "battle/UI_RevivePopup.h"
+#include "data/LevelDB.h"
+#include "data/Tuning.h"
+#include "framework/OrsinaSDK_StorageMgr.h"
+#include "platform/device/Preferences.h"
+#include "profile/UserProfile.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/UIRoot.h"
+#include "results/UI_ResultsPopup.h"
+#include "shell/Events.h"
+#include "shell/GeneralManager.h"
+#include "shell/ScreenX.h"
+#include "shell/StateManager.h"
+
+namespace qm::test {
+
+constexpr double kFrame = 1.0 / 60.0;
+using TT = Enums::TileType;
+using TS = Enums::TileSpecialties;
+using GS = Enums::GameplayState;
+
+// The five-colour weights of a full team, hearts included.
+inline LevelManager::TileWeightTable TeamWeights() {
+    return {{TT::Pink, 20}, {TT::Red, 100}, {TT::Blue, 100}, {TT::Yellow, 100}, {TT::Purple, 100}, {TT::Green, 100}};
+}
+
+// Every class-wide state the board touches, back to a fresh battle.
+inline void ResetBattle() {
+    Engine::ResetAll();
+    Events::Reset();
+    GameManager::Reset();
+    Grid::Reset();
+    LevelManager::Reset();
+    LevelDB::Reset();
+    Hero::Reset();
+    BattleStatsProfile::Reset();
+    UI_RevivePopup::Reset();
+    UI_PausePopup::Reset();
+    UI_ResultsPopup::Reset();
+    FXManager::Reset();
+    CinematicManager::PixelParticles = 0;
+    Enemy::EnemyAnimationCounter = 0;
+    Tile::LastType = TT::Red;
+    StateManager::Reset();
+    GeneralManager::Reset();
+    Tuning::ResetToDefaults();
+    OrsinaSDK_StorageMgr::ResetInstance();
+    Preferences::OpenInMemory();
+    UserProfile::Reset();
+    Resources::ClearOverrides();
+    SpriteAtlas::Reset();
+    AnimationCurve::ResetNamed();
+    ScreenX::Reset();
+    Application::SetScreenSize(720, 1280);
+    Random::Seed(12345);
+}
+
+// A text picture of the board, top row (row 4) first, seven cells a row separated by blanks.
+// A cell is a colour letter - R Y B P G, H (heart), S (slime), X (brick) - and optionally a
+// mark: a digit 2 to 6 for a power tile of that multiplier, d destructible, l locked,
+// x exploding. "R R Y B3 Xd G H".
+struct CellPicture {
+    TT colour = TT::Red;
+    TS specialty = TS::Standard;
+    int multiplier = 1;
+};
+
+inline TT ColourOf(char c) {
+    switch (c) {
+        case 'R': return TT::Red;
+        case 'Y': return TT::Yellow;
+        case 'B': return TT::Blue;
+        case 'P': return TT::Purple;
+        case 'G': return TT::Green;
+        case 'H': return TT::Pink;
+        case 'S': return TT::Slime;
+        case 'X': return TT::Brick;
+        default: ADD_FAILURE() << "no colour letter " << c; return TT::None;
+    }
+}
+
+inline char LetterOf(TT t) {
+    switch (t) {
+        case TT::Red: return 'R';
+        case TT::Yellow: return 'Y';
+        case TT::Blue: return 'B';
+        case TT::Purple: return 'P';
+        case TT::Green: return 'G';
+        case TT::Pink: return 'H';
+        case TT::Slime: return 'S';
+        case TT::Brick: return 'X';
+        default: return '?';
+    }
+}
+
+// Cells by board index (row 0 at the bottom).
+inline std::vector<CellPicture> ParsePicture(const std::vector<std::string>& rowsTopFirst) {
+    std::vector<CellPicture> cells(Grid::CellCount);
+    EXPECT_EQ(static_cast<int>(rowsTopFirst.size()), Grid::GridRows);
+    for (int line = 0; line < static_cast<int>(rowsTopFirst.size()); ++line) {
+        std::istringstream in(rowsTopFirst[static_cast<std::size_t>(line)]);
+        std::string token;
+        int column = 0;
+        const int row = Grid::GridRows - 1 - line;
+        while (in >> token) {
+            EXPECT_LT(column, Grid::GridCols) << "row " << row;
+            if (column >= Grid::GridCols) break;
+            CellPicture c;
+            c.colour = ColourOf(token[0]);
+            if (token.size() > 1) {
+                const char mark = token[1];
+                if (mark >= '2' && mark <= '9') {
+                    c.specialty = TS::Power;
+                    c.multiplier = mark - '0';
+                } else if (mark == 'd') c.specialty = TS::Destructible;
+                else if (mark == 'l') c.specialty = TS::Locked;
+                else if (mark == 'x') c.specialty = TS::Exploding;
+                else ADD_FAILURE() << "no mark " << mark;
+            }
+            cells[static_cast<std::size_t>(column + row * Grid::GridCols)] = c;
+            ++column;
+        }
+        EXPECT_EQ(column, Grid::GridCols) << "row " << row;
+    }
+    return cells;
+}
+
+// Puts the picture on the board's tiles (every cell must hold a tile).
+inline void Paint(const std::vector<std::string>& rowsTopFirst) {
+    const auto cells = ParsePicture(rowsTopFirst);
+    const Grid::TileArray tiles = Grid::AllTiles();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        Tile* t = tiles[i];
+        ASSERT_NE(t, nullptr) << "cell " << i;
+        t->Refresh();
+        t->SetSpecialty(TS::Standard);
+        t->SetMultiplier(cells[i].multiplier);
+        t->SetTileType(cells[i].colour, true);
+        t->SetSpecialty(cells[i].specialty);
+    }
+}
+
+// The board as a picture in the same notation (empty cells as "."), top row first.
+inline std::vector<std::string> Picture() {
+    std::vector<std::string> rows;
+    const Grid::TileArray tiles = Grid::AllTiles();
+    for (int row = Grid::GridRows - 1; row >= 0; --row) {
+        std::string line;
+        for (int column = 0; column < Grid::GridCols; ++column) {
+            const Tile* t = tiles[static_cast<std::size_t>(column + row * Grid::GridCols)];
+            if (column) line += ' ';
+            if (!t) {
+                line += '.';
+                continue;
+            }
+            line += LetterOf(t->TileType);
+            switch (t->Specialty()) {
+                case TS::Power: line += static_cast<char>('0' + t->Multiplier()); break;
+                case TS::Destructible: line += 'd'; break;
+                case TS::Locked: line += 'l'; break;
+                case TS::Exploding: line += 'x'; break;
+                default: break;
+            }
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// Board indexes of a list of tiles.
+inline std::vector<int> Indexes(const std::vector<Tile*>& tiles) {
+    std::vector<int> out;
+    for (const Tile* t : tiles) out.push_back(t ? t->BoardIndex() : -1);
+    return out;
+}
+
+inline Tile* At(int column, int row) { return Grid::AllTiles()[static_cast<std::size_t>(column + row * Grid::GridCols)]; }
+
+// Log lines of one test.
+class LogCapture {
+public:
+    LogCapture() {
+        Log::SetSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
+    }
+    ~LogCapture() { Log::SetSink({}); }
+    int Count(const std::string& text) const {
+        int n = 0;
+        for (const auto& l : lines) n += l.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> lines;
+};
+
+// A battle scene with the board: the event hub, a UI root, the turn director and the board
+// object (grid and board manager), over the placeholder art and a level row of a chosen
+// fixed layout. Nothing runs until the first frame.
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetBattle();
+        BoardArt::Register();
+        LevelManager::SetTileWeights(TeamWeights());
+        LevelManager::SetUnlockedTiles({TT::Red, TT::Yellow, TT::Blue, TT::Purple, TT::Green, TT::Pink});
+        UseGridType(0);
+    }
+    void TearDown() override { ResetBattle(); }
+
+    // The battle's level (Forest, level 1) with that fixed layout.
+    static void UseGridType(int gridType) {
+        Resources::SetOverride("data_A/datacsv/LevelDB", "titles\nskip\nskip\n1,,,,,,,,,,,,,,,Forest,1,1,3," +
+                                                             std::to_string(gridType) + ",10,6,token_Warrior,,0,100,100\n");
+        LevelDB::Init();
+        LevelManager::CurrentStage = Enums::StageType::Forest;
+        LevelManager::CurrentLevelIndex = 0;
+    }
+
+    // Loads the battle scene (its objects wake once the scene is built); the board starts
+    // on the next frame.
+    void BuildScene() {
+        SceneManager::Register(2, "Battle", [this](Scene&) {
+            GameObject::Create("Events").Get()->AddComponent<Events>();
+            root = UIRoot::Create("UI Root").Get();
+            director = GameObject::Create("Cinematic").Get()->AddComponent<CinematicManager>();
+            GameObject* boardObject = GameObject::Create("Grid", root).Get();
+            grid = boardObject->AddComponent<Grid>();
+            grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
+            board = boardObject->AddComponent<GameManager>();
+            board->Grid = grid->GetHandle<Grid>();
+        });
+        SceneManager::LoadScene(2);
+        Frames(1);
+    }
+
+    // Builds the scene and plays frames until the intro has run and the board is open.
+    void OpenBoard() {
+        BuildScene();
+        for (int i = 0; i < 600 && !(GameManager::GameHasStarted && GameManager::GameplayState() == GS::Ready); ++i)
+            Frames(1);
+        ASSERT_TRUE(GameManager::GameHasStarted);
+        ASSERT_EQ(GameManager::GameplayState(), GS::Ready);
+    }
+
+public:
+    // Plays frames until the board is open and idle again (at most `limit` frames).
+    bool RunUntilIdle(int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (Idle()) return true;
+            Frames(1);
+        }
+        return Idle();
+    }
+    bool Idle() const {
+        return GameManager::GameplayState() == GS::Ready && !board->IsAnimating() && !GameManager::AnimatingTileMove &&
+               !Events::MoveInProgress() && Enemy::EnemyAnimationCounter == 0 && !board->mba.IsRunning();
+    }
+
+protected:
+    // Starts a swap on the board manager and plays it to its end.
+    void Swap(int column, int row, SelectionMoves move) {
+        board->StartCoroutine(board->PlayTileMove(At(column, row), move));
+        Frames(20);
+    }
+
+    static void Frames(int n = 1) { Engine::RunFrames(n, kFrame); }
+
+    GameObject* root = nullptr;
+    Grid* grid = nullptr;
+    GameManager* board = nullptr;
+    CinematicManager* director = nullptr;
+};
+
+}  // namespace qm::test
