@@ -11,6 +11,14 @@ int& Count() {
 
 void Quillmoor_StoreGridWidget::checkStoreData() { ++Count(); }
 int Quillmoor_StoreGridWidget::Refreshes() { return Count(); }
-void Quillmoor_StoreGridWidget::Reset() { Count() = 0; }
+Quillmoor_StoreGridWidget* Quillmoor_StoreGridWidget::Instance() {
+    static Quillmoor_StoreGridWidget grid;
+    return &grid;
+}
+
+void Quillmoor_StoreGridWidget::Reset() {
+    Count() = 0;
+    Instance()->checkButtonUpdates_ = 0;
+}
 
 }  // namespace qm

@@ -7,10 +7,19 @@ namespace qm {
 // grid it refreshes being part of the offers.
 class Quillmoor_StoreGridWidget {
 public:
+    // The grid of the lobby: this stand-in keeps one, so the refresh after an XP level-up
+    // is always counted.
+    static Quillmoor_StoreGridWidget* Instance();
+    void UpdateCheckButton() { ++checkButtonUpdates_; }
+    int CheckButtonUpdates() const { return checkButtonUpdates_; }
+
     static void checkStoreData();
     static int Refreshes();
     // Back to a fresh run (tests).
     static void Reset();
+
+private:
+    int checkButtonUpdates_ = 0;
 };
 
 }  // namespace qm
