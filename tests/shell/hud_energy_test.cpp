@@ -177,7 +177,10 @@ TEST_F(HudEnergyTest, AResyncOfTheClockMovesTheCountdown) {
     EXPECT_EQ(Countdown(*hud), "2:39");
     EXPECT_EQ(Reports().size(), 2u);
 
-    // An answer earlier than the clock moves the countdown back with it.
+    // An answer earlier than the clock moves the countdown back with it. (The energy changes
+    // above check the regeneration once more on the next frame; that frame comes first, as
+    // a stored time that the clock then falls behind would count as a period of its own.)
+    Engine::Frame(0);
     server_->AdvanceTime(-301 * 1000);
     Quillmoor_LoadTime::Instance()->LoadTime();
     ASSERT_TRUE(SettleRequests());
