@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/HeroDB.h"
+#include "data/StoreDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -193,15 +194,8 @@ void UserProfile::SetupPossibleDrops() {
         }
     }
     if (s.ingPossibleDrops.empty()) {
-        s.ingPossibleDrops = {
-            Drop::ingredient_00_Basil,      Drop::ingredient_00_Chili,     Drop::ingredient_00_Cinnamon,
-            Drop::ingredient_00_Garlic,     Drop::ingredient_01_Nutmeg,    Drop::ingredient_00_Sage,
-            Drop::ingredient_01_Lime,       Drop::ingredient_01_Lemon,     Drop::ingredient_01_Ginger,
-            Drop::ingredient_01_Lemongrass, Drop::ingredient_02_Onion,     Drop::ingredient_02_Coriander,
-            Drop::ingredient_02_Goji,       Drop::ingredient_02_Salt,      Drop::ingredient_02_Vanilla,
-            Drop::ingredient_03_Cocoa,      Drop::ingredient_03_Star,      Drop::ingredient_03_Pepper,
-            Drop::ingredient_03_Saffron,    Drop::ingredient_03_Cloves,    Drop::ingredient_04_Wasabi,
-            Drop::ingredient_04_Greenchilli, Drop::ingredient_04_Cloudberry, Drop::ingredient_04_Curry};
+        const auto& all = StoreDB::IngredientList();
+        s.ingPossibleDrops.assign(all.begin(), all.end());
     }
     SetupHeroPools(HeroDB::GetAllData(), s.tokensPossibleDrops, s.figPossibleDrops, {Drop::token_Warrior});
     SetupPossibleDarkDrops();

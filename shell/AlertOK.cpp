@@ -15,13 +15,6 @@ namespace qm {
 
 namespace {
 
-std::vector<Label*> Labels(const std::vector<Handle<Label>>& handles) {
-    std::vector<Label*> out;
-    for (const auto& h : handles)
-        if (Label* l = h.Get()) out.push_back(l);
-    return out;
-}
-
 void Show(const Handle<GameObject>& button, bool on) {
     if (GameObject* b = button.Get()) b->SetActive(on);
 }
@@ -107,11 +100,11 @@ void AlertOK::ShowAlertOKAndCancel(const std::string& str, Callback okCallback, 
 }
 
 void AlertOK::SetOKBtnTitle(const std::string& title) {
-    Core::RenameLabelArray(Labels(_okBtnText), title);
-    Core::RenameLabelArray(Labels(_okBtn1Text), title);
+    Core::RenameLabelArray(_okBtnText, title);
+    Core::RenameLabelArray(_okBtn1Text, title);
 }
 
-void AlertOK::SetCancelBtnTitle(const std::string& title) { Core::RenameLabelArray(Labels(_cancelText), title); }
+void AlertOK::SetCancelBtnTitle(const std::string& title) { Core::RenameLabelArray(_cancelText, title); }
 
 void AlertOK::OnOKBtnClick() { Close(_okCallback); }
 void AlertOK::OnOK1BtnClick() { Close(_okCallback); }

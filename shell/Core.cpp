@@ -194,6 +194,11 @@ void Core::RenameLabelArray(const std::vector<Label*>& array, const std::string&
         if (l) l->SetText(text);
 }
 
+void Core::RenameLabelArray(const std::vector<Handle<Label>>& array, const std::string& text) {
+    for (const Handle<Label>& h : array)
+        if (Label* l = h.Get()) l->SetText(text);
+}
+
 void Core::ReActiveArray(const std::vector<Label*>& array, bool value) {
     for (Label* l : array)
         if (l) l->gameObject().SetActive(value);

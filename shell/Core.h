@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Vec.h"
 
 namespace qm {
@@ -107,6 +108,8 @@ public:
 
     // One text on every label of a layered label set.
     static void RenameLabelArray(const std::vector<Label*>& array, const std::string& text);
+    // The same for labels held by handles; labels already destroyed are passed over.
+    static void RenameLabelArray(const std::vector<Handle<Label>>& array, const std::string& text);
     // Shows or hides every label's object.
     static void ReActiveArray(const std::vector<Label*>& array, bool value);
 

@@ -15,13 +15,6 @@ namespace qm {
 
 namespace {
 
-std::vector<Label*> Labels(const std::vector<Handle<Label>>& handles) {
-    std::vector<Label*> out;
-    for (const auto& h : handles)
-        if (Label* l = h.Get()) out.push_back(l);
-    return out;
-}
-
 Color LabelColor(const std::vector<Handle<Label>>& labels, std::size_t i, Color fallback) {
     Label* l = i < labels.size() ? labels[i].Get() : nullptr;
     return l ? l->GetColor() : fallback;
@@ -77,7 +70,7 @@ void UI_SoundMusicButtons::DrawToggle(bool on, bool firstsy, Sprite* button, Spr
         icon->SetSpriteName(iconName);
         icon->MakePixelPerfect();
     }
-    Core::RenameLabelArray(Labels(labels), text);
+    Core::RenameLabelArray(labels, text);
     if (Label* first = labels.size() > 0 ? labels[0].Get() : nullptr) first->SetColor(on ? OnColor : OffColor);
     if (Label* second = labels.size() > 1 ? labels[1].Get() : nullptr) second->SetColor(on ? OnColorSec : OffColorSec);
     const Color tint = on ? buttonColor : buttonColorOff;
