@@ -6,7 +6,7 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/DragDropContainer.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
@@ -18,7 +18,7 @@ namespace qm {
 namespace {
 void Relayout(GameObject* parent) {
     if (!parent) return;
-    if (Grid* g = parent->GetComponent<Grid>()) g->Reposition();
+    if (UIGrid* g = parent->GetComponent<UIGrid>()) g->Reposition();
     if (Table* t = parent->GetComponent<Table>()) t->Reposition();
 }
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/Widget.h"
 
 namespace qm {
@@ -36,7 +36,7 @@ bool LocalBounds(GameObject& o, Vec2& mn, Vec2& mx) {
 void Table::Reposition() {
     if (!HasOwner()) return;
     repositionNow_ = false;
-    std::vector<GameObject*> kids = Grid::LayoutChildren(gameObject(), hideInactive);
+    std::vector<GameObject*> kids = UIGrid::LayoutChildren(gameObject(), hideInactive);
     if (sortAlphabetically)
         std::stable_sort(kids.begin(), kids.end(), [](GameObject* a, GameObject* b) { return a->Name() < b->Name(); });
     const int cols = columns > 0 ? columns : 1;

@@ -5,7 +5,7 @@
 
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/EventTrigger.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
@@ -88,8 +88,8 @@ void UITestScene::Build() {
     sv->movement = ScrollView::Movement::Vertical;
     GameObject* grid = GameObject::Create("Grid", list).Get();
     grid->transform().SetLocalPosition({0, 225, 0});
-    auto* g = grid->AddComponent<Grid>();
-    g->arrangement = Grid::Arrangement::Horizontal;
+    auto* g = grid->AddComponent<UIGrid>();
+    g->arrangement = UIGrid::Arrangement::Horizontal;
     g->maxPerLine = 1;
     g->cellHeight = 76;
     for (int i = 1; i <= 30; ++i) {

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "platform/ui/CenterOnChild.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPanel.h"
 #include "platform/ui/WrapContent.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/Grid.h"
+#include "platform/ui/UIGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,14 @@
 
 namespace qm {
 
-std::vector<GameObject*> Grid::LayoutChildren(GameObject& o, bool hideInactive) {
+std::vector<GameObject*> UIGrid::LayoutChildren(GameObject& o, bool hideInactive) {
     std::vector<GameObject*> out;
     for (const auto& c : o.Children())
         if (!c->IsDestroyRequested() && (!hideInactive || c->ActiveSelf())) out.push_back(c.get());
     return out;
 }
 
-void Grid::Reposition() {
+void UIGrid::Reposition() {
     if (!HasOwner()) return;
     repositionNow_ = false;
     std::vector<GameObject*> kids = LayoutChildren(gameObject(), hideInactive);
@@ -61,8 +61,8 @@ void Grid::Reposition() {
     if (onReposition) onReposition();
 }
 
-void Grid::Start() { Reposition(); }
-void Grid::LateUpdate() {
+void UIGrid::Start() { Reposition(); }
+void UIGrid::LateUpdate() {
     if (repositionNow_) Reposition();
 }
 

@@ -11,7 +11,7 @@ namespace qm {
 // maxPerLine cells per line (0: one line), cellWidth x cellHeight apart, with the block placed
 // by the pivot (TopLeft: the first cell at the origin). Reposition runs on the first frame and
 // whenever asked.
-class Grid : public Cloneable<Grid, Behaviour> {
+class UIGrid : public Cloneable<UIGrid, Behaviour> {
 public:
     enum class Arrangement { Horizontal, Vertical };
     enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
