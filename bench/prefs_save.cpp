@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/save_latency.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 
@@ -69,13 +70,7 @@ void BM_SaveProfileText(benchmark::State& state) {
     state.counters["wal_MB"] = static_cast<double>(fs::file_size(dir / "prefs.db-wal", ec)) / (1 << 20);
     qm::Preferences::Close();
     fs::remove_all(dir);
-    if (seconds.empty()) return;
-    std::sort(seconds.begin(), seconds.end());
-    state.counters["worst_us"] = seconds.back() * 1e6;
-    state.counters["p99_us"] = seconds[seconds.size() * 99 / 100] * 1e6;
-    // Saves over the budget of half a millisecond.
-    state.counters["over_500us"] = static_cast<double>(
-        seconds.end() - std::upper_bound(seconds.begin(), seconds.end(), 500e-6));
+    ReportSaveLatency(state, seconds);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * profile.size()));
 }
 BENCHMARK(BM_SaveProfileText)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/save_latency.h"
 #include "data/HeroDB.h"
 #include "data/StoreDB.h"
 #include "framework/OrsinaSDK_OnFileMgr.h"
@@ -69,12 +70,7 @@ void BM_SaveLateGameProfile(benchmark::State& state) {
     state.counters["text_KB"] = static_cast<double>(qm::UserProfile::SaveText().size()) / 1024.0;
     qm::Preferences::Close();
     fs::remove_all(dir);
-    if (seconds.empty()) return;
-    std::sort(seconds.begin(), seconds.end());
-    state.counters["worst_us"] = seconds.back() * 1e6;
-    state.counters["p99_us"] = seconds[seconds.size() * 99 / 100] * 1e6;
-    state.counters["over_500us"] = static_cast<double>(
-        seconds.end() - std::upper_bound(seconds.begin(), seconds.end(), 500e-6));
+    ReportSaveLatency(state, seconds);
 }
 BENCHMARK(BM_SaveLateGameProfile)->Arg(4000)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveLateGameProfile)->Arg(0)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);

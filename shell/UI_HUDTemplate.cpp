@@ -70,6 +70,20 @@ struct CounterParts {
     Label* value;
 };
 
+// The counter component over its parts.
+CounterParts Finish(GameObject& o, Widget& fader, Sprite& bg, Sprite& icon, Label& value, HUDtypes type, bool lefty,
+                    int yPos) {
+    auto* c = o.AddComponent<UI_HUD_widget>();
+    c->fader = fader.GetHandle<Widget>();
+    c->bg = bg.GetHandle<Sprite>();
+    c->icon = icon.GetHandle<Sprite>();
+    c->labels = {value.GetHandle<Label>()};
+    c->type = type;
+    c->lefty = lefty;
+    c->yPos = yPos;
+    return {c, &o, &value};
+}
+
 // A left counter: the box from bx to the right, the icon over its left end, the value text from lx.
 CounterParts LeftCounter(GameObject& parent, const char* name, HUDtypes type, const std::string& iconSprite, int iconX,
                          int bx, int lx, int yPos) {
@@ -83,15 +97,7 @@ CounterParts LeftCounter(GameObject& parent, const char* name, HUDtypes type, co
     Sprite* icon = AddSprite(*o, "Icon", iconSprite, {static_cast<float>(iconX), 0, 0}, kIconSize, kIconSize, 4);
     Label* value = AddLabel(*o, "Value", {static_cast<float>(lx), 0, 0}, UI_HUDTemplate::kValueFont, 3, Pivot::Left);
     bg->SetWidth(lx - bx + value->Width() + 16);
-    auto* c = o->AddComponent<UI_HUD_widget>();
-    c->fader = fader->GetHandle<Widget>();
-    c->bg = bg->GetHandle<Sprite>();
-    c->icon = icon->GetHandle<Sprite>();
-    c->labels = {value->GetHandle<Label>()};
-    c->type = type;
-    c->lefty = true;
-    c->yPos = yPos;
-    return {c, o, value};
+    return Finish(*o, *fader, *bg, *icon, *value, type, true, yPos);
 }
 
 // A right counter: the box from its right end leftwards, the text ending textGap before it, the
@@ -109,15 +115,7 @@ CounterParts RightCounter(GameObject& parent, const char* name, HUDtypes type, c
     bg->SetWidth(textGap + value->Width() + 20);
     Sprite* icon = AddSprite(*o, "Icon", iconSprite, {-static_cast<float>(value->Width() + textGap + iconGap), 0, 0},
                              kIconSize, kIconSize, 4);
-    auto* c = o->AddComponent<UI_HUD_widget>();
-    c->fader = fader->GetHandle<Widget>();
-    c->bg = bg->GetHandle<Sprite>();
-    c->icon = icon->GetHandle<Sprite>();
-    c->labels = {value->GetHandle<Label>()};
-    c->type = type;
-    c->lefty = false;
-    c->yPos = yPos;
-    return {c, o, value};
+    return Finish(*o, *fader, *bg, *icon, *value, type, false, yPos);
 }
 
 void Link(UI_HUD_widget* anchor, UI_HUD_widget* next) {
