@@ -2,15 +2,38 @@
 
 namespace qm {
 
-// Codes of the game-event reports. Until event reporting is built only the members that the
-// shell's reports name are here, with their report values.
+// Codes of the game-event reports. Each is a plain integer enumeration numbered 0, 1, 2, ...
+// in the order listed; a member travels as its integer value.
 struct DataUpEnums {
-    // What an energy change was spent on.
-    enum class CostPotID { None = 0 };
-    // Where an energy change came from.
-    enum class AddPotID { NatureTime = 46 };
+    // The reason of a spend (key "costId").
+    enum class CostPotID {
+        None, DailyMarket, UpgradeHeroLevels, GoldShop, DarkGoldShop, FigBundleShop, RefreshLoot,
+        SpeedUpStoreSales, BuySuperGemChest, BuyGemChest, BuySuperGemDarkChest, BuyGemDarkChest, ReviveClicked,
+        CostGemsEnergy, ConvertGemToCoins, ConvertGemToDarkCoins, ConvertGemToArenaKeys, ConvertGemToEvos,
+        ConvertGemToSpices, EnterLevel, LootLevel, HeroUnLock, HeroEvolute, HeroFigToToken, SellToken,
+        AmuletUpgrade, StoreUpgrade, SpriterUpgrade
+    };
+    // The source of a gain (key "additionId").
+    enum class AddPotID {
+        None, OnlineGift, BattleStatsProfile, BundleShop, GoldShop, ConvertGemToCoins, ChestReward, LevelWinChest,
+        LevelLootChest, FirstPay, TotalPay, PassPayFree, PassPayFirst, PassPaySec, DailyTimePay, MonthCardPay,
+        WeekCardPay, FreeCardGet, MonthDailyCardGet, WeekDailyCardGet, KeyStorePay, StagePay, GiftTimePay,
+        StoreCollect, StoreUpGrade, FigBundleShop, SellTokens, ArenaWinChest, ArenaShop, LevelUpXP,
+        TutorialMagicChest, GemsShop, StarterBundle, KeyChestEnough, GiveChapterReward, UpgradeHeroLevels,
+        UpgradeHeroEvolve, TTShare, CostGemsEnergy, VideoGetEnergy, DailyMarket, TutorialDarkReward,
+        TutorialLightPrimm, HeroFigToToken, ConvertGemToEvos, ConvertGemToSpices, NatureTime, GoldGradePay,
+        EvoGradePay, SpriterRainPay, GemGrowthFundFree, GemGrowthFundCheap, GemGrowthFundExpensive,
+        GoldGrowthFundFree, GoldGrowthFundCheap, GoldGrowthFundExpensive, DarkGoldGrowthFundFree,
+        DarkGoldGrowthFundCheap, DarkGoldGrowthFundExpensive, DarkKeyStorePay
+    };
     // The screen a popup was opened from.
     enum class WindowIDBeforeOpen { MainLobby = 3 };
 };
+
+static_assert(static_cast<int>(DataUpEnums::CostPotID::EnterLevel) == 19);
+static_assert(static_cast<int>(DataUpEnums::CostPotID::SpriterUpgrade) == 27);
+static_assert(static_cast<int>(DataUpEnums::AddPotID::GemsShop) == 31);
+static_assert(static_cast<int>(DataUpEnums::AddPotID::NatureTime) == 46);
+static_assert(static_cast<int>(DataUpEnums::AddPotID::DarkKeyStorePay) == 59);
 
 }  // namespace qm

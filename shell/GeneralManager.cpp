@@ -7,6 +7,15 @@ void GeneralManager::Reset() {
     DesigerWidth = 720;
     DesigerHeight = 1280;
     colorList.clear();
+    XpAddPotID = DataUpEnums::AddPotID::None;
+    xpAmount = xpLevelBefore = xpLevelAfter = 0;
+    figAddPotID = tokenAddPotID = evoAddPotID = spiceAddPotID = materialAddPotID = spriterRainAddPotID =
+        DataUpEnums::AddPotID::None;
+    spiceCostPotID = materialCostPotID = DataUpEnums::CostPotID::None;
+    storeID = storeBeforeLv = storeAfterLv = 0;
+    AmuletID = AmuletBeforeLv = AmuletAfterLv = 0;
+    rewardItemDic.clear();
+    buyItemsIDList.clear();
 }
 
 }  // namespace qm
