@@ -44,6 +44,7 @@ void LevelManager::Reset() {
     CurrentStage = Enums::StageType::Forest;
     CurrentLevelIndex = 0;
     Chapter = 0;
+    SelectedLevelDrop = static_cast<Enums::LevelDrop>(0);
     Unlocked().clear();
     TileWeights.clear();
     Backup().clear();

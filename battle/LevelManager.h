@@ -21,6 +21,8 @@ public:
     static inline Enums::StageType CurrentStage = Enums::StageType::Forest;
     static inline int CurrentLevelIndex = 0;
     static inline int Chapter = 0;
+    // The drop of the selected level's row (written by the level node's selection).
+    static inline Enums::LevelDrop SelectedLevelDrop = static_cast<Enums::LevelDrop>(0);
 
     // The weights by which every new tile's colour is drawn; each draw lowers the weight of
     // the colour drawn (Tile::RandomTile).
