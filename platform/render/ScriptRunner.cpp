@@ -177,6 +177,11 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name) {
             if (s.args.empty()) ok = refuse("needs a key name");
             else if (s.args.size() > 1) ok = refuse("needs one key name" + got);
             else if (Input::KeyFromName(s.args[0]) == KeyCode::None) ok = refuse("unknown key " + Q(s.args[0]));
+        } else if (s.op == "type") {
+            if (s.args.size() > 1) s.args = {Join(s.args, 0, s.args.size())};
+            if (s.args.empty() || s.args[0].empty()) ok = refuse("needs TEXT");
+            else if (std::any_of(s.args[0].begin(), s.args[0].end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+                ok = refuse("needs TEXT without control characters");
         } else if (s.op == "expect-text") {
             if (s.args.size() < 2 || s.args[0].empty()) ok = refuse("needs PATH TEXT");
             else if (s.args.size() > 2) s.args = {s.args[0], Join(s.args, 1, s.args.size())};
@@ -371,6 +376,14 @@ bool ScriptRunner::Execute(const Step& s) {
     if (s.op == "key") {
         if (phase_ == 0) {
             Input::QueueKeyTap(Input::KeyFromName(s.args[0]));
+            phase_ = 1;
+            return false;
+        }
+        return true;
+    }
+    if (s.op == "type") {
+        if (phase_ == 0) {
+            Input::QueueText(s.args[0]);
             phase_ = 1;
             return false;
         }

@@ -17,6 +17,7 @@ class GameObject;
 //   tap-object PATH           tap the centre of the object's touch area
 //   drag X1 Y1 X2 Y2 SECONDS  press at the first point, move to the second, release
 //   key escape                press and release a key (escape, return, space, a ... z, ...)
+//   type ABC123               types text into the selected text field
 //   screenshot FILE           write the current frame as PNG
 //   expect-text PATH TEXT     the object's label shows TEXT (with or without its markup)
 //   expect-active PATH true|false

@@ -5,7 +5,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/ScriptRunner.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "tests/platform/ui_test_support.h"
 
 namespace qm::test {
@@ -49,6 +52,8 @@ TEST(ScriptLines, MalformedLinesRefuseTheScriptWithTheLinesError) {
         {"expect-text \"\" \"x\"", "s:2: expect-text: needs PATH TEXT"},
         {"expect-active \"\" true", "s:2: expect-active: needs PATH true|false"},
         {"tap \"1", "s:2: unclosed quote"},
+        {"type \"\"", "s:2: type: needs TEXT"},
+        {"type \"a\x01b\"", "s:2: type: needs TEXT without control characters"},
     };
     for (const auto& [line, error] : cases) {
         ScriptRunner run;
@@ -152,6 +157,20 @@ TEST_F(ScriptRun, AFailedExpectationQuotesTheLabelTextPrintably) {
     ASSERT_TRUE(run.LoadText("expect-text \"UI Root/Status\" \"one line\"\n", "s"));
     EXPECT_FALSE(run.RunToEnd(10));
     EXPECT_EQ(run.Failure(), "s:1: expect-text: expected 'one line' at 'UI Root/Status', found 'two\\x0Alines'");
+}
+
+TEST_F(ScriptRun, TypedTextGoesToTheTappedTextField) {
+    GameObject* box = GameObject::Create("Code", root).Get();
+    box->AddComponent<Widget>()->SetDimensions(300, 60);
+    box->AddComponent<BoxCollider2D>()->SetFollowWidget(true);
+    Label* shown = GameObject::Create("Label", box)->AddComponent<Label>();
+    auto* field = box->AddComponent<InputField>();
+    field->SetLabel(shown);
+    ScriptRunner run;
+    ASSERT_TRUE(run.LoadText("frames 1\ntap-object \"UI Root/Code\"\ntype AB 12\nframes 2\n"
+                             "expect-text \"UI Root/Code/Label\" \"AB 12\"\n", "s"));
+    EXPECT_TRUE(run.RunToEnd(30)) << run.Failure();
+    EXPECT_EQ(field->Value(), "AB 12");
 }
 
 }  // namespace
