@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/StandInCalls.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -11,6 +12,8 @@ public:
     static inline Handle<Component> Instance;
     static inline bool IsOn = false;
 
+    // Closes the pause popup once; recorded in StandInCalls until the pause screen is built.
+    static void ResumeGame() { StandInCalls::Record("UI_PausePopup.ResumeGame"); }
     static void Reset() {
         Instance.Reset();
         IsOn = false;

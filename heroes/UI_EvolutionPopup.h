@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/StandInCalls.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -10,6 +11,8 @@ class UI_EvolutionPopup {
 public:
     static inline Handle<Component> Instance;
 
+    // Closes the popup once; recorded in StandInCalls until the hero screens are built.
+    static void OnBackClicked() { StandInCalls::Record("UI_EvolutionPopup.OnBackClicked"); }
     static void Reset() { Instance.Reset(); }
 };
 

@@ -1,5 +1,7 @@
 #include "heroes/UI_HeroesPopup.h"
 
+#include "shell/StandInCalls.h"
+
 namespace qm {
 
 namespace {
@@ -14,6 +16,11 @@ Handle<UI_HeroesPopup> UI_HeroesPopup::Instance() { return Current(); }
 void UI_HeroesPopup::ReturnToScreen() {
     if (IsClosing()) return;
     StartCoroutine(AnimatePopUp(true, false));
+}
+
+void UI_HeroesPopup::BackClicked() {
+    StandInCalls::Record("UI_HeroesPopup.BackClicked");
+    OnCloseClicked();
 }
 
 void UI_HeroesPopup::Awake() { Current() = GetHandle<UI_HeroesPopup>(); }

@@ -13,6 +13,8 @@ public:
 
     // Plays the roster's intro again (the roster state was entered while it was open).
     void ReturnToScreen();
+    // The roster's back action: closes it (recorded in StandInCalls).
+    void BackClicked();
 
 protected:
     void Awake() override;

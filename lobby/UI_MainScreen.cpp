@@ -1,5 +1,8 @@
 #include "lobby/UI_MainScreen.h"
 
+#include "shell/StandInCalls.h"
+#include "shop/UI_ShopPopup.h"
+
 namespace qm {
 
 namespace {
@@ -10,6 +13,11 @@ Handle<UI_MainScreen>& Current() {
 }  // namespace
 
 Handle<UI_MainScreen> UI_MainScreen::Instance() { return Current(); }
+
+void UI_MainScreen::outSideOpenShopPayOutReward() {
+    UI_ShopPopup::ShopPage = UI_ShopPopup::ShopPages::BuyGems;
+    StandInCalls::Record("UI_MainScreen.outSideOpenShopPayOutReward");
+}
 
 void UI_MainScreen::Awake() { Current() = GetHandle<UI_MainScreen>(); }
 

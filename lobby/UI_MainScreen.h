@@ -14,6 +14,9 @@ public:
 
     // Opens the XP level-up screen.
     void OpenLevelUpScreen() { ++levelUpScreens_; }
+    // Opens the shop on its page 2 for a delivered product; recorded in StandInCalls
+    // until the lobby is built.
+    void outSideOpenShopPayOutReward();
     // Re-checks the shop and chest notices.
     void CheckForShopAndChest() { ++shopAndChestChecks_; }
     int LevelUpScreensOpened() const { return levelUpScreens_; }

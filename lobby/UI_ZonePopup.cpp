@@ -1,5 +1,7 @@
 #include "lobby/UI_ZonePopup.h"
 
+#include "shell/StandInCalls.h"
+
 namespace qm {
 
 namespace {
@@ -10,6 +12,9 @@ Handle<UI_ZonePopup>& Current() {
 }  // namespace
 
 Handle<UI_ZonePopup> UI_ZonePopup::Instance() { return Current(); }
+
+void UI_ZonePopup::BackClicked() { StandInCalls::Record("UI_ZonePopup.BackClicked"); }
+void UI_ZonePopup::ReturnClicked() { StandInCalls::Record("UI_ZonePopup.ReturnClicked"); }
 
 void UI_ZonePopup::Awake() { Current() = GetHandle<UI_ZonePopup>(); }
 

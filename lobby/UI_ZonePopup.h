@@ -12,6 +12,10 @@ public:
     // The open map popup; null when none is open.
     static Handle<UI_ZonePopup> Instance();
 
+    // The zone screen's own back action, and the level list's return to the zone; both
+    // recorded in StandInCalls until the map is built.
+    void BackClicked();
+    void ReturnClicked();
     void CheckForGemLabelColor() { ++gemChecks_; }
     void CheckForEnergyLabelColor() { ++energyChecks_; }
     int GemLabelChecks() const { return gemChecks_; }

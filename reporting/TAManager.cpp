@@ -3,8 +3,15 @@
 #include <string>
 
 #include "platform/device/Analytics.h"
+#include "shell/StandInCalls.h"
 
 namespace qm {
+
+void TAManager::Init() { StandInCalls::Record("TAManager.Init"); }
+
+void TAManager::Login() { StandInCalls::Record("TAManager.Login"); }
+
+void TAManager::SendEventWithoutProperties(std::string_view eventName) { Analytics::Primary().Track(eventName); }
 
 void TAManager::SendEvent(const Json& properties) {
     std::string name;

@@ -1,6 +1,7 @@
 #include "sdk/OrsinaSDKManager.h"
 
 #include "platform/core/Log.h"
+#include "shell/StandInCalls.h"
 
 namespace qm {
 
@@ -17,6 +18,40 @@ void OrsinaSDKManager::CustomEventDot(const std::string& key) {
 void OrsinaSDKManager::gameMain() {
     ShowSDKLog("   主页打点啊");
     CustomEventDot("MainScene");
+}
+
+void OrsinaSDKManager::RegisterShowLoadingEvent(std::function<void()> showLoadingEvent, bool showLoadingUseSDKTMP) {
+    showLoadingEvent_ = std::move(showLoadingEvent);
+    showLoadingUseSDK_ = showLoadingUseSDKTMP;
+}
+
+void OrsinaSDKManager::RegisterHideLoadingEvent(std::function<void()> hideLoadingEvent, bool hideLoadingUseSDKTMP) {
+    hideLoadingEvent_ = std::move(hideLoadingEvent);
+    hideLoadingUseSDK_ = hideLoadingUseSDKTMP;
+}
+
+void OrsinaSDKManager::mediaCheckAsync(const std::string& path) {
+    lastMediaCheck_ = path;
+    StandInCalls::Record("OrsinaSDKManager.mediaCheckAsync");
+}
+
+void OrsinaSDKManager::showRewardVideo(std::function<void()> success, std::function<void()> fail) {
+    StandInCalls::Record("OrsinaSDKManager.showRewardVideo");
+    videoSuccess_ = std::move(success);
+    videoFail_ = std::move(fail);
+}
+
+void OrsinaSDKManager::AnswerRewardVideo(bool success) {
+    auto ok = std::move(videoSuccess_);
+    auto failed = std::move(videoFail_);
+    videoSuccess_ = nullptr;
+    videoFail_ = nullptr;
+    if (success && ok) ok();
+    if (!success && failed) failed();
+}
+
+void OrsinaSDKManager::RetryInitOnlineData(std::function<void(bool)>) {
+    StandInCalls::Record("OrsinaSDKManager.RetryInitOnlineData");
 }
 
 void OrsinaSDKManager::ShowSDKLog(std::string_view text) { Log::Info("[OrsinaSDK] " + std::string(text)); }

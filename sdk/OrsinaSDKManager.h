@@ -1,17 +1,23 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/OrsinaSDK_SingletonAutoMono.h"
 #include "sdk/OrsinaSDKBase.h"
+#include "sdk/OrsinaSDKGetArchivesStatue.h"
 
 namespace qm {
+
+class OrsinaSDK_OnFileBase;
 
 // The facade of the publisher's SDK, on its own persistent object "OrsinaSDKManager".
 // This holds what the framework reads of it: the platform object (none before the
 // publisher start-up), the platform texts copied from it, the player's random identity
-// and the platform user id, the publisher log, and the main-lobby checkpoint.
+// and the platform user id, the publisher log, the main-lobby checkpoint, and the cloud
+// archive's switch, interval and adapter.
 class OrsinaSDKManager : public OrsinaSDK_SingletonAutoMono<OrsinaSDKManager> {
 public:
     // The platform object; null until the publisher start-up has made one.
@@ -37,12 +43,76 @@ public:
     // The publisher log: the text with a fixed prefix on the engine log.
     static void ShowSDKLog(std::string_view text);
 
+    // ---- The game's hooks (set by the start-up and the global manager) ----
+    // The grant routine of every paid product the publisher layer confirms, re-issues or
+    // redeems: action id, order id, completion action.
+    using PayOutAwarding = std::function<void(int actionId, const std::string& orderId, std::function<void()> done)>;
+    PayOutAwarding payOutAwarding;
+    // Run when the privacy dialog closes (and once during the start-up).
+    std::function<void()> yinsiCloseCB;
+    // Run when the panel of re-issued orders is about to open.
+    std::function<void()> startShowReplacementOrderPanelAct;
+    // The archive-download and initialisation callbacks; each runs once and is cleared.
+    std::function<void(OrsinaSDKGetArchivesStatue, const std::string&)> getOnLineGameDataCallBack;
+    std::function<void(bool)> sdkInitCallBack;
+
+    // The game's actions for the publisher layer's loading state, and whether the SDK's own
+    // overlay shows as well.
+    void RegisterShowLoadingEvent(std::function<void()> showLoadingEvent, bool showLoadingUseSDKTMP);
+    void RegisterHideLoadingEvent(std::function<void()> hideLoadingEvent, bool hideLoadingUseSDKTMP);
+    const std::function<void()>& ShowLoadingEvent() const { return showLoadingEvent_; }
+    const std::function<void()>& HideLoadingEvent() const { return hideLoadingEvent_; }
+    bool ShowLoadingUsesSDKOverlay() const { return showLoadingUseSDK_; }
+    bool HideLoadingUsesSDKOverlay() const { return hideLoadingUseSDK_; }
+
+    // The content check of a media path. Until the SDK bridge is built the request is only
+    // recorded (StandInCalls "OrsinaSDKManager.mediaCheckAsync").
+    void mediaCheckAsync(const std::string& path);
+    const std::string& LastMediaCheck() const { return lastMediaCheck_; }
+
+    // A rewarded video. Until the SDK bridge is built no video plays: the request is recorded
+    // and its callbacks wait for AnswerRewardVideo, which runs one of them once.
+    void showRewardVideo(std::function<void()> success, std::function<void()> fail);
+    bool RewardVideoPending() const { return static_cast<bool>(videoSuccess_) || static_cast<bool>(videoFail_); }
+    void AnswerRewardVideo(bool success);
+
+    // Fetches the online configuration again. Until the SDK bridge is built the request is
+    // only recorded; cb is not called.
+    void RetryInitOnlineData(std::function<void(bool)> cb);
+
+    // ---- Cloud archive (read by OrsinaSDK_OnFileMgr) ----
+    // The archive switch: both archive directions are refused while it is off, which it is
+    // until the online configuration turns it on.
+    bool isGameData() const { return isGameData_; }
+    void SetIsGameData(bool value) { isGameData_ = value; }
+    // Seconds between throttled uploads, and the auto-archive period (at least 5 s there).
+    int onFileIntervalTime() const { return onFileIntervalTime_; }
+    void SetOnFileIntervalTime(int seconds) { onFileIntervalTime_ = seconds; }
+    // The game's archive adapter handed to the publisher start-up; null when none was.
+    OrsinaSDK_OnFileBase* onFileBase() const { return onFileBase_.get(); }
+    void SetOnFileBase(std::shared_ptr<OrsinaSDK_OnFileBase> adapter) { onFileBase_ = std::move(adapter); }
+    // Set by the archive adapter when a downloaded archive says adverts were removed.
+    bool isRemovedAD() const { return isRemovedAD_; }
+    void SetIsRemovedAD(bool value) { isRemovedAD_ = value; }
+
 private:
     std::shared_ptr<OrsinaSDKBase> sdk_;
     std::string platformString_;
     std::string platform_;
     std::string openidUuid_;
     std::string openId_;
+    std::function<void()> showLoadingEvent_;
+    std::function<void()> hideLoadingEvent_;
+    bool showLoadingUseSDK_ = true;
+    bool hideLoadingUseSDK_ = true;
+    std::string lastMediaCheck_;
+    std::function<void()> videoSuccess_;
+    std::function<void()> videoFail_;
+    // Cloud archive.
+    bool isGameData_ = false;
+    int onFileIntervalTime_ = 60;
+    std::shared_ptr<OrsinaSDK_OnFileBase> onFileBase_;
+    bool isRemovedAD_ = false;
 };
 
 }  // namespace qm

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "shell/StandInCalls.h"
 
 namespace qm {
 
@@ -9,8 +12,15 @@ public:
     // The chest page on show.
     static inline ChestsPages ChestsPage = ChestsPages::GoldenChest;
 
+    // The open chest popup, if any (set by the popup while it lives).
+    static inline Handle<Component> Instance;
+    // The popup's back action; recorded in StandInCalls until the shop is built.
+    static void OnBackButton() { StandInCalls::Record("UI_ChestPopup.OnBackButton"); }
     // Back to a fresh run (tests).
-    static void Reset() { ChestsPage = ChestsPages::GoldenChest; }
+    static void Reset() {
+        ChestsPage = ChestsPages::GoldenChest;
+        Instance.Reset();
+    }
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "stalls/StoreManager.h"
 
+#include "shell/StandInCalls.h"
+
 namespace qm {
 
 const std::array<Enums::EnemyType, 30>& StoreManager::StoreTypes() {
@@ -15,6 +17,10 @@ StoreManager::SelectedStall& StoreManager::SelectedStore() {
     static SelectedStall selected;
     return selected;
 }
+
+void StoreManager::Clear() { StandInCalls::Record("StoreManager.Clear"); }
+
+void StoreManager::ShowEvoFeedback(Enums::Evos, bool) { StandInCalls::Record("StoreManager.ShowEvoFeedback"); }
 
 void StoreManager::Reset() { SelectedStore() = SelectedStall{}; }
 

@@ -18,6 +18,16 @@ public:
     };
     static SelectedStall& SelectedStore();
 
+    // Whether the lobby's stall manager exists. The village is not built yet, so no scene
+    // carries one and this is false.
+    static bool Exists() { return false; }
+    // Frees the stall manager's caches (the scene clean-up asks it when one exists).
+    static void Clear();
+    // Shows the evo-material counter of a collected stall (completed: the grant that ends a
+    // count). Recorded in StandInCalls as "StoreManager.ShowEvoFeedback" until the village
+    // is built.
+    static void ShowEvoFeedback(Enums::Evos evo, bool completed);
+
     // Back to a fresh run (tests).
     static void Reset();
 };

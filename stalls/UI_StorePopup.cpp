@@ -1,5 +1,7 @@
 #include "stalls/UI_StorePopup.h"
 
+#include "shell/StandInCalls.h"
+
 namespace qm {
 
 namespace {
@@ -10,6 +12,10 @@ Handle<UI_StorePopup>& Current() {
 }  // namespace
 
 Handle<UI_StorePopup> UI_StorePopup::Instance() { return Current(); }
+void UI_StorePopup::OnAndroidBack() {
+    StandInCalls::Record("UI_StorePopup.OnAndroidBack");
+    OnCloseClicked();
+}
 void UI_StorePopup::Awake() { Current() = GetHandle<UI_StorePopup>(); }
 void UI_StorePopup::OnDestroy() {
     if (Current().Get() == this) Current() = Handle<UI_StorePopup>();

@@ -10,6 +10,8 @@ class UI_StorePopup : public UI_PlaceholderPopup {
 public:
     // The open stall popup; null when none is open.
     static Handle<UI_StorePopup> Instance();
+    // The stall popup's answer to the back key: closes it (recorded in StandInCalls).
+    void OnAndroidBack();
 
 protected:
     void Awake() override;

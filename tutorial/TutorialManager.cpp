@@ -5,11 +5,33 @@
 namespace qm {
 
 namespace {
-bool& TutorialOn() {
-    static bool on = false;
-    return on;
+struct TutorialState {
+    bool on = false;
+    Enums::TutorialFlow previousFlow = Enums::TutorialFlow::Intro_00;
+    Enums::TutorialMoment moment = Enums::TutorialMoment::None;
+    Enums::TutorialMoment previousMoment = Enums::TutorialMoment::None;
+};
+TutorialState& S() {
+    static TutorialState s;
+    return s;
 }
+bool& TutorialOn() { return S().on; }
 }  // namespace
+
+Enums::TutorialFlow TutorialManager::TutorialFlow() { return UserProfile::TutorialFlow(); }
+
+void TutorialManager::SetTutorialFlow(Enums::TutorialFlow flow) {
+    S().previousFlow = UserProfile::TutorialFlow();
+    UserProfile::SetTutorialFlow(flow);
+}
+
+Enums::TutorialFlow TutorialManager::PreviousTutorialFlow() { return S().previousFlow; }
+Enums::TutorialMoment TutorialManager::TutorialMoment() { return S().moment; }
+
+void TutorialManager::SetTutorialMoment(Enums::TutorialMoment moment) {
+    S().previousMoment = S().moment;
+    S().moment = moment;
+}
 
 bool TutorialManager::IsTutorialOn() { return TutorialOn(); }
 void TutorialManager::SetIsTutorialOn(bool on) { TutorialOn() = on; }
@@ -18,6 +40,6 @@ bool TutorialManager::IsTutorialized(Enums::TutorialMoment moment) {
     return HasFlag(UserProfile::TutorialMomentState(), moment);
 }
 
-void TutorialManager::Reset() { TutorialOn() = false; }
+void TutorialManager::Reset() { S() = TutorialState{}; }
 
 }  // namespace qm

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/StandInCalls.h"
 
 namespace qm {
 
@@ -9,6 +10,8 @@ public:
     // The stored state of a timed gift; -1 when nothing is stored; 2 once bought.
     static int GetSimpleStateGiftTimePay(int index);
     static void SetSimpleStateGiftTimePay(int index, int state);
+    // Loads the table; recorded in StandInCalls until the catalogue is built.
+    static void Init() { StandInCalls::Record("Quillmoor_GiftTimePayDB.Init"); }
     static void ResetForTests();
 };
 

@@ -1,5 +1,7 @@
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
 
+#include "shell/StandInCalls.h"
+
 namespace qm {
 
 namespace {
@@ -22,6 +24,10 @@ void Quillmoor_LeftStoreGridWidget::Awake() { S().instance = GetHandle<Quillmoor
 
 void Quillmoor_LeftStoreGridWidget::OnDestroy() {
     if (S().instance.Get() == this) S().instance.Reset();
+}
+
+void Quillmoor_LeftStoreGridWidget::outSideOpenStorePayOutReward(int type, const std::string& name) {
+    StandInCalls::Record("Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward " + std::to_string(type) + " " + name);
 }
 
 }  // namespace qm

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
@@ -15,6 +16,9 @@ public:
     static void SetIsHasDarkObj(bool value);
 
     void UpdateCheckButton() { ++refreshes_; }
+    // Records the offer of bundle type `type` as bought and hands its reward over; recorded
+    // in StandInCalls (with the type and the product name) until the offers are built.
+    void outSideOpenStorePayOutReward(int type, const std::string& name);
     int Refreshes() const { return refreshes_; }
 
     // No grid, no dark buttons (tests).

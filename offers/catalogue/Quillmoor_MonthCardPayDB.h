@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/StandInCalls.h"
 
 namespace qm {
 
@@ -8,6 +9,8 @@ class Quillmoor_MonthCardPayDB {
 public:
     static bool getMonthCardPayState();
     static void setMonthCardPayState(bool active);
+    // Loads the table; recorded in StandInCalls until the catalogue is built.
+    static void Init() { StandInCalls::Record("Quillmoor_MonthCardPayDB.Init"); }
     static void ResetForTests();
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/StandInCalls.h"
 
 namespace qm {
 
@@ -9,6 +10,8 @@ public:
     // The stored state of a stage pack; -1 when nothing is stored; 2 once bought.
     static int GetSimpleStateStagePay(int index);
     static void SetSimpleStateStagePay(int index, int state);
+    // Loads the table; recorded in StandInCalls until the catalogue is built.
+    static void Init() { StandInCalls::Record("Quillmoor_StagePayDB.Init"); }
     static void ResetForTests();
 };
 
