@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameManager.h"
 #include "battle/Grid.h"
 #include "battle/Tile.h"
+#include "battle/Timer.h"
 #include "data/Enums.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/Particles.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -46,6 +49,16 @@ std::vector<SpriteData> AtlasSprites() {
     add("TileGlow", 96, 96);
     add("TileBridgeUp", 22, 16);
     add("TileBridgeLeft", 16, 22);
+    // The fuse and the move hint.
+    add("TimerBG", 600, 44);
+    add("TimerRope", 560, 14);
+    add("TimerBurnt", 560, 14);
+    add("TimerFrame", 600, 44);
+    add("TimerEndFX", 80, 80);
+    add("TimerWick", 24, 24);
+    add("SuggestionArrow", 56, 40);
+    add("SuggestionGlow", 96, 96);
+    add("SuggestionGlow_diagonal", 96, 96);
     return sprites;
 }
 
@@ -90,6 +103,59 @@ void BuildTile(GameObject& root) {
     tile->GatheringCurve = AnimationCurve::Named("Gathering");
 }
 }  // namespace
+
+Timer* BoardArt::BuildFuse(GameObject& parent, Vec3 localPosition) {
+    GameObject* root = GameObject::Create("Timer", &parent).Get();
+    root->transform().SetLocalPosition(localPosition);
+    Sprite* bg = Part(*root, "TimerBG", "TimerBG", 20);
+    Sprite* rope = Part(*root, "TimerRope", "TimerRope", 21);
+    Sprite* burnt = Part(*root, "TimerSprite", "TimerBurnt", 22);
+    burnt->SetType(Sprite::Type::Filled);
+    burnt->SetFillDirection(Sprite::FillDirection::Horizontal);
+    burnt->SetFillAmount(0);
+    burnt->SetColor({0.2f, 0.2f, 0.2f, 1});
+    Sprite* frame = Part(*root, "TimerFrame", "TimerFrame", 23);
+    frame->SetColor({0, 0, 0, 1});
+    frame->SetAlpha(0.6f);
+    // The wick travels from the rope's left end (its x is a distance along the rope).
+    GameObject* track = GameObject::Create("WickTrack", root).Get();
+    track->transform().SetLocalPosition({-280, 0, 0});
+    Sprite* wick = Part(*track, "TimerWick", "TimerWick", 24);
+    wick->gameObject().SetActive(false);
+    auto* sparks = GameObject::Create("Sparks", &wick->gameObject()).Get()->AddComponent<Particles>();
+    sparks->startColor = {1, 0.8f, 0.3f, 1};
+    sparks->emissionRate = 30;
+    sparks->startLifetime = 0.4f;
+    sparks->startSpeed = 80;
+    sparks->SetDepth(25);
+    Sprite* flash = Part(*track, "TimerEndFX", "TimerEndFX", 26);
+    flash->SetAlpha(0);
+    auto* fuse = root->AddComponent<Timer>();
+    fuse->TimerSprite = burnt->GetHandle<Sprite>();
+    fuse->TimerRope = rope->GetHandle<Sprite>();
+    fuse->TimerFrame = frame->GetHandle<Sprite>();
+    fuse->TimerBG = bg->GetHandle<Sprite>();
+    fuse->TimerEndFX = flash->GetHandle<Sprite>();
+    fuse->TimerWick = wick->gameObject().GetHandle();
+    fuse->TimerWickParticles = sparks->GetHandle<Particles>();
+    return fuse;
+}
+
+void BoardArt::BuildHint(GameObject& parent, GameManager& board) {
+    GameObject* root = GameObject::Create("Suggestion", &parent).Get();
+    auto* widget = root->AddComponent<Widget>();
+    widget->SetDepth(30);
+    widget->SetAlpha(0);
+    Sprite* glow = Part(*root, "SuggestionGlow", "SuggestionGlow", 30);
+    GameObject* rotator = GameObject::Create("Rotator", root).Get();
+    // The arrow points along the rotator's x axis, half a cell out from the tile.
+    Sprite* arrow = Part(*rotator, "SuggestionArrow", "SuggestionArrow", 31, {45, 0, 0});
+    root->SetActive(false);
+    board.SuggestionWidget = widget->GetHandle<Widget>();
+    board.SuggestionRotator = rotator->GetHandle();
+    board.SuggestionArrow = arrow->GetHandle<Sprite>();
+    board.SuggestionGlow = glow->GetHandle<Sprite>();
+}
 
 void BoardArt::Register() {
     SpriteAtlas::Register(AtlasName, AtlasSprites());

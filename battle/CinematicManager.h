@@ -26,6 +26,12 @@ public:
     Routine HighlightAction(bool on);
     void GrayOutAllHeroes(bool on) { HeroesGrayedOut = on; }
     static void ShowPixelParticles(Vec3 position, Color colour, int amount);
+    // The shuffle display around a re-deal of the board (only remembered yet).
+    void ShowShuffleBoard(bool on) { ShuffleBoardShown = on; }
+
+    // World position the tiles gather at while the board is shuffled (a scene setting).
+    Vec3 ShufflePos{0, 0, 0};
+    bool ShuffleBoardShown = false;
 
     // The group counts handed over, one per finished claim, oldest first.
     std::vector<int> ReceivedMatchCounts;

@@ -121,17 +121,38 @@ public:
     // Three aligned power tiles of one colour: the first becomes Exploding (true).
     static bool CheckForPowerTileMatchBug();
 
-    // --- Refill, first board and possible moves (GameManager_Refill.cpp) ---
+    // --- Refill and the first board (GameManager_Refill.cpp) ---
+    // Gravity and refill of every empty cell; once the game has started the new tiles'
+    // colours are rolled again, up to Tuning::GetBadLuckModifier() + 1 times, while they
+    // make a run, and at most GetHeartTurnMax hearts are rolled among them.
     void BringTilesDown();
     static qm::Tile* FindTopAvailableTile(int row, int column);
     static void RenewBoard();
+    // The first board: no run, at least one possible move and no more hearts than the
+    // deck's limit (Tuning::HeartStartMax), unless 999 passes did not find one.
     void CleanFirstBoard();
+    // The first board's heart limit for a deck of that many heroes; decks outside 3 ... 5
+    // take the limit of the nearest size.
+    static int FirstBoardHeartMax(int deckSize);
+
+    // --- Possible moves, shuffle and the move hint (GameManager_Moves.cpp) ---
     void UpdateAllPossibleMatches(bool fullSearch);
     bool IsMatchingPossible();
     static bool IsTileMatched(const qm::Tile& tile);
+    // Starts the hint timer (or, with reset, starts its count again); with the hint
+    // preference off it cancels a running one.
     void CheckForSuggestion(bool reset);
     void CancelSuggestion();
+    // Shows the given possible move, or a random one (match null).
+    void ShowSuggestion(const MatchData* match);
+    void TurnOffSuggestion();
+    GameObject* GetTutorialSuggestion();
     Routine ShuffleBoard();
+    // The re-deal of the shuffle, ending with the state OnHold.
+    Routine ShuffleBoardTiles();
+    // The running hint timer and its progress (0 to just over 1).
+    RoutineHandle _suggestion;
+    float suggT = 0;
 
     // Board statics back to a fresh battle (tests).
     static void Reset();

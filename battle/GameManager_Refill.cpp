@@ -1,71 +1,34 @@
-// Refill, first board and possible moves of the board manager, in the least form the claims
-// and the opening of the board need: gravity with new tiles from above, a first board
-// without standing runs, the search for a possible move and a plain re-deal when none is
-// left. The hint widget is not shown yet.
+// Refill and the first board of the board manager: gravity with new tiles from above and,
+// during play, the re-rolls of the new tiles' colours that make long chains of cascades less
+// likely; the first board of a battle without a standing run, with a possible move and not
+// too many hearts; and the renewal of the marks after a refill.
+#include <algorithm>
+#include <string>
+
 #include "battle/GameManager.h"
 #include "battle/Grid.h"
 #include "battle/GridCell.h"
 #include "battle/LevelManager.h"
 #include "battle/Tile.h"
-#include "platform/core/GameObject.h"
+#include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "profile/UserProfile.h"
+#include "shell/StateManager.h"
 
 namespace qm {
 
 namespace {
 using TS = Enums::TileSpecialties;
+using TT = Enums::TileType;
 
-SelectionMoves Opposite(SelectionMoves move) {
-    switch (move) {
-        case SelectionMoves::Right: return SelectionMoves::Left;
-        case SelectionMoves::Left: return SelectionMoves::Right;
-        case SelectionMoves::Up: return SelectionMoves::Down;
-        case SelectionMoves::Down: return SelectionMoves::Up;
-        case SelectionMoves::UpLeft: return SelectionMoves::DownRight;
-        case SelectionMoves::UpRight: return SelectionMoves::DownLeft;
-        case SelectionMoves::DownLeft: return SelectionMoves::UpRight;
-        case SelectionMoves::DownRight: return SelectionMoves::UpLeft;
-        default: return move;
-    }
-}
-
-// The moveable tiles dealt at random to the cells that hold a moveable tile.
-void RandomizeGrid() {
-    std::vector<GridCell*> cells;
-    std::vector<Tile*> movers;
-    for (const auto& cell : Grid::Cells) {
-        Tile* tile = cell ? cell->Tile.Get() : nullptr;
-        if (!tile || !tile->IsMoveable()) continue;
-        cells.push_back(cell.get());
-        movers.push_back(tile);
-    }
-    for (GridCell* cell : cells) {
-        const int pick = Random::Range(0, static_cast<int>(movers.size()));
-        Tile* tile = movers[static_cast<std::size_t>(pick)];
-        movers.erase(movers.begin() + pick);
-        tile->SetCell(cell);
-    }
-}
-
-Routine Shuffle(Handle<GameManager> self) {
-    GameManager::SetGameplayState(Enums::GameplayState::Shuffling);
-    GameManager* board = self.Get();
-    if (!board) co_return;
-    int attempts = 0;
-    do {
-        RandomizeGrid();
-        ++attempts;
-    } while (attempts < 100 && (!board->IsMatchingPossible() || GameManager::IsThereAnyMatchOnBoard()));
-    if (attempts >= 100) Log::Warning("SAFETY ShuffleBoardTiles: " + std::to_string(attempts));
-    for (Tile* tile : Grid::AllTiles())
-        if (tile) tile->transform().SetPosition(tile->Position());
-    co_await Wait::NextFrame();
-    GameManager::SetGameplayState(Enums::GameplayState::Ready);
+bool Contains(const GameManager::TileList& list, const Tile* tile) {
+    return std::find(list.begin(), list.end(), tile) != list.end();
 }
 }  // namespace
 
 void GameManager::BringTilesDown() {
+    TileList newTiles;
     LevelManager::ResetTileWeights();
     for (const auto& cell : qm::Grid::Cells) {
         if (!cell || !cell->Tile.IsNull()) continue;
@@ -76,6 +39,33 @@ void GameManager::BringTilesDown() {
         BringingDownCounter += 1;
         tile->SetCell(cell.get());
         StartCoroutine(tile->Drop(skyFall));
+        if (skyFall && GameHasStarted) newTiles.push_back(tile);
+    }
+    if (!GameHasStarted || newTiles.empty()) return;
+
+    // Re-rolls of the new tiles. The heart count and the permission carry over all attempts,
+    // so no more than heartMax hearts are rolled in this refill.
+    const int heartMax = Tuning::GetHeartTurnMax(static_cast<int>(qm::Grid::GetTilesByType(TT::Pink).size()));
+    const int attempts = Tuning::GetBadLuckModifier() + 1;
+    int heartsRolled = 0;
+    bool heartsAllowed = true;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (attempt > 1) LevelManager::ResetTileWeights();
+        for (qm::Tile* tile : newTiles) {
+            tile->SetTileType(TT::Randomize, heartsAllowed);
+            if (heartsAllowed && tile->TileType == TT::Pink) {
+                heartsRolled += 1;
+                heartsAllowed = heartsRolled < heartMax;
+            }
+        }
+        const TileList matched = GetMatchedTiles(false, false);
+        const bool newTileInRun =
+            std::any_of(newTiles.begin(), newTiles.end(), [&](const qm::Tile* t) { return Contains(matched, t); });
+        if (!newTileInRun) break;
+    }
+    for (qm::Tile* tile : newTiles) {
+        BringingDownCounter += 1;
+        StartCoroutine(tile->Drop(true));
     }
 }
 
@@ -94,68 +84,54 @@ void GameManager::RenewBoard() {
     MatchedTilesCounter = 0;
 }
 
+int GameManager::FirstBoardHeartMax(int deckSize) {
+    const Tuning::IntArray limits = Tuning::HeartStartMax();
+    if (limits.empty()) return 0;
+    const int last = static_cast<int>(limits.size()) - 1;
+    const int index = deckSize - 3;
+    if (index < 0 || index > last)
+        Log::Warning("CleanFirstBoard: a deck of " + std::to_string(deckSize) +
+                     " heroes has no heart limit of its own; the nearest deck size's limit applies");
+    return limits[static_cast<std::size_t>(std::clamp(index, 0, last))];
+}
+
 void GameManager::CleanFirstBoard() {
-    for (int pass = 1; pass < 1000; ++pass) {
-        const TileList matched = GetMatchedTiles(false, false);
-        if (matched.empty()) break;
+    TileList matched = GetMatchedTiles(false, false);
+    TileList hearts = qm::Grid::GetTilesByType(TT::Pink);
+    const std::vector<int> deck = StateManager::IsArenaBattle() ? UserProfile::ArenaDeck() : UserProfile::Deck();
+    const std::size_t heartMax = static_cast<std::size_t>(FirstBoardHeartMax(static_cast<int>(deck.size())));
+    int pass = 1;
+    bool forced = false;
+    while (true) {
+        bool tooMany = hearts.size() > heartMax;
+        const bool bad = tooMany || !IsMatchingPossible() || IsThereAnyMatchOnBoard();
+        if (pass >= 1000 || (!bad && !forced)) break;
         LevelManager::ResetTileWeights();
-        for (qm::Tile* tile : matched) tile->DisableTile();
+        if (pass % 5 == 0) {
+            // Every few passes the whole board is dealt again.
+            for (qm::Tile* tile : qm::Grid::AllTiles())
+                if (tile && tile->Specialty() == TS::Standard) tile->SetTileType(TT::Randomize, pass < 100);
+            forced = true;
+        } else {
+            while (pass <= 499 && tooMany) {
+                const int pick = Random::Range(0, static_cast<int>(hearts.size()));
+                hearts[static_cast<std::size_t>(pick)]->SetTileType(TT::Randomize, false);
+                hearts.erase(hearts.begin() + pick);
+                if (hearts.size() <= heartMax) {
+                    matched = GetMatchedTiles(false, false);
+                    tooMany = false;
+                }
+            }
+            for (qm::Tile* tile : matched) tile->DisableTile();
+            forced = false;
+        }
         BringTilesDown();
+        matched = GetMatchedTiles(false, false);
+        hearts = qm::Grid::GetTilesByType(TT::Pink);
+        pass += 1;
     }
+    if (pass >= 500) Log::Warning("SAFETY REACHED: " + std::to_string(pass));
     RenewBoard();
 }
-
-void GameManager::UpdateAllPossibleMatches(bool fullSearch) {
-    AllPossibleMatches.clear();
-    static constexpr SelectionMoves kDirections[] = {SelectionMoves::Right, SelectionMoves::Up, SelectionMoves::UpRight,
-                                                      SelectionMoves::UpLeft};
-    for (qm::Tile* tile : qm::Grid::AllTiles()) {
-        if (!tile) continue;
-        for (SelectionMoves move : kDirections) {
-            if (!tile->CanSwipe(move)) continue;
-            qm::Tile* other = tile->GetTileByMove(move);
-            if (!other || !tile->IsMoveable() || !other->IsMoveable() || tile->TileType == other->TileType) continue;
-            const int mine = tile->BoardIndex(), theirs = other->BoardIndex();
-            tile->SwapTile(*other);
-            bool found = false;
-            if (IsTileMatched(*tile)) {
-                AllPossibleMatches.emplace_back(mine, move, tile);
-                found = true;
-            }
-            if ((fullSearch || !found) && IsTileMatched(*other)) {
-                AllPossibleMatches.emplace_back(theirs, Opposite(move), other);
-                found = true;
-            }
-            tile->SwapTile(*other);
-            if (found && !fullSearch) return;
-        }
-    }
-}
-
-bool GameManager::IsMatchingPossible() {
-    UpdateAllPossibleMatches(false);
-    return !AllPossibleMatches.empty();
-}
-
-bool GameManager::IsTileMatched(const qm::Tile& tile) {
-    const int index = tile.BoardIndex();
-    if (index < 0) return false;
-    const qm::Grid::TileArray tiles = qm::Grid::AllTiles();
-    const int column = index % qm::Grid::GridCols, row = index / qm::Grid::GridCols;
-    auto same = [&](int c, int r) {
-        if (c < 0 || c >= qm::Grid::GridCols || r < 0 || r >= qm::Grid::GridRows) return false;
-        const qm::Tile* t = tiles[static_cast<std::size_t>(c + r * qm::Grid::GridCols)];
-        return t && t->TileType == tile.TileType;
-    };
-    return (same(column - 2, row) && same(column - 1, row)) || (same(column - 1, row) && same(column + 1, row)) ||
-           (same(column + 1, row) && same(column + 2, row)) || (same(column, row - 2) && same(column, row - 1)) ||
-           (same(column, row - 1) && same(column, row + 1)) || (same(column, row + 1) && same(column, row + 2));
-}
-
-void GameManager::CheckForSuggestion(bool) {}
-
-void GameManager::CancelSuggestion() {}
-
-Routine GameManager::ShuffleBoard() { return Shuffle(GetHandle<GameManager>()); }
 
 }  // namespace qm

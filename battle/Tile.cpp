@@ -185,19 +185,26 @@ bool Tile::IsMatchable() const {
 
 bool Tile::IsMoveable() const { return _specialty != TS::Destructible && _specialty != TS::Locked; }
 
-void Tile::SetTileType(Enums::TileType type, bool) {
-    if (type == TT::Randomize) type = RandomTile(false);
+void Tile::SetTileType(Enums::TileType type, bool includeHeart) {
+    if (type == TT::Randomize) type = includeHeart ? RandomTile(false) : DrawColour(false);
     TileType = type;
     UpdateTileSprites(type, false);
 }
 
-Enums::TileType Tile::RandomTile(bool) {
+Enums::TileType Tile::RandomTile(bool) { return DrawColour(true); }
+
+Enums::TileType Tile::DrawColour(bool includeHeart) {
     auto& table = LevelManager::TileWeights;
+    auto counts = [includeHeart](const std::pair<TT, int>& entry) { return includeHeart || entry.first != TT::Pink; };
     int total = 0;
-    for (const auto& entry : table) total += entry.second;
+    for (const auto& entry : table)
+        if (counts(entry)) total += entry.second;
+    // A table of hearts alone cannot hold them back: the ordinary draw decides.
+    if (!includeHeart && total <= 0) return DrawColour(true);
     const int r = Random::Range(0, total);
     int sum = 0;
     for (auto& entry : table) {
+        if (!counts(entry)) continue;
         sum += entry.second;
         if (sum <= r) continue;
         if (entry.first == TT::Randomize) {

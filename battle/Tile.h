@@ -82,13 +82,16 @@ public:
     // Neither Destructible nor Locked.
     bool IsMoveable() const;
 
-    // Randomize draws a colour by the level's weights; the colour is stored and drawn. The
-    // flag is not used.
+    // Randomize draws a colour by the level's weights; the colour is stored and drawn. With
+    // includeHeart false the draw leaves hearts out (the refill's and the first board's heart
+    // limits rely on it), unless the table holds nothing but hearts.
     void SetTileType(Enums::TileType type, bool includeHeart);
     // A colour drawn by the level's weights (LevelManager::TileWeights): the drawn colour's
     // weight falls by Tuning::TileBalanceModifier. An unusable table gives Red with the
     // warning "TILE WEIGHT PROBLEM". The flag is not used.
     static Enums::TileType RandomTile(bool includeHeal);
+    // The weighted draw of RandomTile over the whole table, or over every colour but hearts.
+    static Enums::TileType DrawColour(bool includeHeart);
     // The look of a colour: body, icon, highlight frame (the flag is not used).
     void UpdateTileSprites(Enums::TileType type, bool hideIcon);
     void SwapTile(Tile& other);

@@ -40,6 +40,7 @@
 #include "shell/GeneralManager.h"
 #include "shell/ScreenX.h"
 #include "shell/StateManager.h"
+#include "shell/UI_SoundMusicButtons.h"
 
 namespace qm::test {
 
@@ -284,6 +285,9 @@ public:
     }
 
 protected:
+    // The player's move-hint preference off (no hint timer runs on the board).
+    static void HintsOff() { OrsinaSDK_StorageMgr::GetInstance().SetBool(UI_SoundMusicButtons::kSuggestionKey, false, false); }
+
     // Starts a swap on the board manager and plays it to its end.
     void Swap(int column, int row, SelectionMoves move) {
         board->StartCoroutine(board->PlayTileMove(At(column, row), move));

@@ -130,6 +130,7 @@ TEST_F(BoardLifecycle, ALevelWithoutARowGetsNoBricks) {
 }
 
 TEST_F(BoardLifecycle, TheBoardOpensNoSoonerThanAThirdOfASecondAfterItWasAsked) {
+    HintsOff();
     OpenBoard();
     GameManager::SetGameplayState(GS::OnHold);
     const float asked = Time::Now();
@@ -189,6 +190,7 @@ TEST_F(BoardLifecycle, ReturningToTheGameForcesThePauseOnlyDuringPlay) {
 }
 
 TEST_F(BoardLifecycle, AWaveKilledByAHeroSkillReopensTheBoardASecondLater) {
+    HintsOff();
     OpenBoard();
     GameManager::SetGameplayState(GS::Animating);
     Hero::SkillKill = true;
