@@ -373,21 +373,16 @@ bool ScriptRunner::Execute(const Step& s) {
         }
         return true;
     }
-    if (s.op == "key") {
+    if (s.op == "key" || s.op == "type") {
         if (phase_ == 0) {
-            Input::QueueKeyTap(Input::KeyFromName(s.args[0]));
+            if (s.op == "key") Input::QueueKeyTap(Input::KeyFromName(s.args[0]));
+            else Input::QueueText(s.args[0]);
             phase_ = 1;
             return false;
         }
-        return true;
-    }
-    if (s.op == "type") {
-        if (phase_ == 0) {
-            Input::QueueText(s.args[0]);
-            phase_ = 1;
-            return false;
-        }
-        return true;
+        // A key's press and release take a frame each: the next step waits for them, so
+        // keys in a row each arrive and text typed after them comes after them.
+        return !Input::HasPendingEvents();
     }
     if (s.op == "screenshot") {
         if (!Screenshot::Save(s.args[0])) Fail(s, "could not write " + Q(s.args[0]));

@@ -171,6 +171,12 @@ TEST_F(ScriptRun, TypedTextGoesToTheTappedTextField) {
                              "expect-text \"UI Root/Code/Label\" \"AB 12\"\n", "s"));
     EXPECT_TRUE(run.RunToEnd(30)) << run.Failure();
     EXPECT_EQ(field->Value(), "AB 12");
+
+    // Keys in a row each arrive, and text typed after them comes after them.
+    ScriptRunner again;
+    ASSERT_TRUE(again.LoadText("key backspace\nkey backspace\nkey backspace\ntype C\n", "s"));
+    EXPECT_TRUE(again.RunToEnd(30)) << again.Failure();
+    EXPECT_EQ(field->Value(), "ABC");
 }
 
 }  // namespace
