@@ -20,7 +20,8 @@ void PopupLayout::RegisterAtlas() {
         d.height = h;
         sprites.push_back(d);
     };
-    for (const char* icon : {"music_icon", "music_icon_off", "sfx_icon", "sfx_icon_off", "suggestion_on", "suggestion_off"})
+    for (const char* icon : {"music_icon", "music_icon_off", "sfx_icon", "sfx_icon_off", "suggestion_on", "suggestion_off",
+                             "diagonals_on", "diagonals_off"})
         add(icon, 72, 72);
     add("Info_icon_blue", 64, 64);
     add("Blackout_black", 16, 16);

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
+#include "sdk/CDKeyManager.h"
 #include "shell/AlertManager.h"
 #include "shell/Events.h"
 #include "shell/LanguageManager.h"
@@ -50,6 +51,22 @@ std::vector<Entry> MenuEntries() {
     return out;
 }
 
+// The publisher's redeem service of this scene: codes starting with "GIFT" are a free gift,
+// "PAID" a paid product, "USED" already used; any other code fails as a request.
+void AnswerRedeemCodes() {
+    CDKeyManager::Instance().SetTransport([](const std::string& url, CDKeyManager::Answer answer) {
+        const std::string code = url.substr(url.find("code=") + 5, 4);
+        if (code == "GIFT")
+            answer(false, R"({"code": 200, "data": {"type": 2, "uniqueId": 101, "goodsNum": 5, "redeemStatus": 0}})");
+        else if (code == "PAID")
+            answer(false, R"({"code": 200, "data": {"type": 1, "actionId": 3, "redeemStatus": 0}})");
+        else if (code == "USED")
+            answer(false, R"({"code": 200, "data": {"type": 2, "redeemStatus": 1}})");
+        else
+            answer(true, "connection refused");
+    });
+}
+
 void SetAnswer(const Handle<ShellTestStatus>& status, const char* key) {
     if (ShellTestStatus* s = status.Get()) s->LastAnswer = LanguageManager::Get(key);
 }
@@ -68,6 +85,7 @@ void ShellTestScene::Build() {
     }
     SoundManager::Init();
     StateManager::Reset();
+    AnswerRedeemCodes();
 
     GameObject::Create("Events")->AddComponent<Events>();
     GameObject::Create("PopupManager")->AddComponent<PopupManager>();

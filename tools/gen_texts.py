@@ -65,6 +65,23 @@ FIXED = {
     "growth_fund_tab": ("Fund _X_", "基金 _X_"),
     "key_store_tab": ("Tab _X_", "分页 _X_"),
     "settings_title": ("Settings", "设置"),
+    # the settings popup: its buttons, links and pages
+    "settings_achievements": ("Achievements", "成就"),
+    "settings_leaderboards": ("Leaderboards", "排行榜"),
+    "settings_credits": ("Credits", "制作团队"),
+    "settings_credits_title": ("CREDITS", "制作团队"),
+    "settings_credits_text": ("Quillmoor\n\nGame design, art and code\nThe Quillmoor team\n\nMusic and sound\n"
+                              "The Quillmoor studio\n\nThank you for playing!",
+                              "羽沼传说\n\n策划、美术与程序\n羽沼团队\n\n音乐与音效\n羽沼工作室\n\n感谢您的游玩！"),
+    "settings_languages": ("Language", "语言"),
+    "settings_languages_title": ("LANGUAGE", "语言"),
+    "settings_redeem": ("Redeem code", "兑换码"),
+    "settings_redeem_title": ("REDEEM CODE", "兑换码"),
+    "settings_redeem_hint": ("Tap here and enter your code", "点击此处输入兑换码"),
+    "settings_redeem_sure": ("Redeem", "兑换"),
+    "settings_contact": ("Customer service QQ: 800 000 000", "客服QQ：800 000 000"),
+    "settings_follow": ("Follow us for news and gifts", "关注我们，获取新闻与礼包"),
+    "settings_custom_page": ("Help", "帮助"),
     # the shell's test scene (debug builds)
     "shelltest_title": ("Shell test", "界面测试"),
     "shelltest_screen": ("Screen", "界面"),

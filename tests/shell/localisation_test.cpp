@@ -47,7 +47,11 @@ std::vector<std::string> ShellKeys() {
         "chestLast_tool_tip_3", "confirm_quit_title", "confirm_exit", "btn_nevermind", "btn_quit", "rateus_title",
         "rateus_subtitle", "btn_rateus", "btn_never", "shop_bundle_0", "shop_bundle_1", "shop_bundle_2",
         "shop_bundle_3", "dark_shop_bundle_0", "dark_shop_bundle_1", "dark_shop_bundle_2", "dark_shop_bundle_3",
-        "shop_bundle_starter", "dark_shop_bundle_starter"};
+        "shop_bundle_starter", "dark_shop_bundle_starter", "settings_title", "popup_back", "popup_close",
+        "settings_achievements", "settings_leaderboards", "settings_credits", "settings_credits_title",
+        "settings_credits_text", "settings_languages", "settings_languages_title", "settings_redeem",
+        "settings_redeem_title", "settings_redeem_hint", "settings_redeem_sure", "settings_contact", "settings_follow",
+        "settings_custom_page"};
     for (const char* stem : {"notification_energy", "notification_gift", "notification_daily", "notification_comeback"}) {
         keys.push_back(std::string(stem) + "_title");
         keys.push_back(std::string(stem) + "_content");

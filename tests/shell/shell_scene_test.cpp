@@ -44,6 +44,13 @@ TEST_F(ShellScene, TheScriptOpensAndClosesPopupsByTappingTheirButtons) {
     EXPECT_TRUE(script.RunToEnd()) << script.Failure();
 }
 
+TEST_F(ShellScene, TheSettingsScriptDrivesEveryPageByTaps) {
+    ScriptRunner script;
+    ASSERT_TRUE(script.LoadFile(std::string(QM_TEST_DIR) + "/shell/settings_popup.script")) << script.Failure();
+    script.SetQuitAtEnd(false);
+    EXPECT_TRUE(script.RunToEnd()) << script.Failure();
+}
+
 TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
     int opened = 0;
     for (Enums::Popups kind : PopupTemplates::Kinds()) {
@@ -55,7 +62,9 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
         EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
-        TapPath("UI Root/Camera/PopupNest/" + name + "/Window/Close");
+        // The settings popup closes through its back button, the others through Close.
+        TapPath("UI Root/Camera/PopupNest/" + name +
+                (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton" : "/Window/Close"));
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }

@@ -5,7 +5,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "shell/PopupLayout.h"
-#include "shell/UI_SettingsPopup.h"
 #include "shell/UI_SoundMusicButtons.h"
 #include "tests/shell/popup_test_support.h"
 
@@ -156,16 +155,17 @@ TEST_F(Toggles, MusicOffMutesThePlayingTrackAndOnResumesIt) {
 }
 
 TEST_F(Toggles, WithoutASuggestionButtonThatToggleIsLeftAlone) {
-    auto* settings = PopupHelper::LoadPopup<UI_SettingsPopup>(Enums::Popups::SettingsPopup, nullptr);
-    ASSERT_NE(settings, nullptr);
+    GameObject* o = GameObject::Create("NoSuggestion", nest).Get();
+    auto* p = o->AddComponent<TogglePopup>();
+    UI_SoundMusicButtons::BuildToggles(*GameObject::Create("Window", o).Get(), *p, false, 120);
     Frames(1);
-    EXPECT_TRUE(settings->SuggestionButton.IsNull());
+    EXPECT_TRUE(p->SuggestionButton.IsNull());
     EXPECT_FALSE(Preferences::HasKey(UI_SoundMusicButtons::kSuggestionKey));
-    EXPECT_EQ(Texts(settings->MusicLabels), (std::vector<std::string>{"Music On", "Music On"}));
+    EXPECT_EQ(Texts(p->MusicLabels), (std::vector<std::string>{"Music On", "Music On"}));
 
     // Without a sound manager the switch is still stored.
     DestroyImmediate(&SoundManager::Instance()->gameObject());
-    settings->ToggleMusicButtonClicked();
+    p->ToggleMusicButtonClicked();
     EXPECT_EQ(Stored(SoundManager::kMusicKey), 0);
 }
 

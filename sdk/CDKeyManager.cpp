@@ -1,0 +1,122 @@
+#include "sdk/CDKeyManager.h"
+
+#include "framework/GameConfig.h"
+#include "framework/OrsinaSDK_WebRequest.h"
+#include "platform/core/Log.h"
+#include "platform/device/Json.h"
+#include "sdk/OrsinaSDKManager.h"
+
+namespace qm {
+
+namespace {
+
+bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The publisher's HTTP client: an absolute URL, answered on the main thread later.
+void PublisherGet(const std::string& url, CDKeyManager::Answer answer) {
+    OrsinaSDK_WebRequest::GetInstance()->Get(url, [answer](bool error, const std::string& text) {
+        if (answer) answer(error, text);
+    }, true);
+}
+
+}  // namespace
+
+CDKeyManager& CDKeyManager::Instance() {
+    static CDKeyManager manager;
+    return manager;
+}
+
+void CDKeyManager::Reset() { Instance() = CDKeyManager(); }
+
+bool CDKeyManager::IsValidCode(std::string_view code) {
+    if (code.size() < 6 || code.size() > 32) return false;
+    for (char c : code)
+        if (!IsAsciiAlnum(c)) return false;
+    return true;
+}
+
+std::string CDKeyManager::PercentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsAsciiAlnum(ch) || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
+            out.push_back(ch);
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
+std::string CDKeyManager::RequestUrl(std::string_view code, std::string_view uuid, std::string_view openId) {
+    return GameConfig::ServerRoot() + "or/redeem/updateStatus?code=" + PercentEncode(code) + "&uuid=" +
+           PercentEncode(uuid) + "&openId=" + PercentEncode(openId);
+}
+
+void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const RedeemCodeDataContent&)> suc,
+                            std::function<void(OrsinaSDKCdkeyErr)> fail) {
+    auto failWith = [fail](OrsinaSDKCdkeyErr e) {
+        if (fail) fail(e);
+    };
+    if (!IsValidCode(code)) {
+        // The code itself is never logged: it may be somebody's unused gift.
+        Log::Info("REDEEM CODE REFUSED: " + std::to_string(code.size()) + " characters, letters and digits only");
+        calls_.push_back({code, ""});
+        failWith(OrsinaSDKCdkeyErr::codeErr);
+        return;
+    }
+    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+    const std::string url = RequestUrl(code, sdk->openid_uuid(), sdk->GetOpenID());
+    calls_.push_back({code, url});
+    auto answer = [this, suc, failWith](bool error, const std::string& text) {
+        if (error) {
+            Log::Warning("REDEEM REQUEST FAILED: " + Log::Printable(text, 80));
+            failWith(OrsinaSDKCdkeyErr::reqErr);
+            return;
+        }
+        const std::optional<Json> reply = JsonUtil::Parse(text, "redeem reply");
+        if (!reply || !reply->is_object()) {
+            failWith(OrsinaSDKCdkeyErr::reqErr);
+            return;
+        }
+        const Json* data = JsonUtil::Member(*reply, "data");
+        if (JsonUtil::GetInt(*reply, "code", 0) != 200 || !data || !data->is_object()) {
+            failWith(OrsinaSDKCdkeyErr::hasUsed);
+            return;
+        }
+        RedeemCodeDataContent content;
+        content.type = JsonUtil::GetInt(*data, "type", 0);
+        content.uniqueId = JsonUtil::GetInt(*data, "uniqueId", 0);
+        content.goodsNum = JsonUtil::GetInt(*data, "goodsNum", 0);
+        content.actionId = JsonUtil::GetInt(*data, "actionId", 0);
+        // A missing status is no proof that the code is unused.
+        content.redeemStatus = JsonUtil::GetInt(*data, "redeemStatus", 1);
+        if (content.redeemStatus != 0) {
+            failWith(OrsinaSDKCdkeyErr::hasUsed);
+            return;
+        }
+        reply_ = content;
+        hasReply_ = true;
+        if (suc) suc(content);
+    };
+    if (transport_) transport_(url, answer);
+    else PublisherGet(url, answer);
+}
+
+void CDKeyManager::CdkKeySuccPayOut() {
+    if (!hasReply_) {
+        Log::Error("REDEEM PAY-OUT WITHOUT A REPLY");
+        return;
+    }
+    // One reply grants once.
+    hasReply_ = false;
+    paidOut_.push_back(reply_.actionId);
+    if (payOut_) payOut_(reply_.actionId, "");
+    else Log::Error("REDEEM PAY-OUT HAS NO GRANT ROUTINE: action " + std::to_string(reply_.actionId));
+}
+
+}  // namespace qm

@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// Why a redeem request failed: the code is malformed (nothing was sent), the request or its
+// reply failed, or the publisher refused the code (unknown or already used).
+enum class OrsinaSDKCdkeyErr { codeErr = 0, reqErr = 1, hasUsed = 2 };
+
+// The data of an accepted redeem reply: type 1 is a paid product (granted by its action id),
+// any other type a free gift of goodsNum items of uniqueId.
+struct RedeemCodeDataContent {
+    int type = 0;
+    int uniqueId = 0;
+    int goodsNum = 0;
+    int actionId = 0;
+    int redeemStatus = 0;
+};
+
+// The redeem-code service of the publisher layer, as the game uses it (a stand-in until the
+// publisher bridge is built). A code is sent only when it is 6 to 32 ASCII letters and
+// digits and nothing else (a trailing line feed is refused too); it goes as a GET to the
+// server root + "or/redeem/updateStatus" with the code, the player id and the platform id
+// percent-encoded. A failed request or an unreadable reply fails with reqErr; a reply without
+// code 200 and a data object, or with a non-zero redeemStatus, with hasUsed; otherwise the
+// data is kept (for CdkKeySuccPayOut) and handed to the success callback. Every call is
+// recorded, so that screens using the service can be tested without a publisher server.
+class CDKeyManager {
+public:
+    // Sends the URL and answers (error flag, error text or reply body), in a later frame.
+    using Answer = std::function<void(bool, const std::string&)>;
+    using Transport = std::function<void(const std::string& url, Answer answer)>;
+    // Grants a paid product: (action id, order id).
+    using PayOut = std::function<void(int, const std::string&)>;
+
+    struct Call {
+        std::string code;
+        std::string url;  // empty when the code was refused before sending
+    };
+
+    static CDKeyManager& Instance();
+
+    void ReqCdkey(const std::string& code, std::function<void(const RedeemCodeDataContent&)> suc,
+                  std::function<void(OrsinaSDKCdkeyErr)> fail);
+    // Grants the kept reply's action id through the pay-out hook with an empty order id; logs
+    // an error when no reply is kept.
+    void CdkKeySuccPayOut();
+
+    static bool IsValidCode(std::string_view code);
+    // "or/redeem/updateStatus?code=...&uuid=...&openId=..." under the server root.
+    static std::string RequestUrl(std::string_view code, std::string_view uuid, std::string_view openId);
+    // Letters, digits and "-._~" as they are, every other byte as %XX.
+    static std::string PercentEncode(std::string_view text);
+
+    // Where requests go (the publisher HTTP client until set; null restores it).
+    void SetTransport(Transport transport) { transport_ = std::move(transport); }
+    // The pay-out hook (none: the grant is logged as lost).
+    void SetPayOut(PayOut payOut) { payOut_ = std::move(payOut); }
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    // Action ids granted by CdkKeySuccPayOut, in order.
+    const std::vector<int>& PaidOut() const { return paidOut_; }
+    bool HasKeptReply() const { return hasReply_; }
+
+    // No calls, no kept reply, the default transport and no pay-out hook (tests).
+    static void Reset();
+
+private:
+    Transport transport_;
+    PayOut payOut_;
+    std::vector<Call> calls_;
+    std::vector<int> paidOut_;
+    RedeemCodeDataContent reply_;
+    bool hasReply_ = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,265 @@
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/GameConfig.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "sdk/CDKeyManager.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "shell/UI_SettingsPopup.h"
+#include "tests/shell/popup_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using SS = Enums::ScreenState;
+using Err = OrsinaSDKCdkeyErr;
+
+// Requests go to a fake publisher that keeps them until the test answers.
+class Redeem : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        CDKeyManager::Reset();
+        GameConfig::SetServerRoot("https://publisher.test/");
+        OrsinaSDKManager::GetInstance()->SetOpenid_uuid("player-1");
+        OrsinaSDKManager::GetInstance()->SetOpenID("");
+        CDKeyManager::Instance().SetTransport([this](const std::string& url, CDKeyManager::Answer answer) {
+            urls.push_back(url);
+            pending = std::move(answer);
+        });
+        CDKeyManager::Instance().SetPayOut([this](int actionId, const std::string& orderId) {
+            payOuts.push_back({actionId, orderId});
+        });
+    }
+    void TearDown() override {
+        CDKeyManager::Reset();
+        PopupTest::TearDown();
+    }
+    void Answer(bool error, const std::string& text) {
+        ASSERT_TRUE(pending) << "no request is waiting";
+        auto answer = std::move(pending);
+        pending = nullptr;
+        answer(error, text);
+    }
+    struct Outcome {
+        std::optional<RedeemCodeDataContent> reply;
+        std::optional<Err> error;
+    };
+    Outcome Ask(const std::string& code) {
+        auto out = std::make_shared<Outcome>();
+        CDKeyManager::Instance().ReqCdkey(
+            code, [out](const RedeemCodeDataContent& r) { out->reply = r; }, [out](Err e) { out->error = e; });
+        return *out;
+    }
+
+    std::vector<std::string> urls;
+    CDKeyManager::Answer pending;
+    std::vector<std::pair<int, std::string>> payOuts;
+};
+
+TEST_F(Redeem, OnlySixToThirtyTwoAsciiLettersAndDigitsAreSent) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"ABC12", false},
+        {"ABC123", true},
+        {"abcdefghijklmnopqrstuvwxyz012345", true},
+        {"abcdefghijklmnopqrstuvwxyz0123456", false},
+        {"ABC123\n", false},
+        {"ABC 123", false},
+        {"ABC-123", false},
+        {"ABC123&uuid=x", false},
+        {"\xC3\x84" "BC123", false},
+        {std::string("ABC\0" "123", 7), false},
+    };
+    for (const auto& [code, sent] : cases) {
+        SCOPED_TRACE(Log::Printable(code));
+        urls.clear();
+        pending = nullptr;
+        const Outcome o = Ask(code);
+        EXPECT_EQ(CDKeyManager::IsValidCode(code), sent);
+        EXPECT_EQ(urls.size(), sent ? 1u : 0u);
+        if (!sent) {
+            ASSERT_TRUE(o.error.has_value()) << "a refused code fails at once";
+            EXPECT_EQ(*o.error, Err::codeErr);
+        } else {
+            EXPECT_FALSE(o.error.has_value());
+        }
+    }
+    const auto& calls = CDKeyManager::Instance().Calls();
+    ASSERT_EQ(calls.size(), std::size(cases));
+    EXPECT_EQ(calls[1].url, "") << "refused codes are recorded without a request";
+    EXPECT_EQ(calls[2].url, "https://publisher.test/or/redeem/updateStatus?code=ABC123&uuid=player-1&openId=");
+}
+
+TEST_F(Redeem, TheIdentitiesInTheQueryArePercentEncoded) {
+    OrsinaSDKManager::GetInstance()->SetOpenid_uuid("a b&c=d");
+    OrsinaSDKManager::GetInstance()->SetOpenID("x/y?z#");
+    Ask("CODE42");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0], "https://publisher.test/or/redeem/updateStatus?code=CODE42&uuid=a%20b%26c%3Dd&openId=x%2Fy%3Fz%23");
+}
+
+TEST_F(Redeem, EachReplyGivesItsResult) {
+    struct Case {
+        bool error;
+        const char* text;
+        std::optional<Err> fails;
+    };
+    const Case cases[] = {
+        {true, "time-out", Err::reqErr},
+        {false, "<html>busy</html>", Err::reqErr},
+        {false, "[1, 2]", Err::reqErr},
+        {false, R"({"code": 500, "data": {"redeemStatus": 0}})", Err::hasUsed},
+        {false, R"({"code": 200})", Err::hasUsed},
+        {false, R"({"code": 200, "data": "none"})", Err::hasUsed},
+        {false, R"({"code": 200, "data": {"type": 2}})", Err::hasUsed},
+        {false, R"({"code": 200, "data": {"type": 2, "redeemStatus": 1}})", Err::hasUsed},
+        {false, R"({"code": 200, "data": {"type": 2, "uniqueId": 101, "goodsNum": 5, "redeemStatus": 0}})", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto out = std::make_shared<Outcome>();
+        CDKeyManager::Instance().ReqCdkey(
+            "ABC123", [out](const RedeemCodeDataContent& r) { out->reply = r; }, [out](Err e) { out->error = e; });
+        Answer(c.error, c.text);
+        EXPECT_EQ(out->error, c.fails);
+        EXPECT_EQ(out->reply.has_value(), !c.fails.has_value());
+    }
+    EXPECT_TRUE(CDKeyManager::Instance().HasKeptReply());
+}
+
+TEST_F(Redeem, APaidCodeIsPaidOutOnceThroughTheHook) {
+    CDKeyManager::Instance().CdkKeySuccPayOut();
+    EXPECT_TRUE(payOuts.empty()) << "no reply kept: nothing to grant";
+    Ask("PAID01");
+    Answer(false, R"({"code": 200, "data": {"type": 1, "actionId": 7, "redeemStatus": 0}})");
+    CDKeyManager::Instance().CdkKeySuccPayOut();
+    CDKeyManager::Instance().CdkKeySuccPayOut();
+    ASSERT_EQ(payOuts.size(), 1u);
+    EXPECT_EQ(payOuts[0], (std::pair<int, std::string>{7, ""}));
+    EXPECT_EQ(CDKeyManager::Instance().PaidOut(), std::vector<int>{7});
+}
+
+// The redeem page of the settings popup, opened and driven through taps.
+class RedeemPage : public Redeem {
+protected:
+    void SetUp() override {
+        Redeem::SetUp();
+        StateManager::SetScreenState(SS::Settings);
+        popup = PopupHelper::LoadPopup<UI_SettingsPopup>(Enums::Popups::SettingsPopup, nullptr);
+        ASSERT_NE(popup, nullptr);
+        Frames(Seconds(0.6f));
+        Tap(*popup->cdKeyButton.Get());
+        Frames(Seconds(1.0f));
+        ASSERT_TRUE(popup->cdKeyOn);
+    }
+    void Submit(const std::string& code) {
+        popup->cdKeyInput->SetValue(code);
+        Tap(*popup->cdKeySureButton.Get());
+    }
+    std::string Message() const { return popup->messagerLabel->Text(); }
+    bool MessageShown() const { return popup->messagerBg->gameObject().ActiveSelf(); }
+    UI_SettingsPopup* popup = nullptr;
+};
+
+TEST_F(RedeemPage, EveryFailureShowsItsRedMessageAndKeepsThePopupAndTheCode) {
+    struct Case {
+        const char* code;
+        bool error;
+        const char* reply;  // null: refused before sending
+        const char* key;
+    };
+    const Case cases[] = {
+        {"ABC12", false, nullptr, "CDKey_error3"},
+        {"ABC123\n", false, nullptr, "CDKey_error3"},
+        {"ABC123", true, "connection refused", "CDKey_error1"},
+        {"ABC123", false, "{not json", "CDKey_error1"},
+        {"ABC123", false, R"({"code": 200, "data": {"redeemStatus": 1}})", "CDKey_error2"},
+        {"ABC123", false, R"({"code": 404, "msg": "unknown code"})", "CDKey_error2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Log::Printable(c.code) + " " + (c.reply ? c.reply : "refused"));
+        const std::size_t sent = urls.size();
+        const int errors = Plays(AudioConfig::Error);
+        Submit(c.code);
+        if (c.reply) {
+            EXPECT_TRUE(popup->Mask->ActiveSelf()) << "the mask covers the popup while the request runs";
+            Answer(c.error, c.reply);
+        }
+        EXPECT_EQ(urls.size(), sent + (c.reply ? 1 : 0));
+        EXPECT_FALSE(popup->Mask->ActiveSelf());
+        Frames(2);
+        EXPECT_TRUE(MessageShown());
+        EXPECT_EQ(Message(), LanguageManager::Get(c.key));
+        EXPECT_EQ(popup->messagerBg->GetColor(), UI_SettingsPopup::msgOffColor);
+        EXPECT_EQ(popup->messagerLabel->EffectColor(), UI_SettingsPopup::msgOffColorSec);
+        EXPECT_EQ(Plays(AudioConfig::Error), errors + 1);
+        EXPECT_EQ(popup->cdKeyInput->Value(), c.code) << "the code stays for a correction";
+        Frames(Seconds(3.0f));
+        EXPECT_FALSE(MessageShown()) << "the message goes after its slide";
+        EXPECT_TRUE(popup->cdKeyOn);
+        EXPECT_EQ(StateManager::ScreenState(), SS::Settings);
+    }
+    EXPECT_TRUE(payOuts.empty());
+}
+
+TEST_F(RedeemPage, APaidCodeIsGrantedWhenItsGreenMessageHasGoneAndThePopupCloses) {
+    Handle<GameObject> self = popup->gameObject().GetHandle();
+    Submit("PAID01");
+    Answer(false, R"({"code": 200, "data": {"type": 1, "actionId": 12, "redeemStatus": 0}})");
+    Frames(2);
+    EXPECT_EQ(Message(), LanguageManager::Get("CDKey_sure"));
+    EXPECT_EQ(popup->messagerBg->GetColor(), UI_SettingsPopup::msgOnColor);
+    EXPECT_EQ(popup->messagerLabel->EffectColor(), UI_SettingsPopup::msgOnColorSec);
+    // One frame, 1.5 s up (the slide takes 0.8 s of it), then 0.4 s back: the grant comes
+    // 1.9 s after the answer.
+    Frames(Seconds(1.8f) - 2);
+    EXPECT_TRUE(payOuts.empty());
+    EXPECT_EQ(StateManager::ScreenState(), SS::Settings);
+    Frames(Seconds(0.2f));
+    ASSERT_EQ(payOuts.size(), 1u);
+    EXPECT_EQ(payOuts[0].first, 12);
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
+    Frames(Seconds(0.5f));
+    EXPECT_TRUE(self.IsNull());
+}
+
+TEST_F(RedeemPage, AFreeGiftIsNotPaidOutAsAProduct) {
+    Submit("GIFT01");
+    Answer(false, R"({"code": 200, "data": {"type": 2, "uniqueId": 101, "goodsNum": 5, "redeemStatus": 0}})");
+    Frames(Seconds(3.0f));
+    EXPECT_TRUE(payOuts.empty());
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
+}
+
+TEST_F(RedeemPage, AnUnansweredRequestLiftsTheMaskAfterFiveSecondsAtAnyFrameRate) {
+    for (double frame : {1.0 / 60.0, 1.0 / 120.0}) {
+        SCOPED_TRACE(frame);
+        Submit("SLOW01");
+        Engine::RunFrames(static_cast<int>(4.9 / frame), frame);
+        EXPECT_TRUE(popup->Mask->ActiveSelf());
+        Engine::RunFrames(static_cast<int>(0.2 / frame) + 2, frame);
+        EXPECT_FALSE(popup->Mask->ActiveSelf());
+        pending = nullptr;
+    }
+}
+
+TEST_F(RedeemPage, ClosingThePageHidesTheMessageAndClearsTheCode) {
+    Submit("ABC12");
+    Frames(2);
+    ASSERT_TRUE(MessageShown());
+    Frames(Seconds(0.5f));
+    Tap(*popup->cdKeyQuitButton.Get());
+    Frames(Seconds(1.0f));
+    EXPECT_FALSE(popup->cdKeyOn);
+    EXPECT_FALSE(MessageShown());
+    EXPECT_FLOAT_EQ(popup->messagerBg->transform().LocalPosition().y, 100);
+    EXPECT_EQ(popup->cdKeyInput->Value(), "");
+}
+
+}  // namespace
+}  // namespace qm::test
