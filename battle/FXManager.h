@@ -1,18 +1,52 @@
 #pragma once
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "data/Enums.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Vec.h"
+#include "shell/PoolingHelper.h"
 
 namespace qm {
 
-class Tile;
+class AnimatedFXobj;
+class CollectionFXobj;
+class GameObject;
+class HeroData;
+class Sprite;
 
-// The battle's effects. Until the effect pools are built this only notes what the board
-// asked for, so that the board's requests can be checked; nothing is drawn.
-class FXManager {
+// The scene's short visual effects: sprite-sheet effects (puffs, sparkles, slashes,
+// lightning), the camera shake, the hit flash of a sprite, and the flying loot coins, enemy
+// bubbles, tile icons and reward icons. One manager lives in each battle scene and in the
+// lobby; callers reach it through the class-wide entry points, which do nothing visible
+// while no manager exists (a board tested alone).
+//
+// Rules it keeps:
+// - Every effect object is made on the manager's first frame, from the templates
+//   "Prefabs/AnimatedFXobj" (50 copies) and "Prefabs/CollectionFXobj" (60), inactive under
+//   FxNest. An effect takes a free (inactive) copy, activates it and deactivates it at its
+//   end, which gives it back; a full pool grows by half its size plus one, so no effect is
+//   ever refused for lack of objects.
+// - A sprite-sheet effect plays its frames once and gives its object back as soon as the
+//   frames have played; the colour sources (CurrentColor, Hero::LastType, Tile::LastType)
+//   are read when it starts.
+// - A loot coin holds one count of the board's claiming counter for exactly its flight and
+//   adds one to the battle's tally of its kind when it lands; a tile icon adds its colour's
+//   score when it lands on a hero, once per receiving hero; figurine icons count in
+//   FlyingFigCounter until they land or their flight is stopped.
+// - Every flight is a sequence on the manager; a pooled object or target that is destroyed
+//   meanwhile ends that flight quietly.
+class FXManager : public PoolingHelper {
 public:
+    static constexpr int AnimatedFXPoolSize = 50;
+    static constexpr int CollectionPoolSize = 60;
+    static constexpr const char* AnimatedFXTemplate = "AnimatedFXobj";
+    static constexpr const char* CollectionTemplate = "CollectionFXobj";
+
+    // A request as the callers made it, kept for the board's checks.
     struct Request {
         Enums::AnimatedFXtype type = Enums::AnimatedFXtype::None;  // None: a tile's collection flight
         Vec3 position{0, 0, 0};
@@ -21,29 +55,89 @@ public:
         float time = 0;  // game time of the request
     };
 
-    // A pooled sprite-sheet effect at a world position.
-    static void ShowAnimatedFX(Enums::AnimatedFXtype type, Vec3 position) {
-        Note({type, position, Enums::TileType::None, 0, Time::Now()});
-    }
-    // The flight of a claimed tile's icon to its heroes.
+    // --- Class-wide state ---
+    static Handle<FXManager> Instance();
+    // Colour of SparklesColored and SparklesColoredSmall; callers set it before asking.
+    static inline Color CurrentColor = Color::White();
+    // The hero whose token or figurine icon flies.
+    static inline std::shared_ptr<HeroData> FigData;
+    // Figurine icons in flight.
+    static inline int FlyingFigCounter = 0;
+    // Side to which the next multiplier label drifts.
+    static inline bool direction = false;
+
+    // --- Scene settings ---
+    std::string pointAtlas = "PointFXAtlas";
+    std::string additiveAtlas = "AdditiveFXAtlas";
+    std::string restaurantAtlas = "RestaurantFXAtlas";
+    Handle<GameObject> FxNest;
+    Handle<GameObject> CameraShakerTransform;
+    // The scene has the lobby's village (point-atlas effects then use the restaurant atlas).
+    bool VillageInScene = false;
+
+    // --- Pools (made on the first frame) ---
+    Pool<AnimatedFXobj> AnimatedFXPool;
+    Pool<CollectionFXobj> CollectionPool;
+    bool alternateSound = true;
+
+    // --- Sprite-sheet effects ---
+    // One effect at a world position; returns at once.
+    static void ShowAnimatedFX(Enums::AnimatedFXtype type, Vec3 position);
+    void PlayAnimatedFX(Enums::AnimatedFXtype type, Vec3 position);
+    // A pooled effect object with the settings of type (None: as its last use left it),
+    // inactive, for the caller to animate; null when the pool is broken.
+    AnimatedFXobj* GetAnimatedFXobj(Enums::AnimatedFXtype type);
+    void UpdateByType(Enums::AnimatedFXtype type, AnimatedFXobj& obj);
+    // Stops the last sprite-sheet effect started and gives its object back.
+    void StopAnimatedFX();
+
+    // --- Camera shake and hit flash ---
+    void ShakeCamera(float pixels, float duration);
+    // Flashes a sprite from over-bright white back to white and, unless shake is 0, shakes
+    // it right by up to shake units for 0.5 s; the caller runs it on its own object.
+    static Routine AnimateDamageHit(Handle<Sprite> objSprite, float shake);
+
+    // --- Flying loot and items ---
+    // amount coins of the battle type's kind dropping at position and flying to the coin
+    // counter.
+    void ShowLootFX(Vec3 position, int amount, Enums::BattleType battleType);
+    // amount bubbles of the enemy family of type rising from startPos.
+    void ShowBubble(Vec3 startPos, Enums::EnemyType type, int amount);
+    // Reward icons from startPos to the counter at endPos; visual only, the caller grants.
+    void ShowFlyingItemFX(Vec3 startPos, Vec3 endPos, int amount, Enums::ItemType type);
+
+    // The flight of a claimed tile's icon by colour and position, as the board asks for it;
+    // it is noted only (the flight itself needs the tile: ShowFlyingItemFX).
     static void ShowCollectionFX(Enums::TileType colour, Vec3 position, int delay) {
         Note({Enums::AnimatedFXtype::None, position, colour, delay, Time::Now()});
     }
 
     // The latest requests, oldest first (the oldest half goes when 512 are kept).
     static const std::vector<Request>& Requests() { return Store(); }
-    static void Reset() { Store().clear(); }
+    // Forgets the requests and the class-wide state (tests).
+    static void Reset();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
-    static std::vector<Request>& Store() {
-        static std::vector<Request> requests;
-        return requests;
-    }
-    static void Note(Request r) {
-        auto& s = Store();
-        if (s.size() >= 512) s.erase(s.begin(), s.begin() + 256);
-        s.push_back(r);
-    }
+    // Lookups that may go through the board's pool lookup (as its claims do).
+    CollectionFXobj* TakeCollection(bool throughBoard);
+    void ApplyAtlas(Sprite& texture, bool additive);
+
+    Routine AnimatedFXSequence(Handle<AnimatedFXobj> obj, Enums::AnimatedFXtype type, Vec3 position);
+    Routine LootCoin(Handle<CollectionFXobj> coin, Vec3 position, Enums::BattleType battleType);
+    Routine Bubble(Handle<CollectionFXobj> bubble, Vec3 startPos, Enums::EnemyType type, int index);
+    Routine RewardIcon(Handle<CollectionFXobj> icon, Vec3 startPos, Vec3 endPos, Enums::ItemType type, int count);
+    static Routine BleachThenWhite(Handle<Sprite> sprite);
+
+    RoutineHandle lastAnimatedFX_;
+    Handle<AnimatedFXobj> lastAnimatedObj_;
+
+    static std::vector<Request>& Store();
+    static void Note(Request r);
 };
 
 }  // namespace qm

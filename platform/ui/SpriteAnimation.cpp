@@ -78,9 +78,16 @@ void SpriteAnimation::Start() {
 }
 
 void SpriteAnimation::Update() {
-    if (!playing_ || frames_.size() < 2 || framesPerSecond <= 0) return;
+    if (!playing_ || framesPerSecond <= 0) return;
     time_ += Time::DeltaTime();
     const float step = 1.0f / static_cast<float>(framesPerSecond);
+    if (frames_.size() < 2) {
+        // Nothing to step through: a loop stays on its frame, a single run ends once its
+        // one frame has shown for a frame's time (at once when there is no frame at all).
+        if (!loop && (frames_.empty() || time_ >= step)) playing_ = false;
+        if (loop) time_ = 0;
+        return;
+    }
     bool changed = false;
     while (time_ >= step) {
         time_ -= step;

@@ -8,7 +8,9 @@ namespace qm {
 
 // Plays the frames of the sprite on its object: every sprite of its atlas whose name starts
 // with the prefix, in name order (numbers compared as numbers), framesPerSecond frames a
-// second, looping or stopping on the last frame.
+// second, looping or stopping on the last frame. A run that does not loop always ends
+// (IsPlaying turns false): after its last frame has shown for a frame's time, at once when
+// the prefix names no sprite.
 class SpriteAnimation : public Cloneable<SpriteAnimation, Behaviour> {
 public:
     int framesPerSecond = 30;
