@@ -193,6 +193,15 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name) {
                 if (last != "true" && last != "false") ok = refuse("needs true or false at the end, got " + Q(last));
                 else if (s.args.size() > 2) s.args = {Join(s.args, 0, s.args.size() - 1), last};
             }
+        } else if (s.op == "app") {
+            static const char* const kEvents[] = {"pause", "resume", "focus", "unfocus", "low-memory"};
+            if (s.args.size() != 1 || std::none_of(std::begin(kEvents), std::end(kEvents),
+                                                   [&](const char* e) { return s.args[0] == e; }))
+                ok = refuse("needs one of pause, resume, focus, unfocus, low-memory" + got);
+        } else if (s.op == "expect-scene") {
+            s.numbers.assign(1, 0);
+            if (s.args.size() != 1 || !ParseWhole(s.args[0], 0, 1000000, s.numbers[0]))
+                ok = refuse("needs a scene build index from 0 to 1000000" + got);
         } else if (s.op == "quit") {
             if (!s.args.empty()) ok = refuse("takes no arguments" + got);
         } else {
@@ -386,6 +395,22 @@ bool ScriptRunner::Execute(const Step& s) {
     }
     if (s.op == "screenshot") {
         if (!Screenshot::Save(s.args[0])) Fail(s, "could not write " + Q(s.args[0]));
+        return true;
+    }
+    if (s.op == "app") {
+        // The notices a window's events raise: minimise and restore, focus, the system's
+        // low-memory warning.
+        const std::string& e = s.args[0];
+        if (e == "pause" || e == "resume") Engine::NotifyPause(e == "pause");
+        else if (e == "focus" || e == "unfocus") Engine::NotifyFocus(e == "focus");
+        else Engine::NotifyLowMemory();
+        return true;
+    }
+    if (s.op == "expect-scene") {
+        const int want = static_cast<int>(s.numbers[0]);
+        if (SceneManager::ActiveSceneIndex() != want)
+            Fail(s, "expected scene " + std::to_string(want) + ", found scene " +
+                        std::to_string(SceneManager::ActiveSceneIndex()) + " " + Q(SceneManager::ActiveSceneName()));
         return true;
     }
     if (s.op == "expect-text") {

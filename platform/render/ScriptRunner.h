@@ -21,6 +21,9 @@ class GameObject;
 //   screenshot FILE           write the current frame as PNG
 //   expect-text PATH TEXT     the object's label shows TEXT (with or without its markup)
 //   expect-active PATH true|false
+//   expect-scene N            the active scene has build index N
+//   app EVENT                 raise an application notice as the window would: pause,
+//                             resume (minimise, restore), focus, unfocus, low-memory
 //   quit                      end the run
 // PATH is the object path from its scene root ("UI Root/Popup/OkButton"). Arguments with
 // blanks go in double quotes; lines starting with # and blank lines are skipped. Every line
