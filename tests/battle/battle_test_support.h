@@ -232,6 +232,8 @@ protected:
         LevelManager::SetTileWeights(TeamWeights());
         LevelManager::SetUnlockedTiles({TT::Red, TT::Yellow, TT::Blue, TT::Purple, TT::Green, TT::Pink});
         UseGridType(0);
+        // The preference outlives the storage's reset: every test starts with hints on.
+        OrsinaSDK_StorageMgr::GetInstance().SetBool(UI_SoundMusicButtons::kSuggestionKey, true, false);
     }
     void TearDown() override { ResetBattle(); }
 
