@@ -71,8 +71,11 @@ Routine Burn(Handle<Timer> self) {
         co_await Wait::NextFrame();
         // Before the next step: a swap under way finishes first, and a fuse that has burnt
         // out gets its grace, in which a match can still refill it.
-        WaitAwaiter afterSwap = Wait::While(SwapAnimating);
-        co_await afterSwap;
+        // (A wait on a condition lasts at least a frame, so it is only entered when needed.)
+        if (SwapAnimating()) {
+            WaitAwaiter afterSwap = Wait::While(SwapAnimating);
+            co_await afterSwap;
+        }
         if (!(fuse = self.Get())) co_return;
         if (fuse->TimerFill < 0) {
             co_await Wait::Seconds(0.1f);
@@ -81,8 +84,10 @@ Routine Burn(Handle<Timer> self) {
                 co_await Wait::Seconds(0.1f);
                 if (!(fuse = self.Get())) co_return;
             }
-            WaitAwaiter afterGraceSwap = Wait::While(SwapAnimating);
-            co_await afterGraceSwap;
+            if (SwapAnimating()) {
+                WaitAwaiter afterGraceSwap = Wait::While(SwapAnimating);
+                co_await afterGraceSwap;
+            }
             if (!(fuse = self.Get())) co_return;
         }
     }
