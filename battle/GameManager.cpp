@@ -8,6 +8,7 @@
 #include "battle/Grid.h"
 #include "battle/GridCell.h"
 #include "battle/Hero.h"
+#include "battle/HeroAttackQueue.h"
 #include "battle/LevelManager.h"
 #include "battle/SelectionManager.h"
 #include "battle/Tile.h"
@@ -252,6 +253,14 @@ void GameManager::OnDestroy() {
     if (Slot().Get() == this) Slot().Reset();
 }
 
+namespace {
+// The heroes' attack phase, played on the board when the turn raises the attack notice.
+Subscription& AttackPhase() {
+    static Subscription subscription;
+    return subscription;
+}
+}  // namespace
+
 void GameManager::Subscribe(bool on) {
     Events* hub = Events::Instance().Get();
     if (on == subscribed_) return;
@@ -265,7 +274,11 @@ void GameManager::Subscribe(bool on) {
         hub->On_Move_Finish.Add(this, &GameManager::OnMoveFinish);
         hub->On_Gameplay_Start.Add(this, &GameManager::OnGamePlayStart);
         hub->On_Wave_Start.Add(this, &GameManager::OnWaveStart);
+        AttackPhase() = hub->On_Attack.Subscribe([self = GetHandle<GameManager>()] {
+            if (GameManager* board = self.Get()) board->StartCoroutine(HeroAttackQueue::Play());
+        });
     } else {
+        AttackPhase() = Subscription();
         hub->On_Timer_Finish.Remove(this, &GameManager::OnTimerFinish);
         hub->On_Move_Finish.Remove(this, &GameManager::OnMoveFinish);
         hub->On_Gameplay_Start.Remove(this, &GameManager::OnGamePlayStart);

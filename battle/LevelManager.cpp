@@ -49,6 +49,7 @@ void LevelManager::Reset() {
     TileWeights.clear();
     Backup().clear();
     ComboCounter().Reset();
+    ResetCombatants();
 }
 
 }  // namespace qm

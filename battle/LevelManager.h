@@ -1,12 +1,20 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/HeroAttackPlan.h"
 #include "data/Enums.h"
+#include "platform/core/Handle.h"
 
 namespace qm {
 
+class Enemy;
+class Hero;
+class LevelData;
 class UI_ComboCounter;
 
 // The battle's level manager. Until the battle's set-up is built it holds the hand-over
@@ -47,6 +55,51 @@ public:
 
     // Back to a fresh run (tests).
     static void Reset();
+
+    // --- The battle's combatants (LevelManager_Combatants.cpp) ---
+    using AttackData = HeroAttackPlan::AttackData;
+    // The hero slots in team order (each set-up adds its slot and keeps the list sorted).
+    static inline std::vector<Handle<Hero>> Heroes;
+    // The pool of enemy slots, in pool order.
+    static inline std::vector<Handle<Enemy>> Enemies;
+    // Enemies killed in the current wave, in order of death.
+    static inline std::vector<Handle<Enemy>> DeadEnemies;
+    // The enemy the player tapped as the heroes' target; null for none (also once it is gone).
+    static inline Handle<Enemy> TargetedEnemy;
+    // Damage factor of the team's size: 0.5, 0.75 or 1 for 3, 4 or 5 heroes.
+    static inline float DeckSizeModifier = 1;
+    // Hero class -> the unlocked amulet's multiplier (1 + percent / 100).
+    static inline std::map<Enums::HeroClass, float> AmuletBoosts;
+    // -1 before the first wave.
+    static inline int currentWaveIndex = -1;
+    static inline bool IsBossLevel = false;
+    // The battle copy of the level row (its waves decide the last wave).
+    static inline std::shared_ptr<LevelData> LevelNewData;
+    // Atlases of the boss art and the dark-mode art; empty when not loaded.
+    static inline std::string BossAtlas, DarkPointAtlas;
+
+    // The current wave is the level's last.
+    static bool IsLastWave();
+    // The boss wave of a boss level.
+    static bool IsBossTime();
+    // The pool's enemies that are active, in pool order.
+    static std::vector<Enemy*> GetActiveEnemies();
+    // The team's heroes of a colour that are not paralysed, in team order; none for Randomize.
+    static std::vector<Hero*> GetHeroes(Enums::TileType type);
+    // Dims every hero of the team but hero (state true) or lights them.
+    static void HighlightHero(Hero* hero, bool state);
+    // 1 + GameManager::MatchCount / 10.
+    static float dmgBonus();
+    // Some hero's colour has a score this turn.
+    static bool IsAttacking();
+    // Each scoring hero's damage display and multiplier take the move's combo.
+    static void GiveHeroesBonus(int combo);
+    // One entry per team hero in the turn's hero report (index -> 0, "color" -> colour).
+    static void SetHeroAttackDataForDataUpLoading();
+    // The plan of the scoring heroes' attacks, in their order (see HeroAttackPlan).
+    static std::vector<std::pair<Hero*, AttackData>> CalculateAttackData(const std::vector<Hero*>& attackHeroes);
+    // Combatant lists and values back to a fresh battle (tests; Reset calls it).
+    static void ResetCombatants();
 };
 
 }  // namespace qm
