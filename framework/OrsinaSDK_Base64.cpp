@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <set>
 
+#include "framework/FrameworkSettings.h"
+
 namespace qm {
 namespace {
 
@@ -67,8 +69,36 @@ bool Fail(std::string message, std::string* error) {
     return false;
 }
 
+// The codec of the cloud archive, with the table and pad of the settings ("archive":
+// "codeTable", "pad"). Archives coded with one pair decode only with it, so when the
+// settings lack the pair or hold an invalid one the built-in pair (the same values) is kept,
+// with an error; the values themselves are never logged.
+OrsinaSDK_Base64 ArchiveCodec() {
+    OrsinaSDK_Base64 codec;
+    const std::string table = FrameworkSettings::GetString("archive", "codeTable");
+    const std::string pad = FrameworkSettings::GetString("archive", "pad");
+    if (table.empty() || pad.empty()) {
+        Log::Error("ARCHIVE CODE TABLE OR PAD MISSING FROM THE SETTINGS; THE BUILT-IN PAIR IS USED");
+        return codec;
+    }
+    if (table == codec.CodeTable() && pad == codec.Pad()) return codec;
+    // Either order may be the one whose checks pass against the pair in place.
+    OrsinaSDK_Base64 trial;
+    std::string error;
+    if (!(trial.SetPad(pad, &error) && trial.SetCodeTable(table, &error))) {
+        trial = OrsinaSDK_Base64();
+        trial.SetCodeTable(table, &error);
+        trial.SetPad(pad, &error);
+    }
+    if (trial.CodeTable() != table || trial.Pad() != pad) {
+        Log::Error("ARCHIVE CODE TABLE OR PAD IN THE SETTINGS IS INVALID; THE BUILT-IN PAIR IS USED");
+        return codec;
+    }
+    return trial;
+}
+
 const OrsinaSDK_Base64& Shared() {
-    static const OrsinaSDK_Base64 shared;
+    static const OrsinaSDK_Base64 shared = ArchiveCodec();
     return shared;
 }
 

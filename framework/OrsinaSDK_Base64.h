@@ -10,14 +10,17 @@
 namespace qm {
 
 // A Base64 codec whose 64-character code table and pad character can be replaced. The
-// shared default instance (Encrypt / Decrypt) uses the framework's own table and pad and
-// turns cloud-archive content into text and back; it is an encoding, not a protection.
+// shared default instance (Encrypt / Decrypt) turns cloud-archive content into text and
+// back with the table and pad of the framework settings ("archive": "codeTable", "pad"),
+// which hold the framework's own pair; it is an encoding, not a protection.
 // With the published table and "=" it is ordinary Base64.
 //
 // Characters are Unicode code points; texts are UTF-8.
 class OrsinaSDK_Base64 {
 public:
-    // The framework's own pair. Archives coded with it decode only with it: never change it.
+    // The framework's own pair, as the settings hold it; used by the shared instance only
+    // when the settings lack a valid pair. Archives coded with it decode only with it:
+    // never change it.
     static constexpr const char* kDefaultCodeTable = "xPCeL9-GS246pOR1dQ5z3Fnjq8yrKYgavu0mTHtIVAWMfcXUDhbwsk_lEJZi7oNB";
     static constexpr const char* kDefaultPad = "~";
     static constexpr const char* kStandardCodeTable = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

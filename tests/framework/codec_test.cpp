@@ -53,6 +53,17 @@ TEST(Base64Test, TheFrameworkPairRoundTripsArchiveTextAndDiffersFromOrdinaryBase
     EXPECT_EQ(OrsinaSDK_Base64::Decrypt(""), std::optional<std::string>(""));
 }
 
+// The archive's codec pair is a setting; it must stay the framework's own pair, or archives
+// already on the server no longer decode.
+TEST(Base64Test, TheArchiveIsCodedWithTheSettingsPairWhichIsTheFrameworksOwn) {
+    FrameworkSettings::Reset();
+    EXPECT_EQ(FrameworkSettings::GetString("archive", "codeTable"), OrsinaSDK_Base64::kDefaultCodeTable);
+    EXPECT_EQ(FrameworkSettings::GetString("archive", "pad"), OrsinaSDK_Base64::kDefaultPad);
+    const std::string text = R"({"Quillmoor_userSelfprofile":"{\"xplevel\":\"3\"}","名":"值"})";
+    EXPECT_EQ(OrsinaSDK_Base64::Encrypt(text), OrsinaSDK_Base64().Encode(text));
+    EXPECT_EQ(OrsinaSDK_Base64::Decrypt(OrsinaSDK_Base64().Encode(text)), text);
+}
+
 TEST(Base64Test, DecodeIgnoresTrailingCharactersBeyondAMultipleOfFour) {
     OrsinaSDK_Base64 standard = OrsinaSDK_Base64::GetStandardBase64();
     EXPECT_EQ(standard.Decode("Zm9vYmFyZg"), std::optional<std::string>("foobar"));
