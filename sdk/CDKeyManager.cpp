@@ -115,7 +115,12 @@ void CDKeyManager::CdkKeySuccPayOut() {
     // One reply grants once.
     hasReply_ = false;
     paidOut_.push_back(reply_.actionId);
-    if (payOut_) payOut_(reply_.actionId, "");
+    if (payOut_) {
+        payOut_(reply_.actionId, "");
+        return;
+    }
+    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+    if (sdk->payOutAwarding) sdk->payOutAwarding(reply_.actionId, "", nullptr);
     else Log::Error("REDEEM PAY-OUT HAS NO GRANT ROUTINE: action " + std::to_string(reply_.actionId));
 }
 

@@ -45,8 +45,9 @@ public:
 
     void ReqCdkey(const std::string& code, std::function<void(const RedeemCodeDataContent&)> suc,
                   std::function<void(OrsinaSDKCdkeyErr)> fail);
-    // Grants the kept reply's action id through the pay-out hook with an empty order id; logs
-    // an error when no reply is kept.
+    // Grants the kept reply's action id, once, with an empty order id: through the pay-out hook
+    // when one is set, else the publisher manager's pay-out routine. Logs an error when no
+    // reply is kept.
     void CdkKeySuccPayOut();
 
     static bool IsValidCode(std::string_view code);
@@ -57,7 +58,7 @@ public:
 
     // Where requests go (the publisher HTTP client until set; null restores it).
     void SetTransport(Transport transport) { transport_ = std::move(transport); }
-    // The pay-out hook (none: the grant is logged as lost).
+    // The pay-out hook (none: the publisher manager's pay-out routine).
     void SetPayOut(PayOut payOut) { payOut_ = std::move(payOut); }
 
     const std::vector<Call>& Calls() const { return calls_; }

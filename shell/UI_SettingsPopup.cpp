@@ -27,13 +27,13 @@
 #include "shell/PunchScaleHelp.h"
 #include "shell/ScreenX.h"
 #include "shell/SoundManager.h"
+#include "shell/StandInCalls.h"
 #include "shell/StateManager.h"
 #include "shell/UI_FontScaler.h"
 #include "shell/UI_HUD.h"
 #include "shell/UI_SettingsPopupTemplate.h"
 #include "shell/VelbrookTools.h"
 #include "shell/iPhoneXAutoOffset.h"
-#include "shop/UI_ConfirmationPopup.h"
 
 namespace qm {
 
@@ -622,7 +622,8 @@ void UI_SettingsPopup::ShowLogo() {
     SceneManager::LoadScene(1);
 }
 
-void UI_SettingsPopup::LaunchRateUs() { Log::Info("RATE US PROMPT"); }
+// The confirmation dialog is not built yet: its prompt is recorded with its stand-ins.
+void UI_SettingsPopup::LaunchRateUs() { StandInCalls::Record("UI_ConfirmationPopup.LaunchRateUs"); }
 
 void UI_SettingsPopup::GrantFreeGift(int itemId, int amount) {
     Log::Error("REDEEM GIFT NOT GRANTED: item " + std::to_string(itemId) + " x " + std::to_string(amount));

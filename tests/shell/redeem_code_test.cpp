@@ -142,6 +142,19 @@ TEST_F(Redeem, APaidCodeIsPaidOutOnceThroughTheHook) {
     ASSERT_EQ(payOuts.size(), 1u);
     EXPECT_EQ(payOuts[0], (std::pair<int, std::string>{7, ""}));
     EXPECT_EQ(CDKeyManager::Instance().PaidOut(), std::vector<int>{7});
+
+    // Without a hook of its own the grant goes to the publisher manager's pay-out routine.
+    std::vector<std::pair<int, std::string>> published;
+    OrsinaSDKManager::GetInstance()->payOutAwarding = [&published](int id, const std::string& order,
+                                                                   std::function<void()>) {
+        published.push_back({id, order});
+    };
+    CDKeyManager::Instance().SetPayOut(nullptr);
+    Ask("PAID02");
+    Answer(false, R"({"code": 200, "data": {"type": 1, "actionId": 9, "redeemStatus": 0}})");
+    CDKeyManager::Instance().CdkKeySuccPayOut();
+    OrsinaSDKManager::GetInstance()->payOutAwarding = nullptr;
+    EXPECT_EQ(published, (std::vector<std::pair<int, std::string>>{{9, ""}}));
 }
 
 // The redeem page of the settings popup, opened and driven through taps.

@@ -8,6 +8,7 @@
 #include "platform/ui/Widget.h"
 #include "sdk/CDKeyManager.h"
 #include "shell/GameServicesManager.h"
+#include "shell/StandInCalls.h"
 #include "shell/UI_SettingsPopup.h"
 #include "shell/iPhoneXAutoOffset.h"
 #include "tests/shell/popup_test_support.h"
@@ -314,10 +315,12 @@ TEST_F(Settings, TheSocialLinkOpensTheBrowser) {
     EXPECT_EQ(Application::OpenedURLs().back(), UI_SettingsPopup::SocialPageUrl);
 }
 
-TEST_F(Settings, TheRateFairyReturnsToTheLobby) {
+TEST_F(Settings, TheRateFairyAsksForTheRatingAndReturnsToTheLobby) {
     Open();
     Handle<GameObject> self = popup->gameObject().GetHandle();
+    StandInCalls::Clear();
     TapAt(Content("RateFairy/Collider"));
+    EXPECT_EQ(StandInCalls::Count("UI_ConfirmationPopup.LaunchRateUs"), 1);
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
     Frames(Seconds(0.5f));
     EXPECT_TRUE(self.IsNull());
