@@ -140,7 +140,9 @@ void CombatantArt::BuildHero(GameObject& root) {
     Sprite* bar = Part(root, "ProgressBar", "progress_bar_red", 16, {0, -60, 0});
     bar->SetType(Sprite::Type::Sliced);
     Sprite* skillGlow = Part(root, "SkillGlow", "HeroSkillGlow", 9);
+    // The charged skill's glow and border show only once the skill is charged.
     auto* skillFader = Child(root, "SkillGlowFader")->AddComponent<Widget>();
+    skillFader->SetAlpha(0);
     Sprite* skillBorder = Part(skillFader->gameObject(), "SkillBorder", "HeroSkillBorder", 17);
     Sprite* skillHighlight = Part(root, "SkillHighlight", "HeroSkillHighlight", 18);
     auto* damageFader = Child(root, "DamageFader", {0, 70, 0})->AddComponent<Widget>();
@@ -164,9 +166,12 @@ void CombatantArt::BuildHero(GameObject& root) {
     Part(paralyze->gameObject(), "ParalyzeIcon", "HeroParalyze", 25);
     Label* paralyzeLabel = Text(paralyze->gameObject(), "ParalyzeLabel", 36, 26);
     paralyze->gameObject().SetActive(false);
+    // The arena bonus shows only in the arena, where the set-up colours it.
     Sprite* arenaGlow = Part(root, "ArenaBonusGlow", "HeroArenaGlow", 27, {40, 40, 0});
     arenaGlow->SetDimensions(40, 24);
-    Sprite* arenaBorder = Part(root, "ArenaBonusGlowBorder", "HeroArenaGlowBorder", 26);
+    arenaGlow->SetAlpha(0);
+    Sprite* arenaBorder = Part(root, "ArenaBonusGlowBorder", "HeroArenaGlowBorder", 9);
+    arenaBorder->SetAlpha(0);
     Label* arenaLabel = Text(root, "ArenaBonusLabel", 20, 28, {40, 40, 0});
     arenaLabel->gameObject().SetActive(false);
 
@@ -220,14 +225,16 @@ void CombatantArt::BuildEnemy(GameObject& root) {
     GameObject* hit = Child(root, "HitArea");
     Sprite* highlight = Part(root, "SelectionHighlight", "EnemySelectionHighlight", 0, {-50, 0, 0});
     highlight->gameObject().SetActive(false);
+    // The set-up puts the HUD at (-w, 2h) and the health bar group at x = -w, keeping its
+    // height: the bar sits just above a 100-high picture, the countdown at its right end.
     auto* hud = Child(root, "EnemyHUD")->AddComponent<Widget>();
-    GameObject* barGroup = Child(hud->gameObject(), "HealthBarGroup", {0, -12, 0});
+    GameObject* barGroup = Child(root, "HealthBarGroup", {-100, 108, 0});
     Sprite* barBg = Part(*barGroup, "HealthBarBg", "EnemyHealthBarBg", 4);
     barBg->SetRawPivot(Pivot::Left);
     Sprite* bar = Part(*barGroup, "HealthBar", "EnemyHealthBar", 5);
     bar->SetRawPivot(Pivot::Left);
     bar->SetType(Sprite::Type::Filled);
-    GameObject* countdown = Child(hud->gameObject(), "Countdown", {-12, 8, 0});
+    GameObject* countdown = Child(hud->gameObject(), "Countdown", {92, -92, 0});
     Sprite* arrow = Part(*countdown, "AttackTurnArrow", "EnemyTurnArrow", 6);
     auto* blinker = arrow->gameObject().AddComponent<TweenColor>();
     blinker->SetFrom({1, 1, 1, 1});
