@@ -9,7 +9,9 @@
 #include "battle/GameManager.h"
 #include "battle/Grid.h"
 #include "battle/LevelManager.h"
+#include "battle/SelectionManager.h"
 #include "battle/Tile.h"
+#include "battle/Timer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/Events.h"
+#include "shell/ScreenX.h"
 
 namespace qm {
 
@@ -26,13 +29,15 @@ using TT = Enums::TileType;
 using TS = Enums::TileSpecialties;
 
 // Top row first; a colour letter (R Y B P G, H heart, S slime, X brick) and a mark: a digit
-// for a power tile, d destructible, l locked.
+// for a power tile, d destructible, l locked. No run stands; moving the blue of row 2,
+// column 0 to the right makes a column of three blues, and moving the yellow of row 0,
+// column 6 up makes none.
 const char* const kShowcase[] = {
     "R Y B P G H Sd",
     "Y2 B3 P4 G5 R6 H2 B",
-    "Bl Pl Gl Xd Xl R Y",
-    "P G R Y B P G",
-    "G R Y B P G R",
+    "B P G R Y B P",
+    "Y B P G R Y B",
+    "R B B P G R Y",
 };
 
 TT ColourOf(char c) {
@@ -76,8 +81,13 @@ protected:
                 }
             }
         }
-        if (Tile* picked = tiles[10]) picked->SetState(SelectionState::Selected);
         Log::Info("BattleBoardTestScene: showcase dealt");
+        for (int index : {14, 6}) {
+            const ScreenRect& a = Grid::Cells[static_cast<std::size_t>(index)]->ClickArea;
+            Log::Info("BattleBoardTestScene: cell " + std::to_string(index) + " centre at (" +
+                      std::to_string(static_cast<int>(a.x + a.width / 2)) + ", " +
+                      std::to_string(ScreenX::Height() - static_cast<int>(a.y + a.height / 2)) + ") from the top left");
+        }
     }
 
 private:
@@ -94,6 +104,47 @@ private:
     }
     bool dealt_ = false;
 };
+// The board in words, for scripts: "UI Root/Status" shows the state, the finished moves,
+// the runs standing and the loose tiles; "UI Root/FuseStatus" whether the fuse burns;
+// "UI Root/Rows/Row0" ... "Row4" the colours of each row, left to right.
+class BoardStatus : public Behaviour {
+public:
+    Handle<Label> status, fuse;
+    std::vector<Handle<Label>> rows;
+
+protected:
+    void Update() override {
+        const CinematicManager* director = CinematicManager::Instance().Get();
+        int loose = 0;
+        for (const auto& h : Grid::TilesList) loose += h && h->IsLoose() ? 1 : 0;
+        if (Label* l = status.Get())
+            l->SetText(Enums::ToString(GameManager::GameplayState()) + " | moves " +
+                       std::to_string(director ? director->ReceivedMatchCounts.size() : 0) + " | runs " +
+                       std::to_string(GameManager::IsThereAnyMatchOnBoard() ? 1 : 0) + " | loose " + std::to_string(loose));
+        const Timer* timer = Timer::Instance().Get();
+        if (Label* l = fuse.Get()) l->SetText(timer && timer->ticking ? "fuse burning" : "fuse idle");
+        const Grid::TileArray tiles = Grid::AllTiles();
+        for (int row = 0; row < Grid::GridRows && row < static_cast<int>(rows.size()); ++row) {
+            std::string text;
+            for (int column = 0; column < Grid::GridCols; ++column) {
+                const Tile* t = tiles[static_cast<std::size_t>(column + row * Grid::GridCols)];
+                if (column) text += ' ';
+                text += t ? Enums::ToString(t->TileType).substr(0, 2) : "..";
+            }
+            if (Label* l = rows[static_cast<std::size_t>(row)].Get()) l->SetText(text);
+        }
+    }
+};
+
+Label* AddLabel(GameObject& parent, const std::string& name, Vec3 position, int size) {
+    GameObject* o = GameObject::Create(name, &parent).Get();
+    o->transform().SetLocalPosition(position);
+    auto* label = o->AddComponent<Label>();
+    label->SetFontSize(size);
+    label->SetOverflow(Label::Overflow::ResizeFreely);
+    label->SetDepth(40);
+    return label;
+}
 }  // namespace
 
 void BattleBoardTestScene::Register(int buildIndex) {
@@ -117,7 +168,17 @@ void BattleBoardTestScene::Build() {
     grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
     auto* manager = board->AddComponent<GameManager>();
     manager->Grid = grid->GetHandle<Grid>();
+    board->AddComponent<SelectionManager>();
     board->AddComponent<Showcase>();
+    BoardArt::BuildFuse(*root, {0, 500, 0});
+    BoardArt::BuildHint(*root, *manager);
+    auto* status = root->AddComponent<BoardStatus>();
+    status->status = AddLabel(*root, "Status", {0, -420, 0}, 26)->GetHandle<Label>();
+    status->fuse = AddLabel(*root, "FuseStatus", {0, 560, 0}, 22)->GetHandle<Label>();
+    GameObject* rows = GameObject::Create("Rows", root).Get();
+    for (int row = 0; row < Grid::GridRows; ++row)
+        status->rows.push_back(
+            AddLabel(*rows, "Row" + std::to_string(row), {0, -600 + 30.0f * static_cast<float>(row), 0}, 20)->GetHandle<Label>());
 }
 
 }  // namespace qm

@@ -112,6 +112,8 @@ Timer* BoardArt::BuildFuse(GameObject& parent, Vec3 localPosition) {
     Sprite* burnt = Part(*root, "TimerSprite", "TimerBurnt", 22);
     burnt->SetType(Sprite::Type::Filled);
     burnt->SetFillDirection(Sprite::FillDirection::Horizontal);
+    // The rope burns from its right end towards the left, where the wick's fill reaches 0.
+    burnt->SetInvert(true);
     burnt->SetFillAmount(0);
     burnt->SetColor({0.2f, 0.2f, 0.2f, 1});
     Sprite* frame = Part(*root, "TimerFrame", "TimerFrame", 23);
@@ -146,7 +148,8 @@ void BoardArt::BuildHint(GameObject& parent, GameManager& board) {
     auto* widget = root->AddComponent<Widget>();
     widget->SetDepth(30);
     widget->SetAlpha(0);
-    Sprite* glow = Part(*root, "SuggestionGlow", "SuggestionGlow", 30);
+    // The glow sits behind the board's tiles, so that it shows as a rim around the tile.
+    Sprite* glow = Part(*root, "SuggestionGlow", "SuggestionGlow", -5);
     GameObject* rotator = GameObject::Create("Rotator", root).Get();
     // The arrow points along the rotator's x axis, half a cell out from the tile.
     Sprite* arrow = Part(*rotator, "SuggestionArrow", "SuggestionArrow", 31, {45, 0, 0});

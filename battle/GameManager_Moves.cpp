@@ -2,6 +2,8 @@
 // a match, the re-deal of a board on which none would (until one would and no run stands),
 // and the arrow that shows a possible move once the open board has waited its hint time.
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <string>
 
 #include "battle/BattleSound.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
+#include "profile/UserProfile.h"
 #include "shell/AudioConfig.h"
 #include "shell/UI_SoundMusicButtons.h"
 
@@ -178,28 +181,65 @@ Routine HintTimer(Handle<GameManager> self) {
 }
 }  // namespace
 
+namespace {
+// A tile of colour `type` at (column, row) of a board of colours stands in a run of three.
+bool StandsInRun(const std::array<Enums::TileType, Grid::CellCount>& types, int column, int row, Enums::TileType type) {
+    auto same = [&](int c, int r) {
+        return c >= 0 && c < Grid::GridCols && r >= 0 && r < Grid::GridRows &&
+               types[static_cast<std::size_t>(c + r * Grid::GridCols)] == type;
+    };
+    return (same(column - 2, row) && same(column - 1, row)) || (same(column - 1, row) && same(column + 1, row)) ||
+           (same(column + 1, row) && same(column + 2, row)) || (same(column, row - 2) && same(column, row - 1)) ||
+           (same(column, row - 1) && same(column, row + 1)) || (same(column, row + 1) && same(column, row + 2));
+}
+}  // namespace
+
 void GameManager::UpdateAllPossibleMatches(bool fullSearch) {
     AllPossibleMatches.clear();
-    static constexpr SelectionMoves kDirections[] = {SelectionMoves::Right, SelectionMoves::Up, SelectionMoves::UpRight,
-                                                      SelectionMoves::UpLeft};
-    for (qm::Tile* tile : qm::Grid::AllTiles()) {
+    // The trial swaps run on a copy of the board's colours: the run test compares colours
+    // only, so this finds what swapping the tiles' cells would, without moving them.
+    struct Direction {
+        SelectionMoves move;
+        int dc, dr;
+        bool diagonal;
+    };
+    static constexpr Direction kDirections[] = {{SelectionMoves::Right, 1, 0, false},
+                                                {SelectionMoves::Up, 0, 1, false},
+                                                {SelectionMoves::UpRight, 1, 1, true},
+                                                {SelectionMoves::UpLeft, -1, 1, true}};
+    const qm::Grid::TileArray tiles = qm::Grid::AllTiles();
+    std::array<Enums::TileType, qm::Grid::CellCount> types{};
+    for (int i = 0; i < qm::Grid::CellCount; ++i) {
+        const qm::Tile* t = tiles[static_cast<std::size_t>(i)];
+        types[static_cast<std::size_t>(i)] = t ? t->TileType : Enums::TileType::None;
+    }
+    const bool diagonals = UserProfile::IsDiagonals();
+    for (int index = 0; index < qm::Grid::CellCount; ++index) {
+        qm::Tile* tile = tiles[static_cast<std::size_t>(index)];
         if (!tile) continue;
-        for (SelectionMoves move : kDirections) {
-            if (!tile->CanSwipe(move)) continue;
-            qm::Tile* other = tile->GetTileByMove(move);
-            if (!other || !tile->IsMoveable() || !other->IsMoveable() || tile->TileType == other->TileType) continue;
-            const int mine = tile->BoardIndex(), theirs = other->BoardIndex();
-            tile->SwapTile(*other);
+        const int column = index % qm::Grid::GridCols, row = index / qm::Grid::GridCols;
+        for (const Direction& d : kDirections) {
+            if (d.diagonal && !diagonals) continue;
+            const int c = column + d.dc, r = row + d.dr;
+            if (c < 0 || c >= qm::Grid::GridCols || r >= qm::Grid::GridRows) continue;
+            const int theirs = c + r * qm::Grid::GridCols;
+            qm::Tile* other = tiles[static_cast<std::size_t>(theirs)];
+            // The neighbour must be selectable (Tile::CanSwipe), both must move, and a swap
+            // of one colour changes nothing.
+            if (!other || !other->Selectable() || !tile->IsMoveable() || !other->IsMoveable() ||
+                tile->TileType == other->TileType)
+                continue;
+            std::swap(types[static_cast<std::size_t>(index)], types[static_cast<std::size_t>(theirs)]);
             bool found = false;
-            if (IsTileMatched(*tile)) {
-                AllPossibleMatches.emplace_back(mine, move, tile);
+            if (StandsInRun(types, c, r, tile->TileType)) {
+                AllPossibleMatches.emplace_back(index, d.move, tile);
                 found = true;
             }
-            if ((fullSearch || !found) && IsTileMatched(*other)) {
-                AllPossibleMatches.emplace_back(theirs, Opposite(move), other);
+            if ((fullSearch || !found) && StandsInRun(types, column, row, other->TileType)) {
+                AllPossibleMatches.emplace_back(theirs, Opposite(d.move), other);
                 found = true;
             }
-            tile->SwapTile(*other);
+            std::swap(types[static_cast<std::size_t>(index)], types[static_cast<std::size_t>(theirs)]);
             if (found && !fullSearch) return;
         }
     }
@@ -214,15 +254,12 @@ bool GameManager::IsTileMatched(const qm::Tile& tile) {
     const int index = tile.BoardIndex();
     if (index < 0) return false;
     const qm::Grid::TileArray tiles = qm::Grid::AllTiles();
-    const int column = index % qm::Grid::GridCols, row = index / qm::Grid::GridCols;
-    auto same = [&](int c, int r) {
-        if (c < 0 || c >= qm::Grid::GridCols || r < 0 || r >= qm::Grid::GridRows) return false;
-        const qm::Tile* t = tiles[static_cast<std::size_t>(c + r * qm::Grid::GridCols)];
-        return t && t->TileType == tile.TileType;
-    };
-    return (same(column - 2, row) && same(column - 1, row)) || (same(column - 1, row) && same(column + 1, row)) ||
-           (same(column + 1, row) && same(column + 2, row)) || (same(column, row - 2) && same(column, row - 1)) ||
-           (same(column, row - 1) && same(column, row + 1)) || (same(column, row + 1) && same(column, row + 2));
+    std::array<Enums::TileType, qm::Grid::CellCount> types{};
+    for (int i = 0; i < qm::Grid::CellCount; ++i) {
+        const qm::Tile* t = tiles[static_cast<std::size_t>(i)];
+        types[static_cast<std::size_t>(i)] = t ? t->TileType : Enums::TileType::None;
+    }
+    return StandsInRun(types, index % qm::Grid::GridCols, index / qm::Grid::GridCols, tile.TileType);
 }
 
 void GameManager::CheckForSuggestion(bool reset) {

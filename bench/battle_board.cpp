@@ -4,6 +4,7 @@
 // the engine (board, claims, tile animations and their tweens; nothing is drawn and no
 // sound is loaded), timed only while claims, falls or tile animations are under way; the
 // board is dealt again, untimed, whenever it comes to rest.
+// Two smaller benchmarks time the possible-move search and one refill late in a chain.
 // Counters: budget_ratio is the average frame against the budget of 0.17 ms (2 % of a
 // 120 fps frame), p99_ratio, p999_ratio and worst_ratio the 99th and 99.9th percentile and
 // the slowest frame against it, busy_frames the frames timed
@@ -32,6 +33,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIRoot.h"
+#include "profile/UserProfile.h"
 #include "shell/Events.h"
 
 namespace {
@@ -147,6 +149,65 @@ void BM_BusyCascadeFrame(benchmark::State& state) {
     Log::SetEnabled(true);
 }
 BENCHMARK(BM_BusyCascadeFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The possible-move search of the end of every move and of the shuffle: the quick search on
+// a board without any move (every pair is tried: the worst case), and the full search of the
+// move hint on a dealt first board. Counter: budget_ratio of one search against the budget.
+void BM_PossibleMoveSearch(benchmark::State& state) {
+    Log::SetEnabled(false);
+    Board board = Open();
+    const bool full = state.range(0) != 0;
+    const Grid::TileArray tiles = Grid::AllTiles();
+    static const TT kNoMove[] = {TT::Red, TT::Yellow, TT::Blue, TT::Purple, TT::Green};
+    for (int i = 0; i < Grid::CellCount; ++i) {
+        const int column = i % Grid::GridCols, row = i / Grid::GridCols;
+        tiles[static_cast<std::size_t>(i)]->SetTileType(full ? TT::Randomize : kNoMove[(column + row) % 5], true);
+    }
+    if (full) board.manager->CleanFirstBoard();
+    UserProfile::SetIsDiagonals(true);
+    std::size_t found = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        board.manager->UpdateAllPossibleMatches(full);
+        found = GameManager::AllPossibleMatches.size();
+        benchmark::DoNotOptimize(found);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["moves_found"] = static_cast<double>(found);
+    state.counters["budget_ratio"] = seconds / static_cast<double>(state.iterations()) / kBudgetSeconds;
+    UserProfile::SetIsDiagonals(false);
+    Engine::ResetAll();
+    Log::SetEnabled(true);
+}
+BENCHMARK(BM_PossibleMoveSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One refill during play after a claim of the bottom three rows' middle columns, late in a
+// chain (MatchCount 10: up to 21 rolls of the new tiles while they make a run), with four
+// colours so that the rolls often make runs. Only BringTilesDown is timed; the falls run
+// untimed. Counter: budget_ratio of one refill against the budget.
+void BM_RefillLateInAChain(benchmark::State& state) {
+    Log::SetEnabled(false);
+    Board board = Open();
+    double total = 0;
+    for (auto _ : state) {
+        for (int row = 0; row < 3; ++row)
+            for (int column = 2; column < 5; ++column)
+                Grid::AllTiles()[static_cast<std::size_t>(column + row * Grid::GridCols)]->DisableTile();
+        GameManager::MatchCount = 10;
+        const auto start = std::chrono::steady_clock::now();
+        board.manager->BringTilesDown();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        while (board.manager->BringingDownCounter > 0) Engine::Frame(kFrame);
+        GameManager::RenewBoard();
+    }
+    GameManager::MatchCount = 0;
+    state.counters["budget_ratio"] = total / static_cast<double>(state.iterations()) / kBudgetSeconds;
+    Engine::ResetAll();
+    Log::SetEnabled(true);
+}
+BENCHMARK(BM_RefillLateInAChain)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
