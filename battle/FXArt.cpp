@@ -5,6 +5,9 @@
 
 #include "battle/AnimatedFXobj.h"
 #include "battle/CollectionFXobj.h"
+#include "battle/DamageFXobj.h"
+#include "battle/MultiplierFXobj.h"
+#include "battle/TextFXobj.h"
 #include "battle/FXManager.h"
 #include "battle/Fairy.h"
 #include "data/EnemyDB.h"
@@ -13,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/tween/TweenPosition.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -107,6 +111,45 @@ void BuildCollectionFX(GameObject& root) {
     c->Icon = icon->GetHandle<Sprite>();
 }
 
+Label* Text(GameObject& parent, const char* name, int depth, Vec3 offset) {
+    GameObject* o = GameObject::Create(name, &parent).Get();
+    o->transform().SetLocalPosition(offset);
+    auto* l = o->AddComponent<Label>();
+    l->SetFontSize(36);
+    l->SetDepth(depth);
+    return l;
+}
+
+void BuildDamageFX(GameObject& root) {
+    Sprite* glow = Part(root, "Glow", FXArt::CollectionAtlas, "FXGlow", 140);
+    auto* d = root.AddComponent<DamageFXobj>();
+    d->DamageFXlabels = {Text(root, "Front", 142, {0, 0, 0})->GetHandle<Label>(),
+                         Text(root, "Back", 141, {0, -3, 0})->GetHandle<Label>()};
+    d->Glow = glow->GetHandle<Sprite>();
+}
+
+void BuildMultiplierFX(GameObject& root) {
+    auto* fade = root.AddComponent<Widget>();
+    Sprite* glow = Part(root, "Glow", FXArt::CollectionAtlas, "FXGlow", 140);
+    auto* m = root.AddComponent<MultiplierFXobj>();
+    m->feedbackAlpha = fade->GetHandle<Widget>();
+    m->feedbackGlow = glow->GetHandle<Sprite>();
+    m->feedbackLabel = {Text(root, "Front", 142, {0, 0, 0})->GetHandle<Label>(),
+                        Text(root, "Back", 141, {0, -3, 0})->GetHandle<Label>()};
+}
+
+void BuildTextFX(GameObject& root) {
+    auto* fade = root.AddComponent<Widget>();
+    Sprite* glow = Part(root, "Glow", FXArt::CollectionAtlas, "FXGlow", 150);
+    auto* t = root.AddComponent<TextFXobj>();
+    t->Alpha = fade->GetHandle<Widget>();
+    t->TextFXlabels = {Text(root, "Front", 152, {0, 0, 0})->GetHandle<Label>(),
+                       Text(root, "Back", 151, {0, -4, 0})->GetHandle<Label>()};
+    t->Glow = glow->GetHandle<Sprite>();
+    t->AlphaCurve = AnimationCurve::Named("TextAlpha");
+    t->MoveCurve = AnimationCurve::Named("TextMove");
+}
+
 void BuildFairy(GameObject& root) {
     Sprite* glow = Part(root, "Glow", FXArt::FairyAtlas, "FairyGlow", 130);
     Sprite* body = Part(root, "Sprite", FXArt::FairyAtlas, "Fairy_idle_00", 131);
@@ -131,6 +174,9 @@ void FXArt::Register() {
     SpriteAtlas::Register(FairyAtlas, FairySprites());
     Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::AnimatedFXTemplate, BuildAnimatedFX);
     Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::CollectionTemplate, BuildCollectionFX);
+    Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::MultiplierTemplate, BuildMultiplierFX);
+    Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::DamageTemplate, BuildDamageFX);
+    Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::TextTemplate, BuildTextFX);
     Templates::Register(FairyTemplate, BuildFairy);
 }
 

@@ -16,7 +16,9 @@ class GameObject;
 // table and "token_<prefix>" and "fig_<prefix>" of the heroes loaded when it is
 // registered), their glow "FXGlow" and shadow "FXShadow";
 // "FairyAtlas" with "Fairy_idle_00" ... "_03", "Fairy_attack_00" ... "_05" and the fairy's
-// glow. Templates: "Prefabs/AnimatedFXobj", "Prefabs/CollectionFXobj" and "Prefabs/Fairy".
+// glow. Templates: "Prefabs/AnimatedFXobj", "Prefabs/CollectionFXobj", the battle's label
+// effects "Prefabs/MultiplierFXobj", "Prefabs/DamageFXobj" and "Prefabs/TextFXobj" (a front
+// and a back label over a glow), and "Prefabs/Fairy".
 class FXArt {
 public:
     static constexpr const char* AdditiveAtlas = "AdditiveFXAtlas";

@@ -6,6 +6,9 @@
 #include "battle/AnimatedFXobj.h"
 #include "battle/AnimationList.h"
 #include "battle/CollectionFXobj.h"
+#include "battle/DamageFXobj.h"
+#include "battle/MultiplierFXobj.h"
+#include "battle/TextFXobj.h"
 #include "battle/Hero.h"
 #include "battle/Tile.h"
 #include "data/ColorList.h"
@@ -105,7 +108,12 @@ FxSettings SettingsOf(FX type) {
 
 Handle<FXManager> FXManager::Instance() { return Slot(); }
 
-void FXManager::Awake() { Slot() = GetHandle<FXManager>(); }
+void FXManager::Awake() {
+    Slot() = GetHandle<FXManager>();
+    FeedbackList.clear();
+    FeedbackList.push_back("match_feedback");
+    for (int i = 2; i <= 23; ++i) FeedbackList.push_back("match_feedback" + std::to_string(i));
+}
 
 void FXManager::OnDestroy() {
     if (Slot().Get() == this || Slot().IsNull()) Slot().Reset();
@@ -114,8 +122,15 @@ void FXManager::OnDestroy() {
 void FXManager::Start() {
     FlyingFigCounter = 0;
     GameObject* nest = FxNest.Get() ? FxNest.Get() : &gameObject();
-    AnimatedFXPool = CreatePool<AnimatedFXobj>(AnimatedFXTemplate, nest, AnimatedFXPoolSize);
+    if (!VillageInScene) {
+        MultiplierFXPool = CreatePool<MultiplierFXobj>(MultiplierTemplate, nest, MultiplierFXPoolSize);
+        DamageFXPool = CreatePool<DamageFXobj>(DamageTemplate, nest, DamageFXPoolSize);
+        TextFXPool = CreatePool<TextFXobj>(TextTemplate, nest, static_cast<int>(FeedbackList.size()));
+    }
+    // The lobby's plus-amount labels (FeedbackFXPool) come with the collect feedback, which
+    // no scene has yet.
     CollectionPool = CreatePool<CollectionFXobj>(CollectionTemplate, nest, CollectionPoolSize);
+    AnimatedFXPool = CreatePool<AnimatedFXobj>(AnimatedFXTemplate, nest, AnimatedFXPoolSize);
 }
 
 void FXManager::Reset() {

@@ -14,6 +14,9 @@ namespace qm {
 
 class AnimatedFXobj;
 class CollectionFXobj;
+class DamageFXobj;
+class MultiplierFXobj;
+class TextFXobj;
 class GameObject;
 class HeroData;
 class Sprite;
@@ -26,8 +29,9 @@ class Sprite;
 //
 // Rules it keeps:
 // - Every effect object is made on the manager's first frame, from the templates
-//   "Prefabs/AnimatedFXobj" (50 copies) and "Prefabs/CollectionFXobj" (60), inactive under
-//   FxNest. An effect takes a free (inactive) copy, activates it and deactivates it at its
+//   "Prefabs/AnimatedFXobj" (50 copies) and "Prefabs/CollectionFXobj" (60) and, outside the
+//   lobby, "Prefabs/MultiplierFXobj" (6), "Prefabs/DamageFXobj" (8) and "Prefabs/TextFXobj"
+//   (one per greeting of FeedbackList, 23), inactive under FxNest. An effect takes a free (inactive) copy, activates it and deactivates it at its
 //   end, which gives it back; a full pool grows by half its size plus one, so no effect is
 //   ever refused for lack of objects.
 // - A sprite-sheet effect plays its frames once and gives its object back as soon as the
@@ -43,8 +47,13 @@ class FXManager : public PoolingHelper {
 public:
     static constexpr int AnimatedFXPoolSize = 50;
     static constexpr int CollectionPoolSize = 60;
+    static constexpr int MultiplierFXPoolSize = 6;
+    static constexpr int DamageFXPoolSize = 8;
     static constexpr const char* AnimatedFXTemplate = "AnimatedFXobj";
     static constexpr const char* CollectionTemplate = "CollectionFXobj";
+    static constexpr const char* MultiplierTemplate = "MultiplierFXobj";
+    static constexpr const char* DamageTemplate = "DamageFXobj";
+    static constexpr const char* TextTemplate = "TextFXobj";
 
     // A request as the callers made it, kept for the board's checks.
     struct Request {
@@ -78,7 +87,14 @@ public:
     // --- Pools (made on the first frame) ---
     Pool<AnimatedFXobj> AnimatedFXPool;
     Pool<CollectionFXobj> CollectionPool;
+    // Battle scenes only (no village in the scene).
+    Pool<MultiplierFXobj> MultiplierFXPool;
+    Pool<DamageFXobj> DamageFXPool;
+    Pool<TextFXobj> TextFXPool;
     bool alternateSound = true;
+    // The text keys of the combo greetings: "match_feedback", then "match_feedback2" to
+    // "match_feedback23".
+    std::vector<std::string> FeedbackList;
 
     // --- Sprite-sheet effects ---
     // One effect at a world position; returns at once.

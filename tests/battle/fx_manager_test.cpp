@@ -5,6 +5,7 @@
 #include "battle/Tile.h"
 #include "data/ColorList.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "tests/battle/fx_test_support.h"
 
@@ -45,6 +46,47 @@ TEST_F(FxManagerTest, PoolsAreMadeOnTheFirstFrameAndGrowByHalfPlusOne) {
     // A pool of 76 full grows by 39.
     for (int i = 0; i < 77; ++i) FXManager::ShowAnimatedFX(FX::Plin, {0, 0, 0});
     EXPECT_EQ(fx->AnimatedFXPool.size(), 115u);
+}
+
+TEST_F(FxManagerTest, TheBattlesLabelPoolsFollowTheGreetings) {
+    EXPECT_EQ(fx->MultiplierFXPool.size(), 6u);
+    EXPECT_EQ(fx->DamageFXPool.size(), 8u);
+    ASSERT_EQ(fx->FeedbackList.size(), 23u);
+    EXPECT_EQ(fx->FeedbackList.front(), "match_feedback");
+    EXPECT_EQ(fx->FeedbackList[1], "match_feedback2");
+    EXPECT_EQ(fx->FeedbackList.back(), "match_feedback23");
+    EXPECT_EQ(fx->TextFXPool.size(), 23u) << "one letter object per greeting";
+    EXPECT_EQ(Busy(fx->TextFXPool) + Busy(fx->DamageFXPool) + Busy(fx->MultiplierFXPool), 0);
+    for (int i = 0; i < 9; ++i) fx->FindPoolObj(&fx->DamageFXPool)->gameObject().SetActive(true);
+    EXPECT_EQ(fx->DamageFXPool.size(), 13u) << "8 + 8 / 2 + 1";
+    EXPECT_EQ(fx->DamageFXPool.back()->DamageFXlabels.size(), 2u);
+    EXPECT_EQ(fx->DamageFXPool.back()->DamageFXlabels[0]->gameObject().Parent(),
+              &fx->DamageFXPool.back()->gameObject())
+        << "a grown copy's labels are its own";
+}
+
+TEST(FxManagerLobby, TheLobbyHasNoBattleLabelPools) {
+    ResetBattle();
+    FXArt::Register();
+    FXManager* fx = nullptr;
+    SceneManager::Register(1, "Lobby", [&](Scene&) {
+        GameObject* root = UIRoot::Create("UI Root").Get();
+        fx = FXArt::CreateManager(root, nullptr);
+        fx->VillageInScene = true;
+    });
+    SceneManager::LoadScene(1);
+    Engine::RunFrames(2, kFrame);
+    ASSERT_NE(fx, nullptr);
+    EXPECT_TRUE(fx->MultiplierFXPool.empty());
+    EXPECT_TRUE(fx->DamageFXPool.empty());
+    EXPECT_TRUE(fx->TextFXPool.empty());
+    EXPECT_EQ(fx->AnimatedFXPool.size(), 50u);
+    EXPECT_EQ(fx->CollectionPool.size(), 60u);
+    AnimatedFXobj* poof = fx->GetAnimatedFXobj(FX::Poof);
+    ASSERT_NE(poof, nullptr);
+    EXPECT_EQ(poof->texture->AtlasName(), FXArt::RestaurantAtlas);
+    EXPECT_EQ(poof->texture->Depth(), 65);
+    ResetBattle();
 }
 
 TEST_F(FxManagerTest, AnEffectPlaysItsFramesOnceAndReturnsToThePool) {
