@@ -102,9 +102,8 @@ void BuildCreditsPage(GameObject& offset, UI_SettingsPopup& popup) {
     popup.creditsFader = page->GetHandle<Widget>();
     GameObject& p = page->gameObject();
     Title(p, LanguageManager::Get("settings_credits_title"), 392);
-    PopupLayout::AddLabel(p, "Text", LanguageManager::Get("settings_credits_text"), 32, {0, 250, 0}, 540, 6,
-                          PopupLayout::kInk)
-        ->SetPivot(Pivot::Top);
+    PopupLayout::AddLabel(p, "Text", LanguageManager::Get("settings_credits_text"), 32, {0, 80, 0}, 540, 6,
+                          PopupLayout::kInk);
     popup.creditsQuitButton = Button(p, "QuitButton", "popup_close", {0, -360, 0}, 260, "red");
 }
 
