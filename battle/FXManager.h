@@ -18,8 +18,10 @@ class DamageFXobj;
 class MultiplierFXobj;
 class TextFXobj;
 class GameObject;
+class Hero;
 class HeroData;
 class Sprite;
+class Tile;
 
 // The scene's short visual effects: sprite-sheet effects (puffs, sparkles, slashes,
 // lightning), the camera shake, the hit flash of a sprite, and the flying loot coins, enemy
@@ -119,6 +121,11 @@ public:
     void ShowLootFX(Vec3 position, int amount, Enums::BattleType battleType);
     // amount bubbles of the enemy family of type rising from startPos.
     void ShowBubble(Vec3 startPos, Enums::EnemyType type, int amount);
+    // A claimed tile's icon to each free hero of its colour (a heart to the health bar when
+    // the team is hurt).
+    static void ShowFlyingItemFX(const Tile& tile, int delay);
+    // One tile icon to one hero (no hero: a heart to the health bar).
+    void ShowFlyingItemFX(const Tile& tile, Hero* hero, int delay);
     // Reward icons from startPos to the counter at endPos; visual only, the caller grants.
     void ShowFlyingItemFX(Vec3 startPos, Vec3 endPos, int amount, Enums::ItemType type);
 
@@ -139,6 +146,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What a tile icon's flight needs of its tile, read when it is asked for.
+    struct TileFlight {
+        Enums::TileType colour = Enums::TileType::Red;
+        Enums::TileSpecialties specialty = Enums::TileSpecialties::Standard;
+        int multiplier = 1;
+        Vec3 position{0, 0, 0};
+        std::string outlinedIcon, plainIcon;
+    };
+    static TileFlight FlightOf(const Tile& tile);
+    void FlyTile(const TileFlight& flight, Hero* hero, int delay);
+
     // Lookups that may go through the board's pool lookup (as its claims do).
     CollectionFXobj* TakeCollection(bool throughBoard);
     void ApplyAtlas(Sprite& texture, bool additive);
@@ -146,6 +164,8 @@ private:
     Routine AnimatedFXSequence(Handle<AnimatedFXobj> obj, Enums::AnimatedFXtype type, Vec3 position);
     Routine LootCoin(Handle<CollectionFXobj> coin, Vec3 position, Enums::BattleType battleType);
     Routine Bubble(Handle<CollectionFXobj> bubble, Vec3 startPos, Enums::EnemyType type, int index);
+    Routine TileIcon(Handle<CollectionFXobj> icon, TileFlight flight, Handle<Hero> hero, int delay);
+    Routine HeartIcon(Handle<CollectionFXobj> icon, TileFlight flight, int delay);
     Routine RewardIcon(Handle<CollectionFXobj> icon, Vec3 startPos, Vec3 endPos, Enums::ItemType type, int count);
     static Routine BleachThenWhite(Handle<Sprite> sprite);
 

@@ -1,0 +1,150 @@
+// The effects manager's flights of claimed tiles: tile icons to the heroes of their colour
+// and hearts to the health bar.
+#include <string>
+
+#include "battle/AnimationList.h"
+#include "battle/BattleSound.h"
+#include "battle/BattleStatsProfile.h"
+#include "battle/CollectionFXobj.h"
+#include "battle/FXManager.h"
+#include "battle/HealthBar.h"
+#include "battle/Hero.h"
+#include "battle/LevelManager.h"
+#include "battle/Tile.h"
+#include "data/ColorList.h"
+#include "data/HeroDB.h"
+#include "data/Tuning.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
+#include "shell/AudioConfig.h"
+#include "shell/VectorX.h"
+
+namespace qm {
+
+namespace {
+using TT = Enums::TileType;
+
+void SetColour(const Handle<Sprite>& sprite, Color colour) {
+    if (Sprite* s = sprite.Get()) s->SetColor(colour);
+}
+// The sprite at its native size.
+void ShowSprite(const Handle<Sprite>& sprite, const std::string& name) {
+    if (Sprite* s = sprite.Get()) {
+        s->SetSpriteName(name);
+        s->MakePixelPerfect();
+    }
+}
+void Deactivate(const Handle<CollectionFXobj>& obj) {
+    if (CollectionFXobj* o = obj.Get()) o->gameObject().SetActive(false);
+}
+}  // namespace
+
+
+FXManager::TileFlight FXManager::FlightOf(const Tile& tile) {
+    TileFlight f;
+    f.colour = tile.TileType;
+    f.specialty = tile.Specialty();
+    f.multiplier = tile.Multiplier();
+    f.position = tile.HasOwner() ? tile.transform().Position() : Vec3{0, 0, 0};
+    f.outlinedIcon = HeroDB::GetTileIconPrefix(tile, true);
+    f.plainIcon = HeroDB::GetTileIconPrefix(tile, false);
+    return f;
+}
+
+void FXManager::ShowFlyingItemFX(const Tile& tile, int delay) {
+    const Vec3 at = tile.HasOwner() ? tile.transform().Position() : Vec3{0, 0, 0};
+    Note({Enums::AnimatedFXtype::None, at, tile.TileType, delay, Time::Now()});
+    FXManager* fx = Instance().Get();
+    if (!fx) return;
+    const TileFlight flight = FlightOf(tile);
+    if (tile.TileType != TT::Pink) {
+        int i = 0;
+        for (Hero* hero : LevelManager::GetHeroes(tile.TileType)) fx->FlyTile(flight, hero, delay + i++);
+    } else if (!BattleStatsProfile::IsHealthFull()) {
+        fx->FlyTile(flight, nullptr, delay);
+    }
+}
+
+void FXManager::ShowFlyingItemFX(const Tile& tile, Hero* hero, int delay) { FlyTile(FlightOf(tile), hero, delay); }
+
+void FXManager::FlyTile(const TileFlight& flight, Hero* hero, int delay) {
+    CollectionFXobj* icon = TakeCollection(true);
+    if (!icon) {
+        Log::Error("THIS POOL IS BROKEN: CollectionFX");
+        return;
+    }
+    const Handle<CollectionFXobj> h = icon->GetHandle<CollectionFXobj>();
+    icon->gameObject().SetActive(true);
+    icon->transform().SetPosition(flight.position);
+    if (hero && LevelManager::IsTileUnlocked(flight.colour))
+        StartCoroutine(TileIcon(h, flight, hero->GetHandle<Hero>(), delay));
+    else if (!hero && flight.colour == TT::Pink)
+        StartCoroutine(HeartIcon(h, flight, delay));
+    else
+        icon->gameObject().SetActive(false);
+}
+
+Routine FXManager::TileIcon(Handle<CollectionFXobj> icon, TileFlight flight, Handle<Hero> hero, int delay) {
+    CollectionFXobj* c = icon.Get();
+    Hero* receiver = hero.Get();
+    if (!c || !receiver) {
+        Deactivate(icon);
+        co_return;
+    }
+    const bool exploding = flight.specialty == Enums::TileSpecialties::Exploding;
+    float d = Tuning::TileIconFlyDuration + Tuning::TileIconFlyIncremental * static_cast<float>(delay);
+    if (exploding) d *= 1.5f;
+    SetColour(c->Glow, ColorList::GetHighlightColor(flight.colour, exploding ? 1.0f : 0.35f));
+    ShowSprite(c->Icon, exploding ? "Skill_" + Enums::ToString(flight.colour) : flight.outlinedIcon);
+    TweenPtr move = Tweens::Move(c->gameObject(), VectorX::AddOffsetY(10, receiver->transform().Position()), d)
+                        ->SetEase(AnimationList::FlyCollectionMove);
+    c->transform().SetLocalScale(0.5f);
+    Tweens::Scale(c->gameObject(), 2, 0.8f * d)->SetEase(AnimationList::FlyCollectionScale);
+    if (Sprite* s = c->Icon.Get()) WidgetTweens::Alpha(*s, 1, 0.95f * d)->SetEase(AnimationList::FlyCollectionAlpha);
+    co_await Tweens::WaitForCompletion(move);
+
+    c = icon.Get();
+    if (!c) co_return;
+    co_await BleachThenWhite(c->Icon);
+    BattleStatsProfile::ClaimTileStat(flight.colour, flight.multiplier);
+    if (Hero* h = hero.Get()) {
+        h->AbsorbTile();
+        h->UpdateDamageFeedback(0);
+    }
+    Deactivate(icon);
+}
+
+Routine FXManager::HeartIcon(Handle<CollectionFXobj> icon, TileFlight flight, int delay) {
+    Sprite* bar = HealthBar::HealthBarIcon.Get();
+    CollectionFXobj* c = icon.Get();
+    if (!bar || !c) {
+        if (!bar) Log::Warning("HealthBarIcon is null");
+        Deactivate(icon);
+        co_return;
+    }
+    const float d = Tuning::TileIconFlyDuration * 1.5f + static_cast<float>(delay) / 10.0f;
+    SetColour(c->Glow, ColorList::GetHighlightColor(TT::Pink, 0.2f));
+    ShowSprite(c->Icon, flight.plainIcon);
+    TweenPtr move = Tweens::Move(c->gameObject(), bar->transform().Position(), d)->SetEase(AnimationList::FlyCollectionMove);
+    c->transform().SetLocalScale(0.5f);
+    Tweens::Scale(c->gameObject(), 2, 0.8f * d)->SetEase(AnimationList::FlyCollectionScale);
+    if (Sprite* s = c->Icon.Get()) WidgetTweens::Alpha(*s, 1, 0.95f * d)->SetEase(AnimationList::FlyCollectionAlpha);
+    co_await Tweens::WaitForCompletion(move);
+
+    c = icon.Get();
+    if (!c) co_return;
+    co_await BleachThenWhite(c->Icon);
+    if ((c = icon.Get())) c->transform().SetLocalScale(1);
+    if (Sprite* b = HealthBar::HealthBarIcon.Get()) {
+        Tweens::Complete(&b->gameObject());
+        Tweens::PunchScale(b->gameObject(), 0.5f, 0.4f, 10, 1);
+        WidgetTweens::ColorTo(*b, ColorList::Bleach(), Color::White(), 0.3f);
+    }
+    BattleSound::Play(AudioConfig::TickHigh);
+    Deactivate(icon);
+}
+
+}  // namespace qm
