@@ -84,6 +84,30 @@ void BM_WriteProfileText(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteProfileText)->Unit(benchmark::kMicrosecond);
 
+// A sale of tokens changes tokens, XP and gold through their setters, each of which saves on
+// its own; the operation holds those saves and writes the profile once. Each iteration gives
+// a late-game hero tokens (not timed) and sells them; saves_per_op counts the saves written.
+void BM_SellTokensLateGame(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / ("qm_bench_sell_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    qm::Log::SetEnabled(false);
+    qm::Preferences::Open((dir / "prefs.db").string());
+    LoadLateGame();
+    const int savesBefore = qm::UserProfile::SavesWritten();
+    for (auto _ : state) {
+        state.PauseTiming();
+        qm::UserProfile::AddTokens(0, 40, false);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(qm::UserProfile::SellTokens(0, 100, 2));
+    }
+    state.counters["saves_per_op"] =
+        static_cast<double>(qm::UserProfile::SavesWritten() - savesBefore) / static_cast<double>(state.iterations());
+    qm::Preferences::Close();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_SellTokensLateGame)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

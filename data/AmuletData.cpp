@@ -5,7 +5,9 @@
 #include "data/AmuletDB.h"
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
+#include "platform/core/Log.h"
 #include "profile/UserProfile.h"
+#include "shell/GeneralManager.h"
 
 namespace qm {
 
@@ -60,12 +62,25 @@ bool AmuletData::IsReadyToUpgrade() const {
     return true;
 }
 
-void AmuletData::Upgrade() {
+bool AmuletData::Upgrade() {
+    const int price = IsLeveledOut() ? 0 : UpgradeCost();
+    if (IsMaxedOut() || !IsReadyToUpgrade() || UserProfile::DarkGold() < price) {
+        Log::Warning("AmuletData.Upgrade: the amulet of class " + std::to_string(Enums::ToInt(Class)) +
+                     " cannot be upgraded now");
+        return false;
+    }
     const std::map<Enums::LevelDrop, int> requirements = AmuletRequirements();
+    UserProfile::SaveScope once;
+    const int before = UserProfile::GetAmuletLv(Class);
+    GeneralManager::materialCostPotID = DataUpEnums::CostPotID::AmuletUpgrade;
+    GeneralManager::AmuletID = Enums::ToInt(Class);
+    GeneralManager::AmuletBeforeLv = before;
+    GeneralManager::AmuletAfterLv = before + 1;
     UserProfile::ConsumeRecipeItems(requirements, false);
-    if (!IsLeveledOut()) UserProfile::SetDarkGold(UserProfile::DarkGold() - UpgradeCost());
+    if (!IsLeveledOut()) UserProfile::SetDarkGold(UserProfile::DarkGold() - price);
     UserProfile::UpgradeAmulet(Class);
     LoadStats(Class);
+    return true;
 }
 
 float AmuletData::GetBoost(bool nextRune) const {

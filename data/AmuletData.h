@@ -35,9 +35,10 @@ public:
     int UpgradeCost() const;
     // Every gemstone of the next upgrade is in stock (dark gold is not part of this test).
     bool IsReadyToUpgrade() const;
-    // Takes the gemstones and dark gold and raises the amulet one level. The caller checks
-    // readiness and dark gold first.
-    void Upgrade();
+    // Takes the gemstones and dark gold and raises the amulet one level, reporting each
+    // gemstone spent; saves once. False, with nothing taken, when the amulet is maxed out or
+    // the player lacks a gemstone or the dark gold.
+    bool Upgrade();
     // The stat multiplier now, or after the next upgrade.
     float GetBoost(bool nextRune) const;
 

@@ -86,7 +86,6 @@ struct ProfileState {
     LocalDateTime dailyGiftTime = ProfileText::MinDateTime();
     int chestCounter = 0, chestLevel = 0, chestsOpenedCounter = 0;
     int hourlyGiftSecs = 0, dailyGiftSecs = 0;
-    int lootRefreshCounter = 0;
 
     // Guides, offers and options.
     Enums::TutorialMoment tutorialMomentState = Enums::TutorialMoment::None;
@@ -106,6 +105,10 @@ struct ProfileState {
     bool loading = false;
     std::vector<UserProfile::Repair> repairs;
     std::string saveText;
+    // Open UserProfile::SaveScope objects, a save asked for inside them, saves written.
+    int saveScopes = 0;
+    bool savePending = false;
+    int savesWritten = 0;
 
     static std::vector<int> Zeros() { return std::vector<int>(static_cast<std::size_t>(std::max(0, Tuning::MaxStages)), 0); }
 };

@@ -74,11 +74,6 @@ std::vector<int>& ChaptersOf(Enums::ModeType book) {
     return s.chapterProgress;
 }
 
-std::vector<UserProfile::LevelProgress> Records(const UserProfile::Book& book, Enums::StageType stage) {
-    auto it = book.find(stage);
-    return it == book.end() ? std::vector<UserProfile::LevelProgress>{} : it->second;
-}
-
 int CountRecords(const UserProfile::Book& book) {
     int n = 0;
     for (const auto& [stage, records] : book) n += static_cast<int>(records.size());
@@ -167,10 +162,6 @@ void UserProfile::SetXPLevel(int value) { StoreAndSave(S().xplevel, std::min(val
 
 int UserProfile::XpRequired() { return Tuning::XpRequirement + Tuning::XpReqIncremental * (S().xplevel - 1); }
 
-// The level-up test. The staged XP report it also flushes belongs to the global manager's
-// report statics, which are not built yet.
-bool UserProfile::IsLevelingUp() { return S().xp >= XpRequired(); }
-
 int UserProfile::Keys() { return S().keys; }
 void UserProfile::SetKeys(int value) { StoreAndSave(S().keys, Clamp0(value)); }
 int UserProfile::GemKeys() { return S().gemKeys; }
@@ -248,16 +239,6 @@ bool UserProfile::IsShootUpPayGuideOver() { return S().isShootUpPayOver; }
 void UserProfile::SetIsShootUpPayGuideOver(bool value) { S().isShootUpPayOver = value; }
 
 // ---- Campaign books ----
-
-std::vector<UserProfile::LevelProgress> UserProfile::GetLevelProgress(Enums::StageType stage, bool) {
-    return Records(BookOf(Enums::ModeType::Current), stage);
-}
-
-std::vector<UserProfile::LevelProgress> UserProfile::GetLevelProgress(Enums::StageType stage, Enums::LevelMode mode,
-                                                                       bool) {
-    if (StateManager::DarkMode()) return Records(S().levelProgressDark, stage);
-    return Records(mode == Enums::LevelMode::Normal ? S().levelProgressNormal : S().levelProgressLight, stage);
-}
 
 const UserProfile::Book& UserProfile::LevelBook(Enums::ModeType book) { return BookOf(book); }
 
@@ -354,10 +335,6 @@ bool UserProfile::IsDarkModeReadyToUnlock() {
 
 bool UserProfile::IsDarkModeUnlocked() { return IsDarkModeReadyToUnlock() || IsDarkModeTutorialized(); }
 
-// The saved counters are kept by level drop ("refreshTokens"); until the battle's hand-over
-// names the selected drop, the count of the drop on screen is held here for the run.
-int UserProfile::GetLootRefreshCounter() { return S().lootRefreshCounter; }
-void UserProfile::SetLootRefreshCounter(int value) { S().lootRefreshCounter = Clamp0(value); }
 
 // ---- Heroes and their items ----
 
@@ -376,10 +353,6 @@ void UserProfile::SetHeroProgress(int heroIndex, HeroProgress progress) {
 
 bool UserProfile::IsCharacterUnlocked(int heroIndex) { return S().heroProgress.Contains(heroIndex); }
 
-std::vector<int> UserProfile::Deck() { return S().deck; }
-void UserProfile::SetDeck(std::vector<int> deck) { StoreAndSave(S().deck, std::move(deck)); }
-std::vector<int> UserProfile::DarkDeck() { return S().darkdeck; }
-void UserProfile::SetDarkDeck(std::vector<int> deck) { StoreAndSave(S().darkdeck, std::move(deck)); }
 std::vector<int> UserProfile::ArenaDeck() { return S().arenadeck; }
 void UserProfile::SetArenaDeck(std::vector<int> deck) { StoreAndSave(S().arenadeck, std::move(deck)); }
 
@@ -393,38 +366,7 @@ int UserProfile::GetEvoDropCounter(Enums::Evos evo) { return S().evoDropCounter.
 
 int UserProfile::GetRecipeItem(Enums::LevelDrop index) { return S().recipeItems.Get(Enums::ToInt(index), 0); }
 
-void UserProfile::AddRecipeItem(Enums::LevelDrop index, int amount, bool save) {
-    const int key = Enums::ToInt(index);
-    const int stock = Clamp0(S().recipeItems.Get(key, 0) + amount);
-    if (stock == 0)
-        S().recipeItems.Remove(key);
-    else
-        S().recipeItems.Set(key, stock);
-    if (save) Save();
-}
-
-void UserProfile::ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool autosave) {
-    for (const auto& [drop, amount] : items) {
-        int* stock = S().recipeItems.Find(Enums::ToInt(drop));
-        if (!stock) continue;
-        if (*stock <= amount)
-            S().recipeItems.Remove(Enums::ToInt(drop));
-        else
-            *stock -= amount;
-    }
-    if (autosave) Save();
-}
-
 int UserProfile::GetSpriterRains(int index) { return S().spriterRains.Get(index, 0); }
-
-void UserProfile::AddSpriterRains(int index, int amount, bool save) {
-    const int stock = Clamp0(S().spriterRains.Get(index, 0) + amount);
-    if (stock == 0)
-        S().spriterRains.Remove(index);
-    else
-        S().spriterRains.Set(index, stock);
-    if (save) Save();
-}
 
 int UserProfile::GetAmuletRawLevel(Enums::HeroClass amuletClass) { return S().amulets.Get(amuletClass, -1); }
 int UserProfile::GetAmuletLv(Enums::HeroClass amuletClass) { return GetAmuletRawLevel(amuletClass); }
@@ -434,14 +376,6 @@ void UserProfile::SetAmuletRawLevel(Enums::HeroClass amuletClass, int rawLevel) 
         S().amulets.Remove(amuletClass);
     else
         S().amulets.Set(amuletClass, rawLevel);
-    Save();
-}
-
-void UserProfile::UpgradeAmulet(Enums::HeroClass amuletClass) {
-    if (int* level = S().amulets.Find(amuletClass))
-        ++*level;
-    else
-        S().amulets.Set(amuletClass, 0);
     Save();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "arena/UI_ArenaShopItem.h"
@@ -105,13 +106,16 @@ public:
     static void SetEnergyTime(const LocalDateTime& value);
     // EnergyStartNew + XpRewardEnergyCap x (XPLevel - 1).
     static int EnergyMax();
-    // XP is stored unclamped; every set asks IsLevelingUp.
+    // XP is stored unclamped; every set asks IsLevelingUp (and may open the lobby's level-up
+    // popup); see the progress block for the level-up itself.
     static int XP();
     static void SetXP(int value);
     static int XPLevel();
     static void SetXPLevel(int value);
     // XpRequirement + XpReqIncremental x (XPLevel - 1).
     static int XpRequired();
+    // True when the XP reaches XpRequired below level 99 (and stages the level reached);
+    // otherwise sends the staged XP report, if one is staged, and clears it.
     static bool IsLevelingUp();
     static int Keys();
     static void SetKeys(int value);
@@ -215,7 +219,8 @@ public:
     static bool IsDarkModeReadyToUnlock();
     static bool IsDarkModeUnlocked();
     static bool IsDarkModeTutorialized();
-    // Refresh count of the Light loot on screen.
+    // Paid loot refreshes of the selected level's drop (LevelManager::SelectedLevelDrop) in
+    // the Light book's period; setting does not save.
     static int GetLootRefreshCounter();
     static void SetLootRefreshCounter(int value);
 
@@ -225,10 +230,13 @@ public:
     static std::map<int, HeroProgress> GetHeroProgress();
     static void SetHeroProgress(int heroIndex, HeroProgress progress);
     static bool IsCharacterUnlocked(int heroIndex);
+    // The light and dark teams; a missing or empty one is rebuilt on read (RecreateDeck,
+    // "RecreateDeck!!!"). Setting refreshes an open team editor first, then saves.
     static std::vector<int> Deck();
     static void SetDeck(std::vector<int> deck);
     static std::vector<int> DarkDeck();
     static void SetDarkDeck(std::vector<int> deck);
+    // The arena team as stored; never repaired.
     static std::vector<int> ArenaDeck();
     static void SetArenaDeck(std::vector<int> deck);
     // First team and first heroes: every hero of the light table with UnlockAt 0 is unlocked,
@@ -243,18 +251,20 @@ public:
     static void SetEvo(Enums::Evos evo, int amount);
     static int GetEvoDropCounter(Enums::Evos evo);
     static int GetRecipeItem(Enums::LevelDrop index);
-    // Adds to the stock, which never goes below 0; saves when asked.
+    // Adds to the stock, which never goes below 0, reporting with the staged material and
+    // spice ids; saves when asked.
     static void AddRecipeItem(Enums::LevelDrop index, int amount, bool save);
-    // Subtracts each amount; a stock not larger than the amount is removed, a drop not in
-    // stock is left alone.
-    static void ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool autosave);
+    // Spends every amount, reporting with the staged cost ids, or, when any item is short,
+    // spends nothing, reports nothing and returns false (the staged ids are cleared either way).
+    static bool ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool autosave);
     static int GetSpriterRains(int index);
+    // Adds spirit rain (never below 0), reporting with the staged id; saves when asked.
     static void AddSpriterRains(int index, int amount, bool save);
     // Raw amulet level of a class (tier x 5 + level); -1 when the class has none.
     static int GetAmuletRawLevel(Enums::HeroClass amuletClass);
     static int GetAmuletLv(Enums::HeroClass amuletClass);
     static void SetAmuletRawLevel(Enums::HeroClass amuletClass, int rawLevel);
-    // Raw level + 1, or 0 when the class had none; saves.
+    // Raw level + 1, or 0 when the class had none; reports the level change; saves.
     static void UpgradeAmulet(Enums::HeroClass amuletClass);
 
     // ---- Possible drops ----
@@ -359,6 +369,151 @@ public:
 
     // Back to a brand-new profile as before loading (tests); nothing is saved.
     static void Reset();
+
+    // =====================================================================================
+    // Progress: campaign books, teams, XP levels, level drops, hero growth, amulets, spirit,
+    // evo materials and recipe items (UserProfileCampaign / Decks / Xp / Drops / Heroes /
+    // Amulets .cpp). Every operation that changes the profile saves it exactly once, at its
+    // end; an operation the player cannot pay for returns false and changes nothing.
+    // =====================================================================================
+
+    // ---- Campaign books: reads ----
+    // The active book: Dark in dark mode, else Normal in level mode Normal, else Light.
+    static const Book& ActiveLevelProgress();
+    // The book of a level mode: Dark in dark mode, else Normal for Normal, else Light.
+    static const Book& GetLevelProgress(Enums::LevelMode type);
+    // The Light, Normal or Dark records of a stage; empty when it is not open. The Light read
+    // of Forest runs the loot check when asked.
+    static std::vector<LevelProgress> GetLevelProgress_Light(Enums::StageType stage, bool checkloot);
+    static std::vector<LevelProgress> GetLevelNormalProgress(Enums::StageType stage);
+    static std::vector<LevelProgress> GetLevelDarkProgress(Enums::StageType stage);
+    static bool IsStageOpen(const Book& book, Enums::StageType stage);
+    // Open stages in key order.
+    static std::vector<Enums::StageType> UnlockedStages();
+    static std::vector<Enums::StageType> UnlockedStages_Light();
+    static std::vector<Enums::StageType> UnlockedStages_Normal();
+    static std::vector<Enums::StageType> UnlockedStages_Dark();
+    // The record of the battle's current level (LevelManager), or a fresh default record
+    // that is not stored.
+    static LevelProgress GetCurrentLevelProgress();
+    static LevelProgress GetCurrentDarkLevelProgress();
+    static LevelProgress GetCurrentNormalLevelProgress();
+    static int GetCurrentLevelStar();
+    // The current level was cleared before in the active book.
+    static bool IsCurrentLevelUnlocked();
+    static bool GetIsDark(Enums::ModeType mode);
+    // True while the chapter's reward is still due in the selected book (the name is the
+    // screens' own: "given" reads as "to be given").
+    static bool IsChapterRewardGiven(int chapterIndex, Enums::LevelMode mode);
+    // The running number of the current level: Light levels from 1, Normal levels after the
+    // Light ones, Dark levels + 1000; 1 in level mode Difficult. The stored level mode is
+    // used, not `mode`.
+    static int GetCurrentLevelIndex(bool isDark, Enums::LevelMode mode);
+    // Level-mode gates: the "Normal" switch and LightModeMaxLevel cleared Light (Normal) levels.
+    static bool LevelNormalUnlock();
+    static bool LevelDifficultUnlock();
+    // Dark boss levels cleared; 0 while dark mode is locked.
+    static int GetDarkChapterProgressIndex();
+    // Records of the active book / 255, computed once per run when first positive.
+    static float OverallLevelProgress();
+    // False in level mode Difficult outside dark mode: it has no book of its own, so its
+    // battles are not offered and its wins are not recorded.
+    static bool IsLevelModePlayable();
+
+    // ---- Campaign books: changes ----
+    // Records a win of the current level with its best stars; false (nothing recorded, no
+    // save) when the stage is not open, the level is not the next one to clear, the stars
+    // are outside 1-3 or level mode Difficult is selected.
+    static bool BeatLevel(int stars);
+    // Opens stage currentStageIndex + 1 (a campaign stage) in the active book; saves.
+    static void UnlockNextStage(int currentStageIndex);
+    // Opens Forest in the Normal book; saves.
+    static void UnlockNewMode();
+    // One more chapter of a stage in the selected chapter array; saves.
+    static void UnlockChapter(Enums::StageType stage);
+    // Pays a chapter's gems once per book; false (nothing paid, no save) when already paid.
+    static bool GiveChapterReward(int chapterIndex);
+    // Stores another level mode and raises the level-mode notice; no profile save.
+    static void ChangeLevelMode(Enums::LevelMode mode);
+    // Debug tool: the stars of the levelIndex-th Light / Normal record; counters untouched.
+    static void DebugForStar(int levelIndex, int stars);
+
+    // ---- Teams ----
+    // Rebuilds the light or dark team from the strongest unlocked heroes (at most five).
+    static void RecreateDeck(bool autosave, bool isDark);
+    // The team a battle of the coming kind plays with (arena, dark or light), or an empty
+    // list with a warning when it holds fewer than three heroes: such a team never reaches
+    // a battle.
+    static std::vector<int> GetBattleDeck(bool arena);
+
+    // ---- XP levels ----
+    static constexpr int XpLevelCap = 99;
+    // One level-up with its grants (gems, a full energy refill on top, one key), lobby
+    // refreshes and report; saves. False at level 99 or without the XP for it.
+    static bool LevelUpXP();
+    // The same grants without the lobby steps (the results screen's popup).
+    static bool LevelUpXPInGameplay();
+
+    // ---- Level drops and loot timers ----
+    // Seconds left in the Light / Normal / Dark loot period (negative once it ran out).
+    static int RefreshSecs();
+    static int RefreshNormalSecs();
+    static int RefreshDarkSecs();
+    static int RefreshSecsForLevelMode(Enums::LevelMode mode);
+    // Resets every book whose period has run out.
+    static void CheckForLootRefresh();
+    // Period resets: every drop of the book available again, the timer stamped now, the
+    // side's daily market rolled (not for the tutorial, nor for Normal), counter cleared; saves.
+    static void ResetLootTimer(bool tutorial);
+    static void ResetLootTimer(Enums::LevelMode type, bool tutorial);
+    static void ResetNormalLootTimer(bool tutorial);
+    static void ResetDarkLootTimer(bool tutorial);
+
+    // ---- Hero growth ----
+    static int GetHeroStars(int heroIndex);  // 0 when not owned
+    static int GetHeroLevel(int heroIndex);  // 1 when not owned
+    // Tokens / figurines granted, in the given order, reported with the staged ids.
+    static void AddTokens(int heroIndex, int amount, bool autosave);
+    static void AddTokens(const std::vector<std::pair<Enums::LevelDrop, int>>& tokens, bool autosave);
+    // Figurines of a locked hero; an owned hero gets RepeatedFigurineTokenConversion tokens each.
+    static void AddFigurines(int heroIndex, int amount, bool autosave);
+    static void AddFigurines(const std::vector<std::pair<int, int>>& figs, bool autosave);
+    // After an unlock: the leftover figurines become tokens and the entry goes; saves.
+    static void ConsumeFigurinesAndAddTokens(int heroIndex, int tokensAdded);
+    // Unlocks a hero without a record (it needs its figurines), else evolves it by one star
+    // (it needs its level cap, a star to go and every evo material); false when refused.
+    static bool UpgradeHeroStars(int heroIndex);
+    // One level / UI_CharacterInfo::MultiCounter levels for tokens and gold (dark gold for a
+    // dark hero); false when the hero is not owned, the levels pass its cap or it cannot pay.
+    static bool UpgradeHeroLevel(int heroIndex);
+    static bool UpgradeHeroMultipleLevels(int heroIndex);
+    // Sells every token of a hero for gold and XP; false when it has none.
+    static bool SellTokens(int heroIndex, int gold, int xp);
+
+    // ---- Spirit, evo materials and recipe items ----
+    // Spends spirit rain and gold for levelNum spirit levels; false when either is short.
+    static bool UpgradeSpriterMultipleLevels(const std::vector<std::pair<int, int>>& spriterRainDic, int levelNum,
+                                             int goldNum);
+    static void AddEvo(Enums::Evos evo, int amount, bool autoSave);
+    static void AddEvos(const std::vector<std::pair<Enums::Evos, int>>& evos, bool autoSave);
+    static int GetEvoCounter(Enums::Evos evo);
+    // Counts one stall collection; every EvoRequirementAmount-th grants stallStars evo
+    // materials (true) and starts the count again; saves.
+    static bool AddToEvoCounter(Enums::Evos evo, int stallStars);
+    static void AddRecipeItem(const std::vector<std::pair<Enums::LevelDrop, int>>& items, bool autosave);
+
+    // ---- Saving ----
+    // Saves written since the run began (tests and benchmarks count them).
+    static int SavesWritten();
+    // While one exists, saves are held and written once when the outermost one ends (if any
+    // was asked for), so that an operation built from saving steps saves once.
+    class SaveScope {
+    public:
+        SaveScope();
+        ~SaveScope();
+        SaveScope(const SaveScope&) = delete;
+        SaveScope& operator=(const SaveScope&) = delete;
+    };
 };
 
 }  // namespace qm

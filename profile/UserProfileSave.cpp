@@ -347,6 +347,11 @@ void UserProfile::Save() {
     ProfileState& s = Profile();
     // A load saves once, when every member has its value.
     if (s.loading) return;
+    if (s.saveScopes > 0) {
+        s.savePending = true;
+        return;
+    }
+    ++s.savesWritten;
     WriteProfile(s.saveText);
     // The publisher-storage copy goes first so that the preference commit at the end of the
     // preference copy holds both: a save cut off at any point leaves both copies as one

@@ -1,13 +1,29 @@
 #pragma once
+#include <string>
 
 namespace qm {
 
-// The engine-analytics reporter of game moments. Until event reporting is built it carries
-// only the report the player profile sends when it unlocks a hero.
+// The engine-analytics reporter of game moments. Each report sends its events to the engine
+// analytics in the order given, with the parameter keys exactly as the dashboards know them
+// (including "overal_progress"). Only the reports of the player profile are here so far.
 class AnalyticsManager {
 public:
+    // The team's power that the reports carry as "team_power" (written by the team editor).
+    static inline int TeamPower = 0;
+
     // "Hero_Unlock" {"hero_name", "xp_level"}.
     static void ReportHeroUnlock(int heroIndex);
+    // "Hero_Evolution" {"hero_name", "hero_stars", "xp_level"}.
+    static void ReportHeroEvolution(int heroIndex, int stars);
+    // "Hero_Upgrade" {"hero_name", "gold_cost", "xp_level", "overal_progress"}, then, when
+    // goldCost is above 0, "Gold_Spent" {"Hero_Upgrade": goldCost}.
+    static void ReportHeroUpgrade(const std::string& heroName, int goldCost);
+    // "Level_Beat_FirstTime" / "Level_Rebeat" {"level", "team_power", "xp_level"}: the first
+    // and a repeated win of the current level.
+    static void ReportLevelBeatFirstTime();
+    static void ReportLevelRetried();
+    // "XP_Level_Up" {"xp_level", "overal_progress"}.
+    static void ReportXPLevelUp();
 };
 
 }  // namespace qm

@@ -35,8 +35,8 @@ void Quillmoor_DataUpLoading::UpLoadingDataForEnergy(int changeNum, DataUpEnums:
                                                      DataUpEnums::AddPotID additionId, int beforeChangeNum,
                                                      int afterChangeNum) {
     Keep(energyReports_, EnergyReport{changeNum, costId, additionId, beforeChangeNum, afterChangeNum});
-    Log::Info("REPORT Energy " + std::to_string(changeNum) + " from " + std::to_string(beforeChangeNum) + " to " +
-              std::to_string(afterChangeNum));
+    KeepReport("Energy", {changeNum, static_cast<int>(costId), static_cast<int>(additionId), beforeChangeNum,
+                    afterChangeNum});
 }
 
 void Quillmoor_DataUpLoading::UpLoadingDataForEnergyPopOpen(int, int, int, int, DataUpEnums::WindowIDBeforeOpen) {
@@ -55,6 +55,7 @@ void Quillmoor_DataUpLoading::UpLoadingDataForXpPopupOpen(int, int) {
 }
 
 void Quillmoor_DataUpLoading::Reset() {
+    GetInstance().reports_.clear();
     GetInstance().energyReports_.clear();
     GetInstance().popupOpenings_.clear();
     GetInstance().chestInfoOpenings_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reporting/DataUpEnums.h"
@@ -44,10 +45,72 @@ public:
     // The latest popup openings by event name ("EnergyPopOpen", "ShopOpen", "XpPopupOpen").
     const std::vector<std::string>& PopupOpenings() const { return popupOpenings_; }
 
+    // ---- Resource and progress reports of the profile's operations ----
+    // Each is kept in order in Reports() and recorded as an analytics call of the service
+    // "dataup" named by its event, so that one ordered record holds it beside the analytics
+    // events and user properties of the same operation.
+    using CostPotID = DataUpEnums::CostPotID;
+    using AddPotID = DataUpEnums::AddPotID;
+    void UpLoadingDataForGold(int changeNum, CostPotID costId, AddPotID additionId, int beforeChangeNum,
+                              int afterChangeNum);
+    void UpLoadingDataForGem(int changeNum, CostPotID costId, AddPotID additionId, int beforeChangeNum,
+                             int afterChangeNum);
+    void UpLoadingDataForXP(int changeNum, CostPotID costId, AddPotID additionId, int beforeChangeNum,
+                            int afterChangeNum);
+    void UpLoadingDataForSpriterRain(int changeNum, CostPotID costId, AddPotID additionId, int beforeChangeNum,
+                                     int afterChangeNum);
+    void UpLoadingDataForToken(int heroTokenId, int changeNum, CostPotID costId, AddPotID additionId,
+                               int beforeChangeNum, int afterChangeNum, int heroID, int heroBeforeLevel,
+                               int heroAfterLevel);
+    void UpLoadingDataForFig(int heroID, int changeNum, CostPotID costId, AddPotID additionId, int beforeChangeNum,
+                             int afterChangeNum);
+    void UpLoadingDataForEVO(int evoid, int changeNum, CostPotID costId, AddPotID additionId, int beforeChangeNum,
+                             int afterChangeNum, int heroID, int heroBeforeStar, int heroAfterStar);
+    void UpLoadingDataForSpice(int spiceID, int changeNum, CostPotID costId, AddPotID additionId,
+                               int beforeChangeNum, int afterChangeNum, int storeID, int storeBeforeStar,
+                               int storeAfterStar);
+    void UpLoadingDataForMaterial(int materialid, int changeNum, CostPotID costId, AddPotID additionId,
+                                  int beforeChangeNum, int afterChangeNum, int runeID, int runeBeforeStar,
+                                  int runeAfterStar);
+    void UpLoadingDataForLevelUp(int beforeChangeNum, int afterChangeNum, int maxLevelIDLight, int maxLevelIDDark);
+    void UpLoadingDataForHeroUp(int beforeChangeNum, int afterChangeNum, int maxLevelIDLight, int maxLevelIDDark,
+                                int heroID, int tokenMutilNum, int goldNum);
+    void UpLoadingDataForHeroUnlock(int maxLevelIDLight, int maxLevelIDDark, int heroID, int tokenMutilNum);
+    void UpLoadingDataForHeroUpStar(int beforeChangeNum, int afterChangeNum, int maxLevelIDLight,
+                                    int maxLevelIDDark, int heroID);
+    void UpLoadingDataForRuneLevelUp(int beforeChangeNum, int afterChangeNum, int maxLevelIDLight,
+                                     int maxLevelIDDark, int rune);
+    // subSpriterRain: the spirit-rain balances after the spend, kind -> amount, in the
+    // profile's order; it travels as JSON text.
+    void UpLoadingDataForSpriterLevelUp(int beforeChangeNum, int afterChangeNum, int maxLevelIDLight,
+                                        int maxLevelIDDark, const std::vector<std::pair<int, int>>& subSpriterRain,
+                                        int subGold);
+    // The shop's purchases and the stalls' stars (events DailyShopBuy, ArenaShopBuyItem and
+    // StoreLevelUp), kept in Reports() the same way.
+    void UpLoadingDataForMarketBuy(int lightLevels, int darkLevels, int lastLevelId, int lastLevelStars, int itemId,
+                                   int amount, int sourceItemId, int cost);
+    void UpLoadingDataForArenaShopBuyItem(int floorId, int coinsLeft, int itemId, int amount);
+    void UpLoadingDataForStoreLevelUp(int beforeChangeNum, int afterChangeNum, int lightLevels, int darkLevels,
+                                      int stallType, int xpLevel);
+
+    // One report as it was given: the event name, the integer arguments in the order of the
+    // call (ids as their integer values) and, for SpriterUp, the map as JSON text.
+    struct Report {
+        std::string event;
+        std::vector<int> args;
+        std::string text;
+        bool operator==(const Report&) const = default;
+    };
+    // The latest reports (at most 500), oldest first.
+    const std::vector<Report>& Reports() const { return reports_; }
+
     // Forgets the reports (tests).
     static void Reset();
 
 private:
+    void KeepReport(std::string event, std::vector<int> args, std::string text = {});
+
+    std::vector<Report> reports_;
     std::vector<int> chestInfoOpenings_;
     std::vector<EnergyReport> energyReports_;
     std::vector<std::string> popupOpenings_;

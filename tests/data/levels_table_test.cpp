@@ -183,7 +183,9 @@ TEST_F(LevelBooks, StallUnlocksStageCompletionAndBubbles) {
 TEST_F(LevelBooks, ItemFinderNodesCarryTheRecordsStarsAndDropFlags) {
     Provide("data_A/datacsv/LevelDB", TwoStages());
     LevelDB::Init();
-    // Forest: three played levels, the third with its drop taken; Beach: none played.
+    // Forest: three played levels, the third with its drop taken in the loot period under way;
+    // Beach: none played.
+    UserProfile::ResetLootTimer(true);
     UserProfile::SetLevelProgress(Enums::ModeType::Light, ST::Forest, {{3, true}, {2, true}, {1, false}});
 
     struct Node {

@@ -119,8 +119,9 @@ TEST_F(ProfileRepair, DamagedMembersAreRepairedOneByOne) {
          }},
         {"market with a bad count", WithMember(late, "darkmarket", ",0,63,x/,6,70,0/,8,0,2"), "darkmarket",
          [] { EXPECT_NE(UserProfile::GetDarkMarketItemData(0), nullptr); }},
+        // The team gets its empty default, which the first read rebuilds from the heroes owned.
         {"team with a bad entry", WithMember(late, "deck", "12,x,7"), "deck",
-         [] { EXPECT_TRUE(UserProfile::Deck().empty()); }},
+         [] { EXPECT_NE(UserProfile::Deck(), (std::vector<int>{12, 7})); }},
         {"pity list with a bad entry", WithMember(late, "chestLastNumList", R"([ \"3\", \"y\", \"7\" ])"),
          "chestLastNumList", [] { EXPECT_EQ(UserProfile::ChestLastNumList(false), (std::vector<int>{0, 0, 0})); }},
         {"reward list with a bad entry", WithMember(late, "gemRewards", R"([ \"3\", \"y\", \"7\" ])"), "gemRewards",
