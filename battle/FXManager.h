@@ -129,12 +129,6 @@ public:
     // Reward icons from startPos to the counter at endPos; visual only, the caller grants.
     void ShowFlyingItemFX(Vec3 startPos, Vec3 endPos, int amount, Enums::ItemType type);
 
-    // The flight of a claimed tile's icon by colour and position, as the board asks for it;
-    // it is noted only (the flight itself needs the tile: ShowFlyingItemFX).
-    static void ShowCollectionFX(Enums::TileType colour, Vec3 position, int delay) {
-        Note({Enums::AnimatedFXtype::None, position, colour, delay, Time::Now()});
-    }
-
     // The latest requests, oldest first (the oldest half goes when 512 are kept).
     static const std::vector<Request>& Requests() { return Store(); }
     // Forgets the requests and the class-wide state (tests).

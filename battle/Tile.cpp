@@ -432,7 +432,7 @@ void Tile::ToggleBridge(bool on) {
 }
 
 void Tile::CollectTile(int delay) {
-    FXManager::ShowCollectionFX(TileType, HasOwner() ? transform().Position() : Vec3{0, 0, 0}, delay);
+    FXManager::ShowFlyingItemFX(*this, delay);
     Shaking = false;
     ToggleBridge(false);
     UpdateTileSprites(TileType, false);
