@@ -52,7 +52,8 @@ public:
     static float EaseInQuad(float t);
 
     // One count of a class-wide counter, given back on Release or when the hold goes away
-    // (also when the sequence holding it is stopped).
+    // (also when the sequence holding it is stopped). A counter that was forced back to 0
+    // meanwhile (an enemy's set-up does that) stays at 0: it never goes below.
     class Hold {
     public:
         Hold() = default;
@@ -70,7 +71,7 @@ public:
         Hold& operator=(const Hold&) = delete;
         ~Hold() { Release(); }
         void Release() {
-            if (counter_) --*counter_;
+            if (counter_ && *counter_ > 0) --*counter_;
             counter_ = nullptr;
         }
 

@@ -176,6 +176,16 @@ TEST_F(EnemyTest, HitLowersHealthFlashesAndCountsItsLabel) {
     EXPECT_TRUE(e->Active);
 }
 
+TEST_F(EnemyTest, ASlotSetUpDuringAHitLeavesTheCounterAtZeroNotBelow) {
+    Enemy* e = SpawnEnemy(ET::Blob, 0);
+    e->StartCoroutine(e->GetHit(30, false));
+    ASSERT_EQ(Enemy::EnemyAnimationCounter, 1);
+    SpawnEnemy(ET::Snake, 1);  // its set-up forces the counter to 0
+    EXPECT_EQ(Enemy::EnemyAnimationCounter, 0);
+    Seconds(1);
+    EXPECT_EQ(Enemy::EnemyAnimationCounter, 0) << "the hit's end does not take it below 0";
+}
+
 TEST_F(EnemyTest, TwoHitsInQuickSuccessionCountOneLabelToTheirSum) {
     Enemy* e = SpawnEnemy(ET::Blob, 0);
     e->StartCoroutine(e->GetHit(30, false));
