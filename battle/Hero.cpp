@@ -28,6 +28,7 @@
 #include "shell/Core.h"
 #include "shell/Events.h"
 #include "shell/StateManager.h"
+#include "shell/VectorX.h"
 
 namespace qm {
 
@@ -326,7 +327,7 @@ void Hero::Paralyze() {
     L::SetShown(ParalyzeNode, true);
     L::AlphaFromTo(ParalyzeNode, 0, 1, 0.2f, Ease::OutQuad);
     L::SetText(ParalyzeLabels, std::to_string(ParalyzeTurn));
-    CombatantFX::Animated(Enums::AnimatedFXtype::BigPoof, transform().Position() + Vec3{0, 50, 0});
+    CombatantFX::Animated(Enums::AnimatedFXtype::BigPoof, VectorX::AddOffsetY(50, transform().Position()));
 }
 
 void Hero::OnMoveFinish() {

@@ -28,6 +28,7 @@
 #include "shell/AudioConfig.h"
 #include "shell/Core.h"
 #include "shell/Events.h"
+#include "shell/VectorX.h"
 
 namespace qm {
 
@@ -250,7 +251,7 @@ Routine Hero::AttackEnemy(Handle<Enemy> enemy, int damage, bool kill, float dura
     BattleStatsProfile::TileScore.erase(type);
     h->SetHeroDamageForDataUpLoading(damage);
     e->StartCoroutine(e->GetHit(damage, kill));
-    const Vec3 sparks = e->transform().Position() - Vec3{static_cast<float>(e->PictureWidth()), 0, 0};
+    const Vec3 sparks = VectorX::AddOffsetX(-static_cast<float>(e->PictureWidth()), e->transform().Position());
     co_await Wait::Seconds(duration * 0.2f);
     CombatantFX::Animated(FX::Sparks, sparks);
     co_await Wait::Seconds(0.025f);

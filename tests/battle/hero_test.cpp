@@ -268,6 +268,10 @@ TEST_F(HeroTest, ParalysisCountsMoveEndsAfterTheOneItCameIn) {
     h->Paralyze();
     EXPECT_TRUE(h->IsParalyzed());
     EXPECT_TRUE(h->justParalyzed);
+    ASSERT_FALSE(FXManager::Requests().empty());
+    EXPECT_EQ(FXManager::Requests().back().type, FX::BigPoof);
+    EXPECT_NEAR(FXManager::Requests().back().position.y - h->transform().Position().y, 50 * 2.0f / 1280, 1e-6f)
+        << "50 pixels above the slot";
     EXPECT_EQ(TextOf(h->ParalyzeLabels), "1");
     EXPECT_TRUE(LevelManager::GetHeroes(TT::Blue).empty());
 
