@@ -233,3 +233,41 @@ TEST_F(HeroAttackPhaseTest, NoActiveEnemySkipsTheHeroesWithoutACrash) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The board plays the heroes' attack phase when the turn raises the attack notice.
+class BoardAttackNoticeTest : public BoardTest {};
+
+TEST_F(BoardAttackNoticeTest, TheAttackNoticeStartsThePhaseOnTheBoard) {
+    CombatantArt::Register();
+    Resources::SetOverride(EnemyDB::DataPath, "type,damage,health,pace,prefix,tile\nskip\nBlob,10,100,3,blob,Red\n");
+    EnemyDB::Clear();
+    UserProfile::SetXPLevel(1);
+    OpenBoard();
+    GameObject* heroObject = GameObject::Create("Hero", root).Get();
+    CombatantArt::BuildHero(*heroObject);
+    auto data = std::make_shared<HeroData>();
+    data->TileType = TT::Blue;
+    data->_damage = 10;
+    data->SetAmuletBoost(1.0f);
+    heroObject->GetComponent<Hero>()->InitHero(data, 0);
+    Enemy* enemy = Templates::Instantiate(CombatantArt::EnemyTemplatePath, root)->GetComponent<Enemy>();
+    LevelManager::Enemies.push_back(enemy->GetHandle<Enemy>());
+    Frames(1);
+    LevelData level;
+    enemy->InitEnemy(Enums::EnemyType::Blob, {0, 0, 0}, level, 0);
+    HeroTurnReport::tileColorDic = {{TT::Blue, 1}};
+    BattleStatsProfile::TileScore = {{TT::Blue, 3}};
+
+    Events::Instance()->BATTLE_ATTACK();
+    Frames(1);
+    EXPECT_EQ(Hero::HeroAnimationCounter, 2) << "the phase and the hero's attack";
+    for (int i = 0; i < 600 && Hero::HeroAnimationCounter != 0; ++i) Frames(1);
+    EXPECT_EQ(enemy->Health(), 70);
+    EnemyDB::Clear();
+}
+
+}  // namespace
+}  // namespace qm::test
