@@ -1,12 +1,18 @@
 #include "arena/UI_ArenaPopup.h"
 
 #include "data/ArenaDB.h"
+#include "profile/UserProfile.h"
 
 namespace qm {
 namespace {
 std::shared_ptr<LevelData>& Current() {
     static std::shared_ptr<LevelData> floor;
     return floor;
+}
+// Whether Current() holds the computed floor (null included: every floor beaten).
+bool& Known() {
+    static bool known = false;
+    return known;
 }
 Handle<UI_ArenaPopup>& Open() {
     static Handle<UI_ArenaPopup> h;
@@ -21,14 +27,28 @@ void UI_ArenaPopup::OnDestroy() {
 }
 
 std::shared_ptr<LevelData> UI_ArenaPopup::CurrentFloorData() {
-    if (!Current()) Current() = ArenaDB::GetCurrentArenaLevel();
+    if (!Known()) {
+        Current() = ArenaDB::GetCurrentArenaLevel();
+        Known() = true;
+    }
     return Current();
 }
 
-void UI_ArenaPopup::SetCurrentFloorData(std::shared_ptr<LevelData> floor) { Current() = std::move(floor); }
+void UI_ArenaPopup::SetCurrentFloorData(std::shared_ptr<LevelData> floor) {
+    Current() = std::move(floor);
+    Known() = true;
+}
+
+void UI_ArenaPopup::UpdateCurrentFloor() {
+    const ArenaDB::Floors floors = ArenaDB::GetCurrentArena();
+    const int beaten = UserProfile::ArenaLevelProgress();
+    Current() = beaten >= 0 && beaten < static_cast<int>(floors.size()) ? floors[static_cast<std::size_t>(beaten)] : nullptr;
+    Known() = true;
+}
 
 void UI_ArenaPopup::Reset() {
     Current().reset();
+    Known() = false;
     state = ArenaState::Disabled;
     formerState = ArenaState::Disabled;
 }

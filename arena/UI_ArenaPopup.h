@@ -18,9 +18,12 @@ public:
     enum class ArenaState { Disabled = 0, Lobby = 1, Team = 2, Shop = 3, LevelInfo = 4 };
 
     // The level row of the arena floor played next, looked up on first use and kept;
-    // null when the arena table has no current floor.
+    // null when the arena table has no current floor or every floor of the run is beaten.
     static std::shared_ptr<LevelData> CurrentFloorData();
     static void SetCurrentFloorData(std::shared_ptr<LevelData> floor);
+    // Recomputes the cached floor from the current arena's floors and the floors beaten in the
+    // run: null once every floor of the run is beaten.
+    static void UpdateCurrentFloor();
 
     static inline ArenaState state = ArenaState::Disabled;
     static inline ArenaState formerState = ArenaState::Disabled;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/UI_ArenaShopItem.h"
+#include "data/BundleData.h"
 #include "data/Enums.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
@@ -85,7 +86,9 @@ struct ProfileState {
     LocalDateTime hourlyGiftTimeDark = ProfileText::MinDateTime();
     LocalDateTime dailyGiftTime = ProfileText::MinDateTime();
     int chestCounter = 0, chestLevel = 0, chestsOpenedCounter = 0;
-    int hourlyGiftSecs = 0, dailyGiftSecs = 0;
+    // The shop bundle of each side, rebuilt from bundleType and bundleDataIndex at load; not
+    // saved itself.
+    std::optional<BundleData> bundleData, bundleDataDark;
 
     // Guides, offers and options.
     Enums::TutorialMoment tutorialMomentState = Enums::TutorialMoment::None;

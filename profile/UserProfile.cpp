@@ -391,14 +391,12 @@ StoreData* UserProfile::GetStoreData(Enums::EnemyType type) {
 
 // ---- Arena ----
 
+// The key and floor setters, with their timer and floor rules, are in UserProfileArena.cpp.
 int UserProfile::ArenaKeys() { return S().arenaKeys; }
-void UserProfile::SetArenaKeys(int value) { StoreAndSave(S().arenaKeys, Clamp0(value)); }
 int UserProfile::ArenaCoins() { return S().arenaCoins; }
 void UserProfile::SetArenaCoins(int value) { StoreAndSave(S().arenaCoins, Clamp0(value)); }
 int UserProfile::ArenaProgress() { return S().arenaProgress; }
-void UserProfile::SetArenaProgress(int value) { StoreAndSave(S().arenaProgress, Clamp0(value)); }
 int UserProfile::ArenaLevelProgress() { return S().arenaLevelProgress; }
-void UserProfile::SetArenaLevelProgress(int value) { StoreAndSave(S().arenaLevelProgress, Clamp0(value)); }
 LocalDateTime UserProfile::ArenaStartTime() { return S().arenaStartTime; }
 void UserProfile::SetArenaStartTime(const LocalDateTime& value) { StoreAndSave(S().arenaStartTime, value); }
 Enums::TileType UserProfile::ArenaBonusColor() { return S().arenaBonusColor; }
@@ -430,10 +428,6 @@ const std::vector<int>& UserProfile::DoubleGemList() { return S().doubleGemList;
 void UserProfile::NewChestLastNumList() { S().chestLastNum.assign(3, 0); }
 void UserProfile::NewChestLastNumList_Dark() { S().chestLastDarkNum.assign(3, 0); }
 void UserProfile::NewDoubleGemsList() { S().doubleGemList.assign(6, 0); }
-int UserProfile::HourlyGiftSecs() { return S().hourlyGiftSecs; }
-void UserProfile::SetHourlyGiftSecs(int seconds) { S().hourlyGiftSecs = seconds; }
-int UserProfile::DailyGiftSecs() { return S().dailyGiftSecs; }
-void UserProfile::SetDailyGiftSecs(int seconds) { S().dailyGiftSecs = seconds; }
 
 // ---- Reset ----
 

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "arena/UI_ArenaShopItem.h"
+#include "data/BundleData.h"
 #include "data/Enums.h"
 #include "data/MarketItemData.h"
 #include "framework/LocalDateTime.h"
 #include "profile/ProfileMap.h"
 #include "profile/Quillmoor_UserDataMgr.h"
+#include "results/UI_RewardItem.h"
 #include "stalls/StoreData.h"
 
 namespace qm {
@@ -330,12 +332,7 @@ public:
     static void NewChestLastNumList();
     static void NewChestLastNumList_Dark();
     static void NewDoubleGemsList();
-    // Seconds until the hourly gift and the daily chest are ready (0 or less: ready). Until
-    // the gift rules are built they are set directly.
-    static int HourlyGiftSecs();
-    static void SetHourlyGiftSecs(int seconds);
-    static int DailyGiftSecs();
-    static void SetDailyGiftSecs(int seconds);
+    // (The gift timers are in the economy block below.)
 
     // ---- Stores beside the profile ----
     // Named texts under "otheruserprofile" + name in the publisher storage; "" when never
@@ -366,6 +363,149 @@ public:
     static Book NewLevelProgress();
     // The book of a book text; nothing when the text is malformed (see the load's repairs).
     static std::optional<Book> LevelProgressFromString(std::string_view text);
+
+    // =====================================================================================
+    // Economy: chests, pity counters, double gems, gifts and prizes (UserProfileChests.cpp);
+    // daily markets (UserProfileMarkets.cpp); stall records (UserProfileStalls.cpp); the
+    // arena run (UserProfileArena.cpp) and its shop (UserProfileArenaShop.cpp); the shop
+    // bundles (UserProfileBundles.cpp). Every timer reads the game clock (Quillmoor_LoadTime)
+    // in whole seconds; every draw comes from the engine's seeded Random. A purchase that the
+    // player cannot pay, or of an offer that is not on sale, returns false and changes nothing.
+    // =====================================================================================
+
+    // ---- Golden chest ----
+    // Openings since the last level-up; does not save.
+    static void SetChestCounter(int count);
+    // True right after an opening levelled the chest up (counter 0, level above 0).
+    static bool IsChestLeveledUp();
+    // One golden chest opening: at the level's requirement (Base + Incremental x level) the
+    // counter restarts, the gem reward is paid and the level rises up to ChestLevelMax; saves.
+    static void AddToChestCounter();
+
+    // ---- Pity counters (page 0 golden, 1 gem, 2 super gem) and first-purchase doubling ----
+    // An index outside the list reads 0 and is not stored (logged).
+    static int GetChestLastNum(int index, bool isDark);
+    static void SetChestLastNum(int index, int value, bool autoSave, bool isDark);
+    // True, and the counter back to 0 (saved), once the side's counter has reached the
+    // page's guaranteed-figurine threshold; false otherwise, with no change.
+    static bool JudgeGetChestLast(int index, bool isDark);
+    static bool GetDoubleGemsState(int index);
+    static void SetDoubleGemsState(int index, int value, bool autoSave);
+
+    // ---- Gifts ----
+    // Seconds until the gift is due again (0 or less: due).
+    static int DailyGiftSecs();
+    static int HourlyGiftSecs();
+    static int HourlyGiftSecs_Dark();
+    static bool IsDailyRewardReady();
+    static bool IsHourlyRewardReady();
+    static bool IsHourlyRewardReady_Dark();
+    // The gift is taken now; saves.
+    static void ResetDailyGift();
+    // The side's hourly gift (dark in dark mode) is taken now and its first gift is over; saves.
+    static void ResetHourlyGift();
+    // Preference keys of the "first hourly gift not taken yet" flags (default true).
+    static constexpr const char* FirstGiftKey = "firstgift";
+    static constexpr const char* FirstGiftDarkKey = "firstgiftDark";
+
+    // ---- Loot refresh ----
+    // One paid refresh of the selected level's loot (LevelManager::SelectedLevelDrop), counted
+    // in the Light counters; saves.
+    static void AddToLootRefreshCounter();
+
+    // ---- Prizes ----
+    // Books the entries in order (tokens, figurines, spices, materials and spirit rain through
+    // their add operations; currencies and keys on their balances; XP through the XP setter,
+    // so a claimed prize levels up like any other XP) and lists each booked entry in
+    // GeneralManager::rewardItemDic; saves once. Entries of kinds without a booking, and
+    // entries whose amount is not above 0, are skipped with a warning.
+    static void ClaimPrizes(const std::vector<UI_RewardItem::Data>& prizes);
+
+    // ---- Daily markets ----
+    // Books `amount` units of the market's offer in data's slot bought for goldCost (gold for
+    // the light market, dark gold for the dark one; the caller takes it afterwards). Refused
+    // (false, nothing changed) when the slot has no such offer, fewer units are left, goldCost
+    // is not the price of those units, or the player's balance does not cover it.
+    static bool PurchaseItem(const MarketItemData& data, int amount, int goldCost);
+    static bool PurchaseDarkItem(const MarketItemData& data, int amount, int goldCost);
+
+    // ---- Stalls ----
+    static std::vector<StoreData> GetAllStoreData();
+    // The sale start of a stall; the minimum date-time (logged) when there is no such stall.
+    static LocalDateTime GetStartingTime(Enums::EnemyType type);
+    static int GetBubbles(Enums::EnemyType type);
+    // Captured enemies by enemy type, doubled by DarkModeEnergyMultiplier when doubleUp; a
+    // stall's bubbles never go below 0; saves when asked.
+    static void AddEnemyBubbles(const std::vector<std::pair<Enums::EnemyType, int>>& bubbles, bool doubleUp,
+                                bool autoSave);
+    static void UnlockFirstStore();
+    // A locked stall becomes ready to open (outside dark mode; the first stall opens through
+    // UnlockFirstStore). False when nothing was unlocked.
+    static bool UnlockStore(Enums::EnemyType type);
+    // One star more with its evo materials; from 1 star up the next star's ingredients are
+    // spent first, and a stall whose ingredients are short is refused (false).
+    static bool UpgradeStore(StoreData& store);
+    static bool ConsumeRecipeItems(const StoreData& store);
+
+    // ---- Arena run ----
+    static LocalDateTime ArenaKeyTime();
+    static bool IsArenaPossible();
+    static bool IsArenaAffordable();
+    static int NextArenaKeyTimerSecs();
+    static int ArenaTotalKeysTimerSecs();
+    static int ArenaRemainingSecs();
+    static int ArenaCoolDownRemainingSecs();
+    static bool IsArenaCoolingDown();
+    static bool IsArenaEnding();
+    static int GetArenaLevelIndexID();
+    static void ResetArenaKeyTimer(bool autosave);
+    // Adds the keys earned since the key timer (up to ArenaKeysCap), carrying the part of a
+    // period already run.
+    static void CheckForArenaKeys();
+    // A new run: bonus colour and class drawn, keys full, team emptied, first floor, start now,
+    // a new shop stock.
+    static void CreateNewArena(bool autosave);
+    static void AdvanceArenaLevel(bool autosave);
+    static void StartArenaCoolDown(bool autosave);
+    static void SaveArenaResults(bool beat, int prize);
+    static void ResetArenaStartTime();
+
+    // ---- Arena shop ----
+    // Draws a new stock of (up to) eight offers; saves when asked. Only a new run draws one.
+    static void ResetArenaShopItems(bool autosave);
+    // The stock as drawn with the run, purchase marks included ("GetArenaShopItems
+    // problemo!!!" and nothing when empty).
+    static std::vector<UI_ArenaShopItem::Data> GetArenaShopItems();
+    static std::vector<bool> GetDarkArenaShopDraft(int amount);
+    static int GetEvoRarity(Enums::Evos evo);
+    // Books one offer of the stock for its price in arena coins. Refused (false, nothing
+    // changed) when the offer is not in the stock, already bought, grants nothing, or costs
+    // more coins than the player has.
+    static bool PurchaseArenaItem(const UI_ArenaShopItem::Data& data);
+
+    // ---- Shop bundles ----
+    static int GetBundleRemainingSeconds();
+    // False while a cycle's offer runs; true during the cool-down after it; once that is over
+    // a new cycle starts (false).
+    static bool CheckForBundleCooldown();
+    // The side's current bundle; null when the side has none this time (see the source).
+    static const BundleData* GetBundleData(bool isDark);
+    static void ResetBundles();
+    static void CreateBundle(bool isDark);
+    static std::shared_ptr<HeroData> DrawBundleFig(bool isDark);
+    static void SaveBundles();
+    static void LoadBundles();
+    static void ClearBundleHistory(bool isDark);
+    static void AddFigToBundleHistory(int index, bool isDark);
+    static const std::vector<int>& BundleHistory(bool isDark);
+    // Books a bought figurine bundle (the shop took the gems); false when it is not the side's
+    // current figurine bundle or is sold out.
+    static bool PurchaseFigBundle(const BundleData& bundle);
+    static void PurchaseChestBundle(bool isDark, bool isPayout, bool shouldChangeShopStatue);
+    static void PurchaseStarterBundle(bool isDark, bool isPayout, bool shouldChangeShopStatue);
+    static void UpdateSoldOutBundle(bool isDark);
+    // Preference key set when a new cycle starts.
+    static constexpr const char* BundleNotifyKey = "bundle_notify";
 
     // Back to a brand-new profile as before loading (tests); nothing is saved.
     static void Reset();

@@ -591,6 +591,7 @@ void MemberReader::Run() {
     BoolKept("isdiagonals", s.isDiagonals);
 
     if (UserProfile::IsDarkModeUnlocked()) UserProfile::CheckForDarkModeUnlock();
+    UserProfile::LoadBundles();
 }
 
 void NewPlayer() {

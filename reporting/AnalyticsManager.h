@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "data/Enums.h"
+
 namespace qm {
 
 // The engine-analytics reporter of game moments. Each report sends its events to the engine
@@ -24,6 +26,13 @@ public:
     static void ReportLevelRetried();
     // "XP_Level_Up" {"xp_level", "overal_progress"}.
     static void ReportXPLevelUp();
+    // "Market_Item_Purchase" {"item_type" (member name), "quantity", "gold_cost", "xp_level"},
+    // then, when goldCost is above 0, "Gold_Spent" {"Market_Item": goldCost}.
+    static void ReportMarketItemPurchase(Enums::ItemType kind, int quantity, int goldCost);
+    // "Shop_Unlock" / "Shop_Upgrade" {"shop_index" (the stall's enemy type), "xp_level"}: a
+    // stall unlocked, or given a star.
+    static void ReportShopUnlock(Enums::EnemyType stallType);
+    static void ReportShopUpgrade(Enums::EnemyType stallType);
 };
 
 }  // namespace qm

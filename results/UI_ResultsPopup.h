@@ -5,12 +5,19 @@
 namespace qm {
 
 // The results screen of a battle. Until it is built this holds only the open popup, if any,
-// which the board reads when the application returns.
+// which the board reads when the application returns, and whether the screen still announces
+// a golden chest level-up.
 class UI_ResultsPopup {
 public:
     static inline Handle<Component> Instance;
+    // Once true the results screen no longer announces the golden chest's level-up (the chest
+    // is at its top level); the profile sets it and nothing clears it during a run.
+    static inline bool IgnoreChestUpgrade = false;
 
-    static void Reset() { Instance.Reset(); }
+    static void Reset() {
+        Instance.Reset();
+        IgnoreChestUpgrade = false;
+    }
 };
 
 }  // namespace qm

@@ -88,13 +88,23 @@ TEST_F(ProfileLoad, AStoredProfileReadsBackMemberByMember) {
     LoadStored(fresh);
     EXPECT_TRUE(UserProfile::LastLoadRepairs().empty());
     EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().NewUserEntries(), 1);  // not a new player again
-    // A new player has no dark market; the first load of the stored profile draws one, and
-    // everything else reads back as it was.
+    // A new player has no dark market and no shop bundle; the first load of the stored
+    // profile draws the market and starts the first bundle cycle (the light starter pack, now),
+    // and everything else reads back as it was.
     const std::string again = UserProfile::SaveText();
-    const std::string noDark = "\"darkmarket\":\"\"";
-    const std::string dark = "\"darkmarket\":\"" + UserProfile::DarkMarketToString() + "\"";
-    ASSERT_NE(fresh.find(noDark), std::string::npos);
-    EXPECT_EQ(again, std::string(fresh).replace(fresh.find(noDark), noDark.size(), dark));
+    std::string expected = fresh;
+    const std::vector<std::pair<std::string, std::string>> drawn = {
+        {"\"darkmarket\":\"\"", "\"darkmarket\":\"" + UserProfile::DarkMarketToString() + "\""},
+        {"\"bundletimer\":\"01/01/0001 00:00:00\"", "\"bundletimer\":\"03/07/2024 14:05:09\""},
+        {"\"bundleDataIndex\":\"0\"", "\"bundleDataIndex\":\"-1\""},
+        {"\"bundleType\":\"0\"", "\"bundleType\":\"1\""},
+        {"\"starterBundleAvailable\":\"True\"", "\"starterBundleAvailable\":\"False\""},
+    };
+    for (const auto& [before, after] : drawn) {
+        ASSERT_NE(expected.find(before), std::string::npos) << before;
+        expected.replace(expected.find(before), before.size(), after);
+    }
+    EXPECT_EQ(again, expected);
     LoadStored(again);
     EXPECT_EQ(UserProfile::SaveText(), again);
 

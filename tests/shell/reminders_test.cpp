@@ -1,5 +1,8 @@
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include "framework/OrsinaSDK_TimeTool.h"
 
 #include "shell/PushNotifications.h"
 #include "tests/shell/shell_test_support.h"
@@ -27,6 +30,23 @@ protected:
         std::vector<std::pair<std::string, double>> out;
         for (const auto& n : LocalNotifications::Scheduled()) out.emplace_back(n.title, n.delaySeconds);
         return out;
+    }
+    // Takes the hourly gift and the daily chest at the moments that leave them the given
+    // seconds on the game clock (3 h and 20 h timers), the clock standing still meanwhile.
+    static void StampGifts(int hourlySecs, int dailySecs) {
+        const auto now = std::chrono::system_clock::now();
+        auto at = [](std::chrono::system_clock::time_point t) {
+            OrsinaSDK_TimeTool::SetDeviceClock([t] { return t; });
+        };
+        at(now - std::chrono::seconds(3 * 3600 - hourlySecs));
+        UserProfile::ResetHourlyGift();
+        at(now - std::chrono::seconds(20 * 3600 - dailySecs));
+        UserProfile::ResetDailyGift();
+        at(now);
+    }
+    void TearDown() override {
+        OrsinaSDK_TimeTool::ResetDeviceClock();
+        ShellTest::TearDown();
     }
     static constexpr const char* kEnergy = "Energy is full!";
     static constexpr const char* kGift = "A gift is waiting";
@@ -56,8 +76,7 @@ TEST_F(Reminders, EachReminderHasItsConditionAndDelay) {
         SCOPED_TRACE(c.what);
         SetUp();
         UserProfile::SetEnergy(c.energy);
-        UserProfile::SetHourlyGiftSecs(c.hourlySecs);
-        UserProfile::SetDailyGiftSecs(c.dailySecs);
+        StampGifts(c.hourlySecs, c.dailySecs);
         RemoteSettings::Set("NotificationComeBackInDays1", Json(c.comeback1));
         Tuning::HandleRemoteUpdate();
         Make();
