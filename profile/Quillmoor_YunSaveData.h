@@ -1,9 +1,11 @@
 #pragma once
+#include "framework/OrsinaSDK_OnFileBase.h"
 
 namespace qm {
 
-// The profile's cloud-archive adapter, handed to the publisher start-up. Until the archive's
-// game side is built it carries nothing: the start-up only passes a fresh one.
-class Quillmoor_YunSaveData {};
+// The profile's cloud-archive adapter, handed to the publisher start-up. It keeps both
+// behaviours of the framework's adapter: nothing at InitGameData, and the ad-removal rule
+// once a downloaded archive has been applied.
+class Quillmoor_YunSaveData : public OrsinaSDK_OnFileBase {};
 
 }  // namespace qm

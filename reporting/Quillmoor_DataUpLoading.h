@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/device/Json.h"
 #include "reporting/DataUpEnums.h"
 
 namespace qm {
@@ -103,6 +104,13 @@ public:
     };
     // The latest reports (at most 500), oldest first.
     const std::vector<Report>& Reports() const { return reports_; }
+
+    // ---- Cloud archive ----
+    // A downloaded archive was declined. The caller's dictionary holds the int entries
+    // "localxplevel", "localxp", "onlinexplevel" and "onlinexp"; "eventId" 63 and "eventName"
+    // "ArchivesDataError" are added, and it is kept as the report "ArchivesDataError" with the
+    // four values in that order (a missing or non-integer entry counts 0).
+    void UpLoadingDataForArchivesDataError(Json data);
 
     // Forgets the reports (tests).
     static void Reset();

@@ -19,11 +19,14 @@ void OrsinaSDK_CommonInit::SetSDKInitCallBack(InitCallback callBack) {
     OrsinaSDKManager::GetInstance()->sdkInitCallBack = std::move(callBack);
 }
 
-void OrsinaSDK_CommonInit::Init(const std::string& gameName, std::shared_ptr<Quillmoor_YunSaveData>, bool) {
+void OrsinaSDK_CommonInit::Init(const std::string& gameName, std::shared_ptr<Quillmoor_YunSaveData> onFileBase,
+                                bool) {
     OrsinaSDK_GlobalValue::SetGameName(gameName);
     StandInCalls::Record("OrsinaSDK_CommonInit.Init");
     if (g_started) return;
     g_started = true;
+    // The archive calls the game's adapter after a downloaded archive has been applied.
+    OrsinaSDKManager::GetInstance()->SetOnFileBase(std::move(onFileBase));
     // The desktop answers at once. Each action is taken off the manager before it runs, so a
     // callback that registers a new one keeps it.
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();

@@ -41,7 +41,7 @@ copy_seeds() {  # target files...
   return 0
 }
 
-mkdir -p "$out"/{tables,json,script,colortags,base64}
+mkdir -p "$out"/{tables,json,script,colortags,base64,archive}
 
 shopt -s nullglob globstar
 for f in resources/**/*.csv tests/**/fixtures/**/*.csv; do table_seed Reader "$f"; done
@@ -82,3 +82,4 @@ copy_seeds json resources/**/*.json tests/**/*.json "$seeds"/json/*
 copy_seeds script tests/**/*.script "$seeds"/script/*
 copy_seeds colortags resources/localization/*.json "$seeds"/colortags/*
 copy_seeds base64 "$seeds"/base64/*
+copy_seeds archive "$seeds"/archive/*
