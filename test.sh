@@ -20,9 +20,13 @@ if [ "${QM_SKIP_SANITIZE:-0}" != "1" ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_DEBUG_TOOLS=ON -DQM_BUILD_BENCH=OFF
 fi
-# The game itself: the boot scene headless, then the widget and popup test scenes driven by their scripts,
-# headless and (where a virtual display exists) in a window.
-./build/test/quillmoor --headless --frames 120 --data-dir "$(mktemp -d)" >/dev/null
+# The game itself: a new install boots into the first battle and back to the lobby, a returning
+# player's data folder boots to the lobby, then the widget and popup test scenes driven by their
+# scripts, headless and (where a virtual display exists) in a window.
+./build/test/quillmoor --headless --script tests/shell/boot_new.script --data-dir "$(mktemp -d)"
+returning="$(mktemp -d)"
+tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$returning"
+./build/test/quillmoor --headless --script tests/shell/boot_returning.script --data-dir "$returning"
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"

@@ -23,7 +23,10 @@
 #include "battle/BattleBoardTestScene.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/device/AudioDevice.h"
-#include "shell/Quillmoor_LoadTime.h"
+#include "battle/BattleScene.h"
+#include "lobby/LobbyScene.h"
+#include "shell/Boot.h"
+#include "shell/BootScene.h"
 
 namespace qm {
 
@@ -36,18 +39,16 @@ constexpr bool kDebugTools = false;
 }  // namespace
 
 void GameHost::RegisterScenes() {
-    // The game clock lives from the start-up scene on, for the whole run.
-    SceneManager::Register(0, "Boot", [](Scene&) {
-        GameObject::Create("Boot");
-        Quillmoor_LoadTime::Create();
-    });
-    SceneManager::Register(1, "Lobby", [](Scene&) { GameObject::Create("Lobby"); });
-    SceneManager::Register(2, "Battle", [](Scene&) { GameObject::Create("Battle"); });
+    BootScene::Register();
+    LobbyScene::Register();
+    BattleScene::Register();
     SceneManager::Register(4, "ArenaBattle", [](Scene&) { GameObject::Create("ArenaBattle"); });
 }
 
 int GameHost::Run(const LaunchOptions& options) {
     Log::SetEnabled(options.log);
+    // The start-up switches the engine logger off unless the run asked for it.
+    Boot::LoggerWanted = options.log;
     // Everything that can refuse the run does so before anything is written.
     RegisterScenes();
 #if QM_DEBUG_TOOLS

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "shell/StandInCalls.h"
 #include "data/Tuning.h"
 
 namespace qm {
@@ -24,6 +25,9 @@ public:
     static inline std::map<Enums::TileType, float> TileScore;
 
     static void AddToAttackAll(Enums::TileType colour) { AttackAllColours.push_back(colour); }
+    // Opens the battle's pause popup when pausing is allowed; recorded in StandInCalls until
+    // the pause screen is built.
+    static void PauseGame() { StandInCalls::Record("BattleStatsProfile.PauseGame"); }
 
     static int CurrentHealth() { return _hp; }
     static void SetCurrentHealth(int value) { _hp = std::max(0, value); }

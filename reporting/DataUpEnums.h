@@ -26,6 +26,8 @@ struct DataUpEnums {
         GoldGrowthFundFree, GoldGrowthFundCheap, GoldGrowthFundExpensive, DarkGoldGrowthFundFree,
         DarkGoldGrowthFundCheap, DarkGoldGrowthFundExpensive, DarkKeyStorePay
     };
+    // A step of the start-up and onboarding guide; only the members reported so far.
+    enum class GuideStepID { Loading2 = 2 };
     // The screen a popup was opened from.
     enum class WindowIDBeforeOpen { MainLobby = 3 };
 };

@@ -17,6 +17,8 @@ public:
     // The chest-odds tooltip was opened on a chest page.
     void UpLoadingDataForChestInfoOpen(int chestID);
 
+    // A step of the start-up guide, kept as the report "Guide" with the step's value.
+    void UpLoadingDataForGuide(DataUpEnums::GuideStepID guideID);
     // Event 61 "NewUserEnterGame": a new player's first entry.
     void UpLoadingDataForNewUserEnterGame();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ public:
     static const std::vector<std::string>& Calls();
     // How many recorded calls are exactly `call`.
     static int Count(std::string_view call);
+    // Called with each call as it is recorded, before the caller goes on (tests observe
+    // what else has happened at that moment); one listener, empty for none.
+    static void SetListener(std::function<void(const std::string&)> listener);
+    // Forgets the calls and the listener.
     static void Clear();
 };
 

@@ -1,6 +1,9 @@
 #include "shop/UI_ConfirmationPopup.h"
 
 #include "platform/core/GameObject.h"
+#include "shell/AndroidBackButton.h"
+#include "shell/LanguageManager.h"
+#include "shell/StandInCalls.h"
 
 namespace qm {
 
@@ -26,6 +29,32 @@ void UI_ConfirmationPopup::LaunchOutOfEnergy(std::function<void()> callback) {
 
 int UI_ConfirmationPopup::OutOfEnergyLaunches() { return S().outOfEnergy; }
 const std::function<void()>& UI_ConfirmationPopup::PendingEnergyCallback() { return S().energyCallback; }
+void UI_ConfirmationPopup::LaunchAndroidQuitsies() {
+    StandInCalls::Record("UI_ConfirmationPopup.LaunchAndroidQuitsies");
+    kind_ = Kind::AndroidQuit;
+    if (Label* l = Title.Get()) l->SetText(LanguageManager::Get("confirm_quit_title"));
+    if (Label* l = Text.Get()) l->SetText(LanguageManager::Get("confirm_exit"));
+    if (Label* l = CancelLabel.Get()) l->SetText(LanguageManager::Get("btn_nevermind"));
+    if (Label* l = ConfirmLabel.Get()) l->SetText(LanguageManager::Get("btn_quit"));
+    if (HasOwner()) gameObject().SetActive(true);
+}
+
+void UI_ConfirmationPopup::OnAndroidBack() {
+    StandInCalls::Record("UI_ConfirmationPopup.OnAndroidBack");
+    OnCancelClicked();
+}
+
+void UI_ConfirmationPopup::OnCancelClicked() {
+    kind_ = Kind::None;
+    if (HasOwner()) gameObject().SetActive(false);
+}
+
+void UI_ConfirmationPopup::AndroidQuitConfirmed() {
+    StandInCalls::Record("UI_ConfirmationPopup.AndroidQuitConfirmed");
+    kind_ = Kind::None;
+    AndroidBackButton::QuitApp();
+}
+
 void UI_ConfirmationPopup::Reset() { S() = DialogState{}; }
 
 void UI_ConfirmationPopup::Awake() { S().instance = GetHandle<UI_ConfirmationPopup>(); }

@@ -3,15 +3,38 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/Label.h"
 
 namespace qm {
 
 // The shared confirmation and shortfall dialog. Until the shop builds it only its presence,
-// its visibility and the out-of-energy request are known: the dialog registers itself while
-// it lives and is on while its object is active; a request is counted and its grant callback
-// kept for the dialog that the shop will show.
-class UI_ConfirmationPopup : public Behaviour {
+// its visibility, the out-of-energy request and the quit question are known: the dialog
+// registers itself while it lives and is on while its object is active; an out-of-energy
+// request is counted and its grant callback kept for the dialog that the shop will show.
+// The quit question is real: it fills the dialog's labels (when wired) with its texts and
+// shows the dialog; the back key or the cancel button hides it again, the confirm button
+// leaves the game through the back-key handler.
+class UI_ConfirmationPopup : public Cloneable<UI_ConfirmationPopup, Behaviour> {
 public:
+    enum class Kind { None, AndroidQuit };
+
+    // Wired by the scene that carries the dialog; each may be absent.
+    Handle<Label> Title;
+    Handle<Label> Text;
+    Handle<Label> CancelLabel;
+    Handle<Label> ConfirmLabel;
+
+    // Shows the quit question (title "confirm_quit_title", text "confirm_exit", buttons
+    // "btn_nevermind" and "btn_quit").
+    void LaunchAndroidQuitsies();
+    // The dialog's answer to the back key: hides it.
+    void OnAndroidBack();
+    // The cancel button: hides the dialog.
+    void OnCancelClicked();
+    // The confirm button of the quit question: leaves the game.
+    void AndroidQuitConfirmed();
+    Kind CurrentKind() const { return kind_; }
+
     // The dialog; null when there is none.
     static Handle<UI_ConfirmationPopup> Instance();
     bool IsOn() const;
@@ -27,6 +50,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    Kind kind_ = Kind::None;
 };
 
 }  // namespace qm

@@ -23,6 +23,9 @@ public:
     static bool Exists() { return false; }
     // Frees the stall manager's caches (the scene clean-up asks it when one exists).
     static void Clear();
+    // The longest remaining time, in whole seconds, until an open stall's sale can be
+    // collected; 0 while the village is not built.
+    static int GetMaxGetDuration() { return 0; }
     // Shows the evo-material counter of a collected stall (completed: the grant that ends a
     // count). Recorded in StandInCalls as "StoreManager.ShowEvoFeedback" until the village
     // is built.

@@ -1,0 +1,75 @@
+#include "battle/BattleScene.h"
+
+#include <string>
+
+#include "battle/BattleStatsProfile.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UIRoot.h"
+#include "shell/CameraResolutionFixer.h"
+#include "shell/Events.h"
+#include "shell/LanguageManager.h"
+#include "shell/PopupHelper.h"
+#include "shell/PopupLayout.h"
+#include "shell/QuillmoorIntro.h"
+#include "shell/StateManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace qm {
+
+namespace {
+constexpr Color kTitleColour{1, 0.92f, 0.6f, 1};
+
+// A caption in the current language and, beside it, the value as plain text.
+void Row(GameObject& parent, const char* name, const char* key, const std::string& value, float y) {
+    Label* caption = PopupLayout::AddLabel(parent, std::string(name) + "Caption", LanguageManager::Get(key), 30,
+                                           {-120, y, 0}, 360, 2, Color::White());
+    caption->SetAlignment(Label::Alignment::Right);
+    Label* v = PopupLayout::AddLabel(parent, name, value, 30, {190, y, 0}, 240, 2, kTitleColour);
+    v->SetAlignment(Label::Alignment::Left);
+}
+}  // namespace
+
+void BattleScene::Register() {
+    SceneManager::Register(kBuildIndex, "Battle", [](Scene&) { Build(); });
+}
+
+void BattleScene::Build() {
+    GameObject::Create("Events")->AddComponent<Events>();
+    GameObject* root = UIRoot::Create("UI Root").Get();
+    GameObject* camera = GameObject::Create("Camera", root).Get();
+    // Layout reads the UI's virtual size from here on (ScreenX).
+    camera->AddComponent<CameraResolutionFixer>();
+    Sprite* bg = PopupLayout::AddSpriteChild(*camera, "Background", "Background_blue_dark", {0, 0, 0}, 720, 1280, -10);
+    bg->SetType(Sprite::Type::Sliced);
+    PopupLayout::HideArtName(*bg);
+    GameObject* screen = GameObject::Create("BattleScreen", camera).Get();
+    Label* title = PopupLayout::AddLabel(*screen, "Title", LanguageManager::Get("battle_title"), 56, {0, 420, 0}, 600,
+                                         2, kTitleColour);
+    title->SetEffect(Label::Effect::Outline);
+    title->SetEffectColor({0.1f, 0.08f, 0.2f, 1});
+    PopupLayout::AddLabel(*screen, "Text", LanguageManager::Get("battle_placeholder_text"), 30, {0, 320, 0}, 580, 2,
+                          Color::White());
+    Row(*screen, "TeamHealth", "battle_team_health", std::to_string(BattleStatsProfile::TeamHealth), 160);
+    Row(*screen, "TeamRecovery", "battle_team_recovery", std::to_string(BattleStatsProfile::TeamRecovery), 100);
+    Row(*screen, "TutorialFlow", "battle_tutorial_flow", Enums::ToString(TutorialManager::TutorialFlow()), 40);
+    GameObject* back =
+        PopupLayout::AddButton(*screen, "Back", LanguageManager::Get("battle_back"), {0, -200, 0}, 300, 96, "green", 3);
+    auto* scene = screen->AddComponent<BattleScene>();
+    Handle<BattleScene> h = scene->GetHandle<BattleScene>();
+    PopupHelper::RegisterButton(back, [h] { if (auto* s = h.Get()) s->OnBackClicked(); }, true);
+    GameObject::Create("LogoNest", camera);
+}
+
+void BattleScene::Start() { StateManager::GoTo(Enums::ScreenState::Gameplay); }
+
+void BattleScene::OnBackClicked() {
+    if (leaving_) return;
+    leaving_ = true;
+    GameObject* nest = GameObject::Find("LogoNest");
+    QuillmoorIntro::PlaceIntro(nest ? nest : &gameObject(), 1);
+}
+
+}  // namespace qm

@@ -1,0 +1,156 @@
+// Start-up to the lobby and the design tables. The first benchmark boots a returning player
+// (past the first battle) from the boot scene to the lobby ready for input: the lobby active
+// and its loading screen gone, every frame drawn by the software renderer. The fixed waits of
+// the start-up (the 1 s before the data initialisation, the loading screens' timings) are
+// skipped by running frames of the engine's longest step (1/3 s of game time); what is timed
+// is the work: the scenes, every design table, the profile, the stand-ins and the frames. The
+// second benchmark loads every design table of the data initialisation once.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "battle/BattleScene.h"
+#include "data/AmuletDB.h"
+#include "data/ArenaDB.h"
+#include "data/EnemyDB.h"
+#include "data/HeroDB.h"
+#include "data/LevelDB.h"
+#include "data/Quillmoor_ActionLimitDB.h"
+#include "data/Quillmoor_ControllerDB.h"
+#include "data/Quillmoor_ItemForGame.h"
+#include "data/SpiritDB.h"
+#include "data/StoreDB.h"
+#include "framework/OrsinaSDKTimer.h"
+#include "framework/OrsinaSDK_ConfigData.h"
+#include "framework/OrsinaSDK_OnFileMgr.h"
+#include "framework/OrsinaSDK_StorageMgr.h"
+#include "heroes/Quillmoor_FetterDB.h"
+#include "lobby/LobbyScene.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Preferences.h"
+#include "platform/render/RenderBackend.h"
+#include "profile/Quillmoor_UserDataMgr.h"
+#include "profile/UserProfile.h"
+#include "sdk/OrsinaSDK_CommonInit.h"
+#include "shell/Boot.h"
+#include "shell/BootScene.h"
+#include "shell/DataManager.h"
+#include "shell/GeneralManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/QuillmoorIntro.h"
+#include "shell/Quillmoor_ADS.h"
+#include "shell/StandInCalls.h"
+#include "shell/StateManager.h"
+#include "shell/TestMemory.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+
+using namespace qm;
+
+constexpr double kLongestFrame = 1.0 / 3.0;
+
+// A fresh process's state, with the preferences of a returning player.
+void FreshProcess(const std::string& profile) {
+    Engine::ResetAll();
+    OrsinaSDK_StorageMgr::ResetInstance();
+    OrsinaSDK_OnFileMgr::ResetForTests();
+    OrsinaSDKTimer::ResetForTests();
+    OrsinaSDK_ConfigData::Reset();
+    OrsinaSDK_CommonInit::Reset();
+    LanguageManager::Reset();
+    UserProfile::Reset();
+    TutorialManager::Reset();
+    DataManager::Reset();
+    Quillmoor_ADS::Reset();
+    GeneralManager::Reset();
+    QuillmoorIntro::Reset();
+    TestMemory::Reset();
+    StandInCalls::Clear();
+    StateManager::Reset();
+    Boot::Reset();
+    Preferences::OpenInMemory();
+    Preferences::SetString(UserProfile::UserKey, profile);
+    Preferences::SetString("Language", "English");
+    Application::SetScreenSize(640, 1136);
+    BootScene::Register();
+    LobbyScene::Register();
+    BattleScene::Register();
+}
+
+// The saved text of a player past the first battle.
+std::string ReturningProfile() {
+    FreshProcess("");
+    HeroDB::Init();
+    StoreDB::Init();
+    LevelDB::Init();
+    UserProfile::Init();
+    UserProfile::SetXP(40);
+    UserProfile::SetTutorialFlow(Enums::TutorialFlow::Finished);
+    return Preferences::GetString(UserProfile::UserKey);
+}
+
+bool LobbyReady() {
+    return SceneManager::ActiveSceneIndex() == 1 && !GameObject::Find("LoadingPanel(Clone)") &&
+           GameObject::Find("MainScreen");
+}
+
+void BM_StartupToLobby(benchmark::State& state) {
+    Log::SetEnabled(false);
+    const std::string profile = ReturningProfile();
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshProcess(profile);
+        state.ResumeTiming();
+        HeadlessRenderer renderer(640, 1136);
+        renderer.Attach();
+        SceneManager::LoadSceneNow(0);
+        int n = 0;
+        while (!LobbyReady() && n < 100) {
+            Engine::Frame(kLongestFrame);
+            ++n;
+        }
+        frames += n;
+        if (!LobbyReady()) state.SkipWithError("the lobby was not reached");
+        state.PauseTiming();
+        Engine::ResetAll();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+// The first start-up of the process, with cold caches (fonts, label pictures, tables read
+// for the first time), then the steady figure.
+BENCHMARK(BM_StartupToLobby)->Name("BM_StartupToLobby/cold")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartupToLobby)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_AllDesignTables(benchmark::State& state) {
+    Log::SetEnabled(false);
+    FreshProcess("");
+    for (auto _ : state) {
+        Quillmoor_ActionLimitDB::GetInstance().Init();
+        Quillmoor_ItemForGame::GetInstance().Init();
+        Quillmoor_UserDataMgr::GetInstance().InitData();
+        Quillmoor_ControllerDB::Instance().Init();
+        EnemyDB::Clear();
+        EnemyDB::Init();
+        benchmark::DoNotOptimize(EnemyDB::GetAllEnemies().size());
+        LevelDB::Init();
+        ArenaDB::Clear();
+        ArenaDB::Init();
+        StoreDB::Init();
+        HeroDB::Init();
+        SpiritDB::Init();
+        Quillmoor_FetterDB::GetInstance().Init();
+        AmuletDB::Init();
+    }
+}
+BENCHMARK(BM_AllDesignTables)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,196 @@
+// The back key: its routing table over the dialogs and the screen states, the cool-down,
+// the tutorial lock and the quit question of the lobby.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "battle/GameManager.h"
+#include "battle/UI_PausePopup.h"
+#include "heroes/UI_CharacterInfo.h"
+#include "heroes/UI_EvoPopup.h"
+#include "heroes/UI_EvolutionPopup.h"
+#include "heroes/UI_HeroesPopup.h"
+#include "lobby/UI_ItemPopup.h"
+#include "lobby/UI_XpPopup.h"
+#include "lobby/UI_ZonePopup.h"
+#include "platform/core/GameObject.h"
+#include "shell/AndroidBackButton.h"
+#include "shop/UI_ChestPopup.h"
+#include "stalls/UI_StorePopup.h"
+#include "tutorial/Tutorial.h"
+#include "boot_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using SS = Enums::ScreenState;
+
+class BackKeyTest : public BootTest {
+public:
+    void SetUp() override {
+        BootTest::SetUp();
+        back = GameObject::Create("GeneralManager")->AddComponent<AndroidBackButton>();
+    }
+    void TearDown() override {
+        back = nullptr;
+        UI_PausePopup::Reset();
+        UI_EvolutionPopup::Reset();
+        UI_ChestPopup::Reset();
+        GameManager::SetGameplayState(Enums::GameplayState::Reset);
+        BootTest::TearDown();
+    }
+    // One press of Escape: down in the next frame, up in the one after.
+    void Press() {
+        Input::QueueKeyTap(KeyCode::Escape);
+        Frames(2);
+    }
+    template <class T>
+    T* Open(const char* name) {
+        return GameObject::Create(name)->AddComponent<T>();
+    }
+    // A shown confirmation dialog.
+    UI_ConfirmationPopup* Dialog() { return Open<UI_ConfirmationPopup>("ConfirmationPopup"); }
+
+    AndroidBackButton* back = nullptr;
+};
+
+struct Route {
+    const char* name;
+    SS state;
+    std::function<void(BackKeyTest&)> open;
+    const char* call;  // nullptr: the press does nothing
+    bool coolDown;
+};
+
+TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
+    const Route routes[] = {
+        {"lobby asks before quitting", SS::MainLobby, [](BackKeyTest& t) { t.Dialog()->gameObject().SetActive(false); },
+         "UI_ConfirmationPopup.LaunchAndroidQuitsies", false},
+        {"zone goes back", SS::Zone, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); }, "UI_ZonePopup.BackClicked",
+         true},
+        {"level details go back", SS::LevelDetails, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); },
+         "UI_ZonePopup.BackClicked", true},
+        {"level list returns to the zone", SS::Levels, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); },
+         "UI_ZonePopup.ReturnClicked", true},
+        {"zone without its popup", SS::Zone, [](BackKeyTest&) {}, nullptr, false},
+        {"hero details close", SS::HeroDetails, [](BackKeyTest& t) { t.Open<UI_CharacterInfo>("HeroInfo"); },
+         "UI_CharacterInfo.CloseWindow", true},
+        {"evolution popup first", SS::HeroDetails,
+         [](BackKeyTest& t) {
+             t.Open<UI_CharacterInfo>("HeroInfo");
+             UI_EvolutionPopup::Instance = t.Open<UI_ZonePopup>("Evolution")->GetHandle<Component>();
+         },
+         "UI_EvolutionPopup.OnBackClicked", false},
+        {"battle pauses when the board is ready", SS::Gameplay,
+         [](BackKeyTest&) { GameManager::SetGameplayState(Enums::GameplayState::Ready); },
+         "BattleStatsProfile.PauseGame", false},
+        {"battle resumes from the pause popup", SS::Gameplay,
+         [](BackKeyTest& t) {
+             GameManager::SetGameplayState(Enums::GameplayState::Animating);
+             UI_PausePopup::Instance = t.Open<UI_ZonePopup>("Pause")->GetHandle<Component>();
+         },
+         "UI_PausePopup.ResumeGame", false},
+        {"battle busy without a pause popup", SS::Gameplay,
+         [](BackKeyTest&) { GameManager::SetGameplayState(Enums::GameplayState::Animating); }, nullptr, false},
+        {"stall", SS::Stall, [](BackKeyTest& t) { t.Open<UI_StorePopup>("Stall"); }, "UI_StorePopup.OnAndroidBack",
+         false},
+        {"shop", SS::Shop,
+         [](BackKeyTest& t) { UI_ChestPopup::Instance = t.Open<UI_ZonePopup>("Chests")->GetHandle<Component>(); },
+         "UI_ChestPopup.OnBackButton", false},
+        {"chests", SS::Chests,
+         [](BackKeyTest& t) { UI_ChestPopup::Instance = t.Open<UI_ZonePopup>("Chests")->GetHandle<Component>(); },
+         "UI_ChestPopup.OnBackButton", false},
+        {"heroes", SS::Heroes, [](BackKeyTest& t) { t.Open<UI_HeroesPopup>("Heroes"); }, "UI_HeroesPopup.BackClicked",
+         false},
+        {"results do nothing", SS::Results, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); }, nullptr, false},
+        {"the XP popup comes before the screen", SS::Zone,
+         [](BackKeyTest& t) {
+             t.Open<UI_ZonePopup>("Zone");
+             t.Open<UI_XpPopup>("Xp");
+         },
+         "UI_XpPopup.CallItQuits", false},
+        {"the evolution result comes before the screen", SS::Heroes,
+         [](BackKeyTest& t) {
+             t.Open<UI_HeroesPopup>("Heroes");
+             t.Open<UI_EvoPopup>("EvoResult");
+         },
+         "UI_EvoPopup.BackClicked", false},
+        {"a shown dialog takes the press on any screen", SS::Zone,
+         [](BackKeyTest& t) {
+             t.Open<UI_ZonePopup>("Zone");
+             t.Open<UI_XpPopup>("Xp");
+             t.Dialog();
+         },
+         "UI_ConfirmationPopup.OnAndroidBack", false},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        StateManager::SetScreenState(r.state);
+        r.open(*this);
+        Frames(1);
+        Press();
+        if (r.call) {
+            EXPECT_EQ(StandInCalls::Calls(), std::vector<std::string>{r.call});
+        } else {
+            EXPECT_TRUE(StandInCalls::Calls().empty()) << StandInCalls::Calls().front();
+        }
+        EXPECT_EQ(back->cooldown, r.coolDown);
+    }
+}
+
+TEST_F(BackKeyTest, TheCoolDownHoldsForAThirdOfASecondAfterTheZonesBack) {
+    StateManager::SetScreenState(SS::Zone);
+    Open<UI_ZonePopup>("Zone");
+    Press();
+    Frames(10);  // the second press comes 0.2 s after the first
+    Press();
+    EXPECT_EQ(Calls("UI_ZonePopup.BackClicked"), 1);
+    Frames(8);  // 0.35 s after the first press the cool-down is over
+    Press();
+    EXPECT_EQ(Calls("UI_ZonePopup.BackClicked"), 2);
+}
+
+TEST_F(BackKeyTest, TheLobbyAsksAtOnceAgainAndTheAnswerQuitsOrStays) {
+    StateManager::SetScreenState(SS::MainLobby);
+    UI_ConfirmationPopup* dialog = Dialog();
+    dialog->gameObject().SetActive(false);
+    Frames(1);
+    Press();
+    EXPECT_TRUE(dialog->IsOn());
+    EXPECT_EQ(dialog->CurrentKind(), UI_ConfirmationPopup::Kind::AndroidQuit);
+    // No cool-down on the lobby: the next press at once goes to the shown question.
+    Press();
+    EXPECT_FALSE(dialog->IsOn());
+    Press();
+    EXPECT_TRUE(dialog->IsOn());
+    EXPECT_EQ(Calls("UI_ConfirmationPopup.LaunchAndroidQuitsies"), 2);
+    EXPECT_FALSE(Application::QuitRequested());
+    dialog->AndroidQuitConfirmed();
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(BackKeyTest, NothingHappensDuringATutorialStepOrWithoutTheLobbysDialog) {
+    StateManager::SetScreenState(SS::MainLobby);
+    Press();  // no dialog in this scene: nothing to ask with
+    EXPECT_TRUE(StandInCalls::Calls().empty());
+    Dialog();
+    Open<Tutorial>("TutorialStep");
+    Frames(1);
+    Press();
+    EXPECT_TRUE(StandInCalls::Calls().empty());
+}
+
+TEST_F(BackKeyTest, QuittingMovesThePhonesActivityToTheBackground) {
+    Application::SetPlatform(RuntimePlatform::Android);
+    AndroidBackButton::QuitApp();
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_EQ(JavaBridge::CountCalls("com.quillmoor.GamePlayer", "moveTaskToBack"), 1);
+    Application::SetPlatform(RuntimePlatform::Desktop);
+    AndroidBackButton::QuitApp();
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+}  // namespace
+}  // namespace qm::test

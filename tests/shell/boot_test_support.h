@@ -1,0 +1,102 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "battle/BattleScene.h"
+#include "battle/BattleStatsProfile.h"
+#include "data/HeroDB.h"
+#include "framework/OrsinaSDKTimer.h"
+#include "framework/OrsinaSDK_ConfigData.h"
+#include "lobby/LobbyScene.h"
+#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/AnalyticsRecorder.h"
+#include "platform/device/JavaBridge.h"
+#include "sdk/OrsinaSDK_CommonInit.h"
+#include "shell/BootScene.h"
+#include "shell/DataManager.h"
+#include "shell/GeneralManager.h"
+#include "shell/LoadingPanel.h"
+#include "shell/PopupHelper.h"
+#include "shell/QuillmoorIntro.h"
+#include "shell/Quillmoor_ADS.h"
+#include "shell/StandInCalls.h"
+#include "shell/StateManager.h"
+#include "shell/TestMemory.h"
+#include "shell_test_support.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "tutorial/TutorialManager.h"
+
+namespace qm::test {
+
+// The shell's start-up state of a fresh process besides what ShellTest resets: the start-up
+// flags, the global manager's statics, the publisher start-up, the stand-ins' record, the
+// tutorial and battle hand-over, and the three game scenes registered.
+inline void ResetBootState() {
+    DataManager::Reset();
+    Quillmoor_ADS::Reset();
+    GeneralManager::Reset();
+    QuillmoorIntro::Reset();
+    TestMemory::Reset();
+    StandInCalls::Clear();
+    OrsinaSDK_CommonInit::Reset();
+    OrsinaSDKTimer::ResetForTests();
+    TutorialManager::Reset();
+    BattleStatsProfile::Reset();
+    UI_ConfirmationPopup::Reset();
+    Quillmoor_PayConfig::Reset();
+    Quillmoor_MonthCardPayDB::ResetForTests();
+    StateManager::Reset();
+    PopupHelper::Reset();
+    AnalyticsRecorder::ClearRecent();
+    JavaBridge::Reset();
+    OrsinaSDK_ConfigData::Reset();
+    Application::SetPlatform(RuntimePlatform::Desktop);
+    Log::SetSink(nullptr);
+}
+
+class BootTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        loggerWasOn = Log::Enabled();
+        ResetBootState();
+        // English texts unless a test asks for the Chinese start (the framework default).
+        OrsinaSDK_ConfigData::SetIsChineseSimplified(false);
+        BootScene::Register();
+        LobbyScene::Register();
+        BattleScene::Register();
+    }
+    void TearDown() override {
+        ResetBootState();
+        ShellTest::TearDown();
+        // The start-up switches the engine logger off; later tests find it as it was.
+        Log::SetEnabled(loggerWasOn);
+    }
+
+    // Keeps the log lines that contain `part` (the start-up leaves the logger on).
+    void CaptureLog(const std::string& part) {
+        Boot::LoggerWanted = true;
+        Log::SetEnabled(true);
+        Log::SetSink([this, part](LogLevel, const std::string& line) {
+            if (line.find(part) != std::string::npos) logLines.push_back(line);
+        });
+    }
+    // Runs frames until the active scene is `index` (at most `limit` frames); the frames run.
+    int FramesUntilScene(int index, int limit = 600) {
+        int n = 0;
+        while (SceneManager::ActiveSceneIndex() != index && n < limit) {
+            Frames();
+            ++n;
+        }
+        return n;
+    }
+    // How often a stand-in call was recorded.
+    static int Calls(const std::string& call) { return StandInCalls::Count(call); }
+
+    std::vector<std::string> logLines;
+    bool loggerWasOn = true;
+};
+
+}  // namespace qm::test

@@ -1,0 +1,208 @@
+// The global manager: archive uploads at pause and quit, the pay-out hook and its grant
+// paths, rewarded videos, the low-memory answer and the hand-over helpers.
+#include <gtest/gtest.h>
+
+#include "framework/OrsinaSDKTimer.h"
+#include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
+#include "platform/core/GameObject.h"
+#include "sdk/OrsinaSDKBase.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "shop/Purchaser.h"
+#include "boot_test_support.h"
+
+namespace qm::test {
+namespace {
+
+// A platform object that keeps the checkpoints it is asked to report.
+class RecordingPlatform : public OrsinaSDKBase {
+public:
+    std::vector<std::string> dots;
+    void CustomEventDot(const std::string& key) override { dots.push_back(key); }
+};
+
+class GeneralManagerTest : public BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        object = GameObject::Create("GeneralManager").Get();
+        manager = object->AddComponent<GeneralManager>();
+        GeneralManager::Purchaser = object->AddComponent<Purchaser>()->GetHandle<Purchaser>();
+        Frames(1);
+    }
+    static std::size_t Timers() { return OrsinaSDKTimer::PendingCount() + OrsinaSDKTimer::ActiveCount(); }
+    // The pay-out as the publisher layer hands it over; `done` counts the confirmations.
+    void PayOut(int actionId) {
+        manager->OnPayOutAwarding(actionId, "order", [this] { ++confirmed; });
+    }
+
+    GameObject* object = nullptr;
+    GeneralManager* manager = nullptr;
+    int confirmed = 0;
+};
+
+TEST_F(GeneralManagerTest, PauseAndQuitAskForAnArchiveUploadOnTheNextTimerTickResumingDoesNot) {
+    const std::size_t before = Timers();
+    Engine::NotifyPause(true);
+    EXPECT_EQ(Timers(), before + 1);
+    Engine::NotifyPause(false);
+    EXPECT_EQ(Timers(), before + 1);
+    Engine::NotifyFocus(false);
+    EXPECT_EQ(Timers(), before + 1);
+    Engine::NotifyQuit();
+    EXPECT_EQ(Timers(), before + 2);
+}
+
+TEST_F(GeneralManagerTest, ASecondManagerDestroysItsOwnObject) {
+    GameObject* second = GameObject::Create("Second").Get();
+    second->AddComponent<GeneralManager>();
+    Frames(1);
+    EXPECT_EQ(GeneralManager::Instance().Get(), manager);
+    EXPECT_FALSE(GameObject::Find("Second"));
+}
+
+TEST_F(GeneralManagerTest, ShopProductsGoToTheShopAndOffersToTheOfferGrid) {
+    GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
+    GameObject::Create("Grid")->AddComponent<Quillmoor_LeftStoreGridWidget>();
+    Quillmoor_PayConfig::AddProduct(12, "gems_small", 2, false);
+    Quillmoor_PayConfig::AddProduct(30, "key_store", 9, false);
+    Quillmoor_PayConfig::AddProduct(31, "growth_fund", 10, false);
+    GeneralManager::isTestPay = true;
+    PayOut(5012);  // test pay ids carry 5000
+    EXPECT_TRUE(GeneralManager::isPayOutReward);
+    EXPECT_EQ(Calls("UI_MainScreen.outSideOpenShopPayOutReward"), 1);
+    ASSERT_TRUE(GeneralManager::payoutRewardCallBackForShop);
+    GeneralManager::payoutRewardCallBackForShop();
+    EXPECT_EQ(Calls("Purchaser.PurchaserSuccess gems_small"), 1);
+    EXPECT_EQ(Tuning::payOutAwardID, -1);
+    EXPECT_TRUE(GeneralManager::PaySuccessCallBack);  // the shop screen runs it
+    GeneralManager::isTestPay = false;
+
+    GeneralManager::isPayOutReward = false;
+    PayOut(31);
+    EXPECT_FALSE(GeneralManager::isPayOutReward);
+    EXPECT_EQ(Calls("Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 10 growth_fund"), 1);
+    PayOut(30);
+    EXPECT_TRUE(GeneralManager::isPayOutReward);
+    EXPECT_EQ(Calls("Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 9 key_store"), 1);
+}
+
+TEST_F(GeneralManagerTest, APayOutDuringABattleWaitsForTheLobbyAndIsGrantedThere) {
+    Quillmoor_PayConfig::AddProduct(7, "month_card", 6, false);
+    Quillmoor_PayConfig::AddProduct(8, "gems", 2, false);
+    PayOut(7);
+    PayOut(8);
+    EXPECT_EQ(manager->PendingPayOuts(), 2u);
+    EXPECT_TRUE(StandInCalls::Calls().empty());
+    EXPECT_FALSE(GeneralManager::PaySuccessCallBack);
+    Frames(5);
+    EXPECT_EQ(manager->PendingPayOuts(), 2u);
+    // The lobby arrives: the offer first (it came first), then the shop product.
+    GameObject::Create("Grid")->AddComponent<Quillmoor_LeftStoreGridWidget>();
+    Frames(1);
+    EXPECT_EQ(manager->PendingPayOuts(), 1u);  // the shop product still needs the main screen
+    GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
+    Frames(1);
+    EXPECT_EQ(manager->PendingPayOuts(), 0u);
+    EXPECT_EQ(StandInCalls::Calls(),
+              (std::vector<std::string>{"Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 6 month_card",
+                                        "UI_MainScreen.outSideOpenShopPayOutReward"}));
+    ASSERT_TRUE(GeneralManager::PaySuccessCallBack);
+    GeneralManager::PaySuccessCallBack();
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(GeneralManagerTest, AnUnknownProductGrantsNothingAndConfirmsNothing) {
+    GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
+    Quillmoor_PayConfig::AddProduct(40, "odd", 19, false);
+    for (int id : {99, 40}) {
+        SCOPED_TRACE(id);
+        PayOut(id);
+        EXPECT_EQ(Tuning::payOutAwardID, -1);
+        EXPECT_FALSE(GeneralManager::PaySuccessCallBack);
+        EXPECT_FALSE(GeneralManager::isPayOutReward);
+    }
+    EXPECT_TRUE(StandInCalls::Calls().empty());
+    EXPECT_EQ(confirmed, 0);
+    // A negative id changes nothing.
+    Tuning::payOutAwardID = -3;
+    manager->PayOutReward();
+    EXPECT_EQ(Tuning::payOutAwardID, -3);
+}
+
+TEST_F(GeneralManagerTest, RewardedVideosAnswerThroughTheirFlags) {
+    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+    manager->PlayAd();
+    EXPECT_TRUE(GeneralManager::WaitForAds);
+    EXPECT_FALSE(GeneralManager::AdSuccessful);
+    sdk->AnswerRewardVideo(true);
+    EXPECT_FALSE(GeneralManager::WaitForAds);
+    EXPECT_TRUE(GeneralManager::AdSuccessful);
+    EXPECT_EQ(Calls("PembManager.SucReward"), 1);
+    manager->PlayAd();
+    sdk->AnswerRewardVideo(false);
+    EXPECT_FALSE(GeneralManager::WaitForAds);
+    EXPECT_FALSE(GeneralManager::AdSuccessful);
+    EXPECT_EQ(Calls("PembManager.FailReward"), 1);
+    // With the month card no video plays.
+    Quillmoor_MonthCardPayDB::setMonthCardPayState(true);
+    manager->PlayAd();
+    EXPECT_TRUE(GeneralManager::AdSuccessful);
+    EXPECT_FALSE(GeneralManager::WaitForAds);
+    EXPECT_EQ(Calls("OrsinaSDKManager.showRewardVideo"), 2);
+}
+
+TEST_F(GeneralManagerTest, LowMemoryReleasesAssetsAndReportsACheckpoint) {
+    auto platform = std::make_shared<RecordingPlatform>();
+    OrsinaSDKManager::GetInstance()->SetSdk(platform);
+    manager->MemoryListen();
+    const int unloads = Application::UnloadRequests();
+    Engine::NotifyLowMemory();
+    EXPECT_EQ(Application::UnloadRequests(), unloads + 1);
+    EXPECT_EQ(platform->dots, std::vector<std::string>{"low_memory_quillmoor"});
+}
+
+TEST_F(GeneralManagerTest, TheMaskAndTheTeamColourCount) {
+    GameObject* mask = GameObject::Create("Mask").Get();
+    manager->HideMask();  // no mask wired: nothing happens
+    manager->MaskTotal = mask->GetHandle();
+    manager->HideMask();
+    EXPECT_FALSE(mask->ActiveSelf());
+    manager->ShowMask();
+    EXPECT_TRUE(mask->ActiveSelf());
+    PayOut(-1);  // a pay-out hides the mask
+    EXPECT_FALSE(mask->ActiveSelf());
+    GeneralManager::tileColorDic[Enums::TileType::Red] = 2;
+    EXPECT_EQ(GeneralManager::GetDeckHeroSameColorInt(Enums::TileType::Red), 2);
+    EXPECT_EQ(GeneralManager::GetDeckHeroSameColorInt(Enums::TileType::Blue), 0);
+}
+
+TEST_F(GeneralManagerTest, TheEnergyReminderAsksForTheMinutesUntilTheBarIsFull) {
+    UserProfile::Init();
+    const int max = UserProfile::EnergyMax();
+    UserProfile::SetEnergy(max - 20);
+    StandInCalls::Clear();
+    manager->OnWeChatHide();
+    const std::string full = std::to_string(max) + "/" + std::to_string(max);
+    // 20 missing at 420 s each: 140 minutes. No stall is open, so no stall reminder.
+    EXPECT_EQ(StandInCalls::Calls(),
+              std::vector<std::string>{"SubscribeManager.SendRecoverPower " + full + " 您的现在体力已满，快上线战斗吧。 140"});
+    UserProfile::SetEnergy(max);
+    StandInCalls::Clear();
+    GeneralManager::SubscribeEnergy();
+    EXPECT_TRUE(StandInCalls::Calls().empty());
+    manager->OnWeChatShow();
+    EXPECT_EQ(StandInCalls::Calls(), (std::vector<std::string>{"SubscribeManager.Cancel ShopIncome",
+                                                              "SubscribeManager.Cancel RecoverPower"}));
+}
+
+TEST_F(GeneralManagerTest, AFreeRedeemGiftGoesToTheRewardPopup) {
+    manager->FreeCDKeyReward({{{"itemID", 1001}, {"num", 5}}, {{"itemID", 2002}, {"num", 1}}});
+    EXPECT_EQ(Calls("Quillmoor_FreeCDKeyGiftDB.Init 2"), 1);
+    EXPECT_TRUE(GeneralManager::IsAviliableShowLobby);
+    EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::FreeCDKey);
+    EXPECT_EQ(GeneralManager::NowStoreGiftIndex, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace qm::test
