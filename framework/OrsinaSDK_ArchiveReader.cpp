@@ -11,6 +11,10 @@
 #include "profile/UserProfile.h"
 
 namespace qm {
+
+static_assert(OrsinaSDK_ArchiveReader::kMaxXpLevel == UserProfile::XpLevelCap,
+              "a downloaded profile is held to the profile's own XP level cap");
+
 namespace {
 
 void Say(std::string* why, std::string text) {

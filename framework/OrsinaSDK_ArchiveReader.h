@@ -20,7 +20,7 @@ class OrsinaSDK_ArchiveReader {
 public:
     // Replies and archive content above this many bytes are refused unread.
     static constexpr std::size_t kMaxReplyBytes = 4u << 20;
-    // The highest XP level the player profile holds.
+    // The highest XP level the player profile holds (UserProfile::XpLevelCap).
     static constexpr int kMaxXpLevel = 99;
 
     // The reply record: `code` (required), and `data` with `archivesVersion` and
