@@ -4,27 +4,46 @@
 #include <vector>
 
 #include "data/Enums.h"
-#include "shell/StandInCalls.h"
 #include "data/Tuning.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "shell/PopupHelper.h"
+#include "shell/StandInCalls.h"
 
 namespace qm {
 
-// The battle's tallies. Until they are built this holds what the board and the effects use:
-// the team's health and recovery (what one claimed heart heals), the coins picked up in this
-// battle, the attack score of each tile colour in the current turn, the colours marked for
-// an attack on all enemies and the flag that lets the next pause request through after the
-// application returns. The coin counter of the top bar is only counted here.
-class BattleStatsProfile {
+class GameObject;
+class Label;
+class Sprite;
+
+// The battle's tally board and the coin counter of its top bar. The statics carry what a
+// battle needs from outside and what it gathers for the screens after it: the team's total
+// health and recovery (written by the team editor before the battle), the current health
+// (never below 0), the turns played, the gold, dark gold and arena coins picked up, the
+// attack score of each tile colour in the current turn and the colours that attack all
+// enemies. One component per battle scene (Instance) shows the picked-up coins: the counter
+// slides in while coins arrive and out a second after the last. The results screen hands the
+// picked-up gold and dark gold to the profile once (ClaimGold); a battle's set-up zeroes the
+// turns and every coin tally, so coins of a battle left without the results screen are not
+// paid by the next one.
+class BattleStatsProfile : public Cloneable<BattleStatsProfile, PopupHelper> {
 public:
     static inline int TeamHealth = 0;
     static inline int TeamRecovery = 0;
     static inline bool ForcePause = false;
-    // Colours of the turn's large groups, in the order they were claimed.
+    // Colours of the turn's large groups, each once, in the order they were claimed.
     static inline std::vector<Enums::TileType> AttackAllColours;
     // Attack score per colour in the current turn.
     static inline std::map<Enums::TileType, float> TileScore;
 
-    static void AddToAttackAll(Enums::TileType colour) { AttackAllColours.push_back(colour); }
+    static Handle<BattleStatsProfile> Instance();
+
+    // Clears the turn's scores and the attack-all colours.
+    static void ResetStats();
+    // Appends the colour unless it is Pink or already listed.
+    static void AddToAttackAll(Enums::TileType colour);
+    // Some colour has a score this turn.
+    static bool IsThereAttack() { return !TileScore.empty(); }
     // Opens the battle's pause popup when pausing is allowed; recorded in StandInCalls until
     // the pause screen is built.
     static void PauseGame() { StandInCalls::Record("BattleStatsProfile.PauseGame"); }
@@ -33,16 +52,23 @@ public:
     static void SetCurrentHealth(int value) { _hp = std::max(0, value); }
     static bool IsHealthFull() { return _hp == TeamHealth; }
 
-    // Coins picked up in this battle, by kind.
-    static int Gold() { return _gold; }
-    static void SetGold(int value) { _gold = value; }
-    static int DarkGold() { return _darkgold; }
-    static void SetDarkGold(int value) { _darkgold = value; }
-    static int ArenaCoins() { return _arenaCoins; }
-    static void SetArenaCoins(int value) { _arenaCoins = value; }
+    static int Turns() { return _turns; }
+    static void SetTurns(int value) { _turns = value; }
+    static bool IsOverWave() { return _isOverWave; }
+    static void SetIsOverWave(bool value) { _isOverWave = value; }
 
-    // Shows the battle's coin counter (counted until the top bar is built).
-    static void ShowCoinHUD() { ++CoinHudShows; }
+    // Coins picked up in this battle, by kind. Gold shows on the coin counter; arena coins
+    // and dark gold on the second counter.
+    static int Gold() { return _gold; }
+    static void SetGold(int value);
+    static int DarkGold() { return _darkgold; }
+    static void SetDarkGold(int value);
+    static int ArenaCoins() { return _arenaCoins; }
+    static void SetArenaCoins(int value);
+
+    // Slides the coin counter in (when it is not already showing) and keeps it a second more.
+    static void ShowCoinHUD();
+    // Calls of ShowCoinHUD in this battle.
     static inline int CoinHudShows = 0;
 
     // A claimed tile's icon has landed on a hero: the colour's score grows by
@@ -51,25 +77,52 @@ public:
         TileScore[type] += Tuning::GetMatchBonus(amount) * static_cast<float>(amount);
     }
 
+    // Hands the picked-up gold (reported) and dark gold to the profile and zeroes them;
+    // nothing at all when both are 0.
+    static void ClaimGold();
+
     // Back to a fresh battle (tests).
-    static void Reset() {
-        TeamHealth = 0;
-        TeamRecovery = 0;
-        ForcePause = false;
-        AttackAllColours.clear();
-        TileScore.clear();
-        _hp = 0;
-        _gold = 0;
-        _darkgold = 0;
-        _arenaCoins = 0;
-        CoinHudShows = 0;
-    }
+    static void Reset();
+
+    // --- Scene references of the top bar's counters ---
+    Handle<GameObject> CoinsHudNode;
+    std::vector<Handle<Label>> CoinLabels;
+    std::vector<Handle<Label>> ArenaCoinLabels;
+    Handle<Sprite> CoinBackground, ArenaCoinBackground, CoinSprite, ArenaCoinSprite;
+    // Local Y of the shown and of the hidden coin counter.
+    int CoinHudPositionY = 0;
+    int CoinHudPositionOffY = 120;
+    int _coinBgDelta = 0;
+    int _arenacoinBgDelta = 0;
+    // Seconds since the last coin while the counter shows.
+    float coinT = 0;
+
+    // Set-up of the counters (the component's first frame).
+    void Setup();
+    // Counter animations and texts ("0" format).
+    void UpdateCoinValue(int value);
+    void UpdateArenaCoinValue(int value);
+    // The counter is showing or on its way in.
+    bool CoinHudShowing() const { return static_cast<bool>(showcoins); }
+
+protected:
+    void Awake() override;
+    void Start() override { Setup(); }
+    void OnDestroy() override;
 
 private:
+    Routine ShowCoins();
+    void UpdateCounter(const std::vector<Handle<Label>>& labels, const Handle<Sprite>& sprite,
+                       const Handle<Sprite>& background, int delta, int value);
+
+    RoutineHandle showcoins;
+
     static inline int _hp = 0;
+    static inline int _turns = 0;
     static inline int _gold = 0;
     static inline int _darkgold = 0;
     static inline int _arenaCoins = 0;
+    static inline bool _isOverWave = false;
 };
 
 }  // namespace qm

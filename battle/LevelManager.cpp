@@ -1,7 +1,6 @@
 #include "battle/LevelManager.h"
 
 #include "battle/UI_ComboCounter.h"
-#include "data/ArenaDB.h"
 
 namespace qm {
 
@@ -17,10 +16,7 @@ LevelManager::TileWeightTable& Backup() {
 }  // namespace
 
 Enums::EnemyType LevelManager::GetBossType(bool arena) {
-    if (arena) {
-        auto floor = ArenaDB::GetCurrentArenaLevel();
-        return floor ? floor->BossType : Enums::EnemyType::None;
-    }
+    if (arena) return GetBoss(true);
     return static_cast<Enums::EnemyType>(Enums::ToInt(CurrentStage) * 15 + Chapter * 3);
 }
 
@@ -45,6 +41,13 @@ void LevelManager::Reset() {
     CurrentLevelIndex = 0;
     Chapter = 0;
     SelectedLevelDrop = static_cast<Enums::LevelDrop>(0);
+    IsBossLevel = false;
+    leveldata.reset();
+    DefeatedEnemies.clear();
+    Stars = 0;
+    ArenaSuccess = false;
+    IsCurrentLevelUnlocked = false;
+    BattleStarted = false;
     Unlocked().clear();
     TileWeights.clear();
     Backup().clear();

@@ -9,18 +9,26 @@
 #include "battle/HeroAttackPlan.h"
 #include "data/Enums.h"
 #include "platform/core/Handle.h"
+#include "shell/PopupHelper.h"
 
 namespace qm {
 
 class Enemy;
+class GameObject;
 class Hero;
 class LevelData;
 class UI_ComboCounter;
 
-// The battle's level manager. Until the battle's set-up is built it holds the hand-over
-// fields that name the level being played, the colours of the battle's active heroes, the
-// level's colour weights and the battle's combo counter.
-class LevelManager {
+// The battle's level manager, one component per battle scene. Its statics are the hand-over
+// record that the screens write before a battle (the stage, level, chapter, boss flag and
+// drop) and the battle state that the set-up builds on the scene's first frame: the hero team
+// with its filler colours and leader boosts, the colour weights of new tiles (with a copy
+// that ResetTileWeights brings back), the pool of enemy slots, the battle copy of the level
+// row with its boss wave, the amulet boosts; the set-up charges the entry cost, starts the
+// music and reports the start. A battle whose energy or arena keys do not cover the cost, or
+// whose team or level row is missing, does not start: nothing is charged or reported and the
+// scene goes back to the lobby. The statics outlive the scene; the results screens read them.
+class LevelManager : public Cloneable<LevelManager, PopupHelper> {
 public:
     // Colour -> weight, walked in the order the colours were put in.
     using TileWeightTable = std::vector<std::pair<Enums::TileType, int>>;
@@ -37,7 +45,8 @@ public:
     static inline TileWeightTable TileWeights;
 
     // Without arena: the base enemy type of the current chapter's kind
-    // (CurrentStage x 15 + Chapter x 3); with arena: the boss of the current arena floor.
+    // (CurrentStage x 15 + Chapter x 3), under which the boss's captures count; with arena:
+    // GetBoss(true).
     static Enums::EnemyType GetBossType(bool arena);
 
     // True when one of the battle's heroes has that colour and is not paralysed.
@@ -55,6 +64,52 @@ public:
 
     // Back to a fresh run (tests).
     static void Reset();
+
+    // --- Hand-over record, set-up and look-ups (LevelManager_Setup.cpp) ---
+    static constexpr int offsetX = 126;  // spacing of the hero row
+    static constexpr int weight = 100;   // base weight of a team colour
+
+    // The scene's level manager; null outside a battle.
+    static Handle<LevelManager> Instance();
+    // The level row as read from the table (shared with the table).
+    static inline std::shared_ptr<LevelData> leveldata;
+    // Captured enemies of this battle by base type; cleared at set-up.
+    static inline std::map<Enums::EnemyType, int> DefeatedEnemies;
+    static inline int Stars = 0;
+    static inline bool ArenaSuccess = false;
+    // The level had been beaten before this battle (captured at set-up).
+    static inline bool IsCurrentLevelUnlocked = false;
+    // The last set-up ran to its end (false when the battle was refused).
+    static inline bool BattleStarted = false;
+
+    // Scene references: the hero slot template (the first slot), the enemies' parent and
+    // the enemies' art in an arena battle.
+    Handle<Hero> HeroModel;
+    Handle<GameObject> EnemyNest;
+    std::string ArenaAtlas = "ArenaAtlas";
+    // The hero slots made by the last set-up (the template first).
+    std::vector<Handle<Hero>> heroPrefabs;
+
+    // The battle's set-up (runs on the first frame). False, with a log line and nothing
+    // charged, when the battle cannot start: no level row, fewer than 3 heroes, or too little
+    // energy (arena: keys) for the row's cost.
+    bool Setup();
+    // Why a battle with this row and the current profile cannot start; empty when it can.
+    static std::string EntryRefusal(const LevelData* row);
+    // The row the battle would play: the arena floor, else the stage's level.
+    static std::shared_ptr<LevelData> CurrentLevelRow();
+    // The weights of new tiles for the colours of the team in `Heroes` (see Setup).
+    static TileWeightTable BuildTileWeights(const std::vector<Enums::TileType>& heroColours, int deckSize);
+
+    // Localised stage name ("level_forest" ... with "_dark"); "DEFAULT" for other stages.
+    static std::string GetStageName(Enums::StageType type, bool dark);
+    // Arena: 135 + ArenaProgress mod 5. Campaign: entry Chapter + 5 x CurrentStage of the
+    // boss list (its first boss, with a warning, when outside).
+    static Enums::EnemyType GetBoss(bool arena);
+    // The chest result is forced: a first clear of a level whose row forces a chest.
+    static bool IsChestResultForced();
+    // Back to the lobby through the logo, as every return from a battle goes.
+    void LoadLobbyScene();
 
     // --- The battle's combatants (LevelManager_Combatants.cpp) ---
     using AttackData = HeroAttackPlan::AttackData;
@@ -100,6 +155,17 @@ public:
     static std::vector<std::pair<Hero*, AttackData>> CalculateAttackData(const std::vector<Hero*>& attackHeroes);
     // Combatant lists and values back to a fresh battle (tests; Reset calls it).
     static void ResetCombatants();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetupTeam(const std::vector<int>& deck);
+    void SetupEnemyPool();
+    void SetupLevelAndEntry();
+    static void SetupAmuletBoosts();
 };
 
 }  // namespace qm

@@ -27,7 +27,7 @@ struct DataUpEnums {
         DarkGoldGrowthFundCheap, DarkGoldGrowthFundExpensive, DarkKeyStorePay
     };
     // A step of the start-up and onboarding guide; only the members reported so far.
-    enum class GuideStepID { Loading2 = 2 };
+    enum class GuideStepID { Loading2 = 2, EnterThurthLevel = 33 };
     // The screen a popup was opened from.
     enum class WindowIDBeforeOpen { MainLobby = 3 };
 };

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "platform/device/Json.h"
 #include "shell/StandInCalls.h"
 
 namespace qm {
@@ -8,6 +11,12 @@ namespace qm {
 class GEManager {
 public:
     static void Init() { StandInCalls::Record("GEManager.Init"); }
+    // An event of the second service; recorded as "GEManager.SendEvent <eventName>".
+    static void SendEvent(const Json& properties) {
+        const auto name = properties.find("eventName");
+        StandInCalls::Record("GEManager.SendEvent " +
+                             (name != properties.end() && name->is_string() ? name->get<std::string>() : std::string()));
+    }
 };
 
 }  // namespace qm

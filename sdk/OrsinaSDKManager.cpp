@@ -35,6 +35,23 @@ void OrsinaSDKManager::mediaCheckAsync(const std::string& path) {
     StandInCalls::Record("OrsinaSDKManager.mediaCheckAsync");
 }
 
+void OrsinaSDKManager::DotGameStart(const std::string& mode, int value, bool) {
+    StandInCalls::Record("OrsinaSDKManager.DotGameStart " + mode + " " + std::to_string(value));
+}
+
+void OrsinaSDKManager::BeginLuPing(std::function<void()>, std::function<void()>) {
+    StandInCalls::Record("OrsinaSDKManager.BeginLuPing");
+}
+
+void OrsinaSDKManager::DotGameFail(const std::string& mode, int value, bool) {
+    StandInCalls::Record("OrsinaSDKManager.DotGameFail " + mode + " " + std::to_string(value));
+}
+
+void OrsinaSDKManager::showSpotByPause(std::function<void()>) {
+    if (isRemovedAD_) return;
+    StandInCalls::Record("OrsinaSDKManager.showSpotByPause");
+}
+
 void OrsinaSDKManager::showRewardVideo(std::function<void()> success, std::function<void()> fail) {
     StandInCalls::Record("OrsinaSDKManager.showRewardVideo");
     videoSuccess_ = std::move(success);

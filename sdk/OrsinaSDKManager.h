@@ -80,6 +80,20 @@ public:
     // only recorded; cb is not called.
     void RetryInitOnlineData(std::function<void(bool)> cb);
 
+    // ---- Level reports and screen recording (stand-ins until the SDK bridge is built) ----
+    // The level-start report: mode "light_<Stage>" or "dark_<Stage>" and the level number;
+    // recorded as "OrsinaSDKManager.DotGameStart <mode> <value>".
+    void DotGameStart(const std::string& mode, int value, bool isAddALogDot);
+    // The screen-recording start hook; recorded as "OrsinaSDKManager.BeginLuPing".
+    void BeginLuPing(std::function<void()> succ, std::function<void()> fail);
+    // The level-failure report, the same arguments as the start; recorded as
+    // "OrsinaSDKManager.DotGameFail <mode> <value>".
+    void DotGameFail(const std::string& mode, int value, bool isAddALogDot);
+    // The pause screen's interstitial: nothing when adverts were removed; otherwise recorded
+    // ("OrsinaSDKManager.showSpotByPause") and, with no advert network, never shown, so
+    // onSuccess is not called.
+    void showSpotByPause(std::function<void()> onSuccess);
+
     // ---- Cloud archive (read by OrsinaSDK_OnFileMgr) ----
     // The archive switch: both archive directions are refused while it is off, which it is
     // until the online configuration turns it on.
