@@ -15,7 +15,7 @@
 #include "data/SpiritDB.h"
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
-#include "framework/OrsinaSDKTimer.h"
+#include "framework/OrsinaSDK_OnFileMgr.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
 #include "heroes/Quillmoor_FetterDB.h"
 #include "lobby/UI_MainScreen.h"
@@ -141,7 +141,7 @@ void GeneralManager::InitAwake() {
     Quillmoor_SpriterRainPayDB::GetInstance().Init();                         // 15
     UserProfile::DisparityCheck();                                            // 16
     ScheduleArchiveUpload();                                                  // 17
-    StandInCalls::Record("OrsinaSDK_OnFileMgr.StartAutoArchive");
+    OrsinaSDK_OnFileMgr::Instance().StartAutoArchive();
     Quillmoor_OnLineCalu::Instance().InitInfo();                              // 18
     Purchaser = self.GetOrAddComponent<qm::Purchaser>()->GetHandle<qm::Purchaser>();  // 19
     auto* language = self.GetOrAddComponent<qm::LanguageManager>();          // 20
@@ -311,9 +311,8 @@ void GeneralManager::OnLowMemoryNotice() {
 }
 
 void GeneralManager::ScheduleArchiveUpload() {
-    // An archive upload on the next tick of the publisher timer. The archive's upload is not
-    // in the framework yet: the tick records it.
-    OrsinaSDKTimer::Once(0, [] { StandInCalls::Record("OrsinaSDK_OnFileMgr.SaveToOnLine"); });
+    // An archive upload on the next tick of the publisher timer.
+    OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
 }
 
 void GeneralManager::OnApplicationPause(bool pause) {

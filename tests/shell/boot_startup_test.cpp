@@ -214,8 +214,7 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
         "Quillmoor_MonthCardPayDB.Init", "Quillmoor_WeekCardPayDB.Init", "Quillmoor_KeyStorePayDB.Init",
         "Quillmoor_KeyStorePayDB.InitDark", "Quillmoor_GiftTimePayDB.Init", "Quillmoor_StagePayDB.Init",
         "Quillmoor_UpUpDB.Init", "Quillmoor_GoldGradePayDB.Init", "Quillmoor_EvoGradePayDB.Init",
-        "Quillmoor_VideoTime.InitData", "Quillmoor_SpriterRainPayDB.Init", "OrsinaSDK_OnFileMgr.StartAutoArchive",
-        "Quillmoor_OnLineCalu.InitInfo"};
+        "Quillmoor_VideoTime.InitData", "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
     std::vector<std::string> calls;
     for (const auto& s : seen) calls.push_back(s.first);
     ASSERT_EQ(calls, expected);
@@ -244,8 +243,9 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     EXPECT_TRUE(sdk->ShowLoadingEvent());
     EXPECT_TRUE(sdk->ShowLoadingUsesSDKOverlay());
     EXPECT_TRUE(sdk->HideLoadingUsesSDKOverlay());
-    // The archive upload of step 17 is due on the next timer tick.
-    EXPECT_GE(OrsinaSDKTimer::PendingCount() + OrsinaSDKTimer::ActiveCount(), 1u);
+    // The archive upload of step 17 is due on the next timer tick, and the auto-archive runs.
+    EXPECT_GE(OrsinaSDKTimer::PendingCount() + OrsinaSDKTimer::ActiveCount(), 2u);
+    EXPECT_GT(OrsinaSDK_OnFileMgr::Instance().autoArchiveTimerId(), 0);
     // Step 23: the re-issued orders' panel action is set 1 s later, to one that does nothing.
     EXPECT_FALSE(sdk->startShowReplacementOrderPanelAct);
     Frames(59);
