@@ -1,7 +1,10 @@
 #include "battle/CinematicManager.h"
 
+#include <cstdio>
+
 #include "battle/GameManager.h"
 #include "platform/core/Log.h"
+#include "shell/StandInCalls.h"
 #include "shell/Events.h"
 
 namespace qm {
@@ -55,5 +58,20 @@ Routine CinematicManager::StartCinematicCoroutine(int matchCount) {
 Routine CinematicManager::HighlightAction(bool) { co_return; }
 
 void CinematicManager::ShowPixelParticles(Vec3, Color, int amount) { PixelParticles += amount; }
+
+void CinematicManager::ShowEnemySkillTitle(Enums::EnemyType type) {
+    StandInCalls::Record("CinematicManager.ShowEnemySkillTitle " + Enums::ToString(type));
+}
+
+void CinematicManager::BlinkTinter(Enums::TileType colour) {
+    StandInCalls::Record("CinematicManager.BlinkTinter " + Enums::ToString(colour));
+}
+
+void CinematicManager::ShakeGrid(float pixels, float duration) {
+    char text[64];
+    std::snprintf(text, sizeof text, "CinematicManager.ShakeGrid %g %g", static_cast<double>(pixels),
+                  static_cast<double>(duration));
+    StandInCalls::Record(text);
+}
 
 }  // namespace qm

@@ -26,6 +26,13 @@ public:
     Routine HighlightAction(bool on);
     void GrayOutAllHeroes(bool on) { HeroesGrayedOut = on; }
     static void ShowPixelParticles(Vec3 position, Color colour, int amount);
+    // An enemy's skill title, the screen tinter's blink in a tile colour and the board's
+    // shake after an enemy hit; recorded in StandInCalls until the presentation is built
+    // ("CinematicManager.ShowEnemySkillTitle Blob", "CinematicManager.BlinkTinter Red",
+    // "CinematicManager.ShakeGrid 7 0.4").
+    static void ShowEnemySkillTitle(Enums::EnemyType type);
+    static void BlinkTinter(Enums::TileType colour);
+    static void ShakeGrid(float pixels, float duration);
     // The shuffle display around a re-deal of the board (only remembered yet).
     void ShowShuffleBoard(bool on) { ShuffleBoardShown = on; }
 

@@ -210,14 +210,17 @@ void CombatantArt::BuildEnemy(GameObject& root) {
     auto* area = root.AddComponent<BoxCollider2D>();
     area->SetSize({100, 100});
     area->SetOffset({-50, 50});
+    // The attack frames shift OffsetNode; the idle wobble moves the node below it, so the two
+    // never overwrite each other.
     GameObject* offset = Child(root, "OffsetNode");
-    GameObject* shadowGroup = Child(*offset, "ShadowGroup");
+    GameObject* wobble = Child(*offset, "Wobble");
+    GameObject* shadowGroup = Child(*wobble, "ShadowGroup");
     Sprite* shadow = Part(*shadowGroup, "Shadow", "EnemyShadow", 1);
     shadow->SetRawPivot(Pivot::Bottom);
-    Sprite* picture = Part(*offset, "EnemySprite", "EnemyShadow", 3);
+    Sprite* picture = Part(*wobble, "EnemySprite", "EnemyShadow", 3);
     picture->SetRawPivot(Pivot::BottomRight);
     picture->gameObject().AddComponent<SpriteAnimation>();
-    auto* shaker = offset->AddComponent<TweenPosition>();
+    auto* shaker = wobble->AddComponent<TweenPosition>();
     shaker->SetFrom({0, 0, 0});
     shaker->SetTo({0, 2, 0});
     shaker->SetDuration(0.8f);

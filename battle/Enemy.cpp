@@ -81,6 +81,7 @@ void Enemy::RemapReferences(const CopyMap& map) {
     label_ = RoutineHandle();
     flash_ = RoutineHandle();
     subscribed_ = false;
+    tombstoneLanded_ = false;
 }
 
 // ---- Hub and first frame ----
@@ -90,9 +91,11 @@ void Enemy::Subscribe(bool on) {
     if (!hub || on == subscribed_) return;
     if (on) {
         hub->On_Enemy_Killed.Add(this, &Enemy::OnEnemyKilled);
+        hub->On_Enemy_Attack.Add(this, &Enemy::OnEnemyAttack);
         hub->On_Move_Finish.Add(this, &Enemy::OnMoveFinish);
     } else {
         hub->On_Enemy_Killed.Remove(this, &Enemy::OnEnemyKilled);
+        hub->On_Enemy_Attack.Remove(this, &Enemy::OnEnemyAttack);
         hub->On_Move_Finish.Remove(this, &Enemy::OnMoveFinish);
     }
     subscribed_ = on;
@@ -455,6 +458,7 @@ void Enemy::OnEnemyKilled(Handle<Enemy> enemy) {
     else
         dead.push_back(self);
     if (Sprite* s = SelectionHighlight.Get()) s->gameObject().SetActive(false);
+    StartCoroutine(PerformEnemyDeath());
     Show(StunNode, false);
     if (LevelManager::TargetedEnemy.Get() == this) LevelManager::TargetedEnemy.Reset();
 }

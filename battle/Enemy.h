@@ -38,6 +38,13 @@ class Widget;
 //   label starts and lowered when it ends, on every path (a stopped sequence included).
 // - A killing hit raises the kill notice even when it leaves health above 0 (after the
 //   warning "ENEMY NOT DED: "); the kill takes the enemy out of the fight at once.
+// - An attack (told by the attack notice, Enemy_Attack.cpp) waits for the heroes' attacks
+//   and damage labels, lunges, and every attack that lands raises the enemy-damage notice
+//   once with the damage dealt and adds it to the turn's report; plain attacks and skills
+//   alternate. No enemy attacks once the team's health is 0.
+// - The death (Enemy_Death.cpp) holds EnemyAnimationCounter from its first to its last step
+//   and leaves a tombstone; the loot reveal at the wave's end drops the coins, whose landing
+//   adds them to the battle's tallies, and frees the slot.
 class Enemy : public Cloneable<Enemy, FrameAnimator>, public TouchListener {
 public:
     Enemy();
@@ -136,6 +143,46 @@ public:
     // The tap: makes this enemy the heroes' target, or clears the target when it is.
     void OnClick() override;
 
+    // --- Attacks and skills (Enemy_Attack.cpp) ---
+    // Handler of the attack notice: every slot shows its countdown again; the slot that is
+    // enemy attacks unless the team's health is already 0.
+    void OnEnemyAttack(Handle<Enemy> enemy);
+    Routine PerformAttack();
+    Routine SkillSelect();
+    Routine AttackPlayer();
+    Routine AttackBoard();
+    Routine ParalyzeHero();
+    Routine HealEnemies(int amount);
+    // Attack or skill frames, with the picture shifted by the type's offset until they end.
+    void ShowAttackAnimation(AnimationType type);
+    Routine WaitForAttackEnd();
+    // The hit-taken feedback: red blink, board shake, a Damage effect on the health icon.
+    void ShowUserDamageFX();
+    // Adds amount to this enemy's entry of the turn's report (matched by PositionInBattle).
+    void SetEnemyDamageForDataUpLoading(int amount);
+    // The projectile of a board attack: BlobSlime, SpikedBall or None.
+    static Enums::AnimatedFXtype TileAttackTypeByEnemyType(Enums::EnemyType type);
+    // The sting's damage: damage x 1.25 truncated.
+    static int StingDamage(int damage);
+    // The game is over for attacks: the team's current health is 0 or less.
+    static bool IsGameOver();
+
+    // --- Death and loot (Enemy_Death.cpp) ---
+    Routine PerformEnemyDeath();
+    Routine RevealPrize();
+    // Bubbles released by a death: BossIngredientAmount in the boss wave, else 1, times
+    // DarkModeEnergyMultiplier in dark mode; 0 in the arena.
+    static int BubbleCount(bool arena, bool bossTime, bool darkMode);
+    // Extra pops after the first: 3 in the boss wave, 7 in the boss wave in dark mode, 1 for
+    // other dark-mode enemies, else 0 (and 0 in the arena).
+    static int ExtraPops(bool arena, bool bossTime, bool darkMode);
+    // Coins of the loot (a draw in 15 ... 19 for a boss, 5 ... 9 else; halved towards zero in a
+    // dark battle) and their kind.
+    static int DrawLootCoins(bool boss, bool darkBattle);
+    static Enums::BattleType LootKind(bool alternativeCoins, bool darkBattle);
+    // The tombstone has landed (the death's last step is done or was never needed).
+    bool TombstoneLanded() const { return tombstoneLanded_; }
+
     void RemapReferences(const CopyMap& map) override;
 
 protected:
@@ -145,6 +192,7 @@ protected:
 
 private:
     friend class EnemySequences;
+    friend class EnemyAttackSequences;
     void Subscribe(bool on);
     void Setup();
     void SetFramesPlaying(bool playing);
@@ -156,6 +204,7 @@ private:
     bool subscribed_ = false;
     RoutineHandle label_;
     RoutineHandle flash_;
+    bool tombstoneLanded_ = false;
 };
 
 }  // namespace qm
