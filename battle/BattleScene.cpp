@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleSceneContent.h"
 #include "battle/BattleStatsProfile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -46,17 +47,16 @@ void BattleScene::Build() {
     bg->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*bg);
     GameObject* screen = GameObject::Create("BattleScreen", camera).Get();
-    Label* title = PopupLayout::AddLabel(*screen, "Title", LanguageManager::Get("battle_title"), 56, {0, 420, 0}, 600,
-                                         2, kTitleColour);
-    title->SetEffect(Label::Effect::Outline);
-    title->SetEffectColor({0.1f, 0.08f, 0.2f, 1});
-    PopupLayout::AddLabel(*screen, "Text", LanguageManager::Get("battle_placeholder_text"), 30, {0, 320, 0}, 580, 2,
-                          Color::White());
-    Row(*screen, "TeamHealth", "battle_team_health", std::to_string(BattleStatsProfile::TeamHealth), 160);
-    Row(*screen, "TeamRecovery", "battle_team_recovery", std::to_string(BattleStatsProfile::TeamRecovery), 100);
-    Row(*screen, "TutorialFlow", "battle_tutorial_flow", Enums::ToString(TutorialManager::TutorialFlow()), 40);
+    // The battle itself; what was handed over stays readable in a strip under the board.
+    GameObject* battle = GameObject::Create("Battle", camera).Get();
+    BattleSceneContent::Build(*root, *battle);
+    screen->transform().SetLocalPosition({0, -600, 0});
+    screen->transform().SetLocalScale({0.45f, 0.45f, 1});
+    Row(*screen, "TeamHealth", "battle_team_health", std::to_string(BattleStatsProfile::TeamHealth), 40);
+    Row(*screen, "TeamRecovery", "battle_team_recovery", std::to_string(BattleStatsProfile::TeamRecovery), 0);
+    Row(*screen, "TutorialFlow", "battle_tutorial_flow", Enums::ToString(TutorialManager::TutorialFlow()), -40);
     GameObject* back =
-        PopupLayout::AddButton(*screen, "Back", LanguageManager::Get("battle_back"), {0, -200, 0}, 300, 96, "green", 3);
+        PopupLayout::AddButton(*screen, "Back", LanguageManager::Get("battle_back"), {560, 0, 0}, 300, 96, "green", 3);
     auto* scene = screen->AddComponent<BattleScene>();
     Handle<BattleScene> h = scene->GetHandle<BattleScene>();
     PopupHelper::RegisterButton(back, [h] { if (auto* s = h.Get()) s->OnBackClicked(); }, true);

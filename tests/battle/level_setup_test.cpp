@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "shell/LanguageManager.h"
+#include "shell/QuillmoorIntro.h"
 #include "shell/StandInCalls.h"
 #include "tests/battle/battle_test_support.h"
 
@@ -52,6 +53,9 @@ protected:
     }
     void TearDown() override {
         ResetBattle();
+        // A refused battle went back through the logo.
+        QuillmoorIntro::Intro = false;
+        QuillmoorIntro::SceneToLoad = 1;
         EnemyDB::Clear();
         HeroDB::Reset();
         WhispData::Reset();
@@ -241,6 +245,8 @@ TEST_F(LevelSetupTest, ShortEnergyOrKeysRefuseTheBattleWithNothingCharged) {
         EXPECT_TRUE(LevelManager::Heroes.empty());
         EXPECT_TRUE(LevelManager::Enemies.empty());
         EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.BeginLuPing"), 0);
+        EXPECT_TRUE(QuillmoorIntro::Intro) << "back to the lobby through the logo";
+        EXPECT_EQ(QuillmoorIntro::SceneToLoad, 1);
         TearDown();
         SetUp();
     }

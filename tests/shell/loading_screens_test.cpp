@@ -145,8 +145,11 @@ TEST_F(LoadingTest, ANewPlayerGoesStraightIntoTheFirstBattleWithTheTeamHandedOve
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2);
     auto hero = HeroDB::GetData(0);
     ASSERT_TRUE(hero);
-    EXPECT_EQ(BattleStatsProfile::TeamHealth, 3 * hero->Health());
-    EXPECT_EQ(BattleStatsProfile::TeamRecovery, 3 * hero->Recovery());
+    // The stats were handed over before the battle's set-up gave the leader its own boost.
+    HeroData unboosted = *hero;
+    unboosted.healthBoost = unboosted.recoveryBoost = unboosted.damageBoost = 1;
+    EXPECT_EQ(BattleStatsProfile::TeamHealth, 3 * unboosted.Health());
+    EXPECT_EQ(BattleStatsProfile::TeamRecovery, 3 * unboosted.Recovery());
     EXPECT_GT(BattleStatsProfile::TeamHealth, 0);
     EXPECT_EQ(TutorialManager::TutorialFlow(), Enums::TutorialFlow::Battle_01);
     EXPECT_EQ(UserProfile::TutorialFlow(), Enums::TutorialFlow::Battle_01);
