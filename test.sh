@@ -30,6 +30,7 @@ tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$ret
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"
+./build/test/quillmoor --scene 10 --headless --log --script tests/shell/debug_tools.script --data-dir "$(mktemp -d)" >/dev/null
 ./build/test/quillmoor --scene 11 --headless --script tests/battle/battle_board.script --data-dir "$(mktemp -d)"
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"

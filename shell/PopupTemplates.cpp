@@ -14,6 +14,7 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Sprite.h"
 #include "shell/AlertOK.h"
+#include "shell/DebugToolTemplates.h"
 #include "shell/PopupHelper.h"
 #include "shell/PopupLayout.h"
 #include "shell/UI_MessagePopup.h"
@@ -104,6 +105,9 @@ void PopupTemplates::EnsureRegistered() {
                       [](GameObject& root) { AlertOK::Build(root, *root.AddComponent<AlertOK>()); });
     for (const KindEntry& e : Entries())
         RegisterIfMissing(PopupHelper::kPopupFolder + Enums::ToString(e.kind), e.build);
+#if QM_DEBUG_TOOLS
+    DebugToolTemplates::EnsureRegistered();
+#endif
 }
 
 const std::vector<Enums::Popups>& PopupTemplates::Kinds() {

@@ -13,6 +13,7 @@
 #include "platform/ui/UIRoot.h"
 #include "sdk/CDKeyManager.h"
 #include "shell/AlertManager.h"
+#include "shell/DebugToolTemplates.h"
 #include "shell/Events.h"
 #include "shell/LanguageManager.h"
 #include "shell/PopupLayout.h"
@@ -179,6 +180,11 @@ void ShellTestScene::Build() {
     PopupLayout::AddLabel(*tip, "Hint", LanguageManager::Get("shelltest_tooltip"), 24, {-180, 0, 0}, 160, 2,
                           {0.85f, 0.85f, 0.95f, 1})
         ->SetAlignment(Label::Alignment::Left);
+
+#if QM_DEBUG_TOOLS
+    // The debug aids as the lobby carries them (the button and the menu only with the log on).
+    DebugToolTemplates::AddDebugControls(*camera);
+#endif
 
     GameObject* nest = GameObject::Create("PopupNest", camera).Get();
     PopupHelper::SetPopupNest(nest);

@@ -25,6 +25,7 @@
 #include "shell/GameServicesManager.h"
 #include "shell/GeneralManager.h"
 #include "shell/PunchScaleHelp.h"
+#include "shell/QuillmoorIntro.h"
 #include "shell/ScreenX.h"
 #include "shell/SoundManager.h"
 #include "shell/StandInCalls.h"
@@ -568,7 +569,7 @@ void UI_SettingsPopup::ShowTopMessage(const std::string& text, bool isError, std
     }
     if (Sprite* bg = messagerBg.Get()) bg->SetColor(isError ? msgOffColor : msgOnColor);
     if (messageCoroutine_) StopCoroutine(messageCoroutine_);
-    messageCoroutine_ = StartCoroutine(TopMessage(text, isError, std::move(callback)));
+    messageCoroutine_ = StartCoroutine(TopMessage(isError, std::move(callback)));
 }
 
 void UI_SettingsPopup::HideTopMessage() {
@@ -581,8 +582,7 @@ void UI_SettingsPopup::HideTopMessage() {
     }
 }
 
-Routine UI_SettingsPopup::TopMessage(std::string text, bool isError, std::function<void()> callback) {
-    (void)text;
+Routine UI_SettingsPopup::TopMessage(bool isError, std::function<void()> callback) {
     const float y0 = MessageStartY();
     GameObject* node = MessageNode(messagerBg);
     if (!node) co_return;
@@ -607,9 +607,15 @@ Routine UI_SettingsPopup::TopMessage(std::string text, bool isError, std::functi
 
 void UI_SettingsPopup::Build(GameObject& root, UI_SettingsPopup& popup) { UI_SettingsPopupTemplate::Build(root, popup); }
 
-void UI_SettingsPopup::PrepareLogo() {}
+void UI_SettingsPopup::PrepareLogo() {
+    QuillmoorIntro::Intro = true;
+    QuillmoorIntro::SceneToLoad = 1;
+    // The boot registers the logo; a screen opened without the boot still finds it.
+    QuillmoorIntro::RegisterTemplate();
+}
 
 void UI_SettingsPopup::ShowLogo() {
+    // The lobby's screen carries the logo; without it (a test screen) the popup's parent.
     GameObject* nest = nullptr;
     if (UI_MainScreen* main = UI_MainScreen::Instance().Get()) nest = &main->gameObject();
     if (!nest) nest = gameObject().Parent();
@@ -626,7 +632,13 @@ void UI_SettingsPopup::ShowLogo() {
 void UI_SettingsPopup::LaunchRateUs() { StandInCalls::Record("UI_ConfirmationPopup.LaunchRateUs"); }
 
 void UI_SettingsPopup::GrantFreeGift(int itemId, int amount) {
-    Log::Error("REDEEM GIFT NOT GRANTED: item " + std::to_string(itemId) + " x " + std::to_string(amount));
+    GeneralManager* manager = GeneralManager::Instance().Get();
+    if (!manager) {
+        Log::Error("REDEEM GIFT NOT GRANTED, NO GLOBAL MANAGER: item " + std::to_string(itemId) + " x " +
+                   std::to_string(amount));
+        return;
+    }
+    manager->FreeCDKeyReward({{{"itemID", itemId}, {"num", amount}}});
 }
 
 }  // namespace qm

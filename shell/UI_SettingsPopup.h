@@ -133,7 +133,7 @@ private:
     Routine CloseCDKeyPage();
     Routine DelayedGameServices(bool achievements);
     Routine RedeemWait();
-    Routine TopMessage(std::string text, bool isError, std::function<void()> callback);
+    Routine TopMessage(bool isError, std::function<void()> callback);
     Routine LanguageChange(LanguageManager::Locations location);
 
     RoutineHandle messageCoroutine_;

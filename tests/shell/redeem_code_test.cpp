@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "framework/GameConfig.h"
+#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "sdk/CDKeyManager.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "shell/GeneralManager.h"
 #include "shell/UI_SettingsPopup.h"
 #include "tests/shell/popup_test_support.h"
 
@@ -241,10 +243,18 @@ TEST_F(RedeemPage, APaidCodeIsGrantedWhenItsGreenMessageHasGoneAndThePopupCloses
     EXPECT_TRUE(self.IsNull());
 }
 
-TEST_F(RedeemPage, AFreeGiftIsNotPaidOutAsAProduct) {
+TEST_F(RedeemPage, AFreeGiftIsGrantedThroughTheGlobalManagerNotAsAProduct) {
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
     Submit("GIFT01");
     Answer(false, R"({"code": 200, "data": {"type": 2, "uniqueId": 101, "goodsNum": 5, "redeemStatus": 0}})");
-    Frames(Seconds(3.0f));
+    Frames(Seconds(1.8f));
+    EXPECT_TRUE(Quillmoor_FreeCDKeyGiftDB::GetInstance().Gift().empty() ||
+                Quillmoor_FreeCDKeyGiftDB::GetInstance().Gift().front().at("itemID") != 101)
+        << "not before the message has gone";
+    Frames(Seconds(0.3f));
+    const auto& gift = Quillmoor_FreeCDKeyGiftDB::GetInstance().Gift();
+    ASSERT_EQ(gift.size(), 1u);
+    EXPECT_EQ(gift[0], (std::map<std::string, int>{{"itemID", 101}, {"num", 5}}));
     EXPECT_TRUE(payOuts.empty());
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
 }

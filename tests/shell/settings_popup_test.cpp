@@ -7,7 +7,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "sdk/CDKeyManager.h"
+#include "lobby/UI_MainScreen.h"
 #include "shell/GameServicesManager.h"
+#include "shell/QuillmoorIntro.h"
 #include "shell/StandInCalls.h"
 #include "shell/UI_SettingsPopup.h"
 #include "shell/iPhoneXAutoOffset.h"
@@ -283,6 +285,9 @@ TEST_F(Settings, ChoosingALanguageSwitchesItOnceAndHandsOverToTheLogo) {
         ++logos;
         GameObject::Create("LogoMark", &root);
     });
+    QuillmoorIntro::Reset();
+    QuillmoorIntro::SceneToLoad = 4;
+    GameObject::Create("Lobby", root)->AddComponent<UI_MainScreen>();
     Open();
     TapAndSettle(Content("Languages"));
     TapAt("Fader/OffsetNode/Languages/LangButton_ChineseSimplified");
@@ -290,7 +295,11 @@ TEST_F(Settings, ChoosingALanguageSwitchesItOnceAndHandsOverToTheLogo) {
     popup->ChangeLanguageTo(LanguageManager::Locations::English);  // a second choice is ignored
     popup->QuitLanguage();                                          // and the page stays
     EXPECT_TRUE(popup->languageOn);
+    EXPECT_EQ(logos, 0) << "the logo comes after the fade";
     Frames(Seconds(0.5f));
+    EXPECT_TRUE(QuillmoorIntro::Intro);
+    EXPECT_EQ(QuillmoorIntro::SceneToLoad, 1);
+    EXPECT_NE(GameObject::Find("UI Root/Lobby/QuillmoorLogo(Clone)/LogoMark"), nullptr) << "under the lobby's screen";
     EXPECT_EQ(LanguageManager::Language(), LanguageManager::Locations::ChineseSimplified);
     EXPECT_EQ(Preferences::GetString(LanguageManager::kLanguageKey, ""), "ChineseSimplified");
     EXPECT_EQ(logos, 1);

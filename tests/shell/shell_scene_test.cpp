@@ -51,6 +51,20 @@ TEST_F(ShellScene, TheSettingsScriptDrivesEveryPageByTaps) {
     EXPECT_TRUE(script.RunToEnd()) << script.Failure();
 }
 
+#if QM_DEBUG_TOOLS
+TEST_F(ShellScene, TheDebugScriptDrivesTheDebugAidsByTaps) {
+    // The debug button shows only with the log on, as the scene finds it when it loads.
+    Log::SetEnabled(true);
+    SceneManager::LoadSceneNow(ShellTestScene::kBuildIndex);
+    Frames(2);
+    ScriptRunner script;
+    ASSERT_TRUE(script.LoadFile(std::string(QM_TEST_DIR) + "/shell/debug_tools.script")) << script.Failure();
+    script.SetQuitAtEnd(false);
+    EXPECT_TRUE(script.RunToEnd()) << script.Failure();
+    EXPECT_EQ(UserProfile::Gold(), 4321);
+}
+#endif
+
 TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
     int opened = 0;
     for (Enums::Popups kind : PopupTemplates::Kinds()) {

@@ -1,0 +1,30 @@
+#pragma once
+// The keyboard shortcuts are a debug aid: they exist only in builds with the debug aids.
+#if QM_DEBUG_TOOLS
+#include "platform/core/Behaviour.h"
+
+namespace qm {
+
+// Keyboard shortcuts that change the player's state directly, for runs inside the editor
+// only: anywhere else the object destroys itself when it is created. One instance serves
+// the run (it survives scene loads; later ones destroy themselves). The keys are tested
+// every frame in a fixed order, so several rows can act in one frame; Shift and Ctrl mean
+// the left keys held. Every profile change goes through the profile's operations.
+class DebugShortcuts : public Behaviour {
+public:
+    static inline bool loaded = false;
+
+    // The rows of the table for this frame's keys.
+    static void CheckKeys();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool owner_ = false;
+};
+
+}  // namespace qm
+#endif

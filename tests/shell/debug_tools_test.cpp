@@ -1,0 +1,419 @@
+// The debug aids exist only in builds with the debug aids.
+#if QM_DEBUG_TOOLS
+#include <string>
+#include <vector>
+
+#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "shell/Core.h"
+#include "shell/DeBugPayConfigItem.h"
+#include "shell/DebugPayConfigDB.h"
+#include "shell/DebugShortcuts.h"
+#include "shell/DebugToolTemplates.h"
+#include "shell/GeneralManager.h"
+#include "shell/PopupManager.h"
+#include "shell/Quillmoor_DeBugInput.h"
+#include "shell/Quillmoor_DeBugPopup.h"
+#include "shell/StandInCalls.h"
+#include "shell/UI_DebugPayConfig.h"
+#include "tests/shell/popup_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using SS = Enums::ScreenState;
+using Pay = UI_DebugPayConfig;
+
+TEST(DebugPayConfig, EachIdOpensItsOfferInItsMode) {
+    struct Case {
+        int id;
+        Pay::Offer offer;
+        int value;
+        Pay::Mode mode;
+    };
+    const Case cases[] = {
+        {-1, Pay::Offer::None, 0, Pay::Mode::Unchanged},
+        {0, Pay::Offer::EvoGift, 1, Pay::Mode::Light},
+        {24, Pay::Offer::EvoGift, 25, Pay::Mode::Light},
+        {25, Pay::Offer::GoldGift, 1, Pay::Mode::Light},
+        {27, Pay::Offer::GoldGift, 3, Pay::Mode::Light},
+        {28, Pay::Offer::GoldGift, 4, Pay::Mode::Light},
+        {29, Pay::Offer::KeyStore, 1, Pay::Mode::Light},
+        {30, Pay::Offer::KeyStore, 1, Pay::Mode::Light},
+        {31, Pay::Offer::KeyStore, 2, Pay::Mode::Light},
+        {34, Pay::Offer::KeyStore, 3, Pay::Mode::Light},
+        {35, Pay::Offer::SpiritRainGift, 1, Pay::Mode::Light},
+        {37, Pay::Offer::SpiritRainGift, 3, Pay::Mode::Light},
+        {38, Pay::Offer::GrowthFund, 0, Pay::Mode::Light},
+        {41, Pay::Offer::GrowthFund, 1, Pay::Mode::Light},
+        {42, Pay::Offer::GrowthFund, 2, Pay::Mode::Dark},
+        {43, Pay::Offer::GrowthFund, 2, Pay::Mode::Dark},
+        {44, Pay::Offer::KeyStore, 1, Pay::Mode::Dark},
+        {49, Pay::Offer::KeyStore, 1, Pay::Mode::Dark},
+        {50, Pay::Offer::KeyStore, 2, Pay::Mode::Dark},
+        {61, Pay::Offer::KeyStore, 3, Pay::Mode::Dark},
+        {62, Pay::Offer::None, 0, Pay::Mode::Unchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Pay::Action a = Pay::Dispatch(c.id);
+        EXPECT_EQ(a.offer, c.offer);
+        EXPECT_EQ(a.value, c.value);
+        EXPECT_EQ(a.mode, c.mode);
+    }
+}
+
+// A lobby-like scene with the global manager, the popup manager and the debug controls.
+class DebugTools : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        StandInCalls::Clear();
+        DebugPayConfigDB::Reset();
+        Quillmoor_MonthCardPayDB::ResetForTests();
+        GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+        GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+        StateManager::SetScreenState(SS::MainLobby);
+        Frames(1);
+    }
+    void TearDown() override {
+        DebugPayConfigDB::Reset();
+        StandInCalls::Clear();
+        Log::SetEnabled(true);
+        PopupTest::TearDown();
+    }
+    Quillmoor_DeBugPopup* OpenPopup() {
+        auto* p = PopupHelper::LoadPopup<Quillmoor_DeBugPopup>(Enums::Popups::DebugPopup, nullptr);
+        EXPECT_NE(p, nullptr);
+        Frames(2);
+        return p;
+    }
+    static GameObject* Find(const std::string& path) {
+        GameObject* o = GameObject::Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    static std::string Popup(const std::string& rest) { return "UI Root/Camera/PopupNest/DebugPopup/" + rest; }
+    void TapCommand(const std::string& name) { Tap(*Find(Popup("Window/Buttons/" + name))); }
+    // Types into the input box and confirms it.
+    void Enter(const std::string& text) {
+        Tap(*Find(Popup("Window/Input/Field")));
+        Input::QueueText(text);
+        Frames(2);
+        Tap(*Find(Popup("Window/Input/Confirm")));
+        Frames(2);
+    }
+    static bool PopupOpen() { return GameObject::Find("UI Root/Camera/PopupNest/DebugPopup") != nullptr; }
+    static GeneralManager& Manager() { return *GeneralManager::Instance().Get(); }
+};
+
+TEST_F(DebugTools, EveryValueCommandSetsThePlayersStateThroughTheInputBox) {
+    struct Case {
+        const char* command;
+        const char* typed;
+        std::function<int()> read;
+        int expected;
+    };
+    UserProfile::AddSpriterRains(103, 5, true);
+    const Case cases[] = {
+        {"goldNumButton", "1234", [] { return UserProfile::Gold(); }, 1234},
+        {"darkgoldNumButton", "77", [] { return UserProfile::DarkGold(); }, 77},
+        {"gemNumButton", "500", [] { return UserProfile::Gems(); }, 500},
+        {"eneryNumButton", "42", [] { return UserProfile::Energy(); }, 42},
+        {"playerLevelButton", "12", [] { return UserProfile::XPLevel(); }, 12},
+        {"spriterLevelButton", "3", [] { return UserProfile::SpriterLevel(); }, 3},
+        {"spriterRainButton", "12", [] { return UserProfile::GetSpriterRains(103); }, 12},
+        {"spriterRainButton", "2", [] { return UserProfile::GetSpriterRains(103); }, 2},
+        {"goldNumButton", "-5", [] { return UserProfile::Gold(); }, 0},  // the setter's clamp
+        {"evoGradeOnButton", "7", [this] { return Manager().evoGrade_heroIndex; }, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.typed);
+        Quillmoor_DeBugPopup* p = OpenPopup();
+        TapCommand(c.command);
+        EXPECT_FALSE(p->isFinishInput);
+        EXPECT_FLOAT_EQ(p->buttonFader->Alpha(), 0);
+        EXPECT_FLOAT_EQ(p->InsideFader->Alpha(), 1);
+        Enter(c.typed);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_FALSE(PopupOpen()) << "a confirmed value closes the popup";
+    }
+    // The evolution gift's follow-up puts the gift on show and opens its screen 0.5 s later.
+    EXPECT_EQ(StandInCalls::Count("Quillmoor_StoreGridWidget.DebugEvoGradePop"), 1);
+    EXPECT_EQ(Manager().timeGiftScreen, SS::EvoGradePay);
+    Frames(Seconds(0.6f));
+    EXPECT_EQ(StateManager::ScreenState(), SS::TimeGiftPay);
+}
+
+TEST_F(DebugTools, ClosingTheInputBoxOrTypingNoNumberChangesNothing) {
+    UserProfile::SetGold(10);
+    Quillmoor_DeBugPopup* p = OpenPopup();
+    TapCommand("goldNumButton");
+    Enter("12a");
+    EXPECT_EQ(UserProfile::Gold(), 10);
+    EXPECT_FALSE(p->isFinishInput) << "the box stays open for a correction";
+    Enter("99999999999");
+    EXPECT_EQ(UserProfile::Gold(), 10);
+    Tap(*Find(Popup("Window/Input/CloseInput")));
+    Frames(2);
+    EXPECT_EQ(UserProfile::Gold(), 10);
+    ASSERT_TRUE(PopupOpen());
+    EXPECT_TRUE(p->isFinishInput);
+    EXPECT_FALSE(p->isInputClose);
+    EXPECT_FLOAT_EQ(p->buttonFader->Alpha(), 1);
+    EXPECT_FLOAT_EQ(p->InsideFader->Alpha(), 0);
+    EXPECT_EQ(p->FaderInput->cdKeyInput->Value(), "");
+    // The buttons work again afterwards.
+    TapCommand("gemNumButton");
+    Enter("8");
+    EXPECT_EQ(UserProfile::Gems(), 8);
+}
+
+TEST_F(DebugTools, CommandsWithoutAValueActAndClose) {
+    struct Case {
+        const char* command;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"passLevelOnButton", [] { return GeneralManager::Instance()->isDebugPassLevel; }},
+        {"passLevelOffButton", [] { return !GeneralManager::Instance()->isDebugPassLevel; }},
+        {"monthCardOnButton", [] { return Quillmoor_MonthCardPayDB::getMonthCardPayState(); }},
+        {"monthCardOffButton", [] { return !Quillmoor_MonthCardPayDB::getMonthCardPayState(); }},
+        {"DataBBtn", [] { return UserProfile::getDataPathValueStorge() == "data_B"; }},
+        {"DataCBtn", [] { return UserProfile::getDataPathValueStorge() == "data_C"; }},
+        {"DataABtn", [] { return UserProfile::getDataPathValueStorge() == "data_A"; }},
+        {"goldGradeReflashButton", [] { return StandInCalls::Count("Quillmoor_GoldGradePayDB.DealNewPop") == 1; }},
+        {"evoGradeReflashButton", [] { return StandInCalls::Count("Quillmoor_EvoGradePayDB.DealNewPop") == 1; }},
+        {"spriterRainReflashButton", [] { return StandInCalls::Count("Quillmoor_SpriterRainPayDB.DealNewPop") == 1; }},
+        {"PayConfigBtn", [] { return GameObject::Find("UI Root/Camera/PopupNest/PayConfigPopup") != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenPopup();
+        TapCommand(c.command);
+        Frames(2);
+        EXPECT_TRUE(c.done());
+        EXPECT_FALSE(PopupOpen());
+    }
+}
+
+TEST_F(DebugTools, TheGoldGiftOpensItsTimedGiftScreenHalfASecondLater) {
+    OpenPopup();
+    TapCommand("goldGradeOnButton");
+    EXPECT_EQ(Manager().timeGiftScreen, SS::GoldGradePay);
+    Frames(Seconds(0.4f));
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
+    Frames(Seconds(0.2f));
+    EXPECT_EQ(StateManager::ScreenState(), SS::TimeGiftPay);
+}
+
+// The list reads a small fixture table: a bad row is left out.
+class PayConfigList : public DebugTools {
+protected:
+    void SetUp() override {
+        DebugTools::SetUp();
+        Resources::SetOverride(DebugPayConfigDB::DataPath,
+                               "id,productId,name\nint,int,text\n,,\n27,1028,Gold gift step 3\nx,1,broken\n"
+                               "42,1043,Dark growth fund 2\n62,1063,Nothing\n31,1032,Key store 2\n");
+    }
+    Pay* OpenList() {
+        auto* list = PopupHelper::LoadPopup<Pay>(Enums::Popups::PayConfigPopup, nullptr);
+        EXPECT_NE(list, nullptr);
+        Frames(3);
+        return list;
+    }
+    // The cell that shows the entry with that id.
+    static GameObject* Cell(Pay& list, int id) {
+        for (DeBugPayConfigItem* item : Core::FindAllComponents<DeBugPayConfigItem>(&list.gameObject()))
+            if (item->gameObject().ActiveInHierarchy() && item->id == id) return &item->gameObject();
+        ADD_FAILURE() << "no cell for " << id;
+        return nullptr;
+    }
+};
+
+TEST_F(PayConfigList, TheListShowsEveryRowWithItsProduct) {
+    Pay* list = OpenList();
+    ASSERT_EQ(list->_pageData.size(), 4u);
+    EXPECT_EQ(list->_pageData[1].id, 42);
+    GameObject* cell = Cell(*list, 42);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetComponentInChildren<Label>()->Text(), "Dark growth fund 2 productId: 1043");
+    Tap(*Find("UI Root/Camera/PopupNest/PayConfigPopup/Window/Close"));
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("UI Root/Camera/PopupNest/PayConfigPopup"), nullptr);
+}
+
+TEST_F(PayConfigList, Entry27OpensTheGoldGiftAtStepThreeWithTwoPacksBought) {
+    Pay* list = OpenList();
+    Handle<GameObject> self = list->gameObject().GetHandle();
+    Tap(*Cell(*list, 27));
+    const std::vector<std::string> expected = {
+        "Quillmoor_GoldGradePayDB.DealNewPop",
+        "Quillmoor_GoldGradePayOutTime.DealStartShow",
+        "Quillmoor_GoldGradePayDB.SetSimpleStateGoldGrade 1 bought",
+        "Quillmoor_GoldGradePayDB.SetSimpleStateGoldGrade 2 bought",
+        "Quillmoor_GoldGradePayDB.SetSimpleStateGoldGrade 3 not bought",
+        "Quillmoor_StoreGridWidget.UpdateCheckTimeGiftPayButton",
+        "Quillmoor_StoreGridWidget.reflashWidget",
+    };
+    EXPECT_EQ(StandInCalls::Calls(), expected);
+    EXPECT_EQ(Manager().timeGiftScreen, SS::GoldGradePay);
+    EXPECT_FALSE(StateManager::DarkMode());
+    Frames(Seconds(0.6f));
+    EXPECT_EQ(StateManager::ScreenState(), SS::TimeGiftPay);
+    EXPECT_FALSE(self.IsNull());
+    Frames(Seconds(0.5f));
+    EXPECT_TRUE(self.IsNull()) << "the list closes a second after the tap";
+}
+
+TEST_F(PayConfigList, Entry42SwitchesToDarkModeBeforeOpeningTheGrowthFundOnTab2) {
+    ASSERT_FALSE(StateManager::DarkMode());
+    std::vector<bool> darkWhenOpened;
+    auto sub = Events::Instance()->UI_On_GrowthFund.Subscribe([&darkWhenOpened](bool on, const std::any&) {
+        if (on) darkWhenOpened.push_back(StateManager::DarkMode());
+    });
+    Pay* list = OpenList();
+    Tap(*Cell(*list, 42));
+    EXPECT_TRUE(StateManager::DarkMode());
+    EXPECT_EQ(StateManager::ScreenState(), SS::GrowthFund);
+    EXPECT_EQ(darkWhenOpened, std::vector<bool>{true});
+    EXPECT_EQ(StandInCalls::Count("Quillmoor_LeftStoreGridWidget.GrowthFundClicked 2"), 1);
+}
+
+TEST_F(PayConfigList, Entry62OnlyClosesTheList) {
+    Pay* list = OpenList();
+    Handle<GameObject> self = list->gameObject().GetHandle();
+    Tap(*Cell(*list, 62));
+    Frames(Seconds(0.9f));
+    EXPECT_TRUE(StandInCalls::Calls().empty());
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
+    EXPECT_FALSE(self.IsNull());
+    Frames(Seconds(0.2f));
+    EXPECT_TRUE(self.IsNull());
+}
+
+TEST_F(DebugTools, TheButtonAndTheMenuShowOnlyWithTheLoggerOn) {
+    for (bool logOn : {false, true}) {
+        SCOPED_TRACE(logOn);
+        Log::SetEnabled(logOn);
+        GameObject* holder = GameObject::Create("Holder", camera).Get();
+        DebugToolTemplates::AddDebugControls(*holder);
+        Frames(2);
+        EXPECT_EQ(holder->FindChild("Debug")->ActiveSelf(), logOn);
+        EXPECT_EQ(holder->FindChild("DebugMenu")->ActiveSelf(), logOn);
+        EXPECT_TRUE(holder->FindChild("GM")->ActiveSelf()) << "the XP buttons work wherever they are placed";
+        DestroyImmediate(holder);
+    }
+    // With the logger on but the global flag off, the menu hides too.
+    GeneralManager::isDebug = false;
+    GameObject* holder = GameObject::Create("Holder", camera).Get();
+    DebugToolTemplates::AddDebugControls(*holder);
+    Frames(2);
+    EXPECT_FALSE(holder->FindChild("DebugMenu")->ActiveSelf());
+    EXPECT_TRUE(holder->FindChild("Debug")->ActiveSelf());
+    GeneralManager::isDebug = true;
+}
+
+TEST_F(DebugTools, TheDebugControlsActThroughTheirButtons) {
+    Log::SetEnabled(true);
+    GameObject* holder = GameObject::Create("Holder", camera).Get();
+    DebugToolTemplates::AddDebugControls(*holder);
+    Frames(2);
+    int passes = 0;
+    auto sub = Events::Instance()->On_Sublevel_Beat.Subscribe([&passes] { ++passes; });
+    Tap(*holder->FindChild("DebugMenu/PassLevel"));
+    EXPECT_EQ(passes, 1);
+
+    Preferences::SetString("anything", "x");
+    Tap(*holder->FindChild("DebugMenu/ClearData"));
+    EXPECT_FALSE(Preferences::HasKey("anything"));
+
+    UserProfile::SetXPLevel(5);
+    Tap(*holder->FindChild("GM/GMUp"));
+    EXPECT_EQ(UserProfile::XPLevel(), 6);
+    Tap(*holder->FindChild("GM/GMDown"));
+    Tap(*holder->FindChild("GM/GMDown"));
+    EXPECT_EQ(UserProfile::XPLevel(), 4);
+
+    Tap(*holder->FindChild("Debug"));
+    EXPECT_TRUE(PopupOpen());
+}
+
+class Shortcuts : public DebugTools {
+protected:
+    void SetUp() override {
+        DebugTools::SetUp();
+        DebugShortcuts::loaded = false;
+    }
+    void TearDown() override {
+        Application::SetPlatform(RuntimePlatform::Desktop);
+        DebugTools::TearDown();
+    }
+    static void Key(KeyCode k, bool down) {
+        Input::QueueKey(k, down);
+        Frames(1);
+    }
+};
+
+TEST_F(Shortcuts, OutsideTheEditorTheShortcutsDestroyThemselves) {
+    Handle<GameObject> o = GameObject::Create("Shortcuts")->GetHandle();
+    o->AddComponent<DebugShortcuts>();
+    Frames(1);
+    EXPECT_TRUE(o.IsNull());
+    UserProfile::SetGold(5);
+    Input::QueueKeyTap(KeyCode::G);
+    Frames(3);
+    EXPECT_EQ(UserProfile::Gold(), 5);
+}
+
+TEST_F(Shortcuts, InTheEditorOneInstanceChangesThePlayersState) {
+    Application::SetPlatform(RuntimePlatform::Editor);
+    GameObject::Create("Shortcuts")->AddComponent<DebugShortcuts>();
+    Handle<GameObject> second = GameObject::Create("Shortcuts2")->GetHandle();
+    second->AddComponent<DebugShortcuts>();
+    Frames(1);
+    EXPECT_TRUE(second.IsNull()) << "a second instance destroys itself";
+
+    UserProfile::SetGold(5);
+    UserProfile::SetGems(1);
+    UserProfile::SetDarkGold(0);
+    Key(KeyCode::G, true);
+    EXPECT_EQ(UserProfile::Gold(), 5) << "released, not pressed";
+    Key(KeyCode::G, false);
+    EXPECT_EQ(UserProfile::Gold(), 50005);
+    EXPECT_EQ(UserProfile::DarkGold(), 5000);
+    EXPECT_EQ(UserProfile::Gems(), 10001);
+
+    // Shift+Ctrl+5 on its press: arena keys 0; K released: keys, dark keys and arena keys up.
+    UserProfile::SetArenaKeys(3);
+    UserProfile::SetKeys(1);
+    UserProfile::SetDarkKeys(2);
+    Key(KeyCode::LeftShift, true);
+    Key(KeyCode::LeftControl, true);
+    Key(KeyCode::Alpha5, true);
+    EXPECT_EQ(UserProfile::ArenaKeys(), 0);
+    Key(KeyCode::Alpha5, false);
+    Key(KeyCode::LeftControl, false);
+    Key(KeyCode::N, true);
+    Key(KeyCode::N, false);  // Shift+N: the balances to 0
+    EXPECT_EQ(UserProfile::Gold(), 0);
+    EXPECT_EQ(UserProfile::Gems(), 0);
+    Key(KeyCode::LeftShift, false);
+    Key(KeyCode::K, true);
+    Key(KeyCode::K, false);
+    EXPECT_EQ(UserProfile::Keys(), 6);
+    EXPECT_EQ(UserProfile::DarkKeys(), 12);
+    EXPECT_EQ(UserProfile::ArenaKeys(), std::min(5, Tuning::ArenaKeysCap));
+
+    UserProfile::SetXPLevel(3);
+    Key(KeyCode::LeftShift, true);
+    Key(KeyCode::X, true);
+    Key(KeyCode::X, false);
+    EXPECT_EQ(UserProfile::XPLevel(), 4);
+}
+
+}  // namespace
+}  // namespace qm::test
+#endif
