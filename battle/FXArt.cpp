@@ -8,6 +8,7 @@
 #include "battle/DamageFXobj.h"
 #include "battle/MultiplierFXobj.h"
 #include "battle/TextFXobj.h"
+#include "battle/UI_CollectFeedback.h"
 #include "battle/FXManager.h"
 #include "battle/Fairy.h"
 #include "data/EnemyDB.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "shell/PunchScaleHelp.h"
 
 namespace qm {
 
@@ -120,22 +122,32 @@ Label* Text(GameObject& parent, const char* name, int depth, Vec3 offset) {
     return l;
 }
 
+// The front label of a number or text punches through its punch component.
+Label* PunchedText(GameObject& parent, const char* name, int depth, Vec3 offset) {
+    Label* l = Text(parent, name, depth, offset);
+    l->gameObject().AddComponent<PunchScaleHelp>();
+    return l;
+}
+
 void BuildDamageFX(GameObject& root) {
     Sprite* glow = Part(root, "Glow", FXArt::CollectionAtlas, "FXGlow", 140);
     auto* d = root.AddComponent<DamageFXobj>();
-    d->DamageFXlabels = {Text(root, "Front", 142, {0, 0, 0})->GetHandle<Label>(),
+    d->DamageFXlabels = {PunchedText(root, "Front", 142, {0, 0, 0})->GetHandle<Label>(),
                          Text(root, "Back", 141, {0, -3, 0})->GetHandle<Label>()};
     d->Glow = glow->GetHandle<Sprite>();
 }
 
+// The label and its glow sit in one child ("Drift"), which drifts sideways while the
+// object rises.
 void BuildMultiplierFX(GameObject& root) {
     auto* fade = root.AddComponent<Widget>();
-    Sprite* glow = Part(root, "Glow", FXArt::CollectionAtlas, "FXGlow", 140);
+    GameObject& drift = *GameObject::Create("Drift", &root).Get();
+    Sprite* glow = Part(drift, "Glow", FXArt::CollectionAtlas, "FXGlow", 140);
     auto* m = root.AddComponent<MultiplierFXobj>();
     m->feedbackAlpha = fade->GetHandle<Widget>();
     m->feedbackGlow = glow->GetHandle<Sprite>();
-    m->feedbackLabel = {Text(root, "Front", 142, {0, 0, 0})->GetHandle<Label>(),
-                        Text(root, "Back", 141, {0, -3, 0})->GetHandle<Label>()};
+    m->feedbackLabel = {PunchedText(drift, "Front", 142, {0, 0, 0})->GetHandle<Label>(),
+                        Text(drift, "Back", 141, {0, -3, 0})->GetHandle<Label>()};
 }
 
 void BuildTextFX(GameObject& root) {
@@ -145,6 +157,8 @@ void BuildTextFX(GameObject& root) {
     t->Alpha = fade->GetHandle<Widget>();
     t->TextFXlabels = {Text(root, "Front", 152, {0, 0, 0})->GetHandle<Label>(),
                        Text(root, "Back", 151, {0, -4, 0})->GetHandle<Label>()};
+    // A letter is as wide as its character, so the word lays out letter by letter.
+    for (const Handle<Label>& l : t->TextFXlabels) l.Get()->SetOverflow(Label::Overflow::ResizeFreely);
     t->Glow = glow->GetHandle<Sprite>();
     t->AlphaCurve = AnimationCurve::Named("TextAlpha");
     t->MoveCurve = AnimationCurve::Named("TextMove");
@@ -177,6 +191,8 @@ void FXArt::Register() {
     Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::MultiplierTemplate, BuildMultiplierFX);
     Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::DamageTemplate, BuildDamageFX);
     Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::TextTemplate, BuildTextFX);
+    Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::FeedbackTemplate,
+                        UI_CollectFeedback::BuildTemplate);
     Templates::Register(FairyTemplate, BuildFairy);
 }
 

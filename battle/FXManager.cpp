@@ -9,6 +9,7 @@
 #include "battle/DamageFXobj.h"
 #include "battle/MultiplierFXobj.h"
 #include "battle/TextFXobj.h"
+#include "battle/UI_CollectFeedback.h"
 #include "battle/Hero.h"
 #include "battle/Tile.h"
 #include "data/ColorList.h"
@@ -127,8 +128,7 @@ void FXManager::Start() {
         DamageFXPool = CreatePool<DamageFXobj>(DamageTemplate, nest, DamageFXPoolSize);
         TextFXPool = CreatePool<TextFXobj>(TextTemplate, nest, static_cast<int>(FeedbackList.size()));
     }
-    // The lobby's plus-amount labels (FeedbackFXPool) come with the collect feedback, which
-    // no scene has yet.
+    if (VillageInScene) FeedbackFXPool = CreatePool<UI_CollectFeedback>(FeedbackTemplate, nest, FeedbackFXPoolSize);
     CollectionPool = CreatePool<CollectionFXobj>(CollectionTemplate, nest, CollectionPoolSize);
     AnimatedFXPool = CreatePool<AnimatedFXobj>(AnimatedFXTemplate, nest, AnimatedFXPoolSize);
 }

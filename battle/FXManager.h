@@ -17,6 +17,7 @@ class CollectionFXobj;
 class DamageFXobj;
 class MultiplierFXobj;
 class TextFXobj;
+class UI_CollectFeedback;
 class GameObject;
 class Hero;
 class HeroData;
@@ -24,8 +25,10 @@ class Sprite;
 class Tile;
 
 // The scene's short visual effects: sprite-sheet effects (puffs, sparkles, slashes,
-// lightning), the camera shake, the hit flash of a sprite, and the flying loot coins, enemy
-// bubbles, tile icons and reward icons. One manager lives in each battle scene and in the
+// lightning), the camera shake, the hit flash of a sprite, the flying loot coins, enemy
+// bubbles, tile icons and reward icons, and in battle the numbers, multiplier labels and
+// letter-by-letter texts (wave cleared, victory, defeat, revived, skill names, combo
+// greetings). One manager lives in each battle scene and in the
 // lobby; callers reach it through the class-wide entry points, which do nothing visible
 // while no manager exists (a board tested alone).
 //
@@ -45,17 +48,24 @@ class Tile;
 //   FlyingFigCounter until they land or their flight is stopped.
 // - Every flight is a sequence on the manager; a pooled object or target that is destroyed
 //   meanwhile ends that flight quietly.
+// - Numbers, labels and texts take their objects through the board's pool lookup, keep
+//   them active for exactly their sequence and log "THIS POOL IS BROKEN: ..." for an
+//   object they cannot get (a missing letter leaves a gap of no width). Multiplier labels
+//   drift to alternate sides for the whole scene (direction). A White text in an arena
+//   battle is drawn in the Colored palette of Purple, and Hero::LastType stays Purple.
 class FXManager : public PoolingHelper {
 public:
     static constexpr int AnimatedFXPoolSize = 50;
     static constexpr int CollectionPoolSize = 60;
     static constexpr int MultiplierFXPoolSize = 6;
+    static constexpr int FeedbackFXPoolSize = 4;
     static constexpr int DamageFXPoolSize = 8;
     static constexpr const char* AnimatedFXTemplate = "AnimatedFXobj";
     static constexpr const char* CollectionTemplate = "CollectionFXobj";
     static constexpr const char* MultiplierTemplate = "MultiplierFXobj";
     static constexpr const char* DamageTemplate = "DamageFXobj";
     static constexpr const char* TextTemplate = "TextFXobj";
+    static constexpr const char* FeedbackTemplate = "FeedbackItemFXobj";
 
     // A request as the callers made it, kept for the board's checks.
     struct Request {
@@ -93,6 +103,8 @@ public:
     Pool<MultiplierFXobj> MultiplierFXPool;
     Pool<DamageFXobj> DamageFXPool;
     Pool<TextFXobj> TextFXPool;
+    // Scenes with the village only: the plus-amount labels of reward icons.
+    Pool<UI_CollectFeedback> FeedbackFXPool;
     bool alternateSound = true;
     // The text keys of the combo greetings: "match_feedback", then "match_feedback2" to
     // "match_feedback23".
@@ -129,6 +141,29 @@ public:
     // Reward icons from startPos to the counter at endPos; visual only, the caller grants.
     void ShowFlyingItemFX(Vec3 startPos, Vec3 endPos, int amount, Enums::ItemType type);
 
+    // --- Battle numbers and texts (battle scenes; nothing without the pools) ---
+    // A number popping over an enemy (an enemy's heal): scale 1.1 when crit.
+    void ShowDamageNumberFX(int damage, Vec3 position, Enums::TileType type, bool crit);
+    // A short word beside such a number ("HEAL"; "Critical!" has sizes of its own).
+    void ShowExtraText(Vec3 position, Enums::TileType type, std::string textType);
+    // The multiplier followed by "x", drifting up from an enemy and to alternate sides.
+    void ShowMultiplierFX(Enums::TileType type, int multiplier, Vec3 position);
+    // "DOUBLE", "TRIPLE", "QUADRUPLE!" or "EPIC!" rising from position.
+    void ShowMultiplierFeedback(int multiplier, Vec3 position, Enums::TileType type);
+    // A big text letter by letter (one pooled letter per character), centred on pos and
+    // dropping in; the caller looks the text up.
+    void ShowText(std::string text, Vec3 pos, Enums::TextTypes type);
+    // The combo greeting for a move's combo count (at least TextFeedbackRequirement),
+    // 240 pixels above the bottom edge.
+    void ShowComboText(int matchAmount);
+    // The greeting for an amount, in upper case: one of the four keys of its band of
+    // FeedbackList (the last key from the sixth band on).
+    std::string FeedbackGreeting(int amount) const;
+    // Colours the letters for a text type (the palettes of light, dark and arena battles).
+    static void AdjustColors(Enums::TextTypes type, const std::vector<TextFXobj*>& letters);
+    // The characters of a text as ShowText lays them out (whole UTF-8 characters).
+    static std::vector<std::string> Characters(const std::string& text);
+
     // The latest requests, oldest first (the oldest half goes when 512 are kept).
     static const std::vector<Request>& Requests() { return Store(); }
     // Forgets the requests and the class-wide state (tests).
@@ -162,6 +197,14 @@ private:
     Routine HeartIcon(Handle<CollectionFXobj> icon, TileFlight flight, int delay);
     Routine RewardIcon(Handle<CollectionFXobj> icon, Vec3 startPos, Vec3 endPos, Enums::ItemType type, int count);
     static Routine BleachThenWhite(Handle<Sprite> sprite);
+    template <class T>
+    T* TakeThroughBoard(Pool<T>* pool);
+    Routine DamageNumber(Handle<DamageFXobj> obj, int damage, Vec3 position, Enums::TileType type, bool crit);
+    Routine ExtraText(Handle<DamageFXobj> obj, Vec3 position, Enums::TileType type, std::string textType);
+    Routine MultiplierLabel(Handle<MultiplierFXobj> obj, Enums::TileType type, int multiplier, Vec3 position);
+    Routine MultiplierWord(Handle<DamageFXobj> obj, int multiplier, Vec3 position, Enums::TileType type);
+    Routine TextSequence(std::vector<Handle<TextFXobj>> letters, std::vector<std::string> chars, Vec3 pos,
+                         Enums::TextTypes type);
 
     RoutineHandle lastAnimatedFX_;
     Handle<AnimatedFXobj> lastAnimatedObj_;

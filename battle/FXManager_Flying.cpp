@@ -9,6 +9,7 @@
 #include "battle/CollectionFXobj.h"
 #include "battle/FXManager.h"
 #include "battle/GameManager.h"
+#include "battle/UI_CollectFeedback.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "data/EnemyData.h"
@@ -249,9 +250,14 @@ Routine FXManager::Bubble(Handle<CollectionFXobj> bubble, Vec3 startPos, Enums::
 
 void FXManager::ShowFlyingItemFX(Vec3 startPos, Vec3 endPos, int amount, Enums::ItemType type) {
     if (type != IT::Figurine) {
-        // The plus-amount label needs the lobby's feedback pool, which no scene has yet.
-        FindPoolObj<CollectionFXobj>(nullptr);
-        Log::Error("THIS POOL IS BROKEN: LootFXobj");
+        // Only a scene with the village has the plus-amount labels' pool.
+        UI_CollectFeedback* feedback = FeedbackFXPool.empty() ? nullptr : FindPoolObj(&FeedbackFXPool);
+        if (feedback) {
+            feedback->transform().SetPosition(VectorX::AddOffsetY(-50, startPos));
+            feedback->ShowFeedback(type, amount);
+        } else {
+            Log::Error("THIS POOL IS BROKEN: LootFXobj");
+        }
     }
     const int n = Tuning::GetFXParticleAmount(type, amount);
     for (int i = 0; i < n; ++i) {
