@@ -23,7 +23,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
-#include "shell/PopupHelper.h"
 #include "shell/PopupLayout.h"
 #include "shell/ScreenX.h"
 
@@ -137,8 +136,17 @@ void BuildTopBar(GameObject& root, BattleOpening& opening) {
     // battles) above the screen.
     stats->CoinHudPositionY = -130;
 
-    GameObject* pause = PopupLayout::AddButton(*bar, "PauseButton", "II", {300, 0, 0}, 80, 70, "blue", 34);
-    PopupHelper::RegisterButton(pause, [] { BattleStatsProfile::PauseGame(); }, true);
+    // The two buttons fade in once the board is ready (the bar's set-up registers the pause).
+    Sprite* pause = PopupLayout::AddSpriteChild(*bar, "PauseButton", "Button_blue", {300, 0, 0}, 80, 70, 34);
+    Label* pauseCaption = TextLabel(pause->gameObject(), "Caption", {0, 16, 0}, 34, Color::White());
+    pauseCaption->SetText("II");
+    pauseCaption->SetDepth(36);
+    stats->PauseButton = pause->GetHandle<Sprite>();
+    Sprite* pass = PopupLayout::AddSpriteChild(*bar, "PassLevelButton", "Button_green", {200, 0, 0}, 90, 70, 34);
+    Label* passCaption = TextLabel(pass->gameObject(), "Caption", {0, 16, 0}, 30, Color::White());
+    passCaption->SetText(">>");
+    passCaption->SetDepth(36);
+    stats->PassLevelButton = pass->GetHandle<Sprite>();
 }
 }  // namespace
 

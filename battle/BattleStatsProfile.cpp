@@ -4,6 +4,10 @@
 #include <string>
 
 #include "battle/CombatantLooks.h"
+#include "battle/GameManager.h"
+#include "battle/LevelManager.h"
+#include "battle/Timer.h"
+#include "data/Quillmoor_ControllerDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
@@ -11,6 +15,8 @@
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
+#include "shell/Events.h"
+#include "shell/GeneralManager.h"
 #include "shell/ScreenX.h"
 #include "shell/StateManager.h"
 
@@ -101,12 +107,82 @@ void BattleStatsProfile::Awake() {
     ResetStats();
 }
 
+void BattleStatsProfile::OnDisable() { Subscribe(false); }
+
+void BattleStatsProfile::Subscribe(bool on) {
+    if (on == subscribed_) return;
+    Events* hub = Events::Instance().Get();
+    if (!hub) return;
+    subscribed_ = on;
+    if (on)
+        hub->On_Move_Start.Add(this, &BattleStatsProfile::OnMoveStart);
+    else
+        hub->On_Move_Start.Remove(this, &BattleStatsProfile::OnMoveStart);
+}
+
+void BattleStatsProfile::OnMoveStart() {
+    L::CompleteTweens(PauseButton);
+    L::CompleteTweens(PassLevelButton);
+    AttackAllColours.clear();
+}
+
+void BattleStatsProfile::LimitPassLevelButton() {
+    Sprite* button = PassLevelButton.Get();
+    if (!button) return;
+    const UserProfile::Book& light = UserProfile::LevelBook(Enums::ModeType::Light);
+    const auto forest = light.find(Enums::StageType::Forest);
+    const int records = forest == light.end() ? 0 : static_cast<int>(forest->second.size());
+    bool shown = false;
+    if (records >= Tuning::PassLevelButtonLevelLimit && !LevelManager::IsBossLevel)
+        shown = !StateManager::DarkMode() && !StateManager::IsArenaBattle();
+    if (const GeneralManager* gm = GeneralManager::Instance().Get(); gm && gm->isDebugPassLevel) shown = true;
+    button->gameObject().SetActive(shown);
+}
+
+void BattleStatsProfile::ToggleSettingsButton(bool state) {
+    if (state == settingsOn) return;
+    L::CompleteTweens(PauseButton);
+    if (TweenPtr t = L::AlphaTo(PauseButton, state ? 1.0f : 0.0f, 1.0f)) t->SetEase(Ease::OutQuad);
+    if (_turns == 0)
+        SwitchPassLevelButton(false);
+    else if (!_isOverWave)
+        SwitchPassLevelButton(state);
+    settingsOn = !settingsOn;
+}
+
+void BattleStatsProfile::SwitchPassLevelButton(bool state) {
+    L::CompleteTweens(PassLevelButton);
+    if (TweenPtr t = L::AlphaTo(PassLevelButton, state ? 1.0f : 0.0f, 1.0f)) t->SetEase(Ease::OutQuad);
+}
+
+Routine BattleStatsProfile::PauseButtonRoutine() {
+    while (StateManager::ScreenState() == Enums::ScreenState::Gameplay) {
+        if (counter % 10 == 0) {
+            const Timer* timer = Timer::Instance().Get();
+            const bool ticking = timer && timer->ticking;
+            const bool ready = GameManager::GameplayState() == Enums::GameplayState::Ready;
+            if (!settingsOn && ready && !ticking)
+                ToggleSettingsButton(true);
+            else if (settingsOn && (!ready || ticking))
+                ToggleSettingsButton(false);
+        }
+        ++counter;
+        co_await Wait::NextFrame();
+    }
+}
+
 void BattleStatsProfile::OnDestroy() {
     if (InstanceRef().Get() == this) InstanceRef() = Handle<BattleStatsProfile>();
 }
 
 void BattleStatsProfile::Setup() {
+    if (PassLevelButton.Get() && Quillmoor_ControllerDB::Instance().JudgeLimit("JumpGame")) LimitPassLevelButton();
+    Subscribe(true);
     if (ArenaOrDark()) CoinHudPositionOffY = 200;
+    if (Sprite* pause = PauseButton.Get())
+        PopupHelper::RegisterButton(&pause->gameObject(), [] { BattleStatsProfile::PauseGame(); }, true);
+    L::SetAlpha(PauseButton, 0);
+    L::SetAlpha(PassLevelButton, 0);
     _turns = 0;
     _coinBgDelta = WidthOf(CoinBackground) - FirstLabelWidth(CoinLabels);
     SetGold(0);
@@ -122,6 +198,7 @@ void BattleStatsProfile::Setup() {
     if (GameObject* hud = CoinsHudNode.Get())
         hud->transform().SetLocalPosition(
             {-0.5f * static_cast<float>(ScreenX::Width()), static_cast<float>(CoinHudPositionOffY), 0});
+    StartCoroutine(PauseButtonRoutine());
 }
 
 Routine BattleStatsProfile::ShowCoins() {

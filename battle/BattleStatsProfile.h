@@ -16,13 +16,15 @@ class GameObject;
 class Label;
 class Sprite;
 
-// The battle's tally board and the coin counter of its top bar. The statics carry what a
+// The battle's tally board and the coin counter and buttons of its top bar. The statics carry what a
 // battle needs from outside and what it gathers for the screens after it: the team's total
 // health and recovery (written by the team editor before the battle), the current health
 // (never below 0), the turns played, the gold, dark gold and arena coins picked up, the
 // attack score of each tile colour in the current turn and the colours that attack all
 // enemies. One component per battle scene (Instance) shows the picked-up coins: the counter
-// slides in while coins arrive and out a second after the last. The results screen hands the
+// slides in while coins arrive and out a second after the last. Its pause button shows while
+// the board is ready and the fuse idle; the pass-level button follows it, but never before the
+// first turn or between waves, and only where the level allows it (LimitPassLevelButton). The results screen hands the
 // picked-up gold and dark gold to the profile once (ClaimGold); a battle's set-up zeroes the
 // turns and every coin tally, so coins of a battle left without the results screen are not
 // paid by the next one.
@@ -97,8 +99,25 @@ public:
     // Seconds since the last coin while the counter shows.
     float coinT = 0;
 
-    // Set-up of the counters (the component's first frame).
+    Handle<Sprite> PauseButton, PassLevelButton;
+    Handle<GameObject> PassLevelMask;
+    // The pause button is shown (or fading in).
+    bool settingsOn = false;
+    // Frames of the pause-button routine.
+    int counter = 0;
+
+    // Set-up of the counters and buttons (the component's first frame).
     void Setup();
+    // Completes both buttons' tweens and clears the attack-all colours (a move starts).
+    void OnMoveStart();
+    // Shows or hides the pass-level button: hidden with fewer Light Forest records than
+    // Tuning::PassLevelButtonLevelLimit or on a boss level, else shown outside dark mode and
+    // the arena; the debug flag shows it always.
+    void LimitPassLevelButton();
+    // The pause button fades in or out over 1 s; the pass-level button follows (see above).
+    void ToggleSettingsButton(bool state);
+    // The pass-level button fades to alpha 1 or 0 over 1 s.
+    void SwitchPassLevelButton(bool state);
     // Counter animations and texts ("0" format).
     void UpdateCoinValue(int value);
     void UpdateArenaCoinValue(int value);
@@ -108,10 +127,14 @@ public:
 protected:
     void Awake() override;
     void Start() override { Setup(); }
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     Routine ShowCoins();
+    Routine PauseButtonRoutine();
+    void Subscribe(bool on);
+    bool subscribed_ = false;
     void UpdateCounter(const std::vector<Handle<Label>>& labels, const Handle<Sprite>& sprite,
                        const Handle<Sprite>& background, int delta, int value);
 

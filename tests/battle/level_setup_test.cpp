@@ -412,5 +412,68 @@ TEST_F(LevelSetupTest, CoinCounterSlidesInWhileCoinsArriveAndOutASecondAfterTheL
     EXPECT_FALSE(stats->CoinHudShowing());
 }
 
+// A top bar with its two buttons, set up on the next frame.
+BattleStatsProfile* TopBar() {
+    GameObject* bar = GameObject::Create("TopBar").Get();
+    auto* stats = bar->AddComponent<BattleStatsProfile>();
+    stats->PauseButton = GameObject::Create("Pause", bar).Get()->AddComponent<Sprite>()->GetHandle<Sprite>();
+    stats->PassLevelButton = GameObject::Create("Pass", bar).Get()->AddComponent<Sprite>()->GetHandle<Sprite>();
+    return stats;
+}
+
+TEST_F(LevelSetupTest, PassLevelButtonFollowsThePauseButtonButNotBeforeTheFirstTurnOrBetweenWaves) {
+    struct Case {
+        const char* name;
+        int turns;
+        bool overWave;
+        float pass;
+    };
+    for (const Case c : {Case{"before the first turn", 0, false, 0}, Case{"after a turn", 1, false, 1},
+                         Case{"between waves", 1, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        BattleStatsProfile* stats = TopBar();
+        Frames(1);
+        EXPECT_FLOAT_EQ(stats->PauseButton->Alpha(), 0) << "both start hidden";
+        EXPECT_FLOAT_EQ(stats->PassLevelButton->Alpha(), 0);
+        BattleStatsProfile::SetTurns(c.turns);
+        BattleStatsProfile::SetIsOverWave(c.overWave);
+        stats->ToggleSettingsButton(true);
+        Frames(61);
+        EXPECT_TRUE(stats->settingsOn);
+        EXPECT_FLOAT_EQ(stats->PauseButton->Alpha(), 1);
+        EXPECT_FLOAT_EQ(stats->PassLevelButton->Alpha(), c.pass);
+        stats->ToggleSettingsButton(true);  // already shown: nothing
+        EXPECT_TRUE(stats->settingsOn);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(LevelSetupTest, PassLevelButtonNeedsTwentyThreeForestLevelsAndALightCampaignLevel) {
+    struct Case {
+        const char* name;
+        int records;
+        bool boss, dark, arena, shown;
+    };
+    const Case cases[] = {
+        {"22 records", 22, false, false, false, false}, {"23 records", 23, false, false, false, true},
+        {"a boss level", 23, true, false, false, false}, {"dark mode", 23, false, true, false, false},
+        {"an arena floor", 23, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest,
+                                      std::vector<UserProfile::LevelProgress>(static_cast<std::size_t>(c.records)));
+        LevelManager::IsBossLevel = c.boss;
+        StateManager::SetDarkMode(c.dark);
+        StateManager::SetIsArenaBattle(c.arena);
+        BattleStatsProfile* stats = TopBar();
+        stats->LimitPassLevelButton();
+        EXPECT_EQ(stats->PassLevelButton->gameObject().ActiveSelf(), c.shown);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
