@@ -27,6 +27,7 @@ void CombatantFX::SetCurrentColor(Color colour) {
 }
 
 void CombatantFX::Multiplier(Enums::TileType type, int multiplier, Vec3 position) {
+    if (FXManager* fx = FXManager::Instance().Get()) fx->ShowMultiplierFX(type, multiplier, position);
     Note n;
     n.kind = Note::Kind::Multiplier;
     n.colour = type;

@@ -10,7 +10,7 @@ namespace qm {
 // coloured sparkles' colour and the camera shake go to the scene's effects manager (nothing
 // happens without one); the colour, the shake and the multiplier label over an enemy are
 // also noted here, newest last (the last 256 at least), so that the combatants' requests
-// can be checked. The multiplier label is only noted until the effects manager shows it.
+// can be checked. The multiplier label is shown by the effects manager (nothing without one).
 class CombatantFX {
 public:
     struct Note {

@@ -32,6 +32,8 @@ void LevelManager::SetTileWeights(TileWeightTable weights) {
 void LevelManager::ResetTileWeights() { TileWeights = Backup(); }
 
 UI_ComboCounter& LevelManager::ComboCounter() {
+    if (UI_ComboCounter* scene = UI_ComboCounter::Instance().Get()) return *scene;
+    // No counter in the scene (a board tested alone): one that only counts.
     static UI_ComboCounter counter;
     return counter;
 }

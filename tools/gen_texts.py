@@ -154,6 +154,32 @@ FIXED = {
 
 COLOUR_TEXTS = {"Red": ("Red", "红色"), "Yellow": ("Yellow", "黄色"), "Blue": ("Blue", "蓝色"),
                 "Purple": ("Purple", "紫色"), "Green": ("Green", "绿色"), "Pink": ("Heart", "红心")}
+# The battle's big letter-by-letter texts (shown in upper case where the code says so).
+# Each letter is a pooled object of its own, so keep them short (23 characters at most).
+BATTLE_TEXTS = {
+    "level_clearwave": ("Wave cleared", "波次完成"),
+    "level_youwin": ("Victory", "胜利"),
+    "arena_level_beat": ("Arena won", "竞技场胜利"),
+    "level_defeated": ("Defeated", "战败"),
+    "level_revived": ("Revived", "复活"),
+    # hero skill names, by colour
+    "skill_red": ("Firestorm", "烈焰风暴"),
+    "skill_yellow": ("Thunderbolt", "雷霆一击"),
+    "skill_blue": ("Tidal wave", "巨浪滔天"),
+    "skill_green": ("Stunning blow", "眩晕重击"),
+    "skill_purple": ("Healing light", "治愈之光"),
+}
+# Combo greetings, weakest first, four to a band of combo counts (a count of 4 draws from
+# the first four, 5 from the next four ...; the last key is the top greeting).
+COMBO_GREETINGS = [
+    ("Nice", "不错"), ("Good", "很好"), ("Neat", "漂亮"), ("Cool", "酷"),
+    ("Great", "厉害"), ("Sweet", "真棒"), ("Super", "超棒"), ("Wow", "哇哦"),
+    ("Awesome", "太棒了"), ("Amazing", "惊人"), ("Brilliant", "精彩"), ("Splendid", "绝妙"),
+    ("Superb", "卓越"), ("Fantastic", "奇妙"), ("Marvellous", "了不起"), ("Tremendous", "非凡"),
+    ("Incredible", "难以置信"), ("Spectacular", "叹为观止"), ("Phenomenal", "登峰造极"),
+    ("Unbelievable", "不可思议"),
+    ("Legendary", "传奇"), ("Unstoppable", "势不可挡"), ("Godlike", "超神"),
+]
 CLASS_TEXTS = {"Royal": ("Royal", "皇家"), "Pirate": ("Pirate", "海盗"), "Samurai": ("Samurai", "武士"),
                "Winter": ("Winter", "冰雪"), "Undead": ("Undead", "亡灵"), "Nomad": ("Nomad", "游牧")}
 SPIRIT_TEXTS = [("Dewdrop", "露珠"), ("Glimmer", "微光"), ("Brightwing", "亮翼"),
@@ -195,6 +221,11 @@ def build(ctx):
         put(key, pair)
     for key, pair in CLASS_TEXTS.items():
         put(key, pair)
+    for key, pair in BATTLE_TEXTS.items():
+        put(key, pair)
+    assert len(COMBO_GREETINGS) == 23
+    for i, pair in enumerate(COMBO_GREETINGS):
+        put("match_feedback" + ("" if i == 0 else str(i + 1)), pair)
     assert len(SPIRIT_TEXTS) >= ctx["spirit_stages"]
     for i in range(ctx["spirit_stages"]):
         put("spirte_Name_%d" % (i + 1), SPIRIT_TEXTS[i])

@@ -72,7 +72,7 @@ TEST_F(ClaimsTest, AnLOfFiveFadesWithDelaysInItsGroupOrderAndFormsNoPowerTile) {
     for (Tile* t : Grid::AllTiles()) EXPECT_NE(t->Specialty(), TS::Power);
     EXPECT_TRUE(BattleStatsProfile::AttackAllColours.empty()) << "five is no attack on all";
     EXPECT_EQ(director->ReceivedMatchCounts, (std::vector<int>{1}));
-    EXPECT_EQ(LevelManager::ComboCounter().ShowCount, 0);
+    EXPECT_EQ(LevelManager::ComboCounter().ComboCount, 0);
     EXPECT_EQ(GeneralManager_ColourTally(), (std::vector<std::string>{"Red 5"}));
 }
 
@@ -132,7 +132,7 @@ TEST_F(ClaimsTest, SeparateGroupsAreClaimedOneAfterAnotherWithTheComboFromTheSec
     ASSERT_EQ(yellow.size(), 3u);
     EXPECT_GE(*std::min_element(yellow.begin(), yellow.end()) - *std::max_element(red.begin(), red.end()), 0.1f - 1e-4f);
     EXPECT_EQ(director->ReceivedMatchCounts, (std::vector<int>{2}));
-    EXPECT_EQ(LevelManager::ComboCounter().ShowCount, 1);
+    EXPECT_EQ(LevelManager::ComboCounter().ComboCount, 1);
     EXPECT_EQ(GeneralManager_ColourTally(), (std::vector<std::string>{"Red 3", "Yellow 3"}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(ClaimsTest, ACascadeAfterTheRefillCountsOnInTheSameMove) {
     Claim({"R B P G R Y B", "R P G R Y B P", "Y G R Y B P G", "Y R Y B P G R", "Y R R P G R Y"});
     EXPECT_EQ(director->ReceivedMatchCounts, (std::vector<int>{2}));
     EXPECT_EQ(Collected(), (std::vector<std::string>{"Y0", "Y1", "Y2", "R0", "R1", "R2"}));
-    EXPECT_EQ(LevelManager::ComboCounter().ShowCount, 1);
+    EXPECT_EQ(LevelManager::ComboCounter().ComboCount, 1);
 }
 
 TEST_F(ClaimsTest, AClaimedPowerTileExplodesItsCrossAfterwards) {
