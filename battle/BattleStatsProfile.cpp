@@ -9,6 +9,7 @@
 #include "battle/Timer.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -86,6 +87,16 @@ void BattleStatsProfile::ClaimGold() {
         UserProfile::SetDarkGold(UserProfile::DarkGold() + _darkgold);
         _darkgold = 0;
     }
+}
+
+int BattleStatsProfile::PassTurns(int passStar, int t, int r0, int r1) {
+    auto R = [](int a, int b) { return b < a ? a : Random::Range(a, b + 1); };
+    if (passStar == 0) return r0 + R(1, 5);
+    if (passStar < 1 || passStar > 3) return t;
+    if (t > r0) return t + R(1, 5);
+    if (passStar == 1) return r0 + R(1, 5);
+    if (passStar == 2) return t <= r1 ? R(r1 + 1, r0) : t + R(0, r0);
+    return t <= r1 ? t + R(0, r1) : t + R(0, r0);
 }
 
 void BattleStatsProfile::Reset() {

@@ -475,5 +475,32 @@ TEST_F(LevelSetupTest, PassLevelButtonNeedsTwentyThreeForestLevelsAndALightCampa
     }
 }
 
+TEST_F(LevelSetupTest, APassedLevelShowsTurnsByItsStarsWithinTheLimitsOfTheTable) {
+    // Requirements (10, 6): two stars up to 10 turns, three up to 6.
+    struct Case {
+        int stars, played, low, high;
+    };
+    const Case cases[] = {
+        {0, 4, 11, 15}, {1, 4, 11, 15}, {1, 12, 13, 17}, {2, 4, 7, 10}, {2, 8, 8, 18}, {2, 12, 13, 17},
+        {3, 4, 4, 10},  {3, 8, 8, 18},  {3, 12, 13, 17}, {4, 4, 4, 4},  {-1, 4, 4, 4},
+    };
+    Random::Seed(11);
+    for (const Case& c : cases) {
+        int low = 1000, high = -1000;
+        for (int i = 0; i < 400; ++i) {
+            const int turns = BattleStatsProfile::PassTurns(c.stars, c.played, 10, 6);
+            low = std::min(low, turns);
+            high = std::max(high, turns);
+        }
+        EXPECT_EQ(low, c.low) << c.stars << " stars after " << c.played;
+        EXPECT_EQ(high, c.high) << c.stars << " stars after " << c.played;
+    }
+    struct Code {
+        int stars, code;
+    };
+    for (const Code c : {Code{0, 1}, Code{1, 2}, Code{3, 4}, Code{4, 0}, Code{-1, 0}})
+        EXPECT_EQ(BattleStatsProfile::PassResultCode(c.stars), c.code) << c.stars;
+}
+
 }  // namespace
 }  // namespace qm::test
