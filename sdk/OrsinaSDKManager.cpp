@@ -67,6 +67,26 @@ void OrsinaSDKManager::AnswerRewardVideo(bool success) {
     if (!success && failed) failed();
 }
 
+void OrsinaSDKManager::ShareVideo(std::function<void()> success, std::function<void(const std::string&)> fail,
+                                  std::function<void()> cancel) {
+    StandInCalls::Record("OrsinaSDKManager.ShareVideo");
+    shareSuccess_ = std::move(success);
+    shareFail_ = std::move(fail);
+    shareCancel_ = std::move(cancel);
+}
+
+void OrsinaSDKManager::AnswerShareVideo(ShareAnswer answer, const std::string& failText) {
+    auto ok = std::move(shareSuccess_);
+    auto failed = std::move(shareFail_);
+    auto cancelled = std::move(shareCancel_);
+    shareSuccess_ = nullptr;
+    shareFail_ = nullptr;
+    shareCancel_ = nullptr;
+    if (answer == ShareAnswer::Success && ok) ok();
+    if (answer == ShareAnswer::Fail && failed) failed(failText);
+    if (answer == ShareAnswer::Cancel && cancelled) cancelled();
+}
+
 void OrsinaSDKManager::RetryInitOnlineData(std::function<void(bool)>) {
     StandInCalls::Record("OrsinaSDKManager.RetryInitOnlineData");
 }

@@ -76,6 +76,17 @@ public:
     bool RewardVideoPending() const { return static_cast<bool>(videoSuccess_) || static_cast<bool>(videoFail_); }
     void AnswerRewardVideo(bool success);
 
+    // A video share. Until the SDK bridge is built nothing is shared: the request is recorded
+    // ("OrsinaSDKManager.ShareVideo") and its callbacks wait for AnswerShareVideo, which runs
+    // one of them once (a failure with its text).
+    enum class ShareAnswer { Success, Fail, Cancel };
+    void ShareVideo(std::function<void()> success, std::function<void(const std::string&)> fail,
+                    std::function<void()> cancel);
+    bool ShareVideoPending() const {
+        return static_cast<bool>(shareSuccess_) || static_cast<bool>(shareFail_) || static_cast<bool>(shareCancel_);
+    }
+    void AnswerShareVideo(ShareAnswer answer, const std::string& failText = "");
+
     // Fetches the online configuration again. Until the SDK bridge is built the request is
     // only recorded; cb is not called.
     void RetryInitOnlineData(std::function<void(bool)> cb);
@@ -122,6 +133,9 @@ private:
     std::string lastMediaCheck_;
     std::function<void()> videoSuccess_;
     std::function<void()> videoFail_;
+    std::function<void()> shareSuccess_;
+    std::function<void(const std::string&)> shareFail_;
+    std::function<void()> shareCancel_;
     // Cloud archive.
     bool isGameData_ = false;
     int onFileIntervalTime_ = 60;

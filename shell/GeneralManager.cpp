@@ -36,6 +36,8 @@
 #include "offers/catalogue/Quillmoor_TotalPayDB.h"
 #include "offers/catalogue/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
+#include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -61,6 +63,7 @@
 #include "shell/UI_HUD.h"
 #include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
+#include "results/UI_ResultsPopup.h"
 
 namespace qm {
 
@@ -281,6 +284,14 @@ GameObject* GeneralManager::CreatPopObject(Enums::Popups popup) {
     return p ? &p->gameObject() : nullptr;
 }
 
+Component* GeneralManager::CreatBuyMonthADPop(std::function<void()> go, std::function<void()> cancel) {
+    auto* popup = PopupHelper::LoadPopup<UI_BuyMonthADPopup>(Enums::Popups::BuyMonthADPopup, nullptr);
+    if (!popup) return nullptr;
+    popup->GoAction = std::move(go);
+    popup->CancelAction = std::move(cancel);
+    return popup;
+}
+
 Component* GeneralManager::CreatBuyMonthPassLevelPop(GameObject* parent) {
     return PopupHelper::LoadPopup(Enums::Popups::BuyMonthPassLevelPopup, parent);
 }
@@ -289,6 +300,27 @@ Component* GeneralManager::CreatMessageLevelPop(const std::string& message) {
     auto* popup = PopupHelper::LoadPopup<UI_MessagePopup>(Enums::Popups::MessagePopup, nullptr);
     if (popup) popup->SetMessage(message);
     return popup;
+}
+
+Component* GeneralManager::CreatItemForGameInfoPop(Enums::ItemType type, int bindID, bool isDark) {
+    auto* popup = PopupHelper::LoadPopup<UI_ItemForGameInfoPopup>(Enums::Popups::ItemForGameInfoPopup, nullptr);
+    if (popup) popup->InitData(type, bindID, isDark);
+    return popup;
+}
+
+void GeneralManager::shareTouTiao() {
+    OrsinaSDKManager::GetInstance()->ShareVideo(
+        [] {
+            const int before = UserProfile::Energy();
+            Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForEnergy(
+                10, DataUpEnums::CostPotID::None, DataUpEnums::AddPotID::TTShare, before, before + 10);
+            UserProfile::SetEnergy(before + 10);
+            if (UI_ResultsPopup::Instance)
+                UI_ResultsPopup::showTTShareToast(LanguageManager::Get("sharegetReward") + "10" +
+                                                  LanguageManager::Get("Energy"));
+        },
+        [](const std::string& text) { Log::Info("GeneralManager.shareTouTiao: the share failed: " + text); },
+        [] { Log::Info("GeneralManager.shareTouTiao: the share was cancelled"); });
 }
 
 int GeneralManager::GetDeckHeroSameColorInt(Enums::TileType tile) {

@@ -70,8 +70,12 @@ public:
     bool IsAdAvailable() const { return true; }
 
     // Popup creators (null when the popup's template is missing).
+    // The month-card offer with its confirm (go) and cancel actions.
+    Component* CreatBuyMonthADPop(std::function<void()> go, std::function<void()> cancel);
     Component* CreatBuyMonthPassLevelPop(GameObject* parent);
     Component* CreatMessageLevelPop(const std::string& message);
+    // The information popup of one catalogue item, filled through its InitData.
+    Component* CreatItemForGameInfoPop(Enums::ItemType type, int bindID, bool isDark);
     template <class T>
     T* CreatPop(Enums::Popups popup);
     // The popup of that kind under the popup nest, as CreatPop loads it.
@@ -84,6 +88,10 @@ public:
     static void SubscribeStore();
     static void DebugSubcribeEnergy() { SubscribeEnergy(); }
     static void DebugSubscribeStore() { SubscribeStore(); }
+    // Asks the publisher layer to share a video. A share that succeeds gives 10 energy (with
+    // its report, source TTShare) and, on the results screen, the share toast; a failed or
+    // cancelled share gives nothing and is only logged.
+    static void shareTouTiao();
 
     // The number of the team's heroes of a tile colour; 0 when the colour is absent.
     static int GetDeckHeroSameColorInt(Enums::TileType tile);

@@ -7,7 +7,9 @@
 #include "heroes/UI_AmuletPopup.h"
 #include "heroes/UI_HeroesPopup.h"
 #include "lobby/UI_ItemPopup.h"
+#include "offers/popups/UI_BuyMonthADPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/UI_KeyStorePayPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -71,6 +73,9 @@ const std::vector<KindEntry>& Entries() {
             {P::StagePayPopup, S::StagePay, Placeholder<UI_PlaceholderPopup>(P::StagePayPopup, S::StagePay)},
             {P::GiftTimePayPopup, S::GiftTimePay, Placeholder<UI_PlaceholderPopup>(P::GiftTimePayPopup, S::GiftTimePay)},
             {P::NewStore, S::Shop, Placeholder<UI_NewStore>(P::NewStore, S::Shop)},
+            {P::BuyMonthADPopup, S::None, Placeholder<UI_BuyMonthADPopup>(P::BuyMonthADPopup, S::None)},
+            {P::ItemForGameInfoPopup, S::None,
+             Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None)},
             {P::SpiritPopup, S::Spirite, Placeholder<UI_PlaceholderPopup>(P::SpiritPopup, S::Spirite)},
             {P::TimeGiftPayPopup, S::TimeGiftPay, Placeholder<UI_PlaceholderPopup>(P::TimeGiftPayPopup, S::TimeGiftPay)},
             {P::FetterPopup, S::Fetter, Placeholder<UI_PlaceholderPopup>(P::FetterPopup, S::Fetter)},

@@ -1,13 +1,20 @@
 // The global manager: archive uploads at pause and quit, the pay-out hook and its grant
-// paths, rewarded videos, the low-memory answer and the hand-over helpers.
+// paths, rewarded videos, video shares, the popup creators, the low-memory answer and the
+// hand-over helpers.
 #include <gtest/gtest.h>
 
 #include "framework/OrsinaSDKTimer.h"
 #include "lobby/UI_MainScreen.h"
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
+#include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Widget.h"
+#include "reporting/Quillmoor_DataUpLoading.h"
+#include "results/UI_ResultsPopup.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "shell/PopupTemplates.h"
 #include "shop/Purchaser.h"
 #include "boot_test_support.h"
 
@@ -202,6 +209,91 @@ TEST_F(GeneralManagerTest, AFreeRedeemGiftGoesToTheRewardPopup) {
     EXPECT_TRUE(GeneralManager::IsAviliableShowLobby);
     EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::FreeCDKey);
     EXPECT_EQ(GeneralManager::NowStoreGiftIndex, std::vector<int>{1});
+}
+
+TEST_F(GeneralManagerTest, AVideoShareGivesTenEnergyOnlyWhenItSucceeds) {
+    using Answer = OrsinaSDKManager::ShareAnswer;
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool resultsScreen;
+        int energyGain;
+        const char* toast;  // null: no toast
+    };
+    const Case cases[] = {
+        {"success on the results screen", Answer::Success, true, 10,
+         "UI_ResultsPopup.showTTShareToast Thanks for sharing! +10Energy"},
+        {"success elsewhere", Answer::Success, false, 10, nullptr},
+        {"failure", Answer::Fail, true, 0, nullptr},
+        {"cancel", Answer::Cancel, true, 0, nullptr},
+    };
+    UserProfile::Init();
+    // The results screen is present while UI_ResultsPopup::Instance holds a live component.
+    Component* results = GameObject::Create("Results")->AddComponent<Widget>();
+    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetEnergy(7);
+        Quillmoor_DataUpLoading::Reset();
+        StandInCalls::Clear();
+        UI_ResultsPopup::Reset();
+        if (c.resultsScreen) UI_ResultsPopup::Instance = results->GetHandle<Component>();
+
+        GeneralManager::shareTouTiao();
+        EXPECT_EQ(StandInCalls::Calls(), std::vector<std::string>{"OrsinaSDKManager.ShareVideo"});
+        EXPECT_EQ(UserProfile::Energy(), 7) << "nothing before the answer";
+        sdk->AnswerShareVideo(c.answer, "denied");
+
+        EXPECT_FALSE(sdk->ShareVideoPending());
+        EXPECT_EQ(UserProfile::Energy(), 7 + c.energyGain);
+        const auto& reports = Quillmoor_DataUpLoading::GetInstance().EnergyReports();
+        if (c.energyGain) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].changeNum, 10);
+            EXPECT_EQ(reports[0].costId, DataUpEnums::CostPotID::None);
+            EXPECT_EQ(reports[0].additionId, DataUpEnums::AddPotID::TTShare);
+            EXPECT_EQ(static_cast<int>(reports[0].additionId), 37);
+            EXPECT_EQ(reports[0].beforeChangeNum, 7);
+            EXPECT_EQ(reports[0].afterChangeNum, 17);
+        } else {
+            EXPECT_TRUE(reports.empty());
+        }
+        std::vector<std::string> expected{"OrsinaSDKManager.ShareVideo"};
+        if (c.toast) expected.emplace_back(c.toast);
+        EXPECT_EQ(StandInCalls::Calls(), expected);
+    }
+    UI_ResultsPopup::Reset();
+}
+
+TEST_F(GeneralManagerTest, TheMonthCardAndItemInformationCreatorsOpenTheirPopupsWithWhatTheyWereGiven) {
+    PopupTemplates::EnsureRegistered();
+    GameObject* nest = GameObject::Create("PopupNest").Get();
+    int went = 0;
+    int cancelled = 0;
+    auto* month = dynamic_cast<UI_BuyMonthADPopup*>(
+        manager->CreatBuyMonthADPop([&went] { ++went; }, [&cancelled] { ++cancelled; }));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->gameObject().Parent(), nest);
+    EXPECT_EQ(month->gameObject().Name(), "BuyMonthADPopup");
+    ASSERT_TRUE(month->GoAction);
+    ASSERT_TRUE(month->CancelAction);
+    month->GoAction();
+    EXPECT_EQ(went, 1);
+    EXPECT_EQ(cancelled, 0);
+    month->CancelAction();
+    EXPECT_EQ(went, 1);
+    EXPECT_EQ(cancelled, 1);
+
+    auto* info = dynamic_cast<UI_ItemForGameInfoPopup*>(
+        manager->CreatItemForGameInfoPop(Enums::ItemType::Spice, 23, true));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->gameObject().Parent(), nest);
+    EXPECT_EQ(info->gameObject().Name(), "ItemForGameInfoPopup");
+    EXPECT_TRUE(info->Initialised());
+    EXPECT_EQ(info->Type(), Enums::ItemType::Spice);
+    EXPECT_EQ(info->BindID(), 23);
+    EXPECT_TRUE(info->IsDark());
+    EXPECT_EQ(Calls("UI_ItemForGameInfoPopup.InitData Spice 23 true"), 1);
 }
 
 }  // namespace
