@@ -5,6 +5,7 @@
 
 #include "battle/AnimationList.h"
 #include "battle/BattleStatsProfile.h"
+#include "battle/BattleWidgetArt.h"
 #include "battle/BoardArt.h"
 #include "battle/CinematicManager.h"
 #include "battle/CombatantArt.h"
@@ -118,7 +119,8 @@ void BuildTopBar(GameObject& root, BattleOpening& opening) {
     bar->transform().SetLocalPosition({0, 595, 0});
     PopupLayout::AddSpriteChild(*bar, "TimerBg", "Panel_dark", {0, 0, 0}, 720, 90, 30, kBarColour);
     opening.wave = TextLabel(*bar, "Wave", {-250, 12, 0}, 30, Color::White())->GetHandle<Label>();
-    opening.turns = TextLabel(*bar, "Turns", {-20, 12, 0}, 30, Color::White())->GetHandle<Label>();
+    // The turn number and its stars (the turn widget; the opening's turn text stays empty).
+    BattleWidgetArt::BuildTurnWidget(*bar, {-20, 0, 0});
     opening.health = TextLabel(*bar, "Health", {-250, -240, 0}, 28, {0.55f, 1, 0.55f, 1})->GetHandle<Label>();
 
     auto* stats = bar->AddComponent<BattleStatsProfile>();
@@ -187,6 +189,9 @@ void BattleSceneContent::Build(GameObject& root, GameObject& shaker) {
     auto* opening = root.AddComponent<BattleOpening>();
     opening->enemyNest = enemyNest->GetHandle();
     BuildTopBar(root, *opening);
+    // The combo counter between the enemies and the hero row.
+    // The combo counter between the enemies and the hero row (LevelManager::ComboCounter).
+    BattleWidgetArt::BuildComboCounter(shaker, {0, 150, 0});
 
 
     FXArt::CreateManager(&root, &shaker);

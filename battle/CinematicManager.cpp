@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "battle/GameManager.h"
+#include "battle/UI_ComboCounter.h"
 #include "platform/core/Log.h"
 #include "shell/StandInCalls.h"
 #include "shell/Events.h"
@@ -52,6 +53,8 @@ void CinematicManager::OnMoveFinish() { GameManager::SetGameplayState(Enums::Gam
 
 Routine CinematicManager::StartCinematicCoroutine(int matchCount) {
     ReceivedMatchCounts.push_back(matchCount);
+    // The turn's actions begin: the combo counter stops counting and plays the combo out.
+    UI_ComboCounter::Ready = true;
     return EndTurn(GetHandle<CinematicManager>());
 }
 

@@ -7,6 +7,7 @@
 #include "battle/Enemy.h"
 #include "battle/Hero.h"
 #include "battle/LevelManager.h"
+#include "battle/Quillmoor_GameTurnUI.h"
 #include "data/AmuletDB.h"
 #include "data/AmuletData.h"
 #include "data/ArenaDB.h"
@@ -304,6 +305,7 @@ void LevelManager::SetupLevelAndEntry() {
 
     GeneralManager::ReviveADNum = 1;
     GeneralManager::turns = 1;
+    if (Quillmoor_GameTurnUI* turnWidget = Quillmoor_GameTurnUI::Instance().Get()) turnWidget->Init();
     if (GeneralManager* gm = GeneralManager::Instance().Get()) gm->isPassLevel = false;
     OrsinaSDKManager::GetInstance()->BeginLuPing(nullptr, nullptr);
 }

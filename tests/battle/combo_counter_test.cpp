@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/BattleStatsProfile.h"
+#include "battle/BattleWidgetArt.h"
 #include "battle/CombatantArt.h"
 #include "battle/Hero.h"
 #include "battle/LevelManager.h"
@@ -226,6 +227,25 @@ TEST_F(ComboCounterTest, ANewMoveStartsFromTheTopAndADisabledCounterReleasesTheT
     counter->gameObject().SetActive(false);
     EXPECT_FALSE(UI_ComboCounter::Animating) << "the turn must not wait on a stopped counter";
     EXPECT_EQ(counter->ComboCount, 0);
+}
+
+TEST_F(ComboCounterTest, TheBoardReachesTheScenesCounterAndABuiltCounterStartsHidden) {
+    EXPECT_EQ(&LevelManager::ComboCounter(), counter) << "the claims count on the scene's counter";
+    counter->gameObject().SetActive(false);
+    counter->ShowCombo();
+    EXPECT_FALSE(UI_ComboCounter::Animating) << "a counter out of play only counts";
+    EXPECT_EQ(counter->ComboCount, 1);
+    counter->Reset();
+
+    UI_ComboCounter* built = BattleWidgetArt::BuildComboCounter(*root, {0, 150, 0});
+    Frames(1);
+    EXPECT_EQ(&LevelManager::ComboCounter(), built) << "the newest counter is the scene's";
+    EXPECT_EQ(built->fader->Alpha(), 0);
+    EXPECT_EQ(built->MultiplierLabels.size(), 3u);
+    built->ShowCombo();
+    built->ShowCombo();
+    SecondsUntil([&] { return GeneralManager::ComboNum == 3; });
+    for (const auto& l : built->MultiplierLabels) EXPECT_EQ(l->Text(), "x3");
 }
 
 }  // namespace
