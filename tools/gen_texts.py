@@ -180,6 +180,16 @@ COMBO_GREETINGS = [
     ("Unbelievable", "不可思议"),
     ("Legendary", "传奇"), ("Unstoppable", "势不可挡"), ("Godlike", "超神"),
 ]
+# The battle's opening and wave titles ("levelLabel" + " " + level, "level_wave" + " " + w +
+# " / " + n; the arena's title and subtitle are shown in upper case). The stage names are
+# keys too (the level title's subtitle).
+INTRO_TEXTS = {
+    "levelLabel": ("Level", "关卡"),
+    "level_wave": ("Wave", "波次"),
+    "level_finalwave": ("Final wave", "最终波次"),
+    "arena_stage": ("Floor", "层"),
+    "arena_name": ("Arena", "竞技场"),
+}
 CLASS_TEXTS = {"Royal": ("Royal", "皇家"), "Pirate": ("Pirate", "海盗"), "Samurai": ("Samurai", "武士"),
                "Winter": ("Winter", "冰雪"), "Undead": ("Undead", "亡灵"), "Nomad": ("Nomad", "游牧")}
 SPIRIT_TEXTS = [("Dewdrop", "露珠"), ("Glimmer", "微光"), ("Brightwing", "亮翼"),
@@ -222,6 +232,10 @@ def build(ctx):
     for key, pair in CLASS_TEXTS.items():
         put(key, pair)
     for key, pair in BATTLE_TEXTS.items():
+        put(key, pair)
+    for key, pair in INTRO_TEXTS.items():
+        put(key, pair)
+    for key, pair in STAGE_TEXTS.items():
         put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):

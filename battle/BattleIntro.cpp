@@ -1,0 +1,226 @@
+#include "battle/BattleIntro.h"
+
+#include <cctype>
+#include <string>
+
+#include "battle/BattleStatsProfile.h"
+#include "battle/LevelManager.h"
+#include "battle/Quillmoor_GameTurnUI.h"
+#include "data/ArenaDB.h"
+#include "data/ColorList.h"
+#include "data/LevelData.h"
+#include "data/Tuning.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
+#include "profile/UserProfile.h"
+#include "shell/Boot.h"
+#include "shell/Core.h"
+#include "shell/Events.h"
+#include "shell/LanguageManager.h"
+#include "shell/ScreenX.h"
+#include "shell/StateManager.h"
+#include "shell/VectorX.h"
+
+namespace qm {
+
+namespace {
+Handle<BattleIntro>& Slot() {
+    static Handle<BattleIntro> instance;
+    return instance;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int WaveCount() {
+    const auto& level = LevelManager::LevelNewData;
+    return level ? static_cast<int>(level->Waves.size()) : 0;
+}
+
+void SetAll(const std::vector<Handle<Label>>& labels, const std::string& text) {
+    for (const Handle<Label>& l : labels)
+        if (Label* label = l.Get()) label->SetText(text);
+}
+Label* At(const std::vector<Handle<Label>>& labels, std::size_t i) { return i < labels.size() ? labels[i].Get() : nullptr; }
+
+const Color kGrey{0.5f, 0.5f, 0.5f, 1};
+}  // namespace
+
+Handle<BattleIntro> BattleIntro::Instance() { return Slot(); }
+
+void BattleIntro::Awake() { Slot() = GetHandle<BattleIntro>(); }
+void BattleIntro::OnEnable() { Subscribe(true); }
+void BattleIntro::OnDisable() { Subscribe(false); }
+void BattleIntro::OnDestroy() {
+    Subscribe(false);
+    if (Slot().Get() == this) Slot().Reset();
+}
+
+void BattleIntro::Subscribe(bool on) {
+    if (on == subscribed_) return;
+    Events* hub = Events::Instance().Get();
+    if (!hub) {
+        if (on) Log::Warning("BattleIntro: no event hub in the scene");
+        subscribed_ = false;
+        return;
+    }
+    subscribed_ = on;
+    if (on) hub->On_Gameplay_Start.Add(this, &BattleIntro::OnGamePlayStart);
+    else hub->On_Gameplay_Start.Remove(this, &BattleIntro::OnGamePlayStart);
+}
+
+std::string BattleIntro::IntroTitle() {
+    if (StateManager::IsArenaBattle())
+        return Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(UserProfile::ArenaLevelProgress() + 1) +
+               "[7A6F85FF]/" + std::to_string(ArenaDB::GetCurrentArena().size());
+    return LanguageManager::Get("levelLabel") + " " + std::to_string(LevelManager::CurrentLevelIndex + 1);
+}
+
+std::string BattleIntro::IntroSubTitle() {
+    if (StateManager::IsArenaBattle())
+        return Upper(LanguageManager::Get("arena_name")) + " " + Core::ToRoman(UserProfile::ArenaProgress() + 1);
+    return Upper(LanguageManager::Get(Enums::ToString(LevelManager::CurrentStage)));
+}
+
+std::string BattleIntro::WaveTitle(int w, int n) {
+    if (w + 1 == n) return LanguageManager::Get("level_finalwave");
+    return LanguageManager::Get("level_wave") + " " + std::to_string(w + 1) + " / " + std::to_string(n);
+}
+
+std::string BattleIntro::WaveCounter(int w, int n) {
+    std::string a, b;
+    if (StateManager::IsDarkBattle()) {
+        // plain numbers
+    } else if (StateManager::IsArenaBattle()) {
+        a = "[C98EFFFF]";
+        b = "[A282B4FF]";
+    } else {
+        a = "[FFC660FF]";
+        b = "[D5B6C9FF]";
+    }
+    return a + std::to_string(w + 1) + b + "/" + std::to_string(n);
+}
+
+void BattleIntro::Start() {
+    const int W = ScreenX::Width();
+    const int H = ScreenX::Height();
+    if (Sprite* g = GridBG.Get()) g->SetWidth(W / 4);
+    isDark = StateManager::IsDarkBattle();
+    if (GameObject* a = BottomAnchor.Get()) a->transform().SetLocalPosition({0, static_cast<float>(-H / 2 + 28), 0});
+    if (GameObject* a = LeftAnchor.Get()) a->transform().SetLocalPosition({static_cast<float>(-W / 2), 0, 0});
+    if (Widget* f = ShuffleFader.Get()) {
+        f->SetAlpha(1);
+        f->gameObject().SetActive(false);
+        ShufflePos = f->transform().Position();
+        shufflePosOff = VectorX::AddOffsetY(-500, ShufflePos);
+    }
+    if (Sprite* s = ShuffleBlackout.Get()) s->SetAlpha(0);
+    if (Label* first = At(WaveTitleLabels, 0)) first->SetAlpha(0);
+    BattleStatsProfile::ResetStats();
+    if (Sprite* t = Tinter.Get()) t->SetColor(ColorList::TinterColor);
+    if (Sprite* b = MainBlackout.Get()) {
+        b->SetDimensions(W, H);
+        b->SetAlpha(1);
+    }
+    if (GameObject* hud = WaveHudNode.Get()) hud->transform().SetLocalPosition({0, 60, 0});
+    if (GameObject* turn = TurnHudNode.Get()) {
+        turn->transform().SetLocalPosition({0, -50, 0});
+        if (Widget* w = turn->GetComponent<Widget>()) w->SetAlpha(0);
+    }
+    if (GameObject* node = WaveTitleNode.Get())
+        if (GameObject* parent = node->Parent()) {
+            Vec3 p = parent->transform().LocalPosition();
+            p.y += static_cast<float>((H - 1024) / 2);
+            parent->transform().SetLocalPosition(p);
+        }
+    if (Boot::IsiPhoneX())
+        if (GameObject* f = FeedbackLabel.Get()) {
+            Vec3 p = f->transform().LocalPosition();
+            p.y -= 150;
+            f->transform().SetLocalPosition(p);
+        }
+    if (isDark) {
+        if (Label* first = At(WaveTitleLabels, 0)) {
+            first->SetApplyGradient(false);
+            first->SetColor(ColorList::DarkGoldFontColor());
+            first->SetAlpha(0);
+        }
+        if (Label* third = At(WaveTitleLabels, 2)) third->SetColor(kGrey);
+        if (Label* first = At(WaveHudLabels, 0)) first->SetColor(ColorList::DarkGoldFontColor());
+        if (Label* second = At(WaveHudLabels, 1)) second->SetColor(kGrey);
+        if (GameObject* icon = DarkIcon.Get()) icon->SetActive(true);
+    }
+}
+
+void BattleIntro::OnGamePlayStart() {
+    StartCoroutine(RaiseBottomPanel());
+    StartCoroutine(PlayLevelTitle());
+}
+
+Routine BattleIntro::RaiseBottomPanel() {
+    if (Widget* p = BottomPanNode.Get()) p->SetAlpha(0);
+    co_await Wait::NextFrame();
+    co_await Wait::Seconds(Tuning::AnimBoardIntroductionDelay);
+    Widget* p = BottomPanNode.Get();
+    if (!p) co_return;
+    WidgetTweens::Alpha(*p, 1, 0.1f);
+    p->transform().SetLocalPosition({0, static_cast<float>(-ScreenX::Height() / 2), 0});
+    Tweens::MoveLocalY(p->gameObject(), 0, Tuning::AnimBoardIntroductionDuration)->SetEase(Ease::OutQuart);
+}
+
+Routine BattleIntro::PlayLevelTitle() {
+    if (Label* t = IntroTitleLabel.Get()) t->SetText(IntroTitle());
+    if (Label* s = IntroSubTitleLabel.Get()) s->SetText(IntroSubTitle());
+    co_await Wait::NextFrame();
+    if (Widget* f = IntroTitleFader.Get()) WidgetTweens::Alpha(*f, 1, 0.4f)->SetEase(Ease::OutQuad);
+    co_await Wait::Seconds(0.9f);
+    if (Widget* f = IntroTitleFader.Get()) WidgetTweens::Alpha(*f, 0, 0.6f)->SetEase(Ease::OutQuad);
+    co_await Wait::Seconds(0.5f);
+    if (Sprite* b = MainBlackout.Get()) WidgetTweens::Alpha(*b, 0, 0.8f)->SetEase(Ease::OutQuad);
+    co_await Wait::Seconds(1.0f);
+    StartCoroutine(DisplayWaveTitle());
+}
+
+Routine BattleIntro::DisplayWaveTitle() {
+    const int w = LevelManager::currentWaveIndex;
+    int n = WaveCount();
+    if (GameObject* boss = BossTitleNode.Get()) boss->SetActive(w + 1 == n);
+    const std::string title = WaveTitle(w, n);
+    if (GameObject* node = WaveTitleNode.Get()) node->transform().SetLocalPosition({0, 50, 0});
+    co_await Wait::Seconds(0.5f);
+
+    SetAll(WaveTitleLabels, title);
+    if (Label* first = At(WaveTitleLabels, 0)) WidgetTweens::Alpha(*first, 0, 1, 0.3f);
+    if (GameObject* node = WaveTitleNode.Get()) Tweens::MoveLocalY(*node, 0, 0.4f)->SetEase(Ease::OutQuint);
+    co_await Wait::Seconds(1.0f);
+
+    if (Label* first = At(WaveTitleLabels, 0)) WidgetTweens::Alpha(*first, 1, 0, 1.5f)->SetEase(Ease::InExpo);
+    co_await Wait::Seconds(0.5f);
+
+    if (GameObject* node = WaveTitleNode.Get()) Tweens::MoveLocalY(*node, 300, 0.5f)->SetEase(Ease::InExpo);
+    co_await Wait::Seconds(0.7f);
+
+    n = WaveCount();
+    SetAll(WaveHudLabels, WaveCounter(w, n));
+    if (GameObject* hud = WaveHudNode.Get()) Tweens::MoveLocalY(*hud, -50, 0.5f)->SetEase(Ease::OutQuart);
+
+    BattleStatsProfile::SetIsOverWave(false);
+    if (!MoveStartedSinceTurnEnd)
+        if (BattleStatsProfile* stats = BattleStatsProfile::Instance().Get()) stats->SwitchPassLevelButton(true);
+
+    if (GameObject* turn = TurnHudNode.Get()) {
+        if (BattleStatsProfile::Turns() == 0)
+            if (Quillmoor_GameTurnUI* ui = Quillmoor_GameTurnUI::Instance().Get()) ui->ReflashOutSideTurnLabel();
+        if (Widget* widget = turn->GetComponent<Widget>())
+            WidgetTweens::Alpha(*widget, 1, 0.5f)->SetEase(Ease::InQuad)->OnComplete([] {
+                if (Quillmoor_GameTurnUI* ui = Quillmoor_GameTurnUI::Instance().Get()) ui->ReflashUI();
+            });
+    }
+}
+
+}  // namespace qm
