@@ -1,6 +1,7 @@
 #include "battle/BattleIntro.h"
 
 #include <cctype>
+#include <map>
 #include <string>
 
 #include "battle/BattleStatsProfile.h"
@@ -49,7 +50,57 @@ void SetAll(const std::vector<Handle<Label>>& labels, const std::string& text) {
 Label* At(const std::vector<Handle<Label>>& labels, std::size_t i) { return i < labels.size() ? labels[i].Get() : nullptr; }
 
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+// Skill title keys by family (base name: the type itself and its "2" and "3" variants) and
+// by boss.
+const std::map<std::string, std::string, std::less<>>& SkillKeys() {
+    static const std::map<std::string, std::string, std::less<>> keys = [] {
+        std::map<std::string, std::string, std::less<>> m;
+        const std::vector<std::pair<const char*, std::vector<const char*>>> table{
+            {"skill_blob", {"Blob", "Boss_Blob"}},
+            {"skill_mushroom", {"Mushroom", "Turtle", "Sheep", "Penguin", "Butterfly", "Raptor", "ArenaBird"}},
+            {"skill_snake", {"Snake", "Owl", "Croc", "Stego", "Boss_Snake", "Boss_Owl", "Boss_Croc", "Boss_Stego"}},
+            {"skill_bee", {"Bee", "Boss_Bee"}},
+            {"skill_spider", {"Spider", "Shell", "Bat", "Boss_Spider", "Boss_Shell", "Boss_Bat"}},
+            {"skill_crab", {"Crab", "Monkey", "Boss_Crab", "Boss_Monkey", "ArenaCat", "ArenaBoss_Dog"}},
+            {"skill_fish", {"Fish", "Boss_Fish", "ArenaBear", "ArenaBoss_Fox"}},
+            {"skill_octopus", {"Octopus", "Boss_Octopus"}},
+            {"skill_rat", {"Rat", "Frog", "Ptero", "Boss_Rat", "Boss_Frog", "Boss_Ptero", "ArenaDuck", "ArenaBoss_Fish"}},
+            {"skill_ox",
+             {"Ox", "Reindeer", "Brach", "Boss_Ox", "Boss_Reindeer", "Boss_Brach", "ArenaUnicorn", "ArenaBoss_Dragon"}},
+            {"skill_dragon", {"Dragon", "Boss_Dragon"}},
+            {"skill_ermine", {"Ermine", "Boss_Ermine"}},
+            {"skill_hare",
+             {"Hare", "Snail", "Tricera", "Boss_Sheep", "Boss_Hare", "Boss_Snail", "Boss_Butterfly", "Boss_Tricera",
+              "ArenaBoss_Rhino"}},
+            {"skill_bossmush", {"Boss_Mushroom"}},
+            {"skill_bossturtle", {"Boss_Turtle", "Boss_Raptor"}},
+            {"skill_bosspenguin", {"Boss_Penguin"}},
+        };
+        for (const auto& [key, names] : table)
+            for (const char* n : names) m[n] = key;
+        return m;
+    }();
+    return keys;
+}
 }  // namespace
+
+std::string BattleIntro::EnemySkillKey(Enums::EnemyType type) {
+    if (static_cast<int>(type) > 139 || static_cast<int>(type) < 0) return {};
+    std::string name = Enums::ToString(type);
+    // A variant reads as its family: the trailing 2 or 3 of a family member's name.
+    if (!name.empty() && (name.back() == '2' || name.back() == '3') && name.rfind("Boss", 0) != 0 &&
+        name.rfind("ArenaBoss", 0) != 0)
+        name.pop_back();
+    const auto& keys = SkillKeys();
+    const auto it = keys.find(name);
+    return it == keys.end() ? std::string() : it->second;
+}
+
+std::string BattleIntro::EnemySkillTitle(Enums::EnemyType type) {
+    const std::string key = EnemySkillKey(type);
+    return key.empty() ? std::string("Enemy Skill") : LanguageManager::Get(key);
+}
 
 Handle<BattleIntro> BattleIntro::Instance() { return Slot(); }
 

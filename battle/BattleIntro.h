@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Enums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -65,6 +66,12 @@ public:
     // The title of wave w (0-based) of n, and its counter with the battle kind's colour tags.
     static std::string WaveTitle(int w, int n);
     static std::string WaveCounter(int w, int n);
+
+    // The text key of an enemy family's skill title ("skill_blob" ... "skill_bosspenguin");
+    // empty for the types above the arena's bosses, whose title is the literal "Enemy Skill".
+    static std::string EnemySkillKey(Enums::EnemyType type);
+    // The title an enemy's skill shows: its family's text, or "Enemy Skill".
+    static std::string EnemySkillTitle(Enums::EnemyType type);
 
     // The gameplay-start handler: the bottom panel's rise and the level title, together.
     void OnGamePlayStart();

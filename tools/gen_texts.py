@@ -189,6 +189,23 @@ INTRO_TEXTS = {
     "level_finalwave": ("Final wave", "最终波次"),
     "arena_stage": ("Floor", "层"),
     "arena_name": ("Arena", "竞技场"),
+    # enemy skill titles, by family
+    "skill_blob": ("Slime Splash", "黏液飞溅"),
+    "skill_mushroom": ("Spore Cloud", "孢子云"),
+    "skill_snake": ("Venom Bite", "毒牙"),
+    "skill_bee": ("Stinger", "毒刺"),
+    "skill_spider": ("Web Trap", "蛛网陷阱"),
+    "skill_crab": ("Pincer Grip", "钳击"),
+    "skill_fish": ("Tail Slap", "甩尾"),
+    "skill_octopus": ("Ink Blast", "喷墨"),
+    "skill_rat": ("Gnaw", "啃咬"),
+    "skill_ox": ("Stampede", "狂奔"),
+    "skill_dragon": ("Fire Breath", "龙息"),
+    "skill_ermine": ("Frost Fang", "霜牙"),
+    "skill_hare": ("Quick Kick", "飞踢"),
+    "skill_bossmush": ("Royal Spores", "王者孢子"),
+    "skill_bossturtle": ("Shell Quake", "龟壳震地"),
+    "skill_bosspenguin": ("Blizzard", "暴风雪"),
 }
 CLASS_TEXTS = {"Royal": ("Royal", "皇家"), "Pirate": ("Pirate", "海盗"), "Samurai": ("Samurai", "武士"),
                "Winter": ("Winter", "冰雪"), "Undead": ("Undead", "亡灵"), "Nomad": ("Nomad", "游牧")}

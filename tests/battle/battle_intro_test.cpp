@@ -123,6 +123,28 @@ TEST_F(BattleIntroTest, LevelTitleOfACampaignLevelAndOfAnArenaFloor) {
     EXPECT_EQ(BattleIntro::IntroSubTitle(), "ARENA |V");
 }
 
+TEST_F(BattleIntroTest, EnemySkillTitlesByFamily) {
+    using ET = Enums::EnemyType;
+    const std::vector<std::pair<ET, std::string>> cases{
+        {ET::Blob3, "skill_blob"},          {ET::Turtle2, "skill_mushroom"},  {ET::Boss_Raptor, "skill_bossturtle"},
+        {ET::Boss_Turtle, "skill_bossturtle"}, {ET::Raptor3, "skill_mushroom"}, {ET::Boss_Sheep, "skill_hare"},
+        {ET::Sheep, "skill_mushroom"},      {ET::ArenaCat2, "skill_crab"},    {ET::ArenaBoss_Fish, "skill_rat"},
+        {ET::Fish2, "skill_fish"},          {ET::ArenaBoss_Dragon, "skill_ox"}, {ET::Boss_Dragon, "skill_dragon"},
+        {ET::Boss_Mushroom, "skill_bossmush"}, {ET::Penguin3, "skill_mushroom"}, {ET::Boss_Penguin, "skill_bosspenguin"},
+        {ET::None, ""}};
+    for (const auto& [type, key] : cases) EXPECT_EQ(BattleIntro::EnemySkillKey(type), key) << Enums::ToString(type);
+    for (int t = 0; t <= 139; ++t) {
+        const auto type = static_cast<ET>(t);
+        const std::string key = BattleIntro::EnemySkillKey(type);
+        ASSERT_FALSE(key.empty()) << Enums::ToString(type) << " has a skill title";
+        EXPECT_NE(LanguageManager::Get(key), key) << key << " has an English text";
+    }
+    EXPECT_EQ(BattleIntro::EnemySkillTitle(ET::None), "Enemy Skill");
+    EXPECT_EQ(BattleIntro::EnemySkillTitle(ET::Boss_Raptor), LanguageManager::Get("skill_bossturtle"));
+    LanguageManager::SetLanguage(Lang::ChineseSimplified);
+    EXPECT_EQ(BattleIntro::EnemySkillTitle(ET::Boss_Penguin), "暴风雪");
+}
+
 TEST_F(BattleIntroTest, TheScreenOpensOnBlackWithItsWidgetsLaidOut) {
     StateManager::SetDarkMode(true);
     Build();
