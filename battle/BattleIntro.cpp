@@ -274,4 +274,61 @@ Routine BattleIntro::DisplayWaveTitle() {
     }
 }
 
+void BattleIntro::BlinkTinter(Enums::TileType type) {
+    Sprite* t = Tinter.Get();
+    if (!t) return;
+    Tweens::Complete(&t->gameObject());
+    t->SetColor(ColorList::GetSecondaryColor(type, 0.7f));
+    Handle<BattleIntro> self = GetHandle<BattleIntro>();
+    WidgetTweens::Alpha(*t, 0, 1.0f)->SetEase(Ease::OutQuad)->OnComplete([self] {
+        BattleIntro* me = self.Get();
+        if (!me) return;
+        if (Sprite* tinter = me->Tinter.Get()) {
+            Color c = me->tinterDarknessColor;
+            c.a = 0;
+            tinter->SetColor(c);
+        }
+    });
+}
+
+void BattleIntro::ShakeGrid(int pixels, float duration) {
+    Widget* p = BottomPanNode.Get();
+    if (!p) return;
+    Tweens::Complete(&p->gameObject());
+    p->transform().SetLocalPosition({static_cast<float>(pixels), static_cast<float>(-pixels / 2), 0});
+    Tweens::MoveLocal(p->gameObject(), {0, 0, 0}, duration, true)->SetEase(Ease::OutElastic);
+}
+
+void BattleIntro::ShowShuffleBoard(bool state) {
+    Widget* f = ShuffleFader.Get();
+    Sprite* b = ShuffleBlackout.Get();
+    if (state) {
+        if (f) {
+            f->gameObject().SetActive(true);
+            f->transform().SetPosition(shufflePosOff);
+            Tweens::Move(f->gameObject(), ShufflePos, 0.5f)->SetEase(Ease::OutBack);
+        }
+        if (b) WidgetTweens::Alpha(*b, 0.5f, 0.8f);
+        return;
+    }
+    if (f) {
+        f->transform().SetPosition(ShufflePos);
+        Tweens::Move(f->gameObject(), shufflePosOff, 0.3f)->SetEase(Ease::InBack);
+    }
+    if (b) {
+        Handle<Widget> fader = ShuffleFader;
+        WidgetTweens::Alpha(*b, 0, 0.8f)->OnComplete([fader] {
+            if (Widget* w = fader.Get()) w->gameObject().SetActive(false);
+        });
+    } else if (f) {
+        f->gameObject().SetActive(false);
+    }
+}
+
+void BattleIntro::HideAll() {
+    if (Widget* p = BottomPanNode.Get()) p->gameObject().SetActive(false);
+    if (GameObject* bg = BattleBackground.Get())
+        if (GameObject* parent = bg->Parent()) parent->SetActive(false);
+}
+
 }  // namespace qm

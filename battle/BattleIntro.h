@@ -73,6 +73,18 @@ public:
     // The title an enemy's skill shows: its family's text, or "Enemy Skill".
     static std::string EnemySkillTitle(Enums::EnemyType type);
 
+    // ---- Presentation helpers (the turn director forwards to these) ----
+    // The screen tinter flashes the tile colour's secondary colour (alpha 0.7) and fades
+    // out over 1 s, ending as the darkness colour at alpha 0.
+    void BlinkTinter(Enums::TileType type);
+    // The bottom panel jumps to (pixels, -pixels / 2) and springs back over duration.
+    void ShakeGrid(int pixels, float duration);
+    // The shuffle panel slides up into place (on) or down and away (off).
+    void ShowShuffleBoard(bool state);
+    // Hides the bottom panel and the background while the results cover the battle.
+    void HideAll();
+    Handle<GameObject> BattleBackground;
+
     // The gameplay-start handler: the bottom panel's rise and the level title, together.
     void OnGamePlayStart();
     // Wave title and counter of the current wave (a resumable sequence; the wave flow starts

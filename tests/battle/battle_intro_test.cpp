@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,42 @@ TEST_F(BattleIntroTest, AWaveTitlePlaysItsStepsOnTime) {
     Frames(30);
     EXPECT_NEAR(intro->WaveHudNode->transform().LocalPosition().y, -50, 1e-3f);
     EXPECT_NEAR(intro->TurnHudNode->GetComponent<Widget>()->Alpha(), 1, 1e-4f);
+}
+
+TEST_F(BattleIntroTest, TinterBlinkGridShakeAndShufflePanel) {
+    Build();
+    intro->tinterDarknessColor = {0.1f, 0.1f, 0.2f, 0.6f};
+    intro->BlinkTinter(Enums::TileType::Blue);
+    const Color blue = ColorList::GetSecondaryColor(Enums::TileType::Blue, 0.7f);
+    EXPECT_FLOAT_EQ(intro->Tinter->GetColor().b, blue.b);
+    EXPECT_FLOAT_EQ(intro->Tinter->Alpha(), blue.a);
+    Frames(62);
+    EXPECT_FLOAT_EQ(intro->Tinter->GetColor().b, 0.2f) << "the darkness colour";
+    EXPECT_FLOAT_EQ(intro->Tinter->Alpha(), 0);
+
+    intro->ShakeGrid(7, 0.4f);
+    EXPECT_FLOAT_EQ(intro->BottomPanNode->transform().LocalPosition().x, 7);
+    EXPECT_FLOAT_EQ(intro->BottomPanNode->transform().LocalPosition().y, -3) << "-7 / 2 in whole numbers";
+    Frames(3);
+    const float x = intro->BottomPanNode->transform().LocalPosition().x;
+    EXPECT_EQ(x, std::round(x)) << "snaps to whole units";
+    Frames(25);
+    EXPECT_FLOAT_EQ(intro->BottomPanNode->transform().LocalPosition().x, 0);
+
+    const Vec3 on = BattleIntro::ShufflePos;
+    intro->ShowShuffleBoard(true);
+    EXPECT_TRUE(intro->ShuffleFader->gameObject().ActiveSelf());
+    EXPECT_LT(intro->ShuffleFader->transform().Position().y, on.y) << "from below";
+    Frames(50);
+    EXPECT_NEAR(intro->ShuffleFader->transform().Position().y, on.y, 1e-5f);
+    EXPECT_NEAR(intro->ShuffleBlackout->Alpha(), 0.5f, 1e-4f);
+    intro->ShowShuffleBoard(false);
+    Frames(25);
+    EXPECT_NEAR(intro->ShuffleFader->transform().Position().y, intro->shufflePosOff.y, 1e-5f);
+    EXPECT_TRUE(intro->ShuffleFader->gameObject().ActiveSelf()) << "until the blackout has gone";
+    Frames(26);
+    EXPECT_FALSE(intro->ShuffleFader->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(intro->ShuffleBlackout->Alpha(), 0);
 }
 
 }  // namespace
