@@ -578,6 +578,17 @@ public:
     // Debug tool: the stars of the levelIndex-th Light / Normal record; counters untouched.
     static void DebugForStar(int levelIndex, int stars);
 
+    // ---- Debug aids (UserProfileDebug.cpp); each saves once ----
+    // Removes every amulet.
+    static void DEBUG_RESET_AMULETS();
+    // Arena coins, arenas beaten and the floor to 0.
+    static void DEBUG_reset_arena();
+    // Counts one more beaten arena; saves when asked.
+    static void DEBUG_advanceArena(bool autosave);
+    // Empties both sides' bundle history and offers both starter bundles again (the next
+    // bundle restart shows them).
+    static void DEBUG_CLEAN_BUNDLES();
+
     // ---- Teams ----
     // Rebuilds the light or dark team from the strongest unlocked heroes (at most five).
     static void RecreateDeck(bool autosave, bool isDark);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/GameManager.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -52,6 +53,15 @@ void DebugShortcuts::CheckKeys() {
     const bool shift = Held(K::LeftShift);
     const bool shiftCtrl = shift && Held(K::LeftControl);
 
+    if (shiftCtrl && Down(K::J)) {
+        UserProfile::SaveScope once;
+        UserProfile::DEBUG_RESET_AMULETS();
+        // The fifteen gemstones are the level drops from Emerald to Turquoise.
+        std::vector<std::pair<D, int>> gemstones;
+        for (int d = Enums::ToInt(D::gemstone_00_emerald); d <= Enums::ToInt(D::gemstone_02_turquoise); ++d)
+            gemstones.push_back({static_cast<D>(d), 100});
+        UserProfile::AddRecipeItem(gemstones, true);
+    }
     if (shiftCtrl && Down(K::Alpha2)) StarsUp({6, 9, 12, 7, 4, 3});
     if (shiftCtrl && Down(K::Alpha3)) {
         UserProfile::SetXPLevel(15);
@@ -60,6 +70,7 @@ void DebugShortcuts::CheckKeys() {
     }
     if (shiftCtrl && Down(K::Alpha4)) UserProfile::CreateNewArena(true);
     if (shiftCtrl && Down(K::Alpha5)) UserProfile::SetArenaKeys(0);
+    if (shiftCtrl && Down(K::Alpha6)) UserProfile::DEBUG_reset_arena();
     if (shiftCtrl && Down(K::Alpha7)) {
         Preferences::SetInt("ArenaFinaleLevel", 9);
         Preferences::SetInt("ArenaFinaleProgress", 1);
@@ -72,8 +83,11 @@ void DebugShortcuts::CheckKeys() {
         UserProfile::SetTutorialFlow(Enums::TutorialFlow::Finished);
         UserProfile::SetTutorialMomentState(Enums::TutorialMoment::None);
     }
+    if (shiftCtrl && Down(K::M)) UserProfile::DEBUG_advanceArena(true);
 
     if (Up(K::H)) {
+        UserProfile::SaveScope once;
+        UserProfile::DEBUG_CLEAN_BUNDLES();
         UserProfile::ResetBundles();
         UserProfile::ResetDailyMarket(true);
         if (UserProfile::IsDarkModeUnlocked()) UserProfile::ResetDarkDailyMarket(true);
@@ -143,6 +157,8 @@ void DebugShortcuts::CheckKeys() {
         for (int h = 46; h <= 58; ++h) figs.push_back({h, 25});
         UserProfile::AddFigurines(figs, true);
     }
+    if (Up(K::Space))
+        if (GameManager* board = GameManager::Instance().Get()) board->StartCoroutine(board->ShuffleBoard());
     if (shift && Up(K::N)) {
         UserProfile::SetEnergy(0);
         UserProfile::SetGold(0);

@@ -414,6 +414,51 @@ TEST_F(Shortcuts, InTheEditorOneInstanceChangesThePlayersState) {
     EXPECT_EQ(UserProfile::XPLevel(), 4);
 }
 
+TEST_F(Shortcuts, TheProfilesDebugResetsAnswerTheirKeys) {
+    using D = Enums::LevelDrop;
+    Application::SetPlatform(RuntimePlatform::Editor);
+    GameObject::Create("Shortcuts")->AddComponent<DebugShortcuts>();
+    Frames(1);
+    UserProfile::SetAmuletRawLevel(Enums::HeroClass::Samurai, 6);
+    UserProfile::AddRecipeItem(D::gemstone_00_emerald, 3, true);
+    UserProfile::SetArenaCoins(40);
+    UserProfile::SetArenaProgress(2);
+    UserProfile::SetArenaLevelProgress(5);
+    UserProfile::AddFigToBundleHistory(7, false);
+    UserProfile::PurchaseStarterBundle(false, false, false);
+
+    // Held Shift+Ctrl: J, M and 6 act on their press.
+    Key(KeyCode::LeftShift, true);
+    Key(KeyCode::LeftControl, true);
+    Key(KeyCode::J, true);
+    EXPECT_EQ(UserProfile::GetAmuletRawLevel(Enums::HeroClass::Samurai), -1);
+    EXPECT_EQ(UserProfile::GetRecipeItem(D::gemstone_00_emerald), 103);
+    for (int d = Enums::ToInt(D::gemstone_00_aquamarine); d <= Enums::ToInt(D::gemstone_02_turquoise); ++d)
+        EXPECT_EQ(UserProfile::GetRecipeItem(static_cast<D>(d)), 100) << d;
+    EXPECT_EQ(UserProfile::GetRecipeItem(D::spriter_00_rain), 0) << "fifteen gemstones, nothing after them";
+    Key(KeyCode::J, false);
+    Key(KeyCode::M, true);
+    EXPECT_EQ(UserProfile::ArenaProgress(), 3);
+    Key(KeyCode::M, false);
+    Key(KeyCode::Alpha6, true);
+    EXPECT_EQ(UserProfile::ArenaCoins(), 0);
+    EXPECT_EQ(UserProfile::ArenaProgress(), 0);
+    EXPECT_EQ(UserProfile::ArenaLevelProgress(), 0);
+    Key(KeyCode::Alpha6, false);
+    Key(KeyCode::LeftControl, false);
+    Key(KeyCode::LeftShift, false);
+
+    // H released: the history cleared and the bundles restarted, which offers the starter
+    // pack again.
+    Key(KeyCode::H, true);
+    EXPECT_EQ(UserProfile::BundleHistory(false), std::vector<int>{7});
+    Key(KeyCode::H, false);
+    EXPECT_TRUE(UserProfile::BundleHistory(false).empty());
+    const BundleData* bundle = UserProfile::GetBundleData(false);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->BundleType, Enums::BundleTypes::Starter);
+}
+
 }  // namespace
 }  // namespace qm::test
 #endif
