@@ -73,6 +73,8 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
     const std::string url = RequestUrl(code, sdk->openid_uuid(), sdk->GetOpenID());
     calls_.push_back({code, url});
     auto answer = [this, suc, failWith](bool error, const std::string& text) {
+        // Every answer uncovers the screen, whatever it says.
+        OrsinaSDKManager::GetInstance()->HideLoading();
         if (error) {
             Log::Warning("REDEEM REQUEST FAILED: " + Log::Printable(text, 80));
             failWith(OrsinaSDKCdkeyErr::reqErr);
@@ -103,6 +105,8 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
         hasReply_ = true;
         if (suc) suc(content);
     };
+    // The screen stays covered until the answer, at most kLoadingSecs.
+    sdk->ShowLoading(kLoadingSecs);
     if (transport_) transport_(url, answer);
     else PublisherGet(url, answer);
 }

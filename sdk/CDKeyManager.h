@@ -26,7 +26,9 @@ struct RedeemCodeDataContent {
 // server root + "or/redeem/updateStatus" with the code, the player id and the platform id
 // percent-encoded. A failed request or an unreadable reply fails with reqErr; a reply without
 // code 200 and a data object, or with a non-zero redeemStatus, with hasUsed; otherwise the
-// data is kept (for CdkKeySuccPayOut) and handed to the success callback. Every call is
+// data is kept (for CdkKeySuccPayOut) and handed to the success callback. A sent request
+// shows the publisher's loading overlay (ShowLoading, 5 s at most) and every answer hides it
+// before the result is handed on. Every call is
 // recorded, so that screens using the service can be tested without a publisher server.
 class CDKeyManager {
 public:
@@ -40,6 +42,9 @@ public:
         std::string code;
         std::string url;  // empty when the code was refused before sending
     };
+
+    // How long the publisher's loading overlay covers a request at most.
+    static constexpr float kLoadingSecs = 5.0f;
 
     static CDKeyManager& Instance();
 

@@ -1,5 +1,7 @@
 #include "sdk/OrsinaSDKManager.h"
 
+#include "framework/OrsinaSDKTimer.h"
+#include "framework/OrsinaSDK_Loading.h"
 #include "platform/core/Log.h"
 #include "shell/StandInCalls.h"
 
@@ -28,6 +30,23 @@ void OrsinaSDKManager::RegisterShowLoadingEvent(std::function<void()> showLoadin
 void OrsinaSDKManager::RegisterHideLoadingEvent(std::function<void()> hideLoadingEvent, bool hideLoadingUseSDKTMP) {
     hideLoadingEvent_ = std::move(hideLoadingEvent);
     hideLoadingUseSDK_ = hideLoadingUseSDKTMP;
+}
+
+void OrsinaSDKManager::ShowLoading(float showTime) {
+    if (loadingTimerInd_ >= 0) OrsinaSDKTimer::removeTimer(loadingTimerInd_);
+    Handle<OrsinaSDKManager> me = GetHandle<OrsinaSDKManager>();
+    loadingTimerInd_ = OrsinaSDKTimer::Once(showTime, [me] {
+        if (OrsinaSDKManager* m = me.Get()) m->HideLoading();
+    }, &gameObject());
+    if (showLoadingEvent_) showLoadingEvent_();
+    if (showLoadingUseSDK_) OrsinaSDK_Loading::GetInstance()->showLoading();
+}
+
+void OrsinaSDKManager::HideLoading() {
+    // Cancelling a timer that already fired does nothing.
+    if (loadingTimerInd_ >= 0) OrsinaSDKTimer::removeTimer(loadingTimerInd_);
+    if (hideLoadingEvent_) hideLoadingEvent_();
+    if (hideLoadingUseSDK_) OrsinaSDK_Loading::GetInstance()->hideLoading();
 }
 
 void OrsinaSDKManager::mediaCheckAsync(const std::string& path) {

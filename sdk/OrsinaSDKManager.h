@@ -64,6 +64,13 @@ public:
     const std::function<void()>& HideLoadingEvent() const { return hideLoadingEvent_; }
     bool ShowLoadingUsesSDKOverlay() const { return showLoadingUseSDK_; }
     bool HideLoadingUsesSDKOverlay() const { return hideLoadingUseSDK_; }
+    // Covers the screen for at most showTime seconds: a one-shot timer on the manager's object
+    // (replacing the previous one) calls HideLoading; then the game's show action and, when
+    // registered so, the framework's loading overlay.
+    void ShowLoading(float showTime);
+    // Cancels the loading timer, runs the game's hide action and, when registered so, hides
+    // the framework's loading overlay.
+    void HideLoading();
 
     // The content check of a media path. Until the SDK bridge is built the request is only
     // recorded (StandInCalls "OrsinaSDKManager.mediaCheckAsync").
@@ -130,6 +137,7 @@ private:
     std::function<void()> hideLoadingEvent_;
     bool showLoadingUseSDK_ = true;
     bool hideLoadingUseSDK_ = true;
+    int loadingTimerInd_ = -1;
     std::string lastMediaCheck_;
     std::function<void()> videoSuccess_;
     std::function<void()> videoFail_;

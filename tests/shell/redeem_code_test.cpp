@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "framework/GameConfig.h"
+#include "framework/OrsinaSDKTimer.h"
+#include "framework/OrsinaSDK_Loading.h"
 #include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -159,11 +161,88 @@ TEST_F(Redeem, APaidCodeIsPaidOutOnceThroughTheHook) {
     EXPECT_EQ(published, (std::vector<std::pair<int, std::string>>{{9, ""}}));
 }
 
+// The publisher's loading overlay covers the screen from the request to its answer, whatever
+// the answer says, and is hidden before the result is handed on.
+class RedeemLoading : public Redeem {
+protected:
+    void SetUp() override {
+        Redeem::SetUp();
+        OrsinaSDKTimer::ResetForTests();
+        GameObject::Create("Timers")->AddComponent<OrsinaSDKTimer>();
+        OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+        sdk->RegisterShowLoadingEvent([this] { events.push_back("show"); }, true);
+        sdk->RegisterHideLoadingEvent([this] { events.push_back("hide"); }, true);
+    }
+    void TearDown() override {
+        OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+        sdk->RegisterShowLoadingEvent(nullptr, true);
+        sdk->RegisterHideLoadingEvent(nullptr, true);
+        OrsinaSDKTimer::ResetForTests();
+        Redeem::TearDown();
+    }
+    static bool OverlayShown() { return OrsinaSDK_Loading::GetInstance()->GetIsShow(); }
+    std::vector<std::string> events;
+};
+
+TEST_F(RedeemLoading, TheOverlayShowsForTheRequestAndEveryAnswerHidesItFirst) {
+    struct Case {
+        bool error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, "time-out"},
+        {false, "{not json"},
+        {false, R"({"code": 500})"},
+        {false, R"({"code": 200, "data": {"redeemStatus": 1}})"},
+        {false, R"({"code": 200, "data": {"type": 2, "uniqueId": 101, "goodsNum": 5, "redeemStatus": 0}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        events.clear();
+        std::vector<std::string> atResult;
+        CDKeyManager::Instance().ReqCdkey(
+            "ABC123", [&](const RedeemCodeDataContent&) { atResult = events; },
+            [&](Err) { atResult = events; });
+        EXPECT_EQ(events, std::vector<std::string>{"show"});
+        EXPECT_TRUE(OverlayShown());
+        Frames(3);
+        EXPECT_TRUE(OverlayShown()) << "no answer yet";
+        Answer(c.error, c.text);
+        EXPECT_EQ(atResult, (std::vector<std::string>{"show", "hide"})) << "hidden before the result";
+        EXPECT_FALSE(OverlayShown());
+    }
+}
+
+TEST_F(RedeemLoading, ARefusedCodeShowsNoOverlayAndAnUnansweredRequestIsUncoveredAfterFiveSeconds) {
+    Ask("ABC12");
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(OverlayShown());
+
+    Ask("SLOW01");
+    Frames(Seconds(4.9f));
+    EXPECT_EQ(events, std::vector<std::string>{"show"});
+    EXPECT_TRUE(OverlayShown());
+    Frames(Seconds(0.2f));
+    EXPECT_EQ(events, (std::vector<std::string>{"show", "hide"}));
+    EXPECT_FALSE(OverlayShown());
+    // A late answer hides again (harmless) and still gives its result.
+    std::optional<Err> late;
+    CDKeyManager::Instance().ReqCdkey("SLOW02", nullptr, [&](Err e) { late = e; });
+    Frames(Seconds(5.2f));
+    Answer(true, "late");
+    EXPECT_EQ(late, Err::reqErr);
+    EXPECT_FALSE(OverlayShown());
+}
+
 // The redeem page of the settings popup, opened and driven through taps.
 class RedeemPage : public Redeem {
 protected:
     void SetUp() override {
         Redeem::SetUp();
+        // The publisher's timer service, which the start-up places: it ends the loading
+        // overlay of a request that is never answered.
+        OrsinaSDKTimer::ResetForTests();
+        GameObject::Create("Timers")->AddComponent<OrsinaSDKTimer>();
         StateManager::SetScreenState(SS::Settings);
         popup = PopupHelper::LoadPopup<UI_SettingsPopup>(Enums::Popups::SettingsPopup, nullptr);
         ASSERT_NE(popup, nullptr);
@@ -178,6 +257,10 @@ protected:
     }
     std::string Message() const { return popup->messagerLabel->Text(); }
     bool MessageShown() const { return popup->messagerBg->gameObject().ActiveSelf(); }
+    void TearDown() override {
+        OrsinaSDKTimer::ResetForTests();
+        Redeem::TearDown();
+    }
     UI_SettingsPopup* popup = nullptr;
 };
 
