@@ -7,6 +7,7 @@
 #include "battle/BattleStatsProfile.h"
 #include "battle/LevelManager.h"
 #include "battle/Quillmoor_GameTurnUI.h"
+#include "battle/UI_PausePopup.h"
 #include "data/ArenaDB.h"
 #include "data/ColorList.h"
 #include "data/LevelData.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Particles.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
@@ -323,6 +325,14 @@ void BattleIntro::ShowShuffleBoard(bool state) {
     } else if (f) {
         f->gameObject().SetActive(false);
     }
+}
+
+void BattleIntro::ShowPixelParticles(Vec3 position, Color color, int particles) {
+    Particles* p = PixelParticles.Get();
+    if (!p || UI_PausePopup::IsOn) return;
+    p->transform().SetPosition(position);
+    p->startColor = color;
+    p->Emit(particles);
 }
 
 void BattleIntro::HideAll() {

@@ -12,6 +12,7 @@
 namespace qm {
 
 class Label;
+class Particles;
 class Sprite;
 class Widget;
 
@@ -83,7 +84,11 @@ public:
     void ShowShuffleBoard(bool state);
     // Hides the bottom panel and the background while the results cover the battle.
     void HideAll();
+    // Moves the pixel particles to position, in color, and emits `particles` of them;
+    // nothing while the pause popup is open.
+    void ShowPixelParticles(Vec3 position, Color color, int particles);
     Handle<GameObject> BattleBackground;
+    Handle<Particles> PixelParticles;
 
     // The gameplay-start handler: the bottom panel's rise and the level title, together.
     void OnGamePlayStart();

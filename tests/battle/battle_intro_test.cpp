@@ -7,7 +7,9 @@
 #include "data/ArenaDB.h"
 #include "data/ColorList.h"
 #include "data/LevelData.h"
+#include "battle/UI_PausePopup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Particles.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "profile/UserProfile.h"
@@ -264,6 +266,20 @@ TEST_F(BattleIntroTest, TinterBlinkGridShakeAndShufflePanel) {
     Frames(26);
     EXPECT_FALSE(intro->ShuffleFader->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(intro->ShuffleBlackout->Alpha(), 0);
+}
+
+TEST_F(BattleIntroTest, PixelParticlesOnlyWhileNotPaused) {
+    Build();
+    auto* particles = GameObject::Create("Pixels").Get()->AddComponent<Particles>();
+    intro->PixelParticles = particles->GetHandle<Particles>();
+    UI_PausePopup::IsOn = true;
+    intro->ShowPixelParticles({0.25f, 0.5f, 0}, Color::FromBytes(255, 0, 0), 12);
+    EXPECT_FALSE(particles->IsAlive()) << "paused: nothing emitted";
+    UI_PausePopup::IsOn = false;
+    intro->ShowPixelParticles({0.25f, 0.5f, 0}, Color::FromBytes(255, 0, 0), 12);
+    EXPECT_TRUE(particles->IsAlive());
+    EXPECT_FLOAT_EQ(particles->transform().Position().x, 0.25f);
+    EXPECT_FLOAT_EQ(particles->startColor.g, 0);
 }
 
 }  // namespace
