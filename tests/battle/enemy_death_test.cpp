@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyDeathTest, AlternativeCoinsFollowTheOddsOfTheBattle) {
+    LevelManager::BossAtlas = LevelManager::DarkPointAtlas = CombatantArt::AtlasName;
     struct Case {
         const char* name;
         bool dark, arena;
