@@ -168,6 +168,11 @@ void DebugShortcuts::CheckKeys() {
     }
     if (shift && Up(K::L))
         if (UI_MainScreen* main = UI_MainScreen::Instance().Get()) main->OpenLevelUpScreen();
+    if (shift && Up(K::B)) {
+        UserProfile::SetXP(UserProfile::XpRequired() - 1);
+        for (Enums::StageType stage : {Enums::StageType::Forest, Enums::StageType::Beach, Enums::StageType::Mountains})
+            UserProfile::UnlockNextStage(Enums::ToInt(stage));
+    }
 }
 
 }  // namespace qm

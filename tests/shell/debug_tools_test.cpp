@@ -1,5 +1,6 @@
 // The debug aids exist only in builds with the debug aids.
 #if QM_DEBUG_TOOLS
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -457,6 +458,27 @@ TEST_F(Shortcuts, TheProfilesDebugResetsAnswerTheirKeys) {
     const BundleData* bundle = UserProfile::GetBundleData(false);
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->BundleType, Enums::BundleTypes::Starter);
+}
+
+TEST_F(Shortcuts, ShiftBLeavesOneXpToTheNextLevelAndOpensTheThreeStagesAfterForestBeachAndMountains) {
+    using Stage = Enums::StageType;
+    Application::SetPlatform(RuntimePlatform::Editor);
+    GameObject::Create("Shortcuts")->AddComponent<DebugShortcuts>();
+    Frames(1);
+    UserProfile::SetXPLevel(6);
+    UserProfile::SetXP(0);
+    auto open = [](Stage stage) {
+        const auto stages = UserProfile::UnlockedStages();
+        return std::find(stages.begin(), stages.end(), stage) != stages.end();
+    };
+    for (Stage stage : {Stage::Beach, Stage::Mountains, Stage::Snow}) ASSERT_FALSE(open(stage));
+    Key(KeyCode::LeftShift, true);
+    Key(KeyCode::B, true);
+    Key(KeyCode::B, false);
+    EXPECT_EQ(UserProfile::XP(), UserProfile::XpRequired() - 1);
+    EXPECT_EQ(UserProfile::XPLevel(), 6) << "one short of the level-up";
+    for (Stage stage : {Stage::Beach, Stage::Mountains, Stage::Snow}) EXPECT_TRUE(open(stage)) << Enums::ToString(stage);
+    EXPECT_FALSE(open(Stage::Swamp));
 }
 
 }  // namespace
