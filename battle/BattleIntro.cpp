@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/BattleStatsProfile.h"
+#include "battle/FXManager.h"
 #include "battle/LevelManager.h"
 #include "battle/Quillmoor_GameTurnUI.h"
 #include "battle/UI_PausePopup.h"
@@ -274,6 +275,21 @@ Routine BattleIntro::DisplayWaveTitle() {
                 if (Quillmoor_GameTurnUI* ui = Quillmoor_GameTurnUI::Instance().Get()) ui->ReflashUI();
             });
     }
+}
+
+Routine BattleIntro::ShowSkillTitle(std::string skillName) {
+    if (Sprite* t = Tinter.Get()) WidgetTweens::ColorTo(*t, t->GetColor(), tinterDarknessColor, 0.1f);
+    if (FXManager* fx = FXManager::Instance().Get()) {
+        const Vec3 at = FeedbackLabel.Get() ? FeedbackLabel.Get()->transform().Position() : Vec3{0, 0, 0};
+        fx->ShowText(skillName, at, Enums::TextTypes::Colored);
+    }
+    co_await Wait::Seconds(0.5f);
+    Sprite* t = Tinter.Get();
+    if (t && !Tweens::IsTweening(&t->gameObject())) WidgetTweens::Alpha(*t, 0, 1.0f)->SetEase(Ease::InQuint);
+}
+
+void BattleIntro::ShowEnemySkillTitle(Enums::EnemyType enemyType) {
+    StartCoroutine(ShowSkillTitle(EnemySkillTitle(enemyType)));
 }
 
 void BattleIntro::BlinkTinter(Enums::TileType type) {

@@ -75,6 +75,11 @@ public:
     static std::string EnemySkillTitle(Enums::EnemyType type);
 
     // ---- Presentation helpers (the turn director forwards to these) ----
+    // A skill's name as a Colored text at the feedback label, the screen darkening behind it
+    // for 0.5 s and then clearing over 1 s (unless something else tweens the tinter).
+    Routine ShowSkillTitle(std::string skillName);
+    // ShowSkillTitle with the enemy family's skill title.
+    void ShowEnemySkillTitle(Enums::EnemyType enemyType);
     // The screen tinter flashes the tile colour's secondary colour (alpha 0.7) and fades
     // out over 1 s, ending as the darkness colour at alpha 0.
     void BlinkTinter(Enums::TileType type);

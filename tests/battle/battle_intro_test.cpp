@@ -4,6 +4,7 @@
 
 #include "battle/BattleIntro.h"
 #include "battle/LevelManager.h"
+#include "platform/tween/Tweens.h"
 #include "data/ArenaDB.h"
 #include "data/ColorList.h"
 #include "data/LevelData.h"
@@ -266,6 +267,29 @@ TEST_F(BattleIntroTest, TinterBlinkGridShakeAndShufflePanel) {
     Frames(26);
     EXPECT_FALSE(intro->ShuffleFader->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(intro->ShuffleBlackout->Alpha(), 0);
+}
+
+TEST_F(BattleIntroTest, ASkillTitleDarkensTheScreenThenClearsIt) {
+    Build();
+    intro->tinterDarknessColor = {0.1f, 0.1f, 0.2f, 0.6f};
+    intro->Tinter->SetColor({1, 1, 1, 0});
+    intro->ShowEnemySkillTitle(Enums::EnemyType::Boss_Raptor);
+    Frames(7);  // 0.1 s
+    EXPECT_NEAR(intro->Tinter->Alpha(), 0.6f, 1e-4f);
+    EXPECT_NEAR(intro->Tinter->GetColor().b, 0.2f, 1e-4f);
+    Frames(30);  // 0.6 s: clearing, in-quint (hardly yet)
+    EXPECT_GT(intro->Tinter->Alpha(), 0.55f);
+    Frames(62);
+    EXPECT_NEAR(intro->Tinter->Alpha(), 0, 1e-4f);
+
+    // A blink that takes the tinter meanwhile keeps it.
+    intro->StartCoroutine(intro->ShowSkillTitle("Firestorm"));
+    Frames(20);
+    intro->BlinkTinter(Enums::TileType::Red);
+    Frames(20);  // past 0.5 s: the blink's own fade runs
+    EXPECT_EQ(Tweens::IsTweening(&intro->Tinter->gameObject()), true);
+    Frames(45);
+    EXPECT_NEAR(intro->Tinter->Alpha(), 0, 1e-4f);
 }
 
 TEST_F(BattleIntroTest, PixelParticlesOnlyWhileNotPaused) {
