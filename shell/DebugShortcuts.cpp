@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "battle/GameManager.h"
+#include "battle/LevelManager.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Preferences.h"
 #include "platform/ui/Input.h"
@@ -29,6 +31,18 @@ bool Up(K k) { return Input::GetKeyUp(k); }
 
 void StarsUp(std::initializer_list<int> heroes) {
     for (int h : heroes) UserProfile::UpgradeHeroStars(h);
+}
+
+// Wins the next `levels` levels of the battle's current stage in the active book, each with 3
+// stars at the given chance, else 2; one save for all.
+void WinNextLevels(int levels, float threeStarChance) {
+    UserProfile::SaveScope once;
+    for (int i = 0; i < levels; ++i) {
+        const auto& book = UserProfile::ActiveLevelProgress();
+        const auto stage = book.find(LevelManager::CurrentStage);
+        LevelManager::CurrentLevelIndex = stage == book.end() ? 0 : static_cast<int>(stage->second.size());
+        if (!UserProfile::BeatLevel(Random::Value() < threeStarChance ? 3 : 2)) return;
+    }
 }
 
 }  // namespace
@@ -140,6 +154,8 @@ void DebugShortcuts::CheckKeys() {
         for (const auto& [evo, amount] : more) UserProfile::AddEvo(evo, amount, false);
         UserProfile::Save();
     }
+    if (Up(K::RightArrow)) WinNextLevels(1, 0.8f);
+    if (shift && Up(K::Period)) WinNextLevels(49, 0.9f);
     if (Up(K::End))
         if (Events* hub = Events::Instance().Get()) hub->BATTLE_FINISH_WAVE();
     if (Up(K::G)) {

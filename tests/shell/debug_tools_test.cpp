@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/LevelManager.h"
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -479,6 +480,34 @@ TEST_F(Shortcuts, ShiftBLeavesOneXpToTheNextLevelAndOpensTheThreeStagesAfterFore
     EXPECT_EQ(UserProfile::XPLevel(), 6) << "one short of the level-up";
     for (Stage stage : {Stage::Beach, Stage::Mountains, Stage::Snow}) EXPECT_TRUE(open(stage)) << Enums::ToString(stage);
     EXPECT_FALSE(open(Stage::Swamp));
+}
+
+TEST_F(Shortcuts, TheArrowWinsTheStagesNextLevelAndShiftFullStopTheNext49) {
+    Application::SetPlatform(RuntimePlatform::Editor);
+    GameObject::Create("Shortcuts")->AddComponent<DebugShortcuts>();
+    Frames(1);
+    UserProfile::UnlockNextStage(Enums::ToInt(Enums::StageType::Forest));  // Beach
+    LevelManager::CurrentStage = Enums::StageType::Beach;
+    LevelManager::CurrentLevelIndex = 0;
+    auto beach = [] { return UserProfile::ActiveLevelProgress().at(Enums::StageType::Beach); };
+    ASSERT_TRUE(beach().empty());
+
+    Key(KeyCode::RightArrow, true);
+    Key(KeyCode::RightArrow, false);
+    ASSERT_EQ(beach().size(), 1u);
+    Key(KeyCode::LeftShift, true);
+    const int saves = UserProfile::SavesWritten();
+    Key(KeyCode::Period, true);
+    Key(KeyCode::Period, false);
+    EXPECT_EQ(UserProfile::SavesWritten(), saves + 1) << "one save for the 49 wins";
+    Key(KeyCode::LeftShift, false);
+    ASSERT_EQ(beach().size(), 50u);
+    int threes = 0;
+    for (const auto& level : beach()) {
+        EXPECT_TRUE(level.Stars == 2 || level.Stars == 3) << level.Stars;
+        threes += level.Stars == 3;
+    }
+    EXPECT_GT(threes, 25) << "three stars at a chance of 0.8 and 0.9";
 }
 
 }  // namespace
