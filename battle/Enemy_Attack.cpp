@@ -274,8 +274,11 @@ Routine Enemy::HealEnemies(int amount) {
     for (Enemy* other : LevelManager::GetActiveEnemies()) {
         other->SetHealth(std::min(other->Health() + amount, other->_hCap));
         CombatantFX::Animated(FX::Heal, other->HitPoint());
-        // The damage number and the word over the healed enemy, until the effects manager
-        // shows them.
+        // The healed amount and the word over the healed enemy (also noted for the checks).
+        if (FXManager* fx = FXManager::Instance().Get()) {
+            fx->ShowDamageNumberFX(amount, other->HitPoint(), Enums::TileType::Green, true);
+            fx->ShowExtraText(other->HitPoint(), Enums::TileType::Green, "HEAL");
+        }
         StandInCalls::Record("FXManager.ShowDamageNumberFX " + std::to_string(amount) + " Green crit");
         StandInCalls::Record("FXManager.ShowExtraText Green HEAL");
     }
