@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleStatsProfile.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "lobby/UI_MainScreen.h"
@@ -111,6 +112,7 @@ void DebugShortcuts::CheckKeys() {
         Log::Info("SCREEN STATES: previous " + Enums::ToString(StateManager::PreviousState()) + ", current " +
                   Enums::ToString(StateManager::ScreenState()));
     if (shift && Up(K::X)) UserProfile::SetXPLevel(UserProfile::XPLevel() + 1);
+    if (shift && Up(K::PageUp)) BattleStatsProfile::SetTurns(BattleStatsProfile::Turns() + 1);
     if (Up(K::I)) {
         // Ten bubbles for each of the thirty base enemy types (three variants per chapter).
         std::vector<std::pair<Enums::EnemyType, int>> bubbles;
@@ -156,6 +158,8 @@ void DebugShortcuts::CheckKeys() {
     }
     if (Up(K::RightArrow)) WinNextLevels(1, 0.8f);
     if (shift && Up(K::Period)) WinNextLevels(49, 0.9f);
+    // The party's health is the battle's tally: outside a battle there is none to change.
+    if (Up(K::L) && StateManager::ScreenState() == Enums::ScreenState::Gameplay) BattleStatsProfile::SetCurrentHealth(1);
     if (Up(K::End))
         if (Events* hub = Events::Instance().Get()) hub->BATTLE_FINISH_WAVE();
     if (Up(K::G)) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleStatsProfile.h"
 #include "battle/LevelManager.h"
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
 #include "platform/ui/InputField.h"
@@ -508,6 +509,31 @@ TEST_F(Shortcuts, TheArrowWinsTheStagesNextLevelAndShiftFullStopTheNext49) {
         threes += level.Stars == 3;
     }
     EXPECT_GT(threes, 25) << "three stars at a chance of 0.8 and 0.9";
+}
+
+TEST_F(Shortcuts, ShiftPageUpCountsATurnAndLLeavesThePartyOneHealthOnlyInABattle) {
+    Application::SetPlatform(RuntimePlatform::Editor);
+    GameObject::Create("Shortcuts")->AddComponent<DebugShortcuts>();
+    Frames(1);
+    BattleStatsProfile::SetTurns(4);
+    BattleStatsProfile::SetCurrentHealth(300);
+    Key(KeyCode::LeftShift, true);
+    Key(KeyCode::PageUp, true);
+    Key(KeyCode::PageUp, false);
+    Key(KeyCode::LeftShift, false);
+    EXPECT_EQ(BattleStatsProfile::Turns(), 5);
+    Key(KeyCode::PageUp, true);
+    Key(KeyCode::PageUp, false);
+    EXPECT_EQ(BattleStatsProfile::Turns(), 5) << "PageUp alone counts nothing";
+
+    Key(KeyCode::L, true);
+    Key(KeyCode::L, false);
+    EXPECT_EQ(BattleStatsProfile::CurrentHealth(), 300) << "not in a battle";
+    StateManager::SetScreenState(SS::Gameplay);
+    Key(KeyCode::L, true);
+    Key(KeyCode::L, false);
+    EXPECT_EQ(BattleStatsProfile::CurrentHealth(), 1);
+    BattleStatsProfile::SetTurns(0);
 }
 
 }  // namespace
