@@ -5,6 +5,10 @@
 #include "battle/GameManager.h"
 #include "battle/UI_ComboCounter.h"
 #include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Sprite.h"
+#include "shell/PopupHelper.h"
+#include "shell/VelbrookTools.h"
 #include "shell/StandInCalls.h"
 #include "shell/Events.h"
 
@@ -24,6 +28,13 @@ Routine EndTurn(Handle<CinematicManager> self) {
 }  // namespace
 
 Handle<CinematicManager> CinematicManager::Instance() { return Slot(); }
+
+void CinematicManager::FadeBlackout(bool fadein) {
+    Sprite* blackout = PopupHelper::MainBlackout().Get();
+    if (!blackout) return;
+    Tweens::Complete(&blackout->gameObject());
+    VelbrookTools::DOAlpha(*blackout, fadein ? 1.0f : 0.0f, 0.15f)->SetEase(Ease::InQuad);
+}
 
 void CinematicManager::Awake() { Slot() = GetHandle<CinematicManager>(); }
 

@@ -26,6 +26,10 @@ public:
     Routine HighlightAction(bool on);
     void GrayOutAllHeroes(bool on) { HeroesGrayedOut = on; }
     static void ShowPixelParticles(Vec3 position, Color colour, int amount);
+    // The battle's blackout (the popups' shared blackout) to alpha 1 (fadein) or 0 over
+    // 0.15 s, in-quad, its running tweens completed first; used before a popup leaves the
+    // battle. Nothing without a blackout.
+    static void FadeBlackout(bool fadein);
     // An enemy's skill title, the screen tinter's blink in a tile colour and the board's
     // shake after an enemy hit; recorded in StandInCalls until the presentation is built
     // ("CinematicManager.ShowEnemySkillTitle Blob", "CinematicManager.BlinkTinter Red",

@@ -57,6 +57,16 @@ void AnalyticsManager::ReportHeroUpgrade(const std::string& heroName, int goldCo
 void AnalyticsManager::ReportLevelBeatFirstTime() { LevelEvent("Level_Beat_FirstTime"); }
 void AnalyticsManager::ReportLevelRetried() { LevelEvent("Level_Rebeat"); }
 
+void AnalyticsManager::ReportRevivePurchased(int timesPurchased, int gemCost) {
+    Json values = Json::object();
+    values["level"] = CurrentLevel();
+    values["timesPurchased"] = timesPurchased;
+    values["team_power"] = TeamPower;
+    values["xp_level"] = UserProfile::XPLevel();
+    AnalyticsEngine::CustomEvent("Purchase_Revive", values);
+    AnalyticsEngine::CustomEvent("Gems_Spent", Json{{"revive", gemCost}});
+}
+
 void AnalyticsManager::ReportXPLevelUp() {
     Json values = Json::object();
     values["xp_level"] = UserProfile::XPLevel();

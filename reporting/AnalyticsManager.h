@@ -33,6 +33,9 @@ public:
     // stall unlocked, or given a star.
     static void ReportShopUnlock(Enums::EnemyType stallType);
     static void ReportShopUpgrade(Enums::EnemyType stallType);
+    // "Purchase_Revive" {"level", "timesPurchased", "team_power", "xp_level"}, then
+    // "Gems_Spent" {"revive": gemCost}: a revive bought in battle (gems or a video).
+    static void ReportRevivePurchased(int timesPurchased, int gemCost);
 };
 
 }  // namespace qm

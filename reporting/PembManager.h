@@ -11,6 +11,8 @@ public:
     // A rewarded video ended with its reward, or without it.
     static void SucReward() { StandInCalls::Record("PembManager.SucReward"); }
     static void FailReward() { StandInCalls::Record("PembManager.FailReward"); }
+    // An interstitial advert was shown.
+    static void ShowInters() { StandInCalls::Record("PembManager.ShowInters"); }
 };
 
 }  // namespace qm

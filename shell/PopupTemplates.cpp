@@ -4,6 +4,8 @@
 #include <string>
 
 #include "arena/UI_ArenaPopup.h"
+#include "battle/UI_PausePopup.h"
+#include "battle/UI_RevivePopup.h"
 #include "heroes/UI_AmuletPopup.h"
 #include "heroes/UI_HeroesPopup.h"
 #include "lobby/UI_ItemPopup.h"
@@ -82,6 +84,10 @@ const std::vector<KindEntry>& Entries() {
             {P::GrowthFundPopup, S::GrowthFund, Placeholder<UI_GrowthFundPopup>(P::GrowthFundPopup, S::GrowthFund)},
             {P::MessagePopup, S::None,
              [](GameObject& root) { UI_MessagePopup::Build(root, *root.AddComponent<UI_MessagePopup>()); }},
+            {P::PausePopup, S::None,
+             [](GameObject& root) { UI_PausePopup::Build(root, *root.AddComponent<UI_PausePopup>()); }},
+            {P::RevivePopup, S::None,
+             [](GameObject& root) { UI_RevivePopup::Build(root, *root.AddComponent<UI_RevivePopup>()); }},
         };
         return e;
     }();

@@ -14,6 +14,10 @@ public:
     void PurchaserSuccess(const std::string& productId);
     // The bundle index (0 to 3) of a bundle product; -1 when it is not one.
     int GetBundleIndByPayGameName(const std::string& payGameName, bool isDark) const;
+    // Starts the purchase of gem pack `index`; its answer arrives as UI_FINISH_PURCHASE.
+    // Until the shop is built it is recorded ("Purchaser.BuyConsumable <index>") and no
+    // answer comes.
+    void BuyConsumable(int index);
 };
 
 }  // namespace qm
