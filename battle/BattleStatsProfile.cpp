@@ -7,6 +7,7 @@
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/Timer.h"
+#include "battle/UI_PausePopup.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -22,6 +23,8 @@
 #include "shell/StateManager.h"
 
 namespace qm {
+
+void BattleStatsProfile::PauseGame() { UI_PausePopup::PauseGame(); }
 
 namespace {
 using L = CombatantLooks;

@@ -46,9 +46,9 @@ public:
     static void AddToAttackAll(Enums::TileType colour);
     // Some colour has a score this turn.
     static bool IsThereAttack() { return !TileScore.empty(); }
-    // Opens the battle's pause popup when pausing is allowed; recorded in StandInCalls until
-    // the pause screen is built.
-    static void PauseGame() { StandInCalls::Record("BattleStatsProfile.PauseGame"); }
+    // The pause request of the top bar's pause button and of the back key: opens the
+    // battle's pause popup when pausing is allowed (UI_PausePopup::PauseGame).
+    static void PauseGame();
 
     static int CurrentHealth() { return _hp; }
     static void SetCurrentHealth(int value) { _hp = std::max(0, value); }

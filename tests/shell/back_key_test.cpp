@@ -17,6 +17,7 @@
 #include "shell/AndroidBackButton.h"
 #include "shop/UI_ChestPopup.h"
 #include "stalls/UI_StorePopup.h"
+#include "shell/PopupTemplates.h"
 #include "tutorial/Tutorial.h"
 #include "boot_test_support.h"
 
@@ -81,15 +82,6 @@ TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
              UI_EvolutionPopup::Instance = t.Open<UI_ZonePopup>("Evolution")->GetHandle<Component>();
          },
          "UI_EvolutionPopup.OnBackClicked", false},
-        {"battle pauses when the board is ready", SS::Gameplay,
-         [](BackKeyTest&) { GameManager::SetGameplayState(Enums::GameplayState::Ready); },
-         "BattleStatsProfile.PauseGame", false},
-        {"battle resumes from the pause popup", SS::Gameplay,
-         [](BackKeyTest& t) {
-             GameManager::SetGameplayState(Enums::GameplayState::Animating);
-             UI_PausePopup::Instance = t.Open<UI_ZonePopup>("Pause")->GetHandle<Component>();
-         },
-         "UI_PausePopup.ResumeGame", false},
         {"battle busy without a pause popup", SS::Gameplay,
          [](BackKeyTest&) { GameManager::SetGameplayState(Enums::GameplayState::Animating); }, nullptr, false},
         {"stall", SS::Stall, [](BackKeyTest& t) { t.Open<UI_StorePopup>("Stall"); }, "UI_StorePopup.OnAndroidBack",
@@ -190,6 +182,25 @@ TEST_F(BackKeyTest, QuittingMovesThePhonesActivityToTheBackground) {
     Application::SetPlatform(RuntimePlatform::Desktop);
     AndroidBackButton::QuitApp();
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+// In a battle the key pauses a Ready board and, once the board is busy, resumes the open
+// pause popup.
+TEST_F(BackKeyTest, InBattleTheKeyPausesAReadyBoardAndResumesThePausePopup) {
+    PopupTemplates::EnsureRegistered();
+    GameObject::Create(PopupHelper::kPopupNestName);
+    StateManager::SetScreenState(SS::Gameplay);
+    GameManager::SetGameplayState(Enums::GameplayState::Ready);
+    Frames(1);
+    Press();
+    Frames(1);
+    ASSERT_TRUE(UI_PausePopup::Instance);
+    EXPECT_TRUE(UI_PausePopup::IsOn);
+    GameManager::SetGameplayState(Enums::GameplayState::Animating);
+    Press();
+    Frames(30);
+    EXPECT_FALSE(UI_PausePopup::Instance);
+    EXPECT_FALSE(UI_PausePopup::IsOn);
 }
 
 }  // namespace
