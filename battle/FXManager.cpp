@@ -109,6 +109,17 @@ FxSettings SettingsOf(FX type) {
 
 Handle<FXManager> FXManager::Instance() { return Slot(); }
 
+void FXManager::ShowSprite(const Handle<Sprite>& sprite, const std::string& name) {
+    if (Sprite* s = sprite.Get()) {
+        s->SetSpriteName(name);
+        s->MakePixelPerfect();
+    }
+}
+
+void FXManager::DeactivateIcon(const Handle<CollectionFXobj>& obj) {
+    if (CollectionFXobj* o = obj.Get()) o->gameObject().SetActive(false);
+}
+
 void FXManager::Awake() {
     Slot() = GetHandle<FXManager>();
     FeedbackList.clear();

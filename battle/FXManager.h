@@ -197,6 +197,10 @@ private:
     Routine HeartIcon(Handle<CollectionFXobj> icon, TileFlight flight, int delay);
     Routine RewardIcon(Handle<CollectionFXobj> icon, Vec3 startPos, Vec3 endPos, Enums::ItemType type, int count);
     static Routine BleachThenWhite(Handle<Sprite> sprite);
+    // Shared by the flying and collecting sequences: the sprite, if still there, shown as the
+    // named sprite at its native size; the pooled icon, if still there, put away.
+    static void ShowSprite(const Handle<Sprite>& sprite, const std::string& name);
+    static void DeactivateIcon(const Handle<CollectionFXobj>& obj);
     template <class T>
     T* TakeThroughBoard(Pool<T>* pool);
     Routine DamageNumber(Handle<DamageFXobj> obj, int damage, Vec3 position, Enums::TileType type, bool crit);

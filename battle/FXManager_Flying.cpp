@@ -52,16 +52,6 @@ void FadeTo(const Handle<Sprite>& sprite, float alpha, float seconds, Ease ease 
         if (ease != Ease::Unset) t->SetEase(ease);
     }
 }
-// The sprite at its native size.
-void ShowSprite(const Handle<Sprite>& sprite, const std::string& name) {
-    if (Sprite* s = sprite.Get()) {
-        s->SetSpriteName(name);
-        s->MakePixelPerfect();
-    }
-}
-void Deactivate(const Handle<CollectionFXobj>& obj) {
-    if (CollectionFXobj* o = obj.Get()) o->gameObject().SetActive(false);
-}
 
 // The screen's width over its height.
 float Aspect() {
@@ -242,7 +232,7 @@ Routine FXManager::Bubble(Handle<CollectionFXobj> bubble, Vec3 startPos, Enums::
     Tweens::MoveLocalY(b->gameObject(), b->transform().LocalPosition().y + 120, 0.5f)->SetEase(Ease::InQuint);
     BattleSound::Play(AudioConfig::SlideSoft);
     co_await Wait::Seconds(0.5f);
-    Deactivate(bubble);
+    DeactivateIcon(bubble);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -286,7 +276,7 @@ Routine FXManager::RewardIcon(Handle<CollectionFXobj> icon, Vec3 startPos, Vec3 
     const std::shared_ptr<HeroData> fig = FigData;
     if ((type == IT::Token || type == IT::Figurine) && !fig) {
         Log::Error("FIGURINE IS NULL");
-        Deactivate(icon);
+        DeactivateIcon(icon);
         co_return;
     }
     switch (type) {

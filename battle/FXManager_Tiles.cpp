@@ -30,15 +30,14 @@ using TT = Enums::TileType;
 void SetColour(const Handle<Sprite>& sprite, Color colour) {
     if (Sprite* s = sprite.Get()) s->SetColor(colour);
 }
-// The sprite at its native size.
-void ShowSprite(const Handle<Sprite>& sprite, const std::string& name) {
-    if (Sprite* s = sprite.Get()) {
-        s->SetSpriteName(name);
-        s->MakePixelPerfect();
-    }
-}
-void Deactivate(const Handle<CollectionFXobj>& obj) {
-    if (CollectionFXobj* o = obj.Get()) o->gameObject().SetActive(false);
+// The collected icon's flight to a target over d seconds: it moves there while it grows from
+// half size to double and fades in; the returned move ends the flight.
+TweenPtr FlyTo(CollectionFXobj& c, Vec3 target, float d) {
+    TweenPtr move = Tweens::Move(c.gameObject(), target, d)->SetEase(AnimationList::FlyCollectionMove);
+    c.transform().SetLocalScale(0.5f);
+    Tweens::Scale(c.gameObject(), 2, 0.8f * d)->SetEase(AnimationList::FlyCollectionScale);
+    if (Sprite* s = c.Icon.Get()) WidgetTweens::Alpha(*s, 1, 0.95f * d)->SetEase(AnimationList::FlyCollectionAlpha);
+    return move;
 }
 }  // namespace
 
@@ -91,7 +90,7 @@ Routine FXManager::TileIcon(Handle<CollectionFXobj> icon, TileFlight flight, Han
     CollectionFXobj* c = icon.Get();
     Hero* receiver = hero.Get();
     if (!c || !receiver) {
-        Deactivate(icon);
+        DeactivateIcon(icon);
         co_return;
     }
     const bool exploding = flight.specialty == Enums::TileSpecialties::Exploding;
@@ -99,12 +98,7 @@ Routine FXManager::TileIcon(Handle<CollectionFXobj> icon, TileFlight flight, Han
     if (exploding) d *= 1.5f;
     SetColour(c->Glow, ColorList::GetHighlightColor(flight.colour, exploding ? 1.0f : 0.35f));
     ShowSprite(c->Icon, exploding ? "Skill_" + Enums::ToString(flight.colour) : flight.outlinedIcon);
-    TweenPtr move = Tweens::Move(c->gameObject(), VectorX::AddOffsetY(10, receiver->transform().Position()), d)
-                        ->SetEase(AnimationList::FlyCollectionMove);
-    c->transform().SetLocalScale(0.5f);
-    Tweens::Scale(c->gameObject(), 2, 0.8f * d)->SetEase(AnimationList::FlyCollectionScale);
-    if (Sprite* s = c->Icon.Get()) WidgetTweens::Alpha(*s, 1, 0.95f * d)->SetEase(AnimationList::FlyCollectionAlpha);
-    co_await Tweens::WaitForCompletion(move);
+    co_await Tweens::WaitForCompletion(FlyTo(*c, VectorX::AddOffsetY(10, receiver->transform().Position()), d));
 
     c = icon.Get();
     if (!c) co_return;
@@ -114,7 +108,7 @@ Routine FXManager::TileIcon(Handle<CollectionFXobj> icon, TileFlight flight, Han
         h->AbsorbTile();
         h->UpdateDamageFeedback(0);
     }
-    Deactivate(icon);
+    DeactivateIcon(icon);
 }
 
 Routine FXManager::HeartIcon(Handle<CollectionFXobj> icon, TileFlight flight, int delay) {
@@ -122,17 +116,13 @@ Routine FXManager::HeartIcon(Handle<CollectionFXobj> icon, TileFlight flight, in
     CollectionFXobj* c = icon.Get();
     if (!bar || !c) {
         if (!bar) Log::Warning("HealthBarIcon is null");
-        Deactivate(icon);
+        DeactivateIcon(icon);
         co_return;
     }
     const float d = Tuning::TileIconFlyDuration * 1.5f + static_cast<float>(delay) / 10.0f;
     SetColour(c->Glow, ColorList::GetHighlightColor(TT::Pink, 0.2f));
     ShowSprite(c->Icon, flight.plainIcon);
-    TweenPtr move = Tweens::Move(c->gameObject(), bar->transform().Position(), d)->SetEase(AnimationList::FlyCollectionMove);
-    c->transform().SetLocalScale(0.5f);
-    Tweens::Scale(c->gameObject(), 2, 0.8f * d)->SetEase(AnimationList::FlyCollectionScale);
-    if (Sprite* s = c->Icon.Get()) WidgetTweens::Alpha(*s, 1, 0.95f * d)->SetEase(AnimationList::FlyCollectionAlpha);
-    co_await Tweens::WaitForCompletion(move);
+    co_await Tweens::WaitForCompletion(FlyTo(*c, bar->transform().Position(), d));
 
     c = icon.Get();
     if (!c) co_return;
@@ -144,7 +134,7 @@ Routine FXManager::HeartIcon(Handle<CollectionFXobj> icon, TileFlight flight, in
         WidgetTweens::ColorTo(*b, ColorList::Bleach(), Color::White(), 0.3f);
     }
     BattleSound::Play(AudioConfig::TickHigh);
-    Deactivate(icon);
+    DeactivateIcon(icon);
 }
 
 }  // namespace qm
