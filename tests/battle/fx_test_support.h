@@ -36,6 +36,29 @@ inline void ExpectNear(Vec3 got, Vec3 want, const std::string& what = {}) {
     EXPECT_NEAR(got.z, want.z, 1e-5f) << what;
 }
 
+// Starts the game's sound manager over a bundle holding every sound, written to a fresh folder
+// under the temporary directory whose name starts with `prefix`; returns that folder for the
+// caller to remove.
+inline std::filesystem::path InstallSoundBundle(const std::string& prefix) {
+    OrsinaSDK_StorageMgr::ResetInstance();
+    Preferences::OpenInMemory();
+    AudioDevice::Reset();
+    AssetBundle::Reset();
+    StreamingAssets::Reset();
+    static std::atomic<int> counter{0};
+    const std::filesystem::path assets = std::filesystem::temp_directory_path() /
+                                         (prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    for (std::string_view path : AudioConfig::All()) {
+        const auto file = assets / SoundManager::BundlePath(path);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << "sound data";
+    }
+    StreamingAssets::SetRoot(assets.string());
+    DeviceServices::InstallFrameHooks();
+    SoundManager::Init();
+    return assets;
+}
+
 // A scene with a UI root, the scene's curves and the effects manager over the placeholder
 // effect art; `extra` adds more to the scene before it wakes. Nothing runs until a frame.
 class FxTest : public ::testing::Test {
@@ -77,22 +100,7 @@ protected:
 
     // The game's sound manager over a bundle for every sound; SoundsSince lists what played.
     void UseSounds() {
-        OrsinaSDK_StorageMgr::ResetInstance();
-        Preferences::OpenInMemory();
-        AudioDevice::Reset();
-        AssetBundle::Reset();
-        StreamingAssets::Reset();
-        static std::atomic<int> counter{0};
-        assets = std::filesystem::temp_directory_path() /
-                 ("qm_fx_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        for (std::string_view path : AudioConfig::All()) {
-            const auto file = assets / SoundManager::BundlePath(path);
-            std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary) << "sound data";
-        }
-        StreamingAssets::SetRoot(assets.string());
-        DeviceServices::InstallFrameHooks();
-        SoundManager::Init();
+        assets = InstallSoundBundle("qm_fx_");
         Frames(1);
         ASSERT_NE(SoundManager::Instance().Get(), nullptr);
     }

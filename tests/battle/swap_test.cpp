@@ -1,20 +1,14 @@
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_StorageMgr.h"
 #include "platform/device/AssetBundle.h"
 #include "platform/device/AudioDevice.h"
-#include "platform/device/DeviceServices.h"
-#include "platform/device/Preferences.h"
 #include "platform/device/StreamingAssets.h"
 #include "shell/AudioConfig.h"
 #include "shell/SoundManager.h"
 #include "tests/battle/battle_test_support.h"
+#include "tests/battle/fx_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -33,22 +27,7 @@ class SwapTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        OrsinaSDK_StorageMgr::ResetInstance();
-        Preferences::OpenInMemory();
-        AudioDevice::Reset();
-        AssetBundle::Reset();
-        StreamingAssets::Reset();
-        static std::atomic<int> counter{0};
-        assets = std::filesystem::temp_directory_path() /
-                 ("qm_battle_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        for (std::string_view path : AudioConfig::All()) {
-            const auto file = assets / SoundManager::BundlePath(path);
-            std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary) << "sound data";
-        }
-        StreamingAssets::SetRoot(assets.string());
-        DeviceServices::InstallFrameHooks();
-        SoundManager::Init();
+        assets = InstallSoundBundle("qm_battle_");
         Frames(1);
         ASSERT_NE(SoundManager::Instance().Get(), nullptr);
         OpenBoard();
