@@ -32,6 +32,9 @@ void CheckNumbers(const ScriptRunner::Step& step) {
     if (step.op == "frames") {
         const double n = Number(step.args.at(0));
         FUZZ_CHECK(n >= 0 && n == std::floor(n) && n <= std::numeric_limits<int>::max());
+    } else if (step.op == "expect-scene") {
+        const double n = Number(step.args.at(0));
+        FUZZ_CHECK(n >= 0 && n == std::floor(n) && n <= std::numeric_limits<int>::max());
     } else if (step.op == "wait") {
         FUZZ_CHECK(Number(step.args.at(0)) >= 0);
     } else if (step.op == "tap") {
@@ -45,8 +48,9 @@ void CheckNumbers(const ScriptRunner::Step& step) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::set<std::string> known = {"wait", "frames", "tap", "tap-object", "drag", "key",
-                                                "screenshot", "expect-text", "expect-active", "quit"};
+    static const std::set<std::string> known = {"wait", "frames", "tap", "tap-object", "drag", "key", "type",
+                                                "screenshot", "expect-text", "expect-active", "expect-scene",
+                                                "app", "quit"};
     ScriptRunner runner;
     const bool loaded = runner.LoadText(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
     FUZZ_CHECK(loaded == !runner.Failed());
