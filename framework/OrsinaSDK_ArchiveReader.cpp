@@ -1,7 +1,6 @@
 #include "framework/OrsinaSDK_ArchiveReader.h"
 
 #include <charconv>
-#include <limits>
 #include <system_error>
 
 #include "framework/OrsinaSDK_Base64.h"
@@ -19,21 +18,6 @@ namespace {
 
 void Say(std::string* why, std::string text) {
     if (why) *why = std::move(text);
-}
-
-// A JSON integer that fits 32 bits, or nothing.
-std::optional<std::int32_t> Int32Of(const Json& v) {
-    if (v.is_number_unsigned()) {
-        const auto n = v.get<Json::number_unsigned_t>();
-        if (n > static_cast<Json::number_unsigned_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
-        return static_cast<std::int32_t>(n);
-    }
-    if (v.is_number_integer()) {
-        const auto n = v.get<Json::number_integer_t>();
-        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-        return static_cast<std::int32_t>(n);
-    }
-    return std::nullopt;
 }
 
 std::optional<Json> ParseBounded(std::string_view text, const char* what, std::string* why) {
@@ -84,7 +68,7 @@ std::optional<OrsinaSDK_ArchiveReader::Reply> OrsinaSDK_ArchiveReader::ReadReply
         Say(why, "reply has no code");
         return std::nullopt;
     }
-    auto c = Int32Of(*code);
+    auto c = JsonUtil::IntegerOf<std::int32_t>(*code, "reply code");
     if (!c) {
         Say(why, "reply code is not a 32-bit integer");
         return std::nullopt;
@@ -98,7 +82,7 @@ std::optional<OrsinaSDK_ArchiveReader::Reply> OrsinaSDK_ArchiveReader::ReadReply
     }
     r.hasData = true;
     if (const Json* v = JsonUtil::Member(*data, "archivesVersion"); v && !v->is_null()) {
-        auto n = Int32Of(*v);
+        auto n = JsonUtil::IntegerOf<std::int32_t>(*v, "archivesVersion");
         if (!n) {
             Say(why, "archivesVersion is not a 32-bit integer");
             return std::nullopt;
