@@ -86,7 +86,7 @@ Tile* FindSwipeTile(const Tile& tile, SelectionMoves move) {
     if (d.x == 0 && d.y == 0) return nullptr;
     const int column = tile.Column() + static_cast<int>(d.x), row = tile.Row() + static_cast<int>(d.y);
     if (tile.IsLoose() || column < 0 || column >= Grid::GridCols || row < 0 || row >= Grid::GridRows) return nullptr;
-    return Grid::AllTiles()[static_cast<std::size_t>(column + row * Grid::GridCols)];
+    return Grid::TileAt(column + row * Grid::GridCols);
 }
 
 TweenPtr MoveTo(Tile& tile, Vec3 position, float seconds) {
@@ -118,7 +118,7 @@ Routine BeginPlay(Handle<GameManager> self) {
     for (int i = 0; i < Grid::CellCount; ++i) {
         GameManager* board = self.Get();
         if (!board) co_return;
-        if (Tile* tile = Grid::AllTiles()[static_cast<std::size_t>(i)]) board->StartCoroutine(tile->AnimateTileIntro());
+        if (Tile* tile = Grid::TileAt(i)) board->StartCoroutine(tile->AnimateTileIntro());
         if (i + 1 < Grid::CellCount) co_await Wait::NextFrame();
     }
     GameManager::GameHasStarted = true;

@@ -65,9 +65,14 @@ void Grid::Init() {
 
 Grid::TileArray Grid::AllTiles() {
     TileArray tiles{};
-    for (std::size_t i = 0; i < tiles.size() && i < Cells.size(); ++i)
-        tiles[i] = Cells[i] ? Cells[i]->Tile.Get() : nullptr;
+    for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i] = TileAt(static_cast<int>(i));
     return tiles;
+}
+
+Tile* Grid::TileAt(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= Cells.size() || index >= CellCount) return nullptr;
+    const auto& cell = Cells[static_cast<std::size_t>(index)];
+    return cell ? cell->Tile.Get() : nullptr;
 }
 
 Tile* Grid::GetNewTile() {

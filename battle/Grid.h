@@ -56,6 +56,8 @@ public:
 
     // Entry i is the tile of Cells[i], null where the cell is empty or missing.
     static TileArray AllTiles();
+    // The tile of Cells[index], null where the cell is empty or missing or index is off the board.
+    static Tile* TileAt(int index);
     // The first loose tile of TilesList, re-initialised (Tile::Init); null with a warning when
     // every tile is on the board.
     static Tile* GetNewTile();

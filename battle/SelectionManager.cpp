@@ -6,6 +6,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/Grid.h"
+#include "battle/GridCell.h"
 #include "battle/Tile.h"
 #include "battle/UI_PausePopup.h"
 #include "data/Tuning.h"
@@ -37,6 +38,13 @@ const char* MoveName(SM move) {
         case SM::Cancel: return "Cancel";
         default: return "None";
     }
+}
+
+// How straight a swipe of these rounded sizes is: 1 along an axis, 0 on the diagonal
+// (10 when one size is zero, so a pure axis swipe is never read as diagonal).
+float SwipeRatio(int ax, int ay) {
+    if (ax == 0 || ay == 0) return 10.0f;
+    return static_cast<float>(std::max(ax, ay) - std::min(ax, ay)) / static_cast<float>(std::max(ax, ay));
 }
 }  // namespace
 
@@ -143,9 +151,7 @@ SM SelectionManager::DecideSwipe(Vec3 d, bool& decided) const {
         else return SM::None;
     }
     decided = true;
-    const float ratio = ax == 0 || ay == 0 ? 10.0f
-                                           : static_cast<float>(std::max(ax, ay) - std::min(ax, ay)) /
-                                                 static_cast<float>(std::max(ax, ay));
+    const float ratio = SwipeRatio(ax, ay);
     const float tolerance = Tuning::SwipeDiagonalTolerance;
     if (ratio >= 1 - tolerance) {
         if (DEBUG_IT) Log::Info("0");
@@ -186,12 +192,12 @@ void SelectionManager::Update() {
         return;
     }
     if (!PressUtil::GetPressDown()) return;
+    // The pressed tile is the one in the first cell whose touch square holds the press (one
+    // pass over the cells; asking each tile would look its cell up once per tile).
+    const Vec3 at = PressUtil::PressPosition();
     Tile* pressed = nullptr;
-    for (Tile* tile : Grid::AllTiles())
-        if (tile && tile->IsHoveredOver()) {
-            pressed = tile;
-            break;
-        }
+    for (const auto& cell : Grid::Cells)
+        if (cell && cell->ClickArea.Contains({at.x, at.y}) && (pressed = cell->Tile.Get())) break;
     if (!pressed || !pressed->Selectable()) return;
     Tile* selected = SelectedTile.Get();
     if (!selected) {
@@ -223,11 +229,8 @@ void SelectionManager::SwipeCheck() {
     if (tile->CanSwipe(move)) {
         if (DEBUG_IT) {
             const int ax = Mathf::RoundToInt(std::fabs(d.x)), ay = Mathf::RoundToInt(std::fabs(d.y));
-            const float ratio = ax == 0 || ay == 0 ? 10.0f
-                                                   : static_cast<float>(std::max(ax, ay) - std::min(ax, ay)) /
-                                                         static_cast<float>(std::max(ax, ay));
             Log::Info("-> absX: " + std::to_string(ax) + " - absY: " + std::to_string(ay) +
-                      " swipeRatio: " + std::to_string(ratio) + " FinalDirection: " + MoveName(move));
+                      " swipeRatio: " + std::to_string(SwipeRatio(ax, ay)) + " FinalDirection: " + MoveName(move));
         }
         SwapTileMove(move);
     }

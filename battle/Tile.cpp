@@ -76,7 +76,7 @@ Tile* Neighbour(const Tile& tile, int dColumn, int dRow) {
     const int column = index % Grid::GridCols, row = index / Grid::GridCols;
     const int c = column + dColumn, r = row + dRow;
     if (c < 0 || c >= Grid::GridCols || r < 0 || r >= Grid::GridRows) return nullptr;
-    return Grid::AllTiles()[static_cast<std::size_t>(c + r * Grid::GridCols)];
+    return Grid::TileAt(c + r * Grid::GridCols);
 }
 }  // namespace
 
