@@ -151,7 +151,6 @@ int GameHost::Run(const LaunchOptions& options) {
     Log::Info("QUILLMOOR STOPPED after " + std::to_string(frame) + " frames, exit code " + std::to_string(code));
     Engine::NotifyQuit();
     script.Stop();
-    AudioDevice::CloseMixer();
     DeviceServices::Stop();
     Engine::Shutdown();
     Log::CloseFile();

@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         PopupTest::SetUp();
         CDKeyManager::Reset();
-        DeviceServices::InstallFrameHooks();
         server_ = std::make_unique<TestServer>([this](const LoopbackRequest&, LoopbackResponse& res) {
             std::lock_guard<std::mutex> lock(replyMutex_);
             res.status = status_;
