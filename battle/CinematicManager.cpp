@@ -69,9 +69,19 @@ Routine CinematicManager::StartCinematicCoroutine(int matchCount) {
     return EndTurn(GetHandle<CinematicManager>());
 }
 
-Routine CinematicManager::HighlightAction(bool) { co_return; }
+Routine CinematicManager::HighlightAction(bool) { co_return; }  // NOLINT
 
 void CinematicManager::ShowPixelParticles(Vec3, Color, int amount) { PixelParticles += amount; }
+
+void CinematicManager::GrayOutAllHeroes(bool state) { HeroesGrayedOut = state; }
+void CinematicManager::ShowShuffleBoard(bool on) { ShuffleBoardShown = on; }
+Routine CinematicManager::CheckForEndOfTurn() { co_return; }
+void CinematicManager::FinishWave_Pass() {}
+void CinematicManager::AttemptGemsPurchase(int) {}
+void CinematicManager::ShowSkillTitle(const std::string& skillName) {
+    StandInCalls::Record("CinematicManager.ShowSkillTitle " + skillName);
+}
+void CinematicManager::HideAll() {}
 
 void CinematicManager::ShowEnemySkillTitle(Enums::EnemyType type) {
     StandInCalls::Record("CinematicManager.ShowEnemySkillTitle " + Enums::ToString(type));

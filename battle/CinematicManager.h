@@ -1,54 +1,88 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "data/Enums.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
 
 namespace qm {
 
-// The battle's turn director. Until the turn (hero attacks, enemy replies, waves) is built it
-// plays the least of it that the board needs: it listens to the move's start (greying the
-// heroes out; a listener is what lets the hub open a move at all), takes the move's group
-// count from the board's claims, ends the move one frame later (which opens the board
-// again) and sets the board to Animating when a move finishes, before the board's own
-// handler runs (it subscribes when enabled, before the board's first frame). Its pixel
-// particles are only counted.
+class Label;
+class Sprite;
+class UI_BattleBackground;
+
+// The battle's turn director, one per battle scene. When a move's claims are over it plays
+// the rest of the turn as one sequence: the board's highlight, the combo text, the heroes'
+// attacks, the attacks of the enemies whose countdown has run out (1.3 s apart) and the end
+// of turn, which opens the next move, ends the wave or ends the game; then it sends the round
+// report and resets its lists. It also runs the battle's transitions: the start and end of a
+// wave, victory, defeat, revive, the purchase answer of the battle's shop. Every wait on a
+// flag also holds while the pause popup is open; fixed waits run on in frame time. It
+// subscribes to the event hub when enabled, before the components that subscribe on their
+// first frame, so its handlers of shared events run first.
 class CinematicManager : public Behaviour {
 public:
     static Handle<CinematicManager> Instance();
 
+    // ---- Scene settings ----
+    Handle<Sprite> Tinter;       // full-screen tint
+    Handle<Sprite> GridBG;       // the board's background
+    Handle<Sprite> Bottom;       // the bottom panel
+    Handle<GameObject> VignetteTop, VignetteBottom;
+    Color GridIdleColor{0.75f, 0.75f, 0.75f, 1};
+    Handle<GameObject> FeedbackLabel;  // its position places the feedback texts
+    Handle<GameObject> WaveHudNode, TurnHudNode;  // the turn node may be absent
+    Handle<UI_BattleBackground> BattleBackground;
+    Handle<Sprite> MainBlackout;
+    // World position the tiles gather at while the board is shuffled.
+    Vec3 ShufflePos{0, 0, 0};
+
+    // ---- Set by code ----
+    bool isDark = false;
+    Vec3 vignetteOff{1, 0, 1};
+    bool _isMoveStart = false;
+    bool attempting = false;
+
+    // ---- The turn ----
     // The turn after the claims of a move, given the number of groups claimed.
     Routine StartCinematicCoroutine(int matchCount);
-    // The highlight of the board around a turn's actions (nothing to show yet).
-    Routine HighlightAction(bool on);
-    void GrayOutAllHeroes(bool on) { HeroesGrayedOut = on; }
+    // The end-of-turn decision and the round report (started by the turn only).
+    Routine CheckForEndOfTurn();
+    // Darkens (true) or restores (false) the board and the vignettes over 0.3 s.
+    Routine HighlightAction(bool state);
+    // Greys out (true) or lights every hero of the team.
+    void GrayOutAllHeroes(bool state);
+
+    // ---- Transitions ----
+    // The month-card skip's wave end.
+    void FinishWave_Pass();
+    // Buys gem pack `index` from the battle's shop (ignored while an answer is pending).
+    void AttemptGemsPurchase(int index);
+
+    // ---- Presentation (forwarded to the battle intro; nothing without one) ----
+    static void ShowSkillTitle(const std::string& skillName);
+    static void ShowEnemySkillTitle(Enums::EnemyType type);
+    static void BlinkTinter(Enums::TileType colour);
+    static void ShakeGrid(float pixels, float duration);
     static void ShowPixelParticles(Vec3 position, Color colour, int amount);
+    void ShowShuffleBoard(bool on);
+    // Hides the bottom panel and the background while the results cover the battle.
+    static void HideAll();
     // The battle's blackout (the popups' shared blackout) to alpha 1 (fadein) or 0 over
     // 0.15 s, in-quad, its running tweens completed first; used before a popup leaves the
     // battle. Nothing without a blackout.
     static void FadeBlackout(bool fadein);
-    // An enemy's skill title, the screen tinter's blink in a tile colour and the board's
-    // shake after an enemy hit; recorded in StandInCalls until the presentation is built
-    // ("CinematicManager.ShowEnemySkillTitle Blob", "CinematicManager.BlinkTinter Red",
-    // "CinematicManager.ShakeGrid 7 0.4").
-    static void ShowEnemySkillTitle(Enums::EnemyType type);
-    static void BlinkTinter(Enums::TileType colour);
-    static void ShakeGrid(float pixels, float duration);
-    // The shuffle display around a re-deal of the board (only remembered yet).
-    void ShowShuffleBoard(bool on) { ShuffleBoardShown = on; }
 
-    // World position the tiles gather at while the board is shuffled (a scene setting).
-    Vec3 ShufflePos{0, 0, 0};
-    bool ShuffleBoardShown = false;
-
-    // The group counts handed over, one per finished claim, oldest first.
+    // Particles asked for since the last reset (read by tests).
+    static inline int PixelParticles = 0;
+    // The group counts handed over by the board, one per turn, oldest first.
     std::vector<int> ReceivedMatchCounts;
     bool HeroesGrayedOut = false;
-    // Particles asked for since the last reset.
-    static inline int PixelParticles = 0;
+    bool ShuffleBoardShown = false;
 
 protected:
     void Awake() override;
@@ -56,8 +90,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Subscribe(bool on);
+    // Handlers, subscribed in this order.
+    void OnGameplayStart();
+    void OnWaveStart();
+    void OnWaveFinish();
     void OnMoveStart();
     void OnMoveFinish();
+    void OnSublevelBeat();
+    void OnSublevelBeatPass(int star);
+    void OnGameOver();
+    void OnGameOverPass();
+    void OnRevived();
+    void OnPurchaseFinished(int index, bool success, bool bundle, bool isDark);
     bool subscribed_ = false;
 };
 

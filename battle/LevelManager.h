@@ -9,6 +9,7 @@
 #include "battle/HeroAttackPlan.h"
 #include "data/Enums.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Vec.h"
 #include "shell/PopupHelper.h"
 
 namespace qm {
@@ -16,6 +17,7 @@ namespace qm {
 class Enemy;
 class GameObject;
 class Hero;
+class Label;
 class LevelData;
 class UI_ComboCounter;
 
@@ -155,6 +157,36 @@ public:
     static std::vector<std::pair<Hero*, AttackData>> CalculateAttackData(const std::vector<Hero*>& attackHeroes);
     // Combatant lists and values back to a fresh battle (tests; Reset calls it).
     static void ResetCombatants();
+
+    // --- Waves, captures, stars, unlocks, results and the way out (LevelManager_Waves.cpp) ---
+    // The two ends of the enemy row, local to the enemy nest (scene settings).
+    Vec3 EnemyPosLeft{-300, 0, 0}, EnemyPosRight{300, 0, 0};
+    // The wave counter's labels ("w/n"); the first may carry a PunchScaleHelp.
+    std::vector<Handle<Label>> wavesLabels;
+    // The enemy types of the wave on the field, and its enemies in wave order.
+    static inline std::vector<Enums::EnemyType> CurrentWave;
+    static inline std::vector<Handle<Enemy>> NowWaveEnemies;
+    // Spawns the next wave into the pool (guide reports, round report lists, counter).
+    void NextWave();
+    // The first pool enemy that is not active, in pool order; null when all are.
+    static Enemy* GetNewEnemy();
+    // The place of enemy posInBattle of totalEnemies between the row's ends.
+    Vec3 EnemyPosition(int posInBattle, int totalEnemies) const;
+    // The current wave is the level's last or past it.
+    static bool IsLevelBeat();
+    // The hero team's health is gone.
+    static bool IsGameOver();
+    // Active pool enemies whose attack countdown is 1, in pool order.
+    static std::vector<Enemy*> AttackingEnemies();
+    // Boss music when the wave that ended was the second-to-last.
+    static void BossCheck();
+    // The month-card skip's tallies: gold rolled per enemy of every wave and its captures.
+    static void EnemyKills_Pass();
+    // The results step of a finished battle (advert, finish report, results popup).
+    static void LoadResultsPopup();
+    // Back to the lobby from a popup of the battle (the popup is hidden once the logo is
+    // ready), through the logo.
+    void LoadLobbyScene(Handle<GameObject> screen);
 
 protected:
     void Awake() override;
