@@ -9,6 +9,7 @@
 #include "battle/HeroAttackPlan.h"
 #include "data/Enums.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
 #include "shell/PopupHelper.h"
 
@@ -188,6 +189,17 @@ public:
     // ready), through the logo.
     void LoadLobbyScene(Handle<GameObject> screen);
 
+    // Handlers of the battle's notices, subscribed by the set-up: the move count, the
+    // captures, the victory (unlocks, the winning move, stars, the record in the profile) and
+    // the month-card skip's victory with the stars it was given.
+    void OnMoveFinish();
+    void OnEnemyKilled(Handle<Enemy> enemy);
+    void OnSublevelBeat();
+    void OnSublevelBeatPass(int star);
+    // The stars of a campaign win in `turns` moves: 3 up to the three-star limit
+    // (StarRequirements[1]), 2 up to the two-star limit ([0]), else 1.
+    static int StarsForTurns(int turns);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -198,6 +210,10 @@ private:
     void SetupEnemyPool();
     void SetupLevelAndEntry();
     static void SetupAmuletBoosts();
+    // Adds the handlers of the waves block to the scene's hub (once per manager).
+    void SubscribeWaveHandlers();
+    Routine LobbyRoutine(Handle<GameObject> screen);
+    bool waveHandlersSubscribed_ = false;
 };
 
 }  // namespace qm

@@ -124,6 +124,7 @@ bool LevelManager::Setup() {
         Log::Warning("LevelManager: the battle does not start: " + why);
         return false;
     }
+    SubscribeWaveHandlers();
     Events::SetMoveInProgress(false);
     ArenaSuccess = false;
     Tuning::ResetTimerValues();

@@ -27,7 +27,18 @@ struct DataUpEnums {
         DarkGoldGrowthFundCheap, DarkGoldGrowthFundExpensive, DarkKeyStorePay
     };
     // A step of the start-up and onboarding guide; only the members reported so far.
-    enum class GuideStepID { Loading2 = 2, EnterThurthLevel = 33 };
+    enum class GuideStepID {
+        Loading2 = 2,
+        FirstSecondWave = 7,
+        FirstThirdWave = 8,
+        SecondFirstWave = 10,
+        SecondSecondWave = 11,
+        SecondThirdWave = 12,
+        ThirdFirstWave = 21,
+        ThirdSecondWave = 22,
+        ThirdThirdWave = 23,
+        EnterThurthLevel = 33
+    };
     // The screen a popup was opened from.
     enum class WindowIDBeforeOpen { MainLobby = 3 };
 };

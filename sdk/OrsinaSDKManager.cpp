@@ -62,8 +62,26 @@ void OrsinaSDKManager::BeginLuPing(std::function<void()>, std::function<void()>)
     StandInCalls::Record("OrsinaSDKManager.BeginLuPing");
 }
 
+void OrsinaSDKManager::StopLuPing() { StandInCalls::Record("OrsinaSDKManager.StopLuPing"); }
+
 void OrsinaSDKManager::DotGameFail(const std::string& mode, int value, bool) {
     StandInCalls::Record("OrsinaSDKManager.DotGameFail " + mode + " " + std::to_string(value));
+}
+
+void OrsinaSDKManager::DotGameFinish(const std::string& mode, int value, bool) {
+    StandInCalls::Record("OrsinaSDKManager.DotGameFinish " + mode + " " + std::to_string(value));
+}
+
+void OrsinaSDKManager::showSpotByFinish(std::function<void()> onSuccess) {
+    if (isRemovedAD_) return;
+    StandInCalls::Record("OrsinaSDKManager.showSpotByFinish");
+    spotByFinish_ = std::move(onSuccess);
+}
+
+void OrsinaSDKManager::AnswerSpotByFinish(bool shown) {
+    auto onSuccess = std::move(spotByFinish_);
+    spotByFinish_ = nullptr;
+    if (shown && onSuccess) onSuccess();
 }
 
 void OrsinaSDKManager::showSpotByPause(std::function<void()>) {

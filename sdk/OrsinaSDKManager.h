@@ -104,6 +104,8 @@ public:
     void DotGameStart(const std::string& mode, int value, bool isAddALogDot);
     // The screen-recording start hook; recorded as "OrsinaSDKManager.BeginLuPing".
     void BeginLuPing(std::function<void()> succ, std::function<void()> fail);
+    // The screen-recording stop hook; recorded as "OrsinaSDKManager.StopLuPing".
+    void StopLuPing();
     // The level-failure report, the same arguments as the start; recorded as
     // "OrsinaSDKManager.DotGameFail <mode> <value>".
     void DotGameFail(const std::string& mode, int value, bool isAddALogDot);
@@ -111,6 +113,15 @@ public:
     // ("OrsinaSDKManager.showSpotByPause") and, with no advert network, never shown, so
     // onSuccess is not called.
     void showSpotByPause(std::function<void()> onSuccess);
+    // The level-finish report, the same arguments as the start; recorded as
+    // "OrsinaSDKManager.DotGameFinish <mode> <value>".
+    void DotGameFinish(const std::string& mode, int value, bool isAddALogDot);
+    // The results screen's interstitial: nothing when adverts were removed; otherwise
+    // recorded ("OrsinaSDKManager.showSpotByFinish") and held until AnswerSpotByFinish, which
+    // runs onSuccess once when the advert was shown. A newer request replaces a held one.
+    void showSpotByFinish(std::function<void()> onSuccess);
+    bool SpotByFinishPending() const { return static_cast<bool>(spotByFinish_); }
+    void AnswerSpotByFinish(bool shown);
 
     // ---- Cloud archive (read by OrsinaSDK_OnFileMgr) ----
     // The archive switch: both archive directions are refused while it is off, which it is
@@ -138,6 +149,7 @@ private:
     bool showLoadingUseSDK_ = true;
     bool hideLoadingUseSDK_ = true;
     int loadingTimerInd_ = -1;
+    std::function<void()> spotByFinish_;
     std::string lastMediaCheck_;
     std::function<void()> videoSuccess_;
     std::function<void()> videoFail_;
