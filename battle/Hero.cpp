@@ -81,6 +81,7 @@ void Hero::RemapReferences(const CopyMap& map) {
     projectiles.clear();
     flash_ = RoutineHandle();
     display_ = RoutineHandle();
+    use_ = RoutineHandle();
     subscribed_ = false;
 }
 
@@ -360,11 +361,6 @@ void Hero::SetHeroDamageForDataUpLoading(int damage) {
         it->second += damage;
         return;
     }
-}
-
-void Hero::HeroClick() {
-    // The skills are not built yet: a tap only logs that it came.
-    Log::Info("Hero.HeroClick: skills are not available yet");
 }
 
 std::vector<Hero*> Hero::GetHeroes(TT type) { return LevelManager::GetHeroes(type); }

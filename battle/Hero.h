@@ -32,6 +32,9 @@ class Widget;
 //   still runs (and holds the counters) for the same length minus the strike.
 // - A strike on an enemy that no longer exists ends at once without damage; a strike that
 //   finds all five projectiles in flight lands at once ("PROJ BUG").
+// - The skill charges with every landed tile up to Tuning::SkillRequirement (never for the
+//   filler hero) and is spent only by a tap between moves; a skill that finds no active
+//   enemy logs a warning, strikes nothing and still gives back every count it took.
 // - Every scene reference may be missing (a bare slot in a test): what it would show is
 //   skipped, the numbers and counters run the same.
 class Hero : public Cloneable<Hero, PopupHelper> {
@@ -128,8 +131,53 @@ public:
     // Adds damage to this hero's entry of the turn's hero report (index and colour match).
     void SetHeroDamageForDataUpLoading(int damage);
 
-    // The tap on the hero's background, which will use the charged skill (not built yet).
+    // --- Skill (Hero_Skills.cpp) ---
+    // The tap on the hero's background (the tutorial calls it too): the charged skill starts
+    // only between moves, when CanUseSkill holds; otherwise the tap does nothing.
     void HeroClick();
+    // The tap's gates: no strike or display of this hero and no hero sequence running, the
+    // board open (not SelectionIsBlocked), the fuse full (|TimerFill| >= 0.99, or no fuse),
+    // the hero not paralysed, the skill charged, and no use of it already under way.
+    bool CanUseSkill() const;
+    // The use: holds the board's AnimatingBoardCounter for its whole length, announces the
+    // skill, empties the bar, plays the skill and waits for it, then discharges the skill and
+    // either lights the team again or, when the skill killed the wave's last enemy, sets
+    // SkillKill and ends the wave (BATTLE_FINISH_WAVE) without a move.
+    Routine UseSkill();
+    // Starts the skill sequence of the hero's skill type (DamageAll for any other type).
+    void PerformSkill();
+    // The skill sequences; each holds HeroAnimationCounter from its start to its end, also
+    // when no enemy is active (it then logs a warning and strikes nothing).
+    // One heavy strike (and, with stun, a stun of a target it does not kill).
+    Routine DamageOneSkill(bool stun);
+    // A lightning strike on every active enemy, one enemy a frame.
+    Routine DamageAllSkill(bool stun);
+    // DamageRandomDamageStrikes slashes on random active enemies, 0.15 s apart.
+    Routine DamageRandomSkill();
+    // Heals the team by Value x the team's health and hits every active enemy lightly.
+    Routine HealSkill();
+    // Empties the skill bar to its minimum width over 0.3 s.
+    Routine DrainSkillBarFiller();
+    // The title shown while the skill is used: the skill's text and the tier as a numeral
+    // ("Thunderbolt ||"); the numeral alone for a hero without a skill type.
+    std::string GetHeroSkillName() const;
+    // The damage of the single strike and of the lightning: Value x DamageAmu x ArenaBonus,
+    // rounded (0 without data).
+    int SkillDamage() const;
+
+    // One slash of the random-damage skill: the index of its target among the enemies, its
+    // damage, and whether it is that target's killing strike.
+    struct SlashStrike {
+        int target = 0;
+        int damage = 0;
+        bool kill = false;
+    };
+    // The slashes over enemies of the given health: every strike draws its target uniformly
+    // (Random), then its damage, rounded (power / strikes) x (r / 5 + 0.9), r uniform in 0 ... 1,
+    // so 18 % to 22 % of the power for 5 strikes; an enemy's killing strike is its last strike
+    // once its simulated health has reached 0, so it is killed exactly once. No enemy, no
+    // strike.
+    static std::vector<SlashStrike> PlanRandomSlashes(const std::vector<int>& health, int strikes, float power);
 
     // The team's heroes of a colour that are not paralysed, in team order; none for
     // Randomize (the effects' flights ask it).
@@ -153,6 +201,7 @@ private:
     bool subscribed_ = false;
     RoutineHandle flash_;
     RoutineHandle display_;
+    RoutineHandle use_;
     // Template sizes read at the first set-up (a second set-up does not grow them again).
     int starUnitWidth_ = 0;
     int sixthStarWidth_ = 0;
