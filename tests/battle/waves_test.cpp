@@ -1,0 +1,472 @@
+// The battle's waves: spawning into the enemy pool, the move count, captures, the stars and
+// unlocks of a win with the record in the profile, the month-card skip's tallies, and the
+// results step, over the shipped design tables.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/CombatantArt.h"
+#include "battle/EnemyTurnReport.h"
+#include "data/EnemyDB.h"
+#include "data/HeroDB.h"
+#include "data/LevelData.h"
+#include "data/StoreDB.h"
+#include "data/WhispData.h"
+#include "framework/OrsinaSDK_OnFileMgr.h"
+#include "platform/ui/Label.h"
+#include "profile/ProfileState.h"
+#include "reporting/Quillmoor_DataUpLoading.h"
+#include "shell/PunchScaleHelp.h"
+#include "shell/StandInCalls.h"
+#include "tests/battle/battle_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using ET = Enums::EnemyType;
+using ST = Enums::StageType;
+using Book = Enums::ModeType;
+
+class WavesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetBattle();
+        StandInCalls::Clear();
+        Quillmoor_DataUpLoading::Reset();
+        CombatantArt::Register();
+        EnemyDB::Clear();
+        WhispData::Reset();
+        HeroDB::Reset();
+        HeroDB::Init();
+        LevelDB::Init();
+        StoreDB::Init();
+        FreshProfile();
+    }
+    void TearDown() override {
+        ResetBattle();
+        StoreDB::ResetForTests();
+        EnemyDB::Clear();
+        HeroDB::Reset();
+        WhispData::Reset();
+        StandInCalls::Clear();
+    }
+
+    static void Frames(int n = 1) { Engine::RunFrames(n, kFrame); }
+
+    // A new player's profile from empty stores, with energy for every battle of a test.
+    static void FreshProfile() {
+        OrsinaSDK_StorageMgr::ResetInstance();
+        OrsinaSDK_OnFileMgr::ResetForTests();
+        Preferences::OpenInMemory();
+        UserProfile::Reset();
+        UserProfile::Init();
+        UserProfile::SetXPLevel(1);
+        UserProfile::SetEnergy(1000);
+    }
+
+    // Loads a battle scene of that level (the team of the book being played) and runs its
+    // set-up; false when the battle did not start.
+    bool Play(ST stage, int levelIndex) {
+        const std::vector<int> deck{0, 5, 2};
+        if (StateManager::DarkMode())
+            UserProfile::SetDarkDeck({63, 64, 65});
+        else
+            UserProfile::SetDeck(deck);
+        LevelManager::CurrentStage = stage;
+        LevelManager::CurrentLevelIndex = levelIndex;
+        SceneManager::Register(2, "Battle", [this](Scene&) {
+            GameObject::Create("Events").Get()->AddComponent<Events>();
+            root = UIRoot::Create("UI Root").Get();
+            GameObject* row = GameObject::Create("Heroes", root).Get();
+            GameObject* model = GameObject::Create("Hero", row).Get();
+            CombatantArt::BuildHero(*model);
+            GameObject* nest = GameObject::Create("EnemyNest", root).Get();
+            manager = GameObject::Create("Level", root).Get()->AddComponent<LevelManager>();
+            manager->HeroModel = model->GetComponent<Hero>()->GetHandle<Hero>();
+            manager->EnemyNest = nest->GetHandle();
+        });
+        SceneManager::LoadScene(2);
+        Frames(2);
+        return LevelManager::BattleStarted;
+    }
+
+    static Events& Hub() { return *Events::Instance(); }
+
+    // n moves, each opened and closed on the hub.
+    static void Moves(int n) {
+        // A move opens only while someone listens for its start (the board does in a battle).
+        Subscription board = Hub().On_Move_Start.Subscribe([] {});
+        for (int i = 0; i < n; ++i) {
+            Hub().BATTLE_START_MOVE();
+            Hub().BATTLE_FINISH_MOVE();
+        }
+    }
+
+    // The first n levels of a stage of a book as cleared with one star each.
+    static void Cleared(Book book, ST stage, int n) {
+        UserProfile::SetLevelProgress(book, stage, std::vector<UserProfile::LevelProgress>(static_cast<std::size_t>(n), {1, false}));
+    }
+    static int LevelsOf(ST stage) { return LevelDB::GetAllLevels()[static_cast<std::size_t>(Enums::ToInt(stage))]; }
+    static const std::vector<UserProfile::LevelProgress>* Records(Book book, ST stage) {
+        const UserProfile::Book& b = UserProfile::LevelBook(book);
+        const auto it = b.find(stage);
+        return it == b.end() ? nullptr : &it->second;
+    }
+    static bool StallOpen(ET type) {
+        const StoreData* s = UserProfile::GetStoreData(type);
+        return s && s->Stars() != -1;
+    }
+    // The level index of a stage whose number unlocks the stall (its row's UnlockAt - 1).
+    static int UnlockLevelOf(ET stall) {
+        const StoreDB::StoreDataRaw* row = StoreDB::GetStoreDataRaw(stall);
+        EXPECT_NE(row, nullptr);
+        return row ? row->UnlockAt - 1 : -1;
+    }
+
+    GameObject* root = nullptr;
+    LevelManager* manager = nullptr;
+};
+
+TEST_F(WavesTest, StarsFollowTheMoveCountWithTheWinningMoveCounted) {
+    struct Case {
+        int movesBefore;  // finished moves before the one that wins
+        int stars;
+    };
+    // Limits [12, 8]: 8 moves give 3 stars, 9 to 12 give 2, 13 or more 1.
+    const Case cases[] = {{0, 3}, {7, 3}, {8, 2}, {11, 2}, {12, 1}, {20, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("moves before the win " + std::to_string(c.movesBefore));
+        Cleared(Book::Light, ST::Forest, 0);
+        ASSERT_TRUE(Play(ST::Forest, 0));
+        LevelManager::LevelNewData->StarRequirements = {12, 8};
+        EXPECT_EQ(BattleStatsProfile::Turns(), 0);
+        Moves(c.movesBefore);
+        EXPECT_EQ(BattleStatsProfile::Turns(), c.movesBefore);
+        Hub().BATTLE_COMPLETE_LEVEL();
+        EXPECT_EQ(BattleStatsProfile::Turns(), c.movesBefore + 1);
+        EXPECT_EQ(LevelManager::Stars, c.stars);
+        const auto* forest = Records(Book::Light, ST::Forest);
+        ASSERT_NE(forest, nullptr);
+        ASSERT_EQ(forest->size(), 1u) << "the win is recorded";
+        EXPECT_EQ((*forest)[0].Stars, c.stars);
+    }
+}
+
+TEST_F(WavesTest, KillsAreCapturedUnderTheFamilyOrTheChaptersKindOutsideTheArena) {
+    struct Case {
+        const char* name;
+        ST stage;
+        int chapter;
+        bool arena;
+        std::vector<ET> killed;
+        std::map<ET, int> captured;
+    };
+    const Case cases[] = {
+        {"Blob3 counts under Blob", ST::Forest, 0, false, {ET::Blob3}, {{ET::Blob, 1}}},
+        {"a family adds up", ST::Forest, 0, false, {ET::Blob, ET::Blob2, ET::Mushroom3}, {{ET::Blob, 2}, {ET::Mushroom, 1}}},
+        {"Boss_Croc in Swamp chapter 2 is five Crocs", ST::Swamp, 2, false, {ET::Boss_Croc}, {{ET::Croc, 5}}},
+        {"the arena captures nothing", ST::Forest, 0, true, {ET::Blob3, ET::Boss_Blob}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Play(ST::Forest, 0));
+        LevelManager::CurrentStage = c.stage;
+        LevelManager::Chapter = c.chapter;
+        StateManager::SetIsArenaBattle(c.arena);
+        for (ET type : c.killed) {
+            Enemy* e = LevelManager::Enemies.front().Get();
+            ASSERT_NE(e, nullptr);
+            e->EnemyType = type;
+            Hub().BATTLE_KILL_ENEMY(e->GetHandle<Enemy>());
+        }
+        EXPECT_EQ(LevelManager::DefeatedEnemies, c.captured);
+        StateManager::SetIsArenaBattle(false);
+    }
+}
+
+TEST_F(WavesTest, AnArenaWinSetsArenaSuccessAndRecordsNothing) {
+    ASSERT_TRUE(Play(ST::Forest, 0));
+    StateManager::SetIsArenaBattle(true);
+    Moves(3);
+    const std::string before = UserProfile::SaveText();
+    Hub().BATTLE_COMPLETE_LEVEL();
+    EXPECT_TRUE(LevelManager::ArenaSuccess);
+    EXPECT_EQ(LevelManager::Stars, 0);
+    EXPECT_EQ(BattleStatsProfile::Turns(), 3) << "no winning move is counted";
+    EXPECT_EQ(UserProfile::SaveText(), before);
+    StateManager::SetIsArenaBattle(false);
+}
+
+// The unlocks of a win, decided before the win is recorded.
+TEST_F(WavesTest, AWinUnlocksTheStallOfItsLevelOrTheNextStageButNeverTwice) {
+    const int mushroomAt = UnlockLevelOf(ET::Mushroom);
+    const int forestLast = LevelsOf(ST::Forest) - 1;
+    ASSERT_GT(mushroomAt, 0);
+    ASSERT_LT(mushroomAt, forestLast);
+    struct Case {
+        const char* name;
+        bool dark;
+        int cleared;  // Forest levels already in the book
+        int level;
+        bool mushroomOpen, crabOpen, beachOpen;
+        int recordedStars;  // of the level played, in the book afterwards
+    };
+    const Case cases[] = {
+        {"the first clear of a stall's level opens the stall", false, mushroomAt, mushroomAt, true, false, false, 3},
+        {"a replayed level unlocks nothing but keeps its new stars", false, mushroomAt + 1, mushroomAt, false, false,
+         false, 3},
+        {"the stage's last level opens the next stage and its first stall", false, forestLast, forestLast, false, true,
+         true, 3},
+        {"in dark mode the last level opens the next dark stage, no stall", true, forestLast, forestLast, false, false,
+         true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshProfile();
+        StateManager::SetDarkMode(c.dark);
+        const Book book = c.dark ? Book::Dark : Book::Light;
+        Cleared(book, ST::Forest, c.cleared);
+        ASSERT_FALSE(StallOpen(ET::Mushroom));
+        ASSERT_TRUE(Play(ST::Forest, c.level));
+        LevelManager::LevelNewData->StarRequirements = {12, 8};
+        Hub().BATTLE_COMPLETE_LEVEL();
+        EXPECT_EQ(StallOpen(ET::Mushroom), c.mushroomOpen);
+        EXPECT_EQ(StallOpen(ET::Crab), c.crabOpen);
+        EXPECT_EQ(Records(book, ST::Beach) != nullptr, c.beachOpen);
+        const auto* forest = Records(book, ST::Forest);
+        ASSERT_NE(forest, nullptr);
+        ASSERT_GT(static_cast<int>(forest->size()), c.level);
+        EXPECT_EQ((*forest)[static_cast<std::size_t>(c.level)].Stars, c.recordedStars);
+        StateManager::SetDarkMode(false);
+    }
+}
+
+TEST_F(WavesTest, TheCampaignsLastLevelsUnlockNothingAndNeverReadAMissingStall) {
+    const int desertLast = LevelsOf(ST::Desert) - 1;
+    struct Case {
+        const char* name;
+        int chapter;
+        bool boss;
+    };
+    const Case cases[] = {
+        {"Desert chapter 4 as a boss level: the campaign's end", 4, true},
+        {"Desert's last level otherwise: there is no stage after Desert", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshProfile();
+        for (ST s : {ST::Forest, ST::Beach, ST::Mountains, ST::Snow, ST::Swamp}) Cleared(Book::Light, s, LevelsOf(s));
+        Cleared(Book::Light, ST::Desert, desertLast);
+        LevelManager::Chapter = c.chapter;
+        LevelManager::IsBossLevel = c.boss;
+        ASSERT_TRUE(Play(ST::Desert, desertLast));
+        LogCapture log;
+        const std::string stalls = UserProfile::SaveText();
+        Hub().BATTLE_COMPLETE_LEVEL();
+        EXPECT_EQ(log.Count("UNLOCKING STAGE"), 0);
+        EXPECT_EQ(log.Count("no stall"), 0) << "no stall after the last stage is looked up";
+        EXPECT_EQ(Records(Book::Light, ST::Arena), nullptr);
+        const auto* desert = Records(Book::Light, ST::Desert);
+        ASSERT_NE(desert, nullptr);
+        EXPECT_EQ(static_cast<int>(desert->size()), desertLast + 1) << "the win itself is recorded";
+    }
+}
+
+TEST_F(WavesTest, APassedLevelRollsGoldPerEnemyHalvedPerRollInTheDark) {
+    ASSERT_TRUE(Play(ST::Forest, 0));
+    const std::vector<std::vector<ET>> threeByThree(3, {ET::Blob, ET::Mushroom2, ET::Blob3});
+    LevelManager::LevelNewData->Waves = threeByThree;
+
+    // Light: 9 rolls of 5..9.
+    int low = 1000, high = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        Random::Seed(seed);
+        LevelManager::EnemyKills_Pass();
+        low = std::min(low, BattleStatsProfile::Gold());
+        high = std::max(high, BattleStatsProfile::Gold());
+        ASSERT_GE(BattleStatsProfile::Gold(), 45);
+        ASSERT_LE(BattleStatsProfile::Gold(), 81);
+    }
+    EXPECT_LT(low, 60);
+    EXPECT_GT(high, 66);
+    EXPECT_EQ(LevelManager::DefeatedEnemies, (std::map<ET, int>{{ET::Blob, 6}, {ET::Mushroom, 3}}))
+        << "the captures of the last roll only";
+
+    // Dark: the same rolls, each halved before it is added (not the sum halved).
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random::Seed(seed);
+        int halved = 0;
+        for (int i = 0; i < 9; ++i) halved += Random::Range(5, 10) / 2;
+        StateManager::SetDarkMode(true);
+        Random::Seed(seed);
+        LevelManager::EnemyKills_Pass();
+        StateManager::SetDarkMode(false);
+        EXPECT_EQ(BattleStatsProfile::Gold(), halved) << "seed " << seed;
+    }
+
+    // A boss rolls 15..19; five captures of the chapter's kind.
+    LevelManager::LevelNewData->Waves = {{ET::Boss_Blob}};
+    for (int seed = 1; seed <= 100; ++seed) {
+        Random::Seed(seed);
+        LevelManager::EnemyKills_Pass();
+        ASSERT_GE(BattleStatsProfile::Gold(), 15);
+        ASSERT_LE(BattleStatsProfile::Gold(), 19);
+    }
+    EXPECT_EQ(LevelManager::DefeatedEnemies, (std::map<ET, int>{{ET::Blob, 5}}));
+}
+
+TEST_F(WavesTest, APassedLevelIsRecordedWithTheStarsItWasGivenAndUnlocks) {
+    const int mushroomAt = UnlockLevelOf(ET::Mushroom);
+    Cleared(Book::Light, ST::Forest, mushroomAt);
+    ASSERT_TRUE(Play(ST::Forest, mushroomAt));
+    BattleStatsProfile::SetTurns(5);
+    Hub().BATTLE_COMPLETE_LEVEL_PASS(2);
+    EXPECT_EQ(LevelManager::Stars, 2);
+    EXPECT_EQ(BattleStatsProfile::Turns(), 5) << "the skip sets the moves itself";
+    EXPECT_TRUE(StallOpen(ET::Mushroom));
+    EXPECT_EQ((*Records(Book::Light, ST::Forest))[static_cast<std::size_t>(mushroomAt)].Stars, 2);
+}
+
+TEST_F(WavesTest, AWaveSpawnsIntoThePoolAlongTheRowWithItsDepthsReportsAndCounter) {
+    ASSERT_TRUE(Play(ST::Forest, 0));
+    LevelManager::LevelNewData->Waves = {{ET::Blob, ET::Blob2}, {ET::Mushroom, ET::Blob3, ET::Snake}};
+    manager->EnemyPosLeft = {-300, 10, 0};
+    manager->EnemyPosRight = {300, 50, 0};
+    GameObject* hud = GameObject::Create("Waves", root).Get();
+    Label* counter = GameObject::Create("Counter", hud).Get()->AddComponent<Label>();
+    Label* shadow = GameObject::Create("Shadow", hud).Get()->AddComponent<Label>();
+    counter->gameObject().AddComponent<PunchScaleHelp>();
+    manager->wavesLabels = {counter->GetHandle<Label>(), shadow->GetHandle<Label>()};
+
+    manager->NextWave();
+    EXPECT_EQ(LevelManager::currentWaveIndex, 0);
+    EXPECT_EQ(counter->Text(), "1/2");
+    EXPECT_EQ(shadow->Text(), "1/2");
+    for (const Handle<Enemy>& e : LevelManager::NowWaveEnemies) e->Active = false;  // the wave is over
+
+    manager->NextWave();
+    EXPECT_EQ(counter->Text(), "2/2");
+    EXPECT_EQ(LevelManager::CurrentWave, (std::vector<ET>{ET::Mushroom, ET::Blob3, ET::Snake}));
+    ASSERT_EQ(LevelManager::NowWaveEnemies.size(), 3u);
+    const float fractions[] = {0.25f, 0.5f, 0.75f};
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(j);
+        Enemy* e = LevelManager::NowWaveEnemies[static_cast<std::size_t>(j)].Get();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e, LevelManager::Enemies[static_cast<std::size_t>(j)].Get()) << "the first free slots in pool order";
+        EXPECT_EQ(e->PositionInBattle, j);
+        EXPECT_EQ(e->EnemyType, LevelManager::CurrentWave[static_cast<std::size_t>(j)]);
+        EXPECT_EQ(e->EnemySprite->Depth(), j + 6);
+        const Vec3 p = manager->EnemyPosition(j, 3);
+        EXPECT_FLOAT_EQ(p.x, -300 + 600 * fractions[j]);
+        EXPECT_FLOAT_EQ(p.y, 10 + 40 * fractions[j]);
+        // Each enemy starts its walk-in 700 to the right of its place.
+        EXPECT_FLOAT_EQ(e->transform().LocalPosition().x, p.x + 700);
+        const auto& hit = EnemyTurnReport::enemyHit[static_cast<std::size_t>(j)];
+        EXPECT_EQ(hit.at("enemyID"), Enums::ToInt(LevelManager::CurrentWave[static_cast<std::size_t>(j)]));
+        EXPECT_EQ(hit.at("waveIndex"), j);
+        EXPECT_EQ(hit.at("levelIndex"), 1 + 2 + j) << "after the two enemies of the first wave";
+        EXPECT_EQ(hit.at("nowWave"), 2);
+        EXPECT_EQ(hit.at("damage"), 0);
+        EXPECT_EQ(EnemyTurnReport::enemyMulHp[static_cast<std::size_t>(j)].at("mulHp"), 100000000);
+    }
+    EXPECT_EQ(EnemyTurnReport::enemyHit.size(), 3u);
+    EXPECT_TRUE(LevelManager::IsLevelBeat());
+    EXPECT_TRUE(LevelManager::IsLastWave());
+}
+
+TEST_F(WavesTest, LightForestWaveSpawnsReportTheirGuideSteps) {
+    using G = DataUpEnums::GuideStepID;
+    struct Case {
+        const char* name;
+        int level;
+        bool dark;
+        ST stage;
+        std::vector<int> steps;  // reported over the spawns of a three-wave level
+    };
+    const Case cases[] = {
+        {"level 1", 0, false, ST::Forest, {static_cast<int>(G::FirstSecondWave), static_cast<int>(G::FirstThirdWave)}},
+        {"level 2", 1, false, ST::Forest,
+         {static_cast<int>(G::SecondFirstWave), static_cast<int>(G::SecondSecondWave),
+          static_cast<int>(G::SecondThirdWave)}},
+        {"level 3", 2, false, ST::Forest,
+         {static_cast<int>(G::ThirdFirstWave), static_cast<int>(G::ThirdSecondWave),
+          static_cast<int>(G::ThirdThirdWave)}},
+        {"level 4 has none", 3, false, ST::Forest, {}},
+        {"a dark battle has none", 1, true, ST::Forest, {}},
+        {"another stage has none", 1, false, ST::Beach, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateManager::SetDarkMode(c.dark);
+        UserProfile::SetLevelProgress(Book::Light, ST::Beach, {});
+        ASSERT_TRUE(Play(ST::Forest, 0));
+        LevelManager::CurrentStage = c.stage;
+        LevelManager::CurrentLevelIndex = c.level;
+        LevelManager::LevelNewData->Waves = {{ET::Blob}, {ET::Blob}, {ET::Blob}};
+        Quillmoor_DataUpLoading::Reset();
+        for (int w = 0; w < 3; ++w) {
+            manager->NextWave();
+            for (const Handle<Enemy>& e : LevelManager::NowWaveEnemies) e->Active = false;
+        }
+        std::vector<int> steps;
+        for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports())
+            if (r.event == "Guide") steps.push_back(r.args.at(0));
+        EXPECT_EQ(steps, c.steps);
+        StateManager::SetDarkMode(false);
+    }
+}
+
+TEST_F(WavesTest, AnEmptyPoolLogsAndSpawnsOnlyWhatFits) {
+    ASSERT_TRUE(Play(ST::Forest, 0));
+    for (const Handle<Enemy>& e : LevelManager::Enemies) e->Active = true;
+    {
+        LogCapture log;
+        EXPECT_EQ(LevelManager::GetNewEnemy(), nullptr);
+        EXPECT_EQ(log.Count("ENEMY POOL IS EMPTY! RETURNING NULL"), 1);
+        EXPECT_EQ(log.Count("MAX ENEMIES PASSED!!!"), 0) << "the pool is as large as the tuning says";
+    }
+    Tuning::MaxEnemies = 3;
+    {
+        LogCapture log;
+        EXPECT_EQ(LevelManager::GetNewEnemy(), nullptr);
+        EXPECT_EQ(log.Count("MAX ENEMIES PASSED!!!"), 1);
+    }
+    for (std::size_t i = 0; i < LevelManager::Enemies.size(); ++i) LevelManager::Enemies[i]->Active = i < 3;
+    LevelManager::LevelNewData->Waves = {{ET::Blob, ET::Blob, ET::Blob, ET::Blob}};
+    manager->NextWave();
+    EXPECT_EQ(LevelManager::NowWaveEnemies.size(), 2u) << "the two free slots";
+    EXPECT_EQ(EnemyTurnReport::enemyHit.size(), 4u) << "the report still lists the whole wave";
+}
+
+TEST_F(WavesTest, WaveQuestions) {
+    ASSERT_TRUE(Play(ST::Forest, 0));
+    LevelManager::LevelNewData->Waves = {{ET::Blob}, {ET::Blob}, {ET::Blob}};
+    struct Case {
+        int wave;
+        bool beat;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, false}, Case{1, false}, Case{2, true}}) {
+        LevelManager::currentWaveIndex = c.wave;
+        EXPECT_EQ(LevelManager::IsLevelBeat(), c.beat) << c.wave;
+    }
+    BattleStatsProfile::SetCurrentHealth(1);
+    EXPECT_FALSE(LevelManager::IsGameOver());
+    BattleStatsProfile::SetCurrentHealth(0);
+    EXPECT_TRUE(LevelManager::IsGameOver());
+
+    const int turns[] = {1, 2, 1, 1, 3};
+    for (std::size_t i = 0; i < LevelManager::Enemies.size(); ++i) {
+        Enemy* e = LevelManager::Enemies[i].Get();
+        e->InitEnemy(ET::Blob, {0, 0, 0}, *LevelManager::leveldata, static_cast<int>(i));
+        e->SetAttackTurn(turns[i]);
+        e->Active = i != 3;
+    }
+    const std::vector<Enemy*> attacking = LevelManager::AttackingEnemies();
+    EXPECT_EQ(attacking, (std::vector<Enemy*>{LevelManager::Enemies[0].Get(), LevelManager::Enemies[2].Get()}))
+        << "active, countdown 1, in pool order";
+}
+
+}  // namespace
+}  // namespace qm::test
