@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,18 @@ public:
     void UpLoadingDataForArenaShopBuyItem(int floorId, int coinsLeft, int itemId, int amount);
     void UpLoadingDataForStoreLevelUp(int beforeChangeNum, int afterChangeNum, int lightLevels, int darkLevels,
                                       int stallType, int xpLevel);
+
+    // The end of a battle turn (event FightRoundOver): the level (lightLevelId, or darkLevelId
+    // when isDark, the other -1), the turn, the team's health after it and the combo shown,
+    // with the turn's lists: damage by enemy, damage by hero, enemies' health left and the
+    // colours claimed. Kept as the report "FightRoundOver" with the integers in the order
+    // lightLevelId, darkLevelId, nowRoundNum, lastHp, nowComboNum and the lists as one JSON
+    // object under "enemyCostHit", "heroCostHit", "enemyMulHp" and "nowElimColor", so the log
+    // holds one line per turn with every value of it (and nothing about the player).
+    using RoundList = std::vector<std::map<std::string, int>>;
+    void UpLoadingDataForRoundOver(int levelID, bool isDark, int nowRound, const RoundList& enemyHit, int lastHp,
+                                   const RoundList& heroHit, const RoundList& enemyMulHp, const RoundList& colorList,
+                                   int comboNum);
 
     // One report as it was given: the event name, the integer arguments in the order of the
     // call (ids as their integer values) and, for SpriterUp, the map as JSON text.
