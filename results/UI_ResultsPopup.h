@@ -1,17 +1,32 @@
 #pragma once
+#include <array>
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "shell/PopupHelper.h"
 #include "shell/StandInCalls.h"
 
 namespace qm {
 
-// The results screen of a battle. Until it is built this holds only the open popup, if any,
-// which the board reads when the application returns, whether the screen still announces
-// a golden chest level-up, and its share toast, which is recorded
-// ("UI_ResultsPopup.showTTShareToast <text>") instead of shown.
-class UI_ResultsPopup {
+class GameObject;
+class Label;
+class Sprite;
+
+// The results screen of a campaign battle (popup kind ResultsPopup, under the board's popup
+// nest), in its plain form: the outcome as a title, the stars won, the gold picked up and
+// the enemies captured, and two ways on. Quit goes back to the lobby through the logo; Next
+// plays the level after this one in the same stage.
+//
+// Rules it keeps:
+// - Its set-up hands the battle's picked-up coins to the profile once (ClaimGold, only when
+//   the battle's tally board is in the scene) and records the level as the last one played
+//   with the stars it won (0 for a defeat).
+// - Every button acts once; Quit and Next exclude each other.
+// - Next refuses, with a log line and nothing changed, when the stage has no level after this
+//   one, so no battle starts on a missing level row.
+// - Instance holds the open popup from its creation until it is destroyed (an application
+//   resume does not force the pause while it is set).
+class UI_ResultsPopup : public PopupHelper {
 public:
     static inline Handle<Component> Instance;
     // Once true the results screen no longer announces the golden chest's level-up (the chest
@@ -23,10 +38,36 @@ public:
         StandInCalls::Record("UI_ResultsPopup.showTTShareToast " + text);
     }
 
+    // ---- Wiring (set by the template) ----
+    Handle<Label> TitleLabel, GoldLabel, CapturedLabel;
+    // The three stars, the first leftmost; the ones won are lit.
+    std::array<Handle<Sprite>, 3> StarSprites;
+    Handle<GameObject> QuitButton, NextButton;
+
+    bool clicked = false;
+    // The coins shown (what the battle picked up, read before the claim).
+    int ShownGold = 0;
+    int ShownDarkGold = 0;
+
+    void QuitClicked();
+    void NextClicked();
+
+    // Lays out the results popup into a template root.
+    static void Build(GameObject& root, UI_ResultsPopup& popup);
+
     static void Reset() {
         Instance.Reset();
         IgnoreChestUpgrade = false;
     }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Setup();
+    void ShowTexts();
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/UI_ArenaPopup.h"
+#include "arena/UI_ArenaResultsPopup.h"
 #include "battle/UI_PausePopup.h"
 #include "battle/UI_RevivePopup.h"
 #include "heroes/UI_AmuletPopup.h"
@@ -13,6 +14,7 @@
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/UI_KeyStorePayPopup.h"
+#include "results/UI_ResultsPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -51,7 +53,11 @@ Templates::Builder Placeholder(P kind, S state) {
 const std::vector<KindEntry>& Entries() {
     static const std::vector<KindEntry> entries = [] {
         std::vector<KindEntry> e = {
-            {P::ResultsPopup, S::Results, Placeholder<UI_PlaceholderPopup>(P::ResultsPopup, S::Results)},
+            // The battle opens its results itself: no screen state opens them from the menu.
+            {P::ResultsPopup, S::None,
+             [](GameObject& root) { UI_ResultsPopup::Build(root, *root.AddComponent<UI_ResultsPopup>()); }},
+            {P::ArenaResultsPopup, S::None,
+             [](GameObject& root) { UI_ArenaResultsPopup::Build(root, *root.AddComponent<UI_ArenaResultsPopup>()); }},
             {P::StallPopup, S::Stall, Placeholder<UI_StorePopup>(P::StallPopup, S::Stall)},
             {P::ItemPopup, S::ItemDetails, Placeholder<UI_ItemPopup>(P::ItemPopup, S::ItemDetails)},
             {P::ShopPopup, S::GemShop, Placeholder<UI_PlaceholderPopup>(P::ShopPopup, S::GemShop)},

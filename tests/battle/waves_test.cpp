@@ -17,7 +17,11 @@
 #include "platform/ui/Label.h"
 #include "profile/ProfileState.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/PopupTemplates.h"
 #include "shell/PunchScaleHelp.h"
+#include "shell/QuillmoorIntro.h"
 #include "shell/StandInCalls.h"
 #include "tests/battle/battle_test_support.h"
 
@@ -466,6 +470,176 @@ TEST_F(WavesTest, WaveQuestions) {
     const std::vector<Enemy*> attacking = LevelManager::AttackingEnemies();
     EXPECT_EQ(attacking, (std::vector<Enemy*>{LevelManager::Enemies[0].Get(), LevelManager::Enemies[2].Get()}))
         << "active, countdown 1, in pool order";
+}
+
+
+// A whole battle scene (board, turn director, level manager with its team and enemy pool, the
+// tally board) over a two-level Forest, with the popup templates, the board's popup and top
+// nests, and a lobby scene to return to.
+class ResultsStepTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        HintsOff();
+        StandInCalls::Clear();
+        CombatantArt::Register();
+        PopupTemplates::EnsureRegistered();
+        EnemyDB::Clear();
+        HeroDB::Reset();
+        HeroDB::Init();
+        // Two one-wave Forest levels.
+        Resources::SetOverride("data_A/datacsv/LevelDB",
+                               "titles\nskip\nskip\n"
+                               "1,,,,,,,,,,,,,,,Forest,1,1,3,0,10,6,token_Warrior,,0,100,100\n"
+                               "1,,,,,,,,,,,,,,,Forest,1,2,3,0,10,6,token_Warrior,,0,100,100\n");
+        LevelDB::Init();
+        UserProfile::Init();
+        UserProfile::SetXPLevel(1);
+        UserProfile::SetEnergy(1000);
+        UserProfile::SetDeck({0, 5, 2});
+        GeneralManager::overSDK = true;
+        SceneManager::Register(1, "Lobby", [](Scene&) { GameObject::Create("LobbyMarker"); });
+        SceneManager::Register(2, "Battle", [this](Scene&) {
+            GameObject::Create("Events").Get()->AddComponent<Events>();
+            root = UIRoot::Create("UI Root").Get();
+            director = GameObject::Create("Cinematic").Get()->AddComponent<CinematicManager>();
+            GameObject* boardObject = GameObject::Create("Grid", root).Get();
+            grid = boardObject->AddComponent<Grid>();
+            grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
+            board = boardObject->AddComponent<GameManager>();
+            board->Grid = grid->GetHandle<Grid>();
+            board->PopupNest = GameObject::Create("PopupNest", root).Get()->GetHandle();
+            board->TopNest = GameObject::Create("TopNest", root).Get()->GetHandle();
+            GameObject* model = GameObject::Create("Hero", GameObject::Create("Heroes", root).Get()).Get();
+            CombatantArt::BuildHero(*model);
+            level = GameObject::Create("Level", root).Get()->AddComponent<LevelManager>();
+            level->HeroModel = model->GetComponent<Hero>()->GetHandle<Hero>();
+            level->EnemyNest = GameObject::Create("EnemyNest", root).Get()->GetHandle();
+            GameObject::Create("Stats", root).Get()->AddComponent<BattleStatsProfile>();
+        });
+        SceneManager::LoadScene(2);
+        Frames(2);
+        ASSERT_TRUE(LevelManager::BattleStarted);
+    }
+    void TearDown() override {
+        GeneralManager::overSDK = false;
+        QuillmoorIntro::Intro = false;
+        QuillmoorIntro::SceneToLoad = 1;
+        EnemyDB::Clear();
+        HeroDB::Reset();
+        StandInCalls::Clear();
+        BoardTest::TearDown();
+    }
+
+    UI_ResultsPopup* Results() const {
+        GameObject* o = board->PopupNest->FindChild("ResultsPopup");
+        return o ? o->GetComponent<UI_ResultsPopup>() : nullptr;
+    }
+
+    LevelManager* level = nullptr;
+};
+
+TEST_F(ResultsStepTest, AWinReportsItsFinishAndTheResultsClaimTheGoldOnceAndRecordTheLevel) {
+    LevelManager::Stars = 2;
+    LevelManager::DefeatedEnemies = {{Enums::EnemyType::Blob, 3}};
+    BattleStatsProfile::SetGold(30);
+    const int gold = UserProfile::Gold();
+    LevelManager::LoadResultsPopup();
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.showSpotByFinish"), 1);
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFinish light_Forest 1"), 1);
+    EXPECT_EQ(StandInCalls::Count("PembManager.ShowInters"), 0) << "only once the advert was shown";
+    OrsinaSDKManager::GetInstance()->AnswerSpotByFinish(true);
+    EXPECT_EQ(StandInCalls::Count("PembManager.ShowInters"), 1);
+
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(UI_ResultsPopup::Instance.Get(), popup);
+    Frames(30);
+    EXPECT_EQ(UserProfile::Gold(), gold + 30);
+    EXPECT_EQ(BattleStatsProfile::Gold(), 0);
+    Frames(30);
+    EXPECT_EQ(UserProfile::Gold(), gold + 30) << "claimed once";
+    EXPECT_EQ(UserProfile::LevelStarLast(), 2);
+    EXPECT_EQ(UserProfile::LevelIDLast(), UserProfile::GetCurrentLevelIndex(false, Enums::LevelMode::Easy));
+    EXPECT_EQ(popup->TitleLabel->Text(), LanguageManager::Get("level_youwin"));
+    EXPECT_NE(popup->GoldLabel->Text().find("30"), std::string::npos);
+    EXPECT_NE(popup->CapturedLabel->Text().find("Blob x3"), std::string::npos);
+    EXPECT_EQ(popup->StarSprites[1]->GetColor(), popup->StarSprites[0]->GetColor());
+    EXPECT_NE(popup->StarSprites[2]->GetColor(), popup->StarSprites[0]->GetColor()) << "two of three stars lit";
+    EXPECT_TRUE(popup->NextButton->ActiveSelf());
+}
+
+TEST_F(ResultsStepTest, ADefeatReportsNoFinishAndOffersNoNext) {
+    LevelManager::Stars = 0;
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFinish"), 0);
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.showSpotByFinish"), 1);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->TitleLabel->Text(), LanguageManager::Get("level_defeated"));
+    EXPECT_FALSE(popup->NextButton->ActiveSelf());
+    EXPECT_EQ(UserProfile::LevelStarLast(), 0);
+}
+
+TEST_F(ResultsStepTest, QuitGoesThroughTheLogoUnderTheTopNestToTheLobby) {
+    LevelManager::Stars = 3;
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    Handle<GameObject> screen = popup->gameObject().GetHandle();
+    popup->QuitClicked();
+    popup->QuitClicked();  // once
+    EXPECT_TRUE(screen->ActiveSelf()) << "shown until the logo is ready";
+    // The scene's objects are held by handle: they go with the battle scene.
+    const Handle<GameObject> topNest = board->TopNest;
+    const Handle<Sprite> blackout = PopupHelper::MainBlackout();
+    ASSERT_TRUE(blackout);
+    bool logoUnderTopNest = false, hiddenWithLogo = false;
+    int frames = 0;
+    for (; frames < 600 && SceneManager::ActiveSceneIndex() != 1; ++frames) {
+        Frames(1);
+        if (!logoUnderTopNest && topNest && topNest->FindChild("QuillmoorLogo(Clone)")) {
+            logoUnderTopNest = true;
+            hiddenWithLogo = screen && !screen->ActiveSelf();
+            ASSERT_TRUE(blackout);
+            EXPECT_EQ(blackout->Depth(), -20);
+            EXPECT_FLOAT_EQ(blackout->Alpha(), 1) << "the blackout had ended its fade to black";
+            EXPECT_GE(frames, 15) << "0.25 s and the blackout's fade first";
+        }
+    }
+    EXPECT_TRUE(logoUnderTopNest);
+    EXPECT_TRUE(hiddenWithLogo);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1) << "after " << frames << " frames";
+    EXPECT_EQ(UI_ResultsPopup::Instance.Get(), nullptr) << "gone with the battle scene";
+}
+
+TEST_F(ResultsStepTest, NextPlaysTheFollowingLevelAndRefusesPastTheStagesLast) {
+    LevelManager::Stars = 3;
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    ASSERT_NE(Results(), nullptr);
+    Events::SetMoveInProgress(true);
+    Results()->NextClicked();
+    Frames(3);
+    EXPECT_EQ(LevelManager::CurrentLevelIndex, 1);
+    EXPECT_FALSE(LevelManager::IsBossLevel);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2);
+    EXPECT_EQ(Results(), nullptr) << "a new battle scene";
+
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    ASSERT_NE(Results(), nullptr);
+    LogCapture log;
+    Results()->NextClicked();
+    Frames(3);
+    EXPECT_EQ(LevelManager::CurrentLevelIndex, 1) << "Forest has no third level";
+    EXPECT_EQ(log.Count("Next is refused"), 1);
+    EXPECT_NE(Results(), nullptr) << "still on the results";
+    Results()->QuitClicked();  // the way out still works
+    for (int i = 0; i < 600 && SceneManager::ActiveSceneIndex() != 1; ++i) Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
 }
 
 }  // namespace

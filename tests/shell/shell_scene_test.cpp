@@ -82,7 +82,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }
-    EXPECT_EQ(opened, 26);
+    EXPECT_EQ(opened, 25);  // every placeholder screen (the battle opens its own results)
 }
 
 }  // namespace
