@@ -43,7 +43,7 @@ void BattleScene::Build() {
     GameObject* camera = GameObject::Create("Camera", root).Get();
     // Layout reads the UI's virtual size from here on (ScreenX).
     camera->AddComponent<CameraResolutionFixer>();
-    Sprite* bg = PopupLayout::AddSpriteChild(*camera, "Background", "Background_blue_dark", {0, 0, 0}, 720, 1280, -10);
+    Sprite* bg = PopupLayout::AddSpriteChild(*camera, "Background", "Background_blue_dark", {0, 0, 0}, 720, 1280, -200);
     bg->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*bg);
     GameObject* screen = GameObject::Create("BattleScreen", camera).Get();

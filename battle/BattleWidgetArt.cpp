@@ -46,8 +46,8 @@ Quillmoor_GameTurnUI* BattleWidgetArt::BuildTurnWidget(GameObject& parent, Vec3 
     GameObject* o = GameObject::Create("GameTurnUI", &parent).Get();
     o->transform().SetLocalPosition(localPosition);
     auto* widget = o->AddComponent<Quillmoor_GameTurnUI>();
-    widget->TurnNums = {Layer(*o, "TurnNumber", {0, 14, 0}, 34, Color::White(), 38)->GetHandle<Label>(),
-                        Layer(*o, "TurnNumberShadow", {0, 11, 0}, 34, {0.1f, 0.08f, 0.2f, 1}, 37)->GetHandle<Label>()};
+    widget->TurnNums = {Layer(*o, "TurnNumber", {0, 0, 0}, 34, Color::White(), 38)->GetHandle<Label>(),
+                        Layer(*o, "TurnNumberShadow", {0, -3, 0}, 34, {0.1f, 0.08f, 0.2f, 1}, 37)->GetHandle<Label>()};
     for (const auto& h : widget->TurnNums) h.Get()->SetText("1");
     for (int i = 0; i < 3; ++i) {
         Sprite* star = PopupLayout::AddSpriteChild(*o, "Star" + std::to_string(i), "TurnStar",

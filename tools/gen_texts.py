@@ -51,6 +51,7 @@ FIXED = {
     "battle_team_recovery": ("Team recovery", "队伍回复"),
     "battle_tutorial_flow": ("Tutorial step", "教程步骤"),
     "battle_back": ("To the village", "返回村庄"),
+    "battle_shuffle": ("No moves left! Shuffling...", "没有可消除的了！重新洗牌…"),
     # sharing: the code shows this text, the amount and the "Energy" text in a row
     "sharegetReward": ("Thanks for sharing! +", "分享成功！获得"),
     "Energy": ("Energy", "体力"),
