@@ -239,8 +239,7 @@ void UI_RevivePopup::GiveUpClicked() {
     QuitPopup(true);
     LevelManager::DeadEnemies.clear();
     // The defeat's results screen (the shared results step of the battle's transitions).
-    if (!PopupHelper::LoadPopup(Enums::Popups::ResultsPopup, BoardNest(&GameManager::PopupNest)))
-        Log::Warning("UI_RevivePopup: the results popup could not be loaded");
+    LevelManager::LoadResultsPopup();
 }
 
 void UI_RevivePopup::OnDisable() { IsOn = false; }
