@@ -23,7 +23,7 @@
 #include "shell/PunchScaleHelp.h"
 #include "shell/QuillmoorIntro.h"
 #include "shell/StandInCalls.h"
-#include "tests/battle/battle_test_support.h"
+#include "tests/battle/fx_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -349,8 +349,12 @@ TEST_F(WavesTest, AWaveSpawnsIntoThePoolAlongTheRowWithItsDepthsReportsAndCounte
     EXPECT_EQ(shadow->Text(), "1/2");
     for (const Handle<Enemy>& e : LevelManager::NowWaveEnemies) e->Active = false;  // the wave is over
 
+    Frames(30);
     manager->NextWave();
     EXPECT_EQ(counter->Text(), "2/2");
+    Frames(3);
+    EXPECT_GT(counter->transform().LocalScale().x, 1.0f) << "the counter is punched";
+    EXPECT_FLOAT_EQ(shadow->transform().LocalScale().x, 1.0f) << "only the first label";
     EXPECT_EQ(LevelManager::CurrentWave, (std::vector<ET>{ET::Mushroom, ET::Blob3, ET::Snake}));
     ASSERT_EQ(LevelManager::NowWaveEnemies.size(), 3u);
     const float fractions[] = {0.25f, 0.5f, 0.75f};
@@ -420,6 +424,44 @@ TEST_F(WavesTest, LightForestWaveSpawnsReportTheirGuideSteps) {
         EXPECT_EQ(steps, c.steps);
         StateManager::SetDarkMode(false);
     }
+}
+
+TEST_F(WavesTest, TheBossMusicStartsWhenTheSecondToLastWaveEnds) {
+    const std::filesystem::path assets = InstallSoundBundle("qm_waves_");
+    ASSERT_TRUE(Play(ST::Forest, 0));
+    LevelManager::LevelNewData->Waves = {{ET::Blob}, {ET::Blob}, {ET::Blob}};
+    auto clipOf = [](std::string_view path) {
+        std::string file = SoundManager::BundlePath(path);
+        file = file.substr(file.find_last_of('/') + 1);
+        return file.substr(0, file.find_last_of('.'));
+    };
+    struct Case {
+        int waveEnded;
+        bool dark;
+        const char* song;  // null: no music starts
+    };
+    const Case cases[] = {
+        {0, false, nullptr},
+        {1, false, AudioConfig::BossSong},
+        {1, true, AudioConfig::DarkBossSong},
+        {2, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.waveEnded) + (c.dark ? " dark" : ""));
+        Frames(3);
+        AudioDevice::ClearEvents();
+        StateManager::SetDarkMode(c.dark);
+        LevelManager::currentWaveIndex = c.waveEnded;
+        LevelManager::BossCheck();
+        Frames(3);  // the track loads over a frame or two
+        std::vector<std::string> started;
+        for (const auto& e : AudioDevice::Events())
+            if (e.kind == AudioEvent::Kind::Start) started.push_back(e.clip);
+        EXPECT_EQ(started, c.song ? std::vector<std::string>{clipOf(c.song)} : std::vector<std::string>{});
+        StateManager::SetDarkMode(false);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(assets, ec);
 }
 
 TEST_F(WavesTest, AnEmptyPoolLogsAndSpawnsOnlyWhatFits) {
