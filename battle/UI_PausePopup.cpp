@@ -180,7 +180,7 @@ void UI_PausePopup::ConfirmClicked() {
 void UI_PausePopup::QuitScene() {
     LevelManager::DeadEnemies.clear();
     StateManager::SetFirstsy(true);
-    if (Handle<LevelManager> level = LevelManager::Instance()) level->LoadLobbyScene();
+    if (Handle<LevelManager> level = LevelManager::Instance()) level->LoadLobbyScene(gameObject().GetHandle());
     else Log::Warning("UI_PausePopup: no level manager to return to the lobby");
 }
 

@@ -657,6 +657,29 @@ TEST_F(ResultsStepTest, QuitGoesThroughTheLogoUnderTheTopNestToTheLobby) {
     EXPECT_EQ(UI_ResultsPopup::Instance.Get(), nullptr) << "gone with the battle scene";
 }
 
+TEST_F(ResultsStepTest, ThePausePopupsConfirmedQuitTakesTheSameWayOut) {
+    auto* pause = PopupHelper::LoadPopup<UI_PausePopup>(Enums::Popups::PausePopup, board->PopupNest.Get());
+    ASSERT_NE(pause, nullptr);
+    Frames(20);
+    const Handle<GameObject> screen = pause->gameObject().GetHandle();
+    const Handle<GameObject> topNest = board->TopNest;
+    pause->QuitClicked();
+    Frames(20);
+    pause->ConfirmClicked();
+    EXPECT_FALSE(QuillmoorIntro::Intro) << "a quarter second first";
+    bool placed = false;
+    for (int i = 0; i < 600 && SceneManager::ActiveSceneIndex() != 1; ++i) {
+        Frames(1);
+        if (!placed && topNest && topNest->FindChild("QuillmoorLogo(Clone)")) {
+            placed = true;
+            EXPECT_TRUE(QuillmoorIntro::Intro);
+            EXPECT_FALSE(screen && screen->ActiveSelf()) << "the pause popup is hidden under the logo";
+        }
+    }
+    EXPECT_TRUE(placed);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+}
+
 TEST_F(ResultsStepTest, NextPlaysTheFollowingLevelAndRefusesPastTheStagesLast) {
     LevelManager::Stars = 3;
     LevelManager::LoadResultsPopup();
