@@ -322,6 +322,7 @@ void RenderBackend::ClearCache() {
     glyphs_.clear();
     images_.clear();
     bitmaps_.clear();
+    scaled_.clear();
     bitmapsAtSweep_ = 0;
 }
 
@@ -334,7 +335,32 @@ void RenderBackend::DropStaleBitmaps() {
             ++it;
         }
     }
-    bitmapsAtSweep_ = bitmaps_.size();
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.source.expired()) it = scaled_.erase(it);
+        else ++it;
+    }
+    bitmapsAtSweep_ = bitmaps_.size() + scaled_.size();
+}
+
+const RenderBitmap& RenderBackend::Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height) {
+    ScaledPicture& kept = scaled_[picture->id];
+    if (kept.scaled && !kept.source.expired() && kept.scaled->width == width && kept.scaled->height == height)
+        return *kept.scaled;
+    // The renderer's nearest sampling of a scaled copy: in 16.16 fixed point, the source
+    // pixel under the middle of each target pixel.
+    auto out = RenderBitmap::Make(width, height);
+    const std::uint32_t stepX = (static_cast<std::uint32_t>(picture->width) << 16) / static_cast<std::uint32_t>(width);
+    const std::uint32_t stepY = (static_cast<std::uint32_t>(picture->height) << 16) / static_cast<std::uint32_t>(height);
+    std::uint32_t posY = stepY / 2;
+    for (int y = 0; y < height; ++y, posY += stepY) {
+        const std::uint32_t* row = &picture->pixels[static_cast<std::size_t>(posY >> 16) * static_cast<std::size_t>(picture->width)];
+        std::uint32_t* to = &out->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+        std::uint32_t posX = stepX / 2;
+        for (int x = 0; x < width; ++x, posX += stepX) to[x] = row[posX >> 16];
+    }
+    out->FindRows();
+    kept = {picture, out};
+    return *kept.scaled;
 }
 
 SDL_Texture* RenderBackend::Texture(const RenderTexture& t) {
@@ -387,7 +413,7 @@ void RenderBackend::Draw(const RenderList& list) {
     SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
     SDL_RenderClear(renderer_);
     // Pictures come and go with the labels and art that made them.
-    if (++draws_ % 60 == 0 || bitmaps_.size() > 2 * bitmapsAtSweep_ + 256) DropStaleBitmaps();
+    if (++draws_ % 60 == 0 || bitmaps_.size() + scaled_.size() > 2 * bitmapsAtSweep_ + 256) DropStaleBitmaps();
     std::vector<SDL_Vertex>& verts = verts_;
     std::vector<int>& pending = pending_;
     pending.clear();
@@ -473,6 +499,15 @@ void RenderBackend::Draw(const RenderList& list) {
                                 SDL_RenderFlush(renderer_);
                                 BlendPictureScaled(target_, *b.texture.bitmap, dst, c.a, b.clip.enabled ? &clipRect : nullptr,
                                                    scratch_);
+                            } else if (direct && c.r == 255 && c.g == 255 && c.b == 255 &&
+                                       dst.w * dst.h <= 4.0f * static_cast<float>(target_->w) * static_cast<float>(target_->h)) {
+                                // Drawn pixel for pixel at another size: the picture sampled
+                                // once for that size, then blended as one made at it. The
+                                // place and size are the renderer's (cut to whole pixels).
+                                const int w = std::max(static_cast<int>(dst.w), 1), h = std::max(static_cast<int>(dst.h), 1);
+                                SDL_RenderFlush(renderer_);
+                                BlendPicture(target_, Scaled(b.texture.bitmap, w, h), static_cast<int>(dst.x),
+                                             static_cast<int>(dst.y), c.a, b.clip.enabled ? &clipRect : nullptr);
                             } else if (SDL_Texture* t = texture()) {
                                 SDL_SetTextureColorMod(t, c.r, c.g, c.b);
                                 SDL_SetTextureAlphaMod(t, c.a);

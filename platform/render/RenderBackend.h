@@ -45,6 +45,13 @@ private:
         SDL_Texture* texture = nullptr;
         std::weak_ptr<const RenderBitmap> picture;
     };
+    // A picture drawn pixel for pixel at another size than its own, sampled as the renderer
+    // samples a scaled copy; the last size of each picture is kept while the picture lives.
+    struct ScaledPicture {
+        std::weak_ptr<const RenderBitmap> source;
+        std::shared_ptr<RenderBitmap> scaled;
+    };
+    const RenderBitmap& Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height);
     SDL_Texture* Texture(const RenderTexture& t);
     // Drops the textures of pictures that nobody holds any more.
     void DropStaleBitmaps();
@@ -53,6 +60,7 @@ private:
     std::map<std::tuple<int, int, char32_t>, SDL_Texture*> glyphs_;
     std::unordered_map<std::string, SDL_Texture*> images_;
     std::unordered_map<std::uint64_t, BitmapTexture> bitmaps_;
+    std::unordered_map<std::uint64_t, ScaledPicture> scaled_;
     std::size_t bitmapsAtSweep_ = 0;
     long long draws_ = 0;
     std::vector<int> pending_;

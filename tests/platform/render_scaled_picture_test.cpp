@@ -1,0 +1,104 @@
+// A picture drawn pixel for pixel at another size than its own: a software renderer with a
+// surface of its own resamples it and blends it in directly, and must leave the pixels the
+// renderer's texture copy leaves (the way a window draws): the same source pixel for every
+// target pixel, up, down, partly off the screen, and again after the picture has changed.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderList.h"
+
+namespace qm {
+namespace {
+
+constexpr int kW = 64, kH = 48;
+// The list's clear colour (0.08, 0.08, 0.1) as ARGB.
+constexpr std::uint32_t kBackdrop = 0xFF14141Au;
+
+// An opaque picture whose every pixel differs from its neighbours.
+std::shared_ptr<RenderBitmap> Picture(int width, int height, std::uint32_t seed) {
+    auto p = RenderBitmap::Make(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            p->pixels[static_cast<std::size_t>(y * width + x)] =
+                0xFF000000u | ((static_cast<std::uint32_t>(x) * 37u + seed) & 0xFFu) << 16 |
+                ((static_cast<std::uint32_t>(y) * 53u + seed) & 0xFFu) << 8 | ((static_cast<std::uint32_t>(x * y) + seed) & 0xFFu);
+    p->FindRows();
+    return p;
+}
+
+// One upright white quad of the picture at (x, y), w x h screen pixels.
+RenderList Frame(const std::shared_ptr<RenderBitmap>& picture, float x, float y, float w, float h) {
+    RenderList list;
+    list.width = kW;
+    list.height = kH;
+    RenderTexture texture;
+    texture.kind = RenderTexture::Kind::Bitmap;
+    texture.bitmap = picture;
+    RenderBatch& b = list.Batch(texture, ClipRect{});
+    const Color white{1, 1, 1, 1};
+    b.vertices = {{x, y + h, 0, 1, white}, {x, y, 0, 0, white}, {x + w, y, 1, 0, white}, {x + w, y + h, 1, 1, white}};
+    b.indices = {0, 1, 2, 0, 2, 3};
+    return list;
+}
+
+struct Canvas {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~Canvas() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::uint32_t At(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+};
+
+TEST(RenderScaledPicture, DirectBlendSamplesAsTheRendererCopies) {
+    struct Case {
+        const char* name;
+        int pw, ph;
+        float x, y, w, h;
+    };
+    const Case cases[] = {
+        {"enlarged", 7, 5, 10, 6, 19, 13},
+        {"shrunk", 30, 24, 3, 4, 11, 9},
+        {"stretched one way, squeezed the other", 20, 10, 5, 5, 33, 7},
+        {"partly off the top left", 16, 12, -6.5f, -3.25f, 27, 21},
+        {"partly off the bottom right", 9, 9, 50, 40, 25, 17},
+        {"at fractional size", 12, 8, 2.6f, 7.4f, 21.7f, 15.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas direct, copied;
+        ASSERT_NE(direct.renderer, nullptr);
+        ASSERT_NE(copied.renderer, nullptr);
+        RenderBackend blending(direct.renderer, direct.surface);
+        RenderBackend texturing(copied.renderer);
+        auto picture = Picture(c.pw, c.ph, 11);
+        for (int pass = 0; pass < 2; ++pass) {
+            // The second pass draws a changed picture of the same size: nothing old shows.
+            if (pass == 1) picture = Picture(c.pw, c.ph, 170);
+            const RenderList list = Frame(picture, c.x, c.y, c.w, c.h);
+            blending.Draw(list);
+            SDL_RenderFlush(direct.renderer);
+            texturing.Draw(list);
+            SDL_RenderFlush(copied.renderer);
+            int differing = 0, drawn = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    differing += direct.At(x, y) != copied.At(x, y);
+                    drawn += copied.At(x, y) != kBackdrop;
+                }
+            EXPECT_EQ(differing, 0) << "pass " << pass;
+            EXPECT_GT(drawn, 20) << "pass " << pass;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm
