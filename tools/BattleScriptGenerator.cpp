@@ -1,0 +1,388 @@
+#include "tools/BattleScriptGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "battle/BattleScene.h"
+#include "battle/GameManager.h"
+#include "battle/Grid.h"
+#include "battle/GridCell.h"
+#include "battle/Hero.h"
+#include "battle/LevelManager.h"
+#include "battle/SelectionManager.h"
+#include "battle/Tile.h"
+#include "battle/UI_PausePopup.h"
+#include "battle/UI_RevivePopup.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/ScriptRunner.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "profile/UserProfile.h"
+#include "results/UI_ResultsPopup.h"
+#include "shell/Events.h"
+#include "shell/GeneralManager.h"
+
+namespace qm {
+
+namespace {
+using TT = Enums::TileType;
+
+// Two minutes of game time at 1/60 s without anything to do is a stuck battle.
+constexpr long long kStallFrames = 60 * 120;
+// A tap on the results that did not lead away is tried again after this many frames.
+constexpr long long kRetapFrames = 120;
+constexpr int kLobbyScene = 1;
+
+struct Offset {
+    int dc, dr;
+};
+
+Offset OffsetOf(SelectionMoves move) {
+    switch (move) {
+        case SelectionMoves::Right: return {1, 0};
+        case SelectionMoves::Left: return {-1, 0};
+        case SelectionMoves::Up: return {0, 1};
+        case SelectionMoves::Down: return {0, -1};
+        case SelectionMoves::UpLeft: return {-1, 1};
+        case SelectionMoves::UpRight: return {1, 1};
+        case SelectionMoves::DownLeft: return {-1, -1};
+        case SelectionMoves::DownRight: return {1, -1};
+        default: return {0, 0};
+    }
+}
+
+using Colours = std::array<TT, Grid::CellCount>;
+
+// The cells of the runs through (column, row) of that cell's colour: each line of three or
+// more counts (the cell once).
+int RunTiles(const Colours& types, int column, int row) {
+    const TT colour = types[static_cast<std::size_t>(column + row * Grid::GridCols)];
+    if (colour == TT::None) return 0;
+    auto same = [&](int c, int r) {
+        return c >= 0 && c < Grid::GridCols && r >= 0 && r < Grid::GridRows &&
+               types[static_cast<std::size_t>(c + r * Grid::GridCols)] == colour;
+    };
+    auto line = [&](int dc, int dr) {
+        int n = 0;
+        for (int c = column + dc, r = row + dr; same(c, r); c += dc, r += dr) ++n;
+        return n;
+    };
+    const int across = line(-1, 0) + line(1, 0), up = line(0, -1) + line(0, 1);
+    int tiles = 0;
+    if (across >= 2) tiles += across;
+    if (up >= 2) tiles += up;
+    return tiles > 0 ? tiles + 1 : 0;
+}
+
+// Any active component of that type in the loaded scenes.
+template <class T>
+T* FindInScenes() {
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (const auto& root : scene->Roots()) {
+            if (root->IsDestroyRequested()) continue;
+            if (T* t = root->GetComponentInChildren<T>(false)) return t;
+        }
+    return nullptr;
+}
+
+// The first active object below (or at) `object` with a touch area whose name holds `part`.
+GameObject* FindButton(GameObject& object, const std::string& part) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (object.Name().find(part) != std::string::npos && object.GetComponent<BoxCollider2D>()) return &object;
+    for (const auto& child : object.Children())
+        if (GameObject* found = FindButton(*child, part)) return found;
+    return nullptr;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+// The centre of a board cell in screen pixels from the top left, as the script gives them.
+std::pair<int, int> CellCentre(int index) {
+    const ScreenRect& a = Grid::Cells[static_cast<std::size_t>(index)]->ClickArea;
+    const double x = a.x + a.width / 2, y = Application::ScreenHeight() - (a.y + a.height / 2);
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+// A swipe from the centre of one cell to the centre of its neighbour in 0.1 s.
+std::string DragStep(int from, int to) {
+    const auto [x1, y1] = CellCentre(from);
+    const auto [x2, y2] = CellCentre(to);
+    return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+           std::to_string(y2) + " 0.1";
+}
+
+bool BoardOpen() {
+    if (SceneManager::ActiveSceneIndex() != BattleScene::kBuildIndex) return false;
+    if (!GameManager::Instance().Get() || !SelectionManager::Instance().Get()) return false;
+    return GameManager::GameHasStarted && !SelectionManager::SelectionIsBlocked() && !UI_PausePopup::IsOn &&
+           !UI_RevivePopup::IsOn && !UI_ResultsPopup::Instance.Get();
+}
+
+std::string StateText() {
+    const GameManager* board = GameManager::Instance().Get();
+    return "scene " + std::to_string(SceneManager::ActiveSceneIndex()) + ", board " + (board ? "present" : "absent") +
+           ", started " + (GameManager::GameHasStarted ? "yes" : "no") + ", state " +
+           std::to_string(static_cast<int>(GameManager::GameplayState())) + ", animating " +
+           (board && board->IsAnimating() ? "yes" : "no") + ", move in progress " +
+           (Events::MoveInProgress() ? "yes" : "no") + ", pause " + (UI_PausePopup::IsOn ? "on" : "off") +
+           ", revive " + (UI_RevivePopup::IsOn ? "on" : "off") + ", results " +
+           (UI_ResultsPopup::Instance.Get() ? "on" : "off");
+}
+}  // namespace
+
+bool BattleScriptGenerator::ParseStrategy(const std::string& name, Strategy& out) {
+    for (Strategy s : {Strategy::Win, Strategy::Lose, Strategy::Skill, Strategy::Revive})
+        if (name == StrategyName(s)) {
+            out = s;
+            return true;
+        }
+    return false;
+}
+
+const char* BattleScriptGenerator::StrategyName(Strategy strategy) {
+    switch (strategy) {
+        case Strategy::Win: return "win";
+        case Strategy::Lose: return "lose";
+        case Strategy::Skill: return "skill";
+        case Strategy::Revive: return "revive";
+    }
+    return "win";
+}
+
+BattleScriptGenerator::BattleScriptGenerator(Strategy strategy, long long maxFrames)
+    : strategy_(strategy), maxFrames_(maxFrames) {}
+
+BattleScriptGenerator::~BattleScriptGenerator() { Detach(); }
+
+void BattleScriptGenerator::Attach() {
+    hook_ = Engine::AddPhaseHook(FramePhase::EndOfFrame, [this] { OnFrameEnd(); });
+}
+
+void BattleScriptGenerator::Detach() {
+    hook_.Reset();
+    if (runner_) runner_->Stop();
+    runner_.reset();
+}
+
+std::string BattleScriptGenerator::Script() const {
+    std::string text;
+    for (const std::string& line : lines_) text += line + "\n";
+    return text;
+}
+
+void BattleScriptGenerator::Fail(const std::string& why) {
+    if (Failed()) return;
+    failure_ = why + " (after " + std::to_string(frame_) + " frames, " + std::to_string(moves_) + " moves; " +
+               StateText() + ")";
+    Application::Quit();
+}
+
+void BattleScriptGenerator::OnFrameEnd() {
+    ++frame_;
+    if (finished_ || Failed()) return;
+    if (runner_) {
+        if (runner_->Failed()) {
+            Fail("a generated step failed: " + runner_->Failure());
+            return;
+        }
+        if (!runner_->Done()) return;
+        // The runner ended its last step in this frame's input phase: in one continuous
+        // script the next step would start there too.
+        nextStepFrame_ = frame_;
+        runner_.reset();
+        if (finishing_) {
+            finished_ = true;
+            return;
+        }
+    }
+    if (frame_ >= maxFrames_) {
+        Fail("the battle did not end within " + std::to_string(maxFrames_) + " frames");
+        return;
+    }
+    if (Decide()) {
+        lastProgressFrame_ = frame_;
+    } else if (frame_ - lastProgressFrame_ > kStallFrames) {
+        Fail("nothing to play for " + std::to_string(kStallFrames) + " frames");
+    }
+}
+
+bool BattleScriptGenerator::Decide() {
+    if (quitTapped_ && SceneManager::ActiveSceneIndex() == kLobbyScene) {
+        finishing_ = true;
+        Play({"expect-scene " + std::to_string(kLobbyScene)}, true);
+        return true;
+    }
+    return TryResults() || TryRevive() || TrySkill() || TryMove();
+}
+
+void BattleScriptGenerator::Play(const std::vector<std::string>& steps, bool quitAtEnd) {
+    const long long wait = frame_ + 1 - nextStepFrame_;
+    if (wait > 0) lines_.push_back("frames " + std::to_string(wait));
+    std::string text;
+    for (const std::string& s : steps) {
+        lines_.push_back(s);
+        text += s + "\n";
+    }
+    runner_ = std::make_unique<ScriptRunner>();
+    runner_->SetQuitAtEnd(quitAtEnd);
+    if (!runner_->LoadText(text, "generated")) {
+        Fail("a generated step does not parse: " + text);
+        return;
+    }
+    // Its input source is added now, so its first step runs in the next frame's input phase.
+    runner_->Start();
+}
+
+std::string BattleScriptGenerator::TapStep(GameObject& object) const {
+    const std::string path = PathOf(object);
+    if (ScriptRunner::FindByPath(path) == &object && path.find('"') == std::string::npos &&
+        path.find('\\') == std::string::npos)
+        return "tap-object \"" + path + "\"";
+    Vec2 p;
+    ScriptRunner::TouchPoint(object, p);
+    return "tap " + std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y));
+}
+
+bool BattleScriptGenerator::TryResults() {
+    Component* results = UI_ResultsPopup::Instance.Get();
+    if (!results || UI_RevivePopup::IsOn) return false;
+    if (quitTapped_ && frame_ - quitTapFrame_ < kRetapFrames) return false;
+    GameObject* quit = FindButton(results->gameObject(), "Quit");
+    if (!quit) return false;
+    if (quitTaps_ >= 3) {
+        Fail("the results' quit button was tapped " + std::to_string(quitTaps_) + " times and the lobby did not load");
+        return false;
+    }
+    Play({TapStep(*quit)});
+    quitTapped_ = true;
+    quitTapFrame_ = frame_;
+    ++quitTaps_;
+    return true;
+}
+
+bool BattleScriptGenerator::TryRevive() {
+    if (!UI_RevivePopup::IsOn) {
+        reviveTapped_ = false;
+        return false;
+    }
+    UI_RevivePopup* popup = FindInScenes<UI_RevivePopup>();
+    // Once a way out is tapped the popup is left to play it out.
+    if (!popup || popup->clicked || reviveTapped_) return false;
+    const bool takeIt = strategy_ == Strategy::Revive && !revived_;
+    GameObject* button = nullptr;
+    if (takeIt) {
+        // Gems when they cover the price, else the video while one is left.
+        GameObject* gems = popup->gotoButton.Get();
+        GameObject* video = popup->videoButton.Get();
+        if (gems && gems->ActiveInHierarchy() && UserProfile::Gems() >= UI_RevivePopup::cost()) button = gems;
+        else if (video && video->ActiveInHierarchy() && GeneralManager::ReviveADNum > 0) button = video;
+    }
+    if (!button) {
+        for (GameObject* giveUp : {popup->canelButton.Get(), popup->closeButton.Get()})
+            if (giveUp && giveUp->ActiveInHierarchy()) {
+                button = giveUp;
+                break;
+            }
+    }
+    if (!button) return false;
+    Play({TapStep(*button)});
+    reviveTapped_ = true;
+    if (takeIt) {
+        revived_ = true;
+        ++revives_;
+    }
+    return true;
+}
+
+bool BattleScriptGenerator::TrySkill() {
+    if (strategy_ != Strategy::Skill || skillTappedAtMove_ == moves_ || Events::MoveInProgress() || !BoardOpen())
+        return false;
+    for (const Handle<Hero>& h : LevelManager::Heroes) {
+        Hero* hero = h.Get();
+        if (!hero || !hero->CanUseSkill()) continue;
+        BoxCollider2D* area = hero->gameObject().GetComponentInChildren<BoxCollider2D>();
+        if (!area) continue;
+        Play({TapStep(area->gameObject())});
+        skillTappedAtMove_ = moves_;
+        ++skillTaps_;
+        return true;
+    }
+    return false;
+}
+
+bool BattleScriptGenerator::TryMove() {
+    if (!BoardOpen()) return false;
+    GameManager* board = GameManager::Instance().Get();
+    // The search fills the board's shared list; the game gets its own list back.
+    std::vector<GameManager::MatchData> kept = GameManager::AllPossibleMatches;
+    board->UpdateAllPossibleMatches(true);
+    std::vector<GameManager::MatchData> moves = std::move(GameManager::AllPossibleMatches);
+    GameManager::AllPossibleMatches = std::move(kept);
+    if (moves.empty()) return false;
+
+    Colours types{};
+    const Grid::TileArray tiles = Grid::AllTiles();
+    for (int i = 0; i < Grid::CellCount; ++i) {
+        const Tile* t = tiles[static_cast<std::size_t>(i)];
+        types[static_cast<std::size_t>(i)] = t ? t->TileType : TT::None;
+    }
+    const bool losing = strategy_ == Strategy::Lose || (strategy_ == Strategy::Revive && !revived_);
+    // Points for each tile a run of that colour would claim.
+    auto worth = [losing](TT colour) {
+        const bool team = LevelManager::IsTileUnlocked(colour);
+        if (colour == TT::Pink) return losing ? -20 : 4;
+        if (team) return losing ? -10 : 10;
+        return losing ? 10 : 1;
+    };
+    int best = -1, bestScore = 0;
+    int bestFrom = 0, bestTo = 0;
+    // The same board as at the last drag: that drag was not taken (the press or the swipe
+    // did not reach the board), so it is not tried again on this board.
+    std::string key;
+    for (const Tile* t : tiles) key += t ? static_cast<char>('A' + Enums::ToInt(t->TileType) + (t->Matched() ? 20 : 0)) : '.';
+    if (key != boardKey_) refused_.clear();
+    else if (!lastDrag_.empty()) refused_.push_back(lastDrag_);
+    boardKey_ = key;
+    lastDrag_.clear();
+    for (std::size_t m = 0; m < moves.size(); ++m) {
+        // The search moves any moveable tile; a press picks only a selectable one.
+        const Tile* mover = moves[m].Tile.Get();
+        if (!mover || !mover->Selectable()) continue;
+        const int from = moves[m].Index;
+        const Offset o = OffsetOf(moves[m].Direction);
+        const int column = from % Grid::GridCols + o.dc, row = from / Grid::GridCols + o.dr;
+        if (column < 0 || column >= Grid::GridCols || row < 0 || row >= Grid::GridRows) continue;
+        const int to = column + row * Grid::GridCols;
+        if (std::find(refused_.begin(), refused_.end(), DragStep(from, to)) != refused_.end()) continue;
+        Colours after = types;
+        std::swap(after[static_cast<std::size_t>(from)], after[static_cast<std::size_t>(to)]);
+        const int moved = RunTiles(after, column, row);
+        const int other = RunTiles(after, from % Grid::GridCols, from / Grid::GridCols);
+        const int score = moved * worth(after[static_cast<std::size_t>(to)]) +
+                          other * worth(after[static_cast<std::size_t>(from)]);
+        if (best < 0 || score > bestScore) {
+            best = static_cast<int>(m);
+            bestScore = score;
+            bestFrom = from;
+            bestTo = to;
+        }
+    }
+    if (best < 0) return false;
+    lastDrag_ = DragStep(bestFrom, bestTo);
+    Play({lastDrag_});
+    ++moves_;
+    return true;
+}
+
+}  // namespace qm
