@@ -324,7 +324,7 @@ Routine LevelManager::LobbyRoutine(Handle<GameObject> screen) {
         Log::Warning("LevelManager: no board top nest for the logo; it goes under the level manager");
         top = &gameObject();
     }
-    if (!Templates::Instantiate(QuillmoorIntro::kTemplatePath, top)) Log::Error("LevelManager: the logo template is missing");
+    QuillmoorIntro::PlaceIntro(top, 1);
 }
 
 }  // namespace qm
