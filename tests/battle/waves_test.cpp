@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/UI_ArenaResultsPopup.h"
 #include "battle/CombatantArt.h"
 #include "battle/EnemyTurnReport.h"
 #include "data/EnemyDB.h"
@@ -678,6 +679,25 @@ TEST_F(ResultsStepTest, ThePausePopupsConfirmedQuitTakesTheSameWayOut) {
     }
     EXPECT_TRUE(placed);
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+}
+
+TEST_F(ResultsStepTest, AnArenaBattleEndsOnTheArenaResultsWithoutAFinishReport) {
+    StateManager::SetIsArenaBattle(true);
+    LevelManager::ArenaSuccess = true;
+    LevelManager::Stars = 3;
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFinish"), 0);
+    EXPECT_EQ(Results(), nullptr);
+    GameObject* arena = board->PopupNest->FindChild("ArenaResultsPopup");
+    ASSERT_NE(arena, nullptr);
+    auto* popup = arena->GetComponent<UI_ArenaResultsPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->TitleLabel->Text(), LanguageManager::Get("arena_level_beat"));
+    popup->QuitClicked();
+    for (int i = 0; i < 600 && SceneManager::ActiveSceneIndex() != 1; ++i) Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    StateManager::SetIsArenaBattle(false);
 }
 
 TEST_F(ResultsStepTest, NextPlaysTheFollowingLevelAndRefusesPastTheStagesLast) {
