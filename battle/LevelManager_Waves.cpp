@@ -237,6 +237,10 @@ void LevelManager::OnEnemyKilled(Handle<Enemy> enemy) {
     if (StateManager::IsArenaBattle()) return;
     const Enemy* e = enemy.Get();
     if (!e) return;
+    if (e->EnemyType == ET::None) {
+        Log::Warning("LevelManager: a killed enemy without a type is not captured");
+        return;
+    }
     AddCapture(e->EnemyType);
 }
 

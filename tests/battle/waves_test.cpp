@@ -172,6 +172,7 @@ TEST_F(WavesTest, KillsAreCapturedUnderTheFamilyOrTheChaptersKindOutsideTheArena
         {"a family adds up", ST::Forest, 0, false, {ET::Blob, ET::Blob2, ET::Mushroom3}, {{ET::Blob, 2}, {ET::Mushroom, 1}}},
         {"Boss_Croc in Swamp chapter 2 is five Crocs", ST::Swamp, 2, false, {ET::Boss_Croc}, {{ET::Croc, 5}}},
         {"the arena captures nothing", ST::Forest, 0, true, {ET::Blob3, ET::Boss_Blob}, {}},
+        {"a slot without an enemy type captures nothing", ST::Forest, 0, false, {ET::None}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
