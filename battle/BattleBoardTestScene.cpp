@@ -1,17 +1,21 @@
 #include "battle/BattleBoardTestScene.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "battle/BattleStatsProfile.h"
 #include "battle/BoardArt.h"
 #include "battle/CinematicManager.h"
+#include "battle/Enemy.h"
 #include "battle/GameManager.h"
 #include "battle/Grid.h"
 #include "battle/LevelManager.h"
 #include "battle/SelectionManager.h"
 #include "battle/Tile.h"
 #include "battle/Timer.h"
+#include "data/EnemyData.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -136,6 +140,21 @@ protected:
     }
 };
 
+// The board alone has no enemies, but the turn ends a move only with an enemy in the pool
+// still standing and a team with health left: a foe that never attacks, out of sight.
+void AddStandingFoe() {
+    auto data = std::make_shared<EnemyData>();
+    data->AttackPace = 1 << 30;
+    Enemy* foe = GameObject::Create("StandingFoe").Get()->AddComponent<Enemy>();
+    foe->SetData(data);
+    foe->Active = true;
+    foe->SetAttackTurn(data->AttackPace);
+    LevelManager::Enemies.clear();
+    LevelManager::Enemies.push_back(foe->GetHandle<Enemy>());
+    BattleStatsProfile::TeamHealth = 1000;
+    BattleStatsProfile::SetCurrentHealth(1000);
+}
+
 Label* AddLabel(GameObject& parent, const std::string& name, Vec3 position, int size) {
     GameObject* o = GameObject::Create(name, &parent).Get();
     o->transform().SetLocalPosition(position);
@@ -170,6 +189,7 @@ void BattleBoardTestScene::Build() {
     manager->Grid = grid->GetHandle<Grid>();
     board->AddComponent<SelectionManager>();
     board->AddComponent<Showcase>();
+    AddStandingFoe();
     BoardArt::BuildFuse(*root, {0, 500, 0});
     BoardArt::BuildHint(*root, *manager);
     auto* status = root->AddComponent<BoardStatus>();

@@ -38,7 +38,7 @@ Handle<BattleGemPurchase> BattleGemPurchase::Instance() { return Slot(); }
 void BattleGemPurchase::Awake() { Slot() = GetHandle<BattleGemPurchase>(); }
 
 void BattleGemPurchase::OnEnable() {
-    if (subscribed_) return;
+    if (subscribed_ || forwarded_) return;
     if (Events* hub = Events::Instance().Get()) {
         hub->UI_On_PurchaseFinished.Add(this, &BattleGemPurchase::OnPurchaseFinished);
         subscribed_ = true;
@@ -51,6 +51,11 @@ void BattleGemPurchase::OnDisable() {
     if (!subscribed_) return;
     if (Events* hub = Events::Instance().Get()) hub->UI_On_PurchaseFinished.Remove(this, &BattleGemPurchase::OnPurchaseFinished);
     subscribed_ = false;
+}
+
+void BattleGemPurchase::ForwardAnswersThroughDirector() {
+    forwarded_ = true;
+    OnDisable();
 }
 
 void BattleGemPurchase::OnDestroy() {

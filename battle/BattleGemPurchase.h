@@ -25,6 +25,11 @@ public:
     void AttemptGemsPurchase(int index);
     // The purchaser's answer.
     void OnPurchaseFinished(int index, bool success, bool bundle, bool isDark);
+    // From now on the turn director hands the answers over (it listens in its own place among
+    // the battle's handlers): this component stops listening to the hub itself, so that every
+    // answer is handled once.
+    void ForwardAnswersThroughDirector();
+    bool AnswersForwarded() const { return forwarded_; }
 
     bool attempting = false;
     // The pack of the pending purchase; -1 when none is pending.
@@ -39,6 +44,7 @@ protected:
 private:
     static void FadeBlackout(float alpha, float duration);
     bool subscribed_ = false;
+    bool forwarded_ = false;
 };
 
 }  // namespace qm

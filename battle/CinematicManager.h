@@ -11,6 +11,8 @@
 
 namespace qm {
 
+class BattleGemPurchase;
+class Enemy;
 class Label;
 class Sprite;
 class UI_BattleBackground;
@@ -90,6 +92,22 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The turn's steps after the heroes: the attacks of the enemies on countdown 1.
+    Routine EnemiesAttack(std::vector<Handle<Enemy>> attackers);
+    // The round report of the turn that ended, and the lists set back for the next one.
+    void ReportRound();
+    // The transitions' sequences (CinematicManager_Transitions.cpp).
+    Routine WaveEnd();
+    Routine Victory(bool pass);
+    Routine Defeat(bool pass);
+    // The wave's end on the top bar: the wave counter up, the turn counter out, the
+    // pass-level button out.
+    void HideWaveHud();
+    // A feedback text by key at the feedback label (or at `at`), through the effects manager.
+    void ShowFeedback(const std::string& key, Enums::TextTypes type);
+    void ShowFeedbackAt(const std::string& key, Enums::TextTypes type, Vec3 at);
+    // The gem purchase component whose answers this director forwards (made on first use).
+    BattleGemPurchase* Purchase();
     void Subscribe(bool on);
     // Handlers, subscribed in this order.
     void OnGameplayStart();

@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/BattleStatsProfile.h"
 #include "battle/BoardArt.h"
 #include "battle/CinematicManager.h"
 #include "battle/Enemy.h"
@@ -23,6 +25,7 @@
 #include "battle/Grid.h"
 #include "battle/LevelManager.h"
 #include "battle/Tile.h"
+#include "data/EnemyData.h"
 #include "data/LevelDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Application.h"
@@ -75,6 +78,16 @@ Board Open() {
         grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
         board.manager = object->AddComponent<GameManager>();
         board.manager->Grid = grid->GetHandle<Grid>();
+        // The turn ends each move only with a standing enemy in the pool and a living team.
+        auto foeData = std::make_shared<EnemyData>();
+        foeData->AttackPace = 1 << 30;
+        Enemy* foe = GameObject::Create("StandingFoe").Get()->AddComponent<Enemy>();
+        foe->SetData(foeData);
+        foe->Active = true;
+        foe->SetAttackTurn(foeData->AttackPace);
+        LevelManager::Enemies.push_back(foe->GetHandle<Enemy>());
+        BattleStatsProfile::TeamHealth = 1000;
+        BattleStatsProfile::SetCurrentHealth(1000);
     });
     SceneManager::LoadScene(2);
     for (int i = 0; i < 2000 && GameManager::GameplayState() != Enums::GameplayState::Ready; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "battle/BoardArt.h"
 #include "battle/CinematicManager.h"
 #include "battle/Enemy.h"
+#include "data/EnemyData.h"
 #include "battle/FXManager.h"
 #include "battle/GameManager.h"
 #include "battle/Grid.h"
@@ -287,6 +289,25 @@ public:
     }
 
 protected:
+    // A turn ends its move only with an enemy in the pool still standing and a team with
+    // health left (an empty pool stops the turn, no standing enemy ends the wave and no health
+    // ends the battle): a foe that never attacks within a test, and the team's health. The foe
+    // has its first frame here, before any move (an enemy's first frame zeroes the enemies'
+    // animation count).
+    static Enemy* AddStandingFoe() {
+        auto data = std::make_shared<EnemyData>();
+        data->AttackPace = 100000;
+        Enemy* foe = GameObject::Create("StandingFoe").Get()->AddComponent<Enemy>();
+        foe->SetData(data);
+        foe->Active = true;
+        foe->SetAttackTurn(data->AttackPace);
+        LevelManager::Enemies.push_back(foe->GetHandle<Enemy>());
+        BattleStatsProfile::TeamHealth = 1000;
+        BattleStatsProfile::SetCurrentHealth(1000);
+        Frames(1);
+        return foe;
+    }
+
     // The player's move-hint preference off (no hint timer runs on the board).
     static void HintsOff() { OrsinaSDK_StorageMgr::GetInstance().SetBool(UI_SoundMusicButtons::kSuggestionKey, false, false); }
 

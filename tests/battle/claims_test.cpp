@@ -30,8 +30,11 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         OpenBoard();
+        AddStandingFoe();
         Events* hub = Events::Instance().Get();
         subs.push_back(hub->On_Heal_Match.Subscribe([this](int heal) { heals.push_back(heal); }));
+        // The turn's report takes the tally and empties it once the move is over.
+        subs.push_back(hub->On_Move_Finish.Subscribe([this] { turnTally = GeneralManager_ColourTally(); }));
         BattleStatsProfile::TeamRecovery = 40;
         FXManager::Reset();
         GeneralManager::colorList.clear();
@@ -64,6 +67,8 @@ protected:
 
     std::vector<Subscription> subs;
     std::vector<int> heals;
+    // The colour tally as the move ended.
+    std::vector<std::string> turnTally;
 };
 
 TEST_F(ClaimsTest, AnLOfFiveFadesWithDelaysInItsGroupOrderAndFormsNoPowerTile) {
@@ -73,7 +78,7 @@ TEST_F(ClaimsTest, AnLOfFiveFadesWithDelaysInItsGroupOrderAndFormsNoPowerTile) {
     EXPECT_TRUE(BattleStatsProfile::AttackAllColours.empty()) << "five is no attack on all";
     EXPECT_EQ(director->ReceivedMatchCounts, (std::vector<int>{1}));
     EXPECT_EQ(LevelManager::ComboCounter().ComboCount, 0);
-    EXPECT_EQ(GeneralManager_ColourTally(), (std::vector<std::string>{"Red 5"}));
+    EXPECT_EQ(turnTally, (std::vector<std::string>{"Red 5"}));
 }
 
 TEST_F(ClaimsTest, LargeGroupsGatherIntoAPowerTileAtTheirLatestSwappedTile) {
@@ -133,7 +138,7 @@ TEST_F(ClaimsTest, SeparateGroupsAreClaimedOneAfterAnotherWithTheComboFromTheSec
     EXPECT_GE(*std::min_element(yellow.begin(), yellow.end()) - *std::max_element(red.begin(), red.end()), 0.1f - 1e-4f);
     EXPECT_EQ(director->ReceivedMatchCounts, (std::vector<int>{2}));
     EXPECT_EQ(LevelManager::ComboCounter().ComboCount, 1);
-    EXPECT_EQ(GeneralManager_ColourTally(), (std::vector<std::string>{"Red 3", "Yellow 3"}));
+    EXPECT_EQ(turnTally, (std::vector<std::string>{"Red 3", "Yellow 3"}));
 }
 
 TEST_F(ClaimsTest, ACascadeAfterTheRefillCountsOnInTheSameMove) {

@@ -160,6 +160,7 @@ protected:
         UseGridType(2);
         Random::Seed(engineSeed);
         OpenBoard();
+        AddStandingFoe();
         Trace trace;
         trace.boards.push_back(Picture());
         RandomPlayer player(*this, *board, *director, playerSeed);
@@ -185,6 +186,7 @@ TEST_F(RandomPlay, EveryMoveOnRandomBoardsEndsWithTheBoardOpenAndAtRest) {
     LevelManager::SetUnlockedTiles({TT::Red, TT::Yellow, TT::Blue, TT::Green, TT::Pink});
     UseGridType(1);
     OpenBoard();
+    AddStandingFoe();
     RandomPlayer player(*this, *board, *director, 20260);
     int moves = 0, claimedGroups = 0, longestChain = 0;
     for (int b = 0; b < 40 && !HasFailure(); ++b) {

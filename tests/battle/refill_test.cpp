@@ -225,6 +225,7 @@ TEST_F(Refill, EveryRefillDuringPlayFillsTheBoardOverThousandsOfSeeds) {
 TEST_F(Refill, AClaimRefillsAndCascadesUntilNoRunIsLeft) {
     HintsOff();
     OpenBoard();
+    AddStandingFoe();
     for (std::uint32_t seed = 1; seed <= 200 && !HasFailure(); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Random::Seed(seed);

@@ -31,6 +31,7 @@ protected:
         Frames(1);
         ASSERT_NE(SoundManager::Instance().Get(), nullptr);
         OpenBoard();
+        AddStandingFoe();
         Events* hub = Events::Instance().Get();
         subs.push_back(hub->On_Move_Start.Subscribe([this] { notices.push_back("move start"); }));
         subs.push_back(hub->On_Player_Match.Subscribe([this] {
