@@ -659,6 +659,26 @@ TEST_F(ResultsStepTest, QuitGoesThroughTheLogoUnderTheTopNestToTheLobby) {
     EXPECT_EQ(UI_ResultsPopup::Instance.Get(), nullptr) << "gone with the battle scene";
 }
 
+TEST_F(ResultsStepTest, AWonLevelIsInTheSavedProfileWhenQuitReachesTheLobby) {
+    BattleStatsProfile::SetTurns(5);
+    level->OnSublevelBeat();  // the level manager's own part of the victory
+    EXPECT_EQ(LevelManager::Stars, 3) << "6 moves within the 3-star limit of 6";
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    ASSERT_NE(Results(), nullptr);
+    Results()->QuitClicked();
+    for (int i = 0; i < 600 && SceneManager::ActiveSceneIndex() != 1; ++i) Frames(1);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    // What the stores hold, read back as the next start reads it.
+    UserProfile::Reset();
+    UserProfile::Init();
+    const UserProfile::Book& light = UserProfile::LevelBook(Enums::ModeType::Light);
+    ASSERT_TRUE(light.count(Enums::StageType::Forest));
+    ASSERT_EQ(light.at(Enums::StageType::Forest).size(), 1u);
+    EXPECT_EQ(light.at(Enums::StageType::Forest)[0].Stars, 3);
+    EXPECT_EQ(UserProfile::LevelStarLast(), 3);
+}
+
 TEST_F(ResultsStepTest, ThePausePopupsConfirmedQuitTakesTheSameWayOut) {
     auto* pause = PopupHelper::LoadPopup<UI_PausePopup>(Enums::Popups::PausePopup, board->PopupNest.Get());
     ASSERT_NE(pause, nullptr);
