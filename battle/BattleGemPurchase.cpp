@@ -63,7 +63,8 @@ void BattleGemPurchase::OnDestroy() {
 }
 
 void BattleGemPurchase::FadeBlackout(float alpha, float duration) {
-    Sprite* blackout = PopupHelper::MainBlackout().Get();
+    Sprite* blackout = Blackout.Get();
+    if (!blackout) blackout = PopupHelper::MainBlackout().Get();
     if (!blackout) return;
     Tweens::Kill(&blackout->gameObject());
     VelbrookTools::DOAlpha(*blackout, alpha, duration)->SetEase(Ease::OutQuad);

@@ -4,6 +4,8 @@
 
 namespace qm {
 
+class Sprite;
+
 // The purchase of gem packs from the battle's shop, one component per battle scene. A
 // purchase is started for one gem pack (an entry of Tuning::ShopGemPackages) and then waits
 // for the purchaser's answer (UI_FINISH_PURCHASE) behind the battle's blackout.
@@ -31,6 +33,10 @@ public:
     void ForwardAnswersThroughDirector();
     bool AnswersForwarded() const { return forwarded_; }
 
+    // The screen the purchase darkens while it waits (the battle's blackout); the popups'
+    // shared blackout when unset.
+    Handle<Sprite> Blackout;
+
     bool attempting = false;
     // The pack of the pending purchase; -1 when none is pending.
     int pendingIndex = -1;
@@ -42,7 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void FadeBlackout(float alpha, float duration);
+    void FadeBlackout(float alpha, float duration);
     bool subscribed_ = false;
     bool forwarded_ = false;
 };

@@ -239,7 +239,9 @@ void CinematicManager::FinishWave_Pass() { HideWaveHud(); }
 BattleGemPurchase* CinematicManager::Purchase() {
     BattleGemPurchase* purchase = BattleGemPurchase::Instance().Get();
     if (!purchase) purchase = gameObject().AddComponent<BattleGemPurchase>();
-    if (purchase && !purchase->AnswersForwarded()) purchase->ForwardAnswersThroughDirector();
+    if (!purchase) return nullptr;
+    if (!purchase->AnswersForwarded()) purchase->ForwardAnswersThroughDirector();
+    if (!MainBlackout.IsNull()) purchase->Blackout = MainBlackout;
     return purchase;
 }
 

@@ -1,10 +1,12 @@
 // The turn director's transitions at 60 frames a second: the wave end and its three ways on,
 // the pause before the loot, the wave start, the victory and the defeat with the revive
 // offer, the revive, the month-card skip's defeat and the in-battle gem purchase.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/BattleGemPurchase.h"
+#include "data/EnemyDB.h"
 #include "data/HeroDB.h"
 #include "data/LevelData.h"
 #include "data/StoreDB.h"
@@ -229,21 +231,127 @@ TEST_F(TransitionsTest, TheMonthCardSkipsWaveEndClearsTheTopBar) {
 TEST_F(TransitionsTest, GemPurchasesInBattleAreOneAtATimeAndEachAnswerCountsOnce) {
     auto* purchaser = GameObject::Create("Purchaser", root).Get()->AddComponent<Purchaser>();
     GeneralManager::Purchaser = purchaser->GetHandle<Purchaser>();
+    Sprite* blackout = GameObject::Create("MainBlackout", root).Get()->AddComponent<Sprite>();
+    blackout->SetAlpha(0);
+    director->MainBlackout = blackout->GetHandle<Sprite>();
     const int gems = UserProfile::Gems();
     const int pack = Tuning::ShopGemPackages()[1];
     director->AttemptGemsPurchase(1);
     director->AttemptGemsPurchase(1);
     EXPECT_EQ(StandInCalls::Count("Purchaser.BuyConsumable 1"), 1) << "two taps, one purchase";
     EXPECT_TRUE(director->attempting);
+    Frames(30);
+    EXPECT_NEAR(blackout->Alpha(), 0.6f, 1e-3f) << "the battle darkens while the answer is awaited";
     int callbacks = 0;
     GeneralManager::PaySuccessCallBack = [&callbacks] { ++callbacks; };
     Events::Instance()->UI_FINISH_PURCHASE(1, true, false, false);
     EXPECT_EQ(UserProfile::Gems(), gems + pack) << "granted once, not by the director and the purchase both";
     EXPECT_FALSE(director->attempting);
     EXPECT_EQ(callbacks, 1);
+    Frames(12);
+    EXPECT_NEAR(blackout->Alpha(), 0, 1e-3f);
     Events::Instance()->UI_FINISH_PURCHASE(1, true, false, false);
     EXPECT_EQ(UserProfile::Gems(), gems + pack) << "a repeated answer grants nothing";
     GeneralManager::Purchaser.Reset();
+}
+
+// A campaign battle over the shipped tables: the level manager's set-up, the turn director
+// with its tinter (no background: its steps are skipped).
+class WaveStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetBattle();
+        StandInCalls::Clear();
+        Quillmoor_DataUpLoading::Reset();
+        CombatantArt::Register();
+        EnemyDB::Clear();
+        WhispData::Reset();
+        HeroDB::Reset();
+        HeroDB::Init();
+        LevelDB::Init();
+        StoreDB::Init();
+        OrsinaSDK_StorageMgr::ResetInstance();
+        OrsinaSDK_OnFileMgr::ResetForTests();
+        Preferences::OpenInMemory();
+        UserProfile::Reset();
+        UserProfile::Init();
+        UserProfile::SetXPLevel(1);
+        UserProfile::SetEnergy(1000);
+        UserProfile::SetDeck({0, 5, 2});
+        LevelManager::CurrentStage = Enums::StageType::Forest;
+        LevelManager::CurrentLevelIndex = 0;
+        SceneManager::Register(2, "Battle", [this](Scene&) {
+            GameObject::Create("Events").Get()->AddComponent<Events>();
+            GameObject* root = UIRoot::Create("UI Root").Get();
+            director = GameObject::Create("Cinematic", root).Get()->AddComponent<CinematicManager>();
+            tinter = GameObject::Create("Tinter", root).Get()->AddComponent<Sprite>();
+            director->Tinter = tinter->GetHandle<Sprite>();
+            GameObject* row = GameObject::Create("Heroes", root).Get();
+            GameObject* model = GameObject::Create("Hero", row).Get();
+            CombatantArt::BuildHero(*model);
+            auto* level = GameObject::Create("Level", root).Get()->AddComponent<LevelManager>();
+            level->HeroModel = model->GetComponent<Hero>()->GetHandle<Hero>();
+            level->EnemyNest = GameObject::Create("EnemyNest", root).Get()->GetHandle();
+        });
+        SceneManager::LoadScene(2);
+        Frames(2);
+        ASSERT_TRUE(LevelManager::BattleStarted);
+        ASSERT_GE(LevelManager::LevelNewData->Waves.size(), 2u);
+    }
+    void TearDown() override {
+        ResetBattle();
+        StoreDB::ResetForTests();
+        EnemyDB::Clear();
+        HeroDB::Reset();
+        WhispData::Reset();
+        StandInCalls::Clear();
+    }
+    static void Frames(int n = 1) { Engine::RunFrames(n, kFrame); }
+
+    CinematicManager* director = nullptr;
+    Sprite* tinter = nullptr;
+};
+
+// Each wave start spawns the wave and walks its enemies in, pool place i from 0.5 + 0.1 x i
+// seconds (frame 30 + 6 i); a later wave also clears the tint over 0.5 s.
+TEST_F(WaveStartTest, TheWaveStartSpawnsTheWaveAndWalksItsEnemiesIn) {
+    for (int wave = 0; wave < 2; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave + 1));
+        tinter->SetAlpha(1);
+        const long long start = Time::FrameCount();
+        Events::Instance()->BATTLE_START_WAVE();
+        ASSERT_EQ(LevelManager::currentWaveIndex, wave);
+        const std::size_t size = LevelManager::LevelNewData->Waves[static_cast<std::size_t>(wave)].size();
+        ASSERT_EQ(LevelManager::NowWaveEnemies.size(), size);
+        struct Walk {
+            Enemy* enemy;
+            int from;
+            float x;
+        };
+        std::vector<Walk> walks;
+        for (std::size_t i = 0; i < LevelManager::Enemies.size(); ++i) {
+            Enemy* e = LevelManager::Enemies[i].Get();
+            const bool inWave = std::find(LevelManager::NowWaveEnemies.begin(), LevelManager::NowWaveEnemies.end(),
+                                          LevelManager::Enemies[i]) != LevelManager::NowWaveEnemies.end();
+            if (inWave) walks.push_back({e, 30 + 6 * static_cast<int>(i), e->transform().LocalPosition().x});
+        }
+        ASSERT_EQ(walks.size(), size);
+        for (const Walk& w : walks) EXPECT_TRUE(w.enemy->Active);
+        for (int frame = 1; frame <= 70; ++frame) {
+            Frames(1);
+            for (const Walk& w : walks) {
+                const float x = w.enemy->transform().LocalPosition().x;
+                if (frame < w.from) {
+                    EXPECT_EQ(x, w.x) << "frame " << frame << ", walking from " << w.from;
+                } else if (frame == w.from) {
+                    EXPECT_LT(x, w.x) << "the walk starts on frame " << w.from;
+                }
+            }
+        }
+        EXPECT_EQ(Time::FrameCount() - start, 70);
+        EXPECT_NEAR(tinter->GetColor().a, wave == 0 ? 1.0f : 0.0f, 1e-3f)
+            << "only a later wave clears the tint (the wave end darkened it)";
+    }
 }
 
 }  // namespace
