@@ -32,6 +32,10 @@ tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$ret
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --log --script tests/shell/debug_tools.script --data-dir "$(mktemp -d)" >/dev/null
 ./build/test/quillmoor --scene 11 --headless --script tests/battle/battle_board.script --data-dir "$(mktemp -d)"
+# The first battle end to end by its generated scripts: won twice with the same seed (the same
+# battle record and last frame, and how much faster than game time it ran), lost and revived,
+# and won with hero skills.
+tests/battle/first_battle_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

@@ -129,6 +129,16 @@ bool BoardOpen() {
            !UI_RevivePopup::IsOn && !UI_ResultsPopup::Instance.Get();
 }
 
+std::string ReviveText() {
+    const UI_RevivePopup* popup = FindInScenes<UI_RevivePopup>();
+    if (!popup) return "";
+    std::string text = popup->clicked ? " (held" : " (open";
+    for (const auto& [name, button] : {std::pair{"gems", popup->gotoButton}, std::pair{"video", popup->videoButton},
+                                       std::pair{"give up", popup->canelButton}, std::pair{"close", popup->closeButton}})
+        if (const GameObject* b = button.Get(); b && b->ActiveInHierarchy()) text += std::string(", ") + name;
+    return text + ")";
+}
+
 std::string StateText() {
     const GameManager* board = GameManager::Instance().Get();
     return "scene " + std::to_string(SceneManager::ActiveSceneIndex()) + ", board " + (board ? "present" : "absent") +
@@ -136,7 +146,7 @@ std::string StateText() {
            std::to_string(static_cast<int>(GameManager::GameplayState())) + ", animating " +
            (board && board->IsAnimating() ? "yes" : "no") + ", move in progress " +
            (Events::MoveInProgress() ? "yes" : "no") + ", pause " + (UI_PausePopup::IsOn ? "on" : "off") +
-           ", revive " + (UI_RevivePopup::IsOn ? "on" : "off") + ", results " +
+           ", revive " + (UI_RevivePopup::IsOn ? "on" : "off") + ReviveText() + ", results " +
            (UI_ResultsPopup::Instance.Get() ? "on" : "off");
 }
 }  // namespace
@@ -220,7 +230,8 @@ void BattleScriptGenerator::OnFrameEnd() {
 bool BattleScriptGenerator::Decide() {
     if (quitTapped_ && SceneManager::ActiveSceneIndex() == kLobbyScene) {
         finishing_ = true;
-        Play({"expect-scene " + std::to_string(kLobbyScene)}, true);
+        // Then the lobby's own entrance plays out, so the last frame shows the lobby.
+        Play({"expect-scene " + std::to_string(kLobbyScene), "wait 2"}, true);
         return true;
     }
     return TryResults() || TryRevive() || TrySkill() || TryMove();
@@ -323,6 +334,9 @@ bool BattleScriptGenerator::TrySkill() {
 
 bool BattleScriptGenerator::TryMove() {
     if (!BoardOpen()) return false;
+    const bool losing = strategy_ == Strategy::Lose || (strategy_ == Strategy::Revive && !revived_);
+    // Losing, a move is one swap: no second swap under the burning fuse adds to its damage.
+    if (losing && Events::MoveInProgress()) return false;
     GameManager* board = GameManager::Instance().Get();
     // The search fills the board's shared list; the game gets its own list back.
     std::vector<GameManager::MatchData> kept = GameManager::AllPossibleMatches;
@@ -337,7 +351,6 @@ bool BattleScriptGenerator::TryMove() {
         const Tile* t = tiles[static_cast<std::size_t>(i)];
         types[static_cast<std::size_t>(i)] = t ? t->TileType : TT::None;
     }
-    const bool losing = strategy_ == Strategy::Lose || (strategy_ == Strategy::Revive && !revived_);
     // Points for each tile a run of that colour would claim.
     auto worth = [losing](TT colour) {
         const bool team = LevelManager::IsTileUnlocked(colour);

@@ -17,7 +17,7 @@ class ScriptRunner;
 // `drag X1 Y1 X2 Y2 0.1` from the moving tile's centre to its neighbour's, in the pixels of
 // the screen the run has (a new install plays at the rescaled size). The popups on the way
 // (the revive offer, the results and their way back to the lobby) are taps on their buttons;
-// the script ends once the lobby is the active scene (`expect-scene 1`).
+// the script ends once the lobby is the active scene (`expect-scene 1`) and has had 2 s to show.
 //
 // Rules it keeps:
 // - It changes nothing the game reads: it only reads the board and the popups, and the move

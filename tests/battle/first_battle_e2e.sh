@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The new player's road through the first battle, played headless by the scripts of
+# tools/battle_script_gen.cpp with real drags and taps (see README, battle scripts):
+#   - first_battle_win.script boots a new install, wins the first battle and reaches the
+#     lobby; the saved profile holds the first Light Forest level with its stars. It runs
+#     twice with the same seed: the record of the battle (the round report of every turn:
+#     turn, team health, combo, damage by hero and by enemy, enemies' health, claimed
+#     colours; the level's stars; the saved profile text) and the final screenshot must be
+#     identical. One line tells how much faster than its game time the battle ran.
+#   - first_battle_revive.script loses the first battle, takes the revive offer with gems and
+#     wins. Losing needs the data folder of fixtures/: the real first battle cannot be lost
+#     (every colour of its board is a hero's, and its enemies die long before they could
+#     empty the team's health), and a new player's 50 gems do not pay the 100 of a revive
+#     (the video's stand-in never answers in a run), so the folder holds a new player with
+#     150 gems and remote settings that make the blobs hard.
+#   - first_battle_skill.script wins the same hard battle and taps charged heroes between
+#     moves.
+# usage: tests/battle/first_battle_e2e.sh [GAME]   (GAME: build/test/quillmoor by default)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+game="${1:-build/test/quillmoor}"
+here=tests/battle
+# The options the scripts were generated with (their first lines); the log holds the reports.
+options=(--headless --seed 7 --lang English --log)
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "first battle end to end: $*" >&2
+  exit 1
+}
+
+# Runs a script on a data folder: run NAME SCRIPT DIR. The game's output goes to
+# $work/NAME.out (shown when it fails), its wall time in seconds to $work/NAME.seconds.
+run() {
+  local name="$1" script="$2" dir="$3"
+  local start end
+  start="$(date +%s.%N)"
+  if ! "$game" "${options[@]}" --data-dir "$dir" --script "$script" --screenshot "$work/$name.png" \
+      >"$work/$name.out" 2>&1; then
+    grep -v -e '^\[info\]' -e 'ASSET BUNDLE NOT LOADED' -e 'SoundManager.LoadFile' "$work/$name.out" | tail -20 >&2
+    fail "$name: $script did not play to its end"
+  fi
+  end="$(date +%s.%N)"
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }' >"$work/$name.seconds"
+}
+
+# The saved profile text of a data folder: every preference of the store, by key. The
+# timers that the profile stamps with the device's clock (there is no server clock on this
+# machine) read as CLOCK, so two runs a few seconds apart compare equal.
+profile_text() {
+  python3 - "$1/prefs.db" <<'PY'
+import re, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for key, kind, value in db.execute("SELECT key, type, value FROM prefs ORDER BY key"):
+    text = str(value)
+    text = re.sub(r"\d\d/\d\d/\d\d\d\d \d\d:\d\d:\d\d", lambda m: m.group(0) if m.group(0).startswith("01/01/0001") else "CLOCK", text)
+    print(f"{key}\t{kind}\t{text}")
+PY
+}
+
+# One field of the saved profile: profile_field DIR NAME.
+profile_field() {
+  python3 - "$1/prefs.db" "$2" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
+if row is None:
+    sys.exit("no saved profile")
+print(json.loads(row[0]).get(sys.argv[2], ""))
+PY
+}
+
+# The stars of the first level of the first stage (Forest) in the light book, or "none".
+first_level_stars() {
+  local book first
+  book="$(profile_field "$1" subLevels)"
+  first="${book%%/*}"
+  first="${first%%_*}"
+  first="${first#,}"
+  [ -n "$first" ] && echo "${first%%,*}" || echo none
+}
+
+# The record of a battle: the round report of every turn, the stars and the profile text.
+record() {
+  local name="$1" dir="$2"
+  {
+    grep -F 'REPORT FightRoundOver' "$dir/quillmoor.log" || true
+    echo "stars of the first Forest level: $(first_level_stars "$dir")"
+    profile_text "$dir"
+  } >"$work/$name.record"
+}
+
+# --- The victory, twice with the same seed ---
+for n in 1 2; do
+  dir="$work/win$n"
+  mkdir "$dir"
+  run "win$n" "$here/first_battle_win.script" "$dir"
+  record "win$n" "$dir"
+  stars="$(first_level_stars "$dir")"
+  case "$stars" in
+    1 | 2 | 3) ;;
+    *) fail "win$n: the saved profile does not hold the first Forest level won (stars: $stars)" ;;
+  esac
+  turns="$(grep -c -F 'REPORT FightRoundOver' "$dir/quillmoor.log" || true)"
+  [ "$turns" -gt 0 ] || fail "win$n: the log holds no round report"
+done
+cmp -s "$work/win1.record" "$work/win2.record" ||
+  { diff "$work/win1.record" "$work/win2.record" | head -20 >&2; fail "the same seed and script gave two battles"; }
+cmp -s "$work/win1.png" "$work/win2.png" || fail "the same seed and script ended on two different screens"
+frames="$(sed -n 's/.*QUILLMOOR STOPPED after \([0-9]*\) frames.*/\1/p' "$work/win1/quillmoor.log")"
+[ -n "$frames" ] || fail "win1: the log does not say how many frames ran"
+seconds="$(cat "$work/win1.seconds")"
+awk -v t="$turns" -v s="$stars" -v f="$frames" -v w="$seconds" 'BEGIN {
+  printf "first battle by script: won in %d turns with %s stars; %d frames of 1/60 s, every frame drawn: %.1f s of game time in %.2f s, %.1fx faster than game time\n", t, s, f, f / 60, w, f / 60 / w }'
+
+# --- Lost, revived, won ---
+hard() {
+  tests/shell/make-fixture-data.sh "$here/fixtures/first_battle_150_gems.sql" "$1"
+  cp "$here/fixtures/first_battle_strong_blobs.json" "$1/remote-settings.json"
+}
+dir="$work/revive"
+hard "$dir"
+run revive "$here/first_battle_revive.script" "$dir"
+# Every round report's fourth number is the team's health after the turn.
+healths="$(grep -F 'REPORT FightRoundOver' "$dir/quillmoor.log" | awk '{print $7}' | tr '\n' ' ')"
+case " $healths" in
+  *" 0 "?*) ;;
+  *) fail "revive: the team's health never reached 0 with turns after it (healths: $healths)" ;;
+esac
+grep -q -F 'REPORT Gem -100 ' "$dir/quillmoor.log" || fail "revive: no revive was paid for"
+gems="$(profile_field "$dir" gems)"
+[ "$gems" = 50 ] || fail "revive: 150 gems less the revive's 100 should leave 50, found $gems"
+[ "$(first_level_stars "$dir")" != none ] || fail "revive: the revived battle was not won"
+echo "first battle revived: team health by turn $healths; the revive cost 100 gems and the battle was won"
+
+# --- Skills between moves ---
+dir="$work/skill"
+mkdir "$dir"
+cp "$here/fixtures/first_battle_strong_blobs.json" "$dir/remote-settings.json"
+run skill "$here/first_battle_skill.script" "$dir"
+taps="$(grep -c '^tap-object .*/HeroBg"$' "$here/first_battle_skill.script" || true)"
+[ "$taps" -gt 0 ] || fail "skill: the script taps no hero"
+[ "$(first_level_stars "$dir")" != none ] || fail "skill: the battle was not won"
+echo "first battle with skills: $taps charged heroes tapped between moves, the battle won"
