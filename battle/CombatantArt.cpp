@@ -121,7 +121,12 @@ Handle<T> H(T* t) {
 }  // namespace
 
 void CombatantArt::Register() {
-    SpriteAtlas::Register(AtlasName, AtlasSprites());
+    const std::vector<SpriteData> sprites = AtlasSprites();
+    SpriteAtlas::Register(AtlasName, sprites);
+    // The boss, dark-book and arena enemies draw from atlases of their own, which the battle
+    // looks up by these names; the placeholder art is the same sheet under each name.
+    for (const char* atlas : {"Atlases/BossAtlas", "Atlases/DarkBossAtlas", "Atlases/DarkPointAtlas", "ArenaAtlas"})
+        SpriteAtlas::Register(atlas, sprites);
     Templates::Register(EnemyTemplatePath, BuildEnemy);
 }
 
