@@ -67,24 +67,10 @@ std::vector<int> LayoutCells(int gridType) {
     }
 }
 
-Vec2 MoveOffset(SelectionMoves move) {
-    switch (move) {
-        case SelectionMoves::Right: return {1, 0};
-        case SelectionMoves::Left: return {-1, 0};
-        case SelectionMoves::Up: return {0, 1};
-        case SelectionMoves::Down: return {0, -1};
-        case SelectionMoves::UpLeft: return {-1, 1};
-        case SelectionMoves::UpRight: return {1, 1};
-        case SelectionMoves::DownLeft: return {-1, -1};
-        case SelectionMoves::DownRight: return {1, -1};
-        default: return {0, 0};
-    }
-}
-
 Tile* FindSwipeTile(const Tile& tile, SelectionMoves move) {
-    const Vec2 d = MoveOffset(move);
-    if (d.x == 0 && d.y == 0) return nullptr;
-    const int column = tile.Column() + static_cast<int>(d.x), row = tile.Row() + static_cast<int>(d.y);
+    const MoveStep d = StepOf(move);
+    if (d.column == 0 && d.row == 0) return nullptr;
+    const int column = tile.Column() + d.column, row = tile.Row() + d.row;
     if (tile.IsLoose() || column < 0 || column >= Grid::GridCols || row < 0 || row >= Grid::GridRows) return nullptr;
     return Grid::TileAt(column + row * Grid::GridCols);
 }

@@ -21,4 +21,22 @@ enum class SelectionMoves {
     None = 9,
 };
 
+// The column and row steps of a swap direction (none for Cancel and None).
+struct MoveStep {
+    int column = 0, row = 0;
+};
+constexpr MoveStep StepOf(SelectionMoves move) {
+    switch (move) {
+        case SelectionMoves::Right: return {1, 0};
+        case SelectionMoves::Left: return {-1, 0};
+        case SelectionMoves::Up: return {0, 1};
+        case SelectionMoves::Down: return {0, -1};
+        case SelectionMoves::UpLeft: return {-1, 1};
+        case SelectionMoves::UpRight: return {1, 1};
+        case SelectionMoves::DownLeft: return {-1, -1};
+        case SelectionMoves::DownRight: return {1, -1};
+        default: return {0, 0};
+    }
+}
+
 }  // namespace qm

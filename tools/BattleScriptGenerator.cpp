@@ -40,24 +40,6 @@ constexpr long long kStallFrames = 60 * 120;
 constexpr long long kRetapFrames = 120;
 constexpr int kLobbyScene = 1;
 
-struct Offset {
-    int dc, dr;
-};
-
-Offset OffsetOf(SelectionMoves move) {
-    switch (move) {
-        case SelectionMoves::Right: return {1, 0};
-        case SelectionMoves::Left: return {-1, 0};
-        case SelectionMoves::Up: return {0, 1};
-        case SelectionMoves::Down: return {0, -1};
-        case SelectionMoves::UpLeft: return {-1, 1};
-        case SelectionMoves::UpRight: return {1, 1};
-        case SelectionMoves::DownLeft: return {-1, -1};
-        case SelectionMoves::DownRight: return {1, -1};
-        default: return {0, 0};
-    }
-}
-
 using Colours = std::array<TT, Grid::CellCount>;
 
 // The cells of the runs through (column, row) of that cell's colour: each line of three or
@@ -373,8 +355,8 @@ bool BattleScriptGenerator::TryMove() {
         const Tile* mover = moves[m].Tile.Get();
         if (!mover || !mover->Selectable()) continue;
         const int from = moves[m].Index;
-        const Offset o = OffsetOf(moves[m].Direction);
-        const int column = from % Grid::GridCols + o.dc, row = from / Grid::GridCols + o.dr;
+        const MoveStep o = StepOf(moves[m].Direction);
+        const int column = from % Grid::GridCols + o.column, row = from / Grid::GridCols + o.row;
         if (column < 0 || column >= Grid::GridCols || row < 0 || row >= Grid::GridRows) continue;
         const int to = column + row * Grid::GridCols;
         if (std::find(refused_.begin(), refused_.end(), DragStep(from, to)) != refused_.end()) continue;
