@@ -17,6 +17,7 @@
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SelectionManager.h"
+#include "bench/fresh_process.h"
 #include "framework/OrsinaSDKTimer.h"
 #include "framework/OrsinaSDK_ConfigData.h"
 #include "framework/OrsinaSDK_OnFileMgr.h"
@@ -53,24 +54,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // A fresh process of a new install (empty preferences), English, at the default screen.
 void NewInstall() {
-    Engine::ResetAll();
-    OrsinaSDK_StorageMgr::ResetInstance();
-    OrsinaSDK_OnFileMgr::ResetForTests();
-    OrsinaSDKTimer::ResetForTests();
-    OrsinaSDK_ConfigData::Reset();
-    OrsinaSDK_CommonInit::Reset();
-    LanguageManager::Reset();
-    UserProfile::Reset();
-    TutorialManager::Reset();
-    DataManager::Reset();
-    Quillmoor_ADS::Reset();
-    GeneralManager::Reset();
-    QuillmoorIntro::Reset();
-    TestMemory::Reset();
-    StandInCalls::Clear();
-    StateManager::Reset();
-    Boot::Reset();
-    Preferences::OpenInMemory();
+    ResetToFreshProcess();
     Preferences::SetString("Language", "English");
     Application::SetScreenSize(720, 1280);
     Random::Seed(7);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/BattleScene.h"
+#include "bench/fresh_process.h"
 #include "data/AmuletDB.h"
 #include "data/ArenaDB.h"
 #include "data/EnemyDB.h"
@@ -56,24 +57,7 @@ constexpr double kLongestFrame = 1.0 / 3.0;
 
 // A fresh process's state, with the preferences of a returning player.
 void FreshProcess(const std::string& profile) {
-    Engine::ResetAll();
-    OrsinaSDK_StorageMgr::ResetInstance();
-    OrsinaSDK_OnFileMgr::ResetForTests();
-    OrsinaSDKTimer::ResetForTests();
-    OrsinaSDK_ConfigData::Reset();
-    OrsinaSDK_CommonInit::Reset();
-    LanguageManager::Reset();
-    UserProfile::Reset();
-    TutorialManager::Reset();
-    DataManager::Reset();
-    Quillmoor_ADS::Reset();
-    GeneralManager::Reset();
-    QuillmoorIntro::Reset();
-    TestMemory::Reset();
-    StandInCalls::Clear();
-    StateManager::Reset();
-    Boot::Reset();
-    Preferences::OpenInMemory();
+    ResetToFreshProcess();
     Preferences::SetString(UserProfile::UserKey, profile);
     Preferences::SetString("Language", "English");
     Application::SetScreenSize(640, 1136);
