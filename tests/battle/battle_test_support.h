@@ -9,8 +9,8 @@
 #include "battle/BattleStatsProfile.h"
 #include "battle/BoardArt.h"
 #include "battle/CinematicManager.h"
+#include "battle/CombatantArt.h"
 #include "battle/Enemy.h"
-#include "data/EnemyData.h"
 #include "battle/FXManager.h"
 #include "battle/GameManager.h"
 #include "battle/Grid.h"
@@ -21,11 +21,14 @@
 #include "battle/UI_ComboCounter.h"
 #include "battle/UI_PausePopup.h"
 #include "battle/UI_RevivePopup.h"
+#include "data/EnemyDB.h"
+#include "data/EnemyData.h"
+#include "data/HeroDB.h"
 #include "data/LevelDB.h"
+#include "data/StoreDB.h"
 #include "data/Tuning.h"
+#include "data/WhispData.h"
 #include "framework/OrsinaSDK_StorageMgr.h"
-#include "platform/device/Preferences.h"
-#include "profile/UserProfile.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -33,14 +36,18 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/Preferences.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIRoot.h"
+#include "profile/UserProfile.h"
+#include "reporting/Quillmoor_DataUpLoading.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/Events.h"
 #include "shell/GeneralManager.h"
 #include "shell/ScreenX.h"
+#include "shell/StandInCalls.h"
 #include "shell/StateManager.h"
 #include "shell/UI_SoundMusicButtons.h"
 
@@ -85,6 +92,21 @@ inline void ResetBattle() {
     ScreenX::Reset();
     Application::SetScreenSize(720, 1280);
     Random::Seed(12345);
+}
+
+// ResetBattle, with the shipped hero, level, stall and enemy tables loaded, the combatants'
+// placeholder art and empty call records (a battle over the real design data).
+inline void ResetBattleOverShippedTables() {
+    ResetBattle();
+    StandInCalls::Clear();
+    Quillmoor_DataUpLoading::Reset();
+    CombatantArt::Register();
+    EnemyDB::Clear();
+    WhispData::Reset();
+    HeroDB::Reset();
+    HeroDB::Init();
+    LevelDB::Init();
+    StoreDB::Init();
 }
 
 // A text picture of the board, top row (row 4) first, seven cells a row separated by blanks.

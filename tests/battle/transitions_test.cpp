@@ -260,16 +260,7 @@ TEST_F(TransitionsTest, GemPurchasesInBattleAreOneAtATimeAndEachAnswerCountsOnce
 class WaveStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetBattle();
-        StandInCalls::Clear();
-        Quillmoor_DataUpLoading::Reset();
-        CombatantArt::Register();
-        EnemyDB::Clear();
-        WhispData::Reset();
-        HeroDB::Reset();
-        HeroDB::Init();
-        LevelDB::Init();
-        StoreDB::Init();
+        ResetBattleOverShippedTables();
         OrsinaSDK_StorageMgr::ResetInstance();
         OrsinaSDK_OnFileMgr::ResetForTests();
         Preferences::OpenInMemory();

@@ -36,16 +36,7 @@ using Book = Enums::ModeType;
 class WavesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetBattle();
-        StandInCalls::Clear();
-        Quillmoor_DataUpLoading::Reset();
-        CombatantArt::Register();
-        EnemyDB::Clear();
-        WhispData::Reset();
-        HeroDB::Reset();
-        HeroDB::Init();
-        LevelDB::Init();
-        StoreDB::Init();
+        ResetBattleOverShippedTables();
         FreshProfile();
     }
     void TearDown() override {
