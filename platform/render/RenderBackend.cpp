@@ -5,8 +5,10 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -407,18 +409,115 @@ SDL_Texture* RenderBackend::Texture(const RenderTexture& t) {
     return nullptr;
 }
 
+void RenderBackend::Sweep() {
+    // Pictures come and go with the labels and art that made them.
+    if (++draws_ % 60 == 0 || bitmaps_.size() + scaled_.size() > 2 * bitmapsAtSweep_ + 256) DropStaleBitmaps();
+}
+
 void RenderBackend::Draw(const RenderList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
     SDL_RenderClear(renderer_);
-    // Pictures come and go with the labels and art that made them.
-    if (++draws_ % 60 == 0 || bitmaps_.size() + scaled_.size() > 2 * bitmapsAtSweep_ + 256) DropStaleBitmaps();
+    Sweep();
+    for (const RenderBatch& b : list.batches) DrawBatch(b, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds) {
+    if (!target_) {
+        Draw(list);  // only a surface of our own can be redrawn in parts
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Sweep();
+    for (const PixelRect& r : regions) {
+        if (r.Empty()) continue;
+        // The clear as the renderer clears: the colour mapped into the surface, opaque. The
+        // surface's own clip is whatever the renderer left there.
+        SDL_RenderFlush(renderer_);
+        SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+        SDL_SetClipRect(target_, nullptr);
+        SDL_FillRect(target_, &area,
+                     SDL_MapRGBA(target_->format, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255));
+        for (std::size_t i = 0; i < list.batches.size(); ++i)
+            if (i < bounds.size() && bounds[i].Meets(r)) DrawBatch(list.batches[i], &r);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+PixelRect RenderBackend::Bounds(const RenderBatch& b, int width, int height) {
+    PixelRect r;
+    if (b.indices.empty() || b.vertices.empty()) return r;
+    float minX = b.vertices[0].x, maxX = minX, minY = b.vertices[0].y, maxY = minY;
+    for (const RenderVertex& v : b.vertices) {
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) {
+        r = {0, 0, width, height};  // anywhere
+    } else {
+        // Two pixels of margin beyond the corners: every path rounds places to whole pixels
+        // one way or another.
+        auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v) - 2.0f, -1e6f, 1e6f)); };
+        auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v) + 2.0f, -1e6f, 1e6f)); };
+        r = {lo(minX), lo(minY), hi(maxX), hi(maxY)};
+    }
+    r.x0 = std::max(r.x0, 0), r.y0 = std::max(r.y0, 0);
+    r.x1 = std::min(r.x1, width), r.y1 = std::min(r.y1, height);
+    if (b.clip.enabled) {
+        const int cx = static_cast<int>(std::floor(b.clip.x)), cy = static_cast<int>(std::floor(b.clip.y));
+        const int cw = static_cast<int>(std::ceil(b.clip.w)), ch = static_cast<int>(std::ceil(b.clip.h));
+        if (cw <= 0 || ch <= 0) return PixelRect{};
+        r.x0 = std::max(r.x0, cx), r.y0 = std::max(r.y0, cy);
+        r.x1 = std::min(r.x1, cx + cw), r.y1 = std::min(r.y1, cy + ch);
+    }
+    if (r.Empty()) return PixelRect{};
+    return r;
+}
+
+bool RenderBackend::ClipExact(const RenderBatch& b) const {
+    const bool textured = b.texture.kind != RenderTexture::Kind::None;
+    const bool direct = target_ && b.texture.kind == RenderTexture::Kind::Bitmap && b.texture.bitmap &&
+                        b.texture.bitmap->width > 0 && b.texture.bitmap->height > 0;
+    if (textured && !direct) return false;
+    // Every quad must take a fill or a straight blend (as DrawBatch tells them apart).
+    const std::vector<int>& ix = b.indices;
+    if (ix.size() % 6 != 0) return false;
+    for (std::size_t i = 0; i < ix.size(); i += 6) {
+        const int q = ix[i];
+        if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 &&
+              q >= 0 && q + 3 < static_cast<int>(b.vertices.size())))
+            return false;
+        const RenderVertex* v = &b.vertices[static_cast<std::size_t>(q)];
+        auto bytes = [](const Color& c) {
+            return std::array<Uint8, 4>{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        };
+        const auto c = bytes(v[0].color);
+        if (bytes(v[1].color) != c || bytes(v[2].color) != c || bytes(v[3].color) != c) return false;
+        if (!(v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y && v[0].y == v[3].y && v[2].x > v[0].x && v[0].y > v[1].y))
+            return false;
+        if (!textured) continue;
+        if (!(v[0].u == v[1].u && v[2].u == v[3].u && v[1].v == v[2].v && v[0].v == v[3].v && v[0].u == 0 && v[2].u == 1 &&
+              v[1].v == 0 && v[0].v == 1))
+            return false;
+        if (c[0] != 255 || c[1] != 255 || c[2] != 255) return false;
+        const float w = v[2].x - v[1].x, h = v[0].y - v[1].y;
+        const bool exact = std::fabs(w - static_cast<float>(b.texture.bitmap->width)) < 0.5f &&
+                           std::fabs(h - static_cast<float>(b.texture.bitmap->height)) < 0.5f;
+        if (!exact && !b.texture.smooth && !(w * h <= 4.0f * static_cast<float>(target_->w) * static_cast<float>(target_->h)))
+            return false;
+    }
+    return true;
+}
+
+void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region) {
     std::vector<SDL_Vertex>& verts = verts_;
     std::vector<int>& pending = pending_;
     pending.clear();
-    for (const RenderBatch& b : list.batches) {
-        if (b.indices.empty()) continue;
+    {
+        if (b.indices.empty()) return;
         const bool textured = b.texture.kind != RenderTexture::Kind::None;
         // Pictures blended straight into the surface need no texture unless drawn otherwise.
         const bool direct = target_ && b.texture.kind == RenderTexture::Kind::Bitmap && b.texture.bitmap &&
@@ -426,22 +525,32 @@ void RenderBackend::Draw(const RenderList& list) {
         SDL_Texture* tex = nullptr;
         if (textured && !direct) {
             tex = Texture(b.texture);
-            if (!tex) continue;
+            if (!tex) return;
         }
         auto texture = [&] {
             if (!tex && textured) tex = Texture(b.texture);
             return tex;
         };
         SDL_Rect clipRect{0, 0, 0, 0};
+        bool clipped = false;
         if (b.clip.enabled) {
             SDL_Rect& r = clipRect;
             r = {static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
                  static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
-            if (r.w <= 0 || r.h <= 0) continue;
-            SDL_RenderSetClipRect(renderer_, &r);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            if (r.w <= 0 || r.h <= 0) return;
+            clipped = true;
         }
+        if (region) {
+            PixelRect r = *region;
+            if (clipped) {
+                r.x0 = std::max(r.x0, clipRect.x), r.y0 = std::max(r.y0, clipRect.y);
+                r.x1 = std::min(r.x1, clipRect.x + clipRect.w), r.y1 = std::min(r.y1, clipRect.y + clipRect.h);
+            }
+            if (r.Empty()) return;
+            clipRect = {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            clipped = true;
+        }
+        SDL_RenderSetClipRect(renderer_, clipped ? &clipRect : nullptr);
         verts.resize(b.vertices.size());
         for (std::size_t i = 0; i < b.vertices.size(); ++i) {
             const RenderVertex& v = b.vertices[i];
@@ -493,11 +602,11 @@ void RenderBackend::Draw(const RenderList& list) {
                             if (exact && direct && c.r == 255 && c.g == 255 && c.b == 255) {
                                 // Straight into the surface, after what the renderer has queued.
                                 SDL_RenderFlush(renderer_);
-                                BlendPicture(target_, *b.texture.bitmap, r.x, r.y, c.a, b.clip.enabled ? &clipRect : nullptr);
+                                BlendPicture(target_, *b.texture.bitmap, r.x, r.y, c.a, clipped ? &clipRect : nullptr);
                             } else if (direct && b.texture.smooth && c.r == 255 && c.g == 255 && c.b == 255) {
                                 // A kept picture drawn scaled, filtered straight into the surface.
                                 SDL_RenderFlush(renderer_);
-                                BlendPictureScaled(target_, *b.texture.bitmap, dst, c.a, b.clip.enabled ? &clipRect : nullptr,
+                                BlendPictureScaled(target_, *b.texture.bitmap, dst, c.a, clipped ? &clipRect : nullptr,
                                                    scratch_);
                             } else if (direct && c.r == 255 && c.g == 255 && c.b == 255 &&
                                        dst.w * dst.h <= 4.0f * static_cast<float>(target_->w) * static_cast<float>(target_->h)) {
@@ -507,7 +616,7 @@ void RenderBackend::Draw(const RenderList& list) {
                                 const int w = std::max(static_cast<int>(dst.w), 1), h = std::max(static_cast<int>(dst.h), 1);
                                 SDL_RenderFlush(renderer_);
                                 BlendPicture(target_, Scaled(b.texture.bitmap, w, h), static_cast<int>(dst.x),
-                                             static_cast<int>(dst.y), c.a, b.clip.enabled ? &clipRect : nullptr);
+                                             static_cast<int>(dst.y), c.a, clipped ? &clipRect : nullptr);
                             } else if (SDL_Texture* t = texture()) {
                                 SDL_SetTextureColorMod(t, c.r, c.g, c.b);
                                 SDL_SetTextureAlphaMod(t, c.a);
@@ -536,7 +645,6 @@ void RenderBackend::Draw(const RenderList& list) {
             SDL_SetTextureAlphaMod(tex, 255);
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 struct HeadlessRenderer::Attachment {
@@ -576,14 +684,186 @@ void HeadlessRenderer::Destroy() {
     surface_ = nullptr;
 }
 
+bool HeadlessRenderer::DrawnBatch::Same(const RenderBatch& b) const {
+    const RenderTexture& t = b.texture;
+    // A picture is never changed once handed out, so its id tells it (pictures made without
+    // an id are never taken as the same).
+    const RenderBitmap* pic = t.bitmap.get();
+    if (t.kind != kind || t.smooth != smooth || t.face != face || t.pixelSize != pixelSize || t.codepoint != codepoint ||
+        pic != bitmap || (pic && (pic->id == 0 || pic->id != bitmapId)) || !(b.clip == clip) || t.path != path)
+        return false;
+    if (b.vertices.size() != vertices.size() || b.indices.size() != indices.size()) return false;
+    // Bit for bit: a vertex that reads the same draws the same.
+    return std::memcmp(b.vertices.data(), vertices.data(), vertices.size() * sizeof(RenderVertex)) == 0 &&
+           std::memcmp(b.indices.data(), indices.data(), indices.size() * sizeof(int)) == 0;
+}
+
+void HeadlessRenderer::DrawnBatch::Take(const RenderBatch& b, const PixelRect& r) {
+    kind = b.texture.kind;
+    smooth = b.texture.smooth;
+    face = b.texture.face;
+    pixelSize = b.texture.pixelSize;
+    codepoint = b.texture.codepoint;
+    path = b.texture.path;
+    bitmap = b.texture.bitmap.get();
+    bitmapId = bitmap ? bitmap->id : 0;
+    clip = b.clip;
+    vertices.assign(b.vertices.begin(), b.vertices.end());
+    indices.assign(b.indices.begin(), b.indices.end());
+    bounds = r;
+}
+
+std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
+    const PixelRect screen{0, 0, width_, height_};
+    bounds_.resize(list.batches.size());
+    for (std::size_t i = 0; i < list.batches.size(); ++i) bounds_[i] = RenderBackend::Bounds(list.batches[i], width_, height_);
+    std::vector<PixelRect> dirty;
+    const bool full = !dirtyRegions_ || !last_.valid || last_.width != width_ || last_.height != height_ ||
+                      !(last_.clearColor == list.clearColor);
+    changed_.assign(list.batches.size(), 1);
+    matched_.assign(list.batches.size(), 0);
+    if (full) {
+        dirty.push_back(screen);
+        return dirty;
+    } else {
+        auto add = [&](const PixelRect& r) {
+            if (!r.Empty()) dirty.push_back(r);
+        };
+        // The batches matched in order with the ones shown (a few may have come or gone in
+        // between); the bounds of every batch not matched, old or new, are dirty. A pixel
+        // outside them meets the same batches in the same order as before.
+        const std::size_t n = list.batches.size(), m = last_.batches.size();
+        constexpr std::size_t kLookAhead = 16;
+        std::size_t i = 0, j = 0;
+        while (i < n && j < m) {
+            if (last_.batches[j].Same(list.batches[i])) {
+                changed_[i] = 0;
+                matched_[i] = j;
+                ++i, ++j;
+                continue;
+            }
+            std::size_t skipOld = 0, skipNew = 0;
+            for (std::size_t k = 1; k <= kLookAhead && !skipOld && !skipNew; ++k) {
+                if (j + k < m && last_.batches[j + k].Same(list.batches[i])) skipOld = k;
+                else if (i + k < n && last_.batches[j].Same(list.batches[i + k])) skipNew = k;
+            }
+            if (skipOld) {
+                for (std::size_t k = 0; k < skipOld; ++k) add(last_.batches[j + k].bounds);
+                j += skipOld;
+            } else if (skipNew) {
+                for (std::size_t k = 0; k < skipNew; ++k) add(bounds_[i + k]);
+                i += skipNew;
+            } else {
+                add(last_.batches[j].bounds), add(bounds_[i]);
+                ++i, ++j;
+            }
+        }
+        for (; j < m; ++j) add(last_.batches[j].bounds);
+        for (; i < n; ++i) add(bounds_[i]);
+    }
+    // Disjoint rectangles, band by band of the screen: in each band the columns the dirty
+    // boxes cover (gaps of a few pixels closed), bands alike joined.
+    constexpr int kBand = 16, kGap = 8;
+    std::vector<PixelRect> bands;
+    std::vector<std::pair<int, int>> spans;
+    for (int y = 0; y < height_; y += kBand) {
+        const PixelRect band{0, y, width_, std::min(y + kBand, height_)};
+        spans.clear();
+        for (const PixelRect& r : dirty)
+            if (r.Meets(band)) spans.emplace_back(r.x0, r.x1);
+        std::sort(spans.begin(), spans.end());
+        std::size_t firstOfBand = bands.size();
+        for (std::size_t k = 0; k < spans.size();) {
+            int x0 = spans[k].first, x1 = spans[k].second;
+            for (++k; k < spans.size() && spans[k].first <= x1 + kGap; ++k) x1 = std::max(x1, spans[k].second);
+            bands.push_back({x0, band.y0, x1, band.y1});
+        }
+        // A band whose spans are those of the band above continues its rectangles.
+        std::size_t count = bands.size() - firstOfBand;
+        if (count > 0 && firstOfBand >= count) {
+            bool alike = true;
+            for (std::size_t k = 0; k < count && alike; ++k) {
+                const PixelRect& up = bands[firstOfBand - count + k];
+                const PixelRect& now = bands[firstOfBand + k];
+                alike = up.x0 == now.x0 && up.x1 == now.x1 && up.y1 == now.y0;
+            }
+            if (alike) {
+                for (std::size_t k = 0; k < count; ++k) bands[firstOfBand - count + k].y1 = bands[firstOfBand + k].y1;
+                bands.resize(firstOfBand);
+            }
+        }
+    }
+    // Each rectangle cut down to the dirty boxes' rows.
+    for (PixelRect& b : bands) {
+        int top = b.y1, bottom = b.y0;
+        for (const PixelRect& r : dirty)
+            if (r.Meets(b)) top = std::min(top, std::max(r.y0, b.y0)), bottom = std::max(bottom, std::min(r.y1, b.y1));
+        b.y0 = top, b.y1 = bottom;
+    }
+    dirty.swap(bands);
+    // A rectangle that cuts a batch the renderer may draw otherwise under a clip takes the
+    // whole batch in (and overlapping rectangles merge, too many become one).
+    std::vector<char> exact(list.batches.size(), 2);  // 2: not asked yet
+    for (bool grown = true; grown && !dirty.empty();) {
+        grown = false;
+        if (dirty.size() > 64) {
+            PixelRect all = dirty[0];
+            for (const PixelRect& r : dirty)
+                all = {std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1), std::max(all.y1, r.y1)};
+            dirty.assign(1, all);
+        }
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t a = 0; a < dirty.size() && !merged; ++a)
+                for (std::size_t b = a + 1; b < dirty.size() && !merged; ++b)
+                    if (dirty[a].Meets(dirty[b])) {
+                        const PixelRect& o = dirty[b];
+                        dirty[a] = {std::min(dirty[a].x0, o.x0), std::min(dirty[a].y0, o.y0), std::max(dirty[a].x1, o.x1),
+                                    std::max(dirty[a].y1, o.y1)};
+                        dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(b));
+                        merged = true;
+                    }
+        }
+        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+            const PixelRect& bb = bounds_[i];
+            if (bb.Empty()) continue;
+            for (PixelRect& r : dirty) {
+                if (!r.Meets(bb) || r.Holds(bb)) continue;
+                if (exact[i] == 2) exact[i] = backend_->ClipExact(list.batches[i]) ? 1 : 0;
+                if (exact[i] == 1) break;
+                r = {std::min(r.x0, bb.x0), std::min(r.y0, bb.y0), std::max(r.x1, bb.x1), std::max(r.y1, bb.y1)};
+                grown = true;
+            }
+        }
+    }
+    return dirty;
+}
+
 void HeadlessRenderer::Draw(const RenderList& list) {
     if (list.width > 0 && list.height > 0 && (list.width != width_ || list.height != height_)) {
         Destroy();
         Create(list.width, list.height);
+        last_.valid = false;
     }
     if (!backend_) return;
-    backend_->Draw(list);
+    const std::vector<PixelRect> regions = DirtyRegions(list);
+    if (regions.size() == 1 && regions[0] == PixelRect{0, 0, width_, height_}) backend_->Draw(list);
+    else backend_->Draw(list, regions, bounds_);
     SDL_RenderFlush(renderer_);
+    pixelsRedrawn_ = 0;
+    for (const PixelRect& r : regions) pixelsRedrawn_ += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+    // Keep what the surface now shows; batches that did not change are already kept.
+    last_.valid = true;
+    last_.width = width_;
+    last_.height = height_;
+    last_.clearColor = list.clearColor;
+    std::vector<DrawnBatch>& next = spare_;
+    next.resize(list.batches.size());
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        if (changed_[i]) next[i].Take(list.batches[i], bounds_[i]);
+        else std::swap(next[i], last_.batches[matched_[i]]), next[i].bounds = bounds_[i];
+    }
+    std::swap(last_.batches, next);
     ++frames_;
 }
 

@@ -23,6 +23,15 @@ struct PictureScratch {
     std::vector<std::uint32_t> rows;
 };
 
+// A rectangle of whole screen pixels [x0, x1) x [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    bool Meets(const PixelRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Holds(const PixelRect& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
+    bool operator==(const PixelRect&) const = default;
+};
+
 // Draws a RenderList with an SDL renderer (software or a window's), caching the textures of
 // glyphs and images it has met.
 class RenderBackend {
@@ -36,6 +45,17 @@ public:
 
     // Clears to the list's colour and draws every batch (no present).
     void Draw(const RenderList& list);
+    // Redraws only the pixels of `regions` (disjoint): each is cleared to the list's colour,
+    // then the batches whose `bounds` meet it are drawn clipped to it, in order. Without a
+    // target surface, draws everything.
+    void Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds);
+    // The screen pixels a batch may touch (inside its clip), empty when it draws nothing.
+    static PixelRect Bounds(const RenderBatch& b, int width, int height);
+    // Whether the batch leaves the same pixels inside any clip rectangle that holds all of
+    // its bounds' pixels inside that clip as without it: fills and pictures blended straight
+    // into the surface do for every clip; the renderer's triangles and scaled copies are only
+    // trusted when the clip does not cut them.
+    bool ClipExact(const RenderBatch& b) const;
     SDL_Renderer* Renderer() const { return renderer_; }
     std::size_t CachedTextures() const { return glyphs_.size() + images_.size() + bitmaps_.size(); }
     void ClearCache();
@@ -53,6 +73,10 @@ private:
     };
     const RenderBitmap& Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height);
     SDL_Texture* Texture(const RenderTexture& t);
+    // One batch, clipped by its own clip and `region` (if any).
+    void DrawBatch(const RenderBatch& b, const PixelRect* region);
+    // Before each draw: drops pictures nobody holds now and then.
+    void Sweep();
     // Drops the textures of pictures that nobody holds any more.
     void DropStaleBitmaps();
     SDL_Renderer* renderer_;
@@ -89,6 +113,11 @@ public:
     // Pixel at (x, y), origin top-left, as 0xRRGGBBAA.
     std::uint32_t PixelAt(int x, int y) const;
     long long FramesDrawn() const { return frames_; }
+    // Redraws only where the list differs from the last one drawn (on by default): the pixels
+    // are the same as a full redraw's.
+    void SetDirtyRegions(bool on) { dirtyRegions_ = on; last_.valid = false; }
+    // Pixels redrawn by the last Draw.
+    long long PixelsRedrawn() const { return pixelsRedrawn_; }
 
 private:
     void Create(int width, int height);
@@ -98,6 +127,37 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     RenderBackend* backend_ = nullptr;
     long long frames_ = 0;
+    // What the surface shows: the last list drawn, batch by batch, with each one's bounds.
+    struct DrawnBatch {
+        RenderTexture::Kind kind = RenderTexture::Kind::None;
+        bool smooth = false;
+        int face = 0, pixelSize = 0;
+        char32_t codepoint = 0;
+        std::string path;
+        const RenderBitmap* bitmap = nullptr;
+        std::uint64_t bitmapId = 0;
+        ClipRect clip;
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;
+        PixelRect bounds;
+        bool Same(const RenderBatch& b) const;
+        void Take(const RenderBatch& b, const PixelRect& r);
+    };
+    struct Drawn {
+        bool valid = false;
+        int width = 0, height = 0;
+        Color clearColor;
+        std::vector<DrawnBatch> batches;
+    };
+    // The regions where `list` differs from what the surface shows.
+    std::vector<PixelRect> DirtyRegions(const RenderList& list);
+    bool dirtyRegions_ = true;
+    Drawn last_;
+    std::vector<PixelRect> bounds_;
+    std::vector<char> changed_;  // by batch: differs from the one the surface shows
+    std::vector<std::size_t> matched_;  // by batch not changed: the one shown it matches
+    std::vector<DrawnBatch> spare_;
+    long long pixelsRedrawn_ = 0;
     struct Attachment;
     Attachment* attachment_ = nullptr;
 };

@@ -1,0 +1,231 @@
+// The headless renderer redraws only where a frame's list differs from the last one drawn:
+// every frame must leave exactly the pixels a full redraw of the same list leaves, whatever
+// comes, goes, moves, fades or is clipped, drawn by the renderer's triangles and copies or
+// blended straight into the surface, and a still frame redraws nothing.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderList.h"
+#include "platform/ui/Label.h"
+#include "tests/platform/ui_test_support.h"
+
+namespace qm {
+namespace {
+
+constexpr int kW = 160, kH = 120;
+
+// A picture with soft edges and every pixel its own colour.
+std::shared_ptr<RenderBitmap> Picture(int width, int height, std::uint32_t seed) {
+    auto p = RenderBitmap::Make(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            const std::uint32_t a = edge ? 0x60u : (x + y) % 7 == 0 ? 0xC0u : 0xFFu;
+            p->pixels[static_cast<std::size_t>(y * width + x)] = a << 24 | ((static_cast<std::uint32_t>(x) * 37u + seed) & 0xFFu) << 16 |
+                                                                ((static_cast<std::uint32_t>(y) * 53u + seed) & 0xFFu) << 8 |
+                                                                ((static_cast<std::uint32_t>(x * y) + seed) & 0xFFu);
+        }
+    p->FindRows();
+    return p;
+}
+
+// A small deterministic source of numbers.
+struct Dice {
+    std::uint32_t state = 12345;
+    std::uint32_t Next() { return state = state * 1664525u + 1013904223u; }
+    float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Next() >> 8) / static_cast<float>(1u << 24); }
+    bool Chance(int percent) { return static_cast<int>(Next() >> 16) % 100 < percent; }
+};
+
+// One thing on the screen; each frame some of them change.
+struct Shape {
+    enum class Kind { Fill, Triangles, Picture, ScaledPicture, SmoothPicture, Image, RotatedImage } kind;
+    float x, y, w, h, alpha;
+    ClipRect clip;
+    bool shown = true;
+    std::shared_ptr<RenderBitmap> picture;
+};
+
+void Add(RenderList& list, const Shape& s, const std::string& image) {
+    if (!s.shown) return;
+    RenderTexture t;
+    const Color tint{1, 1, 1, s.alpha};
+    switch (s.kind) {
+        case Shape::Kind::Fill:
+        case Shape::Kind::Triangles: break;
+        case Shape::Kind::Picture:
+        case Shape::Kind::ScaledPicture:
+        case Shape::Kind::SmoothPicture:
+            t.kind = RenderTexture::Kind::Bitmap;
+            t.bitmap = s.picture;
+            t.smooth = s.kind == Shape::Kind::SmoothPicture;
+            break;
+        case Shape::Kind::Image:
+        case Shape::Kind::RotatedImage:
+            t.kind = RenderTexture::Kind::Image;
+            t.path = image;
+            break;
+    }
+    RenderBatch& b = list.Batch(t, s.clip);
+    const int base = static_cast<int>(b.vertices.size());
+    float w = s.w, h = s.h;
+    if (s.kind == Shape::Kind::Picture) w = static_cast<float>(s.picture->width), h = static_cast<float>(s.picture->height);
+    const Color c = s.kind == Shape::Kind::Fill ? Color{0.9f, 0.3f, 0.2f, s.alpha} : tint;
+    if (s.kind == Shape::Kind::Triangles || s.kind == Shape::Kind::RotatedImage) {
+        // A slanted quad: the renderer's triangles.
+        const Color d = s.kind == Shape::Kind::Triangles ? Color{0.2f, 0.8f, 0.4f, s.alpha} : tint;
+        b.vertices.push_back({s.x, s.y + h, 0, 1, d});
+        b.vertices.push_back({s.x + w * 0.3f, s.y, 0, 0, c});
+        b.vertices.push_back({s.x + w, s.y + h * 0.2f, 1, 0, d});
+        b.vertices.push_back({s.x + w * 0.8f, s.y + h, 1, 1, d});
+    } else {
+        b.vertices.push_back({s.x, s.y + h, 0, 1, c});
+        b.vertices.push_back({s.x, s.y, 0, 0, c});
+        b.vertices.push_back({s.x + w, s.y, 1, 0, c});
+        b.vertices.push_back({s.x + w, s.y + h, 1, 1, c});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+}
+
+struct Canvas {
+    explicit Canvas(bool dirty) : renderer(kW, kH) { renderer.SetDirtyRegions(dirty); }
+    HeadlessRenderer renderer;
+};
+
+// The first pixel where two renderers differ, as text ("" when none).
+std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b) {
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.PixelAt(x, y)) +
+                       " instead of " + std::to_string(b.PixelAt(x, y));
+    return "";
+}
+
+TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
+    const std::string image = (std::filesystem::temp_directory_path() / "qm_dirty_region_image.png").string();
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 9, 7, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        auto* px = static_cast<std::uint32_t*>(s->pixels);
+        for (int i = 0; i < 9 * 7; ++i) px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030507);
+        ASSERT_EQ(IMG_SavePNG(s, image.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    Dice dice;
+    std::vector<Shape> shapes;
+    const Shape::Kind kinds[] = {Shape::Kind::Fill,          Shape::Kind::Triangles, Shape::Kind::Picture, Shape::Kind::ScaledPicture,
+                                 Shape::Kind::SmoothPicture, Shape::Kind::Image,     Shape::Kind::RotatedImage};
+    auto make = [&](Shape::Kind k) {
+        Shape s{k, dice.Range(-20, kW), dice.Range(-20, kH), dice.Range(4, 50), dice.Range(4, 40), dice.Range(0.2f, 1), {}, true, nullptr};
+        if (dice.Chance(40)) s.clip = {dice.Range(0, kW / 2), dice.Range(0, kH / 2), dice.Range(10, kW), dice.Range(10, kH), true};
+        if (k == Shape::Kind::Picture || k == Shape::Kind::ScaledPicture || k == Shape::Kind::SmoothPicture)
+            s.picture = Picture(static_cast<int>(dice.Range(3, 30)), static_cast<int>(dice.Range(3, 30)), dice.Next());
+        if (k == Shape::Kind::Picture && dice.Chance(50)) s.alpha = 1;
+        return s;
+    };
+    for (int i = 0; i < 28; ++i) shapes.push_back(make(kinds[i % 7]));
+    Canvas dirty(true), full(false);
+    ASSERT_TRUE(dirty.renderer.Ok());
+    long long redrawn = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        // Most things stay; some move, fade, change their clip or picture, go or come back,
+        // and now and then one is put in or taken out of the middle of the list.
+        for (Shape& s : shapes) {
+            if (!dice.Chance(12)) continue;
+            switch (dice.Next() % 6) {
+                case 0: s.x += dice.Range(-6, 6), s.y += dice.Range(-0.7f, 0.7f); break;
+                case 1: s.alpha = dice.Range(0, 1); break;
+                case 2: s.shown = !s.shown; break;
+                case 3: s.clip.enabled = !s.clip.enabled; break;
+                case 4:
+                    if (s.picture) s.picture = Picture(s.picture->width, s.picture->height, dice.Next());
+                    break;
+                default: s.w += dice.Range(-2, 2); break;
+            }
+        }
+        if (dice.Chance(10)) shapes.insert(shapes.begin() + static_cast<std::ptrdiff_t>(dice.Next() % shapes.size()), make(kinds[dice.Next() % 7]));
+        if (dice.Chance(10) && shapes.size() > 4) shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(dice.Next() % shapes.size()));
+        RenderList list;
+        list.width = kW;
+        list.height = kH;
+        if (frame == 60) list.clearColor = {0.3f, 0.1f, 0.1f, 1};
+        for (const Shape& s : shapes) Add(list, s, image);
+        dirty.renderer.Draw(list);
+        full.renderer.Draw(list);
+        ASSERT_EQ(Difference(dirty.renderer, full.renderer), "");
+        if (frame > 0) redrawn += dirty.renderer.PixelsRedrawn();
+        EXPECT_EQ(full.renderer.PixelsRedrawn(), kW * kH);
+    }
+    // Only part of the screen changes from frame to frame.
+    EXPECT_LT(redrawn, 119LL * kW * kH * 3 / 4);
+    std::filesystem::remove(image);
+}
+
+}  // namespace
+
+namespace test {
+
+// The real widgets through the frame loop: a renderer that redraws only what changed and one
+// that redraws everything watch the same frames.
+class RenderDirtyRegionUi : public UiTest {};
+
+TEST_F(RenderDirtyRegionUi, WidgetsThatMoveFadeComeAndGoShowAsInAFullRedraw) {
+    HeadlessRenderer dirty(720, 1280), full(720, 1280);
+    full.SetDirtyRegions(false);
+    dirty.Attach();
+    full.Attach();
+    auto sprite = [&](const char* name, GameObject* parent, Vec3 at, float size) {
+        GameObject* o = GameObject::Create(name, parent).Get();
+        o->transform().SetLocalPosition(at);
+        auto* s = o->AddComponent<Sprite>();
+        s->SetSpriteName(name);
+        s->SetDimensions(size, size);
+        return s;
+    };
+    Sprite* mover = sprite("Tile_red", root, {-200, 0, 0}, 80);
+    Sprite* fader = sprite("Tile_blue", root, {100, 200, 0}, 120);
+    Sprite* blinker = sprite("Tile_green", root, {0, -300, 0}, 60);
+    GameObject* panel = PanelObject(root, "Clip", 1);
+    auto* pn = panel->GetComponent<Panel>();
+    pn->SetClipping(Panel::Clipping::SoftClip);
+    pn->SetBaseClipRegion({0, 400, 200, 200});
+    Sprite* clipped = sprite("Tile_yellow", panel, {-120, 400, 0}, 100);
+    GameObject* text = GameObject::Create("Text", root).Get();
+    text->transform().SetLocalPosition({0, -500, 0});
+    auto* label = text->AddComponent<Label>();
+    label->SetOverflow(Label::Overflow::ResizeFreely);
+    label->SetFontSize(32);
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        mover->gameObject().transform().SetLocalPosition({-200.0f + 7.5f * static_cast<float>(frame), 0.3f * static_cast<float>(frame), 0});
+        fader->SetAlpha(0.5f + 0.5f * static_cast<float>(frame % 9) / 8.0f);
+        blinker->gameObject().SetActive(frame % 5 < 3);
+        clipped->gameObject().transform().SetLocalPosition({-180.0f + 10.0f * static_cast<float>(frame), 400, 0});
+        if (frame % 4 == 0) label->SetText("ROUND " + std::to_string(frame / 4));
+        if (frame == 20) mover->gameObject().transform().SetLocalScale({1.3f, 1.3f, 1});
+        Frames(1);
+        ASSERT_EQ(Difference(dirty, full), "");
+        if (frame > 0) {
+            EXPECT_LT(dirty.PixelsRedrawn(), 720LL * 1280 / 2) << "the changing widgets cover a small part";
+        }
+    }
+    // Nothing changes: nothing is redrawn, and the pixels stay.
+    Frames(1);
+    Frames(1);
+    EXPECT_EQ(dirty.PixelsRedrawn(), 0);
+    EXPECT_EQ(Difference(dirty, full), "");
+}
+
+}  // namespace test
+}  // namespace qm
