@@ -109,8 +109,9 @@ struct Walker {
         }
         int best = INT_MIN;
         Widget* own = nullptr;
-        for (Widget* w : obj.GetComponents<Widget>()) {
-            if (!w->Enabled()) continue;
+        for (const auto& c : obj.Components()) {
+            auto* w = dynamic_cast<Widget*>(c.get());
+            if (!w || c->IsDestroyed() || !w->Enabled()) continue;
             if (!own) own = w;
             out.widgets.push_back({w, myPanel, order++, m});
             best = std::max(best, w->Depth());
