@@ -5,13 +5,16 @@
 //   BM_BattleFrameLogic  one Engine::Frame of 1/60 s with nothing drawn (no render target:
 //                        input, updates, timed sequences, tweens, the battle's idle life);
 //   BM_BattleFrameList   the frame's draw list built from the widget trees;
-//   BM_BattleFrameDraw   that list drawn by the software renderer into its surface.
+//   BM_BattleFrameDraw   that list drawn by the software renderer into its surface, again
+//                        (the renderer redraws only what changed: here nothing);
+//   BM_BattleFrameDrawPlaying  the wave's successive frames drawn in turn.
 // A frame drawn headless costs about Logic + List + Draw; the first battle by script must run
 // 20 times faster than game time, i.e. within 0.83 ms a frame on average (test.sh prints the
 // whole battle's ratio).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/BattleScene.h"
 #include "battle/GameManager.h"
@@ -116,6 +119,34 @@ void BM_BattleFrameDraw(benchmark::State& state) {
     Engine::ResetAll();
 }
 BENCHMARK(BM_BattleFrameDraw)->Unit(benchmark::kMicrosecond);
+
+// Two seconds of the wave's frames (their lists kept), drawn one after another over and
+// over: with the renderer's redraw of only what changed (dirty=1) and redrawing everything
+// (dirty=0). An unchanged frame, as above, redraws nothing.
+void BM_BattleFrameDrawPlaying(benchmark::State& state) {
+    if (!IntoTheFirstWave()) {
+        state.SkipWithError("the first wave was not reached");
+        return;
+    }
+    std::vector<RenderList> frames(120);
+    for (RenderList& l : frames) {
+        Engine::Frame(kFrame);
+        UIRuntime::BuildRenderList(l);
+    }
+    HeadlessRenderer renderer(Application::ScreenWidth(), Application::ScreenHeight());
+    renderer.SetDirtyRegions(state.range(0) != 0);
+    std::size_t at = 0;
+    double redrawn = 0;
+    for (auto _ : state) {
+        renderer.Draw(frames[at]);
+        redrawn += static_cast<double>(renderer.PixelsRedrawn());
+        at = (at + 1) % frames.size();
+    }
+    state.counters["redrawn%"] = 100.0 * redrawn / static_cast<double>(state.iterations()) /
+                                 (static_cast<double>(renderer.Width()) * renderer.Height());
+    Engine::ResetAll();
+}
+BENCHMARK(BM_BattleFrameDrawPlaying)->ArgName("dirty")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
