@@ -109,6 +109,16 @@ inline void ResetBattleOverShippedTables() {
     StoreDB::Init();
 }
 
+// Undoes ResetBattleOverShippedTables: the battle's statics and the loaded tables.
+inline void ClearBattleOverShippedTables() {
+    ResetBattle();
+    StoreDB::ResetForTests();
+    EnemyDB::Clear();
+    HeroDB::Reset();
+    WhispData::Reset();
+    StandInCalls::Clear();
+}
+
 // A text picture of the board, top row (row 4) first, seven cells a row separated by blanks.
 // A cell is a colour letter - R Y B P G, H (heart), S (slime), X (brick) - and optionally a
 // mark: a digit 2 to 6 for a power tile of that multiplier, d destructible, l locked,

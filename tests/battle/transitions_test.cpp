@@ -290,12 +290,7 @@ protected:
         ASSERT_GE(LevelManager::LevelNewData->Waves.size(), 2u);
     }
     void TearDown() override {
-        ResetBattle();
-        StoreDB::ResetForTests();
-        EnemyDB::Clear();
-        HeroDB::Reset();
-        WhispData::Reset();
-        StandInCalls::Clear();
+        ClearBattleOverShippedTables();
     }
     static void Frames(int n = 1) { Engine::RunFrames(n, kFrame); }
 

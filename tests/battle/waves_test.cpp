@@ -40,12 +40,7 @@ protected:
         FreshProfile();
     }
     void TearDown() override {
-        ResetBattle();
-        StoreDB::ResetForTests();
-        EnemyDB::Clear();
-        HeroDB::Reset();
-        WhispData::Reset();
-        StandInCalls::Clear();
+        ClearBattleOverShippedTables();
     }
 
     static void Frames(int n = 1) { Engine::RunFrames(n, kFrame); }
