@@ -110,7 +110,7 @@ struct Walker {
         int best = INT_MIN;
         Widget* own = nullptr;
         for (const auto& c : obj.Components()) {
-            auto* w = dynamic_cast<Widget*>(c.get());
+            auto* w = ComponentCast<Widget>(c.get());
             if (!w || c->IsDestroyed() || !w->Enabled()) continue;
             if (!own) own = w;
             out.widgets.push_back({w, myPanel, order++, m});

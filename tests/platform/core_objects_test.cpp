@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
@@ -182,6 +183,49 @@ TEST_F(ObjectsTest, InstantiateDeepCopiesAnObject) {
     EXPECT_EQ(copy->GetComponent<Counter>()->value, 5);
     copy->GetComponent<Counter>()->value = 9;
     EXPECT_EQ(original->GetComponent<Counter>()->value, 5);
+}
+
+
+// Component classes laid out so that the part asked for sits at another address than the
+// component itself, or is missing.
+struct CastFace {
+    virtual ~CastFace() = default;
+    int face = 1;
+};
+struct CastBase : Component {};
+struct CastLeft : CastBase {};
+struct CastRight : CastFace, CastBase {};  // its Component part sits after CastFace's
+struct CastBoth : CastFace, CastLeft {};
+template <int N>
+struct CastMany : CastBase {};
+
+template <int... N>
+void AddMany(std::vector<std::shared_ptr<Component>>& out, std::integer_sequence<int, N...>) {
+    (out.push_back(std::make_shared<CastMany<N>>()), ...);
+}
+
+TEST_F(ObjectsTest, ComponentCastAnswersAsDynamicCastForEveryClassAndAgainFromItsTable) {
+    std::vector<std::shared_ptr<Component>> all{std::make_shared<CastBase>(), std::make_shared<CastLeft>(),
+                                                std::make_shared<CastRight>(), std::make_shared<CastBoth>(),
+                                                std::make_shared<Behaviour>()};
+    // More classes than the table first holds, so it grows while answers are kept.
+    AddMany(all, std::make_integer_sequence<int, 150>{});
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : all) {
+            Component* p = c.get();
+            EXPECT_EQ(ComponentCast<CastBase>(p), dynamic_cast<CastBase*>(p)) << c->TypeName() << " pass " << pass;
+            EXPECT_EQ(ComponentCast<CastLeft>(p), dynamic_cast<CastLeft*>(p)) << c->TypeName() << " pass " << pass;
+            EXPECT_EQ(ComponentCast<CastRight>(p), dynamic_cast<CastRight*>(p)) << c->TypeName() << " pass " << pass;
+            EXPECT_EQ(ComponentCast<CastBoth>(p), dynamic_cast<CastBoth*>(p)) << c->TypeName() << " pass " << pass;
+            EXPECT_EQ(ComponentCast<Behaviour>(p), dynamic_cast<Behaviour*>(p)) << c->TypeName() << " pass " << pass;
+            EXPECT_EQ(ComponentCast<CastMany<149>>(p), dynamic_cast<CastMany<149>*>(p)) << c->TypeName() << " pass " << pass;
+        }
+    // The parts at another address are found there.
+    auto* right = ComponentCast<CastRight>(all[2].get());
+    ASSERT_NE(right, nullptr);
+    EXPECT_NE(static_cast<void*>(right), static_cast<void*>(all[2].get()));
+    EXPECT_EQ(right->face, 1);
+    EXPECT_EQ(ComponentCast<CastBase>(nullptr), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace qm {
+
+// A component as T, or null when it is none: the same answer as dynamic_cast<T*>, found once
+// per component class and remembered. Objects are searched for their components many times
+// a frame (drawing, touch, alpha), and a failing dynamic_cast walks the class tree comparing
+// type names. A class's layout is fixed, so where the T part sits inside an object (or that
+// it has none, or more than one) is the same for every object of that class: the table maps
+// the class's type_info to that offset. The table is per thread, so tests on other threads
+// keep their own.
+template <class T>
+T* ComponentCast(Component* c) {
+    static_assert(std::is_base_of_v<Component, T>);
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        struct Entry {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
+            bool is = false;
+        };
+        // Open addressing, a power of two in size, at most half full.
+        struct Table {
+            std::vector<Entry> slots = std::vector<Entry>(64);
+            std::size_t used = 0;
+        };
+        static thread_local Table table;
+        const std::type_info* type = &typeid(*c);
+        auto home = [](const std::type_info* t, std::size_t size) {
+            return (reinterpret_cast<std::uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull >> 7 & (size - 1);
+        };
+        std::size_t i = home(type, table.slots.size());
+        for (;; i = (i + 1) & (table.slots.size() - 1)) {
+            const Entry& e = table.slots[i];
+            if (e.type == type)
+                return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
+            if (!e.type) break;
+        }
+        T* t = dynamic_cast<T*>(c);
+        if (2 * (table.used + 1) > table.slots.size()) {
+            std::vector<Entry> old(table.slots.size() * 2);
+            old.swap(table.slots);
+            for (const Entry& e : old) {
+                if (!e.type) continue;
+                std::size_t j = home(e.type, table.slots.size());
+                while (table.slots[j].type) j = (j + 1) & (table.slots.size() - 1);
+                table.slots[j] = e;
+            }
+            i = home(type, table.slots.size());
+            while (table.slots[i].type) i = (i + 1) & (table.slots.size() - 1);
+        }
+        Entry& e = table.slots[i];
+        e.type = type;
+        e.is = t != nullptr;
+        e.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0;
+        ++table.used;
+        return t;
+    }
+}
+
+}  // namespace qm
