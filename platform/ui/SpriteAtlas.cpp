@@ -19,13 +19,21 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// The key of a name: itself when it has no capitals (most names), else its lower case in
+// `spare`. Sprites are looked up by name every frame they are drawn.
+std::string_view Key(std::string_view s, std::string& spare) {
+    for (char c : s)
+        if (c >= 'A' && c <= 'Z') return spare = Lower(s);
+    return s;
+}
+
 std::string BaseName(std::string_view path) {
     std::size_t slash = path.find_last_of('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::map<std::string, std::unique_ptr<SpriteAtlas>>& Atlases() {
-    static std::map<std::string, std::unique_ptr<SpriteAtlas>> a;
+std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& Atlases() {
+    static std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> a;
     return a;
 }
 
@@ -78,10 +86,11 @@ void LoadFromResources(SpriteAtlas& atlas) {
 }
 }  // namespace
 
-bool SpriteAtlas::HasSprite(std::string_view sprite) const { return sprites_.count(Lower(sprite)) > 0; }
+bool SpriteAtlas::HasSprite(std::string_view sprite) const { return GetSprite(sprite) != nullptr; }
 
 const SpriteData* SpriteAtlas::GetSprite(std::string_view sprite) const {
-    auto it = sprites_.find(Lower(sprite));
+    std::string spare;
+    auto it = sprites_.find(Key(sprite, spare));
     return it == sprites_.end() ? nullptr : &it->second;
 }
 
@@ -98,12 +107,15 @@ void SpriteAtlas::AddSprite(SpriteData data) {
 }
 
 SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
-    std::string name = BaseName(nameOrPath);
-    if (name.empty()) return nullptr;
-    std::string key = Lower(name);
+    const std::size_t slash = nameOrPath.find_last_of('/');
+    const std::string_view base = slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
+    if (base.empty()) return nullptr;
     auto& all = Atlases();
-    auto it = all.find(key);
+    std::string spare;
+    auto it = all.find(Key(base, spare));
     if (it != all.end()) return it->second.get();
+    std::string name(base);
+    std::string key = Lower(name);
     auto atlas = std::make_unique<SpriteAtlas>(name);
     LoadFromResources(*atlas);
     SpriteAtlas* raw = atlas.get();

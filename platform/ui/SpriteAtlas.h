@@ -38,7 +38,7 @@ public:
 
 private:
     std::string name_;
-    std::map<std::string, SpriteData> sprites_;  // by lower-case name
+    std::map<std::string, SpriteData, std::less<>> sprites_;  // by lower-case name
 };
 
 }  // namespace qm
