@@ -18,6 +18,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Signal.h"
+#include "platform/render/SoftRaster.h"
 #include "platform/render/UIRuntime.h"
 
 namespace qm {
@@ -28,282 +29,12 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::clamp(b, 0, 255));
 }
 
-// Blends pixels of a straight-alpha picture over ARGB8888 ones with an alpha factor, as the
-// renderer blends a copy: colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a).
-// Red and blue (and alpha and green) go through in pairs, each in 16 bits of one word; the
-// division by 255 is exact for every value that occurs.
-void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t mod) {
-    int i = 0;
-#if defined(__SSE2__)
-    // Four pixels at a time, a channel in each 16-bit lane (the same sums as below).
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i modulate = _mm_set1_epi32(static_cast<int>(mod));
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
-    for (; i + 4 <= n; i += 4) {
-        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero));
-        if (clear == 0xFFFF) continue;  // four transparent pixels
-        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));  // one per 32-bit lane
-        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        __m128i aLo = _mm_unpacklo_epi32(a, a), aHi = _mm_unpackhi_epi32(a, a);
-        sp = _mm_or_si128(sp, opaque);  // the result's alpha: a + dst alpha * (1 - a)
-        __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
-        __m128i dLo = _mm_unpacklo_epi8(dp, zero), dHi = _mm_unpackhi_epi8(dp, zero);
-        __m128i lo = div255(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
-        __m128i hi = div255(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; i < n; ++i) {
-        const std::uint32_t sp = s[i], dp = d[i];
-        const std::uint32_t a = ((sp >> 24) * mod + 1 + (((sp >> 24) * mod) >> 8)) >> 8;
-        const std::uint32_t keep = 255 - a;
-        std::uint32_t rb = (sp & 0x00FF00FFu) * a + (dp & 0x00FF00FFu) * keep;
-        std::uint32_t ag = (((sp >> 8) & 0x000000FFu) | 0x00FF0000u) * a + ((dp >> 8) & 0x00FF00FFu) * keep;
-        rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        ag = ((ag + 0x00010001u + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        d[i] = rb | (ag << 8);
-    }
-}
-
 // Sets how a texture is sampled when drawn at another size (only when that changes: the
 // setting may cost the renderer work).
 void Filter(SDL_Texture* t, SDL_ScaleMode mode) {
     SDL_ScaleMode now = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(t, &now) == 0 && now == mode) return;
     SDL_SetTextureScaleMode(t, mode);
-}
-
-[[gnu::noinline]] void BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, int y, Uint8 alphaMod,
-                                    const SDL_Rect* clip) {
-    int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    int x1 = std::min(x + pic.width, dst->w), y1 = std::min(y + pic.height, dst->h);
-    if (clip) {
-        x0 = std::max(x0, clip->x);
-        y0 = std::max(y0, clip->y);
-        x1 = std::min(x1, clip->x + clip->w);
-        y1 = std::min(y1, clip->y + clip->h);
-    }
-    if (x0 >= x1 || y0 >= y1 || alphaMod == 0) return;
-    const bool rows = pic.rows.size() == static_cast<std::size_t>(pic.height) * 4;
-    for (int row = y0; row < y1; ++row) {
-        const std::uint32_t* s = &pic.pixels[static_cast<std::size_t>(row - y) * static_cast<std::size_t>(pic.width)];
-        // Screen column x + c for picture column c (x may be negative: index, never point, before the row).
-        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + row * dst->pitch);
-        // Picture columns [from, to) of this row.
-        int from = x0 - x, to = x1 - x;
-        int opaqueFrom = 0, opaqueTo = 0;
-        if (rows) {
-            const std::int32_t* r = &pic.rows[static_cast<std::size_t>(row - y) * 4];
-            from = std::max(from, r[0]);
-            to = std::min(to, r[1]);
-            if (alphaMod == 255) opaqueFrom = std::clamp(r[2], from, to), opaqueTo = std::clamp(r[3], from, to);
-        }
-        if (from >= to) continue;
-        auto at = [&](int c) { return line + (x + c); };
-        if (opaqueTo > opaqueFrom) {
-            BlendSpan(s + from, at(from), opaqueFrom - from, alphaMod);
-            std::copy(s + opaqueFrom, s + opaqueTo, at(opaqueFrom));
-            BlendSpan(s + opaqueTo, at(opaqueTo), to - opaqueTo, alphaMod);
-        } else {
-            BlendSpan(s + from, at(from), to - from, alphaMod);
-        }
-    }
-}
-
-// x / 255, rounded, for x up to 255 * 255 (as BlendSpan divides).
-inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-// The same for two 16-bit lanes of a word.
-inline std::uint32_t Div255Pair(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
-
-// A row of straight-alpha pixels premultiplied by their alpha.
-void PremultiplyRow(const std::uint32_t* s, std::uint32_t* d, int n) {
-    auto one = [&](int i) {
-        const std::uint32_t p = s[i], a = p >> 24;
-        if (a == 255 || a == 0) {
-            d[i] = a ? p : 0;
-            return;
-        }
-        const std::uint32_t rb = Div255Pair((p & 0x00FF00FFu) * a);
-        const std::uint32_t g = Div255(((p >> 8) & 0xFFu) * a);
-        d[i] = (a << 24) | rb | (g << 8);
-    };
-    int i = 0;
-#if defined(__SSE2__)
-    // Four opaque or transparent pixels at a time (most of a picture).
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i a = _mm_srli_epi32(p, 24);
-        const __m128i clear = _mm_cmpeq_epi32(a, zero);
-        if (_mm_movemask_epi8(_mm_or_si128(clear, _mm_cmpeq_epi32(a, full))) != 0xFFFF) {
-            for (int e = 0; e < 4; ++e) one(i + e);
-            continue;
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_andnot_si128(clear, p));
-    }
-#endif
-    for (; i < n; ++i) one(i);
-}
-
-// Two rows of premultiplied pixels mixed, `w` (0 ... 256) parts of the second.
-void MixRows(const std::uint32_t* x, const std::uint32_t* y, std::uint32_t* out, int n, std::uint32_t w) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i wx = _mm_set1_epi16(static_cast<short>(256 - w)), wy = _mm_set1_epi16(static_cast<short>(w));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
-        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wx),
-                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wy)), 8);
-        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), wx),
-                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wy)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; i < n; ++i) {
-        const std::uint32_t rb = (((x[i] & 0x00FF00FFu) * (256 - w) + (y[i] & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-        const std::uint32_t ag = ((((x[i] >> 8) & 0x00FF00FFu) * (256 - w) + ((y[i] >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-        out[i] = rb | (ag << 8);
-    }
-}
-
-// Output pixels [from, to) of a line: each mixes premultiplied pixels column[i] and the next
-// of `row` by its weights, fades by `mod` and goes over the surface's pixel.
-void MixAndBlend(const std::uint32_t* row, const PictureScratch& k, int from, int to, std::uint32_t* line, std::uint32_t mod) {
-    int i = from;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i fade = _mm_set1_epi16(static_cast<short>(mod));
-    auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
-    auto pixel = [&](int at) {
-        // Both neighbours in eight lanes, times their weights, the halves added.
-        const __m128i p = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + k.column[static_cast<std::size_t>(at)])), zero);
-        const __m128i m = _mm_mullo_epi16(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&k.weight[static_cast<std::size_t>(at) * 8])));
-        return _mm_add_epi16(m, _mm_srli_si128(m, 8));
-    };
-    for (; i + 2 <= to; i += 2) {
-        __m128i src = _mm_srli_epi16(_mm_unpacklo_epi64(pixel(i), pixel(i + 1)), 8);
-        if (mod != 255) src = div255(_mm_mullo_epi16(src, fade));
-        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, zero)) == 0xFFFF) continue;  // two transparent pixels
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, full)) == 0xFFFF) {           // two opaque ones
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(line + i), _mm_packus_epi16(src, zero));
-            continue;
-        }
-        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + i)), zero);
-        const __m128i out = _mm_add_epi16(src, div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(line + i), _mm_packus_epi16(out, zero));
-    }
-#endif
-    for (; i < to; ++i) {
-        const std::uint32_t* p = row + k.column[static_cast<std::size_t>(i)];
-        const std::uint32_t w = k.weight[static_cast<std::size_t>(i) * 8 + 4];
-        std::uint32_t rb = (((p[0] & 0x00FF00FFu) * (256 - w) + (p[1] & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-        std::uint32_t ag = ((((p[0] >> 8) & 0x00FF00FFu) * (256 - w) + ((p[1] >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-        if (mod != 255) rb = Div255Pair(rb * mod), ag = Div255Pair(ag * mod);
-        const std::uint32_t keep = 255 - (ag >> 16);
-        if (keep == 255) continue;  // transparent here
-        const std::uint32_t d = line[i];
-        rb += Div255Pair((d & 0x00FF00FFu) * keep);
-        ag += Div255Pair(((d >> 8) & 0x00FF00FFu) * keep);
-        line[i] = rb | (ag << 8);
-    }
-}
-
-// Blends a picture stretched over the screen rectangle `to`: each pixel whose centre lies in
-// it (as the renderer fills a quad) takes the picture at that point, mixed from the four
-// picture pixels around it in premultiplied colour (no dark fringe where the picture turns
-// transparent), and transparent beyond the picture's edges.
-[[gnu::noinline]] void BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, const SDL_FRect& to, Uint8 alphaMod,
-                                          const SDL_Rect* clip, PictureScratch& k) {
-    if (pic.width <= 0 || pic.height <= 0 || !(to.w > 0) || !(to.h > 0) || alphaMod == 0) return;
-    if (!std::isfinite(to.x) || !std::isfinite(to.y) || !std::isfinite(to.x + to.w) || !std::isfinite(to.y + to.h)) return;
-    if (pic.pixels.size() != static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height)) return;
-    // The first pixel whose centre lies at or after `at`, within the surface.
-    auto edge = [](float at, int size) {
-        return static_cast<int>(std::clamp(std::ceil(at - 0.5f), 0.0f, static_cast<float>(size)));
-    };
-    int x0 = edge(to.x, dst->w), x1 = edge(to.x + to.w, dst->w);
-    int y0 = edge(to.y, dst->h), y1 = edge(to.y + to.h, dst->h);
-    if (clip) {
-        x0 = std::max(x0, clip->x);
-        y0 = std::max(y0, clip->y);
-        x1 = std::min(x1, clip->x + clip->w);
-        y1 = std::min(y1, clip->y + clip->h);
-    }
-    if (x0 >= x1 || y0 >= y1) return;
-    const int w = pic.width, h = pic.height, n = x1 - x0;
-    // Rows are held with a transparent pixel at either end: picture column c at c + 1.
-    // Per output column: its left neighbour there and the two weights, four lanes each.
-    const float kx = static_cast<float>(w) / to.w, ky = static_cast<float>(h) / to.h;
-    k.column.resize(static_cast<std::size_t>(n));
-    k.weight.resize(static_cast<std::size_t>(n) * 8);
-    for (int i = 0; i < n; ++i) {
-        const float u = (static_cast<float>(x0 + i) + 0.5f - to.x) * kx - 0.5f;
-        const float f = std::floor(u);
-        int c = static_cast<int>(f) + 1;
-        int right = static_cast<int>(std::lround((u - f) * 256));
-        if (f < -1) c = 0, right = 0;
-        if (f > static_cast<float>(w - 1)) c = w, right = 256;
-        k.column[static_cast<std::size_t>(i)] = c;
-        std::uint16_t* wt = &k.weight[static_cast<std::size_t>(i) * 8];
-        std::fill(wt, wt + 4, static_cast<std::uint16_t>(256 - right));
-        std::fill(wt + 4, wt + 8, static_cast<std::uint16_t>(right));
-    }
-    const std::size_t stride = static_cast<std::size_t>(w) + 2;
-    k.rows.assign(stride * 3, 0u);
-    std::uint32_t* mixed = &k.rows[stride * 2];
-    int held[2] = {INT_MIN, INT_MIN};
-    auto rowAt = [&](int j, int slot) -> const std::uint32_t* {
-        std::uint32_t* out = &k.rows[stride * static_cast<std::size_t>(slot)];
-        if (held[slot] != j) {
-            held[slot] = j;
-            if (j >= 0 && j < h) PremultiplyRow(&pic.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(w)], out + 1, w);
-            else std::fill(out, out + stride, 0u);
-        }
-        return out;
-    };
-    const bool spans = pic.rows.size() == static_cast<std::size_t>(h) * 4;
-    for (int y = y0; y < y1; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f - to.y) * ky - 0.5f;
-        const float fv = std::floor(v);
-        const int j = static_cast<int>(fv);
-        if (j < -1 || j >= h) continue;
-        const std::uint32_t wy = static_cast<std::uint32_t>(std::clamp(std::lround((v - fv) * 256), 0L, 256L));
-        // The columns that are not transparent in either row, as held.
-        int lo = 1, hi = w + 1;
-        if (spans) {
-            lo = w + 1, hi = 1;
-            for (int r : {j, j + 1})
-                if (r >= 0 && r < h && pic.rows[static_cast<std::size_t>(r) * 4] < pic.rows[static_cast<std::size_t>(r) * 4 + 1]) {
-                    lo = std::min(lo, pic.rows[static_cast<std::size_t>(r) * 4] + 1);
-                    hi = std::max(hi, pic.rows[static_cast<std::size_t>(r) * 4 + 1] + 1);
-                }
-            if (lo >= hi) continue;
-        }
-        // Output columns whose neighbours reach them.
-        int from = 0, to2 = n;
-        while (from < to2 && k.column[static_cast<std::size_t>(from)] + 1 < lo) ++from;
-        while (to2 > from && k.column[static_cast<std::size_t>(to2 - 1)] >= hi) --to2;
-        if (from >= to2) continue;
-        // The row j held in one slot, j + 1 in the other (a row held from the line above stays).
-        const int top = held[0] == j ? 0 : held[1] == j ? 1 : held[0] == j + 1 ? 1 : 0;
-        const std::uint32_t* r0 = rowAt(j, top);
-        const std::uint32_t* r1 = rowAt(j + 1, 1 - top);
-        const int c0 = k.column[static_cast<std::size_t>(from)], c1 = k.column[static_cast<std::size_t>(to2 - 1)] + 2;
-        MixRows(r0 + c0, r1 + c0, mixed + c0, c1 - c0, wy);
-        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch) + x0;
-        MixAndBlend(mixed, k, from, to2, line, alphaMod);
-    }
 }
 }  // namespace
 
@@ -477,37 +208,97 @@ PixelRect RenderBackend::Bounds(const RenderBatch& b, int width, int height) {
     return r;
 }
 
+namespace {
+// The corners of the upright quad of one colour that indices i ... i + 5 draw (bottom-left,
+// top-left, top-right, bottom-right), or null: such a quad is copied or filled in one go.
+const SDL_Vertex* UprightQuad(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts, bool textured) {
+    if (i + 6 > ix.size()) return nullptr;
+    const int q = ix[i];
+    if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 && q >= 0 &&
+          q + 3 < static_cast<int>(verts.size())))
+        return nullptr;
+    const SDL_Vertex* v = &verts[static_cast<std::size_t>(q)];
+    const SDL_Color c = v[0].color;
+    auto same = [&](const SDL_Color& o) { return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a; };
+    const bool upright = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+                         v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y;
+    const bool plainUv = !textured || (v[0].tex_coord.x == v[1].tex_coord.x && v[2].tex_coord.x == v[3].tex_coord.x &&
+                                       v[1].tex_coord.y == v[2].tex_coord.y && v[0].tex_coord.y == v[3].tex_coord.y &&
+                                       v[0].tex_coord.x == 0 && v[2].tex_coord.x == 1 && v[1].tex_coord.y == 0 &&
+                                       v[0].tex_coord.y == 1);
+    if (upright && plainUv && same(v[1].color) && same(v[2].color) && same(v[3].color) && v[2].position.x > v[0].position.x &&
+        v[0].position.y > v[1].position.y)
+        return v;
+    return nullptr;
+}
+
+// How a triangle is drawn.
+enum class Way { Skip, Own, Renderer };
+
+// Triangle i ... i + 2: skipped (no such corners, or a corner nowhere), drawn by SoftRaster
+// when we may (one colour, corners in its reach), else by the renderer.
+Way TriangleWay(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts, bool own) {
+    const SDL_Vertex* v[3];
+    for (int k = 0; k < 3; ++k) {
+        const int at = ix[i + static_cast<std::size_t>(k)];
+        if (at < 0 || at >= static_cast<int>(verts.size())) return Way::Skip;
+        v[k] = &verts[static_cast<std::size_t>(at)];
+        if (!std::isfinite(v[k]->position.x) || !std::isfinite(v[k]->position.y)) return Way::Skip;
+    }
+    if (!own) return Way::Renderer;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (const SDL_Vertex* p : v)
+        if (!SoftRaster::Placeable(p->position.x, p->position.y) || !same(p->color, v[0]->color)) return Way::Renderer;
+    return Way::Own;
+}
+
+void ToVertices(const RenderBatch& b, std::vector<SDL_Vertex>& verts) {
+    verts.resize(b.vertices.size());
+    for (std::size_t i = 0; i < b.vertices.size(); ++i) {
+        const RenderVertex& v = b.vertices[i];
+        verts[i].position = {v.x, v.y};
+        verts[i].tex_coord = {v.u, v.v};
+        verts[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+    }
+}
+
+std::uint32_t Argb(const SDL_Color& c) {
+    return static_cast<std::uint32_t>(c.a) << 24 | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+}  // namespace
+
+bool RenderBackend::Direct(const RenderBatch& b) const {
+    return target_ && b.texture.kind == RenderTexture::Kind::Bitmap && b.texture.bitmap && b.texture.bitmap->width > 0 &&
+           b.texture.bitmap->height > 0;
+}
+
+bool RenderBackend::ScaledFits(float w, float h) const {
+    return w * h <= 4.0f * static_cast<float>(target_->w) * static_cast<float>(target_->h);
+}
+
 bool RenderBackend::ClipExact(const RenderBatch& b) const {
     const bool textured = b.texture.kind != RenderTexture::Kind::None;
-    const bool direct = target_ && b.texture.kind == RenderTexture::Kind::Bitmap && b.texture.bitmap &&
-                        b.texture.bitmap->width > 0 && b.texture.bitmap->height > 0;
-    if (textured && !direct) return false;
-    // Every quad must take a fill or a straight blend (as DrawBatch tells them apart).
+    const bool direct = Direct(b);
+    if (!target_ || (textured && !direct)) return false;
+    // Every quad must take a fill or a straight blend, every triangle our own rasterizer (as
+    // DrawBatch tells them apart).
+    std::vector<SDL_Vertex> verts;
+    ToVertices(b, verts);
     const std::vector<int>& ix = b.indices;
-    if (ix.size() % 6 != 0) return false;
-    for (std::size_t i = 0; i < ix.size(); i += 6) {
-        const int q = ix[i];
-        if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 &&
-              q >= 0 && q + 3 < static_cast<int>(b.vertices.size())))
-            return false;
-        const RenderVertex* v = &b.vertices[static_cast<std::size_t>(q)];
-        auto bytes = [](const Color& c) {
-            return std::array<Uint8, 4>{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-        };
-        const auto c = bytes(v[0].color);
-        if (bytes(v[1].color) != c || bytes(v[2].color) != c || bytes(v[3].color) != c) return false;
-        if (!(v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y && v[0].y == v[3].y && v[2].x > v[0].x && v[0].y > v[1].y))
-            return false;
-        if (!textured) continue;
-        if (!(v[0].u == v[1].u && v[2].u == v[3].u && v[1].v == v[2].v && v[0].v == v[3].v && v[0].u == 0 && v[2].u == 1 &&
-              v[1].v == 0 && v[0].v == 1))
-            return false;
-        if (c[0] != 255 || c[1] != 255 || c[2] != 255) return false;
-        const float w = v[2].x - v[1].x, h = v[0].y - v[1].y;
-        const bool exact = std::fabs(w - static_cast<float>(b.texture.bitmap->width)) < 0.5f &&
-                           std::fabs(h - static_cast<float>(b.texture.bitmap->height)) < 0.5f;
-        if (!exact && !b.texture.smooth && !(w * h <= 4.0f * static_cast<float>(target_->w) * static_cast<float>(target_->h)))
-            return false;
+    for (std::size_t i = 0; i < ix.size();) {
+        if (const SDL_Vertex* v = UprightQuad(ix, i, verts, textured)) {
+            if (textured) {
+                const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
+                const bool exact = std::fabs(w - static_cast<float>(b.texture.bitmap->width)) < 0.5f &&
+                                   std::fabs(h - static_cast<float>(b.texture.bitmap->height)) < 0.5f;
+                if (!exact && !b.texture.smooth && !ScaledFits(w, h)) return false;
+            }
+            i += 6;
+            continue;
+        }
+        if (i + 3 > ix.size()) break;  // a lone index or two draw nothing
+        if (TriangleWay(ix, i, verts, true) == Way::Renderer) return false;
+        i += 3;
     }
     return true;
 }
@@ -516,134 +307,137 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region) {
     std::vector<SDL_Vertex>& verts = verts_;
     std::vector<int>& pending = pending_;
     pending.clear();
-    {
-        if (b.indices.empty()) return;
-        const bool textured = b.texture.kind != RenderTexture::Kind::None;
-        // Pictures blended straight into the surface need no texture unless drawn otherwise.
-        const bool direct = target_ && b.texture.kind == RenderTexture::Kind::Bitmap && b.texture.bitmap &&
-                            b.texture.bitmap->width > 0 && b.texture.bitmap->height > 0;
-        SDL_Texture* tex = nullptr;
-        if (textured && !direct) {
-            tex = Texture(b.texture);
-            if (!tex) return;
+    if (b.indices.empty()) return;
+    const bool textured = b.texture.kind != RenderTexture::Kind::None;
+    // Pictures blended straight into the surface need no texture unless drawn otherwise.
+    const bool direct = Direct(b);
+    // Triangles we may rasterize ourselves, straight into the surface.
+    const bool own = target_ && (!textured || direct);
+    SDL_Texture* tex = nullptr;
+    if (textured && !direct) {
+        tex = Texture(b.texture);
+        if (!tex) return;
+    }
+    auto texture = [&] {
+        if (!tex && textured) tex = Texture(b.texture);
+        return tex;
+    };
+    SDL_Rect clipRect{0, 0, 0, 0};
+    bool clipped = false;
+    if (b.clip.enabled) {
+        SDL_Rect& r = clipRect;
+        r = {static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
+             static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
+        if (r.w <= 0 || r.h <= 0) return;
+        clipped = true;
+    }
+    if (region) {
+        PixelRect r = *region;
+        if (clipped) {
+            r.x0 = std::max(r.x0, clipRect.x), r.y0 = std::max(r.y0, clipRect.y);
+            r.x1 = std::min(r.x1, clipRect.x + clipRect.w), r.y1 = std::min(r.y1, clipRect.y + clipRect.h);
         }
-        auto texture = [&] {
-            if (!tex && textured) tex = Texture(b.texture);
-            return tex;
-        };
-        SDL_Rect clipRect{0, 0, 0, 0};
-        bool clipped = false;
-        if (b.clip.enabled) {
-            SDL_Rect& r = clipRect;
-            r = {static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
-                 static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
-            if (r.w <= 0 || r.h <= 0) return;
-            clipped = true;
-        }
-        if (region) {
-            PixelRect r = *region;
-            if (clipped) {
-                r.x0 = std::max(r.x0, clipRect.x), r.y0 = std::max(r.y0, clipRect.y);
-                r.x1 = std::min(r.x1, clipRect.x + clipRect.w), r.y1 = std::min(r.y1, clipRect.y + clipRect.h);
-            }
-            if (r.Empty()) return;
-            clipRect = {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-            clipped = true;
-        }
-        SDL_RenderSetClipRect(renderer_, clipped ? &clipRect : nullptr);
-        verts.resize(b.vertices.size());
-        for (std::size_t i = 0; i < b.vertices.size(); ++i) {
-            const RenderVertex& v = b.vertices[i];
-            verts[i].position = {v.x, v.y};
-            verts[i].tex_coord = {v.u, v.v};
-            verts[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
-        }
-        auto flush = [&] {
-            if (pending.empty()) return;
-            if (textured && !texture()) {
-                pending.clear();
-                return;
-            }
-            if (SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), pending.data(),
-                                   static_cast<int>(pending.size())) != 0)
-                Log::Warning(std::string("DRAW FAILED: ") + SDL_GetError());
+        if (r.Empty()) return;
+        clipRect = {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+        clipped = true;
+    }
+    SDL_RenderSetClipRect(renderer_, clipped ? &clipRect : nullptr);
+    // The same clip for what goes straight into the surface (the whole surface when none).
+    const PixelRect area = clipped ? PixelRect{clipRect.x, clipRect.y, clipRect.x + clipRect.w, clipRect.y + clipRect.h}
+                                   : PixelRect{0, 0, target_ ? target_->w : 0, target_ ? target_->h : 0};
+    const PixelRect* areaClip = clipped ? &area : nullptr;
+    ToVertices(b, verts);
+    auto flush = [&] {
+        if (pending.empty()) return;
+        if (textured && !texture()) {
             pending.clear();
-        };
-        // Upright quads of one colour take the renderer's fast paths (a copy or a fill);
-        // everything else goes through the triangle path, in order.
-        const std::vector<int>& ix = b.indices;
-        std::size_t i = 0;
-        while (i < ix.size()) {
-            if (i + 6 <= ix.size()) {
-                int q = ix[i];
-                if (ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 &&
-                    q + 3 < static_cast<int>(verts.size())) {
-                    const SDL_Vertex* v = &verts[static_cast<std::size_t>(q)];
-                    const SDL_Color c = v[0].color;
-                    auto same = [&](const SDL_Color& o) { return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a; };
-                    bool upright = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
-                                   v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y;
-                    bool plainUv = !textured || (v[0].tex_coord.x == v[1].tex_coord.x && v[2].tex_coord.x == v[3].tex_coord.x &&
-                                            v[1].tex_coord.y == v[2].tex_coord.y && v[0].tex_coord.y == v[3].tex_coord.y &&
-                                            v[0].tex_coord.x == 0 && v[2].tex_coord.x == 1 && v[1].tex_coord.y == 0 &&
-                                            v[0].tex_coord.y == 1);
-                    if (upright && plainUv && same(v[1].color) && same(v[2].color) && same(v[3].color) &&
-                        v[2].position.x > v[0].position.x && v[0].position.y > v[1].position.y) {
-                        flush();
-                        SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
-                                      v[0].position.y - v[1].position.y};
-                        if (textured) {
-                            const bool exact = b.texture.kind == RenderTexture::Kind::Bitmap &&
-                                               std::fabs(dst.w - static_cast<float>(b.texture.bitmap->width)) < 0.5f &&
-                                               std::fabs(dst.h - static_cast<float>(b.texture.bitmap->height)) < 0.5f;
-                            // A picture made at its screen size is copied pixel for pixel.
-                            SDL_Rect r{static_cast<int>(std::floor(dst.x + 1e-3f)), static_cast<int>(std::floor(dst.y + 1e-3f)),
-                                       exact ? b.texture.bitmap->width : 0, exact ? b.texture.bitmap->height : 0};
-                            if (exact && direct && c.r == 255 && c.g == 255 && c.b == 255) {
-                                // Straight into the surface, after what the renderer has queued.
-                                SDL_RenderFlush(renderer_);
-                                BlendPicture(target_, *b.texture.bitmap, r.x, r.y, c.a, clipped ? &clipRect : nullptr);
-                            } else if (direct && b.texture.smooth && c.r == 255 && c.g == 255 && c.b == 255) {
-                                // A kept picture drawn scaled, filtered straight into the surface.
-                                SDL_RenderFlush(renderer_);
-                                BlendPictureScaled(target_, *b.texture.bitmap, dst, c.a, clipped ? &clipRect : nullptr,
-                                                   scratch_);
-                            } else if (direct && c.r == 255 && c.g == 255 && c.b == 255 &&
-                                       dst.w * dst.h <= 4.0f * static_cast<float>(target_->w) * static_cast<float>(target_->h)) {
-                                // Drawn pixel for pixel at another size: the picture sampled
-                                // once for that size, then blended as one made at it. The
-                                // place and size are the renderer's (cut to whole pixels).
-                                const int w = std::max(static_cast<int>(dst.w), 1), h = std::max(static_cast<int>(dst.h), 1);
-                                SDL_RenderFlush(renderer_);
-                                BlendPicture(target_, Scaled(b.texture.bitmap, w, h), static_cast<int>(dst.x),
-                                             static_cast<int>(dst.y), c.a, clipped ? &clipRect : nullptr);
-                            } else if (SDL_Texture* t = texture()) {
-                                SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-                                SDL_SetTextureAlphaMod(t, c.a);
-                                if (b.texture.kind == RenderTexture::Kind::Bitmap)
-                                    Filter(t, !exact && b.texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-                                if (exact) SDL_RenderCopy(renderer_, t, nullptr, &r);
-                                else SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-                            }
-                        } else {
-                            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                            SDL_RenderFillRectF(renderer_, &dst);
-                        }
-                        i += 6;
-                        continue;
-                    }
-                }
-            }
-            pending.push_back(ix[i]);
-            pending.push_back(ix[i + 1]);
-            pending.push_back(ix[i + 2]);
-            i += 3;
+            return;
         }
+        if (SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), pending.data(),
+                               static_cast<int>(pending.size())) != 0)
+            Log::Warning(std::string("DRAW FAILED: ") + SDL_GetError());
+        pending.clear();
+    };
+    // Before anything goes straight into the surface: what the renderer holds is drawn first.
+    auto straight = [&] {
         flush();
-        if (tex) {
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderFlush(renderer_);
+    };
+    const RenderBitmap* picture = direct ? b.texture.bitmap.get() : nullptr;
+    // Upright quads of one colour take the fast paths (a copy or a fill); everything else
+    // goes through the triangle paths, in order.
+    const std::vector<int>& ix = b.indices;
+    bool skipped = false;
+    for (std::size_t i = 0; i < ix.size();) {
+        if (const SDL_Vertex* v = UprightQuad(ix, i, verts, textured)) {
+            const SDL_Color c = v[0].color;
+            const std::uint32_t color = Argb(c);
+            SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x, v[0].position.y - v[1].position.y};
+            if (textured) {
+                const bool exact = b.texture.kind == RenderTexture::Kind::Bitmap &&
+                                   std::fabs(dst.w - static_cast<float>(b.texture.bitmap->width)) < 0.5f &&
+                                   std::fabs(dst.h - static_cast<float>(b.texture.bitmap->height)) < 0.5f;
+                // A picture made at its screen size is copied pixel for pixel.
+                SDL_Rect r{static_cast<int>(std::floor(dst.x + 1e-3f)), static_cast<int>(std::floor(dst.y + 1e-3f)),
+                           exact ? b.texture.bitmap->width : 0, exact ? b.texture.bitmap->height : 0};
+                if (exact && direct) {
+                    // Straight into the surface, after what the renderer has queued.
+                    straight();
+                    SoftRaster::BlendPicture(target_, *picture, r.x, r.y, color, areaClip);
+                } else if (direct && b.texture.smooth) {
+                    // A kept picture drawn scaled, filtered straight into the surface.
+                    straight();
+                    raster_.BlendPictureScaled(target_, *picture, dst.x, dst.y, dst.w, dst.h, color, areaClip);
+                } else if (direct && ScaledFits(dst.w, dst.h)) {
+                    // Drawn pixel for pixel at another size: the picture sampled once for
+                    // that size, then blended as one made at it. The place and size are the
+                    // renderer's (cut to whole pixels).
+                    const int w = std::max(static_cast<int>(dst.w), 1), h = std::max(static_cast<int>(dst.h), 1);
+                    straight();
+                    SoftRaster::BlendPicture(target_, Scaled(b.texture.bitmap, w, h), static_cast<int>(dst.x),
+                                             static_cast<int>(dst.y), color, areaClip);
+                } else if (SDL_Texture* t = texture()) {
+                    flush();
+                    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(t, c.a);
+                    if (b.texture.kind == RenderTexture::Kind::Bitmap)
+                        Filter(t, !exact && b.texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                    if (exact) SDL_RenderCopy(renderer_, t, nullptr, &r);
+                    else SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+                }
+            } else {
+                flush();
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+            }
+            i += 6;
+            continue;
         }
+        if (i + 3 > ix.size()) break;
+        switch (TriangleWay(ix, i, verts, own)) {
+            case Way::Skip: skipped = true; break;
+            case Way::Renderer:
+                pending.insert(pending.end(), ix.begin() + static_cast<std::ptrdiff_t>(i), ix.begin() + static_cast<std::ptrdiff_t>(i + 3));
+                break;
+            case Way::Own: {
+                straight();
+                SoftRaster::Vertex corner[3];
+                for (int k = 0; k < 3; ++k) {
+                    const SDL_Vertex& v = verts[static_cast<std::size_t>(ix[i + static_cast<std::size_t>(k)])];
+                    corner[k] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+                }
+                const SDL_Color c = verts[static_cast<std::size_t>(ix[i])].color;
+                raster_.Triangle(target_, corner[0], corner[1], corner[2], Argb(c), picture, b.texture.smooth, area);
+                break;
+            }
+        }
+        i += 3;
+    }
+    flush();
+    if (skipped) Log::Warning("TRIANGLES NOT DRAWN: corners missing or not finite");
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
     }
 }
 

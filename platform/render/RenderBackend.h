@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/RenderList.h"
+#include "platform/render/SoftRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,22 +16,6 @@ struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace qm {
-
-// Working storage for pictures blended scaled into a surface, kept between draws.
-struct PictureScratch {
-    std::vector<int> column;
-    std::vector<std::uint16_t> weight;
-    std::vector<std::uint32_t> rows;
-};
-
-// A rectangle of whole screen pixels [x0, x1) x [y0, y1).
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    bool Meets(const PixelRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool Holds(const PixelRect& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
-    bool operator==(const PixelRect&) const = default;
-};
 
 // Draws a RenderList with an SDL renderer (software or a window's), caching the textures of
 // glyphs and images it has met.
@@ -73,6 +58,10 @@ private:
     };
     const RenderBitmap& Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height);
     SDL_Texture* Texture(const RenderTexture& t);
+    // Whether the batch samples a picture that can be blended straight into the surface.
+    bool Direct(const RenderBatch& b) const;
+    // Whether a picture drawn at w x h pixels is sampled for that size (not too large).
+    bool ScaledFits(float w, float h) const;
     // One batch, clipped by its own clip and `region` (if any).
     void DrawBatch(const RenderBatch& b, const PixelRect* region);
     // Before each draw: drops pictures nobody holds now and then.
@@ -89,7 +78,7 @@ private:
     long long draws_ = 0;
     std::vector<int> pending_;
     std::vector<SDL_Vertex> verts_;
-    PictureScratch scratch_;
+    SoftRaster raster_;
 };
 
 // Draws frames into an in-memory surface with SDL's software renderer: no display and no

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +49,13 @@ struct Dice {
 
 // One thing on the screen; each frame some of them change.
 struct Shape {
-    enum class Kind { Fill, Triangles, Picture, ScaledPicture, SmoothPicture, Image, RotatedImage } kind;
+    enum class Kind {
+        Fill, Triangles, Picture, ScaledPicture, SmoothPicture, Image, RotatedImage,
+        Polygon, RotatedPicture, TintedPicture
+    } kind;
     float x, y, w, h, alpha;
     ClipRect clip;
+    bool smooth = false;
     bool shown = true;
     std::shared_ptr<RenderBitmap> picture;
 };
@@ -58,16 +63,19 @@ struct Shape {
 void Add(RenderList& list, const Shape& s, const std::string& image) {
     if (!s.shown) return;
     RenderTexture t;
-    const Color tint{1, 1, 1, s.alpha};
+    const Color tint = s.kind == Shape::Kind::TintedPicture ? Color{0.9f, 0.5f, 0.3f, s.alpha} : Color{1, 1, 1, s.alpha};
     switch (s.kind) {
         case Shape::Kind::Fill:
-        case Shape::Kind::Triangles: break;
+        case Shape::Kind::Triangles:
+        case Shape::Kind::Polygon: break;
         case Shape::Kind::Picture:
         case Shape::Kind::ScaledPicture:
         case Shape::Kind::SmoothPicture:
+        case Shape::Kind::RotatedPicture:
+        case Shape::Kind::TintedPicture:
             t.kind = RenderTexture::Kind::Bitmap;
             t.bitmap = s.picture;
-            t.smooth = s.kind == Shape::Kind::SmoothPicture;
+            t.smooth = s.kind == Shape::Kind::SmoothPicture || s.smooth;
             break;
         case Shape::Kind::Image:
         case Shape::Kind::RotatedImage:
@@ -78,11 +86,14 @@ void Add(RenderList& list, const Shape& s, const std::string& image) {
     RenderBatch& b = list.Batch(t, s.clip);
     const int base = static_cast<int>(b.vertices.size());
     float w = s.w, h = s.h;
-    if (s.kind == Shape::Kind::Picture) w = static_cast<float>(s.picture->width), h = static_cast<float>(s.picture->height);
-    const Color c = s.kind == Shape::Kind::Fill ? Color{0.9f, 0.3f, 0.2f, s.alpha} : tint;
-    if (s.kind == Shape::Kind::Triangles || s.kind == Shape::Kind::RotatedImage) {
-        // A slanted quad: the renderer's triangles.
-        const Color d = s.kind == Shape::Kind::Triangles ? Color{0.2f, 0.8f, 0.4f, s.alpha} : tint;
+    if (s.kind == Shape::Kind::Picture || s.kind == Shape::Kind::TintedPicture)
+        w = static_cast<float>(s.picture->width), h = static_cast<float>(s.picture->height);
+    const bool flat = s.kind == Shape::Kind::Fill || s.kind == Shape::Kind::Polygon;
+    const Color c = flat ? Color{0.9f, 0.3f, 0.2f, s.alpha} : tint;
+    if (s.kind == Shape::Kind::Triangles || s.kind == Shape::Kind::RotatedImage || s.kind == Shape::Kind::Polygon ||
+        s.kind == Shape::Kind::RotatedPicture) {
+        // A slanted quad: triangles (of one colour but for Triangles).
+        const Color d = s.kind == Shape::Kind::Triangles ? Color{0.2f, 0.8f, 0.4f, s.alpha} : c;
         b.vertices.push_back({s.x, s.y + h, 0, 1, d});
         b.vertices.push_back({s.x + w * 0.3f, s.y, 0, 0, c});
         b.vertices.push_back({s.x + w, s.y + h * 0.2f, 1, 0, d});
@@ -123,17 +134,21 @@ TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
     }
     Dice dice;
     std::vector<Shape> shapes;
-    const Shape::Kind kinds[] = {Shape::Kind::Fill,          Shape::Kind::Triangles, Shape::Kind::Picture, Shape::Kind::ScaledPicture,
-                                 Shape::Kind::SmoothPicture, Shape::Kind::Image,     Shape::Kind::RotatedImage};
+    const Shape::Kind kinds[] = {Shape::Kind::Fill,           Shape::Kind::Triangles,     Shape::Kind::Picture,
+                                 Shape::Kind::ScaledPicture,  Shape::Kind::SmoothPicture, Shape::Kind::Image,
+                                 Shape::Kind::RotatedImage,   Shape::Kind::Polygon,       Shape::Kind::RotatedPicture,
+                                 Shape::Kind::TintedPicture};
+    constexpr std::uint32_t kKinds = std::size(kinds);
     auto make = [&](Shape::Kind k) {
-        Shape s{k, dice.Range(-20, kW), dice.Range(-20, kH), dice.Range(4, 50), dice.Range(4, 40), dice.Range(0.2f, 1), {}, true, nullptr};
+        Shape s{k, dice.Range(-20, kW), dice.Range(-20, kH), dice.Range(4, 50), dice.Range(4, 40), dice.Range(0.2f, 1), {}, dice.Chance(50), true, nullptr};
         if (dice.Chance(40)) s.clip = {dice.Range(0, kW / 2), dice.Range(0, kH / 2), dice.Range(10, kW), dice.Range(10, kH), true};
-        if (k == Shape::Kind::Picture || k == Shape::Kind::ScaledPicture || k == Shape::Kind::SmoothPicture)
+        if (k == Shape::Kind::Picture || k == Shape::Kind::ScaledPicture || k == Shape::Kind::SmoothPicture ||
+            k == Shape::Kind::RotatedPicture || k == Shape::Kind::TintedPicture)
             s.picture = Picture(static_cast<int>(dice.Range(3, 30)), static_cast<int>(dice.Range(3, 30)), dice.Next());
         if (k == Shape::Kind::Picture && dice.Chance(50)) s.alpha = 1;
         return s;
     };
-    for (int i = 0; i < 28; ++i) shapes.push_back(make(kinds[i % 7]));
+    for (std::uint32_t i = 0; i < 3 * kKinds; ++i) shapes.push_back(make(kinds[i % kKinds]));
     Canvas dirty(true), full(false);
     ASSERT_TRUE(dirty.renderer.Ok());
     long long redrawn = 0;
@@ -154,7 +169,7 @@ TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
                 default: s.w += dice.Range(-2, 2); break;
             }
         }
-        if (dice.Chance(10)) shapes.insert(shapes.begin() + static_cast<std::ptrdiff_t>(dice.Next() % shapes.size()), make(kinds[dice.Next() % 7]));
+        if (dice.Chance(10)) shapes.insert(shapes.begin() + static_cast<std::ptrdiff_t>(dice.Next() % shapes.size()), make(kinds[dice.Next() % kKinds]));
         if (dice.Chance(10) && shapes.size() > 4) shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(dice.Next() % shapes.size()));
         RenderList list;
         list.width = kW;

@@ -1,0 +1,504 @@
+#include "platform/render/SoftRaster.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/render/RenderList.h"
+
+namespace qm {
+
+namespace {
+// x / 255, rounded, for x up to 255 * 255 (as the blends divide).
+inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+// The same for two 16-bit lanes of a word.
+inline std::uint32_t Div255Pair(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
+std::uint32_t* Line(SDL_Surface* dst, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + static_cast<std::ptrdiff_t>(y) * dst->pitch);
+}
+
+// The clip cut to the surface.
+PixelRect Area(SDL_Surface* dst, const PixelRect* clip) {
+    PixelRect r{0, 0, dst->w, dst->h};
+    if (clip) r = {std::max(r.x0, clip->x0), std::max(r.y0, clip->y0), std::min(r.x1, clip->x1), std::min(r.y1, clip->y1)};
+    return r;
+}
+
+// What a premultiplied pixel is multiplied by (each 0 ... 255) for a colour: blue, green and
+// red by the colour's times its alpha, alpha by its alpha.
+struct Modulate {
+    std::uint32_t b = 255, g = 255, r = 255, a = 255;
+    explicit Modulate(std::uint32_t color) : a(color >> 24) {
+        r = Div255(((color >> 16) & 0xFFu) * a), g = Div255(((color >> 8) & 0xFFu) * a), b = Div255((color & 0xFFu) * a);
+    }
+    bool Plain() const { return a == 255 && r == 255 && g == 255 && b == 255; }
+    // A pixel's red-blue (or alpha-green) pair times the factors.
+    std::uint32_t Rb(std::uint32_t rb) const { return Div255Pair(((rb & 0xFFFFu) * b) | (((rb >> 16) * r) << 16)); }
+    std::uint32_t Ag(std::uint32_t ag) const { return Div255Pair(((ag & 0xFFFFu) * g) | (((ag >> 16) * a) << 16)); }
+};
+
+// One premultiplied pixel, modulated, over a surface pixel (colour = src + dst * (1 - a)).
+inline void OverPremultiplied(std::uint32_t s, std::uint32_t& d, const Modulate& m, bool plain) {
+    std::uint32_t rb = s & 0x00FF00FFu, ag = (s >> 8) & 0x00FF00FFu;
+    if (!plain) rb = m.Rb(rb), ag = m.Ag(ag);
+    const std::uint32_t keep = 255 - (ag >> 16);
+    if (keep == 255) return;  // transparent here
+    rb += Div255Pair((d & 0x00FF00FFu) * keep);
+    ag += Div255Pair(((d >> 8) & 0x00FF00FFu) * keep);
+    d = rb | (ag << 8);
+}
+
+// A straight-alpha pixel premultiplied by its alpha.
+inline std::uint32_t Premultiply(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255 || a == 0) return a ? p : 0;
+    const std::uint32_t rb = Div255Pair((p & 0x00FF00FFu) * a);
+    const std::uint32_t g = Div255(((p >> 8) & 0xFFu) * a);
+    return (a << 24) | rb | (g << 8);
+}
+// A row of straight-alpha pixels premultiplied by their alpha.
+void PremultiplyRow(const std::uint32_t* s, std::uint32_t* d, int n) {
+    auto one = [&](int i) { d[i] = Premultiply(s[i]); };
+    int i = 0;
+#if defined(__SSE2__)
+    // Four opaque or transparent pixels at a time (most of a picture).
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i a = _mm_srli_epi32(p, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero);
+        if (_mm_movemask_epi8(_mm_or_si128(clear, _mm_cmpeq_epi32(a, full))) != 0xFFFF) {
+            for (int e = 0; e < 4; ++e) one(i + e);
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_andnot_si128(clear, p));
+    }
+#endif
+    for (; i < n; ++i) one(i);
+}
+
+// Two rows of premultiplied pixels mixed, `w` (0 ... 256) parts of the second.
+void MixRows(const std::uint32_t* x, const std::uint32_t* y, std::uint32_t* out, int n, std::uint32_t w) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wx = _mm_set1_epi16(static_cast<short>(256 - w)), wy = _mm_set1_epi16(static_cast<short>(w));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wx),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wy)), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), wx),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wy)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t rb = (((x[i] & 0x00FF00FFu) * (256 - w) + (y[i] & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        const std::uint32_t ag = ((((x[i] >> 8) & 0x00FF00FFu) * (256 - w) + ((y[i] >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        out[i] = rb | (ag << 8);
+    }
+}
+
+// Output pixels [from, to) of a line: each mixes premultiplied pixels column[i] and the next
+// of `row` by its weights (`weight`, eight lanes per pixel), is modulated by `m` and goes over
+// the surface's pixel.
+void MixAndBlend(const std::uint32_t* row, const std::vector<int>& column, const std::vector<std::uint16_t>& weight, int from,
+                 int to, std::uint32_t* line, const Modulate& m) {
+    const bool plain = m.Plain();
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i fade = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                                        static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
+                                        static_cast<short>(m.r), static_cast<short>(m.a));
+    auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    auto pixel = [&](int at) {
+        // Both neighbours in eight lanes, times their weights, the halves added.
+        const __m128i p = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column[static_cast<std::size_t>(at)])), zero);
+        const __m128i mul = _mm_mullo_epi16(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weight[static_cast<std::size_t>(at) * 8])));
+        return _mm_add_epi16(mul, _mm_srli_si128(mul, 8));
+    };
+    for (; i + 2 <= to; i += 2) {
+        __m128i src = _mm_srli_epi16(_mm_unpacklo_epi64(pixel(i), pixel(i + 1)), 8);
+        if (!plain) src = div255(_mm_mullo_epi16(src, fade));
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, zero)) == 0xFFFF) continue;  // two transparent pixels
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, full)) == 0xFFFF) {           // two opaque ones
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(line + i), _mm_packus_epi16(src, zero));
+            continue;
+        }
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + i)), zero);
+        const __m128i out = _mm_add_epi16(src, div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(line + i), _mm_packus_epi16(out, zero));
+    }
+#endif
+    for (; i < to; ++i) {
+        const std::uint32_t* p = row + column[static_cast<std::size_t>(i)];
+        const std::uint32_t w = weight[static_cast<std::size_t>(i) * 8 + 4];
+        std::uint32_t rb = (((p[0] & 0x00FF00FFu) * (256 - w) + (p[1] & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        std::uint32_t ag = ((((p[0] >> 8) & 0x00FF00FFu) * (256 - w) + ((p[1] >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        if (!plain) rb = m.Rb(rb), ag = m.Ag(ag);
+        const std::uint32_t keep = 255 - (ag >> 16);
+        if (keep == 255) continue;  // transparent here
+        const std::uint32_t d = line[i];
+        rb += Div255Pair((d & 0x00FF00FFu) * keep);
+        ag += Div255Pair(((d >> 8) & 0x00FF00FFu) * keep);
+        line[i] = rb | (ag << 8);
+    }
+}
+
+}  // namespace
+
+// Straight-alpha pixels over surface ones: a = src alpha * alpha,
+// colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a), each product divided by
+// 255 rounded (Div255). Red and blue (and alpha and green) go through in pairs, each in 16
+// bits of one word; the division by 255 is exact for every value that occurs.
+void SoftRaster::BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t alpha) {
+    const std::uint32_t mod = alpha;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel in each 16-bit lane (the same sums as below).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i modulate = _mm_set1_epi32(static_cast<int>(mod));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
+    for (; i + 4 <= n; i += 4) {
+        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero));
+        if (clear == 0xFFFF) continue;  // four transparent pixels
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));  // one per 32-bit lane
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        __m128i aLo = _mm_unpacklo_epi32(a, a), aHi = _mm_unpackhi_epi32(a, a);
+        sp = _mm_or_si128(sp, opaque);  // the result's alpha: a + dst alpha * (1 - a)
+        __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
+        __m128i dLo = _mm_unpacklo_epi8(dp, zero), dHi = _mm_unpackhi_epi8(dp, zero);
+        __m128i lo = div255(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
+        __m128i hi = div255(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t sp = s[i], dp = d[i];
+        const std::uint32_t a = Div255((sp >> 24) * mod);
+        const std::uint32_t keep = 255 - a;
+        const std::uint32_t rb = (sp & 0x00FF00FFu) * a + (dp & 0x00FF00FFu) * keep;
+        const std::uint32_t ag = (((sp >> 8) & 0x000000FFu) | 0x00FF0000u) * a + ((dp >> 8) & 0x00FF00FFu) * keep;
+        d[i] = Div255Pair(rb) | (Div255Pair(ag) << 8);
+    }
+}
+
+// As BlendSpan, the source's colour first multiplied by the colour's (divided by 255
+// rounded), its alpha by the colour's alpha.
+void SoftRaster::BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color) {
+    const std::uint32_t mod = color >> 24, tr = (color >> 16) & 0xFFu, tg = (color >> 8) & 0xFFu, tb = color & 0xFFu;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i modulate = _mm_set1_epi32(static_cast<int>(mod));
+    const __m128i full32 = _mm_set1_epi32(255);
+    const __m128i tint = _mm_setr_epi16(static_cast<short>(tb), static_cast<short>(tg), static_cast<short>(tr), 255,
+                                        static_cast<short>(tb), static_cast<short>(tg), static_cast<short>(tr), 255);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
+    for (; i + 4 <= n; i += 4) {
+        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero));
+        if (clear == 0xFFFF) continue;  // four transparent pixels
+        if (mod == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), full32)) == 0xFFFF) {
+            // Four opaque pixels, not faded: the tinted colour itself (a = 255).
+            const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sp, zero), tint));
+            const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sp, zero), tint));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+            continue;
+        }
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        __m128i aLo = _mm_unpacklo_epi32(a, a), aHi = _mm_unpackhi_epi32(a, a);
+        sp = _mm_or_si128(sp, opaque);
+        __m128i sLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sp, zero), tint));
+        __m128i sHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sp, zero), tint));
+        __m128i dLo = _mm_unpacklo_epi8(dp, zero), dHi = _mm_unpackhi_epi8(dp, zero);
+        __m128i lo = div255(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
+        __m128i hi = div255(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t sp = s[i], dp = d[i];
+        const std::uint32_t a = Div255((sp >> 24) * mod);
+        const std::uint32_t keep = 255 - a;
+        const std::uint32_t sr = Div255(((sp >> 16) & 0xFFu) * tr), sg = Div255(((sp >> 8) & 0xFFu) * tg), sb = Div255((sp & 0xFFu) * tb);
+        const std::uint32_t rb = ((sr << 16) | sb) * a + (dp & 0x00FF00FFu) * keep;
+        const std::uint32_t ag = (sg | 0x00FF0000u) * a + ((dp >> 8) & 0x00FF00FFu) * keep;
+        d[i] = Div255Pair(rb) | (Div255Pair(ag) << 8);
+    }
+}
+
+void SoftRaster::BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* clip) {
+    const PixelRect area = Area(dst, clip);
+    const int x0 = std::max(x, area.x0), y0 = std::max(y, area.y0);
+    const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(x) + pic.width, area.x1));
+    const int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + pic.height, area.y1));
+    const std::uint32_t alpha = color >> 24;
+    if (x0 >= x1 || y0 >= y1 || alpha == 0) return;
+    if (pic.pixels.size() != static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height)) return;
+    const bool white = (color | 0xFF000000u) == kWhite;
+    const bool rows = pic.rows.size() == static_cast<std::size_t>(pic.height) * 4;
+    for (int row = y0; row < y1; ++row) {
+        const std::uint32_t* s = &pic.pixels[static_cast<std::size_t>(row - y) * static_cast<std::size_t>(pic.width)];
+        // Screen column x + c for picture column c (x may be negative: index, never point, before the row).
+        std::uint32_t* line = Line(dst, row);
+        // Picture columns [from, to) of this row.
+        int from = x0 - x, to = x1 - x;
+        int opaqueFrom = 0, opaqueTo = 0;
+        if (rows) {
+            const std::int32_t* r = &pic.rows[static_cast<std::size_t>(row - y) * 4];
+            from = std::max(from, r[0]);
+            to = std::min(to, r[1]);
+            if (color == kWhite) opaqueFrom = std::clamp(r[2], from, to), opaqueTo = std::clamp(r[3], from, to);
+        }
+        if (from >= to) continue;
+        auto at = [&](int c) { return line + (x + c); };
+        if (!white) {
+            BlendSpanTinted(s + from, at(from), to - from, color);
+        } else if (opaqueTo > opaqueFrom) {
+            BlendSpan(s + from, at(from), opaqueFrom - from, alpha);
+            std::copy(s + opaqueFrom, s + opaqueTo, at(opaqueFrom));
+            BlendSpan(s + opaqueTo, at(opaqueTo), to - opaqueTo, alpha);
+        } else {
+            BlendSpan(s + from, at(from), to - from, alpha);
+        }
+    }
+}
+
+void SoftRaster::BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, float x, float y, float w, float h,
+                                    std::uint32_t color, const PixelRect* clip) {
+    if (pic.width <= 0 || pic.height <= 0 || !(w > 0) || !(h > 0) || (color >> 24) == 0) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(x + w) || !std::isfinite(y + h)) return;
+    if (pic.pixels.size() != static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height)) return;
+    // The first pixel whose centre lies at or after `at`, within the surface.
+    auto edge = [](float at, int size) {
+        return static_cast<int>(std::clamp(std::ceil(at - 0.5f), 0.0f, static_cast<float>(size)));
+    };
+    const PixelRect area = Area(dst, clip);
+    const int x0 = std::max(edge(x, dst->w), area.x0), x1 = std::min(edge(x + w, dst->w), area.x1);
+    const int y0 = std::max(edge(y, dst->h), area.y0), y1 = std::min(edge(y + h, dst->h), area.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int pw = pic.width, ph = pic.height, n = x1 - x0;
+    // Rows are held with a transparent pixel at either end: picture column c at c + 1.
+    // Per output column: its left neighbour there and the two weights, four lanes each.
+    const float kx = static_cast<float>(pw) / w, ky = static_cast<float>(ph) / h;
+    column_.resize(static_cast<std::size_t>(n));
+    weight_.resize(static_cast<std::size_t>(n) * 8);
+    for (int i = 0; i < n; ++i) {
+        const float u = (static_cast<float>(x0 + i) + 0.5f - x) * kx - 0.5f;
+        const float f = std::floor(u);
+        int c = static_cast<int>(f) + 1;
+        int right = static_cast<int>(std::lround((u - f) * 256));
+        if (f < -1) c = 0, right = 0;
+        if (f > static_cast<float>(pw - 1)) c = pw, right = 256;
+        column_[static_cast<std::size_t>(i)] = c;
+        std::uint16_t* wt = &weight_[static_cast<std::size_t>(i) * 8];
+        std::fill(wt, wt + 4, static_cast<std::uint16_t>(256 - right));
+        std::fill(wt + 4, wt + 8, static_cast<std::uint16_t>(right));
+    }
+    const std::size_t stride = static_cast<std::size_t>(pw) + 2;
+    rows_.assign(stride * 3, 0u);
+    std::uint32_t* mixed = &rows_[stride * 2];
+    int held[2] = {INT_MIN, INT_MIN};
+    auto rowAt = [&](int j, int slot) -> const std::uint32_t* {
+        std::uint32_t* out = &rows_[stride * static_cast<std::size_t>(slot)];
+        if (held[slot] != j) {
+            held[slot] = j;
+            if (j >= 0 && j < ph) PremultiplyRow(&pic.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(pw)], out + 1, pw);
+            else std::fill(out, out + stride, 0u);
+        }
+        return out;
+    };
+    const bool spans = pic.rows.size() == static_cast<std::size_t>(ph) * 4;
+    const Modulate m(color);
+    for (int row = y0; row < y1; ++row) {
+        const float v = (static_cast<float>(row) + 0.5f - y) * ky - 0.5f;
+        const float fv = std::floor(v);
+        const int j = static_cast<int>(fv);
+        if (j < -1 || j >= ph) continue;
+        const std::uint32_t wy = static_cast<std::uint32_t>(std::clamp(std::lround((v - fv) * 256), 0L, 256L));
+        // The columns that are not transparent in either row, as held.
+        int lo = 1, hi = pw + 1;
+        if (spans) {
+            lo = pw + 1, hi = 1;
+            for (int r : {j, j + 1})
+                if (r >= 0 && r < ph && pic.rows[static_cast<std::size_t>(r) * 4] < pic.rows[static_cast<std::size_t>(r) * 4 + 1]) {
+                    lo = std::min(lo, pic.rows[static_cast<std::size_t>(r) * 4] + 1);
+                    hi = std::max(hi, pic.rows[static_cast<std::size_t>(r) * 4 + 1] + 1);
+                }
+            if (lo >= hi) continue;
+        }
+        // Output columns whose neighbours reach them.
+        int from = 0, to2 = n;
+        while (from < to2 && column_[static_cast<std::size_t>(from)] + 1 < lo) ++from;
+        while (to2 > from && column_[static_cast<std::size_t>(to2 - 1)] >= hi) --to2;
+        if (from >= to2) continue;
+        // The row j held in one slot, j + 1 in the other (a row held from the line above stays).
+        const int top = held[0] == j ? 0 : held[1] == j ? 1 : held[0] == j + 1 ? 1 : 0;
+        const std::uint32_t* r0 = rowAt(j, top);
+        const std::uint32_t* r1 = rowAt(j + 1, 1 - top);
+        const int c0 = column_[static_cast<std::size_t>(from)], c1 = column_[static_cast<std::size_t>(to2 - 1)] + 2;
+        MixRows(r0 + c0, r1 + c0, mixed + c0, c1 - c0, wy);
+        MixAndBlend(mixed, column_, weight_, from, to2, Line(dst, row) + x0, m);
+    }
+}
+
+namespace {
+// Corners are placed in 1/256 pixel; within this reach every edge sum below is exact in 64 bits.
+constexpr float kReach = 1 << 19;
+constexpr std::int64_t kOne = 256, kHalf = 128;
+
+// a / b rounded down, b > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return q;
+}
+}  // namespace
+
+bool SoftRaster::Placeable(float x, float y) { return std::fabs(x) <= kReach && std::fabs(y) <= kReach; }
+
+void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, const Vertex& c, std::uint32_t color,
+                          const RenderBitmap* picture, bool smooth, const PixelRect& clip) {
+    if (!Placeable(a.x, a.y) || !Placeable(b.x, b.y) || !Placeable(c.x, c.y) || (color >> 24) == 0) return;
+    if (picture && (picture->width <= 0 || picture->height <= 0 ||
+                    picture->pixels.size() != static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height)))
+        return;
+    const PixelRect area = Area(dst, &clip);
+    if (area.Empty()) return;
+    struct Corner {
+        std::int64_t x, y;  // 1/256 pixel
+        const Vertex* v;
+    };
+    auto place = [](const Vertex& v) {
+        return Corner{std::llround(static_cast<double>(v.x) * kOne), std::llround(static_cast<double>(v.y) * kOne), &v};
+    };
+    Corner p[3] = {place(a), place(b), place(c)};
+    const std::int64_t area2 = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    if (area2 == 0) return;  // degenerate
+    if (area2 < 0) std::swap(p[1], p[2]);  // one winding: every edge has the inside on its right (y down)
+    // Edge k runs from corner k to the next: E(q) = dx * (q.y - from.y) - dy * (q.x - from.x) is
+    // positive inside. Fill rule: a pixel centre on an edge (E == 0) is covered only when the
+    // edge is a top edge (level, the inside below) or a left one (the inside to its right going
+    // up): dy < 0, or dy == 0 and dx > 0. An edge shared by two triangles is top-left in one of
+    // them only, and the sums are exact integers, so its pixels go to exactly one.
+    struct Edge {
+        std::int64_t dx, dy, x, y, bias;
+    };
+    Edge e[3];
+    for (int k = 0; k < 3; ++k) {
+        const Corner& from = p[k];
+        const Corner& to = p[(k + 1) % 3];
+        e[k] = {to.x - from.x, to.y - from.y, from.x, from.y, 0};
+        e[k].bias = e[k].dy < 0 || (e[k].dy == 0 && e[k].dx > 0) ? 1 : 0;
+    }
+    const std::int64_t minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
+    // Rows whose centres lie between the corners, within the clip.
+    const int firstRow = static_cast<int>(std::max<std::int64_t>(area.y0, FloorDiv(minY - kHalf + kOne - 1, kOne)));
+    const int lastRow = static_cast<int>(std::min<std::int64_t>(area.y1 - 1, FloorDiv(maxY - kHalf, kOne)));
+    if (firstRow > lastRow) return;
+
+    // The picture's coordinates, in its pixels, as planes over the screen.
+    const int pw = picture ? picture->width : 0, ph = picture ? picture->height : 0;
+    double ax = 0, ay = 0, u0 = 0, v0 = 0, dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
+    if (picture) {
+        ax = static_cast<double>(p[0].x) / kOne, ay = static_cast<double>(p[0].y) / kOne;
+        const double bx = static_cast<double>(p[1].x) / kOne - ax, by = static_cast<double>(p[1].y) / kOne - ay;
+        const double cx = static_cast<double>(p[2].x) / kOne - ax, cy = static_cast<double>(p[2].y) / kOne - ay;
+        const double det = bx * cy - cx * by;
+        u0 = static_cast<double>(p[0].v->u) * pw, v0 = static_cast<double>(p[0].v->v) * ph;
+        const double ub = static_cast<double>(p[1].v->u) * pw - u0, uc = static_cast<double>(p[2].v->u) * pw - u0;
+        const double vb = static_cast<double>(p[1].v->v) * ph - v0, vc = static_cast<double>(p[2].v->v) * ph - v0;
+        dudx = (ub * cy - uc * by) / det, dudy = (uc * bx - ub * cx) / det;
+        dvdx = (vb * cy - vc * by) / det, dvdy = (vc * bx - vb * cx) / det;
+        for (double g : {u0, v0, dudx, dudy, dvdx, dvdy})
+            if (!std::isfinite(g) || std::fabs(g) > 1e12) return;
+    }
+    const std::uint32_t alpha = color >> 24;
+    const bool white = (color | 0xFF000000u) == kWhite;
+    const Modulate m(color);
+    span_.resize(static_cast<std::size_t>(area.x1 - area.x0));
+    int filled = 0;  // flat: the first pixels of span_ hold the colour, opaque
+    const double wMax = pw - 1, hMax = ph - 1;
+
+    for (int row = firstRow; row <= lastRow; ++row) {
+        // Columns X whose centre passes every edge: w0 + s * X > 0, solved exactly.
+        const std::int64_t cy = static_cast<std::int64_t>(row) * kOne + kHalf;
+        std::int64_t lo = area.x0, hi = area.x1;
+        for (const Edge& g : e) {
+            const std::int64_t w0 = g.dx * (cy - g.y) - g.dy * (kHalf - g.x) + g.bias, s = -kOne * g.dy;
+            if (s > 0) lo = std::max(lo, FloorDiv(-w0, s) + 1);
+            else if (s < 0) hi = std::min(hi, -FloorDiv(-w0, -s));
+            else if (w0 <= 0) hi = lo;
+        }
+        if (lo >= hi) continue;
+        const int from = static_cast<int>(lo), n = static_cast<int>(hi - lo);
+        std::uint32_t* line = Line(dst, row) + from;
+        if (!picture) {
+            if (alpha == 255) std::fill(line, line + n, color);
+            else {
+                if (n > filled) std::fill(span_.begin() + filled, span_.begin() + n, color | 0xFF000000u), filled = n;
+                BlendSpan(span_.data(), line, n, alpha);
+            }
+            continue;
+        }
+        // The picture at the span's first centre, then a step a pixel.
+        const double u = u0 + dudx * (from + 0.5 - ax) + dudy * (row + 0.5 - ay);
+        const double v = v0 + dvdx * (from + 0.5 - ax) + dvdy * (row + 0.5 - ay);
+        std::uint32_t* out = span_.data();
+        const std::uint32_t* px = picture->pixels.data();
+        if (!smooth) {
+            // Nearest: pixel floor(u), floor(v), clamped to the picture.
+            for (int i = 0; i < n; ++i) {
+                const int tx = static_cast<int>(std::clamp(u + dudx * i, 0.0, wMax));
+                const int ty = static_cast<int>(std::clamp(v + dvdx * i, 0.0, hMax));
+                out[i] = px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(tx)];
+            }
+            if (white) BlendSpan(out, line, n, alpha);
+            else BlendSpanTinted(out, line, n, color);
+            continue;
+        }
+        // Bilinear around (u - 0.5, v - 0.5), the edges clamped, in premultiplied colour.
+        for (int i = 0; i < n; ++i) {
+            const double su = std::clamp(u + dudx * i - 0.5, 0.0, wMax), sv = std::clamp(v + dvdx * i - 0.5, 0.0, hMax);
+            const int x0 = static_cast<int>(su), y0 = static_cast<int>(sv);
+            const int x1 = std::min(x0 + 1, pw - 1), y1 = std::min(y0 + 1, ph - 1);
+            const std::uint32_t wx = static_cast<std::uint32_t>((su - x0) * 256 + 0.5), wy = static_cast<std::uint32_t>((sv - y0) * 256 + 0.5);
+            const std::uint32_t* r0 = px + static_cast<std::size_t>(y0) * static_cast<std::size_t>(pw);
+            const std::uint32_t* r1 = px + static_cast<std::size_t>(y1) * static_cast<std::size_t>(pw);
+            auto mix = [](std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+                const std::uint32_t rb = (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+                const std::uint32_t ag = ((((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+                return rb | (ag << 8);
+            };
+            out[i] = mix(mix(Premultiply(r0[x0]), Premultiply(r0[x1]), wx), mix(Premultiply(r1[x0]), Premultiply(r1[x1]), wx), wy);
+        }
+        const bool plain = m.Plain();
+        for (int i = 0; i < n; ++i) OverPremultiplied(out[i], line[i], m, plain);
+    }
+}
+
+}  // namespace qm

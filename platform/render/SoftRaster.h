@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace qm {
+
+struct RenderBitmap;
+
+// A rectangle of whole screen pixels [x0, x1) x [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    bool Meets(const PixelRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Holds(const PixelRect& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Draws straight into an ARGB8888 surface of our own, on the CPU: pictures blended upright
+// (pixel for pixel, resampled or filtered) and triangles of one colour, flat or sampling a
+// picture. Every drawing changes only the pixels inside the clip it is given (and the
+// surface), and the same input always leaves the same pixels. Colours are ARGB bytes
+// (0xAARRGGBB) that modulate the picture: its colour times the colour's, its alpha times
+// the colour's alpha; pictures are straight alpha. Everything is blended as
+// colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a).
+class SoftRaster {
+public:
+    static constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+
+    struct Vertex {
+        float x = 0, y = 0;  // screen pixels
+        float u = 0, v = 0;  // picture coordinates 0 ... 1
+    };
+
+    // Whether a vertex lies where Triangle draws it exactly: finite, and within a million
+    // pixels or so of the screen (farther ones are left to the caller).
+    static bool Placeable(float x, float y);
+    // Triangle abc (either winding) in `color`, sampling `picture` when given (nearest, or
+    // bilinear in premultiplied colour when `smooth`), inside `clip`. A pixel is covered when
+    // its centre lies inside; a centre on an edge belongs to the triangle when the edge is a
+    // top or a left one, so triangles that share an edge never both cover a pixel. Vertices
+    // that are not placeable, degenerate triangles and pictures without pixels draw nothing.
+    void Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, const Vertex& c, std::uint32_t color,
+                  const RenderBitmap* picture, bool smooth, const PixelRect& clip);
+    // `pic` pixel for pixel with its top-left corner at (x, y).
+    static void BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* clip);
+    // `pic` stretched over the screen rectangle (x, y, w, h): each pixel whose centre lies in
+    // it takes the picture at that point, mixed from the four picture pixels around it in
+    // premultiplied colour, transparent beyond the picture's edges.
+    void BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, float x, float y, float w, float h,
+                            std::uint32_t color, const PixelRect* clip);
+    // n straight-alpha pixels over surface ones, their alpha times `alpha` (0 ... 255).
+    static void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t alpha);
+    // The same, modulated by `color`; for white the same as BlendSpan with its alpha.
+    static void BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color);
+
+private:
+    // Working storage, kept between draws.
+    std::vector<int> column_;
+    std::vector<std::uint16_t> weight_;
+    std::vector<std::uint32_t> rows_;
+    std::vector<std::uint32_t> span_;
+};
+
+}  // namespace qm
