@@ -179,10 +179,17 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
 }
 
 PixelRect RenderBackend::Bounds(const RenderBatch& b, int width, int height) {
+    if (b.indices.empty() || b.vertices.empty()) return PixelRect{};
+    return Bounds(b.vertices.data(), b.vertices.size(), b.clip, width, height);
+}
+
+PixelRect RenderBackend::Bounds(const RenderVertex* vertices, std::size_t count, const ClipRect& clip, int width,
+                                int height) {
     PixelRect r;
-    if (b.indices.empty() || b.vertices.empty()) return r;
-    float minX = b.vertices[0].x, maxX = minX, minY = b.vertices[0].y, maxY = minY;
-    for (const RenderVertex& v : b.vertices) {
+    if (count == 0) return r;
+    float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
+    for (std::size_t i = 0; i < count; ++i) {
+        const RenderVertex& v = vertices[i];
         minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
         minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
     }
@@ -197,9 +204,9 @@ PixelRect RenderBackend::Bounds(const RenderBatch& b, int width, int height) {
     }
     r.x0 = std::max(r.x0, 0), r.y0 = std::max(r.y0, 0);
     r.x1 = std::min(r.x1, width), r.y1 = std::min(r.y1, height);
-    if (b.clip.enabled) {
-        const int cx = static_cast<int>(std::floor(b.clip.x)), cy = static_cast<int>(std::floor(b.clip.y));
-        const int cw = static_cast<int>(std::ceil(b.clip.w)), ch = static_cast<int>(std::ceil(b.clip.h));
+    if (clip.enabled) {
+        const int cx = static_cast<int>(std::floor(clip.x)), cy = static_cast<int>(std::floor(clip.y));
+        const int cw = static_cast<int>(std::ceil(clip.w)), ch = static_cast<int>(std::ceil(clip.h));
         if (cw <= 0 || ch <= 0) return PixelRect{};
         r.x0 = std::max(r.x0, cx), r.y0 = std::max(r.y0, cy);
         r.x1 = std::min(r.x1, cx + cw), r.y1 = std::min(r.y1, cy + ch);
@@ -478,14 +485,17 @@ void HeadlessRenderer::Destroy() {
     surface_ = nullptr;
 }
 
-bool HeadlessRenderer::DrawnBatch::Same(const RenderBatch& b) const {
-    const RenderTexture& t = b.texture;
+bool HeadlessRenderer::DrawnBatch::SameTexture(const RenderBatch& b) const {
     // A picture is never changed once handed out, so its id tells it (pictures made without
     // an id are never taken as the same).
+    const RenderTexture& t = b.texture;
     const RenderBitmap* pic = t.bitmap.get();
-    if (t.kind != kind || t.smooth != smooth || t.face != face || t.pixelSize != pixelSize || t.codepoint != codepoint ||
-        pic != bitmap || (pic && (pic->id == 0 || pic->id != bitmapId)) || !(b.clip == clip) || t.path != path)
-        return false;
+    return t.kind == kind && t.smooth == smooth && t.face == face && t.pixelSize == pixelSize && t.codepoint == codepoint &&
+           pic == bitmap && (!pic || (pic->id != 0 && pic->id == bitmapId)) && b.clip == clip && t.path == path;
+}
+
+bool HeadlessRenderer::DrawnBatch::Same(const RenderBatch& b) const {
+    if (!SameTexture(b)) return false;
     if (b.vertices.size() != vertices.size() || b.indices.size() != indices.size()) return false;
     // Bit for bit: a vertex that reads the same draws the same.
     return std::memcmp(b.vertices.data(), vertices.data(), vertices.size() * sizeof(RenderVertex)) == 0 &&
@@ -505,6 +515,33 @@ void HeadlessRenderer::DrawnBatch::Take(const RenderBatch& b, const PixelRect& r
     vertices.assign(b.vertices.begin(), b.vertices.end());
     indices.assign(b.indices.begin(), b.indices.end());
     bounds = r;
+}
+
+void HeadlessRenderer::AddChangedQuads(const DrawnBatch& was, const RenderBatch& now, const PixelRect& nowBounds,
+                                       std::vector<PixelRect>& dirty) const {
+    auto add = [&](const PixelRect& r) {
+        if (!r.Empty()) dirty.push_back(r);
+    };
+    // The same picture drawn as the same quads, some of them moved or recoloured: only those
+    // quads' old and new places change. Quads of one batch are drawn in order like batches,
+    // so a pixel outside them meets the same quads in the same order as before.
+    const std::size_t nv = now.vertices.size();
+    bool quads = was.SameTexture(now) && nv == was.vertices.size() && nv % 4 == 0 && now.indices.size() == nv / 4 * 6 &&
+                 std::memcmp(now.indices.data(), was.indices.data(), now.indices.size() * sizeof(int)) == 0;
+    for (std::size_t k = 0; quads && k < now.indices.size(); k += 6) {
+        const int q = static_cast<int>(k / 6 * 4);
+        const int* ix = &now.indices[k];
+        quads = ix[0] == q && ix[1] == q + 1 && ix[2] == q + 2 && ix[3] == q && ix[4] == q + 2 && ix[5] == q + 3;
+    }
+    if (!quads) {
+        add(was.bounds), add(nowBounds);
+        return;
+    }
+    for (std::size_t q = 0; q < nv; q += 4) {
+        if (std::memcmp(&now.vertices[q], &was.vertices[q], 4 * sizeof(RenderVertex)) == 0) continue;
+        add(RenderBackend::Bounds(&was.vertices[q], 4, was.clip, width_, height_));
+        add(RenderBackend::Bounds(&now.vertices[q], 4, now.clip, width_, height_));
+    }
 }
 
 std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
@@ -548,7 +585,7 @@ std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
                 for (std::size_t k = 0; k < skipNew; ++k) add(bounds_[i + k]);
                 i += skipNew;
             } else {
-                add(last_.batches[j].bounds), add(bounds_[i]);
+                AddChangedQuads(last_.batches[j], list.batches[i], bounds_[i], dirty);
                 ++i, ++j;
             }
         }

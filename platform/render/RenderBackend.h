@@ -36,6 +36,8 @@ public:
     void Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds);
     // The screen pixels a batch may touch (inside its clip), empty when it draws nothing.
     static PixelRect Bounds(const RenderBatch& b, int width, int height);
+    // The same for some vertices drawn under `clip`.
+    static PixelRect Bounds(const RenderVertex* vertices, std::size_t count, const ClipRect& clip, int width, int height);
     // Whether the batch leaves the same pixels inside any clip rectangle that holds all of
     // its bounds' pixels inside that clip as without it: fills and pictures blended straight
     // into the surface do for every clip; the renderer's triangles and scaled copies are only
@@ -130,6 +132,8 @@ private:
         std::vector<int> indices;
         PixelRect bounds;
         bool Same(const RenderBatch& b) const;
+        // The same picture (or none) under the same clip; the vertices may differ.
+        bool SameTexture(const RenderBatch& b) const;
         void Take(const RenderBatch& b, const PixelRect& r);
     };
     struct Drawn {
@@ -140,6 +144,10 @@ private:
     };
     // The regions where `list` differs from what the surface shows.
     std::vector<PixelRect> DirtyRegions(const RenderList& list);
+    // Adds where a batch drawn in place of `was` changes the picture: the quads that differ
+    // when both draw the same picture as the same quads, else both batches' bounds.
+    void AddChangedQuads(const DrawnBatch& was, const RenderBatch& now, const PixelRect& nowBounds,
+                         std::vector<PixelRect>& dirty) const;
     bool dirtyRegions_ = true;
     Drawn last_;
     std::vector<PixelRect> bounds_;

@@ -187,6 +187,50 @@ TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
     std::filesystem::remove(image);
 }
 
+
+// Pieces of one picture drawn as one batch (a board of alike tiles): when one piece moves or
+// fades, only its old and new places are redrawn, not the box around all the pieces.
+TEST(RenderDirtyRegion, OnePieceOfABatchThatChangesRedrawsOnlyThatPiece) {
+    auto picture = Picture(12, 12, 77);
+    auto draw = [&](HeadlessRenderer& r, float moverX, float fade) {
+        RenderList list;
+        list.width = kW;
+        list.height = kH;
+        RenderTexture t;
+        t.kind = RenderTexture::Kind::Bitmap;
+        t.bitmap = picture;
+        RenderBatch& b = list.Batch(t, ClipRect{});
+        // Corners of the screen and one piece that moves between them.
+        const float places[][2] = {{2, 2}, {kW - 14.0f, 2}, {2, kH - 14.0f}, {kW - 14.0f, kH - 14.0f}, {moverX, 50}};
+        for (int k = 0; k < 5; ++k) {
+            const float x = places[k][0], y = places[k][1];
+            const Color c{1, 1, 1, k == 3 ? fade : 1.0f};
+            const int base = static_cast<int>(b.vertices.size());
+            b.vertices.push_back({x, y + 12, 0, 1, c});
+            b.vertices.push_back({x, y, 0, 0, c});
+            b.vertices.push_back({x + 12, y, 1, 0, c});
+            b.vertices.push_back({x + 12, y + 12, 1, 1, c});
+            for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+        }
+        r.Draw(list);
+    };
+    Canvas dirty(true), full(false);
+    ASSERT_TRUE(dirty.renderer.Ok());
+    const struct {
+        float moverX, fade;
+    } frames[] = {{40, 1}, {43, 1}, {43.5f, 1}, {43.5f, 0.5f}, {90, 0.25f}, {90, 0.25f}};
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        draw(dirty.renderer, frames[f].moverX, frames[f].fade);
+        draw(full.renderer, frames[f].moverX, frames[f].fade);
+        ASSERT_EQ(Difference(dirty.renderer, full.renderer), "");
+        // A piece with its margins, twice (where it was and where it is), against the box
+        // of the whole batch that is the screen.
+        if (f > 0) EXPECT_LE(dirty.renderer.PixelsRedrawn(), 2LL * (16 + 8) * (16 + 8)) << "only the piece that changed";
+    }
+    EXPECT_EQ(dirty.renderer.PixelsRedrawn(), 0) << "the last frame is the one before";
+}
+
 }  // namespace
 
 namespace test {
