@@ -226,7 +226,9 @@ TEST(RenderDirtyRegion, OnePieceOfABatchThatChangesRedrawsOnlyThatPiece) {
         ASSERT_EQ(Difference(dirty.renderer, full.renderer), "");
         // A piece with its margins, twice (where it was and where it is), against the box
         // of the whole batch that is the screen.
-        if (f > 0) EXPECT_LE(dirty.renderer.PixelsRedrawn(), 2LL * (16 + 8) * (16 + 8)) << "only the piece that changed";
+        if (f > 0) {
+            EXPECT_LE(dirty.renderer.PixelsRedrawn(), 2LL * (16 + 8) * (16 + 8)) << "only the piece that changed";
+        }
     }
     EXPECT_EQ(dirty.renderer.PixelsRedrawn(), 0) << "the last frame is the one before";
 }
