@@ -92,7 +92,9 @@ void Sprite::MakePixelPerfect() {
     if (d && d->width > 0 && d->height > 0) SetDimensions(d->width, d->height);
 }
 
-Color Sprite::PlaceholderColor(const std::string& name) {
+namespace {
+// The look of a name, as PlaceholderColor promises.
+Color ColorOfName(const std::string& name) {
     struct Entry { const char* word; Color c; };
     static const Entry table[] = {
         {"purple", {0.58f, 0.32f, 0.82f}}, {"violet", {0.58f, 0.32f, 0.82f}}, {"yellow", {0.96f, 0.82f, 0.18f}},
@@ -127,6 +129,15 @@ Color Sprite::PlaceholderColor(const std::string& name) {
     Color c{lo + r * span, lo + g * span, lo + b * span, 1};
     if (n.find("dark") != std::string::npos) c = c * 0.6f, c.a = 1;
     return c;
+}
+}  // namespace
+
+Color Sprite::PlaceholderColor(const std::string& name) {
+    // Drawn sprites ask every frame: each name's colour is worked out once.
+    static std::unordered_map<std::string, Color> known;
+    if (auto it = known.find(name); it != known.end()) return it->second;
+    if (known.size() >= 4096) known.clear();
+    return known[name] = ColorOfName(name);
 }
 
 std::string Sprite::ShortName(const std::string& name) {
@@ -310,7 +321,9 @@ void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle&
         return;
     }
     ArtCache& cache = Art();
-    ArtKey key{w, h, ps, st.base, st.tint, st.gradient, st.gradient ? st.gradientTop : Color{},
+    // The tint is the quad's colour, not part of the picture: a colour tween then draws the
+    // same picture each frame instead of painting a new one.
+    ArtKey key{w, h, ps, st.base, Color::White(), st.gradient, st.gradient ? st.gradientTop : Color{},
                st.gradient ? st.gradientBottom : Color{}, st.label, FontLibrary::Generation()};
     const long long frame = Time::FrameCount();
     auto it = cache.entries.find(key);
@@ -337,7 +350,8 @@ void DrawPlaceholder(DrawContext& ctx, Vec2 mn, Vec2 mx, const PlaceholderStyle&
     tex.bitmap = it->second.picture;
     tex.smooth = ps != ctx.PixelScale();
     // The context applies the widget's final alpha.
-    ctx.Quad(mn, {mn.x + pw / ps, mn.y + ph / ps}, Color::White(), Color::White(), tex);
+    const Color tint{st.tint.r, st.tint.g, st.tint.b, 1};
+    ctx.Quad(mn, {mn.x + pw / ps, mn.y + ph / ps}, tint, tint, tex);
 }
 
 void Sprite::Fill(DrawContext& ctx) {

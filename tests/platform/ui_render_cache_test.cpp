@@ -317,6 +317,50 @@ TEST_F(UiRenderCache, ScaleAnimatedWidgetsDrawTheirKeptPictureScaled) {
     }
 }
 
+// Dimming and flashing art (a colour tween) draws the one picture of its look tinted, not a
+// new picture each frame, and shows the tint as a sprite made in that colour does.
+TEST_F(UiRenderCache, ColourTweenedArtDrawsOnePictureTinted) {
+    GameObject* o = GameObject::Create("Dimmed", root).Get();
+    auto* s = o->AddComponent<Sprite>();
+    s->SetSpriteName("Tile_red");
+    s->SetDimensions(100, 100);
+    Frames(1);
+    std::set<std::uint64_t> made;
+    Subscription watch = UIRuntime::AddRenderTarget([&](const RenderList& list) {
+        for (const RenderBatch& b : list.batches)
+            if (b.texture.kind == RenderTexture::Kind::Bitmap && b.texture.bitmap) made.insert(b.texture.bitmap->id);
+    });
+    const Color dim{0.4f, 0.55f, 0.7f, 1};
+    Tweens::To([s] { return s->GetColor(); }, [s](Color c) { s->SetColor(c); }, dim, 20 * static_cast<float>(kUiFrame))
+        ->SetEase(Ease::Linear);
+    Frames(22);
+    watch = {};
+    EXPECT_EQ(made.size(), 1u) << "pictures drawn while the colour moved";
+    const std::vector<std::uint32_t> tweened = Pixels(-60, -60, 60, 60);
+    const Rgb middle = At(0, 0);
+    Destroy(o);
+    GameObject* still = GameObject::Create("Still", root).Get();
+    auto* t = still->AddComponent<Sprite>();
+    t->SetSpriteName("Tile_red");
+    t->SetDimensions(100, 100);
+    t->SetColor(dim);
+    Frames(1);
+    EXPECT_TRUE(Pixels(-60, -60, 60, 60) == tweened) << "as a sprite made in that colour";
+    Frames(1);
+    // The body's red scaled by the tint's red, its blue by the tint's blue.
+    Destroy(still);
+    Frames(1);
+    GameObject* plain = GameObject::Create("Plain", root).Get();
+    auto* u = plain->AddComponent<Sprite>();
+    u->SetSpriteName("Tile_red");
+    u->SetDimensions(100, 100);
+    Frames(1);
+    const Rgb full = At(0, 0);
+    EXPECT_NEAR(middle.r, full.r * 0.4, 2);
+    EXPECT_NEAR(middle.g, full.g * 0.55, 2);
+    EXPECT_NEAR(middle.b, full.b * 0.7, 2);
+}
+
 // The way a window draws: pictures through renderer textures.
 TEST_F(UiRenderCache, RendererTexturesShowPicturesAndLeaveWithTheirWidgets) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
