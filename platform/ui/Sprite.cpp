@@ -67,13 +67,23 @@ std::vector<Color> VerticalColors(const std::vector<Vec2>& pts, float y0, float 
 }
 }  // namespace
 
-void Sprite::SetAtlas(std::string nameOrPath) { atlas_ = std::move(nameOrPath); }
+void Sprite::SetAtlas(std::string nameOrPath) {
+    atlas_ = std::move(nameOrPath);
+    lookup_ = {};
+}
 SpriteAtlas* Sprite::Atlas() const { return atlas_.empty() ? nullptr : SpriteAtlas::Get(atlas_); }
-void Sprite::SetSpriteName(std::string name) { sprite_ = std::move(name); }
+void Sprite::SetSpriteName(std::string name) {
+    sprite_ = std::move(name);
+    lookup_ = {};
+}
 bool Sprite::HasSprite() const { return GetAtlasSprite() != nullptr; }
 const SpriteData* Sprite::GetAtlasSprite() const {
+    // Asked every frame the sprite is drawn: found again only after an atlas changed.
+    if (lookup_.generation != 0 && lookup_.generation == SpriteAtlas::Generation()) return lookup_.data;
     SpriteAtlas* a = Atlas();
-    return a ? a->GetSprite(sprite_) : nullptr;
+    lookup_.data = a ? a->GetSprite(sprite_) : nullptr;
+    lookup_.generation = SpriteAtlas::Generation();
+    return lookup_.data;
 }
 void Sprite::SetFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
 int Sprite::NaturalWidth() const {

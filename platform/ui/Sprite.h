@@ -63,6 +63,12 @@ public:
 private:
     std::string atlas_;
     std::string sprite_;
+    // The atlas entry last found for atlas_ and sprite_, while the atlases are as they were.
+    struct Lookup {
+        unsigned long long generation = 0;  // 0: not looked up
+        const SpriteData* data = nullptr;
+    };
+    mutable Lookup lookup_;
     Type type_ = Type::Simple;
     FillDirection fillDirection_ = FillDirection::Horizontal;
     float fillAmount_ = 1;

@@ -104,6 +104,7 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
 void SpriteAtlas::AddSprite(SpriteData data) {
     std::string key = Lower(data.name);
     sprites_[key] = std::move(data);
+    ++generation_;
 }
 
 SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
@@ -120,6 +121,7 @@ SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
     LoadFromResources(*atlas);
     SpriteAtlas* raw = atlas.get();
     all[key] = std::move(atlas);
+    ++generation_;
     return raw;
 }
 
@@ -130,6 +132,9 @@ SpriteAtlas* SpriteAtlas::Register(std::string_view name, const std::vector<Spri
     return a;
 }
 
-void SpriteAtlas::Reset() { Atlases().clear(); }
+void SpriteAtlas::Reset() {
+    Atlases().clear();
+    ++generation_;
+}
 
 }  // namespace qm

@@ -35,8 +35,12 @@ public:
     static SpriteAtlas* Get(std::string_view nameOrPath);
     static SpriteAtlas* Register(std::string_view name, const std::vector<SpriteData>& sprites);
     static void Reset();
+    // Changes whenever a sprite is added, an atlas is made or the atlases are reset: what
+    // was found before the last change may be stale.
+    static unsigned long long Generation() { return generation_; }
 
 private:
+    static inline unsigned long long generation_ = 1;
     std::string name_;
     std::map<std::string, SpriteData, std::less<>> sprites_;  // by lower-case name
 };

@@ -2,7 +2,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
+
+#include <utility>
 
 namespace qm::test {
 
@@ -46,6 +49,37 @@ TEST_F(UiAtlas, SizesOutsideTheIntegerRangeReadAsZero) {
         EXPECT_EQ(s->height, c.height);
         EXPECT_EQ(s->borderLeft, c.borderLeft);
     }
+}
+
+
+// A sprite asks its atlas for its entry every frame it is drawn and keeps the answer: the
+// answer follows every change of the names and of the atlases, in any order.
+TEST_F(UiAtlas, ASpriteFindsItsEntryAfterEveryChangeOfNamesOrAtlases) {
+    auto entry = [](const char* name, int w, int h) {
+        SpriteData d;
+        d.name = name;
+        d.width = w;
+        d.height = h;
+        return d;
+    };
+    Sprite s;
+    auto natural = [&] { return std::pair{s.NaturalWidth(), s.NaturalHeight()}; };
+    s.SetAtlas("Atlases/Kept");
+    s.SetSpriteName("Tile_Red");
+    EXPECT_EQ(natural(), std::pair(0, 0)) << "nothing registered yet";
+    SpriteAtlas::Register("Kept", {entry("tile_red", 10, 12)});
+    EXPECT_EQ(natural(), std::pair(10, 12)) << "registered after the first look, matched without letter case";
+    SpriteAtlas::Register("Kept", {entry("Tile_red", 14, 16)});
+    EXPECT_EQ(natural(), std::pair(14, 16)) << "replaced";
+    SpriteAtlas::Register("Other", {entry("Tile_red", 20, 22), entry("Tile_blue", 30, 32)});
+    s.SetAtlas("Other");
+    EXPECT_EQ(natural(), std::pair(20, 22)) << "another atlas";
+    s.SetSpriteName("Tile_blue");
+    EXPECT_EQ(natural(), std::pair(30, 32)) << "another name";
+    SpriteAtlas::Reset();
+    EXPECT_EQ(natural(), std::pair(0, 0)) << "atlases gone";
+    SpriteAtlas::Register("Other", {entry("Tile_blue", 40, 42)});
+    EXPECT_EQ(natural(), std::pair(40, 42)) << "made again";
 }
 
 }  // namespace qm::test
