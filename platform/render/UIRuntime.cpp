@@ -88,11 +88,27 @@ struct Walker {
     int rootRank;
     int order = 0;
 
-    // Returns the highest widget depth in the subtree that belongs to panel `panel`.
-    int Walk(GameObject& obj, const Transform::Affine& parent, int panel) {
+    // The alpha that Widget::FinalAlpha and Panel::FinalAlpha take from an object's parents:
+    // the first widget's (or else the panel's) final alpha of the nearest parent with either.
+    static float AlphaAbove(const GameObject& obj) {
+        for (const GameObject* o = obj.Parent(); o; o = o->Parent()) {
+            if (Widget* w = o->GetComponent<Widget>()) return w->FinalAlpha();
+            if (Panel* p = o->GetComponent<Panel>()) return p->FinalAlpha();
+        }
+        return 1;
+    }
+
+    // Returns the highest widget depth in the subtree that belongs to panel `panel`. `above`:
+    // the alpha the object takes from its parents (AlphaAbove), worked out on the way down with
+    // the same products as the widgets' own FinalAlpha.
+    int Walk(GameObject& obj, const Transform::Affine& parent, int panel, float above) {
         Transform::Affine m = parent.Then(obj.transform().LocalAffine());
+        Panel* anyPanel = obj.GetComponent<Panel>();
+        const float panelAlpha = anyPanel ? anyPanel->Alpha() * above : above;
+        Widget* first = obj.GetComponent<Widget>();
+        const float carried = first ? first->Alpha() * panelAlpha : panelAlpha;
         int myPanel = panel;
-        Panel* p = obj.GetComponent<Panel>();
+        Panel* p = anyPanel;
         if (p && !p->Enabled()) p = nullptr;
         if (p || panel < 0) {
             UIPanelEntry e;
@@ -109,16 +125,18 @@ struct Walker {
         }
         int best = INT_MIN;
         Widget* own = nullptr;
+        float ownAlpha = 1;
         for (const auto& c : obj.Components()) {
             auto* w = ComponentCast<Widget>(c.get());
             if (!w || c->IsDestroyed() || !w->Enabled()) continue;
-            if (!own) own = w;
-            out.widgets.push_back({w, myPanel, order++, m});
+            const float alpha = w->Alpha() * panelAlpha;
+            if (!own) own = w, ownAlpha = alpha;
+            out.widgets.push_back({w, myPanel, order++, m, alpha});
             best = std::max(best, w->Depth());
         }
         std::size_t touchIndex = SIZE_MAX;
         BoxCollider2D* col = obj.GetComponent<BoxCollider2D>();
-        if (col && col->Enabled() && !(own && !own->IsVisible())) {
+        if (col && col->Enabled() && !(own && !(ownAlpha > 0.001f))) {  // as Widget::IsVisible
             out.touches.push_back({col, myPanel, 0, order++});
             touchIndex = out.touches.size() - 1;
         }
@@ -126,7 +144,7 @@ struct Walker {
         for (const auto& ch : obj.Children()) {
             if (!ch->ActiveInHierarchy() || ch->IsDestroyRequested()) continue;
             if (ch->GetComponent<UIRoot>()) continue;  // a root of its own
-            int d = Walk(*ch, m, myPanel);
+            int d = Walk(*ch, m, myPanel, carried);
             below = std::max(below, d);
         }
         if (touchIndex != SIZE_MAX) {
@@ -186,7 +204,7 @@ void CollectInto(UIScene& scene, CollectScratch& k) {
         Transform::Affine start = CameraAffine(*r);
         if (GameObject* p = obj.Parent()) start = start.Then(p->transform().LocalToWorld());
         Walker w{scene, r, panelRoot, rank++};
-        w.Walk(obj, start, -1);
+        w.Walk(obj, start, -1, Walker::AlphaAbove(obj));
     }
     // Panels: by root, depth, tree order.
     std::vector<int>& idx = k.idx;
@@ -254,7 +272,7 @@ void UIRuntime::BuildRenderList(RenderList& out) {
         }
     } release{reuse};
     for (const auto& e : scene.widgets) {
-        float alpha = e.widget->FinalAlpha();
+        const float alpha = e.alpha;
         if (alpha <= 0.001f) continue;
         const ClipRect& clip = scene.panels[static_cast<std::size_t>(e.panel)].clip;
         if (clip.enabled && (clip.w <= 0 || clip.h <= 0)) continue;

@@ -30,6 +30,7 @@ struct UIWidgetEntry {
     int panel = 0;                // index into panels
     int order = 0;
     Transform::Affine toScreen;   // local units -> screen pixels (origin top-left)
+    float alpha = 1;              // the widget's final alpha (Widget::FinalAlpha) when collected
 };
 
 struct UITouchEntry {

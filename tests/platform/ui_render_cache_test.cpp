@@ -361,6 +361,50 @@ TEST_F(UiRenderCache, ColourTweenedArtDrawsOnePictureTinted) {
     EXPECT_NEAR(middle.b, full.b * 0.7, 2);
 }
 
+// The alpha a widget is drawn with is worked out on the way down the tree: it must be the
+// widget's own FinalAlpha exactly, through panels (enabled or not), objects without widgets
+// and objects whose first widget is switched off.
+TEST_F(UiRenderCache, CollectedAlphaIsEachWidgetsFinalAlpha) {
+    root->GetComponent<Panel>()->SetAlpha(0.9f);
+    auto sprite = [](GameObject* o, float alpha, bool enabled = true) {
+        auto* s = o->AddComponent<Sprite>();
+        s->SetSpriteName("Tile_red");
+        s->SetDimensions(20, 20);
+        s->SetAlpha(alpha);
+        s->SetEnabled(enabled);
+        return s;
+    };
+    GameObject* a = GameObject::Create("A", root).Get();
+    sprite(a, 0.5f);
+    GameObject* b = GameObject::Create("B", a).Get();  // no widget
+    GameObject* c = GameObject::Create("C", b).Get();
+    sprite(c, 0.8f);
+    c->AddComponent<Panel>()->SetAlpha(0.6f);
+    GameObject* d = GameObject::Create("D", c).Get();
+    auto* label = d->AddComponent<Label>();
+    label->SetText("D");
+    label->SetAlpha(0.9f);
+    GameObject* e = GameObject::Create("E", b).Get();
+    auto* off = e->AddComponent<Panel>();
+    off->SetAlpha(0.3f);
+    off->SetEnabled(false);
+    GameObject* f = GameObject::Create("F", e).Get();
+    sprite(f, 0.25f, false);  // the first widget, switched off
+    sprite(f, 0.7f);
+    GameObject* g = GameObject::Create("G", f).Get();
+    sprite(g, 0.95f);
+    Frames(1);
+    const UIScene scene = UIRuntime::Collect();
+    int seen = 0;
+    for (const UIWidgetEntry& w : scene.widgets) {
+        EXPECT_EQ(w.alpha, w.widget->FinalAlpha()) << w.widget->gameObject().Name();
+        seen += w.widget->gameObject().Name().size() == 1;
+    }
+    EXPECT_EQ(seen, 5) << "A, C, D, F (its enabled sprite) and G";
+    // G takes F's first widget (off) and the panel of E.
+    EXPECT_NEAR(g->GetComponent<Sprite>()->FinalAlpha(), 0.95f * 0.25f * 0.3f * 0.5f * 0.9f, 1e-6f);
+}
+
 // The way a window draws: pictures through renderer textures.
 TEST_F(UiRenderCache, RendererTexturesShowPicturesAndLeaveWithTheirWidgets) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
