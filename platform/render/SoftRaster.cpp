@@ -471,11 +471,23 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
         std::uint32_t* out = span_.data();
         const std::uint32_t* px = picture->pixels.data();
         if (!smooth) {
-            // Nearest: pixel floor(u), floor(v), clamped to the picture.
-            for (int i = 0; i < n; ++i) {
-                const int tx = static_cast<int>(std::clamp(u + dudx * i, 0.0, wMax));
-                const int ty = static_cast<int>(std::clamp(v + dvdx * i, 0.0, hMax));
-                out[i] = px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(tx)];
+            // Nearest: pixel floor(u), floor(v), clamped to the picture; stepped in 1/65536
+            // of a picture pixel where the span's coordinates allow it.
+            const double reach = std::max({std::fabs(u), std::fabs(v), std::fabs(u + dudx * n), std::fabs(v + dvdx * n)});
+            if (reach < 1e9) {
+                std::int64_t fu = static_cast<std::int64_t>(std::floor(u * 65536.0)), fv = static_cast<std::int64_t>(std::floor(v * 65536.0));
+                const std::int64_t su = std::llround(dudx * 65536.0), sv = std::llround(dvdx * 65536.0);
+                const std::int64_t wLast = pw - 1, hLast = ph - 1;
+                for (int i = 0; i < n; ++i, fu += su, fv += sv) {
+                    const std::int64_t tx = std::clamp<std::int64_t>(fu >> 16, 0, wLast), ty = std::clamp<std::int64_t>(fv >> 16, 0, hLast);
+                    out[i] = px[ty * pw + tx];
+                }
+            } else {
+                for (int i = 0; i < n; ++i) {
+                    const int tx = static_cast<int>(std::clamp(u + dudx * i, 0.0, wMax));
+                    const int ty = static_cast<int>(std::clamp(v + dvdx * i, 0.0, hMax));
+                    out[i] = px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(tx)];
+                }
             }
             if (white) BlendSpan(out, line, n, alpha);
             else BlendSpanTinted(out, line, n, color);
