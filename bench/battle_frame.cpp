@@ -7,12 +7,15 @@
 //   BM_BattleFrameList   the frame's draw list built from the widget trees;
 //   BM_BattleFrameDraw   that list drawn by the software renderer into its surface, again
 //                        (the renderer redraws only what changed: here nothing);
-//   BM_BattleFrameDrawPlaying  the wave's successive frames drawn in turn.
+//   BM_BattleFrameDrawPlaying  the wave's successive frames drawn in turn;
+//   BM_BattleFrameDrawTurned   the frame with its pictures turned a little, drawn whole.
 // A frame drawn headless costs about Logic + List + Draw; the first battle by script must run
 // 20 times faster than game time, i.e. within 0.83 ms a frame on average (test.sh prints the
 // whole battle's ratio).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -147,6 +150,46 @@ void BM_BattleFrameDrawPlaying(benchmark::State& state) {
     Engine::ResetAll();
 }
 BENCHMARK(BM_BattleFrameDrawPlaying)->ArgName("dirty")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The wave's frame with every picture quad of up to 256 x 256 pixels (tiles, portraits,
+// icons) turned by a few degrees about its middle, as the board's tiles wobble, all of it
+// drawn each time: the triangle path.
+void BM_BattleFrameDrawTurned(benchmark::State& state) {
+    if (!IntoTheFirstWave()) {
+        state.SkipWithError("the first wave was not reached");
+        return;
+    }
+    RenderList list;
+    UIRuntime::BuildRenderList(list);
+    int turned = 0;
+    for (RenderBatch& b : list.batches) {
+        if (b.texture.kind != RenderTexture::Kind::Bitmap || b.vertices.size() % 4 != 0) continue;
+        for (std::size_t q = 0; q < b.vertices.size(); q += 4, ++turned) {
+            const float angle = (turned % 2 ? 3.0f : -2.0f) * 3.14159265f / 180.0f, c = std::cos(angle), s = std::sin(angle);
+            float mx = 0, my = 0, x0 = b.vertices[q].x, x1 = x0, y0 = b.vertices[q].y, y1 = y0;
+            for (std::size_t k = q; k < q + 4; ++k) {
+                mx += b.vertices[k].x / 4, my += b.vertices[k].y / 4;
+                x0 = std::min(x0, b.vertices[k].x), x1 = std::max(x1, b.vertices[k].x);
+                y0 = std::min(y0, b.vertices[k].y), y1 = std::max(y1, b.vertices[k].y);
+            }
+            if (x1 - x0 > 256 || y1 - y0 > 256) {
+                --turned;
+                continue;
+            }
+            for (std::size_t k = q; k < q + 4; ++k) {
+                RenderVertex& v = b.vertices[k];
+                const float dx = v.x - mx, dy = v.y - my;
+                v.x = mx + dx * c - dy * s, v.y = my + dx * s + dy * c;
+            }
+        }
+    }
+    HeadlessRenderer renderer(Application::ScreenWidth(), Application::ScreenHeight());
+    renderer.SetDirtyRegions(false);
+    for (auto _ : state) renderer.Draw(list);
+    state.counters["quads"] = turned;
+    Engine::ResetAll();
+}
+BENCHMARK(BM_BattleFrameDrawTurned)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -22,7 +22,8 @@ namespace qm {
 class RenderBackend {
 public:
     // `target`: the ARGB8888 surface that a software renderer draws into, if any; pictures
-    // copied pixel for pixel are then blended into it directly.
+    // and triangles of one colour are then drawn into it directly (SoftRaster), after what the
+    // renderer has queued.
     explicit RenderBackend(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~RenderBackend();
     RenderBackend(const RenderBackend&) = delete;
@@ -39,9 +40,10 @@ public:
     // The same for some vertices drawn under `clip`.
     static PixelRect Bounds(const RenderVertex* vertices, std::size_t count, const ClipRect& clip, int width, int height);
     // Whether the batch leaves the same pixels inside any clip rectangle that holds all of
-    // its bounds' pixels inside that clip as without it: fills and pictures blended straight
-    // into the surface do for every clip; the renderer's triangles and scaled copies are only
-    // trusted when the clip does not cut them.
+    // its bounds' pixels inside that clip as without it: fills, pictures blended straight into
+    // the surface and the triangles we draw ourselves (one colour, a picture or none) do for
+    // every clip; the renderer's triangles and copies are only trusted when the clip does not
+    // cut them.
     bool ClipExact(const RenderBatch& b) const;
     SDL_Renderer* Renderer() const { return renderer_; }
     std::size_t CachedTextures() const { return glyphs_.size() + images_.size() + bitmaps_.size(); }

@@ -478,9 +478,17 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
                 std::int64_t fu = static_cast<std::int64_t>(std::floor(u * 65536.0)), fv = static_cast<std::int64_t>(std::floor(v * 65536.0));
                 const std::int64_t su = std::llround(dudx * 65536.0), sv = std::llround(dvdx * 65536.0);
                 const std::int64_t wLast = pw - 1, hLast = ph - 1;
-                for (int i = 0; i < n; ++i, fu += su, fv += sv) {
-                    const std::int64_t tx = std::clamp<std::int64_t>(fu >> 16, 0, wLast), ty = std::clamp<std::int64_t>(fv >> 16, 0, hLast);
-                    out[i] = px[ty * pw + tx];
+                // The steps are even: when both ends of the span lie on the picture, all of it does.
+                const std::int64_t lastU = fu + su * (n - 1), lastV = fv + sv * (n - 1);
+                if (std::min(fu, lastU) >= 0 && (std::max(fu, lastU) >> 16) <= wLast && std::min(fv, lastV) >= 0 &&
+                    (std::max(fv, lastV) >> 16) <= hLast) {
+                    for (int i = 0; i < n; ++i, fu += su, fv += sv) out[i] = px[(fv >> 16) * pw + (fu >> 16)];
+                } else {
+                    for (int i = 0; i < n; ++i, fu += su, fv += sv) {
+                        const std::int64_t tx = std::clamp<std::int64_t>(fu >> 16, 0, wLast);
+                        const std::int64_t ty = std::clamp<std::int64_t>(fv >> 16, 0, hLast);
+                        out[i] = px[ty * pw + tx];
+                    }
                 }
             } else {
                 for (int i = 0; i < n; ++i) {
