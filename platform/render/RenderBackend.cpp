@@ -155,6 +155,53 @@ void RenderBackend::Draw(const RenderList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+namespace {
+// Whether a picture batch alone decides every pixel of `r`: one of its quads copies the
+// picture pixel for pixel, not faded (its colour's alpha full; a tint keeps pixels opaque),
+// over every pixel of `r` with opaque pixels, and its clip leaves all of `r`. Such pixels
+// come out the same whatever lay below them (as DrawBatch draws them).
+bool Covers(const RenderBatch& b, const PixelRect& r) {
+    const RenderBitmap& pic = *b.texture.bitmap;
+    if (pic.rows.size() != static_cast<std::size_t>(pic.height) * 4) return false;
+    if (b.clip.enabled) {
+        const int cx = static_cast<int>(std::floor(b.clip.x)), cy = static_cast<int>(std::floor(b.clip.y));
+        const int cw = static_cast<int>(std::ceil(b.clip.w)), ch = static_cast<int>(std::ceil(b.clip.h));
+        if (!PixelRect{cx, cy, cx + cw, cy + ch}.Holds(r)) return false;
+    }
+    const std::vector<int>& ix = b.indices;
+    for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
+        const int q = ix[i];
+        if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 && q >= 0 &&
+              q + 3 < static_cast<int>(b.vertices.size())))
+            continue;
+        const RenderVertex* v = &b.vertices[static_cast<std::size_t>(q)];
+        const Uint8 c[4] = {Byte(v[0].color.r), Byte(v[0].color.g), Byte(v[0].color.b), Byte(v[0].color.a)};
+        bool same = c[3] == 255;
+        for (int k = 1; k < 4 && same; ++k)
+            same = Byte(v[k].color.r) == c[0] && Byte(v[k].color.g) == c[1] && Byte(v[k].color.b) == c[2] && Byte(v[k].color.a) == 255;
+        if (!same) continue;
+        if (!(v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y && v[0].y == v[3].y && v[2].x > v[0].x && v[0].y > v[1].y))
+            continue;
+        if (!(v[0].u == v[1].u && v[2].u == v[3].u && v[1].v == v[2].v && v[0].v == v[3].v && v[0].u == 0 && v[2].u == 1 &&
+              v[1].v == 0 && v[0].v == 1))
+            continue;
+        const float w = v[2].x - v[1].x, h = v[0].y - v[1].y;
+        if (!(std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f)) continue;
+        const float fx = std::floor(v[1].x + 1e-3f), fy = std::floor(v[1].y + 1e-3f);
+        if (!(std::fabs(fx) < 1e6f && std::fabs(fy) < 1e6f)) continue;
+        const int px = static_cast<int>(fx), py = static_cast<int>(fy);
+        if (r.y0 < py || r.y1 > py + pic.height || r.x0 < px || r.x1 > px + pic.width) continue;
+        bool opaque = true;
+        for (int y = r.y0; y < r.y1 && opaque; ++y) {
+            const std::int32_t* row = &pic.rows[static_cast<std::size_t>(y - py) * 4];
+            opaque = row[2] <= r.x0 - px && r.x1 - px <= row[3];
+        }
+        if (opaque) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds) {
     if (!target_) {
         Draw(list);  // only a surface of our own can be redrawn in parts
@@ -165,14 +212,25 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
     Sweep();
     for (const PixelRect& r : regions) {
         if (r.Empty()) continue;
-        // The clear as the renderer clears: the colour mapped into the surface, opaque. The
-        // surface's own clip is whatever the renderer left there.
-        SDL_RenderFlush(renderer_);
-        SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-        SDL_SetClipRect(target_, nullptr);
-        SDL_FillRect(target_, &area,
-                     SDL_MapRGBA(target_->format, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255));
-        for (std::size_t i = 0; i < list.batches.size(); ++i)
+        // What lies under the last picture that covers the region opaquely never shows.
+        std::size_t first = 0;
+        for (std::size_t i = std::min(list.batches.size(), bounds.size()); i-- > 0;)
+            if (bounds[i].Holds(r) && Direct(list.batches[i]) && Covers(list.batches[i], r)) {
+                first = i + 1;
+                break;
+            }
+        if (first == 0) {
+            // The clear as the renderer clears: the colour mapped into the surface, opaque.
+            // The surface's own clip is whatever the renderer left there.
+            SDL_RenderFlush(renderer_);
+            SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            SDL_SetClipRect(target_, nullptr);
+            SDL_FillRect(target_, &area,
+                         SDL_MapRGBA(target_->format, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255));
+        } else {
+            --first;
+        }
+        for (std::size_t i = first; i < list.batches.size(); ++i)
             if (i < bounds.size() && bounds[i].Meets(r)) DrawBatch(list.batches[i], &r);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

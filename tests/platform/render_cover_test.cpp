@@ -1,0 +1,95 @@
+// Where an opaque picture covers a region that is redrawn, what lies below it is not drawn
+// again: the region must still show exactly what a full redraw shows, whether the picture
+// covers it (opaque, tinted) or only seems to (a hole, a soft edge, faded, cut by its clip,
+// drawn at another size).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderList.h"
+
+namespace qm {
+namespace {
+
+constexpr int kW = 64, kH = 48;
+
+// An opaque 40 x 30 picture of many colours; `hole`: a transparent pixel at (20, 15); `soft`:
+// a half-transparent left column.
+std::shared_ptr<RenderBitmap> Cover(bool hole, bool soft) {
+    auto p = RenderBitmap::Make(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            std::uint32_t a = 0xFF;
+            if (hole && x == 20 && y == 15) a = 0;
+            if (soft && x == 0) a = 0x80;
+            p->pixels[static_cast<std::size_t>(y * 40 + x)] =
+                a << 24 | (static_cast<std::uint32_t>(x) * 6u) << 16 | (static_cast<std::uint32_t>(y) * 8u) << 8 | 0x40u;
+        }
+    p->FindRows();
+    return p;
+}
+
+void Quad(RenderBatch& b, float x, float y, float w, float h, Color c) {
+    const int base = static_cast<int>(b.vertices.size());
+    b.vertices.push_back({x, y + h, 0, 1, c});
+    b.vertices.push_back({x, y, 0, 0, c});
+    b.vertices.push_back({x + w, y, 1, 0, c});
+    b.vertices.push_back({x + w, y + h, 1, 1, c});
+    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+}
+
+std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b) {
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.PixelAt(x, y)) +
+                       " instead of " + std::to_string(b.PixelAt(x, y));
+    return "";
+}
+
+TEST(RenderCover, WhatAPictureCoversIsLeftAndWhatShowsThroughIsRedrawn) {
+    struct Case {
+        const char* name;
+        bool hole, soft;
+        Color color;
+        ClipRect clip;
+        float width;  // drawn width (40: its own)
+    };
+    const Case cases[] = {
+        {"opaque", false, false, {1, 1, 1, 1}, {}, 40},
+        {"tinted", false, false, {0.5f, 0.8f, 0.3f, 1}, {}, 40},
+        {"a hole in the middle", true, false, {1, 1, 1, 1}, {}, 40},
+        {"a soft edge", false, true, {1, 1, 1, 1}, {}, 40},
+        {"faded", false, false, {1, 1, 1, 0.6f}, {}, 40},
+        {"cut by its clip", false, false, {1, 1, 1, 1}, {10, 0, 30, 48, true}, 40},
+        {"drawn wider", false, false, {1, 1, 1, 1}, {}, 44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRenderer dirty(kW, kH), full(kW, kH);
+        full.SetDirtyRegions(false);
+        auto picture = Cover(c.hole, c.soft);
+        // Below the picture a square changes colour every frame; the picture stays.
+        for (int frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            RenderList list;
+            list.width = kW;
+            list.height = kH;
+            const float shade = 0.2f * static_cast<float>(frame + 1);
+            Quad(list.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
+            RenderTexture t;
+            t.kind = RenderTexture::Kind::Bitmap;
+            t.bitmap = picture;
+            Quad(list.Batch(t, c.clip), 4, 4, c.width, 30, c.color);
+            dirty.Draw(list);
+            full.Draw(list);
+            ASSERT_EQ(Difference(dirty, full), "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm
