@@ -56,6 +56,7 @@ void RenderBackend::ClearCache() {
     images_.clear();
     bitmaps_.clear();
     scaled_.clear();
+    tinted_.clear();
     bitmapsAtSweep_ = 0;
 }
 
@@ -72,7 +73,35 @@ void RenderBackend::DropStaleBitmaps() {
         if (it->second.source.expired()) it = scaled_.erase(it);
         else ++it;
     }
+    // Tinted pictures not drawn lately (their pictures may be gone: ids are never reused).
+    for (auto it = tinted_.begin(); it != tinted_.end();) {
+        if (it->second.lastDraw + 60 < draws_) it = tinted_.erase(it);
+        else ++it;
+    }
     bitmapsAtSweep_ = bitmaps_.size() + scaled_.size();
+}
+
+const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint32_t color) {
+    const std::uint32_t rgb = color & 0x00FFFFFFu;
+    if (rgb == 0x00FFFFFFu || picture.id == 0) return nullptr;
+    TintedPicture& kept = tinted_[TintKey{picture.id, rgb}];
+    if (kept.lastDraw == 0) kept.firstDraw = draws_;
+    kept.lastDraw = draws_;
+    if (kept.tinted) return kept.tinted.get();
+    if (kept.firstDraw == draws_) return nullptr;
+    // Each channel scaled by the tint's as the tinted blend scales it; alpha kept, so the
+    // picture's rows stay what they were.
+    auto out = RenderBitmap::Make(picture.width, picture.height);
+    const std::uint32_t tr = (rgb >> 16) & 0xFFu, tg = (rgb >> 8) & 0xFFu, tb = rgb & 0xFFu;
+    auto div255 = [](std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const std::uint32_t p = picture.pixels[i];
+        out->pixels[i] = (p & 0xFF000000u) | div255(((p >> 16) & 0xFFu) * tr) << 16 | div255(((p >> 8) & 0xFFu) * tg) << 8 |
+                         div255((p & 0xFFu) * tb);
+    }
+    out->rows = picture.rows;
+    kept.tinted = std::move(out);
+    return kept.tinted.get();
 }
 
 const RenderBitmap& RenderBackend::Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height) {
@@ -448,7 +477,10 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region) {
                 if (exact && direct) {
                     // Straight into the surface, after what the renderer has queued.
                     straight();
-                    SoftRaster::BlendPicture(target_, *picture, r.x, r.y, color, areaClip);
+                    if (const RenderBitmap* tinted = Tinted(*picture, color))
+                        SoftRaster::BlendPicture(target_, *tinted, r.x, r.y, color | 0x00FFFFFFu, areaClip);
+                    else
+                        SoftRaster::BlendPicture(target_, *picture, r.x, r.y, color, areaClip);
                 } else if (direct && b.texture.smooth) {
                     // A kept picture drawn scaled, filtered straight into the surface.
                     straight();
@@ -459,8 +491,10 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region) {
                     // renderer's (cut to whole pixels).
                     const int w = std::max(static_cast<int>(dst.w), 1), h = std::max(static_cast<int>(dst.h), 1);
                     straight();
-                    SoftRaster::BlendPicture(target_, Scaled(b.texture.bitmap, w, h), static_cast<int>(dst.x),
-                                             static_cast<int>(dst.y), color, areaClip);
+                    const RenderBitmap& scaled = Scaled(b.texture.bitmap, w, h);
+                    const RenderBitmap* tinted = Tinted(scaled, color);
+                    SoftRaster::BlendPicture(target_, tinted ? *tinted : scaled, static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                             tinted ? color | 0x00FFFFFFu : color, areaClip);
                 } else if (SDL_Texture* t = texture()) {
                     flush();
                     SDL_SetTextureColorMod(t, c.r, c.g, c.b);

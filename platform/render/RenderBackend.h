@@ -61,6 +61,24 @@ private:
         std::shared_ptr<RenderBitmap> scaled;
     };
     const RenderBitmap& Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height);
+    // A picture drawn in the same tint in more than one frame (a tinted background, a dimmed
+    // board) is kept tinted: its pixels are those the tinted blend would take, so it is then
+    // blended untinted, its opaque rows copied. Null while a tint is new (a colour tween
+    // draws each tint once) or for white.
+    const RenderBitmap* Tinted(const RenderBitmap& picture, std::uint32_t color);
+    struct TintedPicture {
+        std::shared_ptr<RenderBitmap> tinted;
+        long long firstDraw = 0, lastDraw = 0;
+    };
+    struct TintKey {
+        std::uint64_t id;
+        std::uint32_t rgb;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct TintHash {
+        std::size_t operator()(const TintKey& k) const { return std::hash<std::uint64_t>()(k.id * 0x9E3779B97F4A7C15ull ^ k.rgb); }
+    };
+    std::unordered_map<TintKey, TintedPicture, TintHash> tinted_;
     SDL_Texture* Texture(const RenderTexture& t);
     // Whether the batch samples a picture that can be blended straight into the surface.
     bool Direct(const RenderBatch& b) const;

@@ -91,5 +91,47 @@ TEST(RenderCover, WhatAPictureCoversIsLeftAndWhatShowsThroughIsRedrawn) {
     }
 }
 
+
+// A picture drawn in one tint frame after frame is kept tinted: every frame shows exactly what
+// the first drawing of that tint shows (the tinted blend), faded or not, at its own size or
+// another, over whatever lies below.
+TEST(RenderCover, APictureKeptTintedShowsAsTheTintedBlend) {
+    auto picture = Cover(true, true);
+    auto list = [&](Color tint, float width, int frame) {
+        RenderList l;
+        l.width = kW;
+        l.height = kH;
+        const float shade = 0.15f * static_cast<float>(frame + 1);
+        Quad(l.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
+        RenderTexture t;
+        t.kind = RenderTexture::Kind::Bitmap;
+        t.bitmap = picture;
+        Quad(l.Batch(t, ClipRect{}), 4, 4, width, 30, tint);
+        return l;
+    };
+    const struct {
+        const char* name;
+        Color tint;
+        float width;
+    } cases[] = {
+        {"tinted", {0.5f, 0.8f, 0.3f, 1}, 40},
+        {"tinted and faded", {0.9f, 0.2f, 0.6f, 0.55f}, 40},
+        {"tinted, drawn wider", {0.4f, 0.4f, 0.9f, 1}, 44},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRenderer kept(kW, kH);
+        kept.SetDirtyRegions(false);
+        for (int frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            const RenderList l = list(c.tint, c.width, frame);
+            kept.Draw(l);
+            HeadlessRenderer first(kW, kH);  // meets the tint for the first time
+            first.Draw(l);
+            ASSERT_EQ(Difference(kept, first), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm
