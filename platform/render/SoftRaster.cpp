@@ -174,11 +174,16 @@ void SoftRaster::BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std:
     const __m128i full = _mm_set1_epi16(255);
     const __m128i modulate = _mm_set1_epi32(static_cast<int>(mod));
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i full32 = _mm_set1_epi32(255);
     auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
     for (; i + 4 <= n; i += 4) {
         __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero));
         if (clear == 0xFFFF) continue;  // four transparent pixels
+        if (mod == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), full32)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);  // four opaque pixels, not faded: themselves
+            continue;
+        }
         __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));  // one per 32-bit lane
         a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
