@@ -85,10 +85,10 @@ const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint
     const std::uint32_t rgb = color & 0x00FFFFFFu;
     if (rgb == 0x00FFFFFFu || picture.id == 0) return nullptr;
     TintedPicture& kept = tinted_[TintKey{picture.id, rgb}];
-    if (kept.lastDraw == 0) kept.firstDraw = draws_;
+    if (kept.lastDraw != draws_) ++kept.frames;
     kept.lastDraw = draws_;
     if (kept.tinted) return kept.tinted.get();
-    if (kept.firstDraw == draws_) return nullptr;
+    if (kept.frames < kTintedAfter) return nullptr;
     // Each channel scaled by the tint's as the tinted blend scales it; alpha kept, so the
     // picture's rows stay what they were.
     auto out = RenderBitmap::Make(picture.width, picture.height);

@@ -61,14 +61,17 @@ private:
         std::shared_ptr<RenderBitmap> scaled;
     };
     const RenderBitmap& Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height);
-    // A picture drawn in the same tint in more than one frame (a tinted background, a dimmed
+    // A picture drawn in the same tint frame after frame (a tinted background, a dimmed
     // board) is kept tinted: its pixels are those the tinted blend would take, so it is then
-    // blended untinted, its opaque rows copied. Null while a tint is new (a colour tween
-    // draws each tint once) or for white.
+    // blended untinted, its opaque rows copied. Null for white and while the tint has been
+    // drawn in fewer than kTintedAfter frames (a colour tween draws each tint in a frame or
+    // two, and making the copy costs a pass over the whole picture).
     const RenderBitmap* Tinted(const RenderBitmap& picture, std::uint32_t color);
+    static constexpr int kTintedAfter = 8;
     struct TintedPicture {
         std::shared_ptr<RenderBitmap> tinted;
-        long long firstDraw = 0, lastDraw = 0;
+        long long lastDraw = 0;
+        int frames = 0;  // frames it was drawn in
     };
     struct TintKey {
         std::uint64_t id;

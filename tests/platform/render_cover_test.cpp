@@ -101,7 +101,7 @@ TEST(RenderCover, APictureKeptTintedShowsAsTheTintedBlend) {
         RenderList l;
         l.width = kW;
         l.height = kH;
-        const float shade = 0.15f * static_cast<float>(frame + 1);
+        const float shade = 0.07f * static_cast<float>(frame + 1);
         Quad(l.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
         RenderTexture t;
         t.kind = RenderTexture::Kind::Bitmap;
@@ -122,7 +122,7 @@ TEST(RenderCover, APictureKeptTintedShowsAsTheTintedBlend) {
         SCOPED_TRACE(c.name);
         HeadlessRenderer kept(kW, kH);
         kept.SetDirtyRegions(false);
-        for (int frame = 0; frame < 4; ++frame) {
+        for (int frame = 0; frame < 12; ++frame) {
             SCOPED_TRACE("frame " + std::to_string(frame));
             const RenderList l = list(c.tint, c.width, frame);
             kept.Draw(l);
