@@ -13,7 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/ScriptRunner.h"

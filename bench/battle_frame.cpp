@@ -35,7 +35,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Preferences.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/UIRuntime.h"
 #include "profile/UserProfile.h"

@@ -33,7 +33,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Preferences.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDK_CommonInit.h"

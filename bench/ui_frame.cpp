@@ -11,7 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/ui/Sprite.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UIRoot.h"

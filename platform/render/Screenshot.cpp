@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/UIRuntime.h"
 

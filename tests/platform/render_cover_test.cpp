@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
 
 namespace qm {

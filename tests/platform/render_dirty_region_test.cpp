@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/Label.h"
 #include "tests/platform/ui_test_support.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui/Label.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "tests/platform/ui_test_support.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Label.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/ScriptRunner.h"

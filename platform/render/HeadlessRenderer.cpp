@@ -1,0 +1,292 @@
+#include "platform/render/HeadlessRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Signal.h"
+#include "platform/render/UIRuntime.h"
+
+namespace qm {
+
+struct HeadlessRenderer::Attachment {
+    Subscription sub;
+};
+
+HeadlessRenderer::HeadlessRenderer(int width, int height) { Create(width, height); }
+
+HeadlessRenderer::~HeadlessRenderer() {
+    Detach();
+    Destroy();
+}
+
+void HeadlessRenderer::Create(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    // The textures' own format: copies blend without converting pixels.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        Log::Error(std::string("HEADLESS SURFACE FAILED: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::Error(std::string("SOFTWARE RENDERER FAILED: ") + SDL_GetError());
+        return;
+    }
+    backend_ = new RenderBackend(renderer_, surface_);
+}
+
+void HeadlessRenderer::Destroy() {
+    delete backend_;
+    backend_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+bool HeadlessRenderer::DrawnBatch::SameTexture(const RenderBatch& b) const {
+    // A picture is never changed once handed out, so its id tells it (pictures made without
+    // an id are never taken as the same).
+    const RenderTexture& t = b.texture;
+    const RenderBitmap* pic = t.bitmap.get();
+    return t.kind == kind && t.smooth == smooth && t.face == face && t.pixelSize == pixelSize && t.codepoint == codepoint &&
+           pic == bitmap && (!pic || (pic->id != 0 && pic->id == bitmapId)) && b.clip == clip && t.path == path;
+}
+
+bool HeadlessRenderer::DrawnBatch::Same(const RenderBatch& b) const {
+    if (!SameTexture(b)) return false;
+    if (b.vertices.size() != vertices.size() || b.indices.size() != indices.size()) return false;
+    // Bit for bit: a vertex that reads the same draws the same.
+    return std::memcmp(b.vertices.data(), vertices.data(), vertices.size() * sizeof(RenderVertex)) == 0 &&
+           std::memcmp(b.indices.data(), indices.data(), indices.size() * sizeof(int)) == 0;
+}
+
+void HeadlessRenderer::DrawnBatch::Take(const RenderBatch& b, const PixelRect& r) {
+    kind = b.texture.kind;
+    smooth = b.texture.smooth;
+    face = b.texture.face;
+    pixelSize = b.texture.pixelSize;
+    codepoint = b.texture.codepoint;
+    path = b.texture.path;
+    bitmap = b.texture.bitmap.get();
+    bitmapId = bitmap ? bitmap->id : 0;
+    clip = b.clip;
+    vertices.assign(b.vertices.begin(), b.vertices.end());
+    indices.assign(b.indices.begin(), b.indices.end());
+    bounds = r;
+}
+
+void HeadlessRenderer::AddChangedQuads(const DrawnBatch& was, const RenderBatch& now, const PixelRect& nowBounds,
+                                       std::vector<PixelRect>& dirty) const {
+    auto add = [&](const PixelRect& r) {
+        if (!r.Empty()) dirty.push_back(r);
+    };
+    // The same picture drawn as the same quads, some of them moved or recoloured: only those
+    // quads' old and new places change. Quads of one batch are drawn in order like batches,
+    // so a pixel outside them meets the same quads in the same order as before.
+    const std::size_t nv = now.vertices.size();
+    bool quads = was.SameTexture(now) && nv == was.vertices.size() && nv % 4 == 0 && now.indices.size() == nv / 4 * 6 &&
+                 std::memcmp(now.indices.data(), was.indices.data(), now.indices.size() * sizeof(int)) == 0;
+    for (std::size_t k = 0; quads && k < now.indices.size(); k += 6) {
+        const int q = static_cast<int>(k / 6 * 4);
+        const int* ix = &now.indices[k];
+        quads = ix[0] == q && ix[1] == q + 1 && ix[2] == q + 2 && ix[3] == q && ix[4] == q + 2 && ix[5] == q + 3;
+    }
+    if (!quads) {
+        add(was.bounds), add(nowBounds);
+        return;
+    }
+    for (std::size_t q = 0; q < nv; q += 4) {
+        if (std::memcmp(&now.vertices[q], &was.vertices[q], 4 * sizeof(RenderVertex)) == 0) continue;
+        add(RenderBackend::Bounds(&was.vertices[q], 4, was.clip, width_, height_));
+        add(RenderBackend::Bounds(&now.vertices[q], 4, now.clip, width_, height_));
+    }
+}
+
+std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
+    const PixelRect screen{0, 0, width_, height_};
+    bounds_.resize(list.batches.size());
+    for (std::size_t i = 0; i < list.batches.size(); ++i) bounds_[i] = RenderBackend::Bounds(list.batches[i], width_, height_);
+    std::vector<PixelRect> dirty;
+    const bool full = !dirtyRegions_ || !last_.valid || last_.width != width_ || last_.height != height_ ||
+                      !(last_.clearColor == list.clearColor);
+    changed_.assign(list.batches.size(), 1);
+    matched_.assign(list.batches.size(), 0);
+    if (full) {
+        dirty.push_back(screen);
+        return dirty;
+    } else {
+        auto add = [&](const PixelRect& r) {
+            if (!r.Empty()) dirty.push_back(r);
+        };
+        // The batches matched in order with the ones shown (a few may have come or gone in
+        // between); the bounds of every batch not matched, old or new, are dirty. A pixel
+        // outside them meets the same batches in the same order as before.
+        const std::size_t n = list.batches.size(), m = last_.batches.size();
+        constexpr std::size_t kLookAhead = 16;
+        std::size_t i = 0, j = 0;
+        while (i < n && j < m) {
+            if (last_.batches[j].Same(list.batches[i])) {
+                changed_[i] = 0;
+                matched_[i] = j;
+                ++i, ++j;
+                continue;
+            }
+            std::size_t skipOld = 0, skipNew = 0;
+            for (std::size_t k = 1; k <= kLookAhead && !skipOld && !skipNew; ++k) {
+                if (j + k < m && last_.batches[j + k].Same(list.batches[i])) skipOld = k;
+                else if (i + k < n && last_.batches[j].Same(list.batches[i + k])) skipNew = k;
+            }
+            if (skipOld) {
+                for (std::size_t k = 0; k < skipOld; ++k) add(last_.batches[j + k].bounds);
+                j += skipOld;
+            } else if (skipNew) {
+                for (std::size_t k = 0; k < skipNew; ++k) add(bounds_[i + k]);
+                i += skipNew;
+            } else {
+                AddChangedQuads(last_.batches[j], list.batches[i], bounds_[i], dirty);
+                ++i, ++j;
+            }
+        }
+        for (; j < m; ++j) add(last_.batches[j].bounds);
+        for (; i < n; ++i) add(bounds_[i]);
+    }
+    // Disjoint rectangles, band by band of the screen: in each band the columns the dirty
+    // boxes cover (gaps of a few pixels closed), bands alike joined.
+    constexpr int kBand = 16, kGap = 8;
+    std::vector<PixelRect> bands;
+    std::vector<std::pair<int, int>> spans;
+    for (int y = 0; y < height_; y += kBand) {
+        const PixelRect band{0, y, width_, std::min(y + kBand, height_)};
+        spans.clear();
+        for (const PixelRect& r : dirty)
+            if (r.Meets(band)) spans.emplace_back(r.x0, r.x1);
+        std::sort(spans.begin(), spans.end());
+        std::size_t firstOfBand = bands.size();
+        for (std::size_t k = 0; k < spans.size();) {
+            int x0 = spans[k].first, x1 = spans[k].second;
+            for (++k; k < spans.size() && spans[k].first <= x1 + kGap; ++k) x1 = std::max(x1, spans[k].second);
+            bands.push_back({x0, band.y0, x1, band.y1});
+        }
+        // A band whose spans are those of the band above continues its rectangles.
+        std::size_t count = bands.size() - firstOfBand;
+        if (count > 0 && firstOfBand >= count) {
+            bool alike = true;
+            for (std::size_t k = 0; k < count && alike; ++k) {
+                const PixelRect& up = bands[firstOfBand - count + k];
+                const PixelRect& now = bands[firstOfBand + k];
+                alike = up.x0 == now.x0 && up.x1 == now.x1 && up.y1 == now.y0;
+            }
+            if (alike) {
+                for (std::size_t k = 0; k < count; ++k) bands[firstOfBand - count + k].y1 = bands[firstOfBand + k].y1;
+                bands.resize(firstOfBand);
+            }
+        }
+    }
+    // Each rectangle cut down to the dirty boxes' rows.
+    for (PixelRect& b : bands) {
+        int top = b.y1, bottom = b.y0;
+        for (const PixelRect& r : dirty)
+            if (r.Meets(b)) top = std::min(top, std::max(r.y0, b.y0)), bottom = std::max(bottom, std::min(r.y1, b.y1));
+        b.y0 = top, b.y1 = bottom;
+    }
+    dirty.swap(bands);
+    // A rectangle that cuts a batch the renderer may draw otherwise under a clip takes the
+    // whole batch in (and overlapping rectangles merge, too many become one).
+    std::vector<char> exact(list.batches.size(), 2);  // 2: not asked yet
+    for (bool grown = true; grown && !dirty.empty();) {
+        grown = false;
+        if (dirty.size() > 64) {
+            PixelRect all = dirty[0];
+            for (const PixelRect& r : dirty)
+                all = {std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1), std::max(all.y1, r.y1)};
+            dirty.assign(1, all);
+        }
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t a = 0; a < dirty.size() && !merged; ++a)
+                for (std::size_t b = a + 1; b < dirty.size() && !merged; ++b)
+                    if (dirty[a].Meets(dirty[b])) {
+                        const PixelRect& o = dirty[b];
+                        dirty[a] = {std::min(dirty[a].x0, o.x0), std::min(dirty[a].y0, o.y0), std::max(dirty[a].x1, o.x1),
+                                    std::max(dirty[a].y1, o.y1)};
+                        dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(b));
+                        merged = true;
+                    }
+        }
+        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+            const PixelRect& bb = bounds_[i];
+            if (bb.Empty()) continue;
+            for (PixelRect& r : dirty) {
+                if (!r.Meets(bb) || r.Holds(bb)) continue;
+                if (exact[i] == 2) exact[i] = backend_->ClipExact(list.batches[i]) ? 1 : 0;
+                if (exact[i] == 1) break;
+                r = {std::min(r.x0, bb.x0), std::min(r.y0, bb.y0), std::max(r.x1, bb.x1), std::max(r.y1, bb.y1)};
+                grown = true;
+            }
+        }
+    }
+    return dirty;
+}
+
+void HeadlessRenderer::Draw(const RenderList& list) {
+    if (list.width > 0 && list.height > 0 && (list.width != width_ || list.height != height_)) {
+        Destroy();
+        Create(list.width, list.height);
+        last_.valid = false;
+    }
+    if (!backend_) return;
+    const std::vector<PixelRect> regions = DirtyRegions(list);
+    if (regions.size() == 1 && regions[0] == PixelRect{0, 0, width_, height_}) backend_->Draw(list);
+    else backend_->Draw(list, regions, bounds_);
+    SDL_RenderFlush(renderer_);
+    pixelsRedrawn_ = 0;
+    for (const PixelRect& r : regions) pixelsRedrawn_ += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+    // Keep what the surface now shows; batches that did not change are already kept.
+    last_.valid = true;
+    last_.width = width_;
+    last_.height = height_;
+    last_.clearColor = list.clearColor;
+    std::vector<DrawnBatch>& next = spare_;
+    next.resize(list.batches.size());
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        if (changed_[i]) next[i].Take(list.batches[i], bounds_[i]);
+        else std::swap(next[i], last_.batches[matched_[i]]), next[i].bounds = bounds_[i];
+    }
+    std::swap(last_.batches, next);
+    ++frames_;
+}
+
+void HeadlessRenderer::Attach() {
+    if (attachment_) return;
+    attachment_ = new Attachment{UIRuntime::AddRenderTarget([this](const RenderList& l) { Draw(l); })};
+}
+
+void HeadlessRenderer::Detach() {
+    delete attachment_;
+    attachment_ = nullptr;
+}
+
+bool HeadlessRenderer::SavePng(const std::string& path) const {
+    if (!surface_) return false;
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        Log::Error("SCREENSHOT NOT WRITTEN: " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::uint32_t HeadlessRenderer::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const Uint8* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return (argb << 8) | (argb >> 24);
+}
+
+}  // namespace qm

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderList.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace qm {
+
+// Draws frames into an in-memory surface with SDL's software renderer: no display and no
+// video driver needed. While attached it draws every frame's list.
+class HeadlessRenderer {
+public:
+    HeadlessRenderer(int width, int height);
+    ~HeadlessRenderer();
+    HeadlessRenderer(const HeadlessRenderer&) = delete;
+    HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
+
+    bool Ok() const { return backend_ != nullptr; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Resizes the surface when the list's size differs, then draws.
+    void Draw(const RenderList& list);
+    // Draws each frame from now on.
+    void Attach();
+    void Detach();
+    bool SavePng(const std::string& path) const;
+    // Pixel at (x, y), origin top-left, as 0xRRGGBBAA.
+    std::uint32_t PixelAt(int x, int y) const;
+    long long FramesDrawn() const { return frames_; }
+    // Redraws only where the list differs from the last one drawn (on by default): the pixels
+    // are the same as a full redraw's.
+    void SetDirtyRegions(bool on) { dirtyRegions_ = on; last_.valid = false; }
+    // Pixels redrawn by the last Draw.
+    long long PixelsRedrawn() const { return pixelsRedrawn_; }
+
+private:
+    void Create(int width, int height);
+    void Destroy();
+    int width_ = 0, height_ = 0;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    RenderBackend* backend_ = nullptr;
+    long long frames_ = 0;
+    // What the surface shows: the last list drawn, batch by batch, with each one's bounds.
+    struct DrawnBatch {
+        RenderTexture::Kind kind = RenderTexture::Kind::None;
+        bool smooth = false;
+        int face = 0, pixelSize = 0;
+        char32_t codepoint = 0;
+        std::string path;
+        const RenderBitmap* bitmap = nullptr;
+        std::uint64_t bitmapId = 0;
+        ClipRect clip;
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;
+        PixelRect bounds;
+        bool Same(const RenderBatch& b) const;
+        // The same picture (or none) under the same clip; the vertices may differ.
+        bool SameTexture(const RenderBatch& b) const;
+        void Take(const RenderBatch& b, const PixelRect& r);
+    };
+    struct Drawn {
+        bool valid = false;
+        int width = 0, height = 0;
+        Color clearColor;
+        std::vector<DrawnBatch> batches;
+    };
+    // The regions where `list` differs from what the surface shows.
+    std::vector<PixelRect> DirtyRegions(const RenderList& list);
+    // Adds where a batch drawn in place of `was` changes the picture: the quads that differ
+    // when both draw the same picture as the same quads, else both batches' bounds.
+    void AddChangedQuads(const DrawnBatch& was, const RenderBatch& now, const PixelRect& nowBounds,
+                         std::vector<PixelRect>& dirty) const;
+    bool dirtyRegions_ = true;
+    Drawn last_;
+    std::vector<PixelRect> bounds_;
+    std::vector<char> changed_;  // by batch: differs from the one the surface shows
+    std::vector<std::size_t> matched_;  // by batch not changed: the one shown it matches
+    std::vector<DrawnBatch> spare_;
+    long long pixelsRedrawn_ = 0;
+    struct Attachment;
+    Attachment* attachment_ = nullptr;
+};
+
+}  // namespace qm
