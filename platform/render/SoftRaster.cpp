@@ -160,58 +160,18 @@ void MixAndBlend(const std::uint32_t* row, const std::vector<int>& column, const
 
 }  // namespace
 
+namespace {
 // Straight-alpha pixels over surface ones: a = src alpha * alpha,
 // colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a), each product divided by
-// 255 rounded (Div255). Red and blue (and alpha and green) go through in pairs, each in 16
-// bits of one word; the division by 255 is exact for every value that occurs.
-void SoftRaster::BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t alpha) {
-    const std::uint32_t mod = alpha;
-    int i = 0;
-#if defined(__SSE2__)
-    // Four pixels at a time, a channel in each 16-bit lane (the same sums as below).
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i modulate = _mm_set1_epi32(static_cast<int>(mod));
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i full32 = _mm_set1_epi32(255);
-    auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
-    for (; i + 4 <= n; i += 4) {
-        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero));
-        if (clear == 0xFFFF) continue;  // four transparent pixels
-        if (mod == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), full32)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);  // four opaque pixels, not faded: themselves
-            continue;
-        }
-        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));  // one per 32-bit lane
-        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        __m128i aLo = _mm_unpacklo_epi32(a, a), aHi = _mm_unpackhi_epi32(a, a);
-        sp = _mm_or_si128(sp, opaque);  // the result's alpha: a + dst alpha * (1 - a)
-        __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
-        __m128i dLo = _mm_unpacklo_epi8(dp, zero), dHi = _mm_unpackhi_epi8(dp, zero);
-        __m128i lo = div255(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
-        __m128i hi = div255(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; i < n; ++i) {
-        const std::uint32_t sp = s[i], dp = d[i];
-        const std::uint32_t a = Div255((sp >> 24) * mod);
-        const std::uint32_t keep = 255 - a;
-        const std::uint32_t rb = (sp & 0x00FF00FFu) * a + (dp & 0x00FF00FFu) * keep;
-        const std::uint32_t ag = (((sp >> 8) & 0x000000FFu) | 0x00FF0000u) * a + ((dp >> 8) & 0x00FF00FFu) * keep;
-        d[i] = Div255Pair(rb) | (Div255Pair(ag) << 8);
-    }
-}
-
-// As BlendSpan, the source's colour first multiplied by the colour's (divided by 255
-// rounded), its alpha by the colour's alpha.
-void SoftRaster::BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color) {
+// 255 rounded (Div255). Tinted, the source's colour is first multiplied by the tint's (divided
+// by 255 rounded). Red and blue (and alpha and green) go through in pairs, each in 16 bits of
+// one word; the division by 255 is exact for every value that occurs.
+template <bool kTinted>
+void BlendSpanOf(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color) {
     const std::uint32_t mod = color >> 24, tr = (color >> 16) & 0xFFu, tg = (color >> 8) & 0xFFu, tb = color & 0xFFu;
     int i = 0;
 #if defined(__SSE2__)
+    // Four pixels at a time, a channel in each 16-bit lane (the same sums as below).
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
     const __m128i full = _mm_set1_epi16(255);
@@ -221,24 +181,28 @@ void SoftRaster::BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n
                                         static_cast<short>(tb), static_cast<short>(tg), static_cast<short>(tr), 255);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
+    // One 8-bit channel per 16-bit lane of two pixels, tinted when asked.
+    auto channels = [&](__m128i x) {
+        if constexpr (kTinted) return div255(_mm_mullo_epi16(x, tint));
+        else return x;
+    };
     for (; i + 4 <= n; i += 4) {
         __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero));
         if (clear == 0xFFFF) continue;  // four transparent pixels
         if (mod == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), full32)) == 0xFFFF) {
-            // Four opaque pixels, not faded: the tinted colour itself (a = 255).
-            const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sp, zero), tint));
-            const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sp, zero), tint));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+            // Four opaque pixels, not faded: their (tinted) colour itself (a = 255).
+            if constexpr (kTinted)
+                sp = _mm_packus_epi16(channels(_mm_unpacklo_epi8(sp, zero)), channels(_mm_unpackhi_epi8(sp, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
             continue;
         }
         __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));
+        __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(sp, 24), modulate));  // one per 32-bit lane
         a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
         __m128i aLo = _mm_unpacklo_epi32(a, a), aHi = _mm_unpackhi_epi32(a, a);
-        sp = _mm_or_si128(sp, opaque);
-        __m128i sLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sp, zero), tint));
-        __m128i sHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sp, zero), tint));
+        sp = _mm_or_si128(sp, opaque);  // the result's alpha: a + dst alpha * (1 - a)
+        __m128i sLo = channels(_mm_unpacklo_epi8(sp, zero)), sHi = channels(_mm_unpackhi_epi8(sp, zero));
         __m128i dLo = _mm_unpacklo_epi8(dp, zero), dHi = _mm_unpackhi_epi8(dp, zero);
         __m128i lo = div255(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
         __m128i hi = div255(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
@@ -249,11 +213,21 @@ void SoftRaster::BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n
         const std::uint32_t sp = s[i], dp = d[i];
         const std::uint32_t a = Div255((sp >> 24) * mod);
         const std::uint32_t keep = 255 - a;
-        const std::uint32_t sr = Div255(((sp >> 16) & 0xFFu) * tr), sg = Div255(((sp >> 8) & 0xFFu) * tg), sb = Div255((sp & 0xFFu) * tb);
+        std::uint32_t sr = (sp >> 16) & 0xFFu, sg = (sp >> 8) & 0xFFu, sb = sp & 0xFFu;
+        if constexpr (kTinted) sr = Div255(sr * tr), sg = Div255(sg * tg), sb = Div255(sb * tb);
         const std::uint32_t rb = ((sr << 16) | sb) * a + (dp & 0x00FF00FFu) * keep;
         const std::uint32_t ag = (sg | 0x00FF0000u) * a + ((dp >> 8) & 0x00FF00FFu) * keep;
         d[i] = Div255Pair(rb) | (Div255Pair(ag) << 8);
     }
+}
+}  // namespace
+
+void SoftRaster::BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t alpha) {
+    BlendSpanOf<false>(s, d, n, alpha << 24 | 0x00FFFFFFu);
+}
+
+void SoftRaster::BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color) {
+    BlendSpanOf<true>(s, d, n, color);
 }
 
 void SoftRaster::BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* clip) {

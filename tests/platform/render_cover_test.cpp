@@ -41,6 +41,19 @@ void Quad(RenderBatch& b, float x, float y, float w, float h, Color c) {
     for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
 }
 
+// A square of colour `shade` below the picture drawn at (4, 4), `width` wide, in `color`.
+RenderList Scene(const std::shared_ptr<RenderBitmap>& picture, float shade, const ClipRect& clip, float width, Color color) {
+    RenderList list;
+    list.width = kW;
+    list.height = kH;
+    Quad(list.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
+    RenderTexture t;
+    t.kind = RenderTexture::Kind::Bitmap;
+    t.bitmap = picture;
+    Quad(list.Batch(t, clip), 4, 4, width, 30, color);
+    return list;
+}
+
 std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b) {
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
@@ -75,15 +88,7 @@ TEST(RenderCover, WhatAPictureCoversIsLeftAndWhatShowsThroughIsRedrawn) {
         // Below the picture a square changes colour every frame; the picture stays.
         for (int frame = 0; frame < 4; ++frame) {
             SCOPED_TRACE("frame " + std::to_string(frame));
-            RenderList list;
-            list.width = kW;
-            list.height = kH;
-            const float shade = 0.2f * static_cast<float>(frame + 1);
-            Quad(list.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
-            RenderTexture t;
-            t.kind = RenderTexture::Kind::Bitmap;
-            t.bitmap = picture;
-            Quad(list.Batch(t, c.clip), 4, 4, c.width, 30, c.color);
+            const RenderList list = Scene(picture, 0.2f * static_cast<float>(frame + 1), c.clip, c.width, c.color);
             dirty.Draw(list);
             full.Draw(list);
             ASSERT_EQ(Difference(dirty, full), "");
@@ -91,24 +96,11 @@ TEST(RenderCover, WhatAPictureCoversIsLeftAndWhatShowsThroughIsRedrawn) {
     }
 }
 
-
 // A picture drawn in one tint frame after frame is kept tinted: every frame shows exactly what
 // the first drawing of that tint shows (the tinted blend), faded or not, at its own size or
 // another, over whatever lies below.
 TEST(RenderCover, APictureKeptTintedShowsAsTheTintedBlend) {
     auto picture = Cover(true, true);
-    auto list = [&](Color tint, float width, int frame) {
-        RenderList l;
-        l.width = kW;
-        l.height = kH;
-        const float shade = 0.07f * static_cast<float>(frame + 1);
-        Quad(l.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
-        RenderTexture t;
-        t.kind = RenderTexture::Kind::Bitmap;
-        t.bitmap = picture;
-        Quad(l.Batch(t, ClipRect{}), 4, 4, width, 30, tint);
-        return l;
-    };
     const struct {
         const char* name;
         Color tint;
@@ -124,7 +116,7 @@ TEST(RenderCover, APictureKeptTintedShowsAsTheTintedBlend) {
         kept.SetDirtyRegions(false);
         for (int frame = 0; frame < 12; ++frame) {
             SCOPED_TRACE("frame " + std::to_string(frame));
-            const RenderList l = list(c.tint, c.width, frame);
+            const RenderList l = Scene(picture, 0.07f * static_cast<float>(frame + 1), ClipRect{}, c.width, c.tint);
             kept.Draw(l);
             HeadlessRenderer first(kW, kH);  // meets the tint for the first time
             first.Draw(l);
