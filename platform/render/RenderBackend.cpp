@@ -184,14 +184,13 @@ void RenderBackend::Draw(const RenderList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-namespace {
-// Whether a picture batch alone decides every pixel of `r`: one of its quads copies the
-// picture pixel for pixel, not faded (its colour's alpha full; a tint keeps pixels opaque),
-// over every pixel of `r` with opaque pixels, and its clip leaves all of `r`. Such pixels
-// come out the same whatever lay below them (as DrawBatch draws them).
-bool Covers(const RenderBatch& b, const PixelRect& r) {
+// Whether a picture batch alone decides every pixel of `r`: one of its quads draws the
+// picture pixel for pixel (at its own size, or sampled once for the size it is drawn at), not
+// faded (its colour's alpha full; a tint keeps pixels opaque), over every pixel of `r` with
+// opaque pixels, and its clip leaves all of `r`. Such pixels come out the same whatever lay
+// below them (as DrawBatch draws them).
+bool RenderBackend::Covers(const RenderBatch& b, const PixelRect& r) {
     const RenderBitmap& pic = *b.texture.bitmap;
-    if (pic.rows.size() != static_cast<std::size_t>(pic.height) * 4) return false;
     if (b.clip.enabled) {
         const int cx = static_cast<int>(std::floor(b.clip.x)), cy = static_cast<int>(std::floor(b.clip.y));
         const int cw = static_cast<int>(std::ceil(b.clip.w)), ch = static_cast<int>(std::ceil(b.clip.h));
@@ -215,21 +214,30 @@ bool Covers(const RenderBatch& b, const PixelRect& r) {
               v[1].v == 0 && v[0].v == 1))
             continue;
         const float w = v[2].x - v[1].x, h = v[0].y - v[1].y;
-        if (!(std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f)) continue;
-        const float fx = std::floor(v[1].x + 1e-3f), fy = std::floor(v[1].y + 1e-3f);
-        if (!(std::fabs(fx) < 1e6f && std::fabs(fy) < 1e6f)) continue;
-        const int px = static_cast<int>(fx), py = static_cast<int>(fy);
-        if (r.y0 < py || r.y1 > py + pic.height || r.x0 < px || r.x1 > px + pic.width) continue;
+        if (!(std::fabs(v[1].x) < 1e6f && std::fabs(v[1].y) < 1e6f)) continue;
+        const bool exact = std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f;
+        // Where DrawBatch puts the pixels it draws, and from which picture.
+        const RenderBitmap* shown = &pic;
+        int px = 0, py = 0;
+        if (exact) {
+            px = static_cast<int>(std::floor(v[1].x + 1e-3f)), py = static_cast<int>(std::floor(v[1].y + 1e-3f));
+        } else if (!b.texture.smooth && ScaledFits(w, h)) {
+            shown = &Scaled(b.texture.bitmap, std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
+            px = static_cast<int>(v[1].x), py = static_cast<int>(v[1].y);
+        } else {
+            continue;
+        }
+        if (shown->rows.size() != static_cast<std::size_t>(shown->height) * 4) continue;
+        if (r.y0 < py || r.y1 > py + shown->height || r.x0 < px || r.x1 > px + shown->width) continue;
         bool opaque = true;
         for (int y = r.y0; y < r.y1 && opaque; ++y) {
-            const std::int32_t* row = &pic.rows[static_cast<std::size_t>(y - py) * 4];
+            const std::int32_t* row = &shown->rows[static_cast<std::size_t>(y - py) * 4];
             opaque = row[2] <= r.x0 - px && r.x1 - px <= row[3];
         }
         if (opaque) return true;
     }
     return false;
 }
-}  // namespace
 
 void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds) {
     if (!target_) {

@@ -85,6 +85,8 @@ private:
     SDL_Texture* Texture(const RenderTexture& t);
     // Whether the batch samples a picture that can be blended straight into the surface.
     bool Direct(const RenderBatch& b) const;
+    // Whether the picture batch alone decides every pixel of r (see the source).
+    bool Covers(const RenderBatch& b, const PixelRect& r);
     // Whether a picture drawn at w x h pixels is sampled for that size (not too large).
     bool ScaledFits(float w, float h) const;
     // One batch, clipped by its own clip and `region` (if any).

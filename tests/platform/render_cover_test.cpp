@@ -79,6 +79,8 @@ TEST(RenderCover, WhatAPictureCoversIsLeftAndWhatShowsThroughIsRedrawn) {
         {"faded", false, false, {1, 1, 1, 0.6f}, {}, 40},
         {"cut by its clip", false, false, {1, 1, 1, 1}, {10, 0, 30, 48, true}, 40},
         {"drawn wider", false, false, {1, 1, 1, 1}, {}, 44},
+        {"drawn wider, a hole in the middle", true, false, {1, 1, 1, 1}, {}, 44},
+        {"drawn narrower, tinted, a soft edge", false, true, {0.7f, 0.7f, 1, 1}, {}, 37},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
