@@ -27,32 +27,34 @@ public:
     };
 
     UIRoot();
+    UIRoot(const UIRoot& other);
+    ~UIRoot() override;
 
-    Scaling GetScaling() const { return scaling_; }
-    void SetScaling(Scaling s) { scaling_ = s; }
-    int ManualWidth() const { return manualWidth_; }
-    int ManualHeight() const { return manualHeight_; }
-    void SetManualWidth(int w) { manualWidth_ = w; }
-    void SetManualHeight(int h) { manualHeight_ = h; }
-    bool FitWidth() const { return fitWidth_; }
-    bool FitHeight() const { return fitHeight_; }
-    void SetFitWidth(bool on) { fitWidth_ = on; }
-    void SetFitHeight(bool on) { fitHeight_ = on; }
-    int MinimumHeight() const { return minimumHeight_; }
-    int MaximumHeight() const { return maximumHeight_; }
-    void SetMinimumHeight(int h) { minimumHeight_ = h; }
-    void SetMaximumHeight(int h) { maximumHeight_ = h; }
-    float MatchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float m) { match_ = m; }
-    float ScaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1; }
+    Scaling GetScaling() const { return set_.scaling; }
+    void SetScaling(Scaling s) { set_.scaling = s; }
+    int ManualWidth() const { return set_.manualWidth; }
+    int ManualHeight() const { return set_.manualHeight; }
+    void SetManualWidth(int w) { set_.manualWidth = w; }
+    void SetManualHeight(int h) { set_.manualHeight = h; }
+    bool FitWidth() const { return set_.fitWidth; }
+    bool FitHeight() const { return set_.fitHeight; }
+    void SetFitWidth(bool on) { set_.fitWidth = on; }
+    void SetFitHeight(bool on) { set_.fitHeight = on; }
+    int MinimumHeight() const { return set_.minimumHeight; }
+    int MaximumHeight() const { return set_.maximumHeight; }
+    void SetMinimumHeight(int h) { set_.minimumHeight = h; }
+    void SetMaximumHeight(int h) { set_.maximumHeight = h; }
+    float MatchWidthOrHeight() const { return set_.match; }
+    void SetMatchWidthOrHeight(float m) { set_.match = m; }
+    float ScaleFactor() const { return set_.scaleFactor; }
+    void SetScaleFactor(float f) { set_.scaleFactor = f > 0 ? f : 1; }
 
     // Draw and hit order between roots: higher is above.
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    int SortingOrder() const { return set_.sortingOrder; }
+    void SetSortingOrder(int order) { set_.sortingOrder = order; }
     // Half the screen height in world units (the camera's orthographic size).
-    float CameraSize() const { return cameraSize_; }
-    void SetCameraSize(float s) { cameraSize_ = s > 0 ? s : 1; }
+    float CameraSize() const { return set_.cameraSize; }
+    void SetCameraSize(float s) { set_.cameraSize = s > 0 ? s : 1; }
 
     // The screen's height and width in UI units.
     int ActiveHeight() const;
@@ -81,17 +83,22 @@ protected:
     void Update() override;
 
 private:
-    Scaling scaling_ = Scaling::Constrained;
-    int manualWidth_ = 720;
-    int manualHeight_ = 1280;
-    bool fitWidth_ = true;
-    bool fitHeight_ = true;
-    int minimumHeight_ = 320;
-    int maximumHeight_ = 1536;
-    float match_ = 0;
-    float scaleFactor_ = 1;
-    int sortingOrder_ = 0;
-    float cameraSize_ = 1;
+    // Every root made and not yet destroyed, in no order (UIRoot::All picks the live ones).
+    static std::vector<UIRoot*>& Made();
+    struct Settings {
+        Scaling scaling = Scaling::Constrained;
+        int manualWidth = 720;
+        int manualHeight = 1280;
+        bool fitWidth = true;
+        bool fitHeight = true;
+        int minimumHeight = 320;
+        int maximumHeight = 1536;
+        float match = 0;
+        float scaleFactor = 1;
+        int sortingOrder = 0;
+        float cameraSize = 1;
+    };
+    Settings set_;
 };
 
 }  // namespace qm

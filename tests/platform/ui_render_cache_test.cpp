@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -403,6 +405,59 @@ TEST_F(UiRenderCache, CollectedAlphaIsEachWidgetsFinalAlpha) {
     EXPECT_EQ(seen, 5) << "A, C, D, F (its enabled sprite) and G";
     // G takes F's first widget (off) and the panel of E.
     EXPECT_NEAR(g->GetComponent<Sprite>()->FinalAlpha(), 0.95f * 0.25f * 0.3f * 0.5f * 0.9f, 1e-6f);
+}
+
+// The roots drawn and hit-tested, in order, are found from the roots made: they must be what
+// walking every loaded tree finds, whatever is made, nested, switched off, moved, copied or
+// destroyed.
+TEST_F(UiRenderCache, LiveRootsAreThoseEveryTreeHoldsInTheirOrder) {
+    auto walked = [] {
+        std::vector<UIRoot*> out;
+        for (Scene* s : SceneManager::LoadedScenes())
+            for (const auto& r : s->Roots()) {
+                if (!r->ActiveInHierarchy()) continue;
+                for (UIRoot* u : r->GetComponentsInChildren<UIRoot>())
+                    if (u->Enabled()) out.push_back(u);
+            }
+        std::stable_sort(out.begin(), out.end(), [](UIRoot* a, UIRoot* b) { return a->SortingOrder() < b->SortingOrder(); });
+        return out;
+    };
+    auto names = [](const std::vector<UIRoot*>& roots) {
+        std::string out;
+        for (UIRoot* r : roots) out += r->gameObject().Name() + " ";
+        return out;
+    };
+    GameObject* a = UIRoot::Create("A", 1).Get();
+    GameObject* b = UIRoot::Create("B", 0).Get();
+    GameObject* holder = GameObject::Create("Holder", root).Get();
+    GameObject* nested = UIRoot::Create("Nested", 0, holder).Get();
+    GameObject* off = UIRoot::Create("Off", 0).Get();
+    off->GetComponent<UIRoot>()->SetEnabled(false);
+    GameObject* hidden = UIRoot::Create("Hidden", 2).Get();
+    hidden->SetActive(false);
+    GameObject* gone = UIRoot::Create("Gone", 0).Get();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"made", [] {}},
+        {"a root moved first", [&] { b->SetSiblingIndex(0); }},
+        {"a nested root switched off", [&] { nested->GetComponent<UIRoot>()->SetEnabled(false); }},
+        {"switched on again, its holder hidden", [&] {
+             nested->GetComponent<UIRoot>()->SetEnabled(true);
+             holder->SetActive(false);
+         }},
+        {"shown again", [&] {
+             holder->SetActive(true);
+             hidden->SetActive(true);
+         }},
+        {"copied", [&] { GameObject::Instantiate(*a); }},
+        {"destroyed", [&] { Destroy(gone); }},
+        {"a second root on one object", [&] { b->AddComponent<UIRoot>(); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        Frames(1);
+        EXPECT_EQ(names(UIRoot::All()), names(walked())) << name;
+    }
+    EXPECT_EQ(names(UIRoot::All()), "B B UI Root Nested A A(Clone) Hidden ");
 }
 
 // The way a window draws: pictures through renderer textures.
