@@ -11,6 +11,7 @@
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderList.h"
+#include "tests/platform/render_test_support.h"
 
 namespace qm {
 namespace {
@@ -46,16 +47,8 @@ RenderList Frame(const std::shared_ptr<RenderBitmap>& picture, float x, float y,
     return list;
 }
 
-struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    ~Canvas() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    std::uint32_t At(int x, int y) const {
-        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
-    }
+struct Canvas : test::SoftwareCanvas {
+    Canvas() : SoftwareCanvas(kW, kH) {}
 };
 
 TEST(RenderScaledPicture, DirectBlendSamplesAsTheRendererCopies) {

@@ -20,6 +20,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/SoftRaster.h"
+#include "tests/platform/render_test_support.h"
 
 namespace qm {
 namespace {
@@ -28,14 +29,8 @@ constexpr int kW = 96, kH = 72;
 // The list's clear colour (0.08, 0.08, 0.1) as ARGB.
 constexpr std::uint32_t kBackdrop = 0xFF14141Au;
 
-struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    ~Canvas() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    std::uint32_t At(int x, int y) const { return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+struct Canvas : test::SoftwareCanvas {
+    Canvas() : SoftwareCanvas(kW, kH) {}
 };
 
 // Draws the list with a backend that blends into the canvas's surface.
