@@ -243,8 +243,30 @@ void HeadlessRenderer::Draw(const RenderList& list) {
     }
     if (!backend_) return;
     const std::vector<PixelRect> regions = DirtyRegions(list);
-    if (regions.size() == 1 && regions[0] == PixelRect{0, 0, width_, height_}) backend_->Draw(list);
-    else backend_->Draw(list, regions, bounds_);
+    const bool whole = regions.size() == 1 && regions[0] == PixelRect{0, 0, width_, height_};
+    // The bottom batches that are the last frame's, unchanged and in place.
+    std::size_t prefix = 0;
+    while (prefix < list.batches.size() && !changed_[prefix] && matched_[prefix] == prefix) ++prefix;
+    if (prefix < baseCount_) baseCount_ = 0;  // something under the kept pixels changed
+    if (baseCount_ > 0) {
+        backend_->Draw(list, regions, bounds_, &base_, baseCount_);
+    } else if (whole && prefix > 0 && prefix == lastPrefix_) {
+        // The whole screen changes above the same unchanged batches a second frame running:
+        // keep what those leave, then draw the rest.
+        backend_->DrawRange(list, 0, prefix);
+        SDL_RenderFlush(renderer_);
+        base_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(base_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
+                        static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch, static_cast<std::size_t>(width_) * 4);
+        baseCount_ = prefix;
+        backend_->DrawRange(list, prefix, list.batches.size());
+    } else if (whole) {
+        backend_->Draw(list);
+    } else {
+        backend_->Draw(list, regions, bounds_);
+    }
+    lastPrefix_ = prefix;
     SDL_RenderFlush(renderer_);
     pixelsRedrawn_ = 0;
     for (const PixelRect& r : regions) pixelsRedrawn_ += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);

@@ -83,6 +83,13 @@ private:
     std::vector<std::size_t> matched_;  // by batch not changed: the one shown it matches
     std::vector<DrawnBatch> spare_;
     long long pixelsRedrawn_ = 0;
+    // The pixels the first baseCount_ batches leave (a full redraw stopped there), kept while
+    // those batches stay as they were: when only the batches above them change over the whole
+    // screen frame after frame (a fade), each frame starts from these instead of drawing
+    // everything below again.
+    std::vector<std::uint32_t> base_;
+    std::size_t baseCount_ = 0;
+    std::size_t lastPrefix_ = 0;  // batches at the bottom of the last frame that did not change
     struct Attachment;
     Attachment* attachment_ = nullptr;
 };

@@ -239,7 +239,20 @@ bool RenderBackend::Covers(const RenderBatch& b, const PixelRect& r) {
     return false;
 }
 
-void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds) {
+void RenderBackend::DrawRange(const RenderList& list, std::size_t from, std::size_t to) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (from == 0) {
+        SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
+        SDL_RenderClear(renderer_);
+        Sweep();
+    }
+    for (std::size_t i = from; i < to && i < list.batches.size(); ++i) DrawBatch(list.batches[i], nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds,
+                         const std::vector<std::uint32_t>* base, std::size_t baseCount) {
     if (!target_) {
         Draw(list);  // only a surface of our own can be redrawn in parts
         return;
@@ -256,7 +269,17 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
                 first = i + 1;
                 break;
             }
-        if (first == 0) {
+        const bool fromBase = base && base->size() == static_cast<std::size_t>(target_->w) * static_cast<std::size_t>(target_->h) &&
+                              baseCount > 0 && (first == 0 || first - 1 < baseCount);
+        if (fromBase) {
+            // The pixels the first batches leave, kept from a full redraw.
+            SDL_RenderFlush(renderer_);
+            for (int y = r.y0; y < r.y1; ++y)
+                std::memcpy(static_cast<Uint8*>(target_->pixels) + y * target_->pitch + r.x0 * 4,
+                            base->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(target_->w) + r.x0,
+                            static_cast<std::size_t>(r.x1 - r.x0) * 4);
+            first = baseCount;
+        } else if (first == 0) {
             // The clear as the renderer clears: the colour mapped into the surface, opaque.
             // The surface's own clip is whatever the renderer left there.
             SDL_RenderFlush(renderer_);

@@ -34,7 +34,14 @@ public:
     // Redraws only the pixels of `regions` (disjoint): each is cleared to the list's colour,
     // then the batches whose `bounds` meet it are drawn clipped to it, in order. Without a
     // target surface, draws everything.
-    void Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds);
+    // `base`, when given: the surface's pixels as the list's first `baseCount` batches alone
+    // leave them (a full redraw of those, stopped there); each region then starts from them
+    // instead of drawing those batches again.
+    void Draw(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds,
+              const std::vector<std::uint32_t>* base = nullptr, std::size_t baseCount = 0);
+    // Draws batches [from, to) over the whole surface, clearing it first when from is 0 (a full
+    // redraw in steps; no present).
+    void DrawRange(const RenderList& list, std::size_t from, std::size_t to);
     // The screen pixels a batch may touch (inside its clip), empty when it draws nothing.
     static PixelRect Bounds(const RenderBatch& b, int width, int height);
     // The same for some vertices drawn under `clip`.

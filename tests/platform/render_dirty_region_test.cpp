@@ -233,6 +233,41 @@ TEST(RenderDirtyRegion, OnePieceOfABatchThatChangesRedrawsOnlyThatPiece) {
     EXPECT_EQ(dirty.renderer.PixelsRedrawn(), 0) << "the last frame is the one before";
 }
 
+
+// A fade over the whole screen: only the top batch changes, frame after frame, so the frames
+// start from what the batches below leave; whenever one of those changes too, or the fade
+// stops, every frame still shows what a full redraw shows.
+TEST(RenderDirtyRegion, AFadeOverEverythingShowsAsAFullRedraw) {
+    Dice dice;
+    std::vector<Shape> below;
+    const Shape::Kind kinds[] = {Shape::Kind::Fill, Shape::Kind::Triangles, Shape::Kind::Picture, Shape::Kind::SmoothPicture,
+                                 Shape::Kind::RotatedPicture, Shape::Kind::TintedPicture};
+    for (int i = 0; i < 12; ++i) {
+        const Shape::Kind k = kinds[i % 6];
+        Shape s{k, dice.Range(-10, kW), dice.Range(-10, kH), dice.Range(6, 50), dice.Range(6, 40), dice.Range(0.3f, 1), {}, k == Shape::Kind::SmoothPicture, true, nullptr};
+        if (k != Shape::Kind::Fill && k != Shape::Kind::Triangles)
+            s.picture = Picture(static_cast<int>(dice.Range(4, 30)), static_cast<int>(dice.Range(4, 30)), dice.Next());
+        below.push_back(s);
+    }
+    Canvas dirty(true), full(false);
+    ASSERT_TRUE(dirty.renderer.Ok());
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        if (frame == 12) below[3].x += 5;               // a batch below the fade moves
+        if (frame == 18) below[7].alpha = 0.5f;         // ... and another fades
+        const bool fading = frame < 24;                 // then the fade rests
+        RenderList list;
+        list.width = kW;
+        list.height = kH;
+        for (const Shape& s : below) Add(list, s, "");
+        Shape veil{Shape::Kind::Fill, -1, -1, kW + 2.0f, kH + 2.0f, fading ? 0.03f * static_cast<float>(frame + 1) : 0.5f, {}, false, true, nullptr};
+        Add(list, veil, "");
+        dirty.renderer.Draw(list);
+        full.renderer.Draw(list);
+        ASSERT_EQ(Difference(dirty.renderer, full.renderer), "");
+    }
+}
+
 }  // namespace
 
 namespace test {
