@@ -29,6 +29,17 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::clamp(b, 0, 255));
 }
 
+// The whole screen pixels a clip rectangle lets through, as the renderer clips (its corner
+// rounded down, its size up); empty when it lets nothing through.
+PixelRect ClipPixels(const ClipRect& c) {
+    const int x = static_cast<int>(std::floor(c.x)), y = static_cast<int>(std::floor(c.y));
+    return {x, y, x + static_cast<int>(std::ceil(c.w)), y + static_cast<int>(std::ceil(c.h))};
+}
+
+// The batch's vertices as the renderer takes them, and its quads drawn the fast ways (below).
+void ToVertices(const RenderBatch& b, std::vector<SDL_Vertex>& verts);
+const SDL_Vertex* UprightQuad(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts, bool textured);
+
 // Sets how a texture is sampled when drawn at another size (only when that changes: the
 // setting may cost the renderer work).
 void Filter(SDL_Texture* t, SDL_ScaleMode mode) {
@@ -89,18 +100,7 @@ const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint
     kept.lastDraw = draws_;
     if (kept.tinted) return kept.tinted.get();
     if (kept.frames < kTintedAfter) return nullptr;
-    // Each channel scaled by the tint's as the tinted blend scales it; alpha kept, so the
-    // picture's rows stay what they were.
-    auto out = RenderBitmap::Make(picture.width, picture.height);
-    const std::uint32_t tr = (rgb >> 16) & 0xFFu, tg = (rgb >> 8) & 0xFFu, tb = rgb & 0xFFu;
-    auto div255 = [](std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        const std::uint32_t p = picture.pixels[i];
-        out->pixels[i] = (p & 0xFF000000u) | div255(((p >> 16) & 0xFFu) * tr) << 16 | div255(((p >> 8) & 0xFFu) * tg) << 8 |
-                         div255((p & 0xFFu) * tb);
-    }
-    out->rows = picture.rows;
-    kept.tinted = std::move(out);
+    kept.tinted = SoftRaster::Tint(picture, rgb);
     return kept.tinted.get();
 }
 
@@ -174,15 +174,7 @@ void RenderBackend::Sweep() {
     if (++draws_ % 60 == 0 || bitmaps_.size() + scaled_.size() > 2 * bitmapsAtSweep_ + 256) DropStaleBitmaps();
 }
 
-void RenderBackend::Draw(const RenderList& list) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
-    SDL_RenderClear(renderer_);
-    Sweep();
-    for (const RenderBatch& b : list.batches) DrawBatch(b, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
+void RenderBackend::Draw(const RenderList& list) { DrawRange(list, 0, list.batches.size()); }
 
 // Whether a picture batch alone decides every pixel of `r`: one of its quads draws the
 // picture pixel for pixel (at its own size, or sampled once for the size it is drawn at), not
@@ -191,39 +183,25 @@ void RenderBackend::Draw(const RenderList& list) {
 // below them (as DrawBatch draws them).
 bool RenderBackend::Covers(const RenderBatch& b, const PixelRect& r) {
     const RenderBitmap& pic = *b.texture.bitmap;
-    if (b.clip.enabled) {
-        const int cx = static_cast<int>(std::floor(b.clip.x)), cy = static_cast<int>(std::floor(b.clip.y));
-        const int cw = static_cast<int>(std::ceil(b.clip.w)), ch = static_cast<int>(std::ceil(b.clip.h));
-        if (!PixelRect{cx, cy, cx + cw, cy + ch}.Holds(r)) return false;
-    }
+    if (b.clip.enabled && !ClipPixels(b.clip).Holds(r)) return false;
+    // The quads as DrawBatch takes them: upright, one colour, the whole picture.
+    ToVertices(b, verts_);
     const std::vector<int>& ix = b.indices;
     for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
-        const int q = ix[i];
-        if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 && q >= 0 &&
-              q + 3 < static_cast<int>(b.vertices.size())))
-            continue;
-        const RenderVertex* v = &b.vertices[static_cast<std::size_t>(q)];
-        const Uint8 c[4] = {Byte(v[0].color.r), Byte(v[0].color.g), Byte(v[0].color.b), Byte(v[0].color.a)};
-        bool same = c[3] == 255;
-        for (int k = 1; k < 4 && same; ++k)
-            same = Byte(v[k].color.r) == c[0] && Byte(v[k].color.g) == c[1] && Byte(v[k].color.b) == c[2] && Byte(v[k].color.a) == 255;
-        if (!same) continue;
-        if (!(v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y && v[0].y == v[3].y && v[2].x > v[0].x && v[0].y > v[1].y))
-            continue;
-        if (!(v[0].u == v[1].u && v[2].u == v[3].u && v[1].v == v[2].v && v[0].v == v[3].v && v[0].u == 0 && v[2].u == 1 &&
-              v[1].v == 0 && v[0].v == 1))
-            continue;
-        const float w = v[2].x - v[1].x, h = v[0].y - v[1].y;
-        if (!(std::fabs(v[1].x) < 1e6f && std::fabs(v[1].y) < 1e6f)) continue;
+        const SDL_Vertex* v = UprightQuad(ix, i, verts_, true);
+        if (!v || v[0].color.a != 255) continue;
+        const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
+        const float x = v[1].position.x, y = v[1].position.y;
+        if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) continue;
         const bool exact = std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f;
         // Where DrawBatch puts the pixels it draws, and from which picture.
         const RenderBitmap* shown = &pic;
         int px = 0, py = 0;
         if (exact) {
-            px = static_cast<int>(std::floor(v[1].x + 1e-3f)), py = static_cast<int>(std::floor(v[1].y + 1e-3f));
+            px = static_cast<int>(std::floor(x + 1e-3f)), py = static_cast<int>(std::floor(y + 1e-3f));
         } else if (!b.texture.smooth && ScaledFits(w, h)) {
             shown = &Scaled(b.texture.bitmap, std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
-            px = static_cast<int>(v[1].x), py = static_cast<int>(v[1].y);
+            px = static_cast<int>(x), py = static_cast<int>(y);
         } else {
             continue;
         }
@@ -323,11 +301,10 @@ PixelRect RenderBackend::Bounds(const RenderVertex* vertices, std::size_t count,
     r.x0 = std::max(r.x0, 0), r.y0 = std::max(r.y0, 0);
     r.x1 = std::min(r.x1, width), r.y1 = std::min(r.y1, height);
     if (clip.enabled) {
-        const int cx = static_cast<int>(std::floor(clip.x)), cy = static_cast<int>(std::floor(clip.y));
-        const int cw = static_cast<int>(std::ceil(clip.w)), ch = static_cast<int>(std::ceil(clip.h));
-        if (cw <= 0 || ch <= 0) return PixelRect{};
-        r.x0 = std::max(r.x0, cx), r.y0 = std::max(r.y0, cy);
-        r.x1 = std::min(r.x1, cx + cw), r.y1 = std::min(r.y1, cy + ch);
+        const PixelRect c = ClipPixels(clip);
+        if (c.Empty()) return PixelRect{};
+        r.x0 = std::max(r.x0, c.x0), r.y0 = std::max(r.y0, c.y0);
+        r.x1 = std::min(r.x1, c.x1), r.y1 = std::min(r.y1, c.y1);
     }
     if (r.Empty()) return PixelRect{};
     return r;
@@ -450,10 +427,9 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region) {
     SDL_Rect clipRect{0, 0, 0, 0};
     bool clipped = false;
     if (b.clip.enabled) {
-        SDL_Rect& r = clipRect;
-        r = {static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
-             static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
-        if (r.w <= 0 || r.h <= 0) return;
+        const PixelRect c = ClipPixels(b.clip);
+        if (c.Empty()) return;
+        clipRect = {c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
         clipped = true;
     }
     if (region) {

@@ -230,6 +230,18 @@ void SoftRaster::BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n
     BlendSpanOf<true>(s, d, n, color);
 }
 
+std::shared_ptr<RenderBitmap> SoftRaster::Tint(const RenderBitmap& picture, std::uint32_t rgb) {
+    auto out = RenderBitmap::Make(picture.width, picture.height);
+    const std::uint32_t tr = (rgb >> 16) & 0xFFu, tg = (rgb >> 8) & 0xFFu, tb = rgb & 0xFFu;
+    for (std::size_t i = 0; i < picture.pixels.size() && i < out->pixels.size(); ++i) {
+        const std::uint32_t p = picture.pixels[i];
+        out->pixels[i] = (p & 0xFF000000u) | Div255(((p >> 16) & 0xFFu) * tr) << 16 | Div255(((p >> 8) & 0xFFu) * tg) << 8 |
+                         Div255((p & 0xFFu) * tb);
+    }
+    out->rows = picture.rows;  // the same alpha, so the same spans
+    return out;
+}
+
 void SoftRaster::BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* clip) {
     const PixelRect area = Area(dst, clip);
     const int x0 = std::max(x, area.x0), y0 = std::max(y, area.y0);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Surface;
@@ -54,6 +55,10 @@ public:
     static void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t alpha);
     // The same, modulated by `color`; for white the same as BlendSpan with its alpha.
     static void BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color);
+    // The picture with each pixel's colour multiplied by the tint's (`rgb`, 0xRRGGBB) as
+    // BlendSpanTinted multiplies it, alpha kept: blended untinted, it leaves the pixels that
+    // the picture blended in that tint leaves.
+    static std::shared_ptr<RenderBitmap> Tint(const RenderBitmap& picture, std::uint32_t rgb);
 
 private:
     // Working storage, kept between draws.
