@@ -261,7 +261,7 @@ void HeadlessRenderer::Draw(const RenderList& list) {
                         static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch, static_cast<std::size_t>(width_) * 4);
         baseCount_ = prefix;
         backend_->DrawRange(list, prefix, list.batches.size());
-    } else if (whole) {
+    } else if (whole && !dirtyRegions_) {
         backend_->Draw(list);
     } else {
         backend_->Draw(list, regions, bounds_);

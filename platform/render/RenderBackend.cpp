@@ -238,6 +238,12 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Sweep();
+    occluders_.clear();
+    for (std::size_t i = 0; i < std::min(list.batches.size(), bounds.size()); ++i) {
+        if (bounds[i].Empty() || !Direct(list.batches[i])) continue;
+        if (std::none_of(regions.begin(), regions.end(), [&](const PixelRect& r) { return r.Meets(bounds[i]); })) continue;
+        AddOccluders(list.batches[i], i, occluders_);
+    }
     for (const PixelRect& r : regions) {
         if (r.Empty()) continue;
         // What lies under the last picture that covers the region opaquely never shows.
@@ -268,10 +274,99 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
         } else {
             --first;
         }
-        for (std::size_t i = first; i < list.batches.size(); ++i)
-            if (i < bounds.size() && bounds[i].Meets(r)) DrawBatch(list.batches[i], &r);
+            // The occluders inside the region, in batch order: each batch is drawn with those of
+        // the batches above it.
+        regionOccluders_.clear();
+        for (const Occluder& o : occluders_) {
+            if (o.batch < first || !o.rect.Meets(r)) continue;
+            regionOccluders_.push_back({o.batch, {std::max(o.rect.x0, r.x0), std::max(o.rect.y0, r.y0), std::min(o.rect.x1, r.x1),
+                                                  std::min(o.rect.y1, r.y1)}});
+        }
+        std::size_t above = 0;
+        for (std::size_t i = first; i < list.batches.size(); ++i) {
+            while (above < regionOccluders_.size() && regionOccluders_[above].batch <= i) ++above;
+            if (i < bounds.size() && bounds[i].Meets(r))
+                DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderBackend::AddOccluders(const RenderBatch& b, std::size_t index, std::vector<Occluder>& out) {
+    const RenderBitmap& pic = *b.texture.bitmap;
+    PixelRect clip{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    if (b.clip.enabled) clip = ClipPixels(b.clip);
+    // The quads as DrawBatch takes them, as Covers does.
+    ToVertices(b, verts_);
+    const std::vector<int>& ix = b.indices;
+    for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
+        const SDL_Vertex* v = UprightQuad(ix, i, verts_, true);
+        if (!v || v[0].color.a != 255) continue;
+        const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
+        const float x = v[1].position.x, y = v[1].position.y;
+        if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) continue;
+        const bool exact = std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f;
+        const RenderBitmap* shown = &pic;
+        int px = 0, py = 0;
+        if (exact) {
+            px = static_cast<int>(std::floor(x + 1e-3f)), py = static_cast<int>(std::floor(y + 1e-3f));
+        } else if (!b.texture.smooth && ScaledFits(w, h)) {
+            shown = &Scaled(b.texture.bitmap, std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
+            px = static_cast<int>(x), py = static_cast<int>(y);
+        } else {
+            continue;
+        }
+        if (shown->rows.size() != static_cast<std::size_t>(shown->height) * 4) continue;
+        const std::int32_t* c = shown->core;
+        const PixelRect rect{std::max(px + c[0], clip.x0), std::max(py + c[1], clip.y0), std::min(px + c[2], clip.x1),
+                             std::min(py + c[3], clip.y1)};
+        // Blocks too small to spare any work are left out.
+        if (!rect.Empty() && (rect.x1 - rect.x0) * (rect.y1 - rect.y0) >= 256) out.push_back({index, rect});
+    }
+}
+
+void RenderBackend::BlendUncovered(const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* area,
+                                   const Occluder* above, std::size_t aboveCount) {
+    // Where the picture lands inside the area.
+    PixelRect at{x, y, x + pic.width, y + pic.height};
+    if (area) at = {std::max(at.x0, area->x0), std::max(at.y0, area->y0), std::min(at.x1, area->x1), std::min(at.y1, area->y1)};
+    hidden_.clear();
+    if (!at.Empty())
+        for (std::size_t k = 0; k < aboveCount; ++k) {
+            const PixelRect& o = above[k].rect;
+            if (o.Meets(at))
+                hidden_.push_back({std::max(o.x0, at.x0), std::max(o.y0, at.y0), std::min(o.x1, at.x1), std::min(o.y1, at.y1)});
+        }
+    if (hidden_.empty()) {
+        SoftRaster::BlendPicture(target_, pic, x, y, color, area);
+        return;
+    }
+    // What is left open: bands between the hidden blocks' top and bottom edges, and in each
+    // band the columns no block of the band hides.
+    cuts_.clear();
+    cuts_.push_back(at.y0), cuts_.push_back(at.y1);
+    for (const PixelRect& h : hidden_) cuts_.push_back(h.y0), cuts_.push_back(h.y1);
+    std::sort(cuts_.begin(), cuts_.end());
+    cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+    for (std::size_t k = 0; k + 1 < cuts_.size(); ++k) {
+        const int y0 = cuts_[k], y1 = cuts_[k + 1];
+        spansCovered_.clear();
+        for (const PixelRect& h : hidden_)
+            if (h.y0 <= y0 && h.y1 >= y1) spansCovered_.emplace_back(h.x0, h.x1);
+        std::sort(spansCovered_.begin(), spansCovered_.end());
+        int open = at.x0;
+        for (const auto& [from, to] : spansCovered_) {
+            if (from > open) {
+                const PixelRect part{open, y0, from, y1};
+                SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
+            }
+            open = std::max(open, to);
+        }
+        if (open < at.x1) {
+            const PixelRect part{open, y0, at.x1, y1};
+            SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
+        }
+    }
 }
 
 PixelRect RenderBackend::Bounds(const RenderBatch& b, int width, int height) {
@@ -405,7 +500,7 @@ bool RenderBackend::ClipExact(const RenderBatch& b) const {
     return true;
 }
 
-void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region) {
+void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, const Occluder* above, std::size_t aboveCount) {
     std::vector<SDL_Vertex>& verts = verts_;
     std::vector<int>& pending = pending_;
     pending.clear();
@@ -485,9 +580,9 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region) {
                     // Straight into the surface, after what the renderer has queued.
                     straight();
                     if (const RenderBitmap* tinted = Tinted(*picture, color))
-                        SoftRaster::BlendPicture(target_, *tinted, r.x, r.y, color | 0x00FFFFFFu, areaClip);
+                        BlendUncovered(*tinted, r.x, r.y, color | 0x00FFFFFFu, areaClip, above, aboveCount);
                     else
-                        SoftRaster::BlendPicture(target_, *picture, r.x, r.y, color, areaClip);
+                        BlendUncovered(*picture, r.x, r.y, color, areaClip, above, aboveCount);
                 } else if (direct && b.texture.smooth) {
                     // A kept picture drawn scaled, filtered straight into the surface.
                     straight();
@@ -500,8 +595,8 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region) {
                     straight();
                     const RenderBitmap& scaled = Scaled(b.texture.bitmap, w, h);
                     const RenderBitmap* tinted = Tinted(scaled, color);
-                    SoftRaster::BlendPicture(target_, tinted ? *tinted : scaled, static_cast<int>(dst.x), static_cast<int>(dst.y),
-                                             tinted ? color | 0x00FFFFFFu : color, areaClip);
+                    BlendUncovered(tinted ? *tinted : scaled, static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                   tinted ? color | 0x00FFFFFFu : color, areaClip, above, aboveCount);
                 } else if (SDL_Texture* t = texture()) {
                     flush();
                     SDL_SetTextureColorMod(t, c.r, c.g, c.b);

@@ -96,8 +96,26 @@ private:
     bool Covers(const RenderBatch& b, const PixelRect& r);
     // Whether a picture drawn at w x h pixels is sampled for that size (not too large).
     bool ScaledFits(float w, float h) const;
-    // One batch, clipped by its own clip and `region` (if any).
-    void DrawBatch(const RenderBatch& b, const PixelRect* region);
+    // A block of screen pixels that batch `batch` draws opaque whatever lies below (a
+    // picture's opaque block, drawn pixel for pixel and not faded), inside its clip.
+    struct Occluder {
+        std::size_t batch = 0;
+        PixelRect rect;
+    };
+    // Adds the occluders of batch `index` (a picture drawn straight into the surface).
+    void AddOccluders(const RenderBatch& b, std::size_t index, std::vector<Occluder>& out);
+    // One batch, clipped by its own clip and `region` (if any). `above`: occluders of later
+    // batches, inside the region: the pictures of this batch that are drawn pixel for pixel
+    // leave the pixels under them alone (they are drawn over anyway).
+    void DrawBatch(const RenderBatch& b, const PixelRect* region, const Occluder* above = nullptr, std::size_t aboveCount = 0);
+    // A picture blended pixel for pixel at (x, y) inside `area` (the surface when null), the
+    // pixels under `above` left out.
+    void BlendUncovered(const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* area,
+                        const Occluder* above, std::size_t aboveCount);
+    std::vector<Occluder> occluders_, regionOccluders_;
+    std::vector<PixelRect> hidden_, open_;
+    std::vector<int> cuts_;
+    std::vector<std::pair<int, int>> spansCovered_;
     // Before each draw: drops pictures nobody holds now and then.
     void Sweep();
     // Drops the textures of pictures that nobody holds any more.

@@ -53,6 +53,28 @@ void RenderBitmap::FindRows() {
         r[2] = bestFrom;
         r[3] = bestTo;
     }
+    // The block: from the widest opaque run, rows are added above or below, whichever keeps
+    // the wider run in common, and the largest block met on the way is kept.
+    core[0] = core[1] = core[2] = core[3] = 0;
+    int seed = -1, widest = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::int32_t* r = &rows[static_cast<std::size_t>(y) * 4];
+        if (r[3] - r[2] > widest) widest = r[3] - r[2], seed = y;
+    }
+    if (seed < 0) return;
+    auto run = [&](int y, int k) { return rows[static_cast<std::size_t>(y) * 4 + static_cast<std::size_t>(k)]; };
+    int from = run(seed, 2), to = run(seed, 3), top = seed, bottom = seed + 1;
+    long long best = 0;
+    while (to > from) {
+        const long long area = static_cast<long long>(to - from) * (bottom - top);
+        if (area > best) best = area, core[0] = from, core[1] = top, core[2] = to, core[3] = bottom;
+        const int upFrom = top > 0 ? std::max(from, run(top - 1, 2)) : 0, upTo = top > 0 ? std::min(to, run(top - 1, 3)) : 0;
+        const int downFrom = bottom < height ? std::max(from, run(bottom, 2)) : 0;
+        const int downTo = bottom < height ? std::min(to, run(bottom, 3)) : 0;
+        if (top == 0 && bottom == height) break;
+        if (top > 0 && (bottom == height || upTo - upFrom >= downTo - downFrom)) from = upFrom, to = upTo, --top;
+        else from = downFrom, to = downTo, ++bottom;
+    }
 }
 
 RenderBatch& RenderList::Batch(const RenderTexture& texture, const ClipRect& clip) {

@@ -19,7 +19,11 @@ struct RenderBitmap {
     // Optional, four columns a row: the row's pixels that are not transparent lie in
     // [first, end), and [opaqueFirst, opaqueEnd) is a run of opaque ones (maybe empty).
     std::vector<std::int32_t> rows;
-    // Fills `rows` from the pixels.
+    // With `rows`: a block of opaque pixels, columns [core[0], core[2]) of rows
+    // [core[1], core[3]) (empty when none), the largest found around the widest opaque run
+    // (what an opaque picture hides of what lies below it).
+    std::int32_t core[4] = {0, 0, 0, 0};
+    // Fills `rows` and `core` from the pixels.
     void FindRows();
     // A transparent picture with a new id.
     static std::shared_ptr<RenderBitmap> Make(int width, int height);

@@ -1,10 +1,11 @@
-// Where an opaque picture covers a region that is redrawn, what lies below it is not drawn
-// again: the region must still show exactly what a full redraw shows, whether the picture
-// covers it (opaque, tinted) or only seems to (a hole, a soft edge, faded, cut by its clip,
-// drawn at another size).
+// Where an opaque picture covers a region that is redrawn, or a block of it, what lies below
+// it is not drawn again: the region must still show exactly what a full redraw shows, whether
+// the picture covers it (opaque, tinted) or only seems to (a hole, a soft edge, faded, cut by
+// its clip, drawn at another size).
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -124,6 +125,102 @@ TEST(RenderCover, APictureKeptTintedShowsAsTheTintedBlend) {
             first.Draw(l);
             ASSERT_EQ(Difference(kept, first), "");
         }
+    }
+}
+
+// The block of opaque pixels a picture is known to hide below it: inside its opaque pixels,
+// and as large as the picture's shape allows.
+TEST(RenderCover, APicturesOpaqueBlockHoldsOnlyOpaquePixels) {
+    auto make = [](int w, int h, auto alpha) {
+        auto p = RenderBitmap::Make(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) p->pixels[static_cast<std::size_t>(y * w + x)] = static_cast<std::uint32_t>(alpha(x, y)) << 24 | 0x336699u;
+        p->FindRows();
+        return p;
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<RenderBitmap> picture;
+        PixelRect block;
+    } cases[] = {
+        {"opaque", make(20, 10, [](int, int) { return 255; }), {0, 0, 20, 10}},
+        {"transparent", make(20, 10, [](int, int) { return 0; }), {}},
+        {"a soft frame a pixel wide", make(20, 10, [](int x, int y) { return x == 0 || y == 0 || x == 19 || y == 9 ? 128 : 255; }),
+         {1, 1, 19, 9}},
+        // Corners cut by |dx| + |dy| > 12 around the middle: a diamond with flat sides.
+        {"cut corners", make(20, 20, [](int x, int y) { return std::abs(2 * x - 19) + std::abs(2 * y - 19) > 30 ? 0 : 255; }),
+         {2, 2, 18, 18}},
+        {"opaque at the top only", make(8, 12, [](int, int y) { return y < 5 ? 255 : 40; }), {0, 0, 8, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RenderBitmap& p = *c.picture;
+        const PixelRect block{p.core[0], p.core[1], p.core[2], p.core[3]};
+        EXPECT_EQ(block.Empty(), c.block.Empty());
+        if (!c.block.Empty()) {
+            EXPECT_EQ(block, c.block);
+        }
+        for (int y = block.y0; y < block.y1; ++y)
+            for (int x = block.x0; x < block.x1; ++x)
+                ASSERT_EQ(p.pixels[static_cast<std::size_t>(y * p.width + x)] >> 24, 0xFFu) << x << ", " << y;
+    }
+}
+
+// Tiles with holes, soft edges and cut corners over a picture that changes under them every
+// other frame, one tile moving, one faded, one drawn larger: every frame shows what a full
+// redraw shows, though most of the picture below hides under the tiles' opaque blocks.
+TEST(RenderCover, WhatTilesHideOfAChangingPictureBelowIsLeftOut) {
+    constexpr int kSize = 96;
+    auto below = [](int frame) {
+        auto p = RenderBitmap::Make(kSize, kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                p->pixels[static_cast<std::size_t>(y * kSize + x)] =
+                    0xFF000000u | static_cast<std::uint32_t>((x * 3 + frame * 40) & 0xFF) << 16 | static_cast<std::uint32_t>(y * 2) << 8 | 0x20u;
+        p->FindRows();
+        return p;
+    };
+    auto tile = [] {
+        auto p = RenderBitmap::Make(30, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                std::uint32_t a = 0xFF;
+                if ((x < 3 || x > 26) && (y < 3 || y > 26)) a = 0;  // cut corners
+                if (x == 12 && y == 17) a = 0;                      // a hole
+                if (y == 29) a = 0x70;                              // a soft bottom edge
+                p->pixels[static_cast<std::size_t>(y * 30 + x)] = a << 24 | static_cast<std::uint32_t>(x * 8) << 8 | 0xC0u;
+            }
+        p->FindRows();
+        return p;
+    }();
+    HeadlessRenderer dirty(kSize, kSize), full(kSize, kSize);
+    full.SetDirtyRegions(false);
+    RenderTexture t;
+    t.kind = RenderTexture::Kind::Bitmap;
+    t.bitmap = tile;
+    std::shared_ptr<RenderBitmap> kept;
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        if (frame % 2 == 0) kept = below(frame);
+        RenderList list;
+        list.width = kSize;
+        list.height = kSize;
+        RenderTexture b;
+        b.kind = RenderTexture::Kind::Bitmap;
+        b.bitmap = kept;
+        Quad(list.Batch(b, ClipRect{}), 0, 0, kSize, kSize, Color{1, 1, 1, 1});
+        Quad(list.Batch(t, ClipRect{}), 4.0f + static_cast<float>(frame) * 3, 6, 30, 30, Color{1, 1, 1, 1});
+        Quad(list.Batch(t, ClipRect{}), 50, 8, 30, 30, Color{1, 1, 1, 0.7f});
+        Quad(list.Batch(t, ClipRect{}), 20, 48, 36, 36, Color{0.8f, 1, 0.6f, 1});
+        Quad(list.Batch(t, ClipRect{}), 60, 50, 30, 30, Color{1, 1, 1, 1});
+        dirty.Draw(list);
+        full.Draw(list);
+        if (frame % 2 == 0) {
+            ASSERT_EQ(dirty.PixelsRedrawn(), kSize * kSize) << "the picture below changes everywhere";
+        } else {
+            ASSERT_LT(dirty.PixelsRedrawn(), kSize * kSize / 2) << "only the moving tile's place changes";
+        }
+        ASSERT_EQ(Difference(dirty, full), "");
     }
 }
 
