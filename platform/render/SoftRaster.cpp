@@ -3,11 +3,20 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// AVX2 versions are built beside the others and chosen at run time.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define QM_RASTER_AVX2 1
+#include <immintrin.h>
+#define QM_AVX2 __attribute__((target("avx2")))
+#else
+#define QM_RASTER_AVX2 0
 #endif
 
 #include "platform/render/RenderList.h"
@@ -19,6 +28,24 @@ namespace {
 inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 // The same for two 16-bit lanes of a word.
 inline std::uint32_t Div255Pair(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
+// The best vector level the processor has (SoftRaster::Simd as a number).
+int BestLevel() {
+#if QM_RASTER_AVX2
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return 2;
+#endif
+#if defined(__SSE2__)
+    return 1;
+#else
+    return 0;
+#endif
+}
+std::atomic<int>& LevelInUse() {
+    static std::atomic<int> level{BestLevel()};
+    return level;
+}
+inline int Level() { return LevelInUse().load(std::memory_order_relaxed); }
 
 std::uint32_t* Line(SDL_Surface* dst, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + static_cast<std::ptrdiff_t>(y) * dst->pitch);
@@ -109,12 +136,13 @@ void MixRows(const std::uint32_t* x, const std::uint32_t* y, std::uint32_t* out,
 
 // Output pixels [from, to) of a line: each mixes premultiplied pixels column[i] and the next
 // of `row` by its weights (`weight`, eight lanes per pixel), is modulated by `m` and goes over
-// the surface's pixel.
-void MixAndBlend(const std::uint32_t* row, const std::vector<int>& column, const std::vector<std::uint16_t>& weight, int from,
-                 int to, std::uint32_t* line, const Modulate& m) {
-    const bool plain = m.Plain();
-    int i = from;
+// the surface's pixel. The vector versions below take as many pixels as they can in whole
+// steps and return where they stopped; all of them compute the same sums. A transparent
+// source leaves the surface's pixel and an opaque one replaces it, so steps that skip or copy
+// those change nothing in the result.
 #if defined(__SSE2__)
+int MixAndBlendSse2(const std::uint32_t* row, const int* column, const std::uint16_t* weight, int i, int to,
+                    std::uint32_t* line, const Modulate& m, bool plain) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
     const __m128i full = _mm_set1_epi16(255);
@@ -124,9 +152,8 @@ void MixAndBlend(const std::uint32_t* row, const std::vector<int>& column, const
     auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
     auto pixel = [&](int at) {
         // Both neighbours in eight lanes, times their weights, the halves added.
-        const __m128i p = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column[static_cast<std::size_t>(at)])), zero);
-        const __m128i mul = _mm_mullo_epi16(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weight[static_cast<std::size_t>(at) * 8])));
+        const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column[at])), zero);
+        const __m128i mul = _mm_mullo_epi16(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + static_cast<std::ptrdiff_t>(at) * 8)));
         return _mm_add_epi16(mul, _mm_srli_si128(mul, 8));
     };
     for (; i + 2 <= to; i += 2) {
@@ -142,6 +169,72 @@ void MixAndBlend(const std::uint32_t* row, const std::vector<int>& column, const
         const __m128i out = _mm_add_epi16(src, div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(line + i), _mm_packus_epi16(out, zero));
     }
+    return i;
+}
+#endif
+
+#if QM_RASTER_AVX2
+// x / 255 rounded in each 16-bit lane, x up to 255 * 255.
+QM_AVX2 inline __m256i Div255Lanes(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+// The 16-bit lanes of x (eight in each half) packed back into sixteen bytes, in order.
+QM_AVX2 inline __m128i PackLanes(__m256i x) { return _mm_packus_epi16(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1)); }
+// The alpha lane of each pixel in all four of its lanes.
+QM_AVX2 inline __m256i AlphaLanes(__m256i x) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Four pixels a step.
+QM_AVX2 int MixAndBlendAvx2(const std::uint32_t* row, const int* column, const std::uint16_t* weight, int i, int to,
+                            std::uint32_t* line, const Modulate& m, bool plain) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i fade = _mm256_setr_epi16(
+        static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r), static_cast<short>(m.a), static_cast<short>(m.b),
+        static_cast<short>(m.g), static_cast<short>(m.r), static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
+        static_cast<short>(m.r), static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+        static_cast<short>(m.a));
+    for (; i + 4 <= to; i += 4) {
+        // Pixels i and i + 2 in one register, i + 1 and i + 3 in the other: in each half both
+        // neighbours of one pixel, times their weights, the halves of each half added.
+        auto pair = [](const std::uint32_t* p, const std::uint32_t* q) {
+            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+        };
+        auto weights = [&](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + static_cast<std::ptrdiff_t>(at) * 8)); };
+        const __m256i even = _mm256_cvtepu8_epi16(pair(row + column[i], row + column[i + 2]));
+        const __m256i odd = _mm256_cvtepu8_epi16(pair(row + column[i + 1], row + column[i + 3]));
+        __m256i me = _mm256_mullo_epi16(even, _mm256_inserti128_si256(_mm256_castsi128_si256(weights(i)), weights(i + 2), 1));
+        __m256i mo = _mm256_mullo_epi16(odd, _mm256_inserti128_si256(_mm256_castsi128_si256(weights(i + 1)), weights(i + 3), 1));
+        me = _mm256_add_epi16(me, _mm256_srli_si256(me, 8));
+        mo = _mm256_add_epi16(mo, _mm256_srli_si256(mo, 8));
+        // Pixels i, i + 1 in the lower half, i + 2, i + 3 in the upper.
+        __m256i src = _mm256_srli_epi16(_mm256_unpacklo_epi64(me, mo), 8);
+        if (!plain) src = Div255Lanes(_mm256_mullo_epi16(src, fade));
+        const __m256i a = AlphaLanes(src);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, zero)) == -1) continue;  // four transparent pixels
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, full)) == -1) {           // four opaque ones
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), PackLanes(src));
+            continue;
+        }
+        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)));
+        const __m256i out = _mm256_add_epi16(src, Div255Lanes(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), PackLanes(out));
+    }
+    return i;
+}
+#endif
+
+void MixAndBlend(const std::uint32_t* row, const std::vector<int>& column, const std::vector<std::uint16_t>& weight, int from,
+                 int to, std::uint32_t* line, const Modulate& m) {
+    const bool plain = m.Plain();
+    int i = from;
+    [[maybe_unused]] const int level = Level();
+#if QM_RASTER_AVX2
+    if (level >= 2) i = MixAndBlendAvx2(row, column.data(), weight.data(), i, to, line, m, plain);
+#endif
+#if defined(__SSE2__)
+    if (level >= 1) i = MixAndBlendSse2(row, column.data(), weight.data(), i, to, line, m, plain);
 #endif
     for (; i < to; ++i) {
         const std::uint32_t* p = row + column[static_cast<std::size_t>(i)];
@@ -165,13 +258,15 @@ namespace {
 // colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a), each product divided by
 // 255 rounded (Div255). Tinted, the source's colour is first multiplied by the tint's (divided
 // by 255 rounded). Red and blue (and alpha and green) go through in pairs, each in 16 bits of
-// one word; the division by 255 is exact for every value that occurs.
-template <bool kTinted>
-void BlendSpanOf(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color) {
-    const std::uint32_t mod = color >> 24, tr = (color >> 16) & 0xFFu, tg = (color >> 8) & 0xFFu, tb = color & 0xFFu;
-    int i = 0;
+// one word; the division by 255 is exact for every value that occurs. The vector versions
+// compute the same sums a channel in each 16-bit lane, take as many pixels as they can in
+// whole steps and return where they stopped. Four transparent sources leave the surface's
+// pixels and four opaque ones at full alpha replace them, so skipping or copying those
+// changes nothing.
 #if defined(__SSE2__)
-    // Four pixels at a time, a channel in each 16-bit lane (the same sums as below).
+template <bool kTinted>
+int BlendSpanSse2(const std::uint32_t* s, std::uint32_t* d, int i, int n, std::uint32_t color) {
+    const std::uint32_t mod = color >> 24, tr = (color >> 16) & 0xFFu, tg = (color >> 8) & 0xFFu, tb = color & 0xFFu;
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
     const __m128i full = _mm_set1_epi16(255);
@@ -208,6 +303,66 @@ void BlendSpanOf(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t 
         __m128i hi = div255(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
     }
+    return i;
+}
+#endif
+
+#if QM_RASTER_AVX2
+// Eight pixels a step: the steps above, each half of a register holding four pixels.
+template <bool kTinted>
+QM_AVX2 int BlendSpanAvx2(const std::uint32_t* s, std::uint32_t* d, int i, int n, std::uint32_t color) {
+    const std::uint32_t mod = color >> 24;
+    const short tr = static_cast<short>((color >> 16) & 0xFFu), tg = static_cast<short>((color >> 8) & 0xFFu),
+                tb = static_cast<short>(color & 0xFFu);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i modulate = _mm256_set1_epi32(static_cast<int>(mod));
+    const __m256i full32 = _mm256_set1_epi32(255);
+    const __m256i tint = _mm256_setr_epi16(tb, tg, tr, 255, tb, tg, tr, 255, tb, tg, tr, 255, tb, tg, tr, 255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 8 <= n; i += 8) {
+        __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i sa = _mm256_srli_epi32(sp, 24);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;  // eight transparent pixels
+        if (mod == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, full32)) == -1) {
+            // Eight opaque pixels, not faded: their (tinted) colour itself.
+            if constexpr (kTinted)
+                sp = _mm256_packus_epi16(Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sp, zero), tint)),
+                                         Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sp, zero), tint)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sp);
+            continue;
+        }
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i a = Div255Lanes(_mm256_mullo_epi16(sa, modulate));
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        const __m256i aLo = _mm256_unpacklo_epi32(a, a), aHi = _mm256_unpackhi_epi32(a, a);
+        sp = _mm256_or_si256(sp, opaque);
+        __m256i sLo = _mm256_unpacklo_epi8(sp, zero), sHi = _mm256_unpackhi_epi8(sp, zero);
+        if constexpr (kTinted) {
+            sLo = Div255Lanes(_mm256_mullo_epi16(sLo, tint));
+            sHi = Div255Lanes(_mm256_mullo_epi16(sHi, tint));
+        }
+        const __m256i dLo = _mm256_unpacklo_epi8(dp, zero), dHi = _mm256_unpackhi_epi8(dp, zero);
+        const __m256i lo =
+            Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, aLo))));
+        const __m256i hi =
+            Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, aHi))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+template <bool kTinted>
+void BlendSpanOf(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color) {
+    const std::uint32_t mod = color >> 24, tr = (color >> 16) & 0xFFu, tg = (color >> 8) & 0xFFu, tb = color & 0xFFu;
+    int i = 0;
+    [[maybe_unused]] const int level = Level();
+#if QM_RASTER_AVX2
+    if (level >= 2 && n >= 8) i = BlendSpanAvx2<kTinted>(s, d, i, n, color);
+#endif
+#if defined(__SSE2__)
+    if (level >= 1) i = BlendSpanSse2<kTinted>(s, d, i, n, color);
 #endif
     for (; i < n; ++i) {
         const std::uint32_t sp = s[i], dp = d[i];
@@ -221,6 +376,12 @@ void BlendSpanOf(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t 
     }
 }
 }  // namespace
+
+SoftRaster::Simd SoftRaster::SetSimd(Simd most) {
+    const int level = std::min(BestLevel(), static_cast<int>(most));
+    LevelInUse().store(level, std::memory_order_relaxed);
+    return static_cast<Simd>(level);
+}
 
 void SoftRaster::BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t alpha) {
     BlendSpanOf<false>(s, d, n, alpha << 24 | 0x00FFFFFFu);
@@ -310,6 +471,11 @@ void SoftRaster::BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, f
         std::fill(wt, wt + 4, static_cast<std::uint16_t>(256 - right));
         std::fill(wt + 4, wt + 8, static_cast<std::uint16_t>(right));
     }
+    // Only the held columns [first, end) are ever read (the output columns' neighbours): only
+    // those are premultiplied, the rest stay transparent.
+    const auto [least, most] = std::minmax_element(column_.begin(), column_.end());
+    const int first = *least, end = *most + 2;
+    const int picFirst = std::max(first, 1) - 1, picEnd = std::min(end, pw + 1) - 1;
     const std::size_t stride = static_cast<std::size_t>(pw) + 2;
     rows_.assign(stride * 3, 0u);
     std::uint32_t* mixed = &rows_[stride * 2];
@@ -318,8 +484,10 @@ void SoftRaster::BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, f
         std::uint32_t* out = &rows_[stride * static_cast<std::size_t>(slot)];
         if (held[slot] != j) {
             held[slot] = j;
-            if (j >= 0 && j < ph) PremultiplyRow(&pic.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(pw)], out + 1, pw);
-            else std::fill(out, out + stride, 0u);
+            if (j >= 0 && j < ph)
+                PremultiplyRow(&pic.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(picFirst)],
+                               out + 1 + picFirst, picEnd - picFirst);
+            else std::fill(out + first, out + end, 0u);
         }
         return out;
     };
@@ -435,15 +603,45 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
     int filled = 0;  // flat: the first pixels of span_ hold the colour, opaque
     const double wMax = pw - 1, hMax = ph - 1;
 
+    // Each edge bounds the columns X of a row: its sum at X's centre, w0 + s * X, is positive.
+    // A sloped edge (s != 0) keeps X above floor(-w0 / s) (s > 0) or below -floor(-w0 / -s)
+    // (s < 0); as w0 grows by dx * kOne a row, the quotient and remainder of -w0 / |s| are
+    // stepped, which gives exactly the division's result each row. A level edge (s == 0)
+    // admits a whole row while w0 > 0.
+    struct Bound {
+        int side;                  // 1: lower bound, -1: upper bound, 0: level
+        std::int64_t q, r, den;    // level: q is w0
+        std::int64_t dq, dr;       // the change a row
+        void Next() {
+            q += dq, r += dr;
+            if (side != 0 && r >= den) r -= den, ++q;
+        }
+    };
+    Bound bound[3];
+    {
+        const std::int64_t cy = static_cast<std::int64_t>(firstRow) * kOne + kHalf;
+        for (int k = 0; k < 3; ++k) {
+            const Edge& g = e[k];
+            const std::int64_t w0 = g.dx * (cy - g.y) - g.dy * (kHalf - g.x) + g.bias, s = -kOne * g.dy, grow = g.dx * kOne;
+            if (s == 0) {
+                bound[k] = {0, w0, 0, 0, grow, 0};
+                continue;
+            }
+            const std::int64_t den = s > 0 ? s : -s, q = FloorDiv(-w0, den), dq = FloorDiv(-grow, den);
+            bound[k] = {s > 0 ? 1 : -1, q, -w0 - q * den, den, dq, -grow - dq * den};
+        }
+    }
+    const std::int64_t su = std::llround(dudx * 65536.0), sv = std::llround(dvdx * 65536.0);
+    const std::int64_t wLast = pw - 1, hLast = ph - 1;
+    [[maybe_unused]] const int level = Level();
+
     for (int row = firstRow; row <= lastRow; ++row) {
-        // Columns X whose centre passes every edge: w0 + s * X > 0, solved exactly.
-        const std::int64_t cy = static_cast<std::int64_t>(row) * kOne + kHalf;
         std::int64_t lo = area.x0, hi = area.x1;
-        for (const Edge& g : e) {
-            const std::int64_t w0 = g.dx * (cy - g.y) - g.dy * (kHalf - g.x) + g.bias, s = -kOne * g.dy;
-            if (s > 0) lo = std::max(lo, FloorDiv(-w0, s) + 1);
-            else if (s < 0) hi = std::min(hi, -FloorDiv(-w0, -s));
-            else if (w0 <= 0) hi = lo;
+        for (Bound& g : bound) {
+            if (g.side > 0) lo = std::max(lo, g.q + 1);
+            else if (g.side < 0) hi = std::min(hi, -g.q);
+            else if (g.q <= 0) hi = lo;
+            g.Next();
         }
         if (lo >= hi) continue;
         const int from = static_cast<int>(lo), n = static_cast<int>(hi - lo);
@@ -459,7 +657,8 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
         // The picture at the span's first centre, then a step a pixel.
         const double u = u0 + dudx * (from + 0.5 - ax) + dudy * (row + 0.5 - ay);
         const double v = v0 + dvdx * (from + 0.5 - ax) + dvdy * (row + 0.5 - ay);
-        std::uint32_t* out = span_.data();
+        std::uint32_t* const work = span_.data();
+        const std::uint32_t* out = work;  // the span's source pixels
         const std::uint32_t* px = picture->pixels.data();
         if (!smooth) {
             // Nearest: pixel floor(u), floor(v), clamped to the picture; stepped in 1/65536
@@ -467,25 +666,32 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
             const double reach = std::max({std::fabs(u), std::fabs(v), std::fabs(u + dudx * n), std::fabs(v + dvdx * n)});
             if (reach < 1e9) {
                 std::int64_t fu = static_cast<std::int64_t>(std::floor(u * 65536.0)), fv = static_cast<std::int64_t>(std::floor(v * 65536.0));
-                const std::int64_t su = std::llround(dudx * 65536.0), sv = std::llround(dvdx * 65536.0);
-                const std::int64_t wLast = pw - 1, hLast = ph - 1;
                 // The steps are even: when both ends of the span lie on the picture, all of it does.
                 const std::int64_t lastU = fu + su * (n - 1), lastV = fv + sv * (n - 1);
                 if (std::min(fu, lastU) >= 0 && (std::max(fu, lastU) >> 16) <= wLast && std::min(fv, lastV) >= 0 &&
                     (std::max(fv, lastV) >> 16) <= hLast) {
-                    for (int i = 0; i < n; ++i, fu += su, fv += sv) out[i] = px[(fv >> 16) * pw + (fu >> 16)];
+                    if (sv == 0) {
+                        // Along one picture row (an upright picture): pixel for pixel, those
+                        // are the row's own pixels, blended from where they lie.
+                        const std::uint32_t* source = px + (fv >> 16) * pw;
+                        if (su == 65536) out = source + (fu >> 16);
+                        else
+                            for (int i = 0; i < n; ++i, fu += su) work[i] = source[fu >> 16];
+                    } else {
+                        for (int i = 0; i < n; ++i, fu += su, fv += sv) work[i] = px[(fv >> 16) * pw + (fu >> 16)];
+                    }
                 } else {
                     for (int i = 0; i < n; ++i, fu += su, fv += sv) {
                         const std::int64_t tx = std::clamp<std::int64_t>(fu >> 16, 0, wLast);
                         const std::int64_t ty = std::clamp<std::int64_t>(fv >> 16, 0, hLast);
-                        out[i] = px[ty * pw + tx];
+                        work[i] = px[ty * pw + tx];
                     }
                 }
             } else {
                 for (int i = 0; i < n; ++i) {
                     const int tx = static_cast<int>(std::clamp(u + dudx * i, 0.0, wMax));
                     const int ty = static_cast<int>(std::clamp(v + dvdx * i, 0.0, hMax));
-                    out[i] = px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(tx)];
+                    work[i] = px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(tx)];
                 }
             }
             if (white) BlendSpan(out, line, n, alpha);
@@ -505,10 +711,10 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
                 const std::uint32_t ag = ((((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
                 return rb | (ag << 8);
             };
-            out[i] = mix(mix(Premultiply(r0[x0]), Premultiply(r0[x1]), wx), mix(Premultiply(r1[x0]), Premultiply(r1[x1]), wx), wy);
+            work[i] = mix(mix(Premultiply(r0[x0]), Premultiply(r0[x1]), wx), mix(Premultiply(r1[x0]), Premultiply(r1[x1]), wx), wy);
         }
         const bool plain = m.Plain();
-        for (int i = 0; i < n; ++i) OverPremultiplied(out[i], line[i], m, plain);
+        for (int i = 0; i < n; ++i) OverPremultiplied(work[i], line[i], m, plain);
     }
 }
 

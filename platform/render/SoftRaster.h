@@ -60,6 +60,14 @@ public:
     // the picture blended in that tint leaves.
     static std::shared_ptr<RenderBitmap> Tint(const RenderBitmap& picture, std::uint32_t rgb);
 
+    // The vector instructions the blends may use: none (one pixel at a time), SSE2, AVX2.
+    // Every level leaves exactly the same pixels; the best the processor has is used unless
+    // SetSimd limits it (for tests and measurements).
+    enum class Simd { None, Sse2, Avx2 };
+    // Uses at most `most` from now on, and no more than the processor has; returns the level
+    // now in use.
+    static Simd SetSimd(Simd most);
+
 private:
     // Working storage, kept between draws.
     std::vector<int> column_;
