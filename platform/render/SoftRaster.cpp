@@ -526,6 +526,42 @@ void SoftRaster::BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, f
 }
 
 namespace {
+#if defined(__SSE2__)
+// The filtered picture pixel from r0[x0], r0[x1] (weighted 256 - wx and wx, in the lanes of
+// `wx`) above r1[x0], r1[x1] (by `wy`), each premultiplied: the scalar path's sums, a channel
+// in each of the low four 16-bit lanes. Every product stays below 65536.
+inline __m128i FilteredSse2(const std::uint32_t* r0, const std::uint32_t* r1, int x0, int x1, __m128i wx, __m128i wy) {
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i colour = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0), alpha = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    auto across = [&](const std::uint32_t* r) {
+        const __m128i p = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r[x0])), _mm_cvtsi32_si128(static_cast<int>(r[x1]))), zero);
+        // Colour times alpha, alpha times 255: divided by 255, the premultiplied pixel.
+        const __m128i a = _mm_or_si128(
+            _mm_and_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)), colour), alpha);
+        const __m128i x = _mm_mullo_epi16(p, a);
+        const __m128i h = _mm_mullo_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8), wx);
+        return _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+    };
+    const __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi64(across(r0), across(r1)), wy);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
+}
+
+// A pixel from FilteredSse2, modulated by `fade` (unless plain), over a surface pixel.
+inline void OverSse2(__m128i src, std::uint32_t& d, __m128i fade, bool plain) {
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
+    if (!plain) src = div255(_mm_mullo_epi16(src, fade));
+    const int a = _mm_extract_epi16(src, 3);
+    if (a == 0) return;  // transparent here
+    const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
+    const __m128i out = _mm_add_epi16(src, div255(_mm_mullo_epi16(dst, _mm_set1_epi16(static_cast<short>(255 - a)))));
+    d = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+}
+#endif
+}  // namespace
+
+namespace {
 // Corners are placed in 1/256 pixel; within this reach every edge sum below is exact in 64 bits.
 constexpr float kReach = 1 << 19;
 constexpr std::int64_t kOne = 256, kHalf = 128;
@@ -699,6 +735,31 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
             continue;
         }
         // Bilinear around (u - 0.5, v - 0.5), the edges clamped, in premultiplied colour.
+        const bool plain = m.Plain();
+#if defined(__SSE2__)
+        if (level >= 1) {
+            const __m128i fade = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                                                static_cast<short>(m.a), 0, 0, 0, 0);
+            // u and v side by side: the same operations on each, in the same order.
+            const __m128d start = _mm_setr_pd(u, v), step = _mm_setr_pd(dudx, dvdx), half = _mm_set1_pd(0.5);
+            const __m128d least = _mm_setzero_pd(), most = _mm_setr_pd(wMax, hMax), parts = _mm_set1_pd(256);
+            for (int i = 0; i < n; ++i) {
+                // Clamped as std::clamp does (a zero of either sign is the same here).
+                const __m128d at = _mm_min_pd(_mm_max_pd(_mm_sub_pd(_mm_add_pd(start, _mm_mul_pd(step, _mm_set1_pd(i))), half), least), most);
+                const __m128i whole = _mm_cvttpd_epi32(at);
+                const __m128i part = _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(at, _mm_cvtepi32_pd(whole)), parts), half));
+                const int x0 = _mm_cvtsi128_si32(whole), y0 = _mm_cvtsi128_si32(_mm_srli_si128(whole, 4));
+                const int wx = _mm_cvtsi128_si32(part), wy = _mm_cvtsi128_si32(_mm_srli_si128(part, 4));
+                const int x1 = std::min(x0 + 1, pw - 1), y1 = std::min(y0 + 1, ph - 1);
+                const __m128i wxs = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - wx)), _mm_set1_epi16(static_cast<short>(wx)));
+                const __m128i wys = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - wy)), _mm_set1_epi16(static_cast<short>(wy)));
+                const std::uint32_t* r0 = px + static_cast<std::size_t>(y0) * static_cast<std::size_t>(pw);
+                const std::uint32_t* r1 = px + static_cast<std::size_t>(y1) * static_cast<std::size_t>(pw);
+                OverSse2(FilteredSse2(r0, r1, x0, x1, wxs, wys), line[i], fade, plain);
+            }
+            continue;
+        }
+#endif
         for (int i = 0; i < n; ++i) {
             const double su = std::clamp(u + dudx * i - 0.5, 0.0, wMax), sv = std::clamp(v + dvdx * i - 0.5, 0.0, hMax);
             const int x0 = static_cast<int>(su), y0 = static_cast<int>(sv);
@@ -713,7 +774,6 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
             };
             work[i] = mix(mix(Premultiply(r0[x0]), Premultiply(r0[x1]), wx), mix(Premultiply(r1[x0]), Premultiply(r1[x1]), wx), wy);
         }
-        const bool plain = m.Plain();
         for (int i = 0; i < n; ++i) OverPremultiplied(work[i], line[i], m, plain);
     }
 }
