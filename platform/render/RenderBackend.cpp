@@ -24,9 +24,14 @@
 namespace qm {
 
 namespace {
+// A colour channel 0 ... 1 as a byte, rounded half away from zero (as lround), nothing below
+// 0 or above 255 (not a number: 0). Done in double, where x + 0.5 is exact for every float x
+// below 256.
 Uint8 Byte(float v) {
-    int b = static_cast<int>(std::lround(v * 255.0f));
-    return static_cast<Uint8>(std::clamp(b, 0, 255));
+    const float x = v * 255.0f;
+    if (!(x > 0.0f)) return 0;
+    if (x >= 255.0f) return 255;
+    return static_cast<Uint8>(static_cast<int>(static_cast<double>(x) + 0.5));
 }
 
 // The whole screen pixels a clip rectangle lets through, as the renderer clips (its corner
@@ -299,30 +304,83 @@ void RenderBackend::AddOccluders(const RenderBatch& b, std::size_t index, std::v
     // The quads as DrawBatch takes them, as Covers does.
     ToVertices(b, verts_);
     const std::vector<int>& ix = b.indices;
-    for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
-        const SDL_Vertex* v = UprightQuad(ix, i, verts_, true);
-        if (!v || v[0].color.a != 255) continue;
-        const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
-        const float x = v[1].position.x, y = v[1].position.y;
-        if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) continue;
-        const bool exact = std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f;
-        const RenderBitmap* shown = &pic;
-        int px = 0, py = 0;
-        if (exact) {
-            px = static_cast<int>(std::floor(x + 1e-3f)), py = static_cast<int>(std::floor(y + 1e-3f));
-        } else if (!b.texture.smooth && ScaledFits(w, h)) {
-            shown = &Scaled(b.texture.bitmap, std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
-            px = static_cast<int>(x), py = static_cast<int>(y);
-        } else {
-            continue;
-        }
-        if (shown->rows.size() != static_cast<std::size_t>(shown->height) * 4) continue;
-        const std::int32_t* c = shown->core;
-        const PixelRect rect{std::max(px + c[0], clip.x0), std::max(py + c[1], clip.y0), std::min(px + c[2], clip.x1),
-                             std::min(py + c[3], clip.y1)};
+    auto add = [&](const PixelRect& r) {
+        const PixelRect rect{std::max(r.x0, clip.x0), std::max(r.y0, clip.y0), std::min(r.x1, clip.x1), std::min(r.y1, clip.y1)};
         // Blocks too small to spare any work are left out.
         if (!rect.Empty() && (rect.x1 - rect.x0) * (rect.y1 - rect.y0) >= 256) out.push_back({index, rect});
+    };
+    const bool withRows = pic.rows.size() == static_cast<std::size_t>(pic.height) * 4;
+    for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
+        if (const SDL_Vertex* v = UprightQuad(ix, i, verts_, true)) {
+            if (v[0].color.a != 255) continue;
+            const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
+            const float x = v[1].position.x, y = v[1].position.y;
+            if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) continue;
+            const bool exact = std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f;
+            const RenderBitmap* shown = &pic;
+            int px = 0, py = 0;
+            if (exact) {
+                px = static_cast<int>(std::floor(x + 1e-3f)), py = static_cast<int>(std::floor(y + 1e-3f));
+            } else if (!b.texture.smooth && ScaledFits(w, h)) {
+                shown = &Scaled(b.texture.bitmap, std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
+                px = static_cast<int>(x), py = static_cast<int>(y);
+            } else {
+                // Filtered at another size: as a turned picture, below.
+                if (withRows) add(SampledBlock(v, pic));
+                continue;
+            }
+            if (shown->rows.size() != static_cast<std::size_t>(shown->height) * 4) continue;
+            const std::int32_t* c = shown->core;
+            add({px + c[0], py + c[1], px + c[2], py + c[3]});
+            continue;
+        }
+        // A whole picture on a quad turned a little (drawn by our own triangles).
+        if (!withRows) continue;
+        const int q = ix[i];
+        if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 && q >= 0 &&
+              q + 3 < static_cast<int>(verts_.size())))
+            continue;
+        const SDL_Vertex* v = &verts_[static_cast<std::size_t>(q)];
+        bool plain = true;
+        const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        for (int k = 0; k < 4 && plain; ++k) {
+            const SDL_Vertex& c = v[k];
+            plain = c.tex_coord.x == uv[k][0] && c.tex_coord.y == uv[k][1] && c.color.r == v[0].color.r && c.color.g == v[0].color.g &&
+                    c.color.b == v[0].color.b && c.color.a == 255 && SoftRaster::Placeable(c.position.x, c.position.y);
+        }
+        if (plain) add(SampledBlock(v, pic));
     }
+}
+
+PixelRect RenderBackend::SampledBlock(const SDL_Vertex* v, const RenderBitmap& pic) {
+    // The picture's point (u, v), in its pixels, on the screen: the quad is a parallelogram
+    // from its top-left corner v[1] (else its two triangles map the picture differently).
+    const float ax = v[1].position.x, ay = v[1].position.y;
+    const float ux = (v[2].position.x - ax) / static_cast<float>(pic.width), uy = (v[2].position.y - ay) / static_cast<float>(pic.width);
+    const float vx = (v[0].position.x - ax) / static_cast<float>(pic.height), vy = (v[0].position.y - ay) / static_cast<float>(pic.height);
+    if (std::fabs(v[0].position.x + v[2].position.x - ax - v[3].position.x) > 0.01f ||
+        std::fabs(v[0].position.y + v[2].position.y - ay - v[3].position.y) > 0.01f)
+        return {};
+    auto at = [&](float u, float w) { return std::pair<float, float>{ax + ux * u + vx * w, ay + uy * u + vy * w}; };
+    // The opaque block a picture pixel in from each side: every pixel whose centre maps into
+    // it samples opaque pixels alone, nearest or filtered.
+    const std::int32_t* c = pic.core;
+    if (c[2] - c[0] < 3 || c[3] - c[1] < 3) return {};
+    const float u0 = static_cast<float>(c[0] + 1), u1 = static_cast<float>(c[2] - 1);
+    const float w0 = static_cast<float>(c[1] + 1), w1 = static_cast<float>(c[3] - 1);
+    const auto [tlx, tly] = at(u0, w0);
+    const auto [trx, try_] = at(u1, w0);
+    const auto [brx, bry] = at(u1, w1);
+    const auto [blx, bly] = at(u0, w1);
+    // Not mirrored and turned less than a right angle each way: the upright box between the
+    // inner corners lies inside the block.
+    if (!(tlx < trx && blx < brx && tly < bly && try_ < bry)) return {};
+    const float x0 = std::max(tlx, blx), x1 = std::min(trx, brx), y0 = std::max(tly, try_), y1 = std::min(bry, bly);
+    if (!(x1 > x0 && y1 > y0) || std::fabs(x0) > 1e6f || std::fabs(x1) > 1e6f || std::fabs(y0) > 1e6f || std::fabs(y1) > 1e6f)
+        return {};
+    // Pixels whose centres lie inside, a pixel in from each side for the rounding of corners.
+    return {static_cast<int>(std::floor(x0 - 0.5f)) + 2, static_cast<int>(std::floor(y0 - 0.5f)) + 2,
+            static_cast<int>(std::ceil(x1 - 0.5f)) - 1, static_cast<int>(std::ceil(y1 - 0.5f)) - 1};
 }
 
 void RenderBackend::BlendUncovered(const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* area,

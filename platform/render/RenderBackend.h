@@ -102,6 +102,11 @@ private:
         std::size_t batch = 0;
         PixelRect rect;
     };
+    // The screen pixels that sample only the opaque block of `pic` drawn over the quad `v`
+    // (four corners: bottom-left, top-left, top-right, bottom-right, the whole picture),
+    // filtered or nearest; empty when the quad is not a parallelogram turned less than a
+    // right angle.
+    static PixelRect SampledBlock(const SDL_Vertex* v, const RenderBitmap& pic);
     // Adds the occluders of batch `index` (a picture drawn straight into the surface).
     void AddOccluders(const RenderBatch& b, std::size_t index, std::vector<Occluder>& out);
     // One batch, clipped by its own clip and `region` (if any). `above`: occluders of later

@@ -4,6 +4,7 @@
 // its clip, drawn at another size).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +40,20 @@ void Quad(RenderBatch& b, float x, float y, float w, float h, Color c) {
     b.vertices.push_back({x, y, 0, 0, c});
     b.vertices.push_back({x + w, y, 1, 0, c});
     b.vertices.push_back({x + w, y + h, 1, 1, c});
+    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+}
+
+// The whole picture on a quad of 30 x 30 pixels times `scale`, turned by `angle` (radians)
+// around its centre (cx, cy).
+void Turned(RenderBatch& b, float cx, float cy, float angle, float scale) {
+    const int base = static_cast<int>(b.vertices.size());
+    const float c = std::cos(angle) * 15 * scale, s = std::sin(angle) * 15 * scale;
+    auto at = [&](float x, float y) { return std::pair<float, float>{cx + x * c - y * s, cy + x * s + y * c}; };
+    const float corner[4][4] = {{-1, 1, 0, 1}, {-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}};
+    for (const auto& k : corner) {
+        const auto [x, y] = at(k[0], k[1]);
+        b.vertices.push_back({x, y, k[2], k[3], Color{1, 1, 1, 1}});
+    }
     for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
 }
 
@@ -167,8 +182,9 @@ TEST(RenderCover, APicturesOpaqueBlockHoldsOnlyOpaquePixels) {
 }
 
 // Tiles with holes, soft edges and cut corners over a picture that changes under them every
-// other frame, one tile moving, one faded, one drawn larger: every frame shows what a full
-// redraw shows, though most of the picture below hides under the tiles' opaque blocks.
+// other frame, one tile moving, one faded, one drawn larger, some turned or filtered: every
+// frame shows what a full redraw shows, though most of the picture below hides under the
+// tiles' opaque blocks.
 TEST(RenderCover, WhatTilesHideOfAChangingPictureBelowIsLeftOut) {
     constexpr int kSize = 96;
     auto below = [](int frame) {
@@ -213,6 +229,12 @@ TEST(RenderCover, WhatTilesHideOfAChangingPictureBelowIsLeftOut) {
         Quad(list.Batch(t, ClipRect{}), 50, 8, 30, 30, Color{1, 1, 1, 0.7f});
         Quad(list.Batch(t, ClipRect{}), 20, 48, 36, 36, Color{0.8f, 1, 0.6f, 1});
         Quad(list.Batch(t, ClipRect{}), 60, 50, 30, 30, Color{1, 1, 1, 1});
+        // Turned a little, one more each frame, and filtered at a size of its own.
+        RenderTexture smooth = t;
+        smooth.smooth = true;
+        Turned(list.Batch(t, ClipRect{}), 30, 30, 0.05f + 0.04f * static_cast<float>(frame), 1);
+        Turned(list.Batch(smooth, ClipRect{}), 70, 28, -0.1f, 1.2f);
+        Quad(list.Batch(smooth, ClipRect{}), 8, 60, 33.5f, 31.25f, Color{1, 1, 1, 1});
         dirty.Draw(list);
         full.Draw(list);
         if (frame % 2 == 0) {
