@@ -24,7 +24,7 @@
 namespace qm {
 
 namespace {
-// x / 255, rounded, for x up to 255 * 255 (as the blends divide).
+// x / 255, the whole part, for x up to 255 * 255 (as the blends divide).
 inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 // The same for two 16-bit lanes of a word.
 inline std::uint32_t Div255Pair(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
@@ -174,7 +174,7 @@ int MixAndBlendSse2(const std::uint32_t* row, const int* column, const std::uint
 #endif
 
 #if QM_RASTER_AVX2
-// x / 255 rounded in each 16-bit lane, x up to 255 * 255.
+// Div255 in each 16-bit lane, x up to 255 * 255.
 QM_AVX2 inline __m256i Div255Lanes(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
 }
@@ -255,9 +255,8 @@ void MixAndBlend(const std::uint32_t* row, const std::vector<int>& column, const
 
 namespace {
 // Straight-alpha pixels over surface ones: a = src alpha * alpha,
-// colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a), each product divided by
-// 255 rounded (Div255). Tinted, the source's colour is first multiplied by the tint's (divided
-// by 255 rounded). Red and blue (and alpha and green) go through in pairs, each in 16 bits of
+// colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a), each sum divided by 255
+// (Div255). Tinted, the source's colour is first multiplied by the tint's (divided by 255). Red and blue (and alpha and green) go through in pairs, each in 16 bits of
 // one word; the division by 255 is exact for every value that occurs. The vector versions
 // compute the same sums a channel in each 16-bit lane, take as many pixels as they can in
 // whole steps and return where they stopped. Four transparent sources leave the surface's

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,118 @@ TEST(RenderTriangle, FlatPolygonFillsExactlyThePixelsWhoseCentresAreInside) {
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) wrong += canvas.At(x, y) != (Covers(poly, x, y) ? once : kBackdrop);
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(RenderTriangle, RandomTrianglesCoverExactlyThePixelsWhoseCentresAreInsideTheClip) {
+    struct Case {
+        const char* name;
+        enum { Any, UprightHalf, Sliver, Huge } shape;
+        int covers;  // pixels covered over all rounds, at least
+    };
+    const Case cases[] = {
+        {"any corners", Case::Any, 1000},
+        {"halves of upright quads (level and vertical edges)", Case::UprightHalf, 1000},
+        {"thin slivers", Case::Sliver, 100},
+        {"reaching far beyond the screen", Case::Huge, 1000},
+    };
+    std::mt19937 rng(4242);
+    // Corners on a grid of 1/16 pixel, so the test below is exact.
+    auto at = [&](double lo, double hi) { return std::round(std::uniform_real_distribution<double>(lo, hi)(rng) * 16) / 16; };
+    SoftRaster raster;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int covered = 0;
+        for (int round = 0; round < 120; ++round) {
+            std::vector<Point> t;
+            switch (c.shape) {
+                case Case::Any:
+                    for (int k = 0; k < 3; ++k) t.push_back({at(-10, kW + 10), at(-10, kH + 10)});
+                    break;
+                case Case::UprightHalf: {
+                    const double x0 = at(-5, kW), y0 = at(-5, kH), x1 = x0 + at(0.5, 40), y1 = y0 + at(0.5, 30);
+                    const Point q[4] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
+                    const int skip = static_cast<int>(rng() % 4);
+                    for (int k = 0; k < 4; ++k)
+                        if (k != skip) t.push_back(q[k]);
+                    break;
+                }
+                case Case::Sliver: {
+                    const Point a{at(0, kW), at(0, kH)}, b{at(0, kW), at(0, kH)};
+                    t = {a, b, {b.x + at(-0.4, 0.4), b.y + at(-0.4, 0.4)}};
+                    break;
+                }
+                case Case::Huge:
+                    for (int k = 0; k < 3; ++k) t.push_back({at(-3000, 3000), at(-3000, 3000)});
+                    break;
+            }
+            if (rng() % 2) std::swap(t[1], t[2]);  // either winding
+            const double twice = (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
+            if (twice == 0) continue;
+            const int cx = static_cast<int>(rng() % kW), cy = static_cast<int>(rng() % kH);
+            const PixelRect clip = round % 3 == 0 ? PixelRect{0, 0, kW, kH}
+                                                  : PixelRect{cx - 20, cy - 15, cx + static_cast<int>(rng() % 40), cy + static_cast<int>(rng() % 30)};
+            Canvas canvas;
+            ASSERT_NE(canvas.surface, nullptr);
+            SDL_FillRect(canvas.surface, nullptr, kBackdrop);
+            auto vertex = [](const Point& p) { return SoftRaster::Vertex{static_cast<float>(p.x), static_cast<float>(p.y), 0, 0}; };
+            raster.Triangle(canvas.surface, vertex(t[0]), vertex(t[1]), vertex(t[2]), 0xFF30C060u, nullptr, false, clip);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const bool in = x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1 && Covers(t, x, y);
+                    covered += in;
+                    ASSERT_EQ(canvas.At(x, y), in ? 0xFF30C060u : kBackdrop)
+                        << "round " << round << ", pixel (" << x << ", " << y << ")";
+                }
+        }
+        EXPECT_GT(covered, c.covers);
+    }
+}
+
+TEST(RenderTriangle, UprightPatchesSampleTheirPartOfThePicturePixelForPixel) {
+    // A nine-slice panel from a 32 x 16 picture: corners and edges of 8 x 4 picture pixels
+    // drawn at their size, the middle stretched twice over, two triangles a patch.
+    struct Case {
+        const char* name;
+        std::uint32_t color;
+    };
+    const Case cases[] = {{"white", 0xFFFFFFFFu}, {"faded", 0x90FFFFFFu}, {"tinted", 0xE0C08040u}};
+    auto picture = Speckled(32, 16, 11);
+    const int src[2][4] = {{0, 8, 24, 32}, {0, 4, 12, 16}};   // picture columns, rows
+    const int size[2][4] = {{0, 8, 40, 48}, {0, 4, 20, 24}};  // their place in the panel
+    const int left = 13, top = 9;
+    SoftRaster raster;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas;
+        ASSERT_NE(canvas.surface, nullptr);
+        SDL_FillRect(canvas.surface, nullptr, kBackdrop);
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                auto corner = [&](int col, int row) {
+                    return SoftRaster::Vertex{static_cast<float>(left + size[0][col]), static_cast<float>(top + size[1][row]),
+                                              static_cast<float>(src[0][col]) / 32, static_cast<float>(src[1][row]) / 16};
+                };
+                const PixelRect all{0, 0, kW, kH};
+                raster.Triangle(canvas.surface, corner(k, r + 1), corner(k, r), corner(k + 1, r), c.color, picture.get(), false, all);
+                raster.Triangle(canvas.surface, corner(k, r + 1), corner(k + 1, r), corner(k + 1, r + 1), c.color, picture.get(), false, all);
+            }
+        // The picture pixel a panel offset shows along one axis.
+        auto source = [](const int (&from)[4], const int (&to)[4], int d) {
+            int part = 0;
+            while (d >= to[part + 1]) ++part;
+            const int scale = (to[part + 1] - to[part]) / (from[part + 1] - from[part]);
+            return from[part] + (d - to[part]) / scale;
+        };
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const int dx = x - left, dy = y - top;
+                std::uint32_t want = kBackdrop;
+                if (dx >= 0 && dx < 48 && dy >= 0 && dy < 24)
+                    want = Over(picture->pixels[static_cast<std::size_t>(source(src[1], size[1], dy) * 32 + source(src[0], size[0], dx))],
+                                c.color, kBackdrop);
+                ASSERT_EQ(canvas.At(x, y), want) << "pixel (" << x << ", " << y << ")";
+            }
     }
 }
 
