@@ -307,7 +307,8 @@ int BlendSpanSse2(const std::uint32_t* s, std::uint32_t* d, int i, int n, std::u
 #endif
 
 #if QM_RASTER_AVX2
-// Eight pixels a step: the steps above, each half of a register holding four pixels.
+// Eight pixels a step: the steps above, each half of a register holding four pixels. The
+// last one to seven pixels go as one more step that loads and stores only them.
 template <bool kTinted>
 QM_AVX2 int BlendSpanAvx2(const std::uint32_t* s, std::uint32_t* d, int i, int n, std::uint32_t color) {
     const std::uint32_t mod = color >> 24;
@@ -319,20 +320,8 @@ QM_AVX2 int BlendSpanAvx2(const std::uint32_t* s, std::uint32_t* d, int i, int n
     const __m256i full32 = _mm256_set1_epi32(255);
     const __m256i tint = _mm256_setr_epi16(tb, tg, tr, 255, tb, tg, tr, 255, tb, tg, tr, 255, tb, tg, tr, 255);
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    for (; i + 8 <= n; i += 8) {
-        __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        const __m256i sa = _mm256_srli_epi32(sp, 24);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;  // eight transparent pixels
-        if (mod == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, full32)) == -1) {
-            // Eight opaque pixels, not faded: their (tinted) colour itself.
-            if constexpr (kTinted)
-                sp = _mm256_packus_epi16(Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sp, zero), tint)),
-                                         Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sp, zero), tint)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sp);
-            continue;
-        }
-        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        __m256i a = Div255Lanes(_mm256_mullo_epi16(sa, modulate));
+    auto blend = [&](__m256i sp, __m256i dp) QM_AVX2 {
+        __m256i a = Div255Lanes(_mm256_mullo_epi16(_mm256_srli_epi32(sp, 24), modulate));
         a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
         const __m256i aLo = _mm256_unpacklo_epi32(a, a), aHi = _mm256_unpackhi_epi32(a, a);
         sp = _mm256_or_si256(sp, opaque);
@@ -346,7 +335,29 @@ QM_AVX2 int BlendSpanAvx2(const std::uint32_t* s, std::uint32_t* d, int i, int n
             Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, aLo))));
         const __m256i hi =
             Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, aHi))));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+        return _mm256_packus_epi16(lo, hi);
+    };
+    for (; i + 8 <= n; i += 8) {
+        __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i sa = _mm256_srli_epi32(sp, 24);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;  // eight transparent pixels
+        if (mod == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, full32)) == -1) {
+            // Eight opaque pixels, not faded: their (tinted) colour itself.
+            if constexpr (kTinted)
+                sp = _mm256_packus_epi16(Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sp, zero), tint)),
+                                         Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sp, zero), tint)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sp);
+            continue;
+        }
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), blend(sp, dp));
+    }
+    if (i < n) {
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i sp = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
+        const __m256i dp = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, blend(sp, dp));
+        i = n;
     }
     return i;
 }
@@ -358,7 +369,7 @@ void BlendSpanOf(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t 
     int i = 0;
     [[maybe_unused]] const int level = Level();
 #if QM_RASTER_AVX2
-    if (level >= 2 && n >= 8) i = BlendSpanAvx2<kTinted>(s, d, i, n, color);
+    if (level >= 2 && n > 0) i = BlendSpanAvx2<kTinted>(s, d, i, n, color);
 #endif
 #if defined(__SSE2__)
     if (level >= 1) i = BlendSpanSse2<kTinted>(s, d, i, n, color);
@@ -526,23 +537,31 @@ void SoftRaster::BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, f
 
 namespace {
 #if defined(__SSE2__)
-// The filtered picture pixel from r0[x0], r0[x1] (weighted 256 - wx and wx, in the lanes of
-// `wx`) above r1[x0], r1[x1] (by `wy`), each premultiplied: the scalar path's sums, a channel
-// in each of the low four 16-bit lanes. Every product stays below 65536.
-inline __m128i FilteredSse2(const std::uint32_t* r0, const std::uint32_t* r1, int x0, int x1, __m128i wx, __m128i wy) {
+// The filtered picture pixel from p00, p01 (weighted 256 - wx and wx, in the lanes of `wx`)
+// above p10, p11 (by `wy`), each premultiplied unless all are opaque (when premultiplying
+// changes nothing): the scalar path's sums, a channel in each of the low four 16-bit lanes.
+// Every product stays below 65536.
+inline __m128i FilteredSse2(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11, bool opaque, __m128i wx,
+                            __m128i wy) {
     const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
     const __m128i colour = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0), alpha = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-    auto across = [&](const std::uint32_t* r) {
-        const __m128i p = _mm_unpacklo_epi8(
-            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r[x0])), _mm_cvtsi32_si128(static_cast<int>(r[x1]))), zero);
-        // Colour times alpha, alpha times 255: divided by 255, the premultiplied pixel.
+    auto lanes = [&](std::uint32_t p, std::uint32_t q) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_cvtsi32_si128(static_cast<int>(q))), zero);
+    };
+    // Colour times alpha, alpha times 255: divided by 255, the premultiplied pixel.
+    auto premultiply = [&](__m128i p) {
         const __m128i a = _mm_or_si128(
             _mm_and_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)), colour), alpha);
         const __m128i x = _mm_mullo_epi16(p, a);
-        const __m128i h = _mm_mullo_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8), wx);
-        return _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
     };
-    const __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi64(across(r0), across(r1)), wy);
+    __m128i top = lanes(p00, p01), bottom = lanes(p10, p11);
+    if (!opaque) top = premultiply(top), bottom = premultiply(bottom);
+    top = _mm_mullo_epi16(top, wx), bottom = _mm_mullo_epi16(bottom, wx);
+    // Across each row, then down: the rows' mixes side by side.
+    const __m128i rows =
+        _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)), 8);
+    const __m128i v = _mm_mullo_epi16(rows, wy);
     return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
 }
 
@@ -553,9 +572,11 @@ inline void OverSse2(__m128i src, std::uint32_t& d, __m128i fade, bool plain) {
     if (!plain) src = div255(_mm_mullo_epi16(src, fade));
     const int a = _mm_extract_epi16(src, 3);
     if (a == 0) return;  // transparent here
-    const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
-    const __m128i out = _mm_add_epi16(src, div255(_mm_mullo_epi16(dst, _mm_set1_epi16(static_cast<short>(255 - a)))));
-    d = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+    if (a != 255) {
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
+        src = _mm_add_epi16(src, div255(_mm_mullo_epi16(dst, _mm_set1_epi16(static_cast<short>(255 - a)))));
+    }
+    d = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero)));
 }
 #endif
 }  // namespace
@@ -570,6 +591,19 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
     if (a % b != 0 && a < 0) --q;
     return q;
+}
+}  // namespace
+
+namespace {
+// Nearest samples of a span lying on the picture, in 1/65536 of a picture pixel: along one
+// row from (f, row), or across rows from (fu, fv). Kept apart from Triangle so that their
+// loops keep their values in registers.
+[[gnu::noinline]] void SampleAlong(const std::uint32_t* row, std::uint32_t* out, int n, std::int64_t f, std::int64_t step) {
+    for (int i = 0; i < n; ++i, f += step) out[i] = row[f >> 16];
+}
+[[gnu::noinline]] void SampleAcross(const std::uint32_t* px, std::int64_t pw, std::uint32_t* out, int n, std::int64_t fu,
+                                    std::int64_t fv, std::int64_t su, std::int64_t sv) {
+    for (int i = 0; i < n; ++i, fu += su, fv += sv) out[i] = px[(fv >> 16) * pw + (fu >> 16)];
 }
 }  // namespace
 
@@ -710,10 +744,9 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
                         // are the row's own pixels, blended from where they lie.
                         const std::uint32_t* source = px + (fv >> 16) * pw;
                         if (su == 65536) out = source + (fu >> 16);
-                        else
-                            for (int i = 0; i < n; ++i, fu += su) work[i] = source[fu >> 16];
+                        else SampleAlong(source, work, n, fu, su);
                     } else {
-                        for (int i = 0; i < n; ++i, fu += su, fv += sv) work[i] = px[(fv >> 16) * pw + (fu >> 16)];
+                        SampleAcross(px, pw, work, n, fu, fv, su, sv);
                     }
                 } else {
                     for (int i = 0; i < n; ++i, fu += su, fv += sv) {
@@ -754,7 +787,10 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
                 const __m128i wys = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - wy)), _mm_set1_epi16(static_cast<short>(wy)));
                 const std::uint32_t* r0 = px + static_cast<std::size_t>(y0) * static_cast<std::size_t>(pw);
                 const std::uint32_t* r1 = px + static_cast<std::size_t>(y1) * static_cast<std::size_t>(pw);
-                OverSse2(FilteredSse2(r0, r1, x0, x1, wxs, wys), line[i], fade, plain);
+                const std::uint32_t p00 = r0[x0], p01 = r0[x1], p10 = r1[x0], p11 = r1[x1];
+                if (((p00 | p01 | p10 | p11) >> 24) == 0) continue;  // all four transparent: nothing here
+                const bool opaque = ((p00 & p01 & p10 & p11) >> 24) == 255;
+                OverSse2(FilteredSse2(p00, p01, p10, p11, opaque, wxs, wys), line[i], fade, plain);
             }
             continue;
         }
