@@ -597,13 +597,56 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 namespace {
 // Nearest samples of a span lying on the picture, in 1/65536 of a picture pixel: along one
 // row from (f, row), or across rows from (fu, fv). Kept apart from Triangle so that their
-// loops keep their values in registers.
-[[gnu::noinline]] void SampleAlong(const std::uint32_t* row, std::uint32_t* out, int n, std::int64_t f, std::int64_t step) {
-    for (int i = 0; i < n; ++i, f += step) out[i] = row[f >> 16];
+// loops keep their values in registers. With AVX2, eight are gathered a step while the
+// picture is narrow enough that every position on it fits in 31 bits: the positions are then
+// the same in 32-bit lanes (wrapping on the way changes no sum that ends on the picture).
+#if QM_RASTER_AVX2
+QM_AVX2 int SampleAlongAvx2(const std::uint32_t* row, std::uint32_t* out, int n, std::int64_t f, std::int64_t step) {
+    const __m256i lanes = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(step))),
+                                             _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(f + step * i))), lanes);
+        const __m256i p = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row), _mm256_srli_epi32(at, 16), 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), p);
+    }
+    return i;
 }
-[[gnu::noinline]] void SampleAcross(const std::uint32_t* px, std::int64_t pw, std::uint32_t* out, int n, std::int64_t fu,
-                                    std::int64_t fv, std::int64_t su, std::int64_t sv) {
-    for (int i = 0; i < n; ++i, fu += su, fv += sv) out[i] = px[(fv >> 16) * pw + (fu >> 16)];
+QM_AVX2 int SampleAcrossAvx2(const std::uint32_t* px, std::int64_t pw, std::uint32_t* out, int n, std::int64_t fu, std::int64_t fv,
+                             std::int64_t su, std::int64_t sv) {
+    const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), width = _mm256_set1_epi32(static_cast<int>(pw));
+    const __m256i uLanes = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(su))), k);
+    const __m256i vLanes = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(sv))), k);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(fu + su * i))), uLanes);
+        const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(fv + sv * i))), vLanes);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(v, 16), width), _mm256_srli_epi32(u, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_i32gather_epi32(reinterpret_cast<const int*>(px), at, 4));
+    }
+    return i;
+}
+#endif
+
+// Pictures up to this wide (and, across rows, this many pixels) have every position in 31 bits.
+constexpr std::int64_t kGatherReach = 1 << 15;
+
+[[gnu::noinline]] void SampleAlong(const std::uint32_t* row, std::int64_t pw, std::uint32_t* out, int n, std::int64_t f,
+                                   std::int64_t step, [[maybe_unused]] int level) {
+    int i = 0;
+#if QM_RASTER_AVX2
+    if (level >= 2 && pw < kGatherReach) i = SampleAlongAvx2(row, out, n, f, step);
+#endif
+    for (f += step * i; i < n; ++i, f += step) out[i] = row[f >> 16];
+}
+[[gnu::noinline]] void SampleAcross(const std::uint32_t* px, std::int64_t pw, std::int64_t ph, std::uint32_t* out, int n,
+                                    std::int64_t fu, std::int64_t fv, std::int64_t su, std::int64_t sv, [[maybe_unused]] int level) {
+    int i = 0;
+#if QM_RASTER_AVX2
+    if (level >= 2 && pw < kGatherReach && ph < kGatherReach && pw * ph < (std::int64_t{1} << 31))
+        i = SampleAcrossAvx2(px, pw, out, n, fu, fv, su, sv);
+#endif
+    for (fu += su * i, fv += sv * i; i < n; ++i, fu += su, fv += sv) out[i] = px[(fv >> 16) * pw + (fu >> 16)];
 }
 }  // namespace
 
@@ -744,9 +787,9 @@ void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, co
                         // are the row's own pixels, blended from where they lie.
                         const std::uint32_t* source = px + (fv >> 16) * pw;
                         if (su == 65536) out = source + (fu >> 16);
-                        else SampleAlong(source, work, n, fu, su);
+                        else SampleAlong(source, pw, work, n, fu, su, level);
                     } else {
-                        SampleAcross(px, pw, work, n, fu, fv, su, sv);
+                        SampleAcross(px, pw, ph, work, n, fu, fv, su, sv, level);
                     }
                 } else {
                     for (int i = 0; i < n; ++i, fu += su, fv += sv) {

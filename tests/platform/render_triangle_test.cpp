@@ -312,37 +312,45 @@ TEST(RenderTriangle, UprightPatchesSampleTheirPartOfThePicturePixelForPixel) {
     const int size[2][4] = {{0, 8, 40, 48}, {0, 4, 20, 24}};  // their place in the panel
     const int left = 13, top = 9;
     SoftRaster raster;
+    // Every vector level, the best the processor has put back at the end.
+    struct Best {
+        ~Best() { SoftRaster::SetSimd(SoftRaster::Simd::Avx2); }
+    } best;
+    using Simd = SoftRaster::Simd;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Canvas canvas;
-        ASSERT_NE(canvas.surface, nullptr);
-        SDL_FillRect(canvas.surface, nullptr, kBackdrop);
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k) {
-                auto corner = [&](int col, int row) {
-                    return SoftRaster::Vertex{static_cast<float>(left + size[0][col]), static_cast<float>(top + size[1][row]),
-                                              static_cast<float>(src[0][col]) / 32, static_cast<float>(src[1][row]) / 16};
-                };
-                const PixelRect all{0, 0, kW, kH};
-                raster.Triangle(canvas.surface, corner(k, r + 1), corner(k, r), corner(k + 1, r), c.color, picture.get(), false, all);
-                raster.Triangle(canvas.surface, corner(k, r + 1), corner(k + 1, r), corner(k + 1, r + 1), c.color, picture.get(), false, all);
-            }
-        // The picture pixel a panel offset shows along one axis.
-        auto source = [](const int (&from)[4], const int (&to)[4], int d) {
-            int part = 0;
-            while (d >= to[part + 1]) ++part;
-            const int scale = (to[part + 1] - to[part]) / (from[part + 1] - from[part]);
-            return from[part] + (d - to[part]) / scale;
-        };
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const int dx = x - left, dy = y - top;
-                std::uint32_t want = kBackdrop;
-                if (dx >= 0 && dx < 48 && dy >= 0 && dy < 24)
-                    want = Over(picture->pixels[static_cast<std::size_t>(source(src[1], size[1], dy) * 32 + source(src[0], size[0], dx))],
-                                c.color, kBackdrop);
-                ASSERT_EQ(canvas.At(x, y), want) << "pixel (" << x << ", " << y << ")";
-            }
+        for (Simd level : {Simd::None, Simd::Sse2, Simd::Avx2}) {
+            SCOPED_TRACE(std::string(c.name) + ", vector level " + std::to_string(static_cast<int>(level)));
+            SoftRaster::SetSimd(level);
+            Canvas canvas;
+            ASSERT_NE(canvas.surface, nullptr);
+            SDL_FillRect(canvas.surface, nullptr, kBackdrop);
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    auto corner = [&](int col, int row) {
+                        return SoftRaster::Vertex{static_cast<float>(left + size[0][col]), static_cast<float>(top + size[1][row]),
+                                                  static_cast<float>(src[0][col]) / 32, static_cast<float>(src[1][row]) / 16};
+                    };
+                    const PixelRect all{0, 0, kW, kH};
+                    raster.Triangle(canvas.surface, corner(k, r + 1), corner(k, r), corner(k + 1, r), c.color, picture.get(), false, all);
+                    raster.Triangle(canvas.surface, corner(k, r + 1), corner(k + 1, r), corner(k + 1, r + 1), c.color, picture.get(), false, all);
+                }
+            // The picture pixel a panel offset shows along one axis.
+            auto source = [](const int (&from)[4], const int (&to)[4], int d) {
+                int part = 0;
+                while (d >= to[part + 1]) ++part;
+                const int scale = (to[part + 1] - to[part]) / (from[part + 1] - from[part]);
+                return from[part] + (d - to[part]) / scale;
+            };
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const int dx = x - left, dy = y - top;
+                    std::uint32_t want = kBackdrop;
+                    if (dx >= 0 && dx < 48 && dy >= 0 && dy < 24)
+                        want = Over(picture->pixels[static_cast<std::size_t>(source(src[1], size[1], dy) * 32 + source(src[0], size[0], dx))],
+                                    c.color, kBackdrop);
+                    ASSERT_EQ(canvas.At(x, y), want) << "pixel (" << x << ", " << y << ")";
+                }
+        }
     }
 }
 
