@@ -190,11 +190,9 @@ QM_AVX2 int MixAndBlendAvx2(const std::uint32_t* row, const int* column, const s
                             std::uint32_t* line, const Modulate& m, bool plain) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi16(255);
-    const __m256i fade = _mm256_setr_epi16(
-        static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r), static_cast<short>(m.a), static_cast<short>(m.b),
-        static_cast<short>(m.g), static_cast<short>(m.r), static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
-        static_cast<short>(m.r), static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
-        static_cast<short>(m.a));
+    const __m256i fade = _mm256_broadcastsi128_si256(_mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g),
+                                                                    static_cast<short>(m.r), static_cast<short>(m.a), static_cast<short>(m.b),
+                                                                    static_cast<short>(m.g), static_cast<short>(m.r), static_cast<short>(m.a)));
     for (; i + 4 <= to; i += 4) {
         // Pixels i and i + 2 in one register, i + 1 and i + 3 in the other: in each half both
         // neighbours of one pixel, times their weights, the halves of each half added.
@@ -251,17 +249,14 @@ void MixAndBlend(const std::uint32_t* row, const std::vector<int>& column, const
     }
 }
 
-}  // namespace
-
-namespace {
 // Straight-alpha pixels over surface ones: a = src alpha * alpha,
 // colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a), each sum divided by 255
-// (Div255). Tinted, the source's colour is first multiplied by the tint's (divided by 255). Red and blue (and alpha and green) go through in pairs, each in 16 bits of
-// one word; the division by 255 is exact for every value that occurs. The vector versions
-// compute the same sums a channel in each 16-bit lane, take as many pixels as they can in
-// whole steps and return where they stopped. Four transparent sources leave the surface's
-// pixels and four opaque ones at full alpha replace them, so skipping or copying those
-// changes nothing.
+// (Div255). Tinted, the source's colour is first multiplied by the tint's (divided by 255).
+// Red and blue (and alpha and green) go through in pairs, each in 16 bits of one word; the
+// division by 255 is exact for every value that occurs. The vector versions compute the same
+// sums a channel in each 16-bit lane, take as many pixels as they can in whole steps and
+// return where they stopped. Transparent sources leave the surface's pixels and opaque ones
+// at full alpha replace them, so skipping or copying a step of those changes nothing.
 #if defined(__SSE2__)
 template <bool kTinted>
 int BlendSpanSse2(const std::uint32_t* s, std::uint32_t* d, int i, int n, std::uint32_t color) {
@@ -579,9 +574,7 @@ inline void OverSse2(__m128i src, std::uint32_t& d, __m128i fade, bool plain) {
     d = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero)));
 }
 #endif
-}  // namespace
 
-namespace {
 // Corners are placed in 1/256 pixel; within this reach every edge sum below is exact in 64 bits.
 constexpr float kReach = 1 << 19;
 constexpr std::int64_t kOne = 256, kHalf = 128;
@@ -592,9 +585,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     if (a % b != 0 && a < 0) --q;
     return q;
 }
-}  // namespace
 
-namespace {
 // Nearest samples of a span lying on the picture, in 1/65536 of a picture pixel: along one
 // row from (f, row), or across rows from (fu, fv). Kept apart from Triangle so that their
 // loops keep their values in registers. With AVX2, eight are gathered a step while the
