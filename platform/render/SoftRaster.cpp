@@ -477,13 +477,14 @@ void SoftRaster::BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, f
         std::fill(wt + 4, wt + 8, static_cast<std::uint16_t>(right));
     }
     // Only the held columns [first, end) are ever read (the output columns' neighbours): only
-    // those are premultiplied, the rest stay transparent.
+    // those are premultiplied, and cleared to begin with (so the transparent ends are there).
     const auto [least, most] = std::minmax_element(column_.begin(), column_.end());
     const int first = *least, end = *most + 2;
     const int picFirst = std::max(first, 1) - 1, picEnd = std::min(end, pw + 1) - 1;
     const std::size_t stride = static_cast<std::size_t>(pw) + 2;
-    rows_.assign(stride * 3, 0u);
-    std::uint32_t* mixed = &rows_[stride * 2];
+    rows_.resize(stride * 3);
+    for (std::size_t slot : {0u, 1u}) std::fill(&rows_[stride * slot] + first, &rows_[stride * slot] + end, 0u);
+    std::uint32_t* mixed = &rows_[stride * 2];  // written where read
     int held[2] = {INT_MIN, INT_MIN};
     auto rowAt = [&](int j, int slot) -> const std::uint32_t* {
         std::uint32_t* out = &rows_[stride * static_cast<std::size_t>(slot)];
