@@ -243,11 +243,19 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Sweep();
+    // Each batch's vertices as the renderer takes them, made once for all regions.
+    const std::size_t batches = std::min(list.batches.size(), bounds.size());
+    if (converted_.size() < batches) converted_.resize(batches);
+    convertedAt_.assign(batches, -1);
+    auto vertices = [&](std::size_t i) -> const std::vector<SDL_Vertex>& {
+        if (convertedAt_[i] != draws_) ToVertices(list.batches[i], converted_[i]), convertedAt_[i] = draws_;
+        return converted_[i];
+    };
     occluders_.clear();
-    for (std::size_t i = 0; i < std::min(list.batches.size(), bounds.size()); ++i) {
+    for (std::size_t i = 0; i < batches; ++i) {
         if (bounds[i].Empty() || !Direct(list.batches[i])) continue;
         if (std::none_of(regions.begin(), regions.end(), [&](const PixelRect& r) { return r.Meets(bounds[i]); })) continue;
-        AddOccluders(list.batches[i], i, occluders_);
+        AddOccluders(list.batches[i], vertices(i), i, occluders_);
     }
     for (const PixelRect& r : regions) {
         if (r.Empty()) continue;
@@ -290,19 +298,19 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
         std::size_t above = 0;
         for (std::size_t i = first; i < list.batches.size(); ++i) {
             while (above < regionOccluders_.size() && regionOccluders_[above].batch <= i) ++above;
-            if (i < bounds.size() && bounds[i].Meets(r))
-                DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above);
+            if (i < batches && bounds[i].Meets(r))
+                DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above, &vertices(i));
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void RenderBackend::AddOccluders(const RenderBatch& b, std::size_t index, std::vector<Occluder>& out) {
+void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Vertex>& verts, std::size_t index,
+                                 std::vector<Occluder>& out) {
     const RenderBitmap& pic = *b.texture.bitmap;
     PixelRect clip{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     if (b.clip.enabled) clip = ClipPixels(b.clip);
     // The quads as DrawBatch takes them, as Covers does.
-    ToVertices(b, verts_);
     const std::vector<int>& ix = b.indices;
     auto add = [&](const PixelRect& r) {
         const PixelRect rect{std::max(r.x0, clip.x0), std::max(r.y0, clip.y0), std::min(r.x1, clip.x1), std::min(r.y1, clip.y1)};
@@ -311,7 +319,7 @@ void RenderBackend::AddOccluders(const RenderBatch& b, std::size_t index, std::v
     };
     const bool withRows = pic.rows.size() == static_cast<std::size_t>(pic.height) * 4;
     for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
-        if (const SDL_Vertex* v = UprightQuad(ix, i, verts_, true)) {
+        if (const SDL_Vertex* v = UprightQuad(ix, i, verts, true)) {
             if (v[0].color.a != 255) continue;
             const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
             const float x = v[1].position.x, y = v[1].position.y;
@@ -338,9 +346,9 @@ void RenderBackend::AddOccluders(const RenderBatch& b, std::size_t index, std::v
         if (!withRows) continue;
         const int q = ix[i];
         if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 && q >= 0 &&
-              q + 3 < static_cast<int>(verts_.size())))
+              q + 3 < static_cast<int>(verts.size())))
             continue;
-        const SDL_Vertex* v = &verts_[static_cast<std::size_t>(q)];
+        const SDL_Vertex* v = &verts[static_cast<std::size_t>(q)];
         bool plain = true;
         const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         for (int k = 0; k < 4 && plain; ++k) {
@@ -558,8 +566,8 @@ bool RenderBackend::ClipExact(const RenderBatch& b) const {
     return true;
 }
 
-void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, const Occluder* above, std::size_t aboveCount) {
-    std::vector<SDL_Vertex>& verts = verts_;
+void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, const Occluder* above, std::size_t aboveCount,
+                              const std::vector<SDL_Vertex>* converted) {
     std::vector<int>& pending = pending_;
     pending.clear();
     if (b.indices.empty()) return;
@@ -600,7 +608,8 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
     const PixelRect area = clipped ? PixelRect{clipRect.x, clipRect.y, clipRect.x + clipRect.w, clipRect.y + clipRect.h}
                                    : PixelRect{0, 0, target_ ? target_->w : 0, target_ ? target_->h : 0};
     const PixelRect* areaClip = clipped ? &area : nullptr;
-    ToVertices(b, verts);
+    if (!converted) ToVertices(b, verts_);
+    const std::vector<SDL_Vertex>& verts = converted ? *converted : verts_;
     auto flush = [&] {
         if (pending.empty()) return;
         if (textured && !texture()) {

@@ -108,16 +108,20 @@ private:
     // right angle.
     static PixelRect SampledBlock(const SDL_Vertex* v, const RenderBitmap& pic);
     // Adds the occluders of batch `index` (a picture drawn straight into the surface).
-    void AddOccluders(const RenderBatch& b, std::size_t index, std::vector<Occluder>& out);
+    void AddOccluders(const RenderBatch& b, const std::vector<SDL_Vertex>& verts, std::size_t index, std::vector<Occluder>& out);
     // One batch, clipped by its own clip and `region` (if any). `above`: occluders of later
     // batches, inside the region: the pictures of this batch that are drawn pixel for pixel
     // leave the pixels under them alone (they are drawn over anyway).
-    void DrawBatch(const RenderBatch& b, const PixelRect* region, const Occluder* above = nullptr, std::size_t aboveCount = 0);
+    // `converted`: the batch's vertices as the renderer takes them, when already made.
+    void DrawBatch(const RenderBatch& b, const PixelRect* region, const Occluder* above = nullptr, std::size_t aboveCount = 0,
+                   const std::vector<SDL_Vertex>* converted = nullptr);
     // A picture blended pixel for pixel at (x, y) inside `area` (the surface when null), the
     // pixels under `above` left out.
     void BlendUncovered(const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* area,
                         const Occluder* above, std::size_t aboveCount);
     std::vector<Occluder> occluders_, regionOccluders_;
+    std::vector<std::vector<SDL_Vertex>> converted_;
+    std::vector<long long> convertedAt_;
     std::vector<PixelRect> hidden_, open_;
     std::vector<int> cuts_;
     std::vector<std::pair<int, int>> spansCovered_;

@@ -106,7 +106,13 @@ void PixelCanvas::RoundedRect(float x0, float y0, float x1, float y1, float radi
         const float sx0 = x0 + inset, sx1 = x1 - inset;
         const int from = std::max(xa, static_cast<int>(std::ceil(sx0 - 0.5f)));
         const int to = std::min(xb, static_cast<int>(std::ceil(sx1 - 0.5f)));
-        for (int x = from; x < to; ++x) Blend(static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x), c, 1);
+        if (!(c.a >= 1)) {
+            for (int x = from; x < to; ++x) Blend(static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x), c, 1);
+            continue;
+        }
+        // Opaque: the blend leaves the colour itself.
+        float* d = &rgba_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(std::max(from, 0))) * 4];
+        for (int x = from; x < to; ++x, d += 4) d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = 1;
     }
 }
 
@@ -136,7 +142,7 @@ std::shared_ptr<const RenderBitmap> PixelCanvas::Finish() const {
     for (std::size_t i = 0; i < b->pixels.size(); ++i) {
         const float* s = &rgba_[i * 4];
         if (s[3] <= 0) continue;
-        const float inv = 1 / s[3];
+        const float inv = s[3] == 1 ? 1.0f : 1 / s[3];
         b->pixels[i] = (byte(s[3]) << 24) | (byte(s[0] * inv) << 16) | (byte(s[1] * inv) << 8) | byte(s[2] * inv);
     }
     b->FindRows();

@@ -131,8 +131,9 @@ struct Walker {
             if (!w || c->IsDestroyed() || !w->Enabled()) continue;
             const float alpha = w->Alpha() * panelAlpha;
             if (!own) own = w, ownAlpha = alpha;
-            out.widgets.push_back({w, myPanel, order++, m, alpha});
-            best = std::max(best, w->Depth());
+            const int depth = w->Depth();
+            out.widgets.push_back({w, myPanel, order++, m, alpha, depth});
+            best = std::max(best, depth);
         }
         std::size_t touchIndex = SIZE_MAX;
         BoxCollider2D* col = obj.GetComponent<BoxCollider2D>();
@@ -230,12 +231,13 @@ void CollectInto(UIScene& scene, CollectScratch& k) {
     scene.panels.swap(sorted);
     for (auto& w : scene.widgets) w.panel = rankOf[static_cast<std::size_t>(w.panel)];
     for (auto& t : scene.touches) t.panel = rankOf[static_cast<std::size_t>(t.panel)];
-    std::stable_sort(scene.widgets.begin(), scene.widgets.end(), [](const UIWidgetEntry& a, const UIWidgetEntry& b) {
+    // Tree orders are all different, so these orders are total.
+    std::sort(scene.widgets.begin(), scene.widgets.end(), [](const UIWidgetEntry& a, const UIWidgetEntry& b) {
         if (a.panel != b.panel) return a.panel < b.panel;
-        if (a.widget->Depth() != b.widget->Depth()) return a.widget->Depth() < b.widget->Depth();
+        if (a.depth != b.depth) return a.depth < b.depth;
         return a.order < b.order;
     });
-    std::stable_sort(scene.touches.begin(), scene.touches.end(), [](const UITouchEntry& a, const UITouchEntry& b) {
+    std::sort(scene.touches.begin(), scene.touches.end(), [](const UITouchEntry& a, const UITouchEntry& b) {
         if (a.panel != b.panel) return a.panel < b.panel;
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.order < b.order;

@@ -31,6 +31,7 @@ struct UIWidgetEntry {
     int order = 0;
     Transform::Affine toScreen;   // local units -> screen pixels (origin top-left)
     float alpha = 1;              // the widget's final alpha (Widget::FinalAlpha) when collected
+    int depth = 0;                // the widget's depth when collected
 };
 
 struct UITouchEntry {
