@@ -44,6 +44,7 @@ PixelRect ClipPixels(const ClipRect& c) {
 // The batch's vertices as the renderer takes them, and its quads drawn the fast ways (below).
 void ToVertices(const RenderBatch& b, std::vector<SDL_Vertex>& verts);
 const SDL_Vertex* UprightQuad(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts, bool textured);
+bool FillPixels(const SDL_FRect& r, PixelRect& out);
 
 // Sets how a texture is sampled when drawn at another size (only when that changes: the
 // setting may cost the renderer work).
@@ -253,7 +254,8 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
     };
     occluders_.clear();
     for (std::size_t i = 0; i < batches; ++i) {
-        if (bounds[i].Empty() || !Direct(list.batches[i])) continue;
+        const bool flat = list.batches[i].texture.kind == RenderTexture::Kind::None;
+        if (bounds[i].Empty() || !(flat || Direct(list.batches[i]))) continue;
         if (std::none_of(regions.begin(), regions.end(), [&](const PixelRect& r) { return r.Meets(bounds[i]); })) continue;
         AddOccluders(list.batches[i], vertices(i), i, occluders_);
     }
@@ -307,7 +309,6 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
 
 void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Vertex>& verts, std::size_t index,
                                  std::vector<Occluder>& out) {
-    const RenderBitmap& pic = *b.texture.bitmap;
     PixelRect clip{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     if (b.clip.enabled) clip = ClipPixels(b.clip);
     // The quads as DrawBatch takes them, as Covers does.
@@ -317,6 +318,18 @@ void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Ver
         // Blocks too small to spare any work are left out.
         if (!rect.Empty() && (rect.x1 - rect.x0) * (rect.y1 - rect.y0) >= 256) out.push_back({index, rect});
     };
+    if (b.texture.kind == RenderTexture::Kind::None) {
+        // Opaque rectangles of one colour, filled as DrawBatch fills them.
+        for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
+            const SDL_Vertex* v = UprightQuad(ix, i, verts, false);
+            PixelRect px;
+            if (v && v[0].color.a == 255 &&
+                FillPixels({v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x, v[0].position.y - v[1].position.y}, px))
+                add(px);
+        }
+        return;
+    }
+    const RenderBitmap& pic = *b.texture.bitmap;
     const bool withRows = pic.rows.size() == static_cast<std::size_t>(pic.height) * 4;
     for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
         if (const SDL_Vertex* v = UprightQuad(ix, i, verts, true)) {
@@ -493,6 +506,15 @@ const SDL_Vertex* UprightQuad(const std::vector<int>& ix, std::size_t i, const s
         v[0].position.y > v[1].position.y)
         return v;
     return nullptr;
+}
+
+// The pixels the renderer fills for a rectangle: its corner and its size cut toward zero, at
+// least a pixel each way. False when it lies too far away to tell.
+bool FillPixels(const SDL_FRect& r, PixelRect& out) {
+    if (!(std::fabs(r.x) < 1e6f && std::fabs(r.y) < 1e6f && r.w < 1e6f && r.h < 1e6f)) return false;
+    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    out = {x, y, x + std::max(static_cast<int>(r.w), 1), y + std::max(static_cast<int>(r.h), 1)};
+    return true;
 }
 
 // How a triangle is drawn.
@@ -672,6 +694,14 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
                         Filter(t, !exact && b.texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
                     if (exact) SDL_RenderCopy(renderer_, t, nullptr, &r);
                     else SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+                }
+            } else if (PixelRect px; c.a == 255 && target_ && FillPixels(dst, px)) {
+                // Opaque: the colour itself over the pixels the renderer would fill.
+                straight();
+                px = {std::max(px.x0, area.x0), std::max(px.y0, area.y0), std::min(px.x1, area.x1), std::min(px.y1, area.y1)};
+                for (int y = px.y0; y < px.y1; ++y) {
+                    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+                    std::fill(line + px.x0, line + px.x1, color);
                 }
             } else {
                 flush();
