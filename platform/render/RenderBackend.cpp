@@ -270,33 +270,49 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
             }
         const bool fromBase = base && base->size() == static_cast<std::size_t>(target_->w) * static_cast<std::size_t>(target_->h) &&
                               baseCount > 0 && (first == 0 || first - 1 < baseCount);
-        if (fromBase) {
-            // The pixels the first batches leave, kept from a full redraw.
-            SDL_RenderFlush(renderer_);
-            for (int y = r.y0; y < r.y1; ++y)
-                std::memcpy(static_cast<Uint8*>(target_->pixels) + y * target_->pitch + r.x0 * 4,
-                            base->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(target_->w) + r.x0,
-                            static_cast<std::size_t>(r.x1 - r.x0) * 4);
-            first = baseCount;
-        } else if (first == 0) {
-            // The clear as the renderer clears: the colour mapped into the surface, opaque.
-            // The surface's own clip is whatever the renderer left there.
-            SDL_RenderFlush(renderer_);
-            SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-            SDL_SetClipRect(target_, nullptr);
-            SDL_FillRect(target_, &area,
-                         SDL_MapRGBA(target_->format, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255));
-        } else {
-            --first;
-        }
-            // The occluders inside the region, in batch order: each batch is drawn with those of
+        const std::size_t start = fromBase ? baseCount : first == 0 ? 0 : first - 1;
+        // The occluders inside the region, in batch order: each batch is drawn with those of
         // the batches above it.
         regionOccluders_.clear();
         for (const Occluder& o : occluders_) {
-            if (o.batch < first || !o.rect.Meets(r)) continue;
+            if (o.batch < start || !o.rect.Meets(r)) continue;
             regionOccluders_.push_back({o.batch, {std::max(o.rect.x0, r.x0), std::max(o.rect.y0, r.y0), std::min(o.rect.x1, r.x1),
                                                   std::min(o.rect.y1, r.y1)}});
         }
+        // What the batches drawn from `start` on hide of the kept pixels or the clear is left
+        // alone.
+        const bool parts = (fromBase || first == 0) && OpenParts(r, regionOccluders_.data(), regionOccluders_.size());
+        const bool allHidden = parts && open_.empty();
+        if (fromBase && !allHidden) {
+            // The pixels the first batches leave, kept from a full redraw.
+            SDL_RenderFlush(renderer_);
+            auto copy = [&](const PixelRect& q) {
+                for (int y = q.y0; y < q.y1; ++y)
+                    std::memcpy(static_cast<Uint8*>(target_->pixels) + y * target_->pitch + q.x0 * 4,
+                                base->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(target_->w) + q.x0,
+                                static_cast<std::size_t>(q.x1 - q.x0) * 4);
+            };
+            if (parts)
+                for (const PixelRect& q : open_) copy(q);
+            else
+                copy(r);
+        } else if (first == 0 && !allHidden) {
+            // The clear as the renderer clears: the colour mapped into the surface, opaque.
+            // The surface's own clip is whatever the renderer left there.
+            SDL_RenderFlush(renderer_);
+            SDL_SetClipRect(target_, nullptr);
+            const Uint32 clear =
+                SDL_MapRGBA(target_->format, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
+            auto fill = [&](const PixelRect& q) {
+                SDL_Rect area{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
+                SDL_FillRect(target_, &area, clear);
+            };
+            if (parts)
+                for (const PixelRect& q : open_) fill(q);
+            else
+                fill(r);
+        }
+        first = start;
         std::size_t above = 0;
         for (std::size_t i = first; i < list.batches.size(); ++i) {
             while (above < regionOccluders_.size() && regionOccluders_[above].batch <= i) ++above;
@@ -409,17 +425,22 @@ void RenderBackend::BlendUncovered(const RenderBitmap& pic, int x, int y, std::u
     // Where the picture lands inside the area.
     PixelRect at{x, y, x + pic.width, y + pic.height};
     if (area) at = {std::max(at.x0, area->x0), std::max(at.y0, area->y0), std::min(at.x1, area->x1), std::min(at.y1, area->y1)};
-    hidden_.clear();
-    if (!at.Empty())
-        for (std::size_t k = 0; k < aboveCount; ++k) {
-            const PixelRect& o = above[k].rect;
-            if (o.Meets(at))
-                hidden_.push_back({std::max(o.x0, at.x0), std::max(o.y0, at.y0), std::min(o.x1, at.x1), std::min(o.y1, at.y1)});
-        }
-    if (hidden_.empty()) {
+    if (!OpenParts(at, above, aboveCount)) {
         SoftRaster::BlendPicture(target_, pic, x, y, color, area);
         return;
     }
+    for (const PixelRect& part : open_) SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
+}
+
+bool RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount) {
+    hidden_.clear();
+    open_.clear();
+    if (at.Empty()) return false;
+    for (std::size_t k = 0; k < aboveCount; ++k) {
+        const PixelRect& o = above[k].rect;
+        if (o.Meets(at)) hidden_.push_back({std::max(o.x0, at.x0), std::max(o.y0, at.y0), std::min(o.x1, at.x1), std::min(o.y1, at.y1)});
+    }
+    if (hidden_.empty()) return false;
     // What is left open: bands between the hidden blocks' top and bottom edges, and in each
     // band the columns no block of the band hides.
     cuts_.clear();
@@ -435,17 +456,12 @@ void RenderBackend::BlendUncovered(const RenderBitmap& pic, int x, int y, std::u
         std::sort(spansCovered_.begin(), spansCovered_.end());
         int open = at.x0;
         for (const auto& [from, to] : spansCovered_) {
-            if (from > open) {
-                const PixelRect part{open, y0, from, y1};
-                SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
-            }
+            if (from > open) open_.push_back({open, y0, from, y1});
             open = std::max(open, to);
         }
-        if (open < at.x1) {
-            const PixelRect part{open, y0, at.x1, y1};
-            SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
-        }
+        if (open < at.x1) open_.push_back({open, y0, at.x1, y1});
     }
+    return true;
 }
 
 PixelRect RenderBackend::Bounds(const RenderBatch& b, int width, int height) {

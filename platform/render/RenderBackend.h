@@ -119,6 +119,9 @@ private:
     // pixels under `above` left out.
     void BlendUncovered(const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* area,
                         const Occluder* above, std::size_t aboveCount);
+    // The parts of `at` that no occluder hides, into open_ (disjoint); false (open_ empty)
+    // when none hides any of it.
+    bool OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount);
     std::vector<Occluder> occluders_, regionOccluders_;
     std::vector<std::vector<SDL_Vertex>> converted_;
     std::vector<long long> convertedAt_;

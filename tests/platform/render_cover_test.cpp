@@ -70,9 +70,9 @@ RenderList Scene(const std::shared_ptr<RenderBitmap>& picture, float shade, cons
     return list;
 }
 
-std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b) {
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
+std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b, int w = kW, int h = kH) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
             if (a.PixelAt(x, y) != b.PixelAt(x, y))
                 return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.PixelAt(x, y)) +
                        " instead of " + std::to_string(b.PixelAt(x, y));
@@ -242,7 +242,39 @@ TEST(RenderCover, WhatTilesHideOfAChangingPictureBelowIsLeftOut) {
         } else {
             ASSERT_LT(dirty.PixelsRedrawn(), kSize * kSize / 2) << "only the moving tile's place changes";
         }
-        ASSERT_EQ(Difference(dirty, full), "");
+        ASSERT_EQ(Difference(dirty, full, kSize, kSize), "");
+    }
+}
+
+// A veil fading over everything, frame after frame, above a backdrop that stays: each frame
+// starts from the backdrop's pixels kept from the first, except where a moving tile's opaque
+// block hides them, and shows what a full redraw shows.
+TEST(RenderCover, AFadeStartsFromTheKeptBackdropWhereNoTileHidesIt) {
+    constexpr int kSize = 64;
+    auto backdrop = RenderBitmap::Make(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            backdrop->pixels[static_cast<std::size_t>(y * kSize + x)] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 4) << 16 | static_cast<std::uint32_t>(y * 4) << 8 | 0x80u;
+    backdrop->FindRows();
+    auto tile = Cover(true, true);  // 40 x 30, a hole and a soft edge
+    HeadlessRenderer dirty(kSize, kSize), full(kSize, kSize);
+    full.SetDirtyRegions(false);
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        RenderList list;
+        list.width = kSize;
+        list.height = kSize;
+        RenderTexture b, t;
+        b.kind = t.kind = RenderTexture::Kind::Bitmap;
+        b.bitmap = backdrop;
+        t.bitmap = tile;
+        Quad(list.Batch(b, ClipRect{}), 0, 0, kSize, kSize, Color{1, 1, 1, 1});
+        Quad(list.Batch(t, ClipRect{}), 2.0f + 3.0f * static_cast<float>(frame), 20, 40, 30, Color{1, 1, 1, 1});
+        Quad(list.Batch(RenderTexture{}, ClipRect{}), 0, 0, kSize, kSize, Color{0.1f, 0, 0.2f, 0.1f + 0.1f * static_cast<float>(frame)});
+        dirty.Draw(list);
+        full.Draw(list);
+        ASSERT_EQ(Difference(dirty, full, kSize, kSize), "");
     }
 }
 
