@@ -74,6 +74,7 @@ void RenderBackend::ClearCache() {
     bitmaps_.clear();
     scaled_.clear();
     tinted_.clear();
+    premultiplied_.clear();
     bitmapsAtSweep_ = 0;
 }
 
@@ -90,9 +91,14 @@ void RenderBackend::DropStaleBitmaps() {
         if (it->second.source.expired()) it = scaled_.erase(it);
         else ++it;
     }
-    // Tinted pictures not drawn lately (their pictures may be gone: ids are never reused).
+    // Tinted and premultiplied pictures not drawn lately (their pictures may be gone: ids are
+    // never reused).
     for (auto it = tinted_.begin(); it != tinted_.end();) {
         if (it->second.lastDraw + 60 < draws_) it = tinted_.erase(it);
+        else ++it;
+    }
+    for (auto it = premultiplied_.begin(); it != premultiplied_.end();) {
+        if (it->second.lastDraw + 60 < draws_) it = premultiplied_.erase(it);
         else ++it;
     }
     bitmapsAtSweep_ = bitmaps_.size() + scaled_.size();
@@ -108,6 +114,16 @@ const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint
     if (kept.frames < kTintedAfter) return nullptr;
     kept.tinted = SoftRaster::Tint(picture, rgb);
     return kept.tinted.get();
+}
+
+const std::vector<std::uint32_t>* RenderBackend::Premultiplied(const RenderBitmap& picture) {
+    if (picture.id == 0) return nullptr;
+    KeptPremultiplied& kept = premultiplied_[picture.id];
+    if (kept.lastDraw != draws_) ++kept.frames;
+    kept.lastDraw = draws_;
+    if (kept.frames < 2) return nullptr;
+    if (kept.pixels.empty()) kept.pixels = SoftRaster::Premultiplied(picture);
+    return &kept.pixels;
 }
 
 const RenderBitmap& RenderBackend::Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height) {
@@ -691,7 +707,7 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
                 } else if (direct && b.texture.smooth) {
                     // A kept picture drawn scaled, filtered straight into the surface.
                     straight();
-                    raster_.BlendPictureScaled(target_, *picture, dst.x, dst.y, dst.w, dst.h, color, areaClip);
+                    raster_.BlendPictureScaled(target_, *picture, dst.x, dst.y, dst.w, dst.h, color, areaClip, Premultiplied(*picture));
                 } else if (direct && ScaledFits(dst.w, dst.h)) {
                     // Drawn pixel for pixel at another size: the picture sampled once for
                     // that size, then blended as one made at it. The place and size are the

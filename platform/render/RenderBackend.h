@@ -89,6 +89,15 @@ private:
         std::size_t operator()(const TintKey& k) const { return std::hash<std::uint64_t>()(k.id * 0x9E3779B97F4A7C15ull ^ k.rgb); }
     };
     std::unordered_map<TintKey, TintedPicture, TintHash> tinted_;
+    // A picture filtered at another size in a second frame keeps its premultiplied pixels
+    // (SoftRaster::Premultiplied) while it is drawn; null before that.
+    const std::vector<std::uint32_t>* Premultiplied(const RenderBitmap& picture);
+    struct KeptPremultiplied {
+        std::vector<std::uint32_t> pixels;
+        long long lastDraw = 0;
+        int frames = 0;
+    };
+    std::unordered_map<std::uint64_t, KeptPremultiplied> premultiplied_;
     SDL_Texture* Texture(const RenderTexture& t);
     // Whether the batch samples a picture that can be blended straight into the surface.
     bool Direct(const RenderBatch& b) const;

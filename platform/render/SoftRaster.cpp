@@ -445,8 +445,19 @@ void SoftRaster::BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, 
     }
 }
 
+std::vector<std::uint32_t> SoftRaster::Premultiplied(const RenderBitmap& pic) {
+    const std::size_t stride = static_cast<std::size_t>(std::max(pic.width, 0)) + 2;
+    std::vector<std::uint32_t> out(stride * (static_cast<std::size_t>(std::max(pic.height, 0)) + 2), 0u);
+    if (pic.pixels.size() != static_cast<std::size_t>(std::max(pic.width, 0)) * static_cast<std::size_t>(std::max(pic.height, 0)))
+        return out;
+    for (int j = 0; j < pic.height; ++j)
+        PremultiplyRow(&pic.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(pic.width)],
+                       &out[(static_cast<std::size_t>(j) + 1) * stride + 1], pic.width);
+    return out;
+}
+
 void SoftRaster::BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, float x, float y, float w, float h,
-                                    std::uint32_t color, const PixelRect* clip) {
+                                    std::uint32_t color, const PixelRect* clip, const std::vector<std::uint32_t>* premultiplied) {
     if (pic.width <= 0 || pic.height <= 0 || !(w > 0) || !(h > 0) || (color >> 24) == 0) return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(x + w) || !std::isfinite(y + h)) return;
     if (pic.pixels.size() != static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height)) return;
@@ -482,11 +493,14 @@ void SoftRaster::BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, f
     const int first = *least, end = *most + 2;
     const int picFirst = std::max(first, 1) - 1, picEnd = std::min(end, pw + 1) - 1;
     const std::size_t stride = static_cast<std::size_t>(pw) + 2;
+    if (premultiplied && premultiplied->size() != stride * (static_cast<std::size_t>(ph) + 2)) premultiplied = nullptr;
     rows_.resize(stride * 3);
-    for (std::size_t slot : {0u, 1u}) std::fill(&rows_[stride * slot] + first, &rows_[stride * slot] + end, 0u);
+    if (!premultiplied)
+        for (std::size_t slot : {0u, 1u}) std::fill(&rows_[stride * slot] + first, &rows_[stride * slot] + end, 0u);
     std::uint32_t* mixed = &rows_[stride * 2];  // written where read
     int held[2] = {INT_MIN, INT_MIN};
     auto rowAt = [&](int j, int slot) -> const std::uint32_t* {
+        if (premultiplied) return premultiplied->data() + static_cast<std::size_t>(std::clamp(j + 1, 0, ph + 1)) * stride;
         std::uint32_t* out = &rows_[stride * static_cast<std::size_t>(slot)];
         if (held[slot] != j) {
             held[slot] = j;

@@ -49,8 +49,13 @@ public:
     // `pic` stretched over the screen rectangle (x, y, w, h): each pixel whose centre lies in
     // it takes the picture at that point, mixed from the four picture pixels around it in
     // premultiplied colour, transparent beyond the picture's edges.
+    // `premultiplied`, when given: the picture as Premultiplied makes it, read instead of
+    // premultiplying its rows on every draw (the same pixels come out).
     void BlendPictureScaled(SDL_Surface* dst, const RenderBitmap& pic, float x, float y, float w, float h,
-                            std::uint32_t color, const PixelRect* clip);
+                            std::uint32_t color, const PixelRect* clip, const std::vector<std::uint32_t>* premultiplied = nullptr);
+    // The picture's pixels premultiplied by their alpha, each row with a transparent pixel at
+    // either end, and a transparent row above and below: (width + 2) x (height + 2).
+    static std::vector<std::uint32_t> Premultiplied(const RenderBitmap& pic);
     // n straight-alpha pixels over surface ones, their alpha times `alpha` (0 ... 255).
     static void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t alpha);
     // The same, modulated by `color`; for white the same as BlendSpan with its alpha.

@@ -170,7 +170,7 @@ std::vector<std::uint32_t> Cut(const std::vector<std::uint32_t>& whole, const st
     return out;
 }
 
-TEST(RenderBlend, ScaledPicturesAreTheSameAtEveryLevelAndUnderAnyClip) {
+TEST(RenderBlend, ScaledPicturesAreTheSameAtEveryLevelUnderAnyClipAndFromKeptPremultipliedPixels) {
     LevelScope scope;
     std::mt19937 rng(77);
     auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
@@ -196,6 +196,7 @@ TEST(RenderBlend, ScaledPicturesAreTheSameAtEveryLevelAndUnderAnyClip) {
         }
         drawn += whole != backdrop;
         const std::vector<std::uint32_t> cut = Cut(whole, backdrop, clip);
+        const std::vector<std::uint32_t> premultiplied = SoftRaster::Premultiplied(*picture);
         for (Simd level : kLevels) {
             SCOPED_TRACE("round " + std::to_string(round) + ", level " + std::to_string(static_cast<int>(level)));
             scope.Use(level);
@@ -204,6 +205,12 @@ TEST(RenderBlend, ScaledPicturesAreTheSameAtEveryLevelAndUnderAnyClip) {
             raster.BlendPictureScaled(clipped.surface, *picture, x, y, w, h, color, &clip);
             ASSERT_EQ(full.Pixels(), whole);
             ASSERT_EQ(clipped.Pixels(), cut);
+            // From the picture premultiplied beforehand: the same pixels.
+            Surface kept(backdrop), keptClipped(backdrop);
+            raster.BlendPictureScaled(kept.surface, *picture, x, y, w, h, color, nullptr, &premultiplied);
+            raster.BlendPictureScaled(keptClipped.surface, *picture, x, y, w, h, color, &clip, &premultiplied);
+            ASSERT_EQ(kept.Pixels(), whole);
+            ASSERT_EQ(keptClipped.Pixels(), cut);
         }
     }
     EXPECT_GT(drawn, 200);
