@@ -727,13 +727,26 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
                     if (exact) SDL_RenderCopy(renderer_, t, nullptr, &r);
                     else SDL_RenderCopyF(renderer_, t, nullptr, &dst);
                 }
-            } else if (PixelRect px; c.a == 255 && target_ && FillPixels(dst, px)) {
-                // Opaque: the colour itself over the pixels the renderer would fill.
+            } else if (PixelRect px; target_ && FillPixels(dst, px)) {
+                // Over the pixels the renderer would fill, as it blends: the colour times its
+                // alpha plus what lies below times the rest, each product divided by 255 and
+                // cut to a whole number (opaque: the colour itself).
                 straight();
                 px = {std::max(px.x0, area.x0), std::max(px.y0, area.y0), std::min(px.x1, area.x1), std::min(px.y1, area.y1)};
+                const std::uint32_t a = c.a, keep = 255 - a;
+                std::array<std::uint32_t, 256> rest{};
+                for (std::uint32_t v = 0; v < 256; ++v) rest[v] = v * keep / 255;
+                const std::uint32_t add = a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255);
                 for (int y = px.y0; y < px.y1; ++y) {
                     auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
-                    std::fill(line + px.x0, line + px.x1, color);
+                    if (a == 255) {
+                        std::fill(line + px.x0, line + px.x1, color);
+                        continue;
+                    }
+                    for (int x = px.x0; x < px.x1; ++x) {
+                        const std::uint32_t d = line[x];
+                        line[x] = add + (rest[d >> 24] << 24 | rest[(d >> 16) & 0xFFu] << 16 | rest[(d >> 8) & 0xFFu] << 8 | rest[d & 0xFFu]);
+                    }
                 }
             } else {
                 flush();

@@ -1,7 +1,7 @@
-// Opaque rectangles of one colour are filled straight into the surface, as the software
-// renderer fills them: the same pixels (the corner and the size cut toward zero, at least a
-// pixel), the colour itself, inside the clip. What they hide below is left out of redrawn
-// regions.
+// Rectangles of one colour are filled straight into the surface, as the software renderer
+// fills them: the same pixels (the corner and the size cut toward zero, at least a pixel), the
+// same blend (opaque: the colour itself), inside the clip. What opaque ones hide below is left
+// out of redrawn regions.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,7 +30,7 @@ std::uint32_t Argb(const Color& c) {
     return byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
-TEST(RenderFill, OpaqueRectanglesFillThePixelsTheRendererFills) {
+TEST(RenderFill, RectanglesFillThePixelsTheRendererFillsAsItBlends) {
     const struct {
         const char* name;
         float x, y, w, h;
@@ -45,27 +45,52 @@ TEST(RenderFill, OpaqueRectanglesFillThePixelsTheRendererFills) {
         {"cut by a clip", 1.5f, 1.5f, 30, 20, {5.5f, 4.25f, 12.5f, 9.75f, true}},
         {"outside its clip", 1, 1, 5, 5, {20, 20, 5, 5, true}},
     };
-    const Color below{0.2f, 0.3f, 0.4f, 1}, fill{0.9f, 0.5f, 0.1f, 1};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    const Color below{0.2f, 0.3f, 0.4f, 1};
+    // Over a picture of every colour and alpha, so that the blend meets every value below.
+    auto picture = RenderBitmap::Make(kW, kH);
+    for (std::size_t i = 0; i < picture->pixels.size(); ++i)
+        picture->pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) | (i % 3 == 0 ? 0xFF000000u : 0u);
+    picture->FindRows();
+    for (const auto& c : cases)
+      for (const int alpha : {255, 254, 128, 1}) {
+        SCOPED_TRACE(std::string(c.name) + ", alpha " + std::to_string(alpha));
+        const Color fill{0.9f, 0.5f, 0.1f, static_cast<float>(alpha) / 255.0f};
         RenderList list;
         list.width = kW;
         list.height = kH;
         list.clearColor = below;
+        RenderTexture t;
+        t.kind = RenderTexture::Kind::Bitmap;
+        t.bitmap = picture;
+        Quad(list.Batch(t, ClipRect{}), 0, 0, kW, kH, Color{1, 1, 1, 1});
         Quad(list.Batch(RenderTexture{}, c.clip), c.x, c.y, c.w, c.h, fill);
         HeadlessRenderer ours(kW, kH);
         ours.Draw(list);
         // The renderer's own fill of the same rectangle.
         test::SoftwareCanvas theirs(kW, kH);
         SDL_SetRenderDrawBlendMode(theirs.renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(theirs.renderer, 51, 77, 102, 255);
-        SDL_RenderClear(theirs.renderer);
+        // The picture below as ours leaves it, then the renderer's own fill.
+        {
+            RenderList under;
+            under.width = kW;
+            under.height = kH;
+            under.clearColor = below;
+            Quad(under.Batch(t, ClipRect{}), 0, 0, kW, kH, Color{1, 1, 1, 1});
+            HeadlessRenderer first(kW, kH);
+            first.Draw(under);
+            auto* px = static_cast<std::uint32_t*>(theirs.surface->pixels);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const std::uint32_t p = first.PixelAt(x, y);
+                    px[y * theirs.surface->pitch / 4 + x] = (p >> 8) | (p << 24);
+                }
+        }
         if (c.clip.enabled) {
             const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(c.clip.y), static_cast<int>(c.clip.w + 0.99f),
                                 static_cast<int>(c.clip.h + 0.99f)};
             SDL_RenderSetClipRect(theirs.renderer, &clip);
         }
-        SDL_SetRenderDrawColor(theirs.renderer, 230, 128, 26, 255);
+        SDL_SetRenderDrawColor(theirs.renderer, 230, 128, 26, static_cast<Uint8>(alpha));
         const SDL_FRect r{c.x, c.y, c.w, c.h};
         SDL_RenderFillRectF(theirs.renderer, &r);
         SDL_RenderFlush(theirs.renderer);
@@ -74,12 +99,12 @@ TEST(RenderFill, OpaqueRectanglesFillThePixelsTheRendererFills) {
             for (int x = 0; x < kW; ++x) {
                 const std::uint32_t want = theirs.At(x, y), got = ours.PixelAt(x, y);
                 ASSERT_EQ((got >> 8) | (got << 24), want) << x << ", " << y;
-                filled += want == Argb(fill);
+                filled += alpha == 255 && want == Argb(fill);
             }
-        if (c.clip.enabled && c.x < c.clip.x + c.clip.w && c.clip.x < c.x + c.w) {
+        if (alpha == 255 && c.clip.enabled && c.x < c.clip.x + c.clip.w && c.clip.x < c.x + c.w) {
             EXPECT_GT(filled, 0);
         }
-    }
+      }
 }
 
 // A veil that covers everything, opaque, over pictures that change below it: nothing below
