@@ -50,8 +50,9 @@ Transform* Transform::Parent() const {
 }
 
 Transform::Affine Transform::LocalAffine() const {
-    float rad = localRotationZ_ * Mathf::Deg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    const float rad = localRotationZ_ * Mathf::Deg2Rad;
+    // Most objects are not turned: cos and sin of a zero (of either sign) are known.
+    const float cs = rad == 0 ? 1.0f : std::cos(rad), sn = rad == 0 ? rad : std::sin(rad);
     Affine local;
     local.a = cs * localScale_.x;
     local.b = sn * localScale_.x;
