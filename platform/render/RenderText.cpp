@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/ui/ColorTags.h"
 #include "platform/ui/FontLibrary.h"
@@ -139,10 +142,26 @@ void PixelCanvas::TextLine(std::string_view utf8, float cx, float cy, float size
 std::shared_ptr<const RenderBitmap> PixelCanvas::Finish() const {
     auto b = RenderBitmap::Make(w_, h_);
     auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); };
-    for (std::size_t i = 0; i < b->pixels.size(); ++i) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // A pixel's four channels at once, with the same float operations in the same order.
+    const __m128 scale = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
+    for (; i < b->pixels.size(); ++i) {
         const float* s = &rgba_[i * 4];
         if (s[3] <= 0) continue;
-        const float inv = s[3] == 1 ? 1.0f : 1 / s[3];
+        const __m128 p = _mm_loadu_ps(s);
+        const __m128 inv = _mm_set_ps(1.0f, 1 / s[3], 1 / s[3], 1 / s[3]);
+        const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(p, inv), scale), half);
+        const __m128i c = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, zero), scale));  // r, g, b, a
+        alignas(16) std::uint32_t out[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), c);
+        b->pixels[i] = out[3] << 24 | out[0] << 16 | out[1] << 8 | out[2];
+    }
+#endif
+    for (; i < b->pixels.size(); ++i) {
+        const float* s = &rgba_[i * 4];
+        if (s[3] <= 0) continue;
+        const float inv = 1 / s[3];
         b->pixels[i] = (byte(s[3]) << 24) | (byte(s[0] * inv) << 16) | (byte(s[1] * inv) << 8) | byte(s[2] * inv);
     }
     b->FindRows();
