@@ -81,6 +81,8 @@ ClipRect ScreenBox(const Transform::Affine& m, const ClipRegion& r) {
     return c;
 }
 
+const std::vector<std::shared_ptr<Component>> kNoComponents;
+
 struct Walker {
     UIScene& out;
     UIRoot* root;
@@ -103,9 +105,18 @@ struct Walker {
     // the same products as the widgets' own FinalAlpha.
     int Walk(GameObject& obj, const Transform::Affine& parent, int panel, float above) {
         Transform::Affine m = parent.Then(obj.transform().LocalAffine());
-        Panel* anyPanel = obj.GetComponent<Panel>();
+        // The object's first panel, widget and collider (live ones), in one pass over its
+        // components, as GetComponent finds them.
+        Panel* anyPanel = nullptr;
+        Widget* first = nullptr;
+        BoxCollider2D* col = nullptr;
+        for (const auto& c : obj.Components()) {
+            if (c->IsDestroyed()) continue;
+            if (!anyPanel) anyPanel = ComponentCast<Panel>(c.get());
+            if (!first) first = ComponentCast<Widget>(c.get());
+            if (!col) col = ComponentCast<BoxCollider2D>(c.get());
+        }
         const float panelAlpha = anyPanel ? anyPanel->Alpha() * above : above;
-        Widget* first = obj.GetComponent<Widget>();
         const float carried = first ? first->Alpha() * panelAlpha : panelAlpha;
         int myPanel = panel;
         Panel* p = anyPanel;
@@ -126,7 +137,7 @@ struct Walker {
         int best = INT_MIN;
         Widget* own = nullptr;
         float ownAlpha = 1;
-        for (const auto& c : obj.Components()) {
+        for (const auto& c : first ? obj.Components() : kNoComponents) {
             auto* w = ComponentCast<Widget>(c.get());
             if (!w || c->IsDestroyed() || !w->Enabled()) continue;
             const float alpha = w->Alpha() * panelAlpha;
@@ -136,7 +147,6 @@ struct Walker {
             best = std::max(best, depth);
         }
         std::size_t touchIndex = SIZE_MAX;
-        BoxCollider2D* col = obj.GetComponent<BoxCollider2D>();
         if (col && col->Enabled() && !(own && !(ownAlpha > 0.001f))) {  // as Widget::IsVisible
             out.touches.push_back({col, myPanel, 0, order++});
             touchIndex = out.touches.size() - 1;
