@@ -413,10 +413,18 @@ TEST_F(PreferencesTest, CheckpointsKeepTheJournalShort) {
     // Once the worker is idle, at most the saves since its last pass remain in the
     // journal: less than the threshold, plus the save that follows. Without checkpoints
     // it would hold every save.
+    // That save may itself start a round (the journal past the threshold): the journal is
+    // read once the worker is idle again, and holds the save unless a round took it.
+    const int roundsBefore = Preferences::CheckpointsCompleted();
     Preferences::SetString("profile", Profile(kSaves));
     ASSERT_TRUE(Preferences::Save());
+    Preferences::WaitForCheckpoints();
     const long bytes = JournalBytes(path_);
-    EXPECT_GT(bytes, 0);
+    if (Preferences::CheckpointsCompleted() == roundsBefore) {
+        EXPECT_GT(bytes, 0);
+    } else {
+        EXPECT_GE(bytes, 0);
+    }
     EXPECT_LT(bytes, PreferencesCheckpointer::kCheckpointBytes + 512 * 1024);
     EXPECT_FALSE(log.Contains("CHECKPOINT"));
     Preferences::Close();
