@@ -198,13 +198,30 @@ void RenderBackend::Sweep() {
 
 void RenderBackend::Draw(const RenderList& list) { DrawRange(list, 0, list.batches.size()); }
 
+const RenderBitmap* RenderBackend::Shown(const RenderBatch& b, const SDL_Vertex* v, int& px, int& py, bool& filtered) {
+    const RenderBitmap& pic = *b.texture.bitmap;
+    filtered = false;
+    const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
+    const float x = v[1].position.x, y = v[1].position.y;
+    if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) return nullptr;
+    if (std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f) {
+        px = static_cast<int>(std::floor(x + 1e-3f)), py = static_cast<int>(std::floor(y + 1e-3f));
+        return &pic;
+    }
+    if (!b.texture.smooth && ScaledFits(w, h)) {
+        px = static_cast<int>(x), py = static_cast<int>(y);
+        return &Scaled(b.texture.bitmap, std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
+    }
+    filtered = true;
+    return nullptr;
+}
+
 // Whether a picture batch alone decides every pixel of `r`: one of its quads draws the
 // picture pixel for pixel (at its own size, or sampled once for the size it is drawn at), not
 // faded (its colour's alpha full; a tint keeps pixels opaque), over every pixel of `r` with
 // opaque pixels, and its clip leaves all of `r`. Such pixels come out the same whatever lay
 // below them (as DrawBatch draws them).
 bool RenderBackend::Covers(const RenderBatch& b, const PixelRect& r) {
-    const RenderBitmap& pic = *b.texture.bitmap;
     if (b.clip.enabled && !ClipPixels(b.clip).Holds(r)) return false;
     // The quads as DrawBatch takes them: upright, one colour, the whole picture.
     ToVertices(b, verts_);
@@ -212,22 +229,10 @@ bool RenderBackend::Covers(const RenderBatch& b, const PixelRect& r) {
     for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
         const SDL_Vertex* v = UprightQuad(ix, i, verts_, true);
         if (!v || v[0].color.a != 255) continue;
-        const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
-        const float x = v[1].position.x, y = v[1].position.y;
-        if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) continue;
-        const bool exact = std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f;
-        // Where DrawBatch puts the pixels it draws, and from which picture.
-        const RenderBitmap* shown = &pic;
         int px = 0, py = 0;
-        if (exact) {
-            px = static_cast<int>(std::floor(x + 1e-3f)), py = static_cast<int>(std::floor(y + 1e-3f));
-        } else if (!b.texture.smooth && ScaledFits(w, h)) {
-            shown = &Scaled(b.texture.bitmap, std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
-            px = static_cast<int>(x), py = static_cast<int>(y);
-        } else {
-            continue;
-        }
-        if (shown->rows.size() != static_cast<std::size_t>(shown->height) * 4) continue;
+        bool filtered = false;
+        const RenderBitmap* shown = Shown(b, v, px, py, filtered);
+        if (!shown || shown->rows.size() != static_cast<std::size_t>(shown->height) * 4) continue;
         if (r.y0 < py || r.y1 > py + shown->height || r.x0 < px || r.x1 > px + shown->width) continue;
         bool opaque = true;
         for (int y = r.y0; y < r.y1 && opaque; ++y) {
@@ -366,23 +371,12 @@ void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Ver
     for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
         if (const SDL_Vertex* v = UprightQuad(ix, i, verts, true)) {
             if (v[0].color.a != 255) continue;
-            const float w = v[2].position.x - v[1].position.x, h = v[0].position.y - v[1].position.y;
-            const float x = v[1].position.x, y = v[1].position.y;
-            if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) continue;
-            const bool exact = std::fabs(w - static_cast<float>(pic.width)) < 0.5f && std::fabs(h - static_cast<float>(pic.height)) < 0.5f;
-            const RenderBitmap* shown = &pic;
             int px = 0, py = 0;
-            if (exact) {
-                px = static_cast<int>(std::floor(x + 1e-3f)), py = static_cast<int>(std::floor(y + 1e-3f));
-            } else if (!b.texture.smooth && ScaledFits(w, h)) {
-                shown = &Scaled(b.texture.bitmap, std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
-                px = static_cast<int>(x), py = static_cast<int>(y);
-            } else {
-                // Filtered at another size: as a turned picture, below.
-                if (withRows) add(SampledBlock(v, pic));
-                continue;
-            }
-            if (shown->rows.size() != static_cast<std::size_t>(shown->height) * 4) continue;
+            bool filtered = false;
+            const RenderBitmap* shown = Shown(b, v, px, py, filtered);
+            // Filtered at another size: as a turned picture, below.
+            if (filtered && withRows) add(SampledBlock(v, pic));
+            if (!shown || shown->rows.size() != static_cast<std::size_t>(shown->height) * 4) continue;
             const std::int32_t* c = shown->core;
             add({px + c[0], py + c[1], px + c[2], py + c[3]});
             continue;

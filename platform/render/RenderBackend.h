@@ -101,6 +101,11 @@ private:
     SDL_Texture* Texture(const RenderTexture& t);
     // Whether the batch samples a picture that can be blended straight into the surface.
     bool Direct(const RenderBatch& b) const;
+    // Where DrawBatch puts the pixels of the upright quad `v` of a picture batch drawn pixel
+    // for pixel (at its own size, or sampled once for the size it is drawn at): the top-left
+    // corner (px, py) and the picture shown there. Null when it lies too far away, or when it
+    // is filtered at another size (`filtered`).
+    const RenderBitmap* Shown(const RenderBatch& b, const SDL_Vertex* v, int& px, int& py, bool& filtered);
     // Whether the picture batch alone decides every pixel of r (see the source).
     bool Covers(const RenderBatch& b, const PixelRect& r);
     // Whether a picture drawn at w x h pixels is sampled for that size (not too large).

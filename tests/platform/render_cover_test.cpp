@@ -12,6 +12,7 @@
 
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
+#include "tests/platform/render_test_support.h"
 
 namespace qm {
 namespace {
@@ -34,14 +35,7 @@ std::shared_ptr<RenderBitmap> Cover(bool hole, bool soft) {
     return p;
 }
 
-void Quad(RenderBatch& b, float x, float y, float w, float h, Color c) {
-    const int base = static_cast<int>(b.vertices.size());
-    b.vertices.push_back({x, y + h, 0, 1, c});
-    b.vertices.push_back({x, y, 0, 0, c});
-    b.vertices.push_back({x + w, y, 1, 0, c});
-    b.vertices.push_back({x + w, y + h, 1, 1, c});
-    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
-}
+using test::UprightQuad;
 
 // The whole picture on a quad of 30 x 30 pixels times `scale`, turned by `angle` (radians)
 // around its centre (cx, cy).
@@ -62,11 +56,11 @@ RenderList Scene(const std::shared_ptr<RenderBitmap>& picture, float shade, cons
     RenderList list;
     list.width = kW;
     list.height = kH;
-    Quad(list.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
+    UprightQuad(list.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
     RenderTexture t;
     t.kind = RenderTexture::Kind::Bitmap;
     t.bitmap = picture;
-    Quad(list.Batch(t, clip), 4, 4, width, 30, color);
+    UprightQuad(list.Batch(t, clip), 4, 4, width, 30, color);
     return list;
 }
 
@@ -224,17 +218,17 @@ TEST(RenderCover, WhatTilesHideOfAChangingPictureBelowIsLeftOut) {
         RenderTexture b;
         b.kind = RenderTexture::Kind::Bitmap;
         b.bitmap = kept;
-        Quad(list.Batch(b, ClipRect{}), 0, 0, kSize, kSize, Color{1, 1, 1, 1});
-        Quad(list.Batch(t, ClipRect{}), 4.0f + static_cast<float>(frame) * 3, 6, 30, 30, Color{1, 1, 1, 1});
-        Quad(list.Batch(t, ClipRect{}), 50, 8, 30, 30, Color{1, 1, 1, 0.7f});
-        Quad(list.Batch(t, ClipRect{}), 20, 48, 36, 36, Color{0.8f, 1, 0.6f, 1});
-        Quad(list.Batch(t, ClipRect{}), 60, 50, 30, 30, Color{1, 1, 1, 1});
+        UprightQuad(list.Batch(b, ClipRect{}), 0, 0, kSize, kSize, Color{1, 1, 1, 1});
+        UprightQuad(list.Batch(t, ClipRect{}), 4.0f + static_cast<float>(frame) * 3, 6, 30, 30, Color{1, 1, 1, 1});
+        UprightQuad(list.Batch(t, ClipRect{}), 50, 8, 30, 30, Color{1, 1, 1, 0.7f});
+        UprightQuad(list.Batch(t, ClipRect{}), 20, 48, 36, 36, Color{0.8f, 1, 0.6f, 1});
+        UprightQuad(list.Batch(t, ClipRect{}), 60, 50, 30, 30, Color{1, 1, 1, 1});
         // Turned a little, one more each frame, and filtered at a size of its own.
         RenderTexture smooth = t;
         smooth.smooth = true;
         Turned(list.Batch(t, ClipRect{}), 30, 30, 0.05f + 0.04f * static_cast<float>(frame), 1);
         Turned(list.Batch(smooth, ClipRect{}), 70, 28, -0.1f, 1.2f);
-        Quad(list.Batch(smooth, ClipRect{}), 8, 60, 33.5f, 31.25f, Color{1, 1, 1, 1});
+        UprightQuad(list.Batch(smooth, ClipRect{}), 8, 60, 33.5f, 31.25f, Color{1, 1, 1, 1});
         dirty.Draw(list);
         full.Draw(list);
         if (frame % 2 == 0) {
@@ -269,9 +263,9 @@ TEST(RenderCover, AFadeStartsFromTheKeptBackdropWhereNoTileHidesIt) {
         b.kind = t.kind = RenderTexture::Kind::Bitmap;
         b.bitmap = backdrop;
         t.bitmap = tile;
-        Quad(list.Batch(b, ClipRect{}), 0, 0, kSize, kSize, Color{1, 1, 1, 1});
-        Quad(list.Batch(t, ClipRect{}), 2.0f + 3.0f * static_cast<float>(frame), 20, 40, 30, Color{1, 1, 1, 1});
-        Quad(list.Batch(RenderTexture{}, ClipRect{}), 0, 0, kSize, kSize, Color{0.1f, 0, 0.2f, 0.1f + 0.1f * static_cast<float>(frame)});
+        UprightQuad(list.Batch(b, ClipRect{}), 0, 0, kSize, kSize, Color{1, 1, 1, 1});
+        UprightQuad(list.Batch(t, ClipRect{}), 2.0f + 3.0f * static_cast<float>(frame), 20, 40, 30, Color{1, 1, 1, 1});
+        UprightQuad(list.Batch(RenderTexture{}, ClipRect{}), 0, 0, kSize, kSize, Color{0.1f, 0, 0.2f, 0.1f + 0.1f * static_cast<float>(frame)});
         dirty.Draw(list);
         full.Draw(list);
         ASSERT_EQ(Difference(dirty, full, kSize, kSize), "");

@@ -16,14 +16,7 @@ namespace {
 
 constexpr int kW = 40, kH = 30;
 
-void Quad(RenderBatch& b, float x, float y, float w, float h, Color c) {
-    const int base = static_cast<int>(b.vertices.size());
-    b.vertices.push_back({x, y + h, 0, 1, c});
-    b.vertices.push_back({x, y, 0, 0, c});
-    b.vertices.push_back({x + w, y, 1, 0, c});
-    b.vertices.push_back({x + w, y + h, 1, 1, c});
-    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
-}
+using test::UprightQuad;
 
 std::uint32_t Argb(const Color& c) {
     auto byte = [](float v) { return static_cast<std::uint32_t>(v * 255.0f + 0.5f); };
@@ -62,8 +55,8 @@ TEST(RenderFill, RectanglesFillThePixelsTheRendererFillsAsItBlends) {
         RenderTexture t;
         t.kind = RenderTexture::Kind::Bitmap;
         t.bitmap = picture;
-        Quad(list.Batch(t, ClipRect{}), 0, 0, kW, kH, Color{1, 1, 1, 1});
-        Quad(list.Batch(RenderTexture{}, c.clip), c.x, c.y, c.w, c.h, fill);
+        UprightQuad(list.Batch(t, ClipRect{}), 0, 0, kW, kH, Color{1, 1, 1, 1});
+        UprightQuad(list.Batch(RenderTexture{}, c.clip), c.x, c.y, c.w, c.h, fill);
         HeadlessRenderer ours(kW, kH);
         ours.Draw(list);
         // The renderer's own fill of the same rectangle.
@@ -75,7 +68,7 @@ TEST(RenderFill, RectanglesFillThePixelsTheRendererFillsAsItBlends) {
             under.width = kW;
             under.height = kH;
             under.clearColor = below;
-            Quad(under.Batch(t, ClipRect{}), 0, 0, kW, kH, Color{1, 1, 1, 1});
+            UprightQuad(under.Batch(t, ClipRect{}), 0, 0, kW, kH, Color{1, 1, 1, 1});
             HeadlessRenderer first(kW, kH);
             first.Draw(under);
             auto* px = static_cast<std::uint32_t*>(theirs.surface->pixels);
@@ -126,9 +119,9 @@ TEST(RenderFill, WhatAnOpaqueVeilHidesIsLeftOut) {
         RenderTexture t;
         t.kind = RenderTexture::Kind::Bitmap;
         t.bitmap = picture(frame);
-        Quad(list.Batch(t, ClipRect{}), 2.0f + 4.0f * static_cast<float>(frame), 3, 20, 20, Color{1, 1, 1, 1});
+        UprightQuad(list.Batch(t, ClipRect{}), 2.0f + 4.0f * static_cast<float>(frame), 3, 20, 20, Color{1, 1, 1, 1});
         // The veil leaves a strip at the right open, where the picture comes out.
-        Quad(list.Batch(RenderTexture{}, ClipRect{}), -5, -5, 40, 60, Color{0, 0, 0, 1});
+        UprightQuad(list.Batch(RenderTexture{}, ClipRect{}), -5, -5, 40, 60, Color{0, 0, 0, 1});
         dirty.Draw(list);
         full.Draw(list);
         for (int y = 0; y < kH; ++y)

@@ -3,7 +3,20 @@
 
 #include <cstdint>
 
+#include "platform/render/RenderList.h"
+
 namespace qm::test {
+
+// The whole picture (or a flat colour) on an upright quad at (x, y), w x h pixels, in colour
+// c, as widgets draw one: bottom-left, top-left, top-right, bottom-right.
+inline void UprightQuad(RenderBatch& b, float x, float y, float w, float h, Color c) {
+    const int base = static_cast<int>(b.vertices.size());
+    b.vertices.push_back({x, y + h, 0, 1, c});
+    b.vertices.push_back({x, y, 0, 0, c});
+    b.vertices.push_back({x + w, y, 1, 0, c});
+    b.vertices.push_back({x + w, y + h, 1, 1, c});
+    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+}
 
 // An ARGB8888 surface of w x h pixels with SDL's software renderer drawing into it, for tests
 // that draw with a RenderBackend of their own.
