@@ -727,6 +727,10 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
                 // cut to a whole number (opaque: the colour itself).
                 straight();
                 px = {std::max(px.x0, area.x0), std::max(px.y0, area.y0), std::min(px.x1, area.x1), std::min(px.y1, area.y1)};
+                if (px.Empty()) {
+                    i += 6;
+                    continue;
+                }
                 const std::uint32_t a = c.a, keep = 255 - a;
                 std::array<std::uint32_t, 256> rest{};
                 for (std::uint32_t v = 0; v < 256; ++v) rest[v] = v * keep / 255;

@@ -37,6 +37,8 @@ TEST(RenderFill, RectanglesFillThePixelsTheRendererFillsAsItBlends) {
         {"far larger than the screen", -900.3f, -1200.8f, 1750, 2653, {}},
         {"cut by a clip", 1.5f, 1.5f, 30, 20, {5.5f, 4.25f, 12.5f, 9.75f, true}},
         {"outside its clip", 1, 1, 5, 5, {20, 20, 5, 5, true}},
+        {"beside its clip, on the same rows", 1, 6, 5, 5, {20, 4, 5, 10, true}},
+        {"below its clip, in the same columns", 21, 15, 3, 5, {20, 4, 5, 6, true}},
     };
     const Color below{0.2f, 0.3f, 0.4f, 1};
     // Over a picture of every colour and alpha, so that the blend meets every value below.
@@ -94,7 +96,8 @@ TEST(RenderFill, RectanglesFillThePixelsTheRendererFillsAsItBlends) {
                 ASSERT_EQ((got >> 8) | (got << 24), want) << x << ", " << y;
                 filled += alpha == 255 && want == Argb(fill);
             }
-        if (alpha == 255 && c.clip.enabled && c.x < c.clip.x + c.clip.w && c.clip.x < c.x + c.w) {
+        if (alpha == 255 && c.clip.enabled && c.x < c.clip.x + c.clip.w && c.clip.x < c.x + c.w && c.y < c.clip.y + c.clip.h &&
+            c.clip.y < c.y + c.h) {
             EXPECT_GT(filled, 0);
         }
       }
