@@ -93,14 +93,8 @@ void RenderBackend::DropStaleBitmaps() {
     }
     // Tinted and premultiplied pictures not drawn lately (their pictures may be gone: ids are
     // never reused).
-    for (auto it = tinted_.begin(); it != tinted_.end();) {
-        if (it->second.lastDraw + 60 < draws_) it = tinted_.erase(it);
-        else ++it;
-    }
-    for (auto it = premultiplied_.begin(); it != premultiplied_.end();) {
-        if (it->second.lastDraw + 60 < draws_) it = premultiplied_.erase(it);
-        else ++it;
-    }
+    std::erase_if(tinted_, [&](const auto& e) { return e.second.lastDraw + 60 < draws_; });
+    std::erase_if(premultiplied_, [&](const auto& e) { return e.second.lastDraw + 60 < draws_; });
     bitmapsAtSweep_ = bitmaps_.size() + scaled_.size();
 }
 
@@ -108,10 +102,9 @@ const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint
     const std::uint32_t rgb = color & 0x00FFFFFFu;
     if (rgb == 0x00FFFFFFu || picture.id == 0) return nullptr;
     TintedPicture& kept = tinted_[TintKey{picture.id, rgb}];
-    if (kept.lastDraw != draws_) ++kept.frames;
-    kept.lastDraw = draws_;
+    const int frames = kept.Count(draws_);
     if (kept.tinted) return kept.tinted.get();
-    if (kept.frames < kTintedAfter) return nullptr;
+    if (frames < kTintedAfter) return nullptr;
     kept.tinted = SoftRaster::Tint(picture, rgb);
     return kept.tinted.get();
 }
@@ -119,9 +112,7 @@ const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint
 const std::vector<std::uint32_t>* RenderBackend::Premultiplied(const RenderBitmap& picture) {
     if (picture.id == 0) return nullptr;
     KeptPremultiplied& kept = premultiplied_[picture.id];
-    if (kept.lastDraw != draws_) ++kept.frames;
-    kept.lastDraw = draws_;
-    if (kept.frames < 2) return nullptr;
+    if (kept.Count(draws_) < 2) return nullptr;
     if (kept.pixels.empty()) kept.pixels = SoftRaster::Premultiplied(picture);
     return &kept.pixels;
 }
@@ -221,13 +212,12 @@ const RenderBitmap* RenderBackend::Shown(const RenderBatch& b, const SDL_Vertex*
 // faded (its colour's alpha full; a tint keeps pixels opaque), over every pixel of `r` with
 // opaque pixels, and its clip leaves all of `r`. Such pixels come out the same whatever lay
 // below them (as DrawBatch draws them).
-bool RenderBackend::Covers(const RenderBatch& b, const PixelRect& r) {
+bool RenderBackend::Covers(const RenderBatch& b, const std::vector<SDL_Vertex>& verts, const PixelRect& r) {
     if (b.clip.enabled && !ClipPixels(b.clip).Holds(r)) return false;
     // The quads as DrawBatch takes them: upright, one colour, the whole picture.
-    ToVertices(b, verts_);
     const std::vector<int>& ix = b.indices;
     for (std::size_t i = 0; i + 6 <= ix.size(); i += 6) {
-        const SDL_Vertex* v = UprightQuad(ix, i, verts_, true);
+        const SDL_Vertex* v = UprightQuad(ix, i, verts, true);
         if (!v || v[0].color.a != 255) continue;
         int px = 0, py = 0;
         bool filtered = false;
@@ -284,8 +274,8 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
         if (r.Empty()) continue;
         // What lies under the last picture that covers the region opaquely never shows.
         std::size_t first = 0;
-        for (std::size_t i = std::min(list.batches.size(), bounds.size()); i-- > 0;)
-            if (bounds[i].Holds(r) && Direct(list.batches[i]) && Covers(list.batches[i], r)) {
+        for (std::size_t i = batches; i-- > 0;)
+            if (bounds[i].Holds(r) && Direct(list.batches[i]) && Covers(list.batches[i], vertices(i), r)) {
                 first = i + 1;
                 break;
             }
@@ -300,44 +290,33 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
             regionOccluders_.push_back({o.batch, {std::max(o.rect.x0, r.x0), std::max(o.rect.y0, r.y0), std::min(o.rect.x1, r.x1),
                                                   std::min(o.rect.y1, r.y1)}});
         }
-        // What the batches drawn from `start` on hide of the kept pixels or the clear is left
-        // alone.
-        const bool parts = (fromBase || first == 0) && OpenParts(r, regionOccluders_.data(), regionOccluders_.size());
-        const bool allHidden = parts && open_.empty();
-        if (fromBase && !allHidden) {
-            // The pixels the first batches leave, kept from a full redraw.
+        if (fromBase || first == 0) {
+            // The kept pixels or the clear, but for what the batches drawn from `start` on hide.
             SDL_RenderFlush(renderer_);
-            auto copy = [&](const PixelRect& q) {
-                for (int y = q.y0; y < q.y1; ++y)
-                    std::memcpy(static_cast<Uint8*>(target_->pixels) + y * target_->pitch + q.x0 * 4,
-                                base->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(target_->w) + q.x0,
-                                static_cast<std::size_t>(q.x1 - q.x0) * 4);
-            };
-            if (parts)
-                for (const PixelRect& q : open_) copy(q);
-            else
-                copy(r);
-        } else if (first == 0 && !allHidden) {
-            // The clear as the renderer clears: the colour mapped into the surface, opaque.
-            // The surface's own clip is whatever the renderer left there.
-            SDL_RenderFlush(renderer_);
-            SDL_SetClipRect(target_, nullptr);
-            const Uint32 clear =
-                SDL_MapRGBA(target_->format, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
-            auto fill = [&](const PixelRect& q) {
-                SDL_Rect area{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
-                SDL_FillRect(target_, &area, clear);
-            };
-            if (parts)
-                for (const PixelRect& q : open_) fill(q);
-            else
-                fill(r);
+            OpenParts(r, regionOccluders_.data(), regionOccluders_.size());
+            if (fromBase) {
+                // The pixels the first batches leave, kept from a full redraw.
+                for (const PixelRect& q : open_)
+                    for (int y = q.y0; y < q.y1; ++y)
+                        std::memcpy(static_cast<Uint8*>(target_->pixels) + y * target_->pitch + q.x0 * 4,
+                                    base->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(target_->w) + q.x0,
+                                    static_cast<std::size_t>(q.x1 - q.x0) * 4);
+            } else {
+                // The clear as the renderer clears: the colour mapped into the surface, opaque.
+                // The surface's own clip is whatever the renderer left there.
+                SDL_SetClipRect(target_, nullptr);
+                const Uint32 clear =
+                    SDL_MapRGBA(target_->format, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
+                for (const PixelRect& q : open_) {
+                    SDL_Rect area{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
+                    SDL_FillRect(target_, &area, clear);
+                }
+            }
         }
-        first = start;
         std::size_t above = 0;
-        for (std::size_t i = first; i < list.batches.size(); ++i) {
+        for (std::size_t i = start; i < batches; ++i) {
             while (above < regionOccluders_.size() && regionOccluders_[above].batch <= i) ++above;
-            if (i < batches && bounds[i].Meets(r))
+            if (bounds[i].Meets(r))
                 DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above, &vertices(i));
         }
     }
@@ -435,22 +414,22 @@ void RenderBackend::BlendUncovered(const RenderBitmap& pic, int x, int y, std::u
     // Where the picture lands inside the area.
     PixelRect at{x, y, x + pic.width, y + pic.height};
     if (area) at = {std::max(at.x0, area->x0), std::max(at.y0, area->y0), std::min(at.x1, area->x1), std::min(at.y1, area->y1)};
-    if (!OpenParts(at, above, aboveCount)) {
-        SoftRaster::BlendPicture(target_, pic, x, y, color, area);
-        return;
-    }
+    OpenParts(at, above, aboveCount);
     for (const PixelRect& part : open_) SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
 }
 
-bool RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount) {
+void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount) {
     hidden_.clear();
     open_.clear();
-    if (at.Empty()) return false;
+    if (at.Empty()) return;
     for (std::size_t k = 0; k < aboveCount; ++k) {
         const PixelRect& o = above[k].rect;
         if (o.Meets(at)) hidden_.push_back({std::max(o.x0, at.x0), std::max(o.y0, at.y0), std::min(o.x1, at.x1), std::min(o.y1, at.y1)});
     }
-    if (hidden_.empty()) return false;
+    if (hidden_.empty()) {
+        open_.push_back(at);
+        return;
+    }
     // What is left open: bands between the hidden blocks' top and bottom edges, and in each
     // band the columns no block of the band hides.
     cuts_.clear();
@@ -471,7 +450,6 @@ bool RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::s
         }
         if (open < at.x1) open_.push_back({open, y0, at.x1, y1});
     }
-    return true;
 }
 
 PixelRect RenderBackend::Bounds(const RenderBatch& b, int width, int height) {
@@ -731,19 +709,21 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
                     i += 6;
                     continue;
                 }
+                auto line = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch); };
                 const std::uint32_t a = c.a, keep = 255 - a;
+                if (a == 255) {
+                    for (int y = px.y0; y < px.y1; ++y) std::fill(line(y) + px.x0, line(y) + px.x1, color);
+                    i += 6;
+                    continue;
+                }
                 std::array<std::uint32_t, 256> rest{};
                 for (std::uint32_t v = 0; v < 256; ++v) rest[v] = v * keep / 255;
                 const std::uint32_t add = a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255);
                 for (int y = px.y0; y < px.y1; ++y) {
-                    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
-                    if (a == 255) {
-                        std::fill(line + px.x0, line + px.x1, color);
-                        continue;
-                    }
+                    std::uint32_t* row = line(y);
                     for (int x = px.x0; x < px.x1; ++x) {
-                        const std::uint32_t d = line[x];
-                        line[x] = add + (rest[d >> 24] << 24 | rest[(d >> 16) & 0xFFu] << 16 | rest[(d >> 8) & 0xFFu] << 8 | rest[d & 0xFFu]);
+                        const std::uint32_t d = row[x];
+                        row[x] = add + (rest[d >> 24] << 24 | rest[(d >> 16) & 0xFFu] << 16 | rest[(d >> 8) & 0xFFu] << 8 | rest[d & 0xFFu]);
                     }
                 }
             } else {

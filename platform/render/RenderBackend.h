@@ -75,10 +75,20 @@ private:
     // two, and making the copy costs a pass over the whole picture).
     const RenderBitmap* Tinted(const RenderBitmap& picture, std::uint32_t color);
     static constexpr int kTintedAfter = 8;
-    struct TintedPicture {
-        std::shared_ptr<RenderBitmap> tinted;
+    // What is kept of a picture counts the frames it was drawn in, and goes when it was not
+    // drawn lately (DropStaleBitmaps).
+    struct DrawnFrames {
         long long lastDraw = 0;
-        int frames = 0;  // frames it was drawn in
+        int frames = 0;
+        // Counts the draw `draw` in; returns the frames counted.
+        int Count(long long draw) {
+            if (lastDraw != draw) ++frames;
+            lastDraw = draw;
+            return frames;
+        }
+    };
+    struct TintedPicture : DrawnFrames {
+        std::shared_ptr<RenderBitmap> tinted;
     };
     struct TintKey {
         std::uint64_t id;
@@ -92,10 +102,8 @@ private:
     // A picture filtered at another size in a second frame keeps its premultiplied pixels
     // (SoftRaster::Premultiplied) while it is drawn; null before that.
     const std::vector<std::uint32_t>* Premultiplied(const RenderBitmap& picture);
-    struct KeptPremultiplied {
+    struct KeptPremultiplied : DrawnFrames {
         std::vector<std::uint32_t> pixels;
-        long long lastDraw = 0;
-        int frames = 0;
     };
     std::unordered_map<std::uint64_t, KeptPremultiplied> premultiplied_;
     SDL_Texture* Texture(const RenderTexture& t);
@@ -107,7 +115,7 @@ private:
     // is filtered at another size (`filtered`).
     const RenderBitmap* Shown(const RenderBatch& b, const SDL_Vertex* v, int& px, int& py, bool& filtered);
     // Whether the picture batch alone decides every pixel of r (see the source).
-    bool Covers(const RenderBatch& b, const PixelRect& r);
+    bool Covers(const RenderBatch& b, const std::vector<SDL_Vertex>& verts, const PixelRect& r);
     // Whether a picture drawn at w x h pixels is sampled for that size (not too large).
     bool ScaledFits(float w, float h) const;
     // A block of screen pixels that batch `batch` draws opaque whatever lies below (a
@@ -133,9 +141,9 @@ private:
     // pixels under `above` left out.
     void BlendUncovered(const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* area,
                         const Occluder* above, std::size_t aboveCount);
-    // The parts of `at` that no occluder hides, into open_ (disjoint); false (open_ empty)
-    // when none hides any of it.
-    bool OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount);
+    // The parts of `at` that no occluder hides, into open_ (disjoint; `at` itself when none
+    // hides any of it, nothing when it is empty).
+    void OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount);
     std::vector<Occluder> occluders_, regionOccluders_;
     std::vector<std::vector<SDL_Vertex>> converted_;
     std::vector<long long> convertedAt_;

@@ -81,8 +81,6 @@ ClipRect ScreenBox(const Transform::Affine& m, const ClipRegion& r) {
     return c;
 }
 
-const std::vector<std::shared_ptr<Component>> kNoComponents;
-
 struct Walker {
     UIScene& out;
     UIRoot* root;
@@ -137,15 +135,16 @@ struct Walker {
         int best = INT_MIN;
         Widget* own = nullptr;
         float ownAlpha = 1;
-        for (const auto& c : first ? obj.Components() : kNoComponents) {
-            auto* w = ComponentCast<Widget>(c.get());
-            if (!w || c->IsDestroyed() || !w->Enabled()) continue;
-            const float alpha = w->Alpha() * panelAlpha;
-            if (!own) own = w, ownAlpha = alpha;
-            const int depth = w->Depth();
-            out.widgets.push_back({w, myPanel, order++, m, alpha, depth});
-            best = std::max(best, depth);
-        }
+        if (first)
+            for (const auto& c : obj.Components()) {
+                auto* w = ComponentCast<Widget>(c.get());
+                if (!w || c->IsDestroyed() || !w->Enabled()) continue;
+                const float alpha = w->Alpha() * panelAlpha;
+                if (!own) own = w, ownAlpha = alpha;
+                const int depth = w->Depth();
+                out.widgets.push_back({w, myPanel, order++, m, alpha, depth});
+                best = std::max(best, depth);
+            }
         std::size_t touchIndex = SIZE_MAX;
         if (col && col->Enabled() && !(own && !(ownAlpha > 0.001f))) {  // as Widget::IsVisible
             out.touches.push_back({col, myPanel, 0, order++});
