@@ -114,6 +114,9 @@ int GameHost::Run(const LaunchOptions& options) {
         // whole draw path, not only the frames a screenshot asks for.
         headless = std::make_unique<HeadlessRenderer>(options.screenWidth, options.screenHeight);
         headless->Attach();
+        // Drawn beside the frame loop, as a device's display is: the game itself stays on
+        // the main thread.
+        headless->SetDrawThread(true);
     }
     if (!options.script.empty()) script.Start();
 

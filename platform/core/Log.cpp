@@ -10,6 +10,7 @@ bool g_enabled = true;
 Log::Sink g_sink;
 LogCapture* g_capture = nullptr;
 std::FILE* g_file = nullptr;
+thread_local LogHold* t_hold = nullptr;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -59,6 +60,10 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (t_hold) {
+        LogHold::Hold(level, message);
+        return;
+    }
     std::string text(message);
     if (g_capture) {
         LogCapture::Deliver(level, text);
@@ -141,6 +146,20 @@ void LogCapture::Deliver(LogLevel level, const std::string& text) {
     for (LogCapture* c = g_capture; c; c = c->previous_) {
         c->lines_.push_back({level, text});
     }
+}
+
+void LogHold::Bind() { t_hold = this; }
+
+void LogHold::Unbind() {
+    if (t_hold == this) t_hold = nullptr;
+}
+
+void LogHold::Hold(LogLevel level, std::string_view message) { t_hold->lines_.push_back({level, std::string(message)}); }
+
+void LogHold::Release() {
+    std::vector<LogCapture::Line> lines;
+    lines.swap(lines_);
+    for (const auto& l : lines) Log::Write(l.level, l.text);
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {

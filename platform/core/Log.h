@@ -67,4 +67,27 @@ private:
     LogCapture* previous_;
 };
 
+// The lines a thread other than the main one writes, held to be written out on the main
+// thread later, in order (the logger itself is not shared between threads). While bound on
+// a thread, every line that thread writes goes here instead; the owner sees to it that
+// Release and the bound thread's writing never overlap.
+class LogHold {
+public:
+    LogHold() = default;
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    // On the thread whose lines it holds, until Unbind on that thread.
+    void Bind();
+    void Unbind();
+    // Writes out the lines held (as Log::Write does) and forgets them.
+    void Release();
+
+private:
+    friend class Log;
+    // Into the hold bound on this thread.
+    static void Hold(LogLevel level, std::string_view message);
+    std::vector<LogCapture::Line> lines_;
+};
+
 }  // namespace qm

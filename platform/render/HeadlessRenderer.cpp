@@ -4,8 +4,17 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/core/Signal.h"
@@ -17,11 +26,148 @@ struct HeadlessRenderer::Attachment {
     Subscription sub;
 };
 
+// The thread that draws the lists handed over, in the order given: a ring of kSlots lists,
+// `queued` of them from `next` on waiting or being drawn. A slot is only written by the
+// caller while it is not queued. Both sides spin a little before they sleep: a frame is
+// handed over every millisecond or so, and waking a sleeping thread can cost about as much.
+struct HeadlessRenderer::DrawThread {
+    static constexpr int kSlots = 3;
+    std::array<RenderList, kSlots> lists;
+    int next = 0;  // the slot drawn next (the drawing thread's)
+    int free = 0;  // the slot filled next (the caller's)
+    std::atomic<int> queued{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable changed;
+    LogHold log;
+    std::thread thread;
+
+    // Waits, spinning first, until `ready` holds; both sides change `queued` only under the
+    // mutex, then tell the other.
+    template <typename Ready>
+    void Await(Ready ready) {
+        for (int i = 0; i < 20000; ++i) {
+            if (ready()) return;
+#if defined(__SSE2__)
+            _mm_pause();
+#endif
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, ready);
+    }
+    void Change(int by) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            queued.fetch_add(by, std::memory_order_acq_rel);
+        }
+        changed.notify_all();
+    }
+};
+
+namespace {
+// A copy of a list into one kept from frame to frame (its storage reused).
+void CopyList(const RenderList& from, RenderList& to) {
+    to.width = from.width;
+    to.height = from.height;
+    to.clearColor = from.clearColor;
+    to.batches.resize(from.batches.size());
+    for (std::size_t i = 0; i < from.batches.size(); ++i) {
+        const RenderBatch& b = from.batches[i];
+        RenderBatch& c = to.batches[i];
+        c.texture = b.texture;
+        c.clip = b.clip;
+        c.vertices.assign(b.vertices.begin(), b.vertices.end());
+        c.indices.assign(b.indices.begin(), b.indices.end());
+    }
+}
+
+// Whether drawing the list needs nothing but its pictures and colours.
+bool SelfContained(const RenderList& list) {
+    for (const RenderBatch& b : list.batches)
+        if (b.texture.kind != RenderTexture::Kind::None && b.texture.kind != RenderTexture::Kind::Bitmap) return false;
+    return true;
+}
+}  // namespace
+
 HeadlessRenderer::HeadlessRenderer(int width, int height) { Create(width, height); }
 
 HeadlessRenderer::~HeadlessRenderer() {
+    SetDrawThread(false);
     Detach();
     Destroy();
+}
+
+void HeadlessRenderer::SetDrawThread(bool on) {
+    if (on == (thread_ != nullptr)) return;
+    if (on) {
+        thread_ = new DrawThread;
+        thread_->thread = std::thread([this] { RunDrawThread(); });
+        return;
+    }
+    Finish();
+    {
+        std::lock_guard<std::mutex> lock(thread_->mutex);
+        thread_->stop = true;
+    }
+    thread_->changed.notify_all();
+    thread_->thread.join();
+    thread_->log.Release();
+    delete thread_;
+    thread_ = nullptr;
+}
+
+void HeadlessRenderer::RunDrawThread() {
+    DrawThread& t = *thread_;
+    t.log.Bind();
+    for (;;) {
+        t.Await([&] { return t.queued.load(std::memory_order_acquire) > 0 || t.stop; });
+        if (t.queued.load(std::memory_order_acquire) == 0) break;  // stopped
+        try {
+            DrawNow(t.lists[static_cast<std::size_t>(t.next)]);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("HEADLESS FRAME NOT DRAWN: ") + e.what());
+        }
+        t.next = (t.next + 1) % DrawThread::kSlots;
+        t.Change(-1);
+    }
+    t.log.Unbind();
+}
+
+void HeadlessRenderer::Finish() const {
+    if (!thread_) return;
+    thread_->Await([&] { return thread_->queued.load(std::memory_order_acquire) == 0; });
+    thread_->log.Release();
+}
+
+bool HeadlessRenderer::Ok() const {
+    Finish();
+    return backend_ != nullptr;
+}
+
+int HeadlessRenderer::Width() const {
+    Finish();
+    return width_;
+}
+
+int HeadlessRenderer::Height() const {
+    Finish();
+    return height_;
+}
+
+long long HeadlessRenderer::FramesDrawn() const {
+    Finish();
+    return frames_;
+}
+
+long long HeadlessRenderer::PixelsRedrawn() const {
+    Finish();
+    return pixelsRedrawn_;
+}
+
+void HeadlessRenderer::SetDirtyRegions(bool on) {
+    Finish();
+    dirtyRegions_ = on;
+    last_.valid = false;
 }
 
 void HeadlessRenderer::Create(int width, int height) {
@@ -236,6 +382,23 @@ std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
 }
 
 void HeadlessRenderer::Draw(const RenderList& list) {
+    if (!thread_) {
+        DrawNow(list);
+        return;
+    }
+    DrawThread& t = *thread_;
+    if (!SelfContained(list)) {
+        Finish();
+        DrawNow(list);
+        return;
+    }
+    t.Await([&] { return t.queued.load(std::memory_order_acquire) < DrawThread::kSlots; });
+    CopyList(list, t.lists[static_cast<std::size_t>(t.free)]);
+    t.free = (t.free + 1) % DrawThread::kSlots;
+    t.Change(1);
+}
+
+void HeadlessRenderer::DrawNow(const RenderList& list) {
     if (list.width > 0 && list.height > 0 && (list.width != width_ || list.height != height_)) {
         Destroy();
         Create(list.width, list.height);
@@ -296,6 +459,7 @@ void HeadlessRenderer::Detach() {
 }
 
 bool HeadlessRenderer::SavePng(const std::string& path) const {
+    Finish();
     if (!surface_) return false;
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         Log::Error("SCREENSHOT NOT WRITTEN: " + path + ": " + IMG_GetError());
@@ -305,6 +469,7 @@ bool HeadlessRenderer::SavePng(const std::string& path) const {
 }
 
 std::uint32_t HeadlessRenderer::PixelAt(int x, int y) const {
+    Finish();
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const Uint8* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
     std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];

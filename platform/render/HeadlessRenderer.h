@@ -20,25 +20,36 @@ public:
     HeadlessRenderer(const HeadlessRenderer&) = delete;
     HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
 
-    bool Ok() const { return backend_ != nullptr; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    bool Ok() const;
+    int Width() const;
+    int Height() const;
     // Resizes the surface when the list's size differs, then draws.
     void Draw(const RenderList& list);
+    // Draws on a thread of its own from now on (off, the default: on the caller's). Draw then
+    // keeps a copy of the list and returns while that thread draws it, so that the caller
+    // makes its next frame meanwhile; the next Draw, and everything below that reads the
+    // surface, first waits for it. Only lists of pictures and flat colours go there: glyphs
+    // and image files need the fonts and files of the caller's thread, so a list with any is
+    // drawn by the caller, after the frame before. Nothing but drawing runs on that thread;
+    // the lines it logs are written out in order when the caller next waits.
+    void SetDrawThread(bool on);
+    // Waits until every list handed over is drawn.
+    void Finish() const;
     // Draws each frame from now on.
     void Attach();
     void Detach();
     bool SavePng(const std::string& path) const;
     // Pixel at (x, y), origin top-left, as 0xRRGGBBAA.
     std::uint32_t PixelAt(int x, int y) const;
-    long long FramesDrawn() const { return frames_; }
+    long long FramesDrawn() const;
     // Redraws only where the list differs from the last one drawn (on by default): the pixels
     // are the same as a full redraw's.
-    void SetDirtyRegions(bool on) { dirtyRegions_ = on; last_.valid = false; }
+    void SetDirtyRegions(bool on);
     // Pixels redrawn by the last Draw.
-    long long PixelsRedrawn() const { return pixelsRedrawn_; }
+    long long PixelsRedrawn() const;
 
 private:
+    void DrawNow(const RenderList& list);
     void Create(int width, int height);
     void Destroy();
     int width_ = 0, height_ = 0;
@@ -92,6 +103,9 @@ private:
     std::size_t lastPrefix_ = 0;  // batches at the bottom of the last frame that did not change
     struct Attachment;
     Attachment* attachment_ = nullptr;
+    struct DrawThread;
+    DrawThread* thread_ = nullptr;
+    void RunDrawThread();
 };
 
 }  // namespace qm

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/Label.h"
@@ -122,71 +124,150 @@ std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b) {
     return "";
 }
 
-TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
-    const std::string image = (std::filesystem::temp_directory_path() / "qm_dirty_region_image.png").string();
-    {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 9, 7, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
-        auto* px = static_cast<std::uint32_t*>(s->pixels);
-        for (int i = 0; i < 9 * 7; ++i) px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030507);
-        ASSERT_EQ(IMG_SavePNG(s, image.c_str()), 0);
-        SDL_FreeSurface(s);
+// A screen of shapes of the given kinds where, frame after frame, most things stay and some
+// move, fade, change their clip or picture, go or come back, and now and then one is put in
+// or taken out of the middle of the list; once the clear colour changes.
+class ChangingScreen {
+public:
+    ChangingScreen(std::vector<Shape::Kind> kinds, std::string image) : kinds_(std::move(kinds)), image_(std::move(image)) {
+        for (std::size_t i = 0; i < 3 * kinds_.size(); ++i) shapes_.push_back(Make(kinds_[i % kinds_.size()]));
     }
-    Dice dice;
-    std::vector<Shape> shapes;
-    const Shape::Kind kinds[] = {Shape::Kind::Fill,           Shape::Kind::Triangles,     Shape::Kind::Picture,
-                                 Shape::Kind::ScaledPicture,  Shape::Kind::SmoothPicture, Shape::Kind::Image,
-                                 Shape::Kind::RotatedImage,   Shape::Kind::Polygon,       Shape::Kind::RotatedPicture,
-                                 Shape::Kind::TintedPicture};
-    constexpr std::uint32_t kKinds = std::size(kinds);
-    auto make = [&](Shape::Kind k) {
-        Shape s{k, dice.Range(-20, kW), dice.Range(-20, kH), dice.Range(4, 50), dice.Range(4, 40), dice.Range(0.2f, 1), {}, dice.Chance(50), true, nullptr};
-        if (dice.Chance(40)) s.clip = {dice.Range(0, kW / 2), dice.Range(0, kH / 2), dice.Range(10, kW), dice.Range(10, kH), true};
+    RenderList Next() {
+        for (Shape& s : shapes_) {
+            if (!dice_.Chance(12)) continue;
+            switch (dice_.Next() % 6) {
+                case 0: s.x += dice_.Range(-6, 6), s.y += dice_.Range(-0.7f, 0.7f); break;
+                case 1: s.alpha = dice_.Range(0, 1); break;
+                case 2: s.shown = !s.shown; break;
+                case 3: s.clip.enabled = !s.clip.enabled; break;
+                case 4:
+                    if (s.picture) s.picture = Picture(s.picture->width, s.picture->height, dice_.Next());
+                    break;
+                default: s.w += dice_.Range(-2, 2); break;
+            }
+        }
+        const auto n = static_cast<std::uint32_t>(kinds_.size());
+        if (dice_.Chance(10))
+            shapes_.insert(shapes_.begin() + static_cast<std::ptrdiff_t>(dice_.Next() % shapes_.size()), Make(kinds_[dice_.Next() % n]));
+        if (dice_.Chance(10) && shapes_.size() > 4) shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(dice_.Next() % shapes_.size()));
+        RenderList list;
+        list.width = kW;
+        list.height = kH;
+        if (frame_++ == 60) list.clearColor = {0.3f, 0.1f, 0.1f, 1};
+        for (const Shape& s : shapes_) Add(list, s, image_);
+        return list;
+    }
+
+private:
+    Shape Make(Shape::Kind k) {
+        Shape s{k, dice_.Range(-20, kW), dice_.Range(-20, kH), dice_.Range(4, 50), dice_.Range(4, 40), dice_.Range(0.2f, 1), {}, dice_.Chance(50), true, nullptr};
+        if (dice_.Chance(40)) s.clip = {dice_.Range(0, kW / 2), dice_.Range(0, kH / 2), dice_.Range(10, kW), dice_.Range(10, kH), true};
         if (k == Shape::Kind::Picture || k == Shape::Kind::ScaledPicture || k == Shape::Kind::SmoothPicture ||
             k == Shape::Kind::RotatedPicture || k == Shape::Kind::TintedPicture)
-            s.picture = Picture(static_cast<int>(dice.Range(3, 30)), static_cast<int>(dice.Range(3, 30)), dice.Next());
-        if (k == Shape::Kind::Picture && dice.Chance(50)) s.alpha = 1;
+            s.picture = Picture(static_cast<int>(dice_.Range(3, 30)), static_cast<int>(dice_.Range(3, 30)), dice_.Next());
+        if (k == Shape::Kind::Picture && dice_.Chance(50)) s.alpha = 1;
         return s;
-    };
-    for (std::uint32_t i = 0; i < 3 * kKinds; ++i) shapes.push_back(make(kinds[i % kKinds]));
-    Canvas dirty(true), full(false);
+    }
+    std::vector<Shape::Kind> kinds_;
+    std::string image_;
+    Dice dice_;
+    std::vector<Shape> shapes_;
+    int frame_ = 0;
+};
+
+// Every kind of shape there is, and one of each drawn without an image file.
+const std::vector<Shape::Kind> kEveryKind = {Shape::Kind::Fill,           Shape::Kind::Triangles,     Shape::Kind::Picture,
+                                             Shape::Kind::ScaledPicture,  Shape::Kind::SmoothPicture, Shape::Kind::Image,
+                                             Shape::Kind::RotatedImage,   Shape::Kind::Polygon,       Shape::Kind::RotatedPicture,
+                                             Shape::Kind::TintedPicture};
+const std::vector<Shape::Kind> kWithoutFiles = {Shape::Kind::Fill,          Shape::Kind::Triangles, Shape::Kind::Picture,
+                                                Shape::Kind::ScaledPicture, Shape::Kind::SmoothPicture, Shape::Kind::Polygon,
+                                                Shape::Kind::RotatedPicture, Shape::Kind::TintedPicture};
+
+// A small image file for the shapes that draw one (removed with the fixture).
+struct ImageFile {
+    ImageFile() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 9, 7, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return;
+        auto* px = static_cast<std::uint32_t*>(s->pixels);
+        for (int i = 0; i < 9 * 7; ++i) px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030507);
+        ok = IMG_SavePNG(s, path.c_str()) == 0;
+        SDL_FreeSurface(s);
+    }
+    ~ImageFile() { std::filesystem::remove(path); }
+    std::string path = (std::filesystem::temp_directory_path() / "qm_dirty_region_image.png").string();
+    bool ok = false;
+};
+
+TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
+    ImageFile image;
+    ASSERT_TRUE(image.ok);
+    ChangingScreen screen(kEveryKind, image.path);
+    // Also drawn on a thread of its own, read back after every frame: lists with an image
+    // file are drawn by the caller, the others on that thread.
+    Canvas dirty(true), full(false), threaded(true);
+    threaded.renderer.SetDrawThread(true);
     ASSERT_TRUE(dirty.renderer.Ok());
     long long redrawn = 0;
     for (int frame = 0; frame < 120; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        // Most things stay; some move, fade, change their clip or picture, go or come back,
-        // and now and then one is put in or taken out of the middle of the list.
-        for (Shape& s : shapes) {
-            if (!dice.Chance(12)) continue;
-            switch (dice.Next() % 6) {
-                case 0: s.x += dice.Range(-6, 6), s.y += dice.Range(-0.7f, 0.7f); break;
-                case 1: s.alpha = dice.Range(0, 1); break;
-                case 2: s.shown = !s.shown; break;
-                case 3: s.clip.enabled = !s.clip.enabled; break;
-                case 4:
-                    if (s.picture) s.picture = Picture(s.picture->width, s.picture->height, dice.Next());
-                    break;
-                default: s.w += dice.Range(-2, 2); break;
-            }
-        }
-        if (dice.Chance(10)) shapes.insert(shapes.begin() + static_cast<std::ptrdiff_t>(dice.Next() % shapes.size()), make(kinds[dice.Next() % kKinds]));
-        if (dice.Chance(10) && shapes.size() > 4) shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(dice.Next() % shapes.size()));
-        RenderList list;
-        list.width = kW;
-        list.height = kH;
-        if (frame == 60) list.clearColor = {0.3f, 0.1f, 0.1f, 1};
-        for (const Shape& s : shapes) Add(list, s, image);
+        const RenderList list = screen.Next();
         dirty.renderer.Draw(list);
         full.renderer.Draw(list);
+        threaded.renderer.Draw(list);
         ASSERT_EQ(Difference(dirty.renderer, full.renderer), "");
+        ASSERT_EQ(Difference(threaded.renderer, full.renderer), "");
         if (frame > 0) redrawn += dirty.renderer.PixelsRedrawn();
         EXPECT_EQ(full.renderer.PixelsRedrawn(), kW * kH);
+        EXPECT_EQ(threaded.renderer.FramesDrawn(), frame + 1);
     }
     // Only part of the screen changes from frame to frame.
     EXPECT_LT(redrawn, 119LL * kW * kH * 3 / 4);
-    std::filesystem::remove(image);
 }
 
+// Frames handed to the drawing thread one after another, none read back in between (each
+// list gone as soon as it is handed over), leave the pixels of the same frames drawn at once.
+TEST(RenderDirtyRegion, FramesDrawnOnTheirOwnThreadLeaveTheSamePixels) {
+    ChangingScreen screen(kWithoutFiles, "");
+    Canvas direct(true), threaded(true);
+    threaded.renderer.SetDrawThread(true);
+    for (int frame = 1; frame <= 90; ++frame) {
+        {
+            const RenderList list = screen.Next();
+            direct.renderer.Draw(list);
+            threaded.renderer.Draw(list);
+        }
+        if (frame % 30 == 0) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            ASSERT_EQ(Difference(threaded.renderer, direct.renderer), "");
+            EXPECT_EQ(threaded.renderer.FramesDrawn(), frame);
+        }
+    }
+    // Back on the caller's thread, it goes on from the same pixels.
+    threaded.renderer.SetDrawThread(false);
+    const RenderList list = screen.Next();
+    direct.renderer.Draw(list);
+    threaded.renderer.Draw(list);
+    EXPECT_EQ(Difference(threaded.renderer, direct.renderer), "");
+}
+
+// What the drawing thread logs is written out, in order, when the caller next waits for it.
+TEST(RenderDirtyRegion, LinesLoggedWhileDrawingOnTheThreadAreWrittenOut) {
+    LogCapture log;
+    HeadlessRenderer renderer(kW, kH);
+    renderer.SetDrawThread(true);
+    RenderList list;
+    list.width = kW;
+    list.height = kH;
+    RenderBatch& b = list.Batch({}, {});
+    const float nowhere = std::numeric_limits<float>::quiet_NaN();
+    b.vertices = {{10, 10, 0, 0, Color::White()}, {nowhere, 20, 0, 0, Color::White()}, {30, 40, 0, 0, Color::White()}};
+    b.indices = {0, 1, 2};
+    renderer.Draw(list);
+    renderer.Finish();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "TRIANGLES NOT DRAWN"));
+}
 
 // Pieces of one picture drawn as one batch (a board of alike tiles): when one piece moves or
 // fades, only its old and new places are redrawn, not the box around all the pieces.
