@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -117,6 +118,9 @@ int GameHost::Run(const LaunchOptions& options) {
         // Drawn beside the frame loop, as a device's display is: the game itself stays on
         // the main thread.
         headless->SetDrawThread(true);
+        // and the large changes are drawn in parts at once, on the cores the machine has spare.
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        headless->SetHelpers(std::clamp(cores - 2, 0, 3));
     }
     if (!options.script.empty()) script.Start();
 

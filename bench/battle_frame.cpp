@@ -125,7 +125,8 @@ BENCHMARK(BM_BattleFrameDraw)->Unit(benchmark::kMicrosecond);
 
 // Two seconds of the wave's frames (their lists kept), drawn one after another over and
 // over: with the renderer's redraw of only what changed (dirty=1) and redrawing everything
-// (dirty=0). An unchanged frame, as above, redraws nothing.
+// (dirty=0), by the caller alone or in parts with helper threads (helpers=N), as a run does.
+// An unchanged frame, as above, redraws nothing.
 void BM_BattleFrameDrawPlaying(benchmark::State& state) {
     if (!IntoTheFirstWave()) {
         state.SkipWithError("the first wave was not reached");
@@ -138,6 +139,7 @@ void BM_BattleFrameDrawPlaying(benchmark::State& state) {
     }
     HeadlessRenderer renderer(Application::ScreenWidth(), Application::ScreenHeight());
     renderer.SetDirtyRegions(state.range(0) != 0);
+    renderer.SetHelpers(static_cast<int>(state.range(1)));
     std::size_t at = 0;
     double redrawn = 0;
     for (auto _ : state) {
@@ -149,7 +151,13 @@ void BM_BattleFrameDrawPlaying(benchmark::State& state) {
                                  (static_cast<double>(renderer.Width()) * renderer.Height());
     Engine::ResetAll();
 }
-BENCHMARK(BM_BattleFrameDrawPlaying)->ArgName("dirty")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameDrawPlaying)
+    ->ArgNames({"dirty", "helpers"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 3})
+    ->Args({1, 3})
+    ->Unit(benchmark::kMicrosecond);
 
 // The wave's frame with every picture quad of up to 256 x 256 pixels (tiles, portraits,
 // icons) turned by a few degrees about its middle, as the board's tiles wobble, all of it

@@ -95,6 +95,60 @@ HeadlessRenderer::~HeadlessRenderer() {
     SetDrawThread(false);
     Detach();
     Destroy();
+    delete helpers_;
+}
+
+void HeadlessRenderer::SetHelpers(int count, long long fromPixels) {
+    Finish();
+    partedFrom_ = fromPixels;
+    count = std::max(count, 0);
+    if ((helpers_ ? helpers_->Count() : 0) == count) return;
+    delete helpers_;
+    helpers_ = count > 0 ? new DrawHelpers(count) : nullptr;
+    if (helpers_ && backend_) helpers_->Bind(surface_);
+}
+
+bool HeadlessRenderer::Exact(const RenderList& list, std::size_t i) {
+    if (exact_.size() != list.batches.size()) exact_.assign(list.batches.size(), 2);
+    if (exact_[i] == 2) exact_[i] = backend_->ClipExact(list.batches[i]) ? 1 : 0;
+    return exact_[i] == 1;
+}
+
+void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<PixelRect>& regions,
+                                   const std::vector<std::uint32_t>* base, std::size_t baseCount) {
+    auto area = [](const PixelRect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); };
+    long long total = 0;
+    for (const PixelRect& r : regions) total += area(r);
+    constexpr int kBandRows = 32;
+    if (!helpers_ || total < partedFrom_) {
+        backend_->Draw(list, regions, bounds_, base, baseCount);
+        return;
+    }
+    // Each band or whole region to the part with the fewest pixels so far (the caller's first).
+    const std::size_t helpers = static_cast<std::size_t>(helpers_->Count());
+    parts_.resize(helpers);
+    for (auto& p : parts_) p.clear();
+    ownPart_.clear();
+    std::vector<long long> load(helpers + 1, 0);
+    auto give = [&](const PixelRect& r) {
+        std::size_t k = 0;
+        for (std::size_t j = 1; j <= helpers; ++j)
+            if (load[j] < load[k]) k = j;
+        load[k] += area(r);
+        (k == 0 ? ownPart_ : parts_[k - 1]).push_back(r);
+    };
+    for (const PixelRect& r : regions) {
+        if (r.Empty()) continue;
+        bool cut = r.y1 - r.y0 > kBandRows;
+        for (std::size_t i = 0; cut && i < list.batches.size() && i < bounds_.size(); ++i)
+            if (bounds_[i].Meets(r) && !Exact(list, i)) cut = false;
+        if (!cut) {
+            give(r);
+            continue;
+        }
+        for (int y = r.y0; y < r.y1; y += kBandRows) give({r.x0, y, r.x1, std::min(y + kBandRows, r.y1)});
+    }
+    helpers_->Draw(list, parts_, bounds_, base, baseCount, [&] { backend_->Draw(list, ownPart_, bounds_, base, baseCount); });
 }
 
 void HeadlessRenderer::SetDrawThread(bool on) {
@@ -185,9 +239,11 @@ void HeadlessRenderer::Create(int width, int height) {
         return;
     }
     backend_ = new RenderBackend(renderer_, surface_);
+    if (helpers_) helpers_->Bind(surface_);
 }
 
 void HeadlessRenderer::Destroy() {
+    if (helpers_) helpers_->Bind(nullptr);
     delete backend_;
     backend_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -260,6 +316,7 @@ std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
     bounds_.resize(list.batches.size());
     for (std::size_t i = 0; i < list.batches.size(); ++i) bounds_[i] = RenderBackend::Bounds(list.batches[i], width_, height_);
     std::vector<PixelRect> dirty;
+    exact_.assign(list.batches.size(), 2);
     const bool full = !dirtyRegions_ || !last_.valid || last_.width != width_ || last_.height != height_ ||
                       !(last_.clearColor == list.clearColor);
     changed_.assign(list.batches.size(), 1);
@@ -345,7 +402,6 @@ std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
     dirty.swap(bands);
     // A rectangle that cuts a batch the renderer may draw otherwise under a clip takes the
     // whole batch in (and overlapping rectangles merge, too many become one).
-    std::vector<char> exact(list.batches.size(), 2);  // 2: not asked yet
     for (bool grown = true; grown && !dirty.empty();) {
         grown = false;
         if (dirty.size() > 64) {
@@ -371,8 +427,7 @@ std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
             if (bb.Empty()) continue;
             for (PixelRect& r : dirty) {
                 if (!r.Meets(bb) || r.Holds(bb)) continue;
-                if (exact[i] == 2) exact[i] = backend_->ClipExact(list.batches[i]) ? 1 : 0;
-                if (exact[i] == 1) break;
+                if (Exact(list, i)) break;
                 r = {std::min(r.x0, bb.x0), std::min(r.y0, bb.y0), std::max(r.x1, bb.x1), std::max(r.y1, bb.y1)};
                 grown = true;
             }
@@ -412,7 +467,7 @@ void HeadlessRenderer::DrawNow(const RenderList& list) {
     while (prefix < list.batches.size() && !changed_[prefix] && matched_[prefix] == prefix) ++prefix;
     if (prefix < baseCount_) baseCount_ = 0;  // something under the kept pixels changed
     if (baseCount_ > 0) {
-        backend_->Draw(list, regions, bounds_, &base_, baseCount_);
+        DrawRegions(list, regions, &base_, baseCount_);
     } else if (whole && prefix > 0 && prefix == lastPrefix_) {
         // The whole screen changes above the same unchanged batches a second frame running:
         // keep what those leave, then draw the rest.
@@ -427,7 +482,7 @@ void HeadlessRenderer::DrawNow(const RenderList& list) {
     } else if (whole && !dirtyRegions_) {
         backend_->Draw(list);
     } else {
-        backend_->Draw(list, regions, bounds_);
+        DrawRegions(list, regions, nullptr, 0);
     }
     lastPrefix_ = prefix;
     SDL_RenderFlush(renderer_);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/DrawHelpers.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderList.h"
 
@@ -35,6 +36,14 @@ public:
     void SetDrawThread(bool on);
     // Waits until every list handed over is drawn.
     void Finish() const;
+    // Draws the regions of a change of at least `fromPixels` pixels in parts at once from now
+    // on: `count` threads of their own draw parts while the drawing thread draws one (0, the
+    // default: it draws all). Regions are cut into bands of rows where every batch in them
+    // leaves the same pixels under any clip. The pixels are those of drawing it all at once.
+    void SetHelpers(int count, long long fromPixels = kPartedFrom);
+    // Below this many pixels a frame is drawn in one part: handing parts over would cost about
+    // what it spares.
+    static constexpr long long kPartedFrom = 24000;
     // Draws each frame from now on.
     void Attach();
     void Detach();
@@ -50,6 +59,11 @@ public:
 
 private:
     void DrawNow(const RenderList& list);
+    // The regions of a frame, in parts when there are helpers and enough to draw.
+    void DrawRegions(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<std::uint32_t>* base,
+                     std::size_t baseCount);
+    // Whether batch i of the list leaves the same pixels under any clip (asked once a frame).
+    bool Exact(const RenderList& list, std::size_t i);
     void Create(int width, int height);
     void Destroy();
     int width_ = 0, height_ = 0;
@@ -91,6 +105,7 @@ private:
     Drawn last_;
     std::vector<PixelRect> bounds_;
     std::vector<char> changed_;  // by batch: differs from the one the surface shows
+    std::vector<char> exact_;    // by batch: Exact's answer, 2 when not asked yet
     std::vector<std::size_t> matched_;  // by batch not changed: the one shown it matches
     std::vector<DrawnBatch> spare_;
     long long pixelsRedrawn_ = 0;
@@ -105,6 +120,10 @@ private:
     Attachment* attachment_ = nullptr;
     struct DrawThread;
     DrawThread* thread_ = nullptr;
+    DrawHelpers* helpers_ = nullptr;
+    long long partedFrom_ = kPartedFrom;
+    std::vector<std::vector<PixelRect>> parts_;  // by helper: the regions it draws
+    std::vector<PixelRect> ownPart_;
     void RunDrawThread();
 };
 

@@ -203,10 +203,12 @@ TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
     ImageFile image;
     ASSERT_TRUE(image.ok);
     ChangingScreen screen(kEveryKind, image.path);
-    // Also drawn on a thread of its own, read back after every frame: lists with an image
-    // file are drawn by the caller, the others on that thread.
-    Canvas dirty(true), full(false), threaded(true);
+    // Also drawn on a thread of its own, read back after every frame (lists with an image
+    // file are drawn by the caller, the others on that thread), and in parts at once, cut in
+    // bands where no batch minds its clip.
+    Canvas dirty(true), full(false), threaded(true), parted(true);
     threaded.renderer.SetDrawThread(true);
+    parted.renderer.SetHelpers(2, 0);
     ASSERT_TRUE(dirty.renderer.Ok());
     long long redrawn = 0;
     for (int frame = 0; frame < 120; ++frame) {
@@ -215,8 +217,10 @@ TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
         dirty.renderer.Draw(list);
         full.renderer.Draw(list);
         threaded.renderer.Draw(list);
+        parted.renderer.Draw(list);
         ASSERT_EQ(Difference(dirty.renderer, full.renderer), "");
         ASSERT_EQ(Difference(threaded.renderer, full.renderer), "");
+        ASSERT_EQ(Difference(parted.renderer, full.renderer), "");
         if (frame > 0) redrawn += dirty.renderer.PixelsRedrawn();
         EXPECT_EQ(full.renderer.PixelsRedrawn(), kW * kH);
         EXPECT_EQ(threaded.renderer.FramesDrawn(), frame + 1);
@@ -226,11 +230,13 @@ TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
 }
 
 // Frames handed to the drawing thread one after another, none read back in between (each
-// list gone as soon as it is handed over), leave the pixels of the same frames drawn at once.
+// list gone as soon as it is handed over), and drawn there in parts, leave the pixels of the
+// same frames drawn at once.
 TEST(RenderDirtyRegion, FramesDrawnOnTheirOwnThreadLeaveTheSamePixels) {
     ChangingScreen screen(kWithoutFiles, "");
     Canvas direct(true), threaded(true);
     threaded.renderer.SetDrawThread(true);
+    threaded.renderer.SetHelpers(3, 0);
     for (int frame = 1; frame <= 90; ++frame) {
         {
             const RenderList list = screen.Next();
@@ -243,8 +249,9 @@ TEST(RenderDirtyRegion, FramesDrawnOnTheirOwnThreadLeaveTheSamePixels) {
             EXPECT_EQ(threaded.renderer.FramesDrawn(), frame);
         }
     }
-    // Back on the caller's thread, it goes on from the same pixels.
+    // Back on the caller's thread, in one part, it goes on from the same pixels.
     threaded.renderer.SetDrawThread(false);
+    threaded.renderer.SetHelpers(0);
     const RenderList list = screen.Next();
     direct.renderer.Draw(list);
     threaded.renderer.Draw(list);
