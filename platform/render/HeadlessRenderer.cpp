@@ -338,6 +338,7 @@ std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
             if (last_.batches[j].Same(list.batches[i])) {
                 changed_[i] = 0;
                 matched_[i] = j;
+                exact_[i] = last_.batches[j].exact;  // the same batch: the same answer
                 ++i, ++j;
                 continue;
             }
@@ -363,13 +364,21 @@ std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
     // Disjoint rectangles, band by band of the screen: in each band the columns the dirty
     // boxes cover (gaps of a few pixels closed), bands alike joined.
     constexpr int kBand = 16, kGap = 8;
+    // The dirty boxes that meet each band, found once.
+    const int bandCount = (height_ + kBand - 1) / kBand;
+    if (inBand_.size() < static_cast<std::size_t>(bandCount)) inBand_.resize(static_cast<std::size_t>(bandCount));
+    for (int b = 0; b < bandCount; ++b) inBand_[static_cast<std::size_t>(b)].clear();
+    for (std::size_t k = 0; k < dirty.size(); ++k) {
+        const PixelRect& r = dirty[k];
+        const int first = std::max(r.y0, 0) / kBand, last = std::min(r.y1 - 1, height_ - 1) / kBand;
+        for (int b = first; b <= last; ++b) inBand_[static_cast<std::size_t>(b)].push_back(static_cast<int>(k));
+    }
     std::vector<PixelRect> bands;
     std::vector<std::pair<int, int>> spans;
-    for (int y = 0; y < height_; y += kBand) {
+    for (int y = 0, bi = 0; y < height_; y += kBand, ++bi) {
         const PixelRect band{0, y, width_, std::min(y + kBand, height_)};
         spans.clear();
-        for (const PixelRect& r : dirty)
-            if (r.Meets(band)) spans.emplace_back(r.x0, r.x1);
+        for (int k : inBand_[static_cast<std::size_t>(bi)]) spans.emplace_back(dirty[static_cast<std::size_t>(k)].x0, dirty[static_cast<std::size_t>(k)].x1);
         std::sort(spans.begin(), spans.end());
         std::size_t firstOfBand = bands.size();
         for (std::size_t k = 0; k < spans.size();) {
@@ -395,8 +404,11 @@ std::vector<PixelRect> HeadlessRenderer::DirtyRegions(const RenderList& list) {
     // Each rectangle cut down to the dirty boxes' rows.
     for (PixelRect& b : bands) {
         int top = b.y1, bottom = b.y0;
-        for (const PixelRect& r : dirty)
-            if (r.Meets(b)) top = std::min(top, std::max(r.y0, b.y0)), bottom = std::max(bottom, std::min(r.y1, b.y1));
+        for (int bi = b.y0 / kBand; bi <= (b.y1 - 1) / kBand; ++bi)
+            for (int k : inBand_[static_cast<std::size_t>(bi)]) {
+                const PixelRect& r = dirty[static_cast<std::size_t>(k)];
+                if (r.Meets(b)) top = std::min(top, std::max(r.y0, b.y0)), bottom = std::max(bottom, std::min(r.y1, b.y1));
+            }
         b.y0 = top, b.y1 = bottom;
     }
     dirty.swap(bands);
@@ -498,6 +510,7 @@ void HeadlessRenderer::DrawNow(const RenderList& list) {
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         if (changed_[i]) next[i].Take(list.batches[i], bounds_[i]);
         else std::swap(next[i], last_.batches[matched_[i]]), next[i].bounds = bounds_[i];
+        next[i].exact = i < exact_.size() ? exact_[i] : 2;
     }
     std::swap(last_.batches, next);
     ++frames_;

@@ -84,6 +84,7 @@ private:
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;
         PixelRect bounds;
+        char exact = 2;  // Exact's answer when asked, else 2
         bool Same(const RenderBatch& b) const;
         // The same picture (or none) under the same clip; the vertices may differ.
         bool SameTexture(const RenderBatch& b) const;
@@ -108,6 +109,7 @@ private:
     std::vector<char> exact_;    // by batch: Exact's answer, 2 when not asked yet
     std::vector<std::size_t> matched_;  // by batch not changed: the one shown it matches
     std::vector<DrawnBatch> spare_;
+    std::vector<std::vector<int>> inBand_;  // by band of rows: the dirty boxes that meet it
     long long pixelsRedrawn_ = 0;
     // The pixels the first baseCount_ batches leave (a full redraw stopped there), kept while
     // those batches stay as they were: when only the batches above them change over the whole
