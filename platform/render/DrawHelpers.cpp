@@ -3,16 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <string>
 #include <thread>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/core/Log.h"
+#include "platform/render/HandOff.h"
 #include "platform/render/RenderBackend.h"
 
 namespace qm {
@@ -28,22 +24,7 @@ struct DrawHelpers::Shared {
     std::atomic<long long> frame{0};
     std::atomic<int> left{0};
     std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable changed;
-
-    // Waits, spinning first, until `ready` holds; what it waits on changes only under the
-    // mutex, and the other side is told.
-    template <typename Ready>
-    void Await(Ready ready) {
-        for (int i = 0; i < 20000; ++i) {
-            if (ready()) return;
-#if defined(__SSE2__)
-            _mm_pause();
-#endif
-        }
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, ready);
-    }
+    HandOff handOff;  // what the others wait on changes only through it
 };
 
 struct DrawHelpers::Part {
@@ -65,11 +46,7 @@ DrawHelpers::DrawHelpers(int count) : shared_(std::make_unique<Shared>()) {
 }
 
 DrawHelpers::~DrawHelpers() {
-    {
-        std::lock_guard<std::mutex> lock(shared_->mutex);
-        shared_->stop = true;
-    }
-    shared_->changed.notify_all();
+    shared_->handOff.Change([&] { shared_->stop = true; });
     for (auto& part : parts_) part->thread.join();
     for (auto& part : parts_) part->log.Release();
     Unbind();
@@ -109,17 +86,15 @@ void DrawHelpers::Start(const RenderList& list, const std::vector<std::vector<Pi
     s.bounds = &bounds;
     s.base = base;
     s.baseCount = baseCount;
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
+    s.handOff.Change([&] {
         s.left.store(Count(), std::memory_order_release);
         s.frame.fetch_add(1, std::memory_order_acq_rel);
-    }
-    s.changed.notify_all();
+    });
 }
 
 void DrawHelpers::Wait() {
     Shared& s = *shared_;
-    s.Await([&] { return s.left.load(std::memory_order_acquire) == 0; });
+    s.handOff.Await([&] { return s.left.load(std::memory_order_acquire) == 0; });
     for (auto& part : parts_) part->log.Release();
 }
 
@@ -128,7 +103,7 @@ void DrawHelpers::Run(Part& part) {
     part.log.Bind();
     long long seen = 0;
     for (;;) {
-        s.Await([&] { return s.frame.load(std::memory_order_acquire) != seen || s.stop.load(std::memory_order_acquire); });
+        s.handOff.Await([&] { return s.frame.load(std::memory_order_acquire) != seen || s.stop.load(std::memory_order_acquire); });
         if (s.stop.load(std::memory_order_acquire)) break;
         seen = s.frame.load(std::memory_order_acquire);
         const auto k = static_cast<std::size_t>(part.index);
@@ -139,11 +114,7 @@ void DrawHelpers::Run(Part& part) {
                 Log::Error(std::string("HEADLESS FRAME PART NOT DRAWN: ") + e.what());
             }
         }
-        {
-            std::lock_guard<std::mutex> lock(s.mutex);
-            s.left.fetch_sub(1, std::memory_order_acq_rel);
-        }
-        s.changed.notify_all();
+        s.handOff.Change([&] { s.left.fetch_sub(1, std::memory_order_acq_rel); });
     }
     part.log.Unbind();
 }

@@ -6,18 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <thread>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/core/Log.h"
 #include "platform/core/Signal.h"
+#include "platform/render/HandOff.h"
 #include "platform/render/UIRuntime.h"
 
 namespace qm {
@@ -28,8 +24,7 @@ struct HeadlessRenderer::Attachment {
 
 // The thread that draws the lists handed over, in the order given: a ring of kSlots lists,
 // `queued` of them from `next` on waiting or being drawn. A slot is only written by the
-// caller while it is not queued. Both sides spin a little before they sleep: a frame is
-// handed over every millisecond or so, and waking a sleeping thread can cost about as much.
+// caller while it is not queued; `queued` and `stop` change through `handOff`.
 struct HeadlessRenderer::DrawThread {
     static constexpr int kSlots = 3;
     std::array<RenderList, kSlots> lists;
@@ -37,30 +32,13 @@ struct HeadlessRenderer::DrawThread {
     int free = 0;  // the slot filled next (the caller's)
     std::atomic<int> queued{0};
     std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable changed;
+    HandOff handOff;
     LogHold log;
     std::thread thread;
 
-    // Waits, spinning first, until `ready` holds; both sides change `queued` only under the
-    // mutex, then tell the other.
-    template <typename Ready>
-    void Await(Ready ready) {
-        for (int i = 0; i < 20000; ++i) {
-            if (ready()) return;
-#if defined(__SSE2__)
-            _mm_pause();
-#endif
-        }
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, ready);
-    }
+    void Await(auto ready) { handOff.Await(ready); }
     void Change(int by) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            queued.fetch_add(by, std::memory_order_acq_rel);
-        }
-        changed.notify_all();
+        handOff.Change([&] { queued.fetch_add(by, std::memory_order_acq_rel); });
     }
 };
 
@@ -159,11 +137,7 @@ void HeadlessRenderer::SetDrawThread(bool on) {
         return;
     }
     Finish();
-    {
-        std::lock_guard<std::mutex> lock(thread_->mutex);
-        thread_->stop = true;
-    }
-    thread_->changed.notify_all();
+    thread_->handOff.Change([&] { thread_->stop = true; });
     thread_->thread.join();
     thread_->log.Release();
     delete thread_;
