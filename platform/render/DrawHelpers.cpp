@@ -78,6 +78,12 @@ void DrawHelpers::Bind(SDL_Surface* surface) {
     }
 }
 
+bool DrawHelpers::Bound() const {
+    for (const auto& part : parts_)
+        if (!part->backend) return false;
+    return !parts_.empty();
+}
+
 void DrawHelpers::Start(const RenderList& list, const std::vector<std::vector<PixelRect>>& regions,
                         const std::vector<PixelRect>& bounds, const std::vector<std::uint32_t>* base, std::size_t baseCount) {
     Shared& s = *shared_;

@@ -29,6 +29,8 @@ public:
     int Count() const { return static_cast<int>(parts_.size()); }
     // Draws over the pixels of `surface` (ARGB8888) from now on; null: none.
     void Bind(SDL_Surface* surface);
+    // Whether every helper has a renderer over a surface (else none draws anything).
+    bool Bound() const;
     // Helper k draws `regions[k]` of the list (RenderBackend::Draw with `bounds`, `base` and
     // `baseCount`) while the caller runs `own`; returns when all are done.
     template <typename Own>

@@ -98,7 +98,7 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     long long total = 0;
     for (const PixelRect& r : regions) total += area(r);
     constexpr int kBandRows = 32;
-    if (!helpers_ || total < partedFrom_) {
+    if (!helpers_ || !helpers_->Bound() || total < partedFrom_) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
         return;
     }
