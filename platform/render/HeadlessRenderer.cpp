@@ -36,7 +36,6 @@ struct HeadlessRenderer::DrawThread {
     LogHold log;
     std::thread thread;
 
-    void Await(auto ready) { handOff.Await(ready); }
     void Change(int by) {
         handOff.Change([&] { queued.fetch_add(by, std::memory_order_acq_rel); });
     }
@@ -87,7 +86,6 @@ void HeadlessRenderer::SetHelpers(int count, long long fromPixels) {
 }
 
 bool HeadlessRenderer::Exact(const RenderList& list, std::size_t i) {
-    if (exact_.size() != list.batches.size()) exact_.assign(list.batches.size(), 2);
     if (exact_[i] == 2) exact_[i] = backend_->ClipExact(list.batches[i]) ? 1 : 0;
     return exact_[i] == 1;
 }
@@ -148,7 +146,7 @@ void HeadlessRenderer::RunDrawThread() {
     DrawThread& t = *thread_;
     t.log.Bind();
     for (;;) {
-        t.Await([&] { return t.queued.load(std::memory_order_acquire) > 0 || t.stop; });
+        t.handOff.Await([&] { return t.queued.load(std::memory_order_acquire) > 0 || t.stop; });
         if (t.queued.load(std::memory_order_acquire) == 0) break;  // stopped
         try {
             DrawNow(t.lists[static_cast<std::size_t>(t.next)]);
@@ -163,7 +161,7 @@ void HeadlessRenderer::RunDrawThread() {
 
 void HeadlessRenderer::Finish() const {
     if (!thread_) return;
-    thread_->Await([&] { return thread_->queued.load(std::memory_order_acquire) == 0; });
+    thread_->handOff.Await([&] { return thread_->queued.load(std::memory_order_acquire) == 0; });
     thread_->log.Release();
 }
 
@@ -433,7 +431,7 @@ void HeadlessRenderer::Draw(const RenderList& list) {
         DrawNow(list);
         return;
     }
-    t.Await([&] { return t.queued.load(std::memory_order_acquire) < DrawThread::kSlots; });
+    t.handOff.Await([&] { return t.queued.load(std::memory_order_acquire) < DrawThread::kSlots; });
     CopyList(list, t.lists[static_cast<std::size_t>(t.free)]);
     t.free = (t.free + 1) % DrawThread::kSlots;
     t.Change(1);
@@ -484,7 +482,7 @@ void HeadlessRenderer::DrawNow(const RenderList& list) {
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         if (changed_[i]) next[i].Take(list.batches[i], bounds_[i]);
         else std::swap(next[i], last_.batches[matched_[i]]), next[i].bounds = bounds_[i];
-        next[i].exact = i < exact_.size() ? exact_[i] : 2;
+        next[i].exact = exact_[i];
     }
     std::swap(last_.batches, next);
     ++frames_;

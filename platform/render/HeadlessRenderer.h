@@ -62,7 +62,8 @@ private:
     // The regions of a frame, in parts when there are helpers and enough to draw.
     void DrawRegions(const RenderList& list, const std::vector<PixelRect>& regions, const std::vector<std::uint32_t>* base,
                      std::size_t baseCount);
-    // Whether batch i of the list leaves the same pixels under any clip (asked once a frame).
+    // Whether batch i of the list leaves the same pixels under any clip (DirtyRegions sizes
+    // the answers for the list; each is asked once, or kept from the batch it matches).
     bool Exact(const RenderList& list, std::size_t i);
     void Create(int width, int height);
     void Destroy();

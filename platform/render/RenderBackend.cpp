@@ -43,6 +43,7 @@ PixelRect ClipPixels(const ClipRect& c) {
 
 // The batch's vertices as the renderer takes them, and its quads drawn the fast ways (below).
 void ToVertices(const RenderBatch& b, std::vector<SDL_Vertex>& verts);
+const SDL_Vertex* QuadAt(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts);
 const SDL_Vertex* UprightQuad(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts, bool textured);
 bool FillPixels(const SDL_FRect& r, PixelRect& out);
 
@@ -287,8 +288,7 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
         regionOccluders_.clear();
         for (const Occluder& o : occluders_) {
             if (o.batch < start || !o.rect.Meets(r)) continue;
-            regionOccluders_.push_back({o.batch, {std::max(o.rect.x0, r.x0), std::max(o.rect.y0, r.y0), std::min(o.rect.x1, r.x1),
-                                                  std::min(o.rect.y1, r.y1)}});
+            regionOccluders_.push_back({o.batch, o.rect.Intersect(r)});
         }
         if (fromBase || first == 0) {
             // The kept pixels or the clear, but for what the batches drawn from `start` on hide.
@@ -330,7 +330,7 @@ void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Ver
     // The quads as DrawBatch takes them, as Covers does.
     const std::vector<int>& ix = b.indices;
     auto add = [&](const PixelRect& r) {
-        const PixelRect rect{std::max(r.x0, clip.x0), std::max(r.y0, clip.y0), std::min(r.x1, clip.x1), std::min(r.y1, clip.y1)};
+        const PixelRect rect = r.Intersect(clip);
         // Blocks too small to spare any work are left out.
         if (!rect.Empty() && (rect.x1 - rect.x0) * (rect.y1 - rect.y0) >= 256) out.push_back({index, rect});
     };
@@ -362,11 +362,8 @@ void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Ver
         }
         // A whole picture on a quad turned a little (drawn by our own triangles).
         if (!withRows) continue;
-        const int q = ix[i];
-        if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 && q >= 0 &&
-              q + 3 < static_cast<int>(verts.size())))
-            continue;
-        const SDL_Vertex* v = &verts[static_cast<std::size_t>(q)];
+        const SDL_Vertex* v = QuadAt(ix, i, verts);
+        if (!v) continue;
         bool plain = true;
         const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         for (int k = 0; k < 4 && plain; ++k) {
@@ -413,7 +410,7 @@ void RenderBackend::BlendUncovered(const RenderBitmap& pic, int x, int y, std::u
                                    const Occluder* above, std::size_t aboveCount) {
     // Where the picture lands inside the area.
     PixelRect at{x, y, x + pic.width, y + pic.height};
-    if (area) at = {std::max(at.x0, area->x0), std::max(at.y0, area->y0), std::min(at.x1, area->x1), std::min(at.y1, area->y1)};
+    if (area) at = at.Intersect(*area);
     OpenParts(at, above, aboveCount);
     for (const PixelRect& part : open_) SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
 }
@@ -424,7 +421,7 @@ void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::s
     if (at.Empty()) return;
     for (std::size_t k = 0; k < aboveCount; ++k) {
         const PixelRect& o = above[k].rect;
-        if (o.Meets(at)) hidden_.push_back({std::max(o.x0, at.x0), std::max(o.y0, at.y0), std::min(o.x1, at.x1), std::min(o.y1, at.y1)});
+        if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
     }
     if (hidden_.empty()) {
         open_.push_back(at);
@@ -489,15 +486,22 @@ PixelRect RenderBackend::Bounds(const RenderVertex* vertices, std::size_t count,
 }
 
 namespace {
-// The corners of the upright quad of one colour that indices i ... i + 5 draw (bottom-left,
-// top-left, top-right, bottom-right), or null: such a quad is copied or filled in one go.
-const SDL_Vertex* UprightQuad(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts, bool textured) {
+// The four corners that indices i ... i + 5 draw as one quad, the triangles (q, q + 1, q + 2)
+// and (q, q + 2, q + 3), or null when they draw something else.
+const SDL_Vertex* QuadAt(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts) {
     if (i + 6 > ix.size()) return nullptr;
     const int q = ix[i];
     if (!(ix[i + 1] == q + 1 && ix[i + 2] == q + 2 && ix[i + 3] == q && ix[i + 4] == q + 2 && ix[i + 5] == q + 3 && q >= 0 &&
           q + 3 < static_cast<int>(verts.size())))
         return nullptr;
-    const SDL_Vertex* v = &verts[static_cast<std::size_t>(q)];
+    return &verts[static_cast<std::size_t>(q)];
+}
+
+// The corners of the upright quad of one colour that indices i ... i + 5 draw (bottom-left,
+// top-left, top-right, bottom-right), or null: such a quad is copied or filled in one go.
+const SDL_Vertex* UprightQuad(const std::vector<int>& ix, std::size_t i, const std::vector<SDL_Vertex>& verts, bool textured) {
+    const SDL_Vertex* v = QuadAt(ix, i, verts);
+    if (!v) return nullptr;
     const SDL_Color c = v[0].color;
     auto same = [&](const SDL_Color& o) { return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a; };
     const bool upright = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
@@ -704,7 +708,7 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
                 // alpha plus what lies below times the rest, each product divided by 255 and
                 // cut to a whole number (opaque: the colour itself).
                 straight();
-                px = {std::max(px.x0, area.x0), std::max(px.y0, area.y0), std::min(px.x1, area.x1), std::min(px.y1, area.y1)};
+                px = px.Intersect(area);
                 if (px.Empty()) {
                     i += 6;
                     continue;

@@ -54,7 +54,7 @@ std::uint32_t* Line(SDL_Surface* dst, int y) {
 // The clip cut to the surface.
 PixelRect Area(SDL_Surface* dst, const PixelRect* clip) {
     PixelRect r{0, 0, dst->w, dst->h};
-    if (clip) r = {std::max(r.x0, clip->x0), std::max(r.y0, clip->y0), std::min(r.x1, clip->x1), std::min(r.y1, clip->y1)};
+    if (clip) r = r.Intersect(*clip);
     return r;
 }
 

@@ -15,6 +15,10 @@ struct PixelRect {
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
     bool Meets(const PixelRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     bool Holds(const PixelRect& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
+    // The pixels both hold (empty when none).
+    PixelRect Intersect(const PixelRect& o) const {
+        return {x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
+    }
     bool operator==(const PixelRect&) const = default;
 };
 

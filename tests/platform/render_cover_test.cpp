@@ -35,6 +35,7 @@ std::shared_ptr<RenderBitmap> Cover(bool hole, bool soft) {
     return p;
 }
 
+using test::Difference;
 using test::UprightQuad;
 
 // The whole picture on a quad of 30 x 30 pixels times `scale`, turned by `angle` (radians)
@@ -62,15 +63,6 @@ RenderList Scene(const std::shared_ptr<RenderBitmap>& picture, float shade, cons
     t.bitmap = picture;
     UprightQuad(list.Batch(t, clip), 4, 4, width, 30, color);
     return list;
-}
-
-std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b, int w = kW, int h = kH) {
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (a.PixelAt(x, y) != b.PixelAt(x, y))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.PixelAt(x, y)) +
-                       " instead of " + std::to_string(b.PixelAt(x, y));
-    return "";
 }
 
 TEST(RenderCover, WhatAPictureCoversIsLeftAndWhatShowsThroughIsRedrawn) {
@@ -236,7 +228,7 @@ TEST(RenderCover, WhatTilesHideOfAChangingPictureBelowIsLeftOut) {
         } else {
             ASSERT_LT(dirty.PixelsRedrawn(), kSize * kSize / 2) << "only the moving tile's place changes";
         }
-        ASSERT_EQ(Difference(dirty, full, kSize, kSize), "");
+        ASSERT_EQ(Difference(dirty, full), "");
     }
 }
 
@@ -268,7 +260,7 @@ TEST(RenderCover, AFadeStartsFromTheKeptBackdropWhereNoTileHidesIt) {
         UprightQuad(list.Batch(RenderTexture{}, ClipRect{}), 0, 0, kSize, kSize, Color{0.1f, 0, 0.2f, 0.1f + 0.1f * static_cast<float>(frame)});
         dirty.Draw(list);
         full.Draw(list);
-        ASSERT_EQ(Difference(dirty, full, kSize, kSize), "");
+        ASSERT_EQ(Difference(dirty, full), "");
     }
 }
 

@@ -19,10 +19,13 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/Label.h"
+#include "tests/platform/render_test_support.h"
 #include "tests/platform/ui_test_support.h"
 
 namespace qm {
 namespace {
+
+using test::Difference;
 
 constexpr int kW = 160, kH = 120;
 
@@ -113,16 +116,6 @@ struct Canvas {
     explicit Canvas(bool dirty) : renderer(kW, kH) { renderer.SetDirtyRegions(dirty); }
     HeadlessRenderer renderer;
 };
-
-// The first pixel where two renderers differ, as text ("" when none).
-std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b) {
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.PixelAt(x, y) != b.PixelAt(x, y))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.PixelAt(x, y)) +
-                       " instead of " + std::to_string(b.PixelAt(x, y));
-    return "";
-}
 
 // A screen of shapes of the given kinds where, frame after frame, most things stay and some
 // move, fade, change their clip or picture, go or come back, and now and then one is put in

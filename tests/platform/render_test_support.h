@@ -2,7 +2,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <string>
 
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
 
 namespace qm::test {
@@ -37,5 +39,15 @@ struct SoftwareCanvas {
     SDL_Surface* surface;
     SDL_Renderer* renderer;
 };
+
+// The first pixel where two renderers of one size differ, as text ("" when none).
+inline std::string Difference(const HeadlessRenderer& a, const HeadlessRenderer& b) {
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.PixelAt(x, y)) +
+                       " instead of " + std::to_string(b.PixelAt(x, y));
+    return "";
+}
 
 }  // namespace qm::test
