@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "framework/FrameworkSettings.h"
+#include "framework/storage/FrameworkSettings.h"
 #include "platform/core/Application.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/core/Engine.h"
@@ -20,14 +20,14 @@
 #include "platform/render/ScriptRunner.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UITestScene.h"
-#include "shell/ShellTestScene.h"
-#include "battle/BattleBoardTestScene.h"
+#include "shell/debug/ShellTestScene.h"
+#include "battle/flow/BattleBoardTestScene.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/device/AudioDevice.h"
-#include "battle/BattleScene.h"
+#include "battle/flow/BattleScene.h"
 #include "lobby/LobbyScene.h"
-#include "shell/Boot.h"
-#include "shell/BootScene.h"
+#include "shell/boot/Boot.h"
+#include "shell/boot/BootScene.h"
 
 namespace qm {
 

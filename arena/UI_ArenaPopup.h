@@ -3,7 +3,7 @@
 
 #include "data/LevelData.h"
 #include "platform/core/Handle.h"
-#include "shell/UI_PlaceholderPopup.h"
+#include "shell/popups/UI_PlaceholderPopup.h"
 
 namespace qm {
 

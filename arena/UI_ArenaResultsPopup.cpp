@@ -1,13 +1,13 @@
 #include "arena/UI_ArenaResultsPopup.h"
 
-#include "battle/CinematicManager.h"
-#include "battle/LevelManager.h"
+#include "battle/flow/CinematicManager.h"
+#include "battle/flow/LevelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "shell/LanguageManager.h"
-#include "shell/PopupLayout.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/popups/PopupLayout.h"
 
 namespace qm {
 

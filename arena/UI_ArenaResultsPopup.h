@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "shell/PopupHelper.h"
+#include "shell/popups/PopupHelper.h"
 
 namespace qm {
 

@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleStatsProfile.h"
-#include "battle/BoardArt.h"
-#include "battle/CinematicManager.h"
-#include "battle/Enemy.h"
-#include "battle/GameManager.h"
-#include "battle/Grid.h"
-#include "battle/LevelManager.h"
-#include "battle/Tile.h"
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/board/BoardArt.h"
+#include "battle/flow/CinematicManager.h"
+#include "battle/combatants/Enemy.h"
+#include "battle/board/GameManager.h"
+#include "battle/board/Grid.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/board/Tile.h"
 #include "data/EnemyData.h"
 #include "data/LevelDB.h"
 #include "data/Tuning.h"
@@ -37,7 +37,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIRoot.h"
 #include "profile/UserProfile.h"
-#include "shell/Events.h"
+#include "shell/state/Events.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 // again, untimed); nothing is drawn and no sound is loaded.
 #include <benchmark/benchmark.h>
 
-#include "battle/AnimatedFXobj.h"
-#include "battle/AnimationList.h"
-#include "battle/CollectionFXobj.h"
-#include "battle/FXArt.h"
-#include "battle/FXManager.h"
+#include "battle/effects/AnimatedFXobj.h"
+#include "battle/effects/AnimationList.h"
+#include "battle/effects/CollectionFXobj.h"
+#include "battle/effects/FXArt.h"
+#include "battle/effects/FXManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -19,8 +19,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/WrapContent.h"
-#include "shell/TableView.h"
-#include "shell/TableViewCell.h"
+#include "shell/util/TableView.h"
+#include "shell/util/TableViewCell.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"
-#include "shell/GeneralManager.h"
+#include "shell/boot/GeneralManager.h"
 
 namespace qm {
 

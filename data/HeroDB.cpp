@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/LevelManager.h"
-#include "battle/Tile.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/board/Tile.h"
 #include "data/ConfigReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/LevelManager.h"
+#include "battle/flow/LevelManager.h"
 #include "data/ArenaDB.h"
 #include "data/ConfigReader.h"
 #include "data/StoreDB.h"
@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "profile/UserProfile.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 #include "stalls/StoreManager.h"
 
 namespace qm {

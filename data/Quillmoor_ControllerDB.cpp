@@ -8,12 +8,12 @@
 #include <limits>
 
 #include "platform/core/Log.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
-#include "framework/OrsinaSDK_TimeTool.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 #include "platform/core/Random.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
-#include "shell/Quillmoor_LoadTime.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "arena/UI_ArenaPopup.h"
-#include "battle/GameManager.h"
+#include "battle/board/GameManager.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "platform/core/Log.h"
@@ -15,7 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/device/RemoteSettings.h"
 #include "profile/UserProfile.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "heroes/UI_AmuletPopup.h"
 
 #include "platform/ui/Label.h"
-#include "shell/LanguageManager.h"
+#include "shell/text/LanguageManager.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "data/Enums.h"
 #include "platform/core/Handle.h"
-#include "shell/UI_PlaceholderPopup.h"
+#include "shell/popups/UI_PlaceholderPopup.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "heroes/UI_EvoPopup.h"
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

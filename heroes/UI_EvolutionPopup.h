@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

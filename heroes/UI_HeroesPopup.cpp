@@ -1,6 +1,6 @@
 #include "heroes/UI_HeroesPopup.h"
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

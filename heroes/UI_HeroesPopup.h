@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "shell/UI_PlaceholderPopup.h"
+#include "shell/popups/UI_PlaceholderPopup.h"
 
 namespace qm {
 

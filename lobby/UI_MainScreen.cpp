@@ -1,6 +1,6 @@
 #include "lobby/UI_MainScreen.h"
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 #include "shop/UI_ShopPopup.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #include "lobby/UI_ZonePopup.h"
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

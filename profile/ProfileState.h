@@ -8,7 +8,7 @@
 #include "data/Enums.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
-#include "framework/LocalDateTime.h"
+#include "framework/time/LocalDateTime.h"
 #include "profile/ProfileMap.h"
 #include "profile/ProfileText.h"
 #include "profile/UserProfile.h"

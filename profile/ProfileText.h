@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/LocalDateTime.h"
+#include "framework/time/LocalDateTime.h"
 
 namespace qm {
 

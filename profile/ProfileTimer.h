@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "framework/LocalDateTime.h"
+#include "framework/time/LocalDateTime.h"
 #include "profile/ProfileState.h"
 
 namespace qm {

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/OrsinaSDK_OnFileBase.h"
+#include "framework/storage/OrsinaSDK_OnFileBase.h"
 
 namespace qm {
 

@@ -10,9 +10,9 @@
 #include "platform/core/Log.h"
 #include "profile/ProfileState.h"
 #include "reporting/TAManager.h"
-#include "shell/Quillmoor_LoadTime.h"
-#include "shell/StateManager.h"
-#include "shell/UI_HUD.h"
+#include "shell/state/Quillmoor_LoadTime.h"
+#include "shell/state/StateManager.h"
+#include "shell/hud/UI_HUD.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {

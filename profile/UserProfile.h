@@ -12,7 +12,7 @@
 #include "data/BundleData.h"
 #include "data/Enums.h"
 #include "data/MarketItemData.h"
-#include "framework/LocalDateTime.h"
+#include "framework/time/LocalDateTime.h"
 #include "profile/ProfileMap.h"
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "results/UI_RewardItem.h"

@@ -10,8 +10,8 @@
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/GeneralManager.h"
-#include "shell/UI_HUD.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/hud/UI_HUD.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
 

@@ -15,7 +15,7 @@
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/GeneralManager.h"
+#include "shell/boot/GeneralManager.h"
 
 namespace qm {
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/LevelManager.h"
+#include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
@@ -18,8 +18,8 @@
 #include "reporting/AnalyticsManager.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "reporting/TAManager.h"
-#include "shell/Events.h"
-#include "shell/StateManager.h"
+#include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
 
 namespace qm {
 namespace {

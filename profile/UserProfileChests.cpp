@@ -3,7 +3,7 @@
 // packages, the daily and hourly gifts, the loot-refresh counter, and the booking of prizes.
 #include <string>
 
-#include "battle/LevelManager.h"
+#include "battle/flow/LevelManager.h"
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ItemForGame.h"
 #include "data/Tuning.h"
@@ -14,8 +14,8 @@
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "results/UI_ResultsPopup.h"
-#include "shell/GeneralManager.h"
-#include "shell/StateManager.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/StateManager.h"
 
 namespace qm {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 
 namespace qm {
 namespace {

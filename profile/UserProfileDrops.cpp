@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/LevelManager.h"
+#include "battle/flow/LevelManager.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
 #include "profile/ProfileState.h"

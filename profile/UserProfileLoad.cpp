@@ -6,7 +6,7 @@
 
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 #include "profile/ProfileJsonReader.h"

@@ -11,7 +11,7 @@
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/GeneralManager.h"
+#include "shell/boot/GeneralManager.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,7 @@
 // order, nested lists and maps as texts of their own inside the values.
 #include <string>
 
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "profile/ProfileState.h"
 #include "profile/SaveLoadManager.h"
 #include "profile/UserProfile.h"

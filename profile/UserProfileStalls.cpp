@@ -12,9 +12,9 @@
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/GameServicesManager.h"
-#include "shell/GeneralManager.h"
-#include "shell/StateManager.h"
+#include "shell/boot/GameServicesManager.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/StateManager.h"
 
 namespace qm {
 

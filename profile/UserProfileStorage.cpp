@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/device/Json.h"

@@ -13,8 +13,8 @@
 #include "reporting/AnalyticsManager.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "reporting/TAManager.h"
-#include "shell/GeneralManager.h"
-#include "shell/UI_HUD.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/hud/UI_HUD.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/device/Json.h"
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/device/Analytics.h"
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "battle/BattleStatsProfile.h"
-#include "battle/CinematicManager.h"
-#include "battle/LevelManager.h"
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/flow/CinematicManager.h"
+#include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
 #include "data/LevelData.h"
 #include "platform/core/GameObject.h"
@@ -13,9 +13,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
-#include "shell/Events.h"
-#include "shell/LanguageManager.h"
-#include "shell/StateManager.h"
+#include "shell/state/Events.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/state/StateManager.h"
 
 namespace qm {
 

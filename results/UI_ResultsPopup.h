@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Handle.h"
-#include "shell/PopupHelper.h"
-#include "shell/StandInCalls.h"
+#include "shell/popups/PopupHelper.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

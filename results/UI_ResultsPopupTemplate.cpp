@@ -4,8 +4,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "results/UI_ResultsPopup.h"
-#include "shell/LanguageManager.h"
-#include "shell/PopupLayout.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/popups/PopupLayout.h"
 
 namespace qm {
 

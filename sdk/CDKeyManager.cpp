@@ -1,7 +1,7 @@
 #include "sdk/CDKeyManager.h"
 
-#include "framework/GameConfig.h"
-#include "framework/OrsinaSDK_WebRequest.h"
+#include "framework/storage/GameConfig.h"
+#include "framework/net/OrsinaSDK_WebRequest.h"
 #include "platform/core/Log.h"
 #include "platform/device/Json.h"
 #include "sdk/OrsinaSDKManager.h"

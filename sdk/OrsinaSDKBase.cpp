@@ -1,6 +1,6 @@
 #include "sdk/OrsinaSDKBase.h"
 
-#include "framework/GameConfig.h"
+#include "framework/storage/GameConfig.h"
 
 namespace qm {
 

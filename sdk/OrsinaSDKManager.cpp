@@ -1,9 +1,9 @@
 #include "sdk/OrsinaSDKManager.h"
 
-#include "framework/OrsinaSDKTimer.h"
-#include "framework/OrsinaSDK_Loading.h"
+#include "framework/time/OrsinaSDKTimer.h"
+#include "framework/ui/OrsinaSDK_Loading.h"
 #include "platform/core/Log.h"
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

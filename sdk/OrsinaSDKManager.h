@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/OrsinaSDK_SingletonAutoMono.h"
+#include "framework/core/OrsinaSDK_SingletonAutoMono.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKGetArchivesStatue.h"
 

@@ -1,9 +1,9 @@
 #include "sdk/OrsinaSDK_CommonInit.h"
 
-#include "framework/OrsinaSDK_GlobalValue.h"
+#include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "profile/Quillmoor_YunSaveData.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

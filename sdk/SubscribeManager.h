@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #include "shop/UI_ConfirmationPopup.h"
 
 #include "platform/core/GameObject.h"
-#include "shell/AndroidBackButton.h"
-#include "shell/LanguageManager.h"
-#include "shell/StandInCalls.h"
+#include "shell/state/AndroidBackButton.h"
+#include "shell/text/LanguageManager.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include "data/Enums.h"
 #include "data/StoreDB.h"
-#include "framework/LocalDateTime.h"
+#include "framework/time/LocalDateTime.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "stalls/StoreManager.h"
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "stalls/UI_StorePopup.h"
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

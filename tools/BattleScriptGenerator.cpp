@@ -7,16 +7,16 @@
 #include <string>
 #include <utility>
 
-#include "battle/BattleScene.h"
-#include "battle/GameManager.h"
-#include "battle/Grid.h"
-#include "battle/GridCell.h"
-#include "battle/Hero.h"
-#include "battle/LevelManager.h"
-#include "battle/SelectionManager.h"
-#include "battle/Tile.h"
-#include "battle/UI_PausePopup.h"
-#include "battle/UI_RevivePopup.h"
+#include "battle/flow/BattleScene.h"
+#include "battle/board/GameManager.h"
+#include "battle/board/Grid.h"
+#include "battle/board/GridCell.h"
+#include "battle/combatants/Hero.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/board/SelectionManager.h"
+#include "battle/board/Tile.h"
+#include "battle/popups/UI_PausePopup.h"
+#include "battle/popups/UI_RevivePopup.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,8 +26,8 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "profile/UserProfile.h"
 #include "results/UI_ResultsPopup.h"
-#include "shell/Events.h"
-#include "shell/GeneralManager.h"
+#include "shell/state/Events.h"
+#include "shell/boot/GeneralManager.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

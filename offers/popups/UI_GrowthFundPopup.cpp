@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
-#include "shell/LanguageManager.h"
+#include "shell/text/LanguageManager.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <any>
 
-#include "shell/UI_PlaceholderPopup.h"
+#include "shell/popups/UI_PlaceholderPopup.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm {
 

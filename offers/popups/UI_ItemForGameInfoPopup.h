@@ -1,6 +1,6 @@
 #pragma once
 #include "data/Enums.h"
-#include "shell/UI_PlaceholderPopup.h"
+#include "shell/popups/UI_PlaceholderPopup.h"
 
 namespace qm {
 

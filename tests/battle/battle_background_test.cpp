@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleBackgroundArt.h"
-#include "battle/LevelManager.h"
-#include "battle/UI_BattleBackground.h"
+#include "battle/effects/BattleBackgroundArt.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/effects/UI_BattleBackground.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIRoot.h"
-#include "shell/Events.h"
-#include "shell/StateManager.h"
+#include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {

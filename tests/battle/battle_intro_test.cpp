@@ -2,21 +2,21 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleIntro.h"
-#include "battle/LevelManager.h"
+#include "battle/flow/BattleIntro.h"
+#include "battle/flow/LevelManager.h"
 #include "platform/tween/Tweens.h"
 #include "data/ArenaDB.h"
 #include "data/ColorList.h"
 #include "data/LevelData.h"
-#include "battle/UI_PausePopup.h"
+#include "battle/popups/UI_PausePopup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Particles.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "profile/UserProfile.h"
-#include "shell/Events.h"
-#include "shell/LanguageManager.h"
-#include "shell/StateManager.h"
+#include "shell/state/Events.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/state/StateManager.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleIntro.h"
-#include "battle/BattleScene.h"
-#include "battle/Quillmoor_GameTurnUI.h"
-#include "battle/UI_BattleBackground.h"
+#include "battle/flow/BattleIntro.h"
+#include "battle/flow/BattleScene.h"
+#include "battle/flow/Quillmoor_GameTurnUI.h"
+#include "battle/effects/UI_BattleBackground.h"
 #include "data/ArenaDB.h"
 #include "data/EnemyDB.h"
 #include "data/HeroDB.h"
@@ -28,8 +28,8 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Label.h"
-#include "shell/Core.h"
-#include "shell/LanguageManager.h"
+#include "shell/util/Core.h"
+#include "shell/text/LanguageManager.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/Hero.h"
+#include "battle/combatants/Hero.h"
 #include "data/ColorList.h"
 #include "data/Tuning.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "shell/LanguageManager.h"
-#include "shell/VectorX.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/VectorX.h"
 #include "tests/battle/fx_test_support.h"
 
 namespace qm::test {

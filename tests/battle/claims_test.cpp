@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/GeneralManager.h"
+#include "shell/boot/GeneralManager.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/UI_CollectFeedback.h"
+#include "battle/effects/UI_CollectFeedback.h"
 #include "data/ColorList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

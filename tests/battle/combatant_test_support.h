@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/CombatantArt.h"
-#include "battle/CombatantFX.h"
-#include "battle/Enemy.h"
-#include "battle/Hero.h"
-#include "battle/HeroTurnReport.h"
+#include "battle/combatants/CombatantArt.h"
+#include "battle/combatants/CombatantFX.h"
+#include "battle/combatants/Enemy.h"
+#include "battle/combatants/Hero.h"
+#include "battle/combatants/HeroTurnReport.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "data/HeroData.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/TweenColor.h"
-#include "shell/Core.h"
+#include "shell/util/Core.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {

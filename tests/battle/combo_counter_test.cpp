@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleStatsProfile.h"
-#include "battle/BattleWidgetArt.h"
-#include "battle/CombatantArt.h"
-#include "battle/Hero.h"
-#include "battle/LevelManager.h"
-#include "battle/UI_ComboCounter.h"
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/effects/BattleWidgetArt.h"
+#include "battle/combatants/CombatantArt.h"
+#include "battle/combatants/Hero.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/effects/UI_ComboCounter.h"
 #include "data/HeroData.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "battle/AnimationList.h"
-#include "battle/CinematicManager.h"
-#include "battle/EnemyTurnReport.h"
-#include "battle/FXArt.h"
-#include "battle/FXManager.h"
-#include "battle/HeroTurnReport.h"
-#include "battle/TextFXobj.h"
+#include "battle/effects/AnimationList.h"
+#include "battle/flow/CinematicManager.h"
+#include "battle/combatants/EnemyTurnReport.h"
+#include "battle/effects/FXArt.h"
+#include "battle/effects/FXManager.h"
+#include "battle/combatants/HeroTurnReport.h"
+#include "battle/effects/TextFXobj.h"
 #include "data/EnemyData.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Widget.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/LanguageManager.h"
-#include "shell/PopupTemplates.h"
-#include "shell/StandInCalls.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/popups/PopupTemplates.h"
+#include "framework/core/StandInCalls.h"
 #include "tests/battle/combatant_test_support.h"
 
 namespace qm::test {

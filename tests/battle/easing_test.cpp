@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "battle/Mathfxx.h"
-#include "battle/ParticleSortLayerScript.h"
-#include "battle/TweenRounder.h"
+#include "battle/effects/Mathfxx.h"
+#include "battle/effects/ParticleSortLayerScript.h"
+#include "battle/effects/TweenRounder.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Particles.h"
 #include "tests/battle/fx_test_support.h"

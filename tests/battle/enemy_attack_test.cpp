@@ -1,12 +1,12 @@
 // Enemy attacks: the timing of one attack under a fixed frame time, the alternation of plain
 // attacks and skills, each skill's effect with its numbers, the wait for the heroes'
 // attacks, the game-over guard, the turn report's tally and the board attack's slime.
-#include "battle/BattleStatsProfile.h"
-#include "battle/CinematicManager.h"
-#include "battle/EnemyTurnReport.h"
-#include "battle/HealthBar.h"
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/flow/CinematicManager.h"
+#include "battle/combatants/EnemyTurnReport.h"
+#include "battle/combatants/HealthBar.h"
 #include "platform/core/Time.h"
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 #include "tests/battle/combatant_test_support.h"
 
 namespace qm::test {

@@ -1,11 +1,11 @@
 // Enemy death and loot: the death that holds the enemies' counter until the tombstone has
 // landed, the bubbles and pops by battle kind, the coin counts and kinds of the loot reveal,
 // the coins arriving in the battle's tallies, and the slot freed afterwards.
-#include "battle/AnimationList.h"
-#include "battle/BattleStatsProfile.h"
-#include "battle/CollectionFXobj.h"
-#include "battle/FXArt.h"
-#include "battle/FXManager.h"
+#include "battle/effects/AnimationList.h"
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/effects/CollectionFXobj.h"
+#include "battle/effects/FXArt.h"
+#include "battle/effects/FXManager.h"
 #include "tests/battle/combatant_test_support.h"
 
 namespace qm::test {

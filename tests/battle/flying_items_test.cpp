@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleStatsProfile.h"
+#include "battle/flow/BattleStatsProfile.h"
 #include "data/ColorList.h"
 #include "data/HeroData.h"
-#include "shell/Boot.h"
+#include "shell/boot/Boot.h"
 #include "tests/battle/fx_test_support.h"
 
 namespace qm::test {

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/Fairy.h"
-#include "battle/FrameAnimator.h"
+#include "battle/combatants/Fairy.h"
+#include "battle/effects/FrameAnimator.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "tests/battle/fx_test_support.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "battle/Timer.h"
+#include "battle/board/Timer.h"
 #include "platform/core/Time.h"
 #include "platform/render/UIRuntime.h"
 #include "platform/ui/Input.h"

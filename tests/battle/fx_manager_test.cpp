@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "battle/Hero.h"
-#include "battle/Tile.h"
+#include "battle/combatants/Hero.h"
+#include "battle/board/Tile.h"
 #include "data/ColorList.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"

@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "battle/AnimatedFXobj.h"
-#include "battle/AnimationList.h"
-#include "battle/CollectionFXobj.h"
-#include "battle/DamageFXobj.h"
-#include "battle/FXArt.h"
-#include "battle/FXManager.h"
-#include "battle/HealthBar.h"
-#include "battle/MultiplierFXobj.h"
-#include "battle/TextFXobj.h"
+#include "battle/effects/AnimatedFXobj.h"
+#include "battle/effects/AnimationList.h"
+#include "battle/effects/CollectionFXobj.h"
+#include "battle/effects/DamageFXobj.h"
+#include "battle/effects/FXArt.h"
+#include "battle/effects/FXManager.h"
+#include "battle/combatants/HealthBar.h"
+#include "battle/effects/MultiplierFXobj.h"
+#include "battle/effects/TextFXobj.h"
 #include "platform/core/Time.h"
 #include "platform/device/AssetBundle.h"
 #include "platform/device/AudioDevice.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/StreamingAssets.h"
-#include "shell/AudioConfig.h"
-#include "shell/SoundManager.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {

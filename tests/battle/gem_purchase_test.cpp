@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/BattleGemPurchase.h"
+#include "battle/flow/BattleGemPurchase.h"
 #include "battle_test_support.h"
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 #include "shop/Purchaser.h"
 
 namespace qm::test {

@@ -1,9 +1,9 @@
 // The team's health bar: its set-up to the team's total, damage from enemies and heals under
 // a fixed frame time (front bar at once, background bar draining over 1.3 s), the limits at 0
 // and at the maximum, and the end of listening once it is disabled.
-#include "battle/BattleStatsProfile.h"
-#include "battle/HealthBar.h"
-#include "shell/ScreenX.h"
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/combatants/HealthBar.h"
+#include "shell/util/ScreenX.h"
 #include "tests/battle/combatant_test_support.h"
 
 namespace qm::test {

@@ -1,7 +1,7 @@
 // The heroes' attack plan: the damage formula, the choice of targets on simulated health,
 // the kills, and the attack phase played over real slots.
-#include "battle/HeroAttackPlan.h"
-#include "battle/HeroAttackQueue.h"
+#include "battle/combatants/HeroAttackPlan.h"
+#include "battle/combatants/HeroAttackQueue.h"
 #include "tests/battle/combatant_test_support.h"
 
 namespace qm::test {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/BoardArt.h"
-#include "battle/SelectionManager.h"
-#include "battle/Timer.h"
+#include "battle/board/BoardArt.h"
+#include "battle/board/SelectionManager.h"
+#include "battle/board/Timer.h"
 #include "platform/core/Time.h"
-#include "shell/LanguageManager.h"
+#include "shell/text/LanguageManager.h"
 #include "tests/battle/combatant_test_support.h"
 
 namespace qm::test {

@@ -1,7 +1,7 @@
 // The battle's set-up from the hand-over record: the team with its filler colours and leader
 // boosts, the colour weights and their reset, the enemy pool and the level copy, the entry
 // charge (refused when short), the start reports, and the look-ups of the other screens.
-#include "battle/CombatantArt.h"
+#include "battle/combatants/CombatantArt.h"
 #include "data/ArenaDB.h"
 #include "data/EnemyDB.h"
 #include "data/HeroDB.h"
@@ -11,9 +11,9 @@
 #include "platform/core/Templates.h"
 #include "platform/ui/Label.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/LanguageManager.h"
-#include "shell/QuillmoorIntro.h"
-#include "shell/StandInCalls.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/boot/QuillmoorIntro.h"
+#include "framework/core/StandInCalls.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {

@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "battle/Timer.h"
+#include "battle/board/Timer.h"
 #include "battle_test_support.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Label.h"
-#include "shell/PopupTemplates.h"
-#include "shell/QuillmoorIntro.h"
-#include "shell/StandInCalls.h"
+#include "shell/popups/PopupTemplates.h"
+#include "shell/boot/QuillmoorIntro.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Label.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/PopupTemplates.h"
-#include "shell/StandInCalls.h"
+#include "shell/popups/PopupTemplates.h"
+#include "framework/core/StandInCalls.h"
 
 namespace qm::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/SelectionManager.h"
+#include "battle/board/SelectionManager.h"
 #include "platform/render/UIRuntime.h"
 #include "platform/ui/Input.h"
 #include "tests/battle/battle_test_support.h"

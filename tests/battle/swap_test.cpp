@@ -5,8 +5,8 @@
 #include "platform/device/AssetBundle.h"
 #include "platform/device/AudioDevice.h"
 #include "platform/device/StreamingAssets.h"
-#include "shell/AudioConfig.h"
-#include "shell/SoundManager.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "tests/battle/battle_test_support.h"
 #include "tests/battle/fx_test_support.h"
 

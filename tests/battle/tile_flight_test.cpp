@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleStatsProfile.h"
-#include "battle/Hero.h"
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/combatants/Hero.h"
 #include "data/ColorList.h"
 #include "data/HeroData.h"
 #include "platform/core/Templates.h"
-#include "shell/VectorX.h"
+#include "shell/util/VectorX.h"
 #include "tests/battle/fx_test_support.h"
 
 namespace qm::test {

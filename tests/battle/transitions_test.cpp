@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleGemPurchase.h"
+#include "battle/flow/BattleGemPurchase.h"
 #include "data/EnemyDB.h"
 #include "data/HeroDB.h"
 #include "data/LevelData.h"
 #include "data/StoreDB.h"
 #include "data/WhispData.h"
-#include "framework/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "shop/Purchaser.h"
 #include "tests/battle/director_test_support.h"
 #include "tutorial/TutorialManager.h"

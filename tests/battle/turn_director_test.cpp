@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleIntro.h"
+#include "battle/flow/BattleIntro.h"
 #include "platform/core/Random.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 #include "tests/battle/director_test_support.h"
 
 namespace qm::test {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleStatsProfile.h"
-#include "battle/LevelManager.h"
-#include "battle/Quillmoor_GameTurnUI.h"
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/flow/Quillmoor_GameTurnUI.h"
 #include "data/LevelData.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

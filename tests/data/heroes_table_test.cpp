@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/LevelManager.h"
-#include "battle/Tile.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/board/Tile.h"
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/LevelManager.h"
+#include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
@@ -12,7 +12,7 @@
 #include "platform/device/RemoteSettings.h"
 #include "platform/core/Resources.h"
 #include "profile/UserProfile.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 #include "stalls/StoreManager.h"
 
 namespace qm {

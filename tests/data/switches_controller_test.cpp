@@ -8,15 +8,15 @@
 
 #include "data/Quillmoor_ControllerDB.h"
 #include "platform/core/Log.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
-#include "framework/OrsinaSDK_TimeTool.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 #include "platform/device/Preferences.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
-#include "shell/Quillmoor_LoadTime.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 #include "tests/shell/server_clock_support.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/UI_ArenaPopup.h"
-#include "battle/GameManager.h"
+#include "battle/board/GameManager.h"
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Engine.h"
@@ -10,7 +10,7 @@
 #include "platform/device/RemoteSettings.h"
 #include "platform/core/Resources.h"
 #include "profile/UserProfile.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 
 namespace qm {
 

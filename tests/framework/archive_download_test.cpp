@@ -4,12 +4,12 @@
 
 #include "data/HeroDB.h"
 #include "data/StoreDB.h"
-#include "framework/OrsinaSDK_OnFileBase.h"
+#include "framework/storage/OrsinaSDK_OnFileBase.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Label.h"
 #include "profile/Quillmoor_YunSaveData.h"
 #include "sdk/OrsinaSDK_CommonInit.h"
-#include "shell/AlertOK.h"
+#include "shell/popups/AlertOK.h"
 
 #include "tests/framework/archive_test_support.h"
 

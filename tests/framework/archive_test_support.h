@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/OrsinaSDKTimer.h"
-#include "framework/OrsinaSDK_Base64.h"
-#include "framework/OrsinaSDK_ConfigData.h"
-#include "framework/OrsinaSDK_GlobalValue.h"
-#include "framework/OrsinaSDK_OnFileMgr.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/time/OrsinaSDKTimer.h"
+#include "framework/net/OrsinaSDK_Base64.h"
+#include "framework/storage/OrsinaSDK_ConfigData.h"
+#include "framework/storage/OrsinaSDK_GlobalValue.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Analytics.h"
@@ -27,10 +27,10 @@
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/AlertManager.h"
-#include "shell/LanguageManager.h"
-#include "shell/PopupTemplates.h"
-#include "shell/Quillmoor_LoadTime.h"
+#include "shell/popups/AlertManager.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/popups/PopupTemplates.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/framework/http_test_server.h"
 

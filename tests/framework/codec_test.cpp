@@ -6,10 +6,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "framework/MD5Util.h"
-#include "framework/OrsinaSDK_Base64.h"
-#include "framework/OrsinaSDK_MD5.h"
-#include "framework/Utility.h"
+#include "framework/net/MD5Util.h"
+#include "framework/net/OrsinaSDK_Base64.h"
+#include "framework/net/OrsinaSDK_MD5.h"
+#include "framework/core/Utility.h"
 #include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"
 

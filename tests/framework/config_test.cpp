@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/FrameworkSettings.h"
-#include "framework/GameConfig.h"
-#include "framework/OrsinaSDK_ConfigData.h"
-#include "framework/OrsinaSDK_GlobalValue.h"
+#include "framework/storage/FrameworkSettings.h"
+#include "framework/storage/GameConfig.h"
+#include "framework/storage/OrsinaSDK_ConfigData.h"
+#include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"

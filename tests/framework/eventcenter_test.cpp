@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_EventCenter.h"
+#include "framework/core/OrsinaSDK_EventCenter.h"
 #include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"
 

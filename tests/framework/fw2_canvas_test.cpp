@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_BgFitScale.h"
-#include "framework/OrsinaSDK_CanvasDontDestory.h"
-#include "framework/OrsinaSDK_ConfigData.h"
-#include "framework/OrsinaSDK_FrameworkCamera.h"
-#include "framework/OrsinaSDK_ScalerInit.h"
-#include "framework/OrsinaSDK_ShowToastMgr.h"
-#include "framework/OrsinaSDK_UIClickPermeate.h"
+#include "framework/ui/OrsinaSDK_BgFitScale.h"
+#include "framework/ui/OrsinaSDK_CanvasDontDestory.h"
+#include "framework/storage/OrsinaSDK_ConfigData.h"
+#include "framework/ui/OrsinaSDK_FrameworkCamera.h"
+#include "framework/ui/OrsinaSDK_ScalerInit.h"
+#include "framework/ui/OrsinaSDK_ShowToastMgr.h"
+#include "framework/ui/OrsinaSDK_UIClickPermeate.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/core/SceneManager.h"

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_CheckData.h"
-#include "framework/OrsinaSDK_EventCenter.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/OrsinaSDK_CheckData.h"
+#include "framework/core/OrsinaSDK_EventCenter.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/device/Preferences.h"
 #include "tests/framework/fw2_test_support.h"
 

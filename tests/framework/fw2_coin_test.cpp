@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "framework/OrsinaSDK_CanvasDontDestory.h"
-#include "framework/OrsinaSDK_CoinAniNode.h"
-#include "framework/OrsinaSDK_CoinData.h"
-#include "framework/OrsinaSDK_CoinLable.h"
-#include "framework/OrsinaSDK_CommonSimpleTool.h"
-#include "framework/OrsinaSDK_EventCenter.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/ui/OrsinaSDK_CanvasDontDestory.h"
+#include "framework/ui/OrsinaSDK_CoinAniNode.h"
+#include "framework/ui/OrsinaSDK_CoinData.h"
+#include "framework/ui/OrsinaSDK_CoinLable.h"
+#include "framework/ui/OrsinaSDK_CommonSimpleTool.h"
+#include "framework/core/OrsinaSDK_EventCenter.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/ui/Label.h"
 #include "platform/device/Preferences.h"
 #include "tests/framework/fw2_test_support.h"

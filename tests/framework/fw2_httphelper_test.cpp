@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "framework/OrsinaSDK_HttpHelper.h"
+#include "framework/net/OrsinaSDK_HttpHelper.h"
 #include "tests/framework/fw2_test_support.h"
 #include "tests/platform/services_loopback_server.h"
 

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_BasePanel.h"
-#include "framework/OrsinaSDK_HaveNoNetPanel.h"
-#include "framework/OrsinaSDK_UIManager.h"
+#include "framework/ui/OrsinaSDK_BasePanel.h"
+#include "framework/ui/OrsinaSDK_HaveNoNetPanel.h"
+#include "framework/ui/OrsinaSDK_UIManager.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Label.h"

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_MonoMgr.h"
-#include "framework/OrsinaSDK_PoolData.h"
-#include "framework/OrsinaSDK_PoolMgr.h"
-#include "framework/OrsinaSDK_ResMgr.h"
+#include "framework/core/OrsinaSDK_MonoMgr.h"
+#include "framework/core/OrsinaSDK_PoolData.h"
+#include "framework/core/OrsinaSDK_PoolMgr.h"
+#include "framework/core/OrsinaSDK_ResMgr.h"
 #include "platform/core/Templates.h"
 #include "tests/framework/fw2_test_support.h"
 

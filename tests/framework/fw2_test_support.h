@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cstdint>
 
-#include "framework/OrsinaSDK_CheckData.h"
-#include "framework/OrsinaSDK_CoinData.h"
-#include "framework/OrsinaSDK_PoolMgr.h"
-#include "framework/OrsinaSDK_ResMgr.h"
-#include "framework/OrsinaSDK_UIManager.h"
+#include "framework/storage/OrsinaSDK_CheckData.h"
+#include "framework/ui/OrsinaSDK_CoinData.h"
+#include "framework/core/OrsinaSDK_PoolMgr.h"
+#include "framework/core/OrsinaSDK_ResMgr.h"
+#include "framework/ui/OrsinaSDK_UIManager.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Input.h"
 #include "platform/core/Random.h"

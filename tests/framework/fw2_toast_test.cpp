@@ -1,11 +1,11 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/OrsinaSDK_CanvasDontDestory.h"
-#include "framework/OrsinaSDK_CommonSimpleTool.h"
-#include "framework/OrsinaSDK_Loading.h"
-#include "framework/OrsinaSDK_ShowToastBase.h"
-#include "framework/OrsinaSDK_ShowToastMgr.h"
+#include "framework/ui/OrsinaSDK_CanvasDontDestory.h"
+#include "framework/ui/OrsinaSDK_CommonSimpleTool.h"
+#include "framework/ui/OrsinaSDK_Loading.h"
+#include "framework/ui/OrsinaSDK_ShowToastBase.h"
+#include "framework/ui/OrsinaSDK_ShowToastMgr.h"
 #include "platform/ui/Label.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Sprite.h"

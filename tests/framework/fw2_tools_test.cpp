@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_MathTool.h"
-#include "framework/OrsinaSDK_OtherTool.h"
+#include "framework/core/OrsinaSDK_MathTool.h"
+#include "framework/core/OrsinaSDK_OtherTool.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Widget.h"
 #include "tests/framework/fw2_test_support.h"

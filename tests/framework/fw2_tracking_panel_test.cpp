@@ -1,10 +1,10 @@
 #include "tests/framework/fw2_test_support.h"
 
 #if QM_DEBUG_TOOLS
-#include "framework/OrsinaSDK_BuriedPointInfoManager.h"
-#include "framework/OrsinaSDK_BuriedPointInfoPanel.h"
-#include "framework/OrsinaSDK_CanvasDontDestory.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/ui/OrsinaSDK_BuriedPointInfoManager.h"
+#include "framework/ui/OrsinaSDK_BuriedPointInfoPanel.h"
+#include "framework/ui/OrsinaSDK_CanvasDontDestory.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/ui/Label.h"
 
 namespace qm::test {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "framework/GameConfig.h"
-#include "framework/OrsinaSDK_WebRequest.h"
+#include "framework/storage/GameConfig.h"
+#include "framework/net/OrsinaSDK_WebRequest.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/core/Log.h"
 #include "sdk/OrsinaSDKBase.h"

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_BaseManager.h"
-#include "framework/OrsinaSDK_MonoMgr.h"
-#include "framework/OrsinaSDK_SingletonAutoMono.h"
-#include "framework/OrsinaSDK_SingletonMono.h"
-#include "framework/OrsinaSDK_WebRequest.h"
+#include "framework/core/OrsinaSDK_BaseManager.h"
+#include "framework/core/OrsinaSDK_MonoMgr.h"
+#include "framework/core/OrsinaSDK_SingletonAutoMono.h"
+#include "framework/core/OrsinaSDK_SingletonMono.h"
+#include "framework/net/OrsinaSDK_WebRequest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"

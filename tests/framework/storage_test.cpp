@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_EventCenter.h"
-#include "framework/OrsinaSDK_GlobalValue.h"
-#include "framework/OrsinaSDK_OnFileMgr.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/core/OrsinaSDK_EventCenter.h"
+#include "framework/storage/OrsinaSDK_GlobalValue.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/device/Json.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"

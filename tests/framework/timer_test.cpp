@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDKTimer.h"
-#include "framework/OrsinaSDK_SchedulerMgr.h"
+#include "framework/time/OrsinaSDKTimer.h"
+#include "framework/time/OrsinaSDK_SchedulerMgr.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"

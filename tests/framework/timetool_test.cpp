@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameConfig.h"
-#include "framework/OrsinaSDK_TimeTool.h"
+#include "framework/storage/GameConfig.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/core/Log.h"
 #include "tests/framework/framework_test_support.h"

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/OrsinaSDK_ArchiveReader.h"
-#include "framework/OrsinaSDK_Base64.h"
-#include "framework/OrsinaSDK_OnFileMgr.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/OrsinaSDK_ArchiveReader.h"
+#include "framework/net/OrsinaSDK_Base64.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/device/Preferences.h"
 #include "profile/UserProfile.h"
 #include "tests/fuzz/fuzz_support.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/OrsinaSDK_Base64.h"
+#include "framework/net/OrsinaSDK_Base64.h"
 #include "platform/device/Base64.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "arena/UI_ArenaPopup.h"
-#include "battle/GameManager.h"
-#include "battle/LevelManager.h"
+#include "battle/board/GameManager.h"
+#include "battle/flow/LevelManager.h"
 #include "data/AmuletDB.h"
 #include "data/ArenaDB.h"
 #include "data/ConfigReader.h"
@@ -33,7 +33,7 @@
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "offers/catalogue/Quillmoor_DailyTimePayDB.h"
 #include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
@@ -45,7 +45,7 @@
 #include "platform/device/RemoteSettings.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 #include "stalls/StoreManager.h"
 #include "tests/fuzz/fuzz_support.h"
 

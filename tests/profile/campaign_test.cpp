@@ -3,7 +3,7 @@
 // with the shipped level books.
 #include "data/LevelDB.h"
 #include "platform/core/GameObject.h"
-#include "shell/Events.h"
+#include "shell/state/Events.h"
 #include "profile/ProfileState.h"
 #include "tests/profile/progress_test_support.h"
 

@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/LevelManager.h"
+#include "battle/flow/LevelManager.h"
 #include "data/Tuning.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Preferences.h"
 #include "results/UI_ResultsPopup.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 #include "tests/profile/economy_test_support.h"
 
 namespace qm::test {

@@ -4,7 +4,7 @@
 
 #include "platform/device/AnalyticsRecorder.h"
 #include "profile/ProfileState.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 #include "tests/profile/economy_test_support.h"
 
 namespace qm::test {

@@ -9,10 +9,10 @@
 
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ItemForGame.h"
-#include "framework/OrsinaSDK_TimeTool.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/GeneralManager.h"
+#include "shell/boot/GeneralManager.h"
 #include "tests/profile/profile_test_support.h"
 
 namespace qm::test {

@@ -1,7 +1,7 @@
 // Loading: the new player, the round trip of a stored profile, the per-member defaults and
 // the repairs the load makes of a stored profile, which is outside input.
-#include "framework/OrsinaSDK_EventCenter.h"
-#include "shell/UI_HUD.h"
+#include "framework/core/OrsinaSDK_EventCenter.h"
+#include "shell/hud/UI_HUD.h"
 #include "platform/core/GameObject.h"
 #include "stalls/StoreManager.h"
 #include "tests/profile/late_game_profile.h"

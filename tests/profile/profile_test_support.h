@@ -10,9 +10,9 @@
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
-#include "framework/OrsinaSDK_OnFileMgr.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
-#include "framework/OrsinaSDK_TimeTool.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 #include "offers/catalogue/Quillmoor_StoreGridWidget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -26,7 +26,7 @@
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_AllDataUpLoading.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/StateManager.h"
+#include "shell/state/StateManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm::test {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/LevelManager.h"
+#include "battle/flow/LevelManager.h"
 #include "heroes/UI_CharacterInfo.h"
 #include "reporting/AnalyticsManager.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/GeneralManager.h"
+#include "shell/boot/GeneralManager.h"
 #include "stalls/UI_Store.h"
 #include "tests/profile/profile_test_support.h"
 

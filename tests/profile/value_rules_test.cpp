@@ -3,7 +3,7 @@
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_ZonePopup.h"
 #include "platform/core/GameObject.h"
-#include "shell/UI_HUD.h"
+#include "shell/hud/UI_HUD.h"
 #include "tests/profile/profile_test_support.h"
 
 namespace qm::test {

@@ -3,7 +3,7 @@
 #include "lobby/UI_MainScreen.h"
 #include "platform/core/GameObject.h"
 #include "profile/ProfileState.h"
-#include "shell/StandInCalls.h"
+#include "framework/core/StandInCalls.h"
 #include "tests/profile/progress_test_support.h"
 
 namespace qm::test {

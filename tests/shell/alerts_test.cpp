@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/ui/Label.h"
-#include "shell/ScreenX.h"
-#include "shell/UI_MessagePopup.h"
+#include "shell/util/ScreenX.h"
+#include "shell/popups/UI_MessagePopup.h"
 #include "tests/shell/popup_test_support.h"
 
 namespace qm::test {

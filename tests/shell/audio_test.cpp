@@ -3,8 +3,8 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/device/AudioSource.h"
-#include "shell/AudioConfig.h"
-#include "shell/SoundManager.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "battle/GameManager.h"
-#include "battle/UI_PausePopup.h"
+#include "battle/board/GameManager.h"
+#include "battle/popups/UI_PausePopup.h"
 #include "heroes/UI_CharacterInfo.h"
 #include "heroes/UI_EvoPopup.h"
 #include "heroes/UI_EvolutionPopup.h"
@@ -14,10 +14,10 @@
 #include "lobby/UI_XpPopup.h"
 #include "lobby/UI_ZonePopup.h"
 #include "platform/core/GameObject.h"
-#include "shell/AndroidBackButton.h"
+#include "shell/state/AndroidBackButton.h"
 #include "shop/UI_ChestPopup.h"
 #include "stalls/UI_StorePopup.h"
-#include "shell/PopupTemplates.h"
+#include "shell/popups/PopupTemplates.h"
 #include "tutorial/Tutorial.h"
 #include "boot_test_support.h"
 

@@ -10,8 +10,8 @@
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "platform/core/GameObject.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/AndroidBackButton.h"
-#include "shell/LanguageManager.h"
+#include "shell/state/AndroidBackButton.h"
+#include "shell/text/LanguageManager.h"
 #include "shop/Purchaser.h"
 #include "boot_test_support.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Core.h"
+#include "shell/util/Core.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {

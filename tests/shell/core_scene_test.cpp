@@ -7,10 +7,10 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
-#include "shell/CameraResolutionFixer.h"
-#include "shell/Core.h"
-#include "shell/VectorX.h"
-#include "shell/VelbrookTools.h"
+#include "shell/boot/CameraResolutionFixer.h"
+#include "shell/util/Core.h"
+#include "shell/util/VectorX.h"
+#include "shell/util/VelbrookTools.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Enemy.h"
+#include "battle/combatants/Enemy.h"
 #include "data/HeroData.h"
 #include "tests/shell/popup_test_support.h"
 
@@ -67,7 +67,7 @@ TEST_F(Hub, EveryNoticeReachesItsHandlersThroughItsRaiseMethod) {
         ++notices;                                                                           \
     }
 #define QM_EVENTS_SPECIAL QM_EVENTS_NOTICE
-#include "shell/EventsNotices.def"
+#include "shell/state/EventsNotices.def"
 #undef QM_EVENTS_NOTICE
 #undef QM_EVENTS_SPECIAL
 #undef QM_EVENTS_UNPAREN

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "framework/FrameworkSettings.h"
+#include "framework/storage/FrameworkSettings.h"
 #include "platform/core/Application.h"
-#include "shell/GameServicesManager.h"
+#include "shell/boot/GameServicesManager.h"
 #include "tests/shell/hud_test_support.h"
 
 namespace qm::test {

@@ -3,7 +3,7 @@
 // hand-over helpers.
 #include <gtest/gtest.h>
 
-#include "framework/OrsinaSDKTimer.h"
+#include "framework/time/OrsinaSDKTimer.h"
 #include "lobby/UI_MainScreen.h"
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/popups/UI_BuyMonthADPopup.h"
@@ -14,7 +14,7 @@
 #include "results/UI_ResultsPopup.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/PopupTemplates.h"
+#include "shell/popups/PopupTemplates.h"
 #include "shop/Purchaser.h"
 #include "boot_test_support.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Widget.h"
 #include "results/UI_ResultsPopup.h"
 #include "results/UI_RewardPopup.h"
-#include "shell/ScreenX.h"
+#include "shell/util/ScreenX.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
 #include "tests/shell/hud_test_support.h"

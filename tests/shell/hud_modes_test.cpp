@@ -6,7 +6,7 @@
 #include "offers/catalogue/Quillmoor_StoreGridWidget.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Widget.h"
-#include "shell/VectorX.h"
+#include "shell/util/VectorX.h"
 #include "tests/shell/hud_test_support.h"
 #include "tutorial/TutorialManager.h"
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
-#include "shell/RestaurantLogoNest.h"
+#include "shell/boot/RestaurantLogoNest.h"
 #include "stalls/StoreData.h"
 #include "boot_test_support.h"
 

@@ -6,11 +6,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "shell/Core.h"
-#include "shell/LocalizeImage.h"
-#include "shell/Localization.h"
-#include "shell/UI_FontScaler.h"
-#include "shell/UI_FontSwapper.h"
+#include "shell/util/Core.h"
+#include "shell/text/LocalizeImage.h"
+#include "shell/text/Localization.h"
+#include "shell/text/UI_FontScaler.h"
+#include "shell/text/UI_FontSwapper.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {

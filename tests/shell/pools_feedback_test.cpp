@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "platform/tween/Tweens.h"
-#include "shell/PoolingHelper.h"
-#include "shell/PressUtil.h"
-#include "shell/PunchScaleHelp.h"
+#include "shell/util/PoolingHelper.h"
+#include "shell/util/PressUtil.h"
+#include "shell/util/PunchScaleHelp.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {

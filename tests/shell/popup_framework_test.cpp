@@ -5,10 +5,10 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Sprite.h"
-#include "shell/MoveAnimBtnHelp.h"
-#include "shell/PopupLayout.h"
-#include "shell/PunchScaleHelp.h"
-#include "shell/ScreenX.h"
+#include "shell/util/MoveAnimBtnHelp.h"
+#include "shell/popups/PopupLayout.h"
+#include "shell/util/PunchScaleHelp.h"
+#include "shell/util/ScreenX.h"
 #include "tests/shell/popup_test_support.h"
 
 namespace qm::test {

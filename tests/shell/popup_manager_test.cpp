@@ -5,7 +5,7 @@
 #include "heroes/UI_HeroesPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "platform/ui/Label.h"
-#include "shell/PopupManager.h"
+#include "shell/popups/PopupManager.h"
 #include "stalls/UI_StorePopup.h"
 #include "tests/shell/popup_test_support.h"
 

@@ -3,17 +3,17 @@
 #include <utility>
 #include <vector>
 
-#include "framework/GameConfig.h"
-#include "framework/OrsinaSDKTimer.h"
-#include "framework/OrsinaSDK_Loading.h"
+#include "framework/storage/GameConfig.h"
+#include "framework/time/OrsinaSDKTimer.h"
+#include "framework/ui/OrsinaSDK_Loading.h"
 #include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "sdk/CDKeyManager.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/GeneralManager.h"
-#include "shell/UI_SettingsPopup.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/popups/UI_SettingsPopup.h"
 #include "tests/shell/popup_test_support.h"
 
 namespace qm::test {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/GameConfig.h"
-#include "framework/OrsinaSDKTimer.h"
+#include "framework/storage/GameConfig.h"
+#include "framework/time/OrsinaSDKTimer.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/HttpClient.h"
 #include "platform/ui/InputField.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "sdk/CDKeyManager.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/UI_SettingsPopup.h"
+#include "shell/popups/UI_SettingsPopup.h"
 #include "tests/framework/http_test_server.h"
 #include "tests/shell/popup_test_support.h"
 

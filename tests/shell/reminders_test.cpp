@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/OrsinaSDK_TimeTool.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 
-#include "shell/PushNotifications.h"
+#include "shell/state/PushNotifications.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {

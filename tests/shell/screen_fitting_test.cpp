@@ -4,11 +4,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
-#include "shell/CameraResolutionFixer.h"
-#include "shell/DoNotDestroyMe.h"
-#include "shell/RetinaScaler.h"
-#include "shell/UI_BlackoutSupport.h"
-#include "shell/iPhoneXAutoOffset.h"
+#include "shell/boot/CameraResolutionFixer.h"
+#include "shell/boot/DoNotDestroyMe.h"
+#include "shell/boot/RetinaScaler.h"
+#include "shell/popups/UI_BlackoutSupport.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {

@@ -9,8 +9,8 @@
 #include <mutex>
 #include <string>
 
-#include "framework/GameConfig.h"
-#include "framework/OrsinaSDK_TimeTool.h"
+#include "framework/storage/GameConfig.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/HttpClient.h"

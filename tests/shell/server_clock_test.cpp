@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/LocalDateTime.h"
+#include "framework/time/LocalDateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "shell/Quillmoor_LoadTime.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 #include "tests/shell/server_clock_support.h"
 #include "tests/shell/shell_test_support.h"
 

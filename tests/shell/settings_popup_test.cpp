@@ -8,11 +8,11 @@
 #include "platform/ui/Widget.h"
 #include "sdk/CDKeyManager.h"
 #include "lobby/UI_MainScreen.h"
-#include "shell/GameServicesManager.h"
-#include "shell/QuillmoorIntro.h"
-#include "shell/StandInCalls.h"
-#include "shell/UI_SettingsPopup.h"
-#include "shell/iPhoneXAutoOffset.h"
+#include "shell/boot/GameServicesManager.h"
+#include "shell/boot/QuillmoorIntro.h"
+#include "framework/core/StandInCalls.h"
+#include "shell/popups/UI_SettingsPopup.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "tests/shell/popup_test_support.h"
 
 namespace qm::test {

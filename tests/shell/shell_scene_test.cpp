@@ -3,7 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/ui/Label.h"
-#include "shell/ShellTestScene.h"
+#include "shell/debug/ShellTestScene.h"
 #include "tests/shell/popup_test_support.h"
 
 namespace qm::test {

@@ -9,8 +9,8 @@
 
 #include "data/Enums.h"
 #include "data/Tuning.h"
-#include "framework/OrsinaSDK_OnFileMgr.h"
-#include "framework/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,10 +26,10 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "profile/UserProfile.h"
-#include "shell/Boot.h"
-#include "shell/LanguageManager.h"
-#include "shell/PushNotifications.h"
-#include "shell/ScreenX.h"
+#include "shell/boot/Boot.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/state/PushNotifications.h"
+#include "shell/util/ScreenX.h"
 
 namespace qm::test {
 

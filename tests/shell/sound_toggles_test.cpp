@@ -4,8 +4,8 @@
 #include "platform/device/AudioSource.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "shell/PopupLayout.h"
-#include "shell/UI_SoundMusicButtons.h"
+#include "shell/popups/PopupLayout.h"
+#include "shell/hud/UI_SoundMusicButtons.h"
 #include "tests/shell/popup_test_support.h"
 
 namespace qm::test {

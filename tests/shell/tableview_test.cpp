@@ -10,8 +10,8 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WrapContent.h"
-#include "shell/TableView.h"
-#include "shell/TableViewCell.h"
+#include "shell/util/TableView.h"
+#include "shell/util/TableViewCell.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {

@@ -1,0 +1,119 @@
+#include "battle/board/Grid.h"
+
+#include <string>
+
+#include "battle/board/GridCell.h"
+#include "battle/board/Tile.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/UIRoot.h"
+#include "shell/util/Core.h"
+#include "shell/util/ScreenX.h"
+
+namespace qm {
+
+namespace {
+// The cell's tile is this tile (compared by identity, without taking hold of either).
+bool Holds(const GridCell& cell, const Handle<Tile>& tile) {
+    const auto& a = cell.Tile.Weak();
+    const auto& b = tile.Weak();
+    return !a.expired() && !a.owner_before(b) && !b.owner_before(a);
+}
+}  // namespace
+
+void Grid::Awake() {
+    UIcamera = uiCamera;
+    TileSize = 630 / (GridRows > GridCols ? GridRows : GridCols);
+}
+
+void Grid::Start() { transform().SetLocalPosition(GridPosition); }
+
+void Grid::CalculateResizeScale() {
+    UIRoot* root = UIcamera.Get();
+    const int design = root ? root->ManualHeight() : 0;
+    if (design <= 0) {
+        Log::Warning("Grid: no UI root with a design height; touch squares keep their size");
+        return;
+    }
+    ResSizeScale = static_cast<float>(ScreenX::Height()) / static_cast<float>(design);
+}
+
+void Grid::Init() {
+    TilesList.clear();
+    CalculateResizeScale();
+    Cells.clear();
+    Cells.resize(CellCount);
+    if (!Templates::Exists(TileTemplatePath)) return;
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridCols; ++column) {
+            GameObject* object = Templates::Instantiate(TileTemplatePath, &gameObject()).Get();
+            Tile* tile = object ? object->GetComponent<Tile>() : nullptr;
+            if (!tile) {
+                Log::Error("Grid: the tile template has no tile");
+                if (object) Destroy(object);
+                continue;
+            }
+            object->SetName("Tile_" + std::to_string(row) + "_" + std::to_string(column));
+            object->transform().SetLocalScale(1.0f);
+            Cells[static_cast<std::size_t>(column + row * GridCols)] = std::make_unique<GridCell>(row, column, tile);
+            TilesList.push_back(tile->GetHandle<Tile>());
+            tile->DropSlotBG();
+        }
+    }
+}
+
+Grid::TileArray Grid::AllTiles() {
+    TileArray tiles{};
+    for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i] = TileAt(static_cast<int>(i));
+    return tiles;
+}
+
+Tile* Grid::TileAt(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= Cells.size() || index >= CellCount) return nullptr;
+    const auto& cell = Cells[static_cast<std::size_t>(index)];
+    return cell ? cell->Tile.Get() : nullptr;
+}
+
+Tile* Grid::GetNewTile() {
+    for (const Handle<Tile>& h : TilesList) {
+        Tile* tile = h.Get();
+        if (tile && tile->IsLoose()) {
+            tile->Init();
+            return tile;
+        }
+    }
+    Core::LogWarning("LOOSE TILE IS NOWHERE TO BE FOUND");
+    return nullptr;
+}
+
+GridCell* Grid::GetCell(const Tile& tile) {
+    if (!tile.HasOwner()) return nullptr;
+    const Handle<Tile> self = const_cast<Tile&>(tile).GetHandle<Tile>();
+    for (const auto& cell : Cells)
+        if (cell && Holds(*cell, self)) return cell.get();
+    return nullptr;
+}
+
+void Grid::SetCell(GridCell* cell, Tile* tile) {
+    if (!cell || !tile) return;
+    if (GridCell* former = GetCell(*tile)) former->EmptyCell();
+    cell->Tile = tile->GetHandle<Tile>();
+}
+
+std::vector<Tile*> Grid::GetTilesByType(Enums::TileType type) {
+    std::vector<Tile*> out;
+    for (Tile* tile : AllTiles())
+        if (tile && tile->TileType == type) out.push_back(tile);
+    return out;
+}
+
+void Grid::Reset() {
+    Cells.clear();
+    TilesList.clear();
+    ResSizeScale = 1;
+    UIcamera.Reset();
+    TileSize = 630 / (GridRows > GridCols ? GridRows : GridCols);
+}
+
+}  // namespace qm

@@ -1,0 +1,80 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "battle/board/GridCell.h"
+#include "data/Enums.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Vec.h"
+
+namespace qm {
+
+class Tile;
+class UIRoot;
+
+// The battle board: 5 rows by 7 columns of cells, each holding at most one tile. The board is
+// built once per battle by Init, which makes the cells and one tile per cell; every tile it
+// made stays in TilesList for the whole battle (tiles are never destroyed, a tile that leaves
+// the board is loose until the refill takes it again). Everything the board code shares is
+// class-wide: the cells in row-major order (cell of row r, column c at c + r x GridCols; row
+// 0 is the bottom row, column 0 the left one), the tile pool and the sizes. A tile keeps no
+// reference to its cell: its cell is found by scanning Cells, so a tile sits in at most one
+// cell and the number of loose tiles always equals the number of empty cells.
+class Grid : public Behaviour {
+public:
+    static constexpr int GridRows = 5;
+    static constexpr int GridCols = 7;
+    static constexpr int CellCount = GridRows * GridCols;
+    static constexpr const char* TileTemplatePath = "Prefabs/Tile";
+
+    using TileArray = std::array<Tile*, CellCount>;
+
+    // GridRows x GridCols entries after Init (null entries when the tile template is missing).
+    static inline std::vector<std::unique_ptr<GridCell>> Cells;
+    // Every tile Init made, in creation order: the pool free tiles are taken from.
+    static inline std::vector<Handle<Tile>> TilesList;
+    // Cell pitch in UI units, 630 / max(GridRows, GridCols) = 90, set when a grid is created.
+    static inline int TileSize = 630 / (GridRows > GridCols ? GridRows : GridCols);
+    // Screen pixels per UI unit: 1 until Init, then the screen height over the UI root's
+    // design height.
+    static inline float ResSizeScale = 1;
+    // The UI root through which cell positions are seen on the screen.
+    static inline Handle<UIRoot> UIcamera;
+
+    // Scene settings.
+    Handle<UIRoot> uiCamera;
+    Vec3 GridPosition{-268, 62, 0};
+
+    // Empties the pool, builds GridRows x GridCols cells in row-major order, each with a
+    // fresh tile "Tile_{row}_{column}" from the template "Prefabs/Tile" (a missing template
+    // leaves every cell entry empty and makes no tile).
+    void Init();
+    // ResSizeScale := ScreenX::Height() / the UI root's design height.
+    static void CalculateResizeScale();
+
+    // Entry i is the tile of Cells[i], null where the cell is empty or missing.
+    static TileArray AllTiles();
+    // The tile of Cells[index], null where the cell is empty or missing or index is off the board.
+    static Tile* TileAt(int index);
+    // The first loose tile of TilesList, re-initialised (Tile::Init); null with a warning when
+    // every tile is on the board.
+    static Tile* GetNewTile();
+    // The first cell, in index order, holding the tile; null for a loose tile.
+    static GridCell* GetCell(const Tile& tile);
+    // Takes the tile out of the cell it is in (if any), then puts it into cell. A null cell or
+    // tile changes nothing.
+    static void SetCell(GridCell* cell, Tile* tile);
+    // The board's tiles of that colour, in index order.
+    static std::vector<Tile*> GetTilesByType(Enums::TileType type);
+
+    // No cells, no tiles, scale 1 (tests and the next battle).
+    static void Reset();
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+#include "battle/board/GridCell.h"
+
+#include "battle/board/Grid.h"
+#include "battle/board/Tile.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIRoot.h"
+
+namespace qm {
+
+GridCell::GridCell(int row, int column, qm::Tile* tile) : Row(row), Column(column) {
+    clickableSize = 89;
+    if (tile) {
+        const float size = static_cast<float>(Grid::TileSize);
+        tile->transform().SetLocalPosition({static_cast<float>(column) * size, static_cast<float>(row) * size, 0});
+        Position = tile->transform().Position();
+    }
+    UpdateClickArea();
+    if (tile) {
+        Tile = tile->GetHandle<qm::Tile>();
+        tile->SetTileType(Enums::TileType::Randomize, true);
+    }
+}
+
+int GridCell::Index() const { return Column + Row * Grid::GridCols; }
+
+void GridCell::UpdateClickArea() {
+    clickableSize = static_cast<int>(Grid::ResSizeScale * static_cast<float>(clickableSize));
+    Vec2 p{0, 0};
+    if (UIRoot* camera = Grid::UIcamera.Get()) p = camera->WorldToScreen(Position);
+    const int h = clickableSize / 2;
+    ClickArea = {p.x - static_cast<float>(h), p.y - static_cast<float>(h), static_cast<float>(clickableSize),
+                 static_cast<float>(clickableSize)};
+}
+
+void GridCell::EmptyCell() { Tile.Reset(); }
+
+}  // namespace qm

@@ -1,0 +1,75 @@
+#include "framework/storage/OrsinaSDK_ConfigData.h"
+
+#include <optional>
+
+#include "framework/storage/FrameworkSettings.h"
+
+namespace qm {
+namespace {
+
+struct ConfigDataState {
+    bool isOpenOnFile = true;
+    std::string companyName = "orsina";
+    std::string openidUuid;
+    int ageAppropriate = -1;
+    bool isVertical = true;
+    bool isCreatorSDKCamera = true;
+    std::string logCurLvModel = "默认模式";
+    bool isKovaDot = true;
+    std::string kovaAppID;
+    std::string kovaAppSecret;
+    bool isShowHealth = true;
+    bool isShowPublish = true;
+    bool isUSPayPrice = false;
+    bool isChineseSimplified = true;
+};
+
+std::optional<ConfigDataState>& Stored() {
+    static std::optional<ConfigDataState> state;
+    return state;
+}
+
+ConfigDataState& S() {
+    auto& state = Stored();
+    if (!state) {
+        state.emplace();
+        state->kovaAppID = FrameworkSettings::GetString("publisher", "KovaAppID");
+        state->kovaAppSecret = FrameworkSettings::GetString("publisher", "KovaAppSecret");
+    }
+    return *state;
+}
+
+}  // namespace
+
+bool OrsinaSDK_ConfigData::isOpenOnFile() { return S().isOpenOnFile; }
+void OrsinaSDK_ConfigData::SetIsOpenOnFile(bool value) { S().isOpenOnFile = value; }
+const std::string& OrsinaSDK_ConfigData::companyName() { return S().companyName; }
+void OrsinaSDK_ConfigData::SetCompanyName(std::string value) { S().companyName = std::move(value); }
+const std::string& OrsinaSDK_ConfigData::openid_uuid() { return S().openidUuid; }
+void OrsinaSDK_ConfigData::SetOpenid_uuid(std::string value) { S().openidUuid = std::move(value); }
+int OrsinaSDK_ConfigData::orsina_AgeAppropriate() { return S().ageAppropriate; }
+void OrsinaSDK_ConfigData::SetOrsina_AgeAppropriate(int value) { S().ageAppropriate = value; }
+bool OrsinaSDK_ConfigData::isVertical() { return S().isVertical; }
+void OrsinaSDK_ConfigData::SetIsVertical(bool value) { S().isVertical = value; }
+bool OrsinaSDK_ConfigData::isCreatorSDKCamera() { return S().isCreatorSDKCamera; }
+void OrsinaSDK_ConfigData::SetIsCreatorSDKCamera(bool value) { S().isCreatorSDKCamera = value; }
+const std::string& OrsinaSDK_ConfigData::logCurLvModel() { return S().logCurLvModel; }
+void OrsinaSDK_ConfigData::SetLogCurLvModel(std::string value) { S().logCurLvModel = std::move(value); }
+bool OrsinaSDK_ConfigData::isKovaDot() { return S().isKovaDot; }
+void OrsinaSDK_ConfigData::SetIsKovaDot(bool value) { S().isKovaDot = value; }
+const std::string& OrsinaSDK_ConfigData::KovaAppID() { return S().kovaAppID; }
+void OrsinaSDK_ConfigData::SetKovaAppID(std::string value) { S().kovaAppID = std::move(value); }
+const std::string& OrsinaSDK_ConfigData::KovaAppSecret() { return S().kovaAppSecret; }
+void OrsinaSDK_ConfigData::SetKovaAppSecret(std::string value) { S().kovaAppSecret = std::move(value); }
+bool OrsinaSDK_ConfigData::IsShowHealth() { return S().isShowHealth; }
+void OrsinaSDK_ConfigData::SetIsShowHealth(bool value) { S().isShowHealth = value; }
+bool OrsinaSDK_ConfigData::IsShowPublish() { return S().isShowPublish; }
+void OrsinaSDK_ConfigData::SetIsShowPublish(bool value) { S().isShowPublish = value; }
+bool OrsinaSDK_ConfigData::IsUSPayPrice() { return S().isUSPayPrice; }
+void OrsinaSDK_ConfigData::SetIsUSPayPrice(bool value) { S().isUSPayPrice = value; }
+bool OrsinaSDK_ConfigData::IsChineseSimplified() { return S().isChineseSimplified; }
+void OrsinaSDK_ConfigData::SetIsChineseSimplified(bool value) { S().isChineseSimplified = value; }
+
+void OrsinaSDK_ConfigData::Reset() { Stored().reset(); }
+
+}  // namespace qm

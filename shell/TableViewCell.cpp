@@ -1,9 +1,0 @@
-#include "shell/TableViewCell.h"
-
-namespace qm {
-
-void TableViewCell::SetData(const std::any&) {}
-
-void TableViewCell::SetData(const std::any& data, int) { SetData(data); }
-
-}  // namespace qm

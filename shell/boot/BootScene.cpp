@@ -1,0 +1,47 @@
+#include "shell/boot/BootScene.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UIRoot.h"
+#include "shell/boot/Boot.h"
+#include "shell/state/Events.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/boot/LoadingPanel.h"
+#include "shell/boot/LoadingRoot.h"
+#include "shell/popups/PopupTemplates.h"
+#include "shell/boot/Quillmoor_ADS.h"
+#include "shell/state/Quillmoor_LoadTime.h"
+#include "shell/boot/QuillmoorIntro.h"
+#include "shell/boot/TestMemory.h"
+#include "platform/core/Templates.h"
+
+namespace qm {
+
+void BootScene::Register() {
+    SceneManager::Register(kBuildIndex, "Boot", [](Scene&) { Build(); });
+}
+
+void BootScene::Build() {
+    LoadingPanel::RegisterTemplate();
+    QuillmoorIntro::RegisterTemplate();
+    PopupTemplates::EnsureRegistered();
+    GameObject::Create("Events")->AddComponent<Events>();
+    // The game clock and the global manager live from the first boot on, for the whole run.
+    if (!Quillmoor_LoadTime::Instance()) Quillmoor_LoadTime::Create();
+    if (!GeneralManager::Instance()) {
+        GameObject* manager = GameObject::Create("GeneralManager").Get();
+        manager->AddComponent<GeneralManager>();
+        manager->AddComponent<LoadingRoot>();
+        manager->AddComponent<TestMemory>();
+    }
+    GameObject::Create("Quillmoor_ADS")->AddComponent<Quillmoor_ADS>();
+
+    GameObject* root = UIRoot::Create("UI Root").Get();
+    GameObject* camera = GameObject::Create("Camera", root).Get();
+    GameObject* panel = Templates::Instantiate(LoadingPanel::kTemplatePath, camera).Get();
+    if (panel) panel->SetName("LoadingPanel");
+    auto* boot = GameObject::Create("Boot")->AddComponent<Boot>();
+    if (panel) boot->_loadingPanel = panel->GetComponent<LoadingPanel>()->GetHandle<LoadingPanel>();
+}
+
+}  // namespace qm

@@ -1,0 +1,455 @@
+#include "shell/boot/GeneralManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/AmuletDB.h"
+#include "data/BundleData.h"
+#include "data/ArenaDB.h"
+#include "data/EnemyDB.h"
+#include "data/HeroDB.h"
+#include "data/LevelDB.h"
+#include "data/Quillmoor_ActionLimitDB.h"
+#include "data/Quillmoor_ControllerDB.h"
+#include "data/Quillmoor_ItemForGame.h"
+#include "data/SpiritDB.h"
+#include "data/StoreDB.h"
+#include "data/Tuning.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "heroes/Quillmoor_FetterDB.h"
+#include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/GrowthFundDB.h"
+#include "offers/catalogue/Quillmoor_EvoGradePayDB.h"
+#include "offers/catalogue/Quillmoor_FirstPayDB.h"
+#include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
+#include "offers/catalogue/Quillmoor_GoldGradePayDB.h"
+#include "offers/catalogue/Quillmoor_KeyStorePayDB.h"
+#include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
+#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/Quillmoor_OnLineCalu.h"
+#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
+#include "offers/catalogue/Quillmoor_PassPayDB.h"
+#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/Quillmoor_SpriterRainPayDB.h"
+#include "offers/catalogue/Quillmoor_StagePayDB.h"
+#include "offers/catalogue/Quillmoor_TotalPayDB.h"
+#include "offers/catalogue/Quillmoor_UpUpDB.h"
+#include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
+#include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/UI_ItemForGameInfoPopup.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "profile/Quillmoor_UserDataMgr.h"
+#include "profile/UserProfile.h"
+#include "reporting/PembManager.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "shell/state/AndroidBackButton.h"
+#include "shell/boot/Boot.h"
+#include "shell/state/Events.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/popups/PopupHelper.h"
+#include "shell/util/ScreenX.h"
+#include "shell/audio/SoundManager.h"
+#include "framework/core/StandInCalls.h"
+#include "shell/state/StateManager.h"
+#include "shell/popups/UI_MessagePopup.h"
+#include "shop/Purchaser.h"
+#include "shop/Quillmoor_VideoTime.h"
+#include "stalls/StoreManager.h"
+#include "sdk/SubscribeManager.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/hud/UI_HUD.h"
+#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
+#include "reporting/Quillmoor_DataUpLoading.h"
+#include "results/UI_ResultsPopup.h"
+
+namespace qm {
+
+namespace {
+Handle<GeneralManager>& Current() {
+    static Handle<GeneralManager> h;
+    return h;
+}
+
+// The bundle types of the price list: 0 to 3 the shop's products, 4 to 18 the paid offers.
+constexpr int kLastShopType = 3;
+constexpr int kLastBundleType = 18;
+constexpr int kKeyStorePay = 9;
+constexpr int kDarkKeyStorePay = 18;
+constexpr int kStarter = 1;
+constexpr int kChest = 3;
+constexpr int kTestPayOffset = 5000;
+}  // namespace
+
+Handle<GeneralManager> GeneralManager::Instance() { return Current(); }
+
+void GeneralManager::Awake() {
+    if (!Current()) {
+        Current() = GetHandle<GeneralManager>();
+        SceneManager::DontDestroyOnLoad(&gameObject());
+        if (Application::IsEditor()) {
+            if (ScreenX::Width() == 640 && ScreenX::Height() == 1386) Boot::SetIsiPhoneX(true);
+            if (!GameObject::Find("Tuning") && !gameObject().GetComponent<Tuning>())
+                gameObject().AddComponent<Tuning>();
+        }
+    } else {
+        Destroy(&gameObject());
+    }
+    if (auto hub = Events::Instance()) {
+        hub->OnWeChatHide.Add(this, &GeneralManager::OnWeChatHide);
+        hub->OnWeChatShow.Add(this, &GeneralManager::OnWeChatShow);
+    }
+}
+
+void GeneralManager::OnDestroy() {
+    if (Current().Get() == this) Current().Reset();
+}
+
+void GeneralManager::InitAwake() {
+    GameObject& self = gameObject();
+    self.AddComponent<AndroidBackButton>();                                   // 1
+    StandInCalls::Record("AnalyticsManager.GetOrAdd");                        // 2
+    Quillmoor_ActionLimitDB::GetInstance().Init();                            // 3
+    Quillmoor_ItemForGame::GetInstance().Init();                              // 4
+    Quillmoor_PassLevelPowerDB::GetInstance().Init();                         // 5
+    Quillmoor_UserDataMgr::GetInstance().InitData();                          // 6
+    Quillmoor_ControllerDB::Instance().Init();                                // 7
+    EnemyDB::Init();                                                          // 8
+    LevelDB::Init();
+    ArenaDB::Init();
+    StoreDB::Init();
+    HeroDB::Init();
+    SpiritDB::Init();
+    OrsinaSDK_StorageMgr::GetInstance().LoadAllData();                        // 9
+    UserProfile::Init();                                                      // 10
+    Quillmoor_FetterDB::GetInstance().Init();                                 // 11
+    Quillmoor_PayConfig::Init();                                              // 12
+    Quillmoor_FirstPayDB::Init();
+    Quillmoor_TotalPayDB::Init();
+    Quillmoor_PassPayDB::Init();
+    GrowthFundDB::Init();
+    Quillmoor_MonthCardPayDB::Init();
+    Quillmoor_WeekCardPayDB::Init();
+    Quillmoor_KeyStorePayDB::Init();
+    Quillmoor_KeyStorePayDB::InitDark();
+    Quillmoor_GiftTimePayDB::Init();
+    Quillmoor_StagePayDB::Init();
+    Quillmoor_UpUpDB::Init();
+    Quillmoor_GoldGradePayDB::GetInstance().Init();
+    Quillmoor_EvoGradePayDB::GetInstance().Init();
+    AmuletDB::Init();                                                         // 13
+    Quillmoor_VideoTime::GetInstance().InitData();                            // 14
+    Quillmoor_SpriterRainPayDB::GetInstance().Init();                         // 15
+    UserProfile::DisparityCheck();                                            // 16
+    ScheduleArchiveUpload();                                                  // 17
+    OrsinaSDK_OnFileMgr::Instance().StartAutoArchive();
+    Quillmoor_OnLineCalu::Instance().InitInfo();                              // 18
+    Purchaser = self.GetOrAddComponent<qm::Purchaser>()->GetHandle<qm::Purchaser>();  // 19
+    auto* language = self.GetOrAddComponent<qm::LanguageManager>();          // 20
+    LanguageManager = language->GetHandle<qm::LanguageManager>();
+    language->Setup();
+    Handle<GeneralManager> me = GetHandle<GeneralManager>();                  // 21
+    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+    sdk->RegisterShowLoadingEvent([me] { if (auto* m = me.Get()) m->ShowMask(); }, true);
+    sdk->RegisterHideLoadingEvent([me] { if (auto* m = me.Get()) m->HideMask(); }, true);
+    sdk->payOutAwarding = [me](int actionId, const std::string& orderId, std::function<void()> done) {  // 22
+        if (auto* m = me.Get()) m->OnPayOutAwarding(actionId, orderId, std::move(done));
+        else
+            Log::Error("GeneralManager: a pay-out for action " + std::to_string(actionId) +
+                       " arrived without a manager");
+    };
+    StartCoroutine(DistributePayOutReward());                                 // 23
+    MemoryListen();                                                           // 24
+    Log::Info("GeneralManager.InitAwake.over");                               // 25
+}
+
+Routine GeneralManager::DistributePayOutReward() {
+    co_await Wait::Seconds(1.0f);
+    OrsinaSDKManager::GetInstance()->startShowReplacementOrderPanelAct = [] {};
+}
+
+void GeneralManager::ShowMask() {
+    if (GameObject* m = MaskTotal.Get()) m->SetActive(true);
+}
+
+void GeneralManager::HideMask() {
+    if (GameObject* m = MaskTotal.Get()) m->SetActive(false);
+}
+
+bool GeneralManager::GrantPathPresent(int payId) {
+    if (isTestPay) payId -= kTestPayOffset;
+    if (Quillmoor_PayConfig::GetPayGameNameByPayID(payId).empty()) return true;
+    const int type = Quillmoor_PayConfig::GetPayBundleTypeByPayID(payId);
+    if (type < 0 || type > kLastBundleType) return true;
+    if (type <= kLastShopType) return static_cast<bool>(UI_MainScreen::Instance());
+    return static_cast<bool>(Quillmoor_LeftStoreGridWidget::Instance());
+}
+
+void GeneralManager::OnPayOutAwarding(int actionId, const std::string& orderId, PayCompletion done) {
+    HideMask();
+    if (!pending_.empty() || !GrantPathPresent(actionId)) {
+        // Nothing is lost and nothing is confirmed before the grant: the pay-out waits for
+        // the lobby, behind any that came before it.
+        Log::Warning("GeneralManager: pay-out of action " + std::to_string(actionId) +
+                     " held until the lobby is shown");
+        pending_.push_back({actionId, orderId, std::move(done)});
+        return;
+    }
+    Tuning::payOutAwardID = actionId;
+    PaySuccessCallBack = std::move(done);
+    PayOutReward();
+}
+
+void GeneralManager::Update() {
+    while (!pending_.empty() && GrantPathPresent(pending_.front().actionId)) {
+        PendingPayOut next = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        Tuning::payOutAwardID = next.actionId;
+        PaySuccessCallBack = std::move(next.done);
+        PayOutReward();
+    }
+}
+
+void GeneralManager::PayOutReward() {
+    int id = Tuning::payOutAwardID;
+    if (id < 0) return;
+    if (isTestPay) id -= kTestPayOffset;
+    const std::string name = Quillmoor_PayConfig::GetPayGameNameByPayID(id);
+    const int type = name.empty() ? -1 : Quillmoor_PayConfig::GetPayBundleTypeByPayID(id);
+    if (name.empty() || type < 0 || type > kLastBundleType) {
+        Log::Error("GeneralManager.PayOutReward: pay id " + std::to_string(id) +
+                   (name.empty() ? " has no product" : " has the unknown bundle type " + std::to_string(type)) +
+                   "; nothing is granted and the order is not confirmed");
+        PaySuccessCallBack = nullptr;
+        Tuning::payOutAwardID = -1;
+        return;
+    }
+    if (type <= kLastShopType) {
+        isPayOutReward = true;
+        if (auto lobby = UI_MainScreen::Instance()) lobby->outSideOpenShopPayOutReward();
+        payoutRewardCallBackForShop = [name] {
+            if (auto* p = GeneralManager::Purchaser.Get()) p->PurchaserSuccess(name);
+        };
+        if (type >= kStarter) {
+            const bool isDark = Quillmoor_PayConfig::GetPayIsDarkeByPayID(id);
+            const int productBundle = Purchaser ? Purchaser->GetBundleIndByPayGameName(name, isDark) : -1;
+            const BundleData* current = UserProfile::GetBundleData(isDark);
+            const bool change =
+                isDark == StateManager::DarkMode() && current && current->BundleIndex == productBundle;
+            if (type == kChest) UserProfile::PurchaseChestBundle(isDark, true, change);
+            else if (type == kStarter) UserProfile::PurchaseStarterBundle(isDark, true, change);
+        }
+    } else {
+        if (type == kKeyStorePay || type == kDarkKeyStorePay) isPayOutReward = true;
+        if (auto grid = Quillmoor_LeftStoreGridWidget::Instance()) grid->outSideOpenStorePayOutReward(type, name);
+    }
+    Tuning::payOutAwardID = -1;
+}
+
+void GeneralManager::PlayAd() {
+    if (Quillmoor_MonthCardPayDB::getMonthCardPayState()) {
+        AdSuccessful = true;
+        WaitForAds = false;
+        return;
+    }
+    AdSuccessful = false;
+    WaitForAds = true;
+    if (auto sound = SoundManager::Instance()) sound->FadeMusic(true, 0.5f);
+    Handle<GeneralManager> me = GetHandle<GeneralManager>();
+    OrsinaSDKManager::GetInstance()->showRewardVideo(
+        [] {
+            AdSuccessful = true;
+            WaitForAds = false;
+            if (auto sound = SoundManager::Instance()) sound->FadeMusic(false, 1.0f);
+            PembManager::SucReward();
+        },
+        [me] {
+            if (auto* m = me.Get()) m->CancelAdsError();
+            else AdSuccessful = WaitForAds = false;
+            PembManager::FailReward();
+        });
+}
+
+void GeneralManager::CancelAdsError() {
+    if (auto sound = SoundManager::Instance()) sound->FadeMusic(false, 1.0f);
+    AdSuccessful = false;
+    WaitForAds = false;
+}
+
+GameObject* GeneralManager::CreatPopObject(Enums::Popups popup) {
+    PopupHelper* p = PopupHelper::LoadPopup(popup, nullptr);
+    if (!p) Log::Warning("GeneralManager: the popup " + Enums::ToString(popup) + " could not be loaded");
+    return p ? &p->gameObject() : nullptr;
+}
+
+Component* GeneralManager::CreatBuyMonthADPop(std::function<void()> go, std::function<void()> cancel) {
+    auto* popup = PopupHelper::LoadPopup<UI_BuyMonthADPopup>(Enums::Popups::BuyMonthADPopup, nullptr);
+    if (!popup) return nullptr;
+    popup->GoAction = std::move(go);
+    popup->CancelAction = std::move(cancel);
+    return popup;
+}
+
+Component* GeneralManager::CreatBuyMonthPassLevelPop(GameObject* parent) {
+    return PopupHelper::LoadPopup(Enums::Popups::BuyMonthPassLevelPopup, parent);
+}
+
+Component* GeneralManager::CreatMessageLevelPop(const std::string& message) {
+    auto* popup = PopupHelper::LoadPopup<UI_MessagePopup>(Enums::Popups::MessagePopup, nullptr);
+    if (popup) popup->SetMessage(message);
+    return popup;
+}
+
+Component* GeneralManager::CreatItemForGameInfoPop(Enums::ItemType type, int bindID, bool isDark) {
+    auto* popup = PopupHelper::LoadPopup<UI_ItemForGameInfoPopup>(Enums::Popups::ItemForGameInfoPopup, nullptr);
+    if (popup) popup->InitData(type, bindID, isDark);
+    return popup;
+}
+
+void GeneralManager::shareTouTiao() {
+    OrsinaSDKManager::GetInstance()->ShareVideo(
+        [] {
+            const int before = UserProfile::Energy();
+            Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForEnergy(
+                10, DataUpEnums::CostPotID::None, DataUpEnums::AddPotID::TTShare, before, before + 10);
+            UserProfile::SetEnergy(before + 10);
+            if (UI_ResultsPopup::Instance)
+                UI_ResultsPopup::showTTShareToast(LanguageManager::Get("sharegetReward") + "10" +
+                                                  LanguageManager::Get("Energy"));
+        },
+        [](const std::string& text) { Log::Info("GeneralManager.shareTouTiao: the share failed: " + text); },
+        [] { Log::Info("GeneralManager.shareTouTiao: the share was cancelled"); });
+}
+
+int GeneralManager::GetDeckHeroSameColorInt(Enums::TileType tile) {
+    auto it = tileColorDic.find(tile);
+    return it == tileColorDic.end() ? 0 : it->second;
+}
+
+void GeneralManager::MemoryListen() {
+    Handle<GeneralManager> me = GetHandle<GeneralManager>();
+    lowMemory_ = Application::LowMemory().Subscribe([me] {
+        if (auto* m = me.Get()) m->OnLowMemoryNotice();
+    });
+}
+
+void GeneralManager::OnLowMemoryNotice() {
+    Application::UnloadUnusedAssets();
+    // A full collection has nothing to do here: memory is released as objects go.
+    std::string engine = "quillmoor";
+    OrsinaSDKManager::GetInstance()->CustomEventDot("low_memory_" + engine);
+}
+
+void GeneralManager::ScheduleArchiveUpload() {
+    // An archive upload on the next tick of the publisher timer.
+    OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
+}
+
+void GeneralManager::OnApplicationPause(bool pause) {
+    if (pause) ScheduleArchiveUpload();
+}
+
+void GeneralManager::OnApplicationQuit() { ScheduleArchiveUpload(); }
+
+void GeneralManager::FreeCDKeyReward(const std::vector<std::map<std::string, int>>& data) {
+    std::string json = "[";
+    for (const auto& entry : data) {
+        if (json.size() > 1) json += ",";
+        json += "{";
+        bool first = true;
+        for (const auto& [key, value] : entry) {
+            json += (first ? "\"" : ",\"") + key + "\":" + std::to_string(value);
+            first = false;
+        }
+        json += "}";
+    }
+    Log::Info("GeneralManager.FreeCDKeyReward " + json + "]");
+    Quillmoor_FreeCDKeyGiftDB::GetInstance().Init(data);
+    if (auto hud = UI_HUD::Instance()) {
+        hud->SwitchRightAnchor(false);
+        hud->TurnOff();
+    }
+    IsAviliableShowLobby = true;
+    NowStoreGiftType = Enums::MatchDBGiftType::FreeCDKey;
+    NowStoreGiftIndex = {1};
+    CreatPopObject(Enums::Popups::RewardPopup);
+    if (auto sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
+}
+
+void GeneralManager::SubscribeEnergy() {
+    const int energy = UserProfile::Energy();
+    const int max = UserProfile::EnergyMax();
+    if (energy >= max) {
+        Log::Info("GeneralManager.SubscribeEnergy: the energy is full");
+        return;
+    }
+    const std::string cur = std::to_string(max) + "/" + std::to_string(max);
+    SubscribeManager::SendRecoverPower(cur, "您的现在体力已满，快上线战斗吧。",
+                                       Tuning::EnergyFillerSecs * (max - energy) / 60);
+}
+
+void GeneralManager::SubscribeStore() {
+    const int d = StoreManager::GetMaxGetDuration();
+    Log::Info("GeneralManager.SubscribeStore: " + std::to_string(d) + " s");
+    if (d >= 60) SubscribeManager::SendShopIncome("您的店铺全部可以回收，上线回收金币吧！", d / 60);
+}
+
+void GeneralManager::OnWeChatHide() {
+    SubscribeEnergy();
+    SubscribeStore();
+}
+
+void GeneralManager::OnWeChatShow() {
+    SubscribeManager::Cancel(SubscribeManager::ShopIncome);
+    SubscribeManager::Cancel(SubscribeManager::RecoverPower);
+}
+
+void GeneralManager::Reset() {
+    Current().Reset();
+    ToMonthADCancelScreen = Enums::ScreenState::None;
+    DesigerWidth = 720;
+    DesigerHeight = 1280;
+    colorList.clear();
+    PendingReports::Reset();
+    payoutRewardCallBackForShop = nullptr;
+    isPayOutReward = false;
+    payoutRewardPrpoName.clear();
+    payoutRewardChestBundleIndex = -2;
+    payoutRewardIsDark = false;
+    isTestPay = false;
+    PaySuccessCallBack = nullptr;
+    Purchaser.Reset();
+    LanguageManager.Reset();
+    overSDK = false;
+    isDebug = true;
+    overLevelNum = 0;
+    ToStrongScreen = Enums::ScreenState::None;
+    ReviveADNum = 1;
+    heroPopEnter = false;
+    NowStoreGiftType = Enums::MatchDBGiftType::FirstPay;
+    NowStoreGiftIndex.clear();
+    NowStorePassPayFreeGiftIndex.clear();
+    NowStorePassPayPayGiftIndex.clear();
+    NowStorePassPaySecPayGiftIndex.clear();
+    NowwPassPayStageIndex = 0;
+    NowStagePayIndex.clear();
+    GrowthFundFreeGiftIndex.clear();
+    GrowthFundCheapGiftIndex.clear();
+    GrowthFundExpensiveGiftIndex.clear();
+    GrowthFundIndex = 0;
+    IsAviliableShowLobby = false;
+    WaitForAds = false;
+    AdSuccessful = false;
+    tileColorDic.clear();
+    tutorialMoment = Enums::TutorialMoment::None;
+    needNextLevelUp = false;
+    beforeLevelUp = 0;
+    LevelTimeStart = LevelTimeEnd = ArenaLevelTimeStart = ArenaLevelTimeEnd = LocalDateTime{};
+    DeckPower = SkillNum = ArenaDeckPower = ArenaSkillNum = 0;
+    ComboNum = 1;
+    turns = 1;
+}
+
+}  // namespace qm

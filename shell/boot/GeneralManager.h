@@ -1,0 +1,221 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/Enums.h"
+#include "framework/time/LocalDateTime.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Signal.h"
+#include "reporting/DataUpEnums.h"
+#include "reporting/PendingReports.h"
+
+namespace qm {
+
+class LanguageManager;
+class Purchaser;
+
+// The one global manager of the game: a component of the boot scene's object that survives
+// every scene load. It runs the data initialisation of the whole game once, in a fixed order
+// (InitAwake, 1 s after the start-up gate opens; before it no table, profile or purchase
+// exists), receives every paid product that the publisher layer confirms and hands it to its
+// grant path, plays rewarded videos for the screens, creates a few popups, schedules a cloud
+// archive upload when the application pauses or quits, answers low-memory notices, and holds
+// the static fields through which screens hand state to each other.
+//
+// Rules it keeps:
+// - The first instance is Instance() and lives on; a later one destroys its own object.
+// - A pay-out is granted only through a grant path that exists: a shop product needs the
+//   lobby's main screen, an offer the lobby's offer grid. One that arrives while its path is
+//   absent (during a battle) is held, in order, and granted once the path is there; its
+//   completion action runs only then. A pay id without a product or with a bundle type
+//   outside 0 to 18 grants nothing: it is logged, and its completion action is dropped so
+//   that no later purchase screen confirms an order that was never granted.
+class GeneralManager : public Behaviour {
+public:
+    using PayCompletion = std::function<void()>;
+
+    // ---- Instance ----
+    static Handle<GeneralManager> Instance();
+
+    // A mask shown while the publisher layer reports loading, hidden when a pay-out
+    // arrives; may be absent.
+    Handle<GameObject> MaskTotal;
+    bool isPassLevel = false;
+    bool isDebugPassLevel = false;
+    bool isAblePopupGoldGrade = false;
+    bool isAblePopupSpriteRain = false;
+    int evoGrade_heroIndex = -1;
+    bool isUnLockStore = false;
+    Enums::ScreenState timeGiftScreen = Enums::ScreenState::None;
+
+    // The data initialisation, in its fixed order (25 steps).
+    void InitAwake();
+    // Shows or hides MaskTotal when it exists.
+    void ShowMask();
+    void HideMask();
+    // The pay-out hook that the publisher layer calls for every paid, re-issued or redeemed
+    // product: action id, order id, completion action.
+    void OnPayOutAwarding(int actionId, const std::string& orderId, PayCompletion done);
+    // Grants the product whose pay id is Tuning::payOutAwardID.
+    void PayOutReward();
+    // Pay-outs held until their grant path exists, oldest first.
+    std::size_t PendingPayOuts() const { return pending_.size(); }
+
+    // A rewarded video; the result arrives in AdSuccessful when WaitForAds falls.
+    void PlayAd();
+    void CancelAdsError();
+    bool IsAdAvailable() const { return true; }
+
+    // Popup creators (null when the popup's template is missing).
+    // The month-card offer with its confirm (go) and cancel actions.
+    Component* CreatBuyMonthADPop(std::function<void()> go, std::function<void()> cancel);
+    Component* CreatBuyMonthPassLevelPop(GameObject* parent);
+    Component* CreatMessageLevelPop(const std::string& message);
+    // The information popup of one catalogue item, filled through its InitData.
+    Component* CreatItemForGameInfoPop(Enums::ItemType type, int bindID, bool isDark);
+    template <class T>
+    T* CreatPop(Enums::Popups popup);
+    // The popup of that kind under the popup nest, as CreatPop loads it.
+    static GameObject* CreatPopObject(Enums::Popups popup);
+
+    // A free redeem-code gift: a list of {"itemID", "num"} entries, handed to the reward popup.
+    void FreeCDKeyReward(const std::vector<std::map<std::string, int>>& data);
+    // Reminder subscriptions of the mini-game platform.
+    static void SubscribeEnergy();
+    static void SubscribeStore();
+    static void DebugSubcribeEnergy() { SubscribeEnergy(); }
+    static void DebugSubscribeStore() { SubscribeStore(); }
+    // Asks the publisher layer to share a video. A share that succeeds gives 10 energy (with
+    // its report, source TTShare) and, on the results screen, the share toast; a failed or
+    // cancelled share gives nothing and is only logged.
+    static void shareTouTiao();
+
+    // The number of the team's heroes of a tile colour; 0 when the colour is absent.
+    static int GetDeckHeroSameColorInt(Enums::TileType tile);
+    // Subscribes the low-memory handler.
+    void MemoryListen();
+    // What a low-memory notice does: unreferenced assets go, a full collection, and the
+    // checkpoint "low_memory_" + the engine's name in lower case.
+    void OnLowMemoryNotice();
+
+    // ---- Hand-over fields ----
+    static inline std::function<void()> payoutRewardCallBackForShop;
+    static inline bool isPayOutReward = false;
+    static inline std::string payoutRewardPrpoName;
+    static inline int payoutRewardChestBundleIndex = -2;
+    static inline bool payoutRewardIsDark = false;
+    static inline bool isTestPay = false;
+    static inline PayCompletion PaySuccessCallBack;
+    static inline Handle<qm::Purchaser> Purchaser;
+    static inline Handle<qm::LanguageManager> LanguageManager;
+    static inline bool overSDK = false;
+    static inline bool isDebug = true;
+    static inline int overLevelNum = 0;
+    static inline Enums::ScreenState ToStrongScreen = Enums::ScreenState::None;
+    static inline int ReviveADNum = 1;
+    static inline bool heroPopEnter = false;
+    static inline Enums::MatchDBGiftType NowStoreGiftType = Enums::MatchDBGiftType::FirstPay;
+    static inline std::vector<int> NowStoreGiftIndex;
+    static inline std::vector<int> NowStorePassPayFreeGiftIndex;
+    static inline std::vector<int> NowStorePassPayPayGiftIndex;
+    static inline std::vector<int> NowStorePassPaySecPayGiftIndex;
+    static inline int NowwPassPayStageIndex = 0;
+    static inline std::vector<int> NowStagePayIndex;
+    static inline std::vector<int> GrowthFundFreeGiftIndex;
+    static inline std::vector<int> GrowthFundCheapGiftIndex;
+    static inline std::vector<int> GrowthFundExpensiveGiftIndex;
+    static inline int GrowthFundIndex = 0;
+    static inline bool IsAviliableShowLobby = false;
+    static inline bool WaitForAds = false;
+    static inline bool AdSuccessful = false;
+    static inline std::map<Enums::TileType, int> tileColorDic;
+    static inline Enums::TutorialMoment tutorialMoment = Enums::TutorialMoment::None;
+    static inline bool needNextLevelUp = false;
+    static inline int beforeLevelUp = 0;
+    // Battle and arena report values.
+    static inline LocalDateTime LevelTimeStart;
+    static inline LocalDateTime LevelTimeEnd;
+    static inline LocalDateTime ArenaLevelTimeStart;
+    static inline LocalDateTime ArenaLevelTimeEnd;
+    static inline int DeckPower = 0;
+    static inline int SkillNum = 0;
+    static inline int ArenaDeckPower = 0;
+    static inline int ArenaSkillNum = 0;
+    static inline int ComboNum = 1;
+    static inline int turns = 1;
+
+    // None: no screen is waiting to be restored.
+    static inline Enums::ScreenState ToMonthADCancelScreen = Enums::ScreenState::None;
+    static inline int DesigerWidth = 720;
+    static inline int DesigerHeight = 1280;
+    // The turn's colour tally: one-entry maps from a tile colour's name to the number of its
+    // tiles claimed in the turn, a map per colour in the order the colours were first claimed
+    // (the board adds to it, the turn's report reads and empties it).
+    static inline std::vector<std::map<std::string, int>> colorList;
+
+    // The context of the next economy report (PendingReports holds it, below the profile that
+    // reads it).
+    static inline DataUpEnums::AddPotID& XpAddPotID = PendingReports::XpAddPotID;
+    static inline int& xpAmount = PendingReports::xpAmount;
+    static inline int& xpLevelBefore = PendingReports::xpLevelBefore;
+    static inline int& xpLevelAfter = PendingReports::xpLevelAfter;
+    static inline DataUpEnums::AddPotID& figAddPotID = PendingReports::figAddPotID;
+    static inline DataUpEnums::AddPotID& tokenAddPotID = PendingReports::tokenAddPotID;
+    static inline DataUpEnums::AddPotID& evoAddPotID = PendingReports::evoAddPotID;
+    static inline DataUpEnums::AddPotID& spiceAddPotID = PendingReports::spiceAddPotID;
+    static inline DataUpEnums::CostPotID& spiceCostPotID = PendingReports::spiceCostPotID;
+    static inline int& storeID = PendingReports::storeID;
+    static inline int& storeBeforeLv = PendingReports::storeBeforeLv;
+    static inline int& storeAfterLv = PendingReports::storeAfterLv;
+    static inline DataUpEnums::AddPotID& materialAddPotID = PendingReports::materialAddPotID;
+    static inline DataUpEnums::CostPotID& materialCostPotID = PendingReports::materialCostPotID;
+    static inline int& AmuletID = PendingReports::AmuletID;
+    static inline int& AmuletBeforeLv = PendingReports::AmuletBeforeLv;
+    static inline int& AmuletAfterLv = PendingReports::AmuletAfterLv;
+    static inline DataUpEnums::AddPotID& spriterRainAddPotID = PendingReports::spriterRainAddPotID;
+    static inline std::vector<std::map<std::string, int>>& rewardItemDic = PendingReports::rewardItemDic;
+    static inline std::vector<int>& buyItemsIDList = PendingReports::buyItemsIDList;
+    // Back to a fresh run (tests).
+    static void Reset();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+private:
+    struct PendingPayOut {
+        int actionId;
+        std::string orderId;
+        PayCompletion done;
+    };
+    // Whether the grant path of a pay id exists now (an unknown product counts as present:
+    // it is refused at once).
+    static bool GrantPathPresent(int payId);
+    static void ScheduleArchiveUpload();
+    Routine DistributePayOutReward();
+
+public:
+    // The mini-game platform's hide and show notices (no part of this system raises them).
+    void OnWeChatHide();
+    void OnWeChatShow();
+
+private:
+
+    std::vector<PendingPayOut> pending_;
+    Subscription lowMemory_;
+};
+
+template <class T>
+T* GeneralManager::CreatPop(Enums::Popups popup) {
+    GameObject* o = CreatPopObject(popup);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace qm
