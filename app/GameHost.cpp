@@ -28,6 +28,9 @@
 #include "lobby/LobbyScene.h"
 #include "shell/boot/Boot.h"
 #include "shell/boot/BootScene.h"
+#include "profile/ProfileServiceHooks.h"
+#include "reporting/ArchiveReporting.h"
+#include "shell/popups/ArchiveRetryAlert.h"
 
 namespace qm {
 
@@ -52,6 +55,10 @@ int GameHost::Run(const LaunchOptions& options) {
     Boot::LoggerWanted = options.log;
     // Everything that can refuse the run does so before anything is written.
     RegisterScenes();
+    // The publisher's services and the reports reach the layers above them through hooks.
+    ProfileServiceHooks::Install();
+    ArchiveReporting::Install();
+    ArchiveRetryAlert::Install();
 #if QM_DEBUG_TOOLS
     // Debug builds carry the widget toolkit's own test scene.
     UITestScene::Register();

@@ -9,7 +9,7 @@
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
-#include "profile/ProfileJsonReader.h"
+#include "framework/storage/ProfileJsonReader.h"
 #include "profile/ProfileState.h"
 #include "profile/SaveLoadManager.h"
 #include "profile/UserProfile.h"

@@ -3,7 +3,7 @@
 #include "data/HeroDB.h"
 #include "data/LevelDB.h"
 #include "platform/device/AnalyticsEngine.h"
-#include "profile/UserProfile.h"
+#include "reporting/ReportedPlayer.h"
 
 namespace qm {
 namespace {
@@ -23,7 +23,7 @@ void LevelEvent(const char* name) {
     Json values = Json::object();
     values["level"] = CurrentLevel();
     values["team_power"] = AnalyticsManager::TeamPower;
-    values["xp_level"] = UserProfile::XPLevel();
+    values["xp_level"] = ReportedPlayer::XpLevel();
     AnalyticsEngine::CustomEvent(name, values);
 }
 
@@ -32,7 +32,7 @@ void LevelEvent(const char* name) {
 void AnalyticsManager::ReportHeroUnlock(int heroIndex) {
     Json values = Json::object();
     values["hero_name"] = HeroName(heroIndex);
-    values["xp_level"] = UserProfile::XPLevel();
+    values["xp_level"] = ReportedPlayer::XpLevel();
     AnalyticsEngine::CustomEvent("Hero_Unlock", values);
 }
 
@@ -40,7 +40,7 @@ void AnalyticsManager::ReportHeroEvolution(int heroIndex, int stars) {
     Json values = Json::object();
     values["hero_name"] = HeroName(heroIndex);
     values["hero_stars"] = stars;
-    values["xp_level"] = UserProfile::XPLevel();
+    values["xp_level"] = ReportedPlayer::XpLevel();
     AnalyticsEngine::CustomEvent("Hero_Evolution", values);
 }
 
@@ -48,8 +48,8 @@ void AnalyticsManager::ReportHeroUpgrade(const std::string& heroName, int goldCo
     Json values = Json::object();
     values["hero_name"] = heroName;
     values["gold_cost"] = goldCost;
-    values["xp_level"] = UserProfile::XPLevel();
-    values["overal_progress"] = UserProfile::OverallLevelProgress();
+    values["xp_level"] = ReportedPlayer::XpLevel();
+    values["overal_progress"] = ReportedPlayer::OverallProgress();
     AnalyticsEngine::CustomEvent("Hero_Upgrade", values);
     if (goldCost > 0) AnalyticsEngine::CustomEvent("Gold_Spent", Json{{"Hero_Upgrade", goldCost}});
 }
@@ -62,15 +62,15 @@ void AnalyticsManager::ReportRevivePurchased(int timesPurchased, int gemCost) {
     values["level"] = CurrentLevel();
     values["timesPurchased"] = timesPurchased;
     values["team_power"] = TeamPower;
-    values["xp_level"] = UserProfile::XPLevel();
+    values["xp_level"] = ReportedPlayer::XpLevel();
     AnalyticsEngine::CustomEvent("Purchase_Revive", values);
     AnalyticsEngine::CustomEvent("Gems_Spent", Json{{"revive", gemCost}});
 }
 
 void AnalyticsManager::ReportXPLevelUp() {
     Json values = Json::object();
-    values["xp_level"] = UserProfile::XPLevel();
-    values["overal_progress"] = UserProfile::OverallLevelProgress();
+    values["xp_level"] = ReportedPlayer::XpLevel();
+    values["overal_progress"] = ReportedPlayer::OverallProgress();
     AnalyticsEngine::CustomEvent("XP_Level_Up", values);
 }
 

@@ -8,6 +8,7 @@ namespace qm {
 // The engine-analytics reporter of game moments. Each report sends its events to the engine
 // analytics in the order given, with the parameter keys exactly as the dashboards know them
 // (including "overal_progress"). Only the reports of the player profile are here so far.
+// The player's values ("xp_level", "overal_progress") are ReportedPlayer's readings.
 class AnalyticsManager {
 public:
     // The team's power that the reports carry as "team_power" (written by the team editor).

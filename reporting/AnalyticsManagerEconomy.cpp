@@ -1,6 +1,6 @@
 // The engine-analytics reports of the shop's market and of the stalls.
 #include "platform/device/AnalyticsEngine.h"
-#include "profile/UserProfile.h"
+#include "reporting/ReportedPlayer.h"
 #include "reporting/AnalyticsManager.h"
 
 namespace qm {
@@ -9,7 +9,7 @@ namespace {
 void StallEvent(const char* name, Enums::EnemyType stallType) {
     Json values = Json::object();
     values["shop_index"] = Enums::ToInt(stallType);
-    values["xp_level"] = UserProfile::XPLevel();
+    values["xp_level"] = ReportedPlayer::XpLevel();
     AnalyticsEngine::CustomEvent(name, values);
 }
 
@@ -20,7 +20,7 @@ void AnalyticsManager::ReportMarketItemPurchase(Enums::ItemType kind, int quanti
     values["item_type"] = Enums::ToString(kind);
     values["quantity"] = quantity;
     values["gold_cost"] = goldCost;
-    values["xp_level"] = UserProfile::XPLevel();
+    values["xp_level"] = ReportedPlayer::XpLevel();
     AnalyticsEngine::CustomEvent("Market_Item_Purchase", values);
     if (goldCost > 0) AnalyticsEngine::CustomEvent("Gold_Spent", Json{{"Market_Item", goldCost}});
 }

@@ -1,7 +1,7 @@
 #include "sdk/OrsinaSDK_CommonInit.h"
 
 #include "framework/storage/OrsinaSDK_GlobalValue.h"
-#include "profile/Quillmoor_YunSaveData.h"
+#include "framework/storage/OrsinaSDK_OnFileBase.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "framework/core/StandInCalls.h"
 
@@ -19,7 +19,7 @@ void OrsinaSDK_CommonInit::SetSDKInitCallBack(InitCallback callBack) {
     OrsinaSDKManager::GetInstance()->sdkInitCallBack = std::move(callBack);
 }
 
-void OrsinaSDK_CommonInit::Init(const std::string& gameName, std::shared_ptr<Quillmoor_YunSaveData> onFileBase,
+void OrsinaSDK_CommonInit::Init(const std::string& gameName, std::shared_ptr<OrsinaSDK_OnFileBase> onFileBase,
                                 bool) {
     OrsinaSDK_GlobalValue::SetGameName(gameName);
     StandInCalls::Record("OrsinaSDK_CommonInit.Init");

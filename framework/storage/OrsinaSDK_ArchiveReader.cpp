@@ -4,15 +4,12 @@
 #include <system_error>
 
 #include "framework/net/OrsinaSDK_Base64.h"
+#include "framework/storage/ArchiveHooks.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/ProfileJsonReader.h"
 #include "platform/device/Json.h"
-#include "profile/ProfileJsonReader.h"
-#include "profile/UserProfile.h"
 
 namespace qm {
-
-static_assert(OrsinaSDK_ArchiveReader::kMaxXpLevel == UserProfile::XpLevelCap,
-              "a downloaded profile is held to the profile's own XP level cap");
 
 namespace {
 
@@ -47,6 +44,12 @@ Member ProgressMember(const ProfileJsonReader::Object& obj, const char* key, int
     if (!v) return Member::Bad;
     out = *v;
     return Member::Ok;
+}
+
+// The saved profile's entry of an archive; none while no player is installed.
+const std::string* FindProfile(const StringDictionary& archive) {
+    const std::string& key = ArchiveHooks::ProfileKey();
+    return key.empty() ? nullptr : archive.Find(key);
 }
 
 }  // namespace
@@ -142,7 +145,7 @@ std::optional<StringDictionary> OrsinaSDK_ArchiveReader::ReadContent(std::string
             return std::nullopt;
         }
     }
-    if (const std::string* profile = d.Find(UserProfile::UserSelfKey)) {
+    if (const std::string* profile = FindProfile(d)) {
         std::string reason;
         if (!CheckProfile(*profile, &reason)) {
             Say(why, "archive profile: " + reason);

@@ -20,7 +20,8 @@ class OrsinaSDK_ArchiveReader {
 public:
     // Replies and archive content above this many bytes are refused unread.
     static constexpr std::size_t kMaxReplyBytes = 4u << 20;
-    // The highest XP level the player profile holds (UserProfile::XpLevelCap).
+    // The highest XP level the player profile holds (UserProfile::XpLevelCap; the profile
+    // checks that the two agree).
     static constexpr int kMaxXpLevel = 99;
 
     // The reply record: `code` (required), and `data` with `archivesVersion` and
@@ -36,7 +37,8 @@ public:
     // The archive content decoded (framework Base64) and parsed into the archive dictionary.
     // The decoded JSON text goes to `json` when given. Also refused: a registry entry
     // ("all_keys_online_data") that is not empty and not a JSON object of text members, and
-    // a profile entry (the profile key) that CheckProfile refuses.
+    // a profile entry (the profile key of the installed player, ArchiveHooks) that
+    // CheckProfile refuses.
     static std::optional<StringDictionary> ReadContent(std::string_view content, std::string* why = nullptr,
                                                        std::string* json = nullptr);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/storage/ArchiveHooks.h"
 #include "framework/storage/FrameworkSettings.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "framework/storage/OrsinaSDK_ArchiveReader.h"
@@ -15,18 +16,12 @@
 #include "framework/storage/OrsinaSDK_OnFileBase.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "framework/net/OrsinaSDK_WebRequest.h"
+#include "framework/time/GameClock.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/Json.h"
 #include "platform/device/Preferences.h"
-#include "profile/SaveLoadManager.h"
-#include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
-#include "reporting/TAManager.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/popups/AlertManager.h"
-#include "shell/text/LanguageManager.h"
-#include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 namespace {
@@ -58,10 +53,10 @@ std::string Seconds(double s) {
 }
 
 // Preferences that only this device writes, directly rather than through the publisher
-// storage; a genuine archive never lists them, so a downloaded one may not set them.
+// storage (the framework's own and those the player's save names); a genuine archive never
+// lists them, so a downloaded one may not set them.
 bool IsDeviceOnlyKey(std::string_view key) {
-    return key == OrsinaSDK_OnFileMgr::kDataVersionKey || key == "allKey" || key == UserProfile::UserKey ||
-           key == UserProfile::BackupKey || key == SaveLoadManager::AndroidCloudProgressPrefix;
+    return key == OrsinaSDK_OnFileMgr::kDataVersionKey || key == "allKey" || ArchiveHooks::IsDeviceOnlyKey(key);
 }
 
 bool IsBoolText(std::string_view t) {
@@ -110,7 +105,7 @@ void OrsinaSDK_OnFileMgr::SaveToOnLineActualTime(float delayTime) {
 }
 
 void OrsinaSDK_OnFileMgr::SaveToOnLine() {
-    const LocalDateTime now = Quillmoor_LoadTime::Now();
+    const LocalDateTime now = GameClock::Now();
     OrsinaSDK_StorageMgr& storage = Storage();
     const std::string text = storage.GetString(kLastArchivesTimeKey, now.ToString(), true);
     const auto last = LocalDateTime::Parse(text);
@@ -196,7 +191,7 @@ void OrsinaSDK_OnFileMgr::OnUploadReply(bool isError, const std::string& text, s
         return;
     }
     Storage().OnlySetPlayerPrefs(kDataVersionKey, NextVersion(ver));
-    Storage().SetString(kLastArchivesTimeKey, Quillmoor_LoadTime::Now().ToString(), true);
+    Storage().SetString(kLastArchivesTimeKey, GameClock::Now().ToString(), true);
 }
 
 void OrsinaSDK_OnFileMgr::BackupFail(const std::string& str, std::int32_t ver) {
@@ -206,7 +201,7 @@ void OrsinaSDK_OnFileMgr::BackupFail(const std::string& str, std::int32_t ver) {
     properties["eventName"] = "update_archives_fail";
     properties["reason"] = str;
     properties["local_version"] = ver;
-    TAManager::SendEvent(properties);
+    ArchiveHooks::Event(properties);
 }
 
 // ---- download ----
@@ -246,7 +241,7 @@ void OrsinaSDK_OnFileMgr::getOnlineGameData(ArchiveCallback callback) {
     const std::string path = std::string(kDownloadPath) + "?gameVersion=" + std::to_string(gameVersion) +
                              "&archiveVersion=" + std::to_string(archiveVersion);
     SdkLog("getOnlineGameData.url:" + path);
-    TAManager::SendEventWithoutProperties("get_archives_start");
+    ArchiveHooks::EventWithoutProperties("get_archives_start");
     OrsinaSDK_WebRequest::GetInstance()->Get(
         path, [archiveVersion, callback = std::move(callback)](bool isError, const std::string& text) {
             Instance().OnDownloadReply(isError, text, archiveVersion, callback);
@@ -256,14 +251,14 @@ void OrsinaSDK_OnFileMgr::getOnlineGameData(ArchiveCallback callback) {
 void OrsinaSDK_OnFileMgr::OnDownloadReply(bool isError, const std::string& text, std::int32_t archiveVersion,
                                           const ArchiveCallback& callback) {
     using S = OrsinaSDKGetArchivesStatue;
-    TAManager::SendEventWithoutProperties("get_archives_end");
+    ArchiveHooks::EventWithoutProperties("get_archives_end");
     if (isError) {
         // The error description of the transport (never a body).
         SdkLog("getOnlineGameData.error=" + text);
         Json properties = Json::object();
         properties["eventName"] = "get_archives_fail";
         properties["reason"] = text;
-        TAManager::SendEvent(properties);
+        ArchiveHooks::Event(properties);
         GetError(callback);
         return;
     }
@@ -306,7 +301,13 @@ void OrsinaSDK_OnFileMgr::OnDownloadReply(bool isError, const std::string& text,
         Deliver(callback, S::FAIL, kReadFailed);
         return;
     }
-    const std::string* profile = online->Find(UserProfile::UserSelfKey);
+    if (!ArchiveHooks::HasPlayer()) {
+        // Nothing to compare the downloaded player with, so nothing may replace local data.
+        SdkLog("getOnlineGameData: no player profile is known, the archive is not used");
+        Deliver(callback, S::FAIL, kReadFailed);
+        return;
+    }
+    const std::string* profile = online->Find(ArchiveHooks::ProfileKey());
     const std::string onlineStr = profile ? *profile : std::string();
     if (CanUse(onlineStr)) {
         SdkLog("getOnlineGameData.use online data version " + std::to_string(onlineVersion));
@@ -335,8 +336,7 @@ void OrsinaSDK_OnFileMgr::JudgeGetGameDataOnLine() {
 }
 
 bool OrsinaSDK_OnFileMgr::CanUse(std::string_view onlineStr) {
-    const std::string defaultText = SaveLoadManager::Load(UserProfile::UserKey);
-    const std::string local = Storage().GetString(UserProfile::UserSelfKey, defaultText, false);
+    const std::string local = ArchiveHooks::LocalProfileText();
     if (local.empty()) {
         SdkLog("getOnlineGameData.CanUse = null");
         return true;
@@ -352,7 +352,7 @@ bool OrsinaSDK_OnFileMgr::CanUse(std::string_view onlineStr) {
     data["localxp"] = b;
     data["onlinexplevel"] = c;
     data["onlinexp"] = d;
-    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForArchivesDataError(std::move(data));
+    ArchiveHooks::ArchivesDataError(std::move(data));
     return false;
 }
 
@@ -425,23 +425,20 @@ std::string OrsinaSDK_OnFileMgr::NetworkErrorText() {
 }
 
 void OrsinaSDK_OnFileMgr::GetError(ArchiveCallback callback) {
-    AlertManager& alerts = AlertManager::Instance();
-    // Only one alert shows at a time; asking while another is shown would rename that one.
-    if (alerts.Shown()) {
-        Log::Error("ARCHIVE RETRY ALERT NOT SHOWN: ANOTHER ALERT IS SHOWN");
-        Deliver(callback, OrsinaSDKGetArchivesStatue::FAIL, kReadFailed);
-        return;
+    const ArchiveHooks::AlertAnswer answer = ArchiveHooks::ShowRetryAlert(
+        NetworkErrorText(), [] { Application::Quit(); }, [callback] { Instance().getOnlineGameData(callback); });
+    switch (answer) {
+        case ArchiveHooks::AlertAnswer::Shown:
+            return;
+        case ArchiveHooks::AlertAnswer::AnotherShown:
+            // Only one alert shows at a time; asking while another is shown would rename that one.
+            Log::Error("ARCHIVE RETRY ALERT NOT SHOWN: ANOTHER ALERT IS SHOWN");
+            break;
+        case ArchiveHooks::AlertAnswer::NotShown:
+            Log::Error("ARCHIVE RETRY ALERT COULD NOT BE SHOWN");
+            break;
     }
-    AlertOK* alert = alerts.ShowOKAndCancel(
-        NetworkErrorText(), [] { Application::Quit(); },
-        [callback] { Instance().getOnlineGameData(callback); });
-    if (!alert) {
-        Log::Error("ARCHIVE RETRY ALERT COULD NOT BE SHOWN");
-        Deliver(callback, OrsinaSDKGetArchivesStatue::FAIL, kReadFailed);
-        return;
-    }
-    alert->SetOKBtnTitle(LanguageManager::Get("alert_quit"));
-    alert->SetCancelBtnTitle(LanguageManager::Get("alert_retry"));
+    Deliver(callback, OrsinaSDKGetArchivesStatue::FAIL, kReadFailed);
 }
 
 }  // namespace qm

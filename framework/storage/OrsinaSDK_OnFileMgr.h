@@ -35,6 +35,10 @@ namespace qm {
 //   be shown). A reply code other than 200 is a read failure, not a newer local version.
 // - Log lines carry versions, codes, byte counts and key names; never the archive, a reply
 //   body, the player's identity or a header value.
+// - The player's save, the reports and the retry alert lie above the archive: it reaches
+//   them through ArchiveHooks, which those layers install. While no player is installed a
+//   downloaded archive is never applied (FAIL with the read-failure text), and times are
+//   the game clock's (GameClock).
 //
 // Main thread only; replies are handled in the frame in which they arrive.
 class OrsinaSDK_OnFileMgr {

@@ -1,15 +1,9 @@
-#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "data/HeroDB.h"
-#include "data/StoreDB.h"
 #include "framework/storage/OrsinaSDK_OnFileBase.h"
 #include "platform/core/Application.h"
-#include "platform/ui/Label.h"
-#include "profile/Quillmoor_YunSaveData.h"
-#include "sdk/OrsinaSDK_CommonInit.h"
-#include "shell/popups/AlertOK.h"
 
 #include "tests/framework/archive_test_support.h"
 
@@ -85,9 +79,9 @@ TEST_F(ArchiveDownload, ReplacesLocalDataOnlyWhenTheServerIsNewerAndThePlayerFur
         const StringDictionary before = archive().gameDataDic();
 
         StringDictionary values{{"Language", "ChineseSimplified"}, {"QuillmoorLevelMode", "2"}};
-        if (!c.onlineProfile.empty()) values.Set(UserProfile::UserSelfKey, c.onlineProfile);
+        if (!c.onlineProfile.empty()) values.Set(kProfileKey, c.onlineProfile);
         std::vector<std::pair<std::string, std::string>> typed{{"Language", "string"}, {"QuillmoorLevelMode", "int"}};
-        if (!c.onlineProfile.empty()) typed.emplace_back(UserProfile::UserSelfKey, "string");
+        if (!c.onlineProfile.empty()) typed.emplace_back(kProfileKey, "string");
         AnswerArchive(c.serverVersion, Content(ArchiveOf(typed, values)));
 
         auto r = Download();
@@ -104,33 +98,17 @@ TEST_F(ArchiveDownload, ReplacesLocalDataOnlyWhenTheServerIsNewerAndThePlayerFur
             EXPECT_EQ(Preferences::GetString("Language"), "ChineseSimplified");
             EXPECT_EQ(Preferences::GetInt("QuillmoorLevelMode"), 2);
             EXPECT_EQ(archive().GetDataByKey("Language"), "ChineseSimplified");
-            EXPECT_EQ(Preferences::GetString(UserProfile::UserSelfKey), c.onlineProfile);
+            EXPECT_EQ(Preferences::GetString(kProfileKey), c.onlineProfile);
             EXPECT_EQ(Preferences::PendingChanges(), 0) << "the archive and its version are committed together";
         } else {
             EXPECT_EQ(Preferences::GetString("Language"), "English");
             EXPECT_FALSE(Preferences::HasKey("QuillmoorLevelMode"));
             if (!c.localProfile.empty()) {
-                EXPECT_EQ(Preferences::GetString(UserProfile::UserSelfKey), c.localProfile);
+                EXPECT_EQ(Preferences::GetString(kProfileKey), c.localProfile);
             }
             EXPECT_EQ(archive().gameDataDic().ToJsonText(), before.ToJsonText());
         }
     }
-}
-
-TEST_F(ArchiveDownload, ADeclinedPlayerIsReportedWithBothLevelsAndXp) {
-    SaveLocalProfile(ProfileText(12, 40));
-    AnswerArchive(4, Content(ArchiveOf({}, {{UserProfile::UserSelfKey, ProfileText(12, 40)}})));
-    auto r = Download();
-    EXPECT_EQ(r->status, S::FAIL);
-    EXPECT_EQ(r->message, "data error");
-    EXPECT_EQ(LocalVersion(), 5);
-    const auto& reports = Quillmoor_DataUpLoading::GetInstance().Reports();
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back().event, "ArchivesDataError");
-    EXPECT_EQ(reports.back().args, (std::vector<int>{12, 40, 12, 40}));
-    EXPECT_TRUE(log_.Contains("getOnlineGameData.CanUse.localxplevel = 12 onlinexplevel = 12"));
-    EXPECT_TRUE(log_.Contains("getOnlineGameData.CanUse.localxp = 40 onlinexp = 40"));
-    EXPECT_TRUE(log_.Contains("getOnlineGameData.CanUse = false"));
 }
 
 // After a used download the next upload is skipped once, so the data just applied is not
@@ -155,7 +133,7 @@ TEST_F(ArchiveDownload, TheUploadAfterAUsedDownloadIsSkippedOnce) {
 TEST_F(ArchiveDownload, HostileRepliesChangeNothingAndFailWithTheReadFailureText) {
     const auto content = [](const std::string& json) { return OrsinaSDK_Base64::Encrypt(json); };
     const auto archiveWithProfile = [&](const std::string& profile) {
-        return Content(ArchiveOf({{UserProfile::UserSelfKey, "string"}}, {{UserProfile::UserSelfKey, profile}}));
+        return Content(ArchiveOf({{kProfileKey, "string"}}, {{kProfileKey, profile}}));
     };
     const auto reply = [](const std::string& data) { return R"({"msg":"ok","code":200,"data":)" + data + "}"; };
     const std::string good = Content(ArchiveOf({}, {{"x", "1"}}));
@@ -224,7 +202,7 @@ TEST_F(ArchiveDownload, HostileRepliesChangeNothingAndFailWithTheReadFailureText
         EXPECT_EQ(LocalVersion(), 3);
         EXPECT_EQ(Preferences::KeyCount(), keys);
         EXPECT_EQ(Preferences::GetString("Language"), "English");
-        EXPECT_EQ(Preferences::GetString(UserProfile::UserSelfKey), ProfileText(2, 5));
+        EXPECT_EQ(Preferences::GetString(kProfileKey), ProfileText(2, 5));
         EXPECT_EQ(archive().gameDataDic().ToJsonText(), before.ToJsonText());
         EXPECT_FALSE(archive().isDownload());
     }
@@ -236,7 +214,7 @@ TEST_F(ArchiveDownload, HostileRepliesChangeNothingAndFailWithTheReadFailureText
 TEST_F(ArchiveDownload, EntriesThatDoNotReadAsTheirTypeAreLeftOutAndKeepTheLocalValue) {
     store().SetString("QuillmoorNewUser", "local");
     store().SetInt("Quillmoormusic", 1, false);
-    Preferences::SetString(UserProfile::BackupKey, "kept aside");
+    Preferences::SetString(kProfileBackupKey, "kept aside");
     const StringDictionary values{
         {"good_int", "42"},        {"good_float", "0.5"},      {"good_bool", "True"},   {"good_text", "hello"},
         {"bad_int", "12abc"},      {"big_int", "99999999999"}, {"bad_float", "nan"},    {"inf_float", "1e999"},
@@ -274,7 +252,7 @@ TEST_F(ArchiveDownload, EntriesThatDoNotReadAsTheirTypeAreLeftOutAndKeepTheLocal
     }
     EXPECT_EQ(Preferences::GetString("QuillmoorNewUser"), "local") << "a text here, not an int";
     EXPECT_EQ(store().GetInt("Quillmoormusic", 0), 1) << "an unreadable int";
-    EXPECT_EQ(Preferences::GetString(UserProfile::BackupKey), "kept aside");
+    EXPECT_EQ(Preferences::GetString(kProfileBackupKey), "kept aside");
     EXPECT_EQ(LocalVersion(), 5) << "the downloaded version + 1, whatever the archive lists";
     EXPECT_TRUE(log_.Contains(LogLevel::Warning, "ARCHIVE ENTRY LEFT OUT (not a 32-bit integer): bad_int"));
     EXPECT_TRUE(log_.Contains(LogLevel::Warning, "ARCHIVE APPLIED WITH 9 ENTRIES LEFT OUT"));
@@ -299,105 +277,91 @@ TEST_F(ArchiveDownload, TheAdapterGetsTheDecodedArchiveAndTheBaseReadsTheAdRemov
     EXPECT_TRUE(manager().isRemovedAD());
 }
 
-// The game's adapter reaches the archive through the publisher start-up.
-TEST_F(ArchiveDownload, TheGamesAdapterFromThePublisherStartUpReadsTheAdRemoval) {
-    OrsinaSDK_CommonInit::Reset();
-    OrsinaSDK_CommonInit::Init("Quillmoor", std::make_shared<Quillmoor_YunSaveData>(), false);
-    OrsinaSDK_CommonInit::Reset();
-    ASSERT_NE(dynamic_cast<Quillmoor_YunSaveData*>(manager().onFileBase()), nullptr);
-    AnswerArchive(2, Content(ArchiveOf({{"isRemovedAD", "string"}}, {{"isRemovedAD", "true"}})));
-    EXPECT_EQ(Download()->status, S::SUCCESS);
-    EXPECT_TRUE(manager().isRemovedAD());
+// A network error asks the layer above for the quit-or-retry alert; unless it is shown the
+// caller is not left waiting: FAIL with the read-failure text and the reason in the log.
+TEST_F(ArchiveDownload, ATransportFailureAsksForTheRetryAlertAndDeliversWhenItIsNotShown) {
+    using A = ArchiveHooks::AlertAnswer;
+    struct Case {
+        const char* name;
+        bool installed;
+        A answer;
+        std::string logLine;  // "" when the alert is shown
+    };
+    for (const Case& c : std::vector<Case>{{"no alert installed", false, A::NotShown, "ARCHIVE RETRY ALERT COULD NOT BE SHOWN"},
+                                           {"not shown", true, A::NotShown, "ARCHIVE RETRY ALERT COULD NOT BE SHOWN"},
+                                           {"another alert up", true, A::AnotherShown,
+                                            "ARCHIVE RETRY ALERT NOT SHOWN: ANOTHER ALERT IS SHOWN"},
+                                           {"shown", true, A::Shown, ""}}) {
+        SCOPED_TRACE(c.name);
+        ResetFramework();
+        SetUp();
+        log_.Clear();
+        std::vector<std::string> asked;
+        std::function<void()> quit, retry;
+        if (c.installed) {
+            ArchiveHooks::SetRetryAlert([&](const std::string& text, std::function<void()> q, std::function<void()> r) {
+                asked.push_back(text);
+                quit = std::move(q);
+                retry = std::move(r);
+                return c.answer;
+            });
+        }
+        AnswerDownload(503, "busy");
+        auto r = Download();
+        EXPECT_EQ(asked, c.installed ? std::vector<std::string>{"网络错误,请重试\r\n客服QQ:800612345"}
+                                     : std::vector<std::string>{});
+        if (c.logLine.empty()) {
+            EXPECT_FALSE(r->delivered);
+            EXPECT_FALSE(log_.Contains(LogLevel::Error, "ARCHIVE RETRY ALERT"));
+        } else {
+            EXPECT_EQ(r->calls, 1);
+            EXPECT_EQ(r->status, S::FAIL);
+            EXPECT_EQ(r->message, kReadFailed);
+            EXPECT_TRUE(log_.Contains(LogLevel::Error, c.logLine));
+        }
+    }
 }
 
-// The archive checks the level and XP it compares; every other member of a downloaded
-// profile meets the profile's own limits when the profile loads it.
-TEST_F(ArchiveDownload, OtherOutOfRangeProfileMembersAreRepairedWhenTheProfileLoads) {
-    HeroDB::Init();
-    StoreDB::Init();
-    const std::string online = ProfileText(20, 7, R"(,"gems":"99999999999","keys":"-3","energy":"lots")");
-    AnswerArchive(3, Content(ArchiveOf({{UserProfile::UserSelfKey, "string"}}, {{UserProfile::UserSelfKey, online}})));
-    ASSERT_EQ(Download()->status, S::SUCCESS);
-    UserProfile::Reset();
-    UserProfile::Load();
-    EXPECT_EQ(UserProfile::XPLevel(), 20);
-    EXPECT_EQ(UserProfile::XP(), 7);
-    EXPECT_EQ(UserProfile::Gold(), 500);
-    EXPECT_EQ(UserProfile::Keys(), 0);
-    EXPECT_GE(UserProfile::Gems(), 0);
-    std::vector<std::string> repaired;
-    for (const auto& r : UserProfile::LastLoadRepairs()) repaired.push_back(r.key);
-    for (const char* key : {"gems", "keys", "energy"})
-        EXPECT_NE(std::find(repaired.begin(), repaired.end(), key), repaired.end()) << key;
-    HeroDB::Reset();
-    StoreDB::ResetForTests();
-}
-
-// A network error shows the quit-or-retry alert and delivers nothing; retry repeats the
-// whole download and quit ends the application.
-TEST_F(ArchiveDownload, ATransportFailureShowsTheRetryAlertWhoseRetryRepeatsTheDownload) {
-    PopupTemplates::EnsureRegistered();
-    GameObject::Create("Camera");
+// The shown alert's buttons: retry repeats the whole download with the same callback, quit
+// ends the application.
+TEST_F(ArchiveDownload, TheRetryAlertsButtonsRetryTheDownloadOrQuit) {
+    std::function<void()> quit, retry;
+    ArchiveHooks::SetRetryAlert([&](const std::string&, std::function<void()> q, std::function<void()> r) {
+        quit = std::move(q);
+        retry = std::move(r);
+        return ArchiveHooks::AlertAnswer::Shown;
+    });
     AnswerDownload(503, "busy");
     auto r = Download();
+    ASSERT_TRUE(retry && quit);
     EXPECT_FALSE(r->delivered);
-    AlertOK* alert = AlertManager::Instance().Shown();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->_contentText->Text(), "网络错误,请重试\r\n客服QQ:800612345");
-    ASSERT_FALSE(alert->_okBtnText.empty());
-    EXPECT_EQ(alert->_okBtnText[0]->Text(), LanguageManager::Get("alert_quit"));
-    EXPECT_EQ(alert->_cancelText[0]->Text(), LanguageManager::Get("alert_retry"));
-    ASSERT_EQ(analytics_->events.size(), 3u);
-    EXPECT_EQ(analytics_->events[2].first, "get_archives_fail");
-    EXPECT_EQ(JsonUtil::GetString(analytics_->events[2].second, "reason"), "HTTP 503");
-    EXPECT_TRUE(log_.Contains("getOnlineGameData.error=HTTP 503"));
-
     AnswerArchive(6, Content(ArchiveOf({}, {{"x", "1"}})));
-    alert->OnCancelBtnClick();
+    retry();
     EXPECT_TRUE(Settle());
-    EXPECT_TRUE(r->delivered);
+    EXPECT_EQ(r->calls, 1);
     EXPECT_EQ(r->status, S::SUCCESS);
     EXPECT_EQ(ArchiveRequests().size(), 2u);
-    EXPECT_EQ(analytics_->Names(), (std::vector<std::string>{"get_archives_start", "get_archives_end",
-                                                             "get_archives_fail", "get_archives_start",
-                                                             "get_archives_end"}));
-    Engine::Frame(0);
-
     EXPECT_FALSE(Application::QuitRequested());
-    AnswerDownload(500, "down");
-    auto again = Download();
-    AlertOK* second = AlertManager::Instance().Shown();
-    ASSERT_NE(second, nullptr);
-    second->OnOKBtnClick();
+    quit();
     EXPECT_TRUE(Application::QuitRequested());
-    EXPECT_FALSE(again->delivered);
 }
 
-// Without a place to show the alert (or with another alert up) the caller is not left
-// waiting: FAIL with the read-failure text.
-TEST_F(ArchiveDownload, AFailureThatCannotShowTheAlertStillDeliversAResult) {
-    server_.reset();  // nobody listens: connection refused
-    GameConfig::SetServerRoot("http://127.0.0.1:" + std::to_string(TestServer::ClosedPort()) + "/");
+// Without the player's save installed there is no player to compare a download with, so no
+// downloaded archive replaces anything.
+TEST_F(ArchiveDownload, WithoutAPlayerInstalledNoDownloadIsUsed) {
+    ArchiveHooks::SetPlayer({});
+    SetLocalVersion(3);
+    store().SetString("Language", "English");
+    const StringDictionary before = archive().gameDataDic();
+    AnswerArchive(4, Content(ArchiveOf({{"Language", "string"}}, {{"Language", "ChineseSimplified"}})));
     auto r = Download();
     EXPECT_EQ(r->calls, 1);
     EXPECT_EQ(r->status, S::FAIL);
     EXPECT_EQ(r->message, kReadFailed);
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "ARCHIVE RETRY ALERT COULD NOT BE SHOWN"));
-}
-
-TEST_F(ArchiveDownload, ATimedOutRequestCountsAsATransportFailure) {
-    PopupTemplates::EnsureRegistered();
-    GameObject::Create("Camera");
-    AnswerDownload(200, "late", true);
-    auto r = std::make_shared<Result>();
-    archive().getOnlineGameData(Into(r));
-    // The client's time-out is real time (5 s); the frames only wait for it.
-    ASSERT_TRUE(Settle(100000));
-    EXPECT_FALSE(r->delivered);
-    EXPECT_NE(AlertManager::Instance().Shown(), nullptr);
-    ASSERT_EQ(analytics_->events.size(), 3u);
-    EXPECT_EQ(analytics_->events[2].first, "get_archives_fail");
-    EXPECT_NE(JsonUtil::GetString(analytics_->events[2].second, "reason").find("time-out"), std::string::npos);
+    EXPECT_EQ(LocalVersion(), 3);
+    EXPECT_EQ(Preferences::GetString("Language"), "English");
+    EXPECT_EQ(archive().gameDataDic().ToJsonText(), before.ToJsonText());
+    EXPECT_FALSE(archive().isDownload());
 }
 
 TEST_F(ArchiveDownload, TheRegisteredCallbackGetsTheResultOnceAndNothingIsLoggedOfThePlayer) {
@@ -407,8 +371,8 @@ TEST_F(ArchiveDownload, TheRegisteredCallbackGetsTheResultOnceAndNothingIsLogged
     };
     const std::string marker = "PLAYER-NAME-IN-ARCHIVE";
     SaveLocalProfile(ProfileText(3, 1, R"(,"name":"local-)" + marker + "\""));
-    AnswerArchive(8, Content(ArchiveOf({{UserProfile::UserSelfKey, "string"}},
-                                       {{UserProfile::UserSelfKey, ProfileText(4, 0, R"(,"name":")" + marker + "\"")}})));
+    AnswerArchive(8, Content(ArchiveOf({{kProfileKey, "string"}},
+                                       {{kProfileKey, ProfileText(4, 0, R"(,"name":")" + marker + "\"")}})));
     archive().JudgeGetGameDataOnLine();
     EXPECT_TRUE(Settle());
     EXPECT_EQ(got, (std::vector<std::string>{"0 读取成功"}));

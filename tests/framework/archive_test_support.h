@@ -1,8 +1,12 @@
 #pragma once
 // The cloud archive against a publisher server on 127.0.0.1: the server answers the
-// archive's two requests with what the test sets and the game clock's time requests with
-// a time that moves on only as frames are run, so every time the archive reads comes from
-// the frame loop at a fixed frame time.
+// archive's two requests with what the test sets, and the game clock is the server's time,
+// which moves on only as frames are run, so every time the archive reads comes from the
+// frame loop at a fixed frame time. The layers above the archive are small stand-ins: a
+// player kept as the profile keeps it (under the profile's keys) and reports that track the
+// archive's events on the recording analytics service; no retry alert is installed. Tests
+// of the archive with the real upper layers (tests/reporting, tests/profile, tests/shell)
+// install those over them.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -10,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/time/GameClock.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "framework/net/OrsinaSDK_Base64.h"
+#include "framework/storage/ArchiveHooks.h"
 #include "framework/storage/OrsinaSDK_ConfigData.h"
 #include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
@@ -23,18 +29,18 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Json.h"
 #include "platform/device/Preferences.h"
-#include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "shell/popups/AlertManager.h"
-#include "shell/text/LanguageManager.h"
-#include "shell/popups/PopupTemplates.h"
-#include "shell/state/Quillmoor_LoadTime.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/framework/http_test_server.h"
 
 namespace qm::test {
+
+// The keys under which the player's save keeps its profile (UserProfile's keys).
+constexpr const char* kProfileKey = "Quillmoor_userSelfprofile";  // publisher storage and archive
+constexpr const char* kProfileCopyKey = "userprofile";            // the preference copy
+constexpr const char* kProfileBackupKey = "userprofile_backup";   // a repaired text kept aside
+constexpr const char* kProfileProgressKey = "QUILL_MOOR_SAVE";    // the progress value
 
 // Every analytics event as it was tracked: (name, properties).
 class RecordingAnalytics : public AnalyticsService {
@@ -80,20 +86,13 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        AlertManager::Reset();
-        LanguageManager::Reset();
-        Quillmoor_DataUpLoading::Reset();
-        UserProfile::Reset();
         analytics_ = std::make_shared<RecordingAnalytics>();
         Analytics::SetPrimary(analytics_);
+        InstallStandInLayers();
         OrsinaSDK_GlobalValue::SetGameName("Quillmoor");
         DeviceServices::InstallFrameHooks();
         server_ = std::make_unique<TestServer>([this](const LoopbackRequest& req, LoopbackResponse& res) {
             Canned answer;
-            if (req.path.find("/tool/time") != std::string::npos) {
-                res.body = R"({"msg":"ok","code":200,"data":)" + std::to_string(serverMs_.load()) + "}";
-                return;
-            }
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 answer = req.path.rfind("/mini/archives/updateArchives", 0) == 0 ? upload_ : download_;
@@ -114,7 +113,6 @@ protected:
         m->SetOpenid_uuid("uuid-PLAYER-IDENTITY");
         m->SetOpenID("openid-PLAYER-IDENTITY");
         m->SetIsGameData(true);
-        Quillmoor_LoadTime::Create();
         ASSERT_TRUE(Settle());
         AnswerUpload(200, R"({"msg":"ok","code":200,"data":null})");
     }
@@ -128,10 +126,30 @@ protected:
         server_.reset();
         DeviceServices::RemoveFrameHooks();
         Analytics::Reset();
-        AlertManager::Reset();
-        Quillmoor_DataUpLoading::Reset();
-        UserProfile::Reset();
+        ArchiveHooks::Reset();
+        GameClock::SetSource(nullptr);
         FrameworkTest::TearDown();
+    }
+
+    // The stand-ins of the layers above the archive (see the top of this file).
+    void InstallStandInLayers() {
+        ArchiveHooks::Player player;
+        player.profileKey = kProfileKey;
+        player.localProfileText = [] {
+            return OrsinaSDK_StorageMgr::GetInstance().GetString(kProfileKey, Preferences::GetString(kProfileCopyKey, ""),
+                                                                 false);
+        };
+        player.deviceOnlyKeys = {kProfileCopyKey, kProfileBackupKey, kProfileProgressKey};
+        ArchiveHooks::SetPlayer(std::move(player));
+        ArchiveHooks::Reports reports;
+        RecordingAnalytics* analytics = analytics_.get();
+        reports.event = [analytics](const Json& properties) {
+            analytics->Track(JsonUtil::GetString(properties, "eventName"), properties);
+        };
+        reports.eventWithoutProperties = [analytics](std::string_view name) { analytics->Track(name, Json::object()); };
+        ArchiveHooks::SetReports(std::move(reports));
+        ArchiveHooks::SetRetryAlert(nullptr);
+        GameClock::SetSource([this] { return LocalDateTime::FromInstant(serverMs_.load()); });
     }
 
     // ---- the server ----
@@ -186,8 +204,8 @@ protected:
     }
     // The local player as the profile's save leaves it.
     static void SaveLocalProfile(const std::string& text) {
-        OrsinaSDK_StorageMgr::GetInstance().SetString(UserProfile::UserSelfKey, text, false);
-        Preferences::SetString(UserProfile::UserKey, text);
+        OrsinaSDK_StorageMgr::GetInstance().SetString(kProfileKey, text, false);
+        Preferences::SetString(kProfileCopyKey, text);
     }
     static void SetLocalVersion(int v) { Preferences::SetInt(OrsinaSDK_OnFileMgr::kDataVersionKey, v); }
     static int LocalVersion() { return Preferences::GetInt(OrsinaSDK_OnFileMgr::kDataVersionKey, -1); }

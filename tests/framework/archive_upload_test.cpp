@@ -68,13 +68,13 @@ TEST_F(ArchiveUpload, ASuccessfulUploadSendsTheEncodedDictionaryAndMovesTheVersi
     auto sent = StringDictionary::FromJsonText(*OrsinaSDK_Base64::Decrypt(JsonUtil::GetString(*body, "archivesContent")));
     ASSERT_TRUE(sent);
     EXPECT_EQ(*sent->Find("QuillmoorOr_Online_DataVersion"), "7");
-    EXPECT_EQ(*sent->Find(UserProfile::UserSelfKey), profile);
+    EXPECT_EQ(*sent->Find(kProfileKey), profile);
     EXPECT_EQ(*sent->Find("Quillmoormusic"), "1");
     EXPECT_NE(sent->Find(OrsinaSDK_StorageMgr::kAllKeysKey), nullptr);
 
     EXPECT_EQ(LocalVersion(), 8);
     EXPECT_EQ(store().GetInt("Or_Online_DataVersion", -1, true), 7);
-    EXPECT_EQ(LastArchivesTime(), Quillmoor_LoadTime::Now().ToString());
+    EXPECT_EQ(LastArchivesTime(), GameClock::Now().ToString());
     EXPECT_TRUE(log_.Contains("BackupData.LocalVersion = 7 url = /archives/updateArchives"));
     ExpectNotLogged({"PLAYER-NAME-IN-PROFILE", "openid-PLAYER-IDENTITY", "uuid-PLAYER-IDENTITY",
                      JsonUtil::GetString(*body, "archivesContent")});
@@ -119,7 +119,7 @@ TEST_F(ArchiveUpload, TheThrottledUploadWaitsTheIntervalOfGameTime) {
     archive().SaveToOnLine();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Uploads(), 0);
-    EXPECT_EQ(LastArchivesTime(), Quillmoor_LoadTime::Now().ToString()) << "the first call seeds the time";
+    EXPECT_EQ(LastArchivesTime(), GameClock::Now().ToString()) << "the first call seeds the time";
 
     Run(59);
     log_.Clear();
@@ -132,7 +132,7 @@ TEST_F(ArchiveUpload, TheThrottledUploadWaitsTheIntervalOfGameTime) {
     archive().SaveToOnLine();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Uploads(), 1);
-    EXPECT_EQ(LastArchivesTime(), Quillmoor_LoadTime::Now().ToString()) << "moved on by the success";
+    EXPECT_EQ(LastArchivesTime(), GameClock::Now().ToString()) << "moved on by the success";
 
     // The interval is read at each call; a shorter one lets the next upload go sooner.
     manager().SetOnFileIntervalTime(10);
@@ -151,7 +151,7 @@ TEST_F(ArchiveUpload, AStoredTimeThatIsNoDateTimeStartsTheCountAgain) {
     archive().SaveToOnLine();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Uploads(), 0);
-    EXPECT_EQ(LastArchivesTime(), Quillmoor_LoadTime::Now().ToString());
+    EXPECT_EQ(LastArchivesTime(), GameClock::Now().ToString());
     EXPECT_TRUE(log_.Contains(LogLevel::Warning, "last_archives_time"));
 }
 

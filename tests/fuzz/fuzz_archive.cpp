@@ -17,6 +17,7 @@
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/device/Preferences.h"
+#include "profile/ProfileServiceHooks.h"
 #include "profile/UserProfile.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -63,6 +64,9 @@ void CheckContent(std::string_view coded) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The archive knows the profile's entry and its device-only keys as the game's does.
+    static const bool installed = (ProfileServiceHooks::Install(), true);
+    (void)installed;
     fuzz::Bytes in(data, size);
     const std::uint8_t mode = in.Byte();
     const std::string_view text = in.rest;

@@ -2,7 +2,7 @@
 // with the examples the format is defined by.
 #include <string>
 
-#include "profile/ProfileJsonReader.h"
+#include "framework/storage/ProfileJsonReader.h"
 #include "tests/profile/profile_test_support.h"
 
 namespace qm::test {

@@ -1,4 +1,4 @@
-#include "profile/ProfileJsonReader.h"
+#include "framework/storage/ProfileJsonReader.h"
 
 #include <cstdint>
 

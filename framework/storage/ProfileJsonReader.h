@@ -7,7 +7,9 @@
 
 namespace qm {
 
-// The node-tree reading the saved profile relies on: every value is kept as text (a string
+// The node-tree reading the saved profile relies on, both where the profile loads itself and
+// where the cloud archive compares a downloaded player with the local one (the archive sits
+// below the profile, so the reader lives here). Every value is kept as text (a string
 // its decoded text, a number or literal its own spelling, a nested array or object its JSON
 // text), and a member or element whose text is empty (or null) is dropped, so an empty value
 // reads exactly like a missing one. Blanks outside strings are skipped.

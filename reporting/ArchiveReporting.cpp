@@ -1,0 +1,21 @@
+#include "reporting/ArchiveReporting.h"
+
+#include <utility>
+
+#include "framework/storage/ArchiveHooks.h"
+#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/TAManager.h"
+
+namespace qm {
+
+void ArchiveReporting::Install() {
+    ArchiveHooks::Reports reports;
+    reports.event = [](const Json& properties) { TAManager::SendEvent(properties); };
+    reports.eventWithoutProperties = [](std::string_view eventName) { TAManager::SendEventWithoutProperties(eventName); };
+    reports.archivesDataError = [](Json data) {
+        Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForArchivesDataError(std::move(data));
+    };
+    ArchiveHooks::SetReports(std::move(reports));
+}
+
+}  // namespace qm
