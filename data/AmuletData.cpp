@@ -4,10 +4,9 @@
 
 #include "data/AmuletDB.h"
 #include "data/HeroDB.h"
+#include "data/PlayerRecord.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
-#include "profile/UserProfile.h"
-#include "shell/boot/GeneralManager.h"
 
 namespace qm {
 
@@ -18,7 +17,7 @@ int LevelsPerTier() { return std::max(1, Tuning::AmuletLevelCount); }
 void AmuletData::LoadStats(Enums::HeroClass heroClass) {
     Class = heroClass;
     Index = static_cast<int>(heroClass);
-    _levelRaw = UserProfile::GetAmuletRawLevel(heroClass);
+    _levelRaw = PlayerRecord::Get().GetAmuletRawLevel(heroClass);
     _tierIndex = _levelRaw / LevelsPerTier();
     HeroDB::UpdateStatsPerClass(heroClass);
 }
@@ -58,27 +57,21 @@ int AmuletData::UpgradeCost() const {
 bool AmuletData::IsReadyToUpgrade() const {
     if (IsMaxedOut()) return false;
     for (const auto& [gemstone, amount] : AmuletRequirements())
-        if (UserProfile::GetRecipeItem(gemstone) < amount) return false;
+        if (PlayerRecord::Get().GetRecipeItem(gemstone) < amount) return false;
     return true;
 }
 
 bool AmuletData::Upgrade() {
     const int price = IsLeveledOut() ? 0 : UpgradeCost();
-    if (IsMaxedOut() || !IsReadyToUpgrade() || UserProfile::DarkGold() < price) {
+    if (IsMaxedOut() || !IsReadyToUpgrade() || PlayerRecord::Get().DarkGold() < price) {
         Log::Warning("AmuletData.Upgrade: the amulet of class " + std::to_string(Enums::ToInt(Class)) +
                      " cannot be upgraded now");
         return false;
     }
     const std::map<Enums::LevelDrop, int> requirements = AmuletRequirements();
-    UserProfile::SaveScope once;
-    const int before = UserProfile::GetAmuletLv(Class);
-    GeneralManager::materialCostPotID = DataUpEnums::CostPotID::AmuletUpgrade;
-    GeneralManager::AmuletID = Enums::ToInt(Class);
-    GeneralManager::AmuletBeforeLv = before;
-    GeneralManager::AmuletAfterLv = before + 1;
-    UserProfile::ConsumeRecipeItems(requirements, false);
-    if (!IsLeveledOut()) UserProfile::SetDarkGold(UserProfile::DarkGold() - price);
-    UserProfile::UpgradeAmulet(Class);
+    // One save for the whole upgrade, the new stats included.
+    PlayerRecord::SaveScope once;
+    PlayerRecord::Get().UpgradeAmulet(Class, requirements, price, !IsLeveledOut());
     LoadStats(Class);
     return true;
 }

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "data/ConfigReader.h"
+#include "data/PlayerRecord.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
-#include "profile/UserProfile.h"
 
 namespace qm {
 
@@ -165,7 +165,7 @@ ArenaDB::Floors ArenaDB::GetCurrentArena() {
         Log::Warning("GetCurrentArena problemo");
         return {};
     }
-    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(UserProfile::ArenaProgress()),
+    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(PlayerRecord::Get().ArenaProgress()),
                                                  arenas.size() - 1);
     return arenas[at];
 }
@@ -177,14 +177,14 @@ std::shared_ptr<LevelData> ArenaDB::GetCurrentArenaLevel() {
         Log::Warning("GetCurrentArena problemo");
         return nullptr;
     }
-    const auto& floors = arenas[std::min<std::size_t>(static_cast<std::size_t>(UserProfile::ArenaProgress()),
+    const auto& floors = arenas[std::min<std::size_t>(static_cast<std::size_t>(PlayerRecord::Get().ArenaProgress()),
                                                       arenas.size() - 1)];
     if (floors.empty()) {
         Log::Warning("ARENA HAS NO FLOOR");
         return nullptr;
     }
     const std::size_t floor =
-        std::min<std::size_t>(static_cast<std::size_t>(UserProfile::ArenaLevelProgress()), floors.size() - 1);
+        std::min<std::size_t>(static_cast<std::size_t>(PlayerRecord::Get().ArenaLevelProgress()), floors.size() - 1);
     return floors[floor];
 }
 

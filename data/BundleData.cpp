@@ -1,10 +1,10 @@
 #include "data/BundleData.h"
 
+#include "data/BundleNames.h"
+#include "data/PlayerRecord.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "profile/UserProfile.h"
-#include "shop/UI_ShopPopup.h"
 
 namespace qm {
 
@@ -29,7 +29,7 @@ BundleData::BundleData(std::shared_ptr<::qm::HeroData> hd) : BundleType(Enums::B
     BundleIndex = HeroData->TierValue() - 1;
     const auto rows = IsDark ? Tuning::DarkFigBundlePackages() : Tuning::FigBundlePackages();
     const auto figCosts = IsDark ? Tuning::DarkBundleFigCosts() : Tuning::BundleFigCosts();
-    const auto& names = IsDark ? UI_ShopPopup::Dark_BundleNames() : UI_ShopPopup::BundleNames();
+    const auto& names = IsDark ? BundleNames::Dark() : BundleNames::Light();
     if (!InRows(BundleIndex, rows.size()) || !InRows(BundleIndex, figCosts.size()) ||
         !InRows(BundleIndex, names.size()) || rows[static_cast<std::size_t>(BundleIndex)].size() < 3) {
         // Only Common to Legendary heroes have a bundle row.
@@ -55,7 +55,7 @@ BundleData::BundleData(bool starterPack, bool isDark) : IsDark(isDark) {
         return;
     }
     BundleType = Enums::BundleTypes::Chest;
-    BundleIndex = isDark ? UserProfile::BundleChestIndexDark() : UserProfile::BundleChestIndex();
+    BundleIndex = isDark ? PlayerRecord::Get().BundleChestIndexDark() : PlayerRecord::Get().BundleChestIndex();
     BundleNameID = prefix + "shop_bundle_" + std::to_string(BundleIndex);
     const auto rows = isDark ? Tuning::DarkChestBundles() : Tuning::ChestBundles();
     if (!InRows(BundleIndex, rows.size()) || rows[static_cast<std::size_t>(BundleIndex)].size() < 3) {
@@ -69,7 +69,7 @@ BundleData::BundleData(bool starterPack, bool isDark) : IsDark(isDark) {
 }
 
 bool BundleData::SoldOut() const {
-    return IsDark ? UserProfile::BundlePurchased_Dark() : UserProfile::BundlePurchased();
+    return IsDark ? PlayerRecord::Get().BundlePurchased_Dark() : PlayerRecord::Get().BundlePurchased();
 }
 
 }  // namespace qm

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/flow/LevelManager.h"
-#include "battle/board/Tile.h"
 #include "data/ConfigReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -160,7 +158,7 @@ void HeroDB::Init() {
     }
 }
 
-void HeroDB::UpdateStats(const std::map<int, UserProfile::HeroProgress>& progress) {
+void HeroDB::UpdateStats(const std::map<int, HeroProgress>& progress) {
     for (const auto& h : T().heroes) {
         auto it = progress.find(h->Index);
         if (it != progress.end())
@@ -283,10 +281,6 @@ HeroDB::Heroes HeroDB::GetYellowBoBoLi(int ReStar) {
         if (h->TileType == Enums::TileType::Yellow && tier && h->Stars > ReStar + 1) out.push_back(h);
     }
     return out;
-}
-
-std::string HeroDB::GetTileIconPrefix(const Tile& tile, bool outlined) {
-    return GetTileIconPrefix(tile.TileType, tile.Multiplier(), outlined, LevelManager::IsTileUnlocked(tile.TileType));
 }
 
 std::string HeroDB::GetTileIconPrefix(Enums::TileType colour, int multiplier, bool outlined, bool colourInBattle) {

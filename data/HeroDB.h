@@ -6,7 +6,7 @@
 
 #include "data/Enums.h"
 #include "data/HeroData.h"
-#include "profile/UserProfile.h"
+#include "data/HeroProgress.h"
 
 namespace qm {
 
@@ -26,7 +26,7 @@ public:
     // Clears the heroes and reads the table.
     static void Init();
     // Brings every record to the player's progress (hero index -> progress).
-    static void UpdateStats(const std::map<int, UserProfile::HeroProgress>& progress);
+    static void UpdateStats(const std::map<int, HeroProgress>& progress);
     // Recomputes every hero with its additions (spirit levels or bonds changed).
     static void UpdateStatsForAddition();
     // The same for the heroes of one class (its amulet changed).
@@ -60,7 +60,9 @@ public:
     static int LockedDarkHeroesCount() { return GetHeroesLockedCount(true); }
     // Yellow Rare, Epic and Legendary heroes with more than ReStar + 1 stars.
     static Heroes GetYellowBoBoLi(int ReStar);
-    // Sprite name of a board tile's icon.
+    // Sprite name of a board tile's icon. It reads the battle's tile and the battle's colours,
+    // so the battle defines it (battle/board/Tile.cpp); the tables themselves use the overload
+    // below.
     static std::string GetTileIconPrefix(const Tile& tile, bool outlined);
     // The same from the tile's colour and multiplier and whether an unparalysed hero of
     // that colour is in the battle.

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "data/AmuletDB.h"
+#include "data/HeroBondState.h"
 #include "data/HeroDB.h"
+#include "data/PlayerRecord.h"
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/SpiritDB.h"
 #include "data/Tuning.h"
-#include "heroes/Quillmoor_FetterDB.h"
 #include "platform/core/Mathf.h"
-#include "profile/UserProfile.h"
 
 namespace qm {
 
@@ -78,7 +78,7 @@ void HeroData::LoadStats(const std::vector<int>& stats) {
 void HeroData::UpdateHeroStats(int stars, int level, bool addition) {
     const int s = std::max(stars, StarStart);
     const int oldStars = Stars;
-    if (UserProfile::IsDarkModeUnlocked()) {
+    if (PlayerRecord::Get().IsDarkModeUnlocked()) {
         if (!Amulet) Amulet = ClassAmulet(Class);
         if (Amulet) amuletBoost_ = AmuletBoost(Amulet, false);
     }
@@ -102,11 +102,11 @@ void HeroData::UpdateHeroStatsLater() {
     const bool spirits = Quillmoor_ControllerDB::Instance().JudgeLimit("Spriter") &&
                          Quillmoor_ActionLimitDB::GetInstance().JudgeLimit(
                              Enums::ToString(Enums::ScreenState::Spirite));
-    const bool bonds = Quillmoor_FetterDB::GetInstance().GetIsUnLockFetter();
+    const bool bonds = HeroBondState::Unlocked;
     SpiritDB::Property spirit;
     if (spirits) spirit = SpiritDB::GetProperty(0, false);
     FetterTotalProperty bond;
-    if (bonds) bond = Quillmoor_FetterDB::GetInstance().GetProperty();
+    if (bonds) bond = HeroBondState::Total;
 
     auto add = [](int base, int percent, int flat, int spiritGain) {
         const float factor = 1.0f + static_cast<float>(percent) / 100.0f;
@@ -145,7 +145,7 @@ float HeroData::amuletBoost() {
 }
 
 float HeroData::GetAmuletBoostMultiplier() {
-    if (!UserProfile::IsDarkModeUnlocked()) return 1.0f;
+    if (!PlayerRecord::Get().IsDarkModeUnlocked()) return 1.0f;
     if (!Amulet) Amulet = ClassAmulet(Class);
     return AmuletBoost(Amulet, true);
 }
@@ -170,7 +170,7 @@ int HeroData::Health() {
 }
 
 float HeroData::XpDmgBonus() {
-    const int product = Tuning::XpAttackBonus * (UserProfile::XPLevel() - 1);
+    const int product = Tuning::XpAttackBonus * (PlayerRecord::Get().XPLevel() - 1);
     return 1.0f + static_cast<float>(product) / 100.0f;
 }
 
@@ -218,20 +218,20 @@ int HeroData::GetCoinCostByLevel(int level) const {
 
 bool HeroData::IsWhisp() const { return IsDark && Index == kWhispIndex; }
 
-bool HeroData::IsReadyToUnlock() const { return IsLocked() && UserProfile::GetFigurines(Index) >= TokenCost(); }
+bool HeroData::IsReadyToUnlock() const { return IsLocked() && PlayerRecord::Get().GetFigurines(Index) >= TokenCost(); }
 
 bool HeroData::IsReadyToLevelUp() const {
-    return IsUnlocked() && Level < LevelMax() && UserProfile::GetTokens(Index) >= TokenCost();
+    return IsUnlocked() && Level < LevelMax() && PlayerRecord::Get().GetTokens(Index) >= TokenCost();
 }
 
 bool HeroData::IsReadyToEvolve() const {
     if (!IsUnlocked() || Stars == StarMax || Level < LevelMax()) return false;
     for (const auto& [evo, amount] : EvoRequirements)
-        if (UserProfile::GetEvo(evo) < amount) return false;
+        if (PlayerRecord::Get().GetEvo(evo) < amount) return false;
     return true;
 }
 
-bool HeroData::IsSellingTokens() const { return IsMaxedOut() && UserProfile::GetTokens(Index) > 0; }
+bool HeroData::IsSellingTokens() const { return IsMaxedOut() && PlayerRecord::Get().GetTokens(Index) > 0; }
 
 bool HeroData::IsSatisfyFigureOpen() const {
     if (Tier == Enums::HeroTier::Legendary) return HeroDB::GetHeroNum(Enums::HeroTier::Epic) > 1;
@@ -244,14 +244,14 @@ float HeroData::OrderByValue() {
     const float x = static_cast<float>(PowerAmu()) / 10000.0f;
     if (IsReadyToUnlock()) return x + 900.0f;
     if (IsReadyToEvolve()) return x + 700.0f;
-    if (IsLocked()) return 3.0f * static_cast<float>(UserProfile::GetFigurines(Index)) - x;
+    if (IsLocked()) return 3.0f * static_cast<float>(PlayerRecord::Get().GetFigurines(Index)) - x;
     return x + 500.0f;
 }
 
 float HeroData::OrderByRuneValue() {
     UpdateHeroStats();
     const float x = static_cast<float>(PowerAmu()) / 10000.0f;
-    const auto deck = UserProfile::Deck();
+    const auto deck = PlayerRecord::Get().Deck();
     if (std::find(deck.begin(), deck.end(), Index) != deck.end()) return x + 1000.0f;
     if (IsLocked()) return -x;
     return x + 500.0f;

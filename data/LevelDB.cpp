@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/flow/LevelManager.h"
 #include "data/ArenaDB.h"
 #include "data/ConfigReader.h"
+#include "data/GameSession.h"
+#include "data/PlayerRecord.h"
+#include "data/StallSelection.h"
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
-#include "lobby/UI_ItemPopup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "profile/UserProfile.h"
-#include "shell/state/StateManager.h"
-#include "stalls/StoreManager.h"
 
 namespace qm {
 
@@ -219,6 +217,11 @@ std::shared_ptr<LevelData> SubLevelIn(const LevelDB::Book& book, ST stage, int l
     return (*levels)[static_cast<std::size_t>(level)];
 }
 
+// The boss kind of the battle's current chapter (LevelManager::GetBossType outside the arena).
+ET CurrentBossKind() {
+    return static_cast<ET>(Enums::ToInt(GameSession::CurrentStage) * 15 + GameSession::Chapter * 3);
+}
+
 bool HasDrop(const LevelData& level, Enums::LevelDrop drop) {
     auto d = std::get_if<Enums::LevelDrop>(&level.Drop);
     return d && *d == drop;
@@ -227,20 +230,20 @@ bool HasDrop(const LevelData& level, Enums::LevelDrop drop) {
 }  // namespace
 
 void LevelDB::Init() {
-    const std::string folder = UserProfile::getDataPathValueStorge();
+    const std::string folder = PlayerRecord::Get().getDataPathValueStorge();
     LoadBook(folder + LightPath, BookKind::Light, B().light);
     LoadBook(DarkPath, BookKind::Dark, B().dark);
     LoadBook(folder + NormalPath, BookKind::Normal, B().normal);
 }
 
 const LevelDB::Book& LevelDB::ActiveBook() {
-    if (StateManager::DarkMode()) return B().dark;
-    if (Quillmoor_UserDataMgr::GetInstance().LevelModeIndex() == Enums::LevelMode::Normal) return B().normal;
+    if (GameSession::DarkMode) return B().dark;
+    if (PlayerRecord::Get().LevelModeIndex() == Enums::LevelMode::Normal) return B().normal;
     return B().light;
 }
 
 const LevelDB::Book& LevelDB::GetStages(Enums::LevelMode mode) {
-    if (StateManager::DarkMode()) return B().dark;
+    if (GameSession::DarkMode) return B().dark;
     return mode == Enums::LevelMode::Normal ? B().normal : B().light;
 }
 
@@ -253,11 +256,11 @@ std::shared_ptr<LevelData> LevelDB::GetSubLevel(Enums::StageType stage, int leve
 }
 
 std::shared_ptr<LevelData> LevelDB::GetCurrentSubLevel() {
-    return GetSubLevel(LevelManager::CurrentStage, LevelManager::CurrentLevelIndex);
+    return GetSubLevel(GameSession::CurrentStage, GameSession::CurrentLevelIndex);
 }
 
 std::shared_ptr<LevelData> LevelDB::GetNextSubLevel() {
-    return GetSubLevel(LevelManager::CurrentStage, LevelManager::CurrentLevelIndex + 1);
+    return GetSubLevel(GameSession::CurrentStage, GameSession::CurrentLevelIndex + 1);
 }
 
 std::optional<LevelDB::Levels> LevelDB::GetStage(Enums::StageType stage) {
@@ -317,7 +320,7 @@ int LevelDB::GetLastBossIndex(Enums::StageType stage) {
 
 float LevelDB::GetStageCompletion(Enums::StageType stage) {
     const auto* levels = FindStage(ActiveBook(), stage);
-    auto records = UserProfile::GetLevelProgress(stage, false);
+    auto records = PlayerRecord::Get().GetLevelProgress(stage, false);
     if (!levels || levels->empty() || records.empty()) return 0.0f;
     int stars = 0;
     for (const auto& r : records) stars += r.Stars;
@@ -346,8 +349,8 @@ std::map<Enums::EnemyType, int> LevelDB::GetEnemyList(Enums::StageType stage, in
     for (std::size_t w = 0; w < waves; ++w) {
         if (data.IsBoss() && w + 1 == waves) {
             // The boss wave yields only the boss's ingredients, under the reference kind.
-            const ET reference = UI_ItemPopup::Instance() ? StoreManager::SelectedStore().Type
-                                                          : LevelManager::GetBossType(false);
+            const ET reference = ItemPopupShown && ItemPopupShown() ? StallSelection::Current().Type
+                                                                    : CurrentBossKind();
             const int ref = Enums::ToInt(reference);
             if (Enums::ToInt(data.BossType) == ref / 3 + kFirstKindBoss) out[reference] += BossIngredientAmount();
             continue;
@@ -369,10 +372,10 @@ std::map<Enums::StageType, std::vector<LevelDB::NodeData>> LevelDB::GetNodesByBu
         return out;
     }
     const auto* levels = FindStage(ActiveBook(), stage);
-    auto records = UserProfile::GetLevelProgress(stage, true);
+    auto records = PlayerRecord::Get().GetLevelProgress(stage, true);
     const int recorded = static_cast<int>(records.size());
-    const int progress = UserProfile::GetChapterProgress(stage, Enums::ModeType::Current);
-    const ET wanted = StoreManager::SelectedStore().Type;
+    const int progress = PlayerRecord::Get().GetChapterProgress(stage, Enums::ModeType::Current);
+    const ET wanted = StallSelection::Current().Type;
     int running = chapter;
     std::vector<NodeData> nodes;
     const int count = levels ? static_cast<int>(levels->size()) : 0;
@@ -392,7 +395,7 @@ std::map<Enums::StageType, std::vector<LevelDB::NodeData>> LevelDB::GetNodesByBu
         } else if (i < recorded) {
             node.StarProgress = records[static_cast<std::size_t>(i)].Stars;
         } else if (i == recorded) {
-            node.StarProgress = (StateManager::DarkMode() && i == 0) ? 0 : -1;
+            node.StarProgress = (GameSession::DarkMode && i == 0) ? 0 : -1;
         } else {
             node.StarProgress = 0;
         }
@@ -410,9 +413,9 @@ std::map<Enums::StageType, std::vector<LevelDB::NodeData>> LevelDB::GetNodesByDr
                                                                                    Enums::LevelMode mode) {
     std::map<ST, std::vector<NodeData>> out;
     for (const auto& [stage, levels] : GetStages(mode)) {
-        auto records = UserProfile::GetLevelProgress(stage, mode, true);
+        auto records = PlayerRecord::Get().GetLevelProgress(stage, mode, true);
         const int recorded = static_cast<int>(records.size());
-        const int progress = UserProfile::GetChapterProgress(stage, mode);
+        const int progress = PlayerRecord::Get().GetChapterProgress(stage, mode);
         const std::vector<int> req = RestLevelRequirements(stage);
         int running = 0;
         std::vector<NodeData> nodes;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,7 +9,7 @@
 
 #include "data/Enums.h"
 #include "data/LevelData.h"
-#include "lobby/UI_StarNode.h"
+#include "data/StarNodeData.h"
 
 namespace qm {
 
@@ -19,7 +20,7 @@ class LevelDB {
 public:
     using Levels = std::vector<std::shared_ptr<LevelData>>;
     using Book = std::map<Enums::StageType, Levels>;
-    using NodeData = UI_StarNode::NodeData;
+    using NodeData = StarNodeData;
 
     // Relative to the A/B data folder ("data_A/datacsv/LevelDB" ...).
     static constexpr const char* LightPath = "/datacsv/LevelDB";
@@ -62,8 +63,14 @@ public:
                                                                             Enums::LevelMode mode);
     // Map nodes of the levels where the selected stall's enemy can be captured.
     static std::map<Enums::StageType, std::vector<NodeData>> GetNodesByBubbleIngredient(Enums::EnemyType enemy);
-    // Bubbles a level of the active book yields per base enemy kind.
+    // Bubbles a level of the active book yields per base enemy kind. The boss wave counts
+    // under the selected stall's kind while the item popup is shown, else under the boss kind
+    // of the battle's current chapter.
     static std::map<Enums::EnemyType, int> GetEnemyList(Enums::StageType stage, int level);
+
+    // Whether the lobby's item popup is shown; the lobby installs it (UI_ItemPopup::Awake).
+    // Unset, no popup is shown.
+    static inline std::function<bool()> ItemPopupShown;
 
     // The three books as loaded (tests and tools).
     static const Book& LightBook();

@@ -5,12 +5,9 @@
 
 #include "data/ConfigReader.h"
 #include "data/Enums.h"
-#include "offers/catalogue/Quillmoor_DailyTimePayDB.h"
-#include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
-#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
-#include "offers/catalogue/Quillmoor_StagePayDB.h"
+#include "data/PaidOfferStates.h"
+#include "data/PlayerRecord.h"
 #include "platform/core/Log.h"
-#include "profile/UserProfile.h"
 
 namespace qm {
 
@@ -103,10 +100,10 @@ bool Quillmoor_ActionLimitDB::ConditionData(const Row& condData) const {
         Log::Info("have not ActionLimit");
         return false;
     }
-    if (minLevel >= 1 && UserProfile::GetMaxLevelIndex(false) < minLevel) return false;
+    if (minLevel >= 1 && PlayerRecord::Get().GetMaxLevelIndex(false) < minLevel) return false;
     if (linked >= 1 && !LimitAction(linked)) return false;
-    if (stars >= 1 && UserProfile::GetTotalStars_Light() < stars) return false;
-    if (xpLevel >= 1 && UserProfile::XPLevel() < xpLevel) return false;
+    if (stars >= 1 && PlayerRecord::Get().GetTotalStars_Light() < stars) return false;
+    if (xpLevel >= 1 && PlayerRecord::Get().XPLevel() < xpLevel) return false;
     return true;
 }
 
@@ -121,12 +118,12 @@ bool Quillmoor_ActionLimitDB::ConditionDataForAllLevelLimit(const Row& condData)
         Log::Info("have not ActionLimit");
         return false;
     }
-    int reached = UserProfile::GetMaxLevelIndex(false);
+    int reached = PlayerRecord::Get().GetMaxLevelIndex(false);
     if (minLevel >= 1 && reached < minLevel) return false;
     if (maxLevel >= 1 && reached > maxLevel) return false;
     if (linked >= 1 && !LimitAction(linked)) return false;
-    if (stars >= 1 && UserProfile::GetTotalStars() <= stars) return false;
-    if (xpLevel >= 1 && UserProfile::XPLevel() <= xpLevel) return false;
+    if (stars >= 1 && PlayerRecord::Get().GetTotalStars() <= stars) return false;
+    if (xpLevel >= 1 && PlayerRecord::Get().XPLevel() <= xpLevel) return false;
     return true;
 }
 
@@ -154,13 +151,13 @@ bool Quillmoor_ActionLimitDB::LimitAction(int limitActionID) const {
     }
     switch (type) {
         case Enums::MatchDBGiftType::DailyTimePay:
-            return Quillmoor_DailyTimePayDB::GetDailyTimePayLocal() == 2;
+            return PaidOfferStates::DailyTimePay() == 2;
         case Enums::MatchDBGiftType::MonthCardPay:
-            return Quillmoor_MonthCardPayDB::getMonthCardPayState();
+            return PaidOfferStates::MonthCardActive();
         case Enums::MatchDBGiftType::StagePay:
-            return actionIndex < 0 || Quillmoor_StagePayDB::GetSimpleStateStagePay(actionIndex) == 2;
+            return actionIndex < 0 || PaidOfferStates::StagePay(actionIndex) == 2;
         case Enums::MatchDBGiftType::GiftTimePay:
-            return Quillmoor_GiftTimePayDB::GetSimpleStateGiftTimePay(1) == 2;
+            return PaidOfferStates::GiftTimePay(1) == 2;
         default:
             return true;
     }

@@ -7,13 +7,13 @@
 #include <ctime>
 #include <limits>
 
+#include "data/PlayerRecord.h"
 #include "platform/core/Log.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "framework/time/GameClock.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "platform/core/Random.h"
-#include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
-#include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 
@@ -52,7 +52,7 @@ void Quillmoor_ControllerDB::ResetForTests() {
     db._dataList.clear();
 }
 
-std::int64_t Quillmoor_ControllerDB::NowMilliseconds() { return Quillmoor_LoadTime::Now().ToInstant(); }
+std::int64_t Quillmoor_ControllerDB::NowMilliseconds() { return GameClock::Now().ToInstant(); }
 
 std::string Quillmoor_ControllerDB::FormatLocal(std::int64_t milliseconds) {
     std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000);
@@ -101,7 +101,7 @@ std::optional<std::int64_t> Quillmoor_ControllerDB::ParseLocal(const std::string
 
 void Quillmoor_ControllerDB::Init() {
     CreateABTest();
-    _dataPath = UserProfile::getDataPathValueStorge() + "/datacsv/ContorllerLimit";
+    _dataPath = PlayerRecord::Get().getDataPathValueStorge() + "/datacsv/ContorllerLimit";
     std::string text = ConfigReader::Instance().ReadJsonByResources(_dataPath);
     if (text.empty()) {
         Log::Error(std::string(kTable) + ": table " + _dataPath + " is missing or empty; every switch is on");
@@ -133,9 +133,9 @@ void Quillmoor_ControllerDB::CreateABTest() {
                    "\" does not read as a date; the data folder stays as stored");
         return;
     }
-    if (!UserProfile::getDataPathStorge().empty()) return;
+    if (!PlayerRecord::Get().getDataPathStorge().empty()) return;
 
-    UserProfile::setDataPathStorge(FormatLocal(firstLaunch));
+    PlayerRecord::Get().setDataPathStorge(FormatLocal(firstLaunch));
     if (*validFrom > firstLaunch) return;
 
     // Weights below 0 count as 0; the sum is taken wide so that large weights cannot wrap.
@@ -158,7 +158,7 @@ void Quillmoor_ControllerDB::CreateABTest() {
         if (total == 1) {
             Log::Warning(std::string(kTable) + ": A/B weights sum to 1; no draw, the only weighted folder data_" +
                          *weighted + " is taken");
-            UserProfile::setDataPathValueStorge("data_" + *weighted);
+            PlayerRecord::Get().setDataPathValueStorge("data_" + *weighted);
         } else {
             Log::Warning(std::string(kTable) + ": A/B weights sum to " + std::to_string(total) +
                          "; no draw, the data folder stays as stored");
@@ -179,12 +179,12 @@ void Quillmoor_ControllerDB::CreateABTest() {
             break;
         }
     }
-    UserProfile::setDataPathValueStorge("data_" + chosen);
+    PlayerRecord::Get().setDataPathValueStorge("data_" + chosen);
 }
 
 void Quillmoor_ControllerDB::ClearABTest() {
-    UserProfile::setDataPathStorge("");
-    UserProfile::setDataPathValueStorge("data_A");
+    PlayerRecord::Get().setDataPathStorge("");
+    PlayerRecord::Get().setDataPathValueStorge("data_A");
     // The device's stamp, as the publisher layer records a first launch.
     OrsinaSDK_StorageMgr::GetInstance().SetString(FirstTimeKey, std::to_string(OrsinaSDK_TimeTool::GetTimeStamp(false)),
                                                   true);

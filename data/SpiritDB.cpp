@@ -5,9 +5,9 @@
 
 #include "data/Enums.h"
 #include "data/Quillmoor_ActionLimitDB.h"
+#include "data/PlayerRecord.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "platform/core/Log.h"
-#include "profile/UserProfile.h"
 
 namespace qm {
 
@@ -67,7 +67,7 @@ void SpiritDB::ResetForTests() {
     IsFirstBreak = false;
 }
 
-int SpiritDB::Level() { return std::max(1, UserProfile::SpriterLevel()); }
+int SpiritDB::Level() { return std::max(1, PlayerRecord::Get().SpriterLevel()); }
 
 void SpiritDB::Init() {
     if (!S().spiritDatas.empty()) return;
@@ -130,7 +130,7 @@ int SpiritDB::GetLevelForToNextBreak() {
 
 int SpiritDB::GetRainCostCount() {
     Init();
-    int rain = UserProfile::GetSpriterRains(kSpiritRain);
+    int rain = PlayerRecord::Get().GetSpriterRains(kSpiritRain);
     const int first = Level() - 1;
     const int n = GetLevelForToNextBreak();
     int count = 0;

@@ -6,16 +6,15 @@
 #include <sstream>
 #include <variant>
 
-#include "arena/UI_ArenaPopup.h"
-#include "battle/board/GameManager.h"
+#include "data/CurrentArenaFloor.h"
+#include "data/GameSession.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
+#include "data/PlayerRecord.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/device/RemoteSettings.h"
-#include "profile/UserProfile.h"
-#include "shell/state/StateManager.h"
 
 namespace qm {
 namespace {
@@ -155,7 +154,7 @@ void DaysToSeconds(std::string_view name, int& days, int before, int& seconds) {
 }
 
 int ArenaValue(const Tuning::IntArray& base, const Tuning::IntArray& incremental, int b) {
-    return At(base, b) + UserProfile::ArenaProgress() * At(incremental, b);
+    return At(base, b) + PlayerRecord::Get().ArenaProgress() * At(incremental, b);
 }
 
 }  // namespace
@@ -241,7 +240,7 @@ int Tuning::GetHeartTurnMax(int heartsOnBoard) { return heartsOnBoard < 4 ? 2 : 
 int Tuning::GetBadLuckModifier() {
     if (badLuckModifiers.empty()) return 0;
     const int last = static_cast<int>(badLuckModifiers.size()) - 1;
-    return badLuckModifiers[static_cast<std::size_t>(Mathf::Clamp(GameManager::MatchCount - 1, 0, last))];
+    return badLuckModifiers[static_cast<std::size_t>(Mathf::Clamp(GameSession::MatchCount - 1, 0, last))];
 }
 
 int Tuning::GetFXParticleAmount(Enums::ItemType type, int amount) {
@@ -411,7 +410,7 @@ Tuning::IntTable Tuning::DarkChestBundles() {
             {DarkChestBundleEnergy_3, DarkChestBundleGold_3, DarkChestBundleGems_3, DarkChestBundlePrice_3}};
 }
 
-int Tuning::GetRefreshLootCost() { return RefreshLootCost * (1 + UserProfile::GetLootRefreshCounter()); }
+int Tuning::GetRefreshLootCost() { return RefreshLootCost * (1 + PlayerRecord::Get().GetLootRefreshCounter()); }
 
 int Tuning::GetEnergyMarketRolls(int lockedHeroes) {
     if (lockedHeroes < 5) return 3;
@@ -422,7 +421,7 @@ int Tuning::GetEnergyMarketRolls(int lockedHeroes) {
 
 int Tuning::GetEnergyMarketRolls() { return GetEnergyMarketRolls(HeroDB::LockedHeroesCount()); }
 
-bool Tuning::IsMarketUnlocked() { return UserProfile::XPLevel() >= MarketUnlockLevel; }
+bool Tuning::IsMarketUnlocked() { return PlayerRecord::Get().XPLevel() >= MarketUnlockLevel; }
 
 // ---------------------------------------------------------------------------------------
 // Chests
@@ -447,7 +446,7 @@ Tuning::IntArray Tuning::GemChestRewardsTokens_Dark() {
 }
 
 int Tuning::ShopGoldChestLevelUpRequirement() {
-    return ShopGoldChestLevelUpRequirementBase + ShopGoldChestLevelUpIncremental * UserProfile::ChestLevel();
+    return ShopGoldChestLevelUpRequirementBase + ShopGoldChestLevelUpIncremental * PlayerRecord::Get().ChestLevel();
 }
 
 void Tuning::InitChestProbabilityData() {
@@ -568,8 +567,8 @@ int Tuning::GetRewardDistributionMax(Enums::ItemType type, int total) {
     }
 }
 
-float Tuning::GetGiftEnergyChance() { return StateManager::DarkMode() ? 0.0f : GiftEnergyChance; }
-float Tuning::GetGiftGemChance() { return StateManager::DarkMode() ? 0.0f : GiftGemChance; }
+float Tuning::GetGiftEnergyChance() { return GameSession::DarkMode ? 0.0f : GiftEnergyChance; }
+float Tuning::GetGiftGemChance() { return GameSession::DarkMode ? 0.0f : GiftGemChance; }
 
 Tuning::FloatArray Tuning::StoreEarningsAddOn() {
     return {StoreEarningsAddOn_0, StoreEarningsAddOn_1, StoreEarningsAddOn_2,
@@ -589,7 +588,7 @@ int Tuning::GetStoreXpLevelRequired(int starLevel, int levelIndex) {
 }
 
 bool Tuning::CurrentFloorIsBoss() {
-    auto floor = UI_ArenaPopup::CurrentFloorData();
+    auto floor = CurrentArenaFloor::Get();
     return floor && floor->IsBoss();
 }
 

@@ -9,6 +9,6 @@ Quillmoor_FetterDB& Quillmoor_FetterDB::GetInstance() {
 
 void Quillmoor_FetterDB::Init() {}
 
-void Quillmoor_FetterDB::Reset() { GetInstance() = Quillmoor_FetterDB{}; }
+void Quillmoor_FetterDB::Reset() { HeroBondState::Reset(); }
 
 }  // namespace qm

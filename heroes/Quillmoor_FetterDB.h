@@ -1,16 +1,7 @@
 #pragma once
+#include "data/HeroBondState.h"
 
 namespace qm {
-
-// The summed bonuses of all activated hero bonds (percent fields in whole percent).
-struct FetterTotalProperty {
-    int atkByInt = 0;
-    int atkByPercent = 0;
-    int hpByInt = 0;
-    int hpByPercent = 0;
-    int recoveryByInt = 0;
-    int recoveryByPercent = 0;
-};
 
 // The hero-bond table. Until the bond table is built this holds only whether the
 // feature is open and the summed bonus, both settable; nothing is activated by default.
@@ -19,18 +10,15 @@ public:
     static Quillmoor_FetterDB& GetInstance();
 
     void Init();
-    bool GetIsUnLockFetter() const { return unlocked_; }
-    FetterTotalProperty GetProperty() const { return total_; }
+    // The state lives in HeroBondState, below the hero records that read it.
+    bool GetIsUnLockFetter() const { return HeroBondState::Unlocked; }
+    FetterTotalProperty GetProperty() const { return HeroBondState::Total; }
 
-    void SetIsUnLockFetter(bool open) { unlocked_ = open; }
-    void SetProperty(const FetterTotalProperty& total) { total_ = total; }
+    void SetIsUnLockFetter(bool open) { HeroBondState::Unlocked = open; }
+    void SetProperty(const FetterTotalProperty& total) { HeroBondState::Total = total; }
 
     // Back to a fresh run (tests).
     static void Reset();
-
-private:
-    bool unlocked_ = false;
-    FetterTotalProperty total_;
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "lobby/UI_ItemPopup.h"
 
+#include "data/LevelDB.h"
+
 namespace qm {
 
 namespace {
@@ -25,7 +27,11 @@ Enums::Evos UI_ItemPopup::SelectedEvo() { return S().selectedEvo; }
 
 void UI_ItemPopup::Reset() { S() = ItemPopupState{}; }
 
-void UI_ItemPopup::Awake() { S().current = GetHandle<UI_ItemPopup>(); }
+void UI_ItemPopup::Awake() {
+    S().current = GetHandle<UI_ItemPopup>();
+    // The level table asks whether the popup is shown (the bubbles of a boss wave).
+    LevelDB::ItemPopupShown = [] { return static_cast<bool>(Instance()); };
+}
 
 void UI_ItemPopup::OnDestroy() {
     if (S().current.Get() == this) S().current = Handle<UI_ItemPopup>();

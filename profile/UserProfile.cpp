@@ -8,6 +8,7 @@
 #include "lobby/UI_ZonePopup.h"
 #include "offers/catalogue/Quillmoor_StoreGridWidget.h"
 #include "platform/core/Log.h"
+#include "profile/PlayerRecordHooks.h"
 #include "profile/ProfileState.h"
 #include "reporting/TAManager.h"
 #include "shell/state/Quillmoor_LoadTime.h"
@@ -40,6 +41,10 @@ UserProfile::Book& BookOf(Enums::ModeType book) {
 }
 
 namespace {
+
+// The tables read the player's record through PlayerRecord: the profile is that record from
+// the start of every program that holds it.
+[[maybe_unused]] const bool kPlayerRecordInstalled = (PlayerRecordHooks::Install(), true);
 
 ProfileState& S() { return Profile(); }
 

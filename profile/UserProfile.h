@@ -11,6 +11,7 @@
 #include "arena/UI_ArenaShopItem.h"
 #include "data/BundleData.h"
 #include "data/Enums.h"
+#include "data/HeroProgress.h"
 #include "data/MarketItemData.h"
 #include "framework/time/LocalDateTime.h"
 #include "profile/ProfileMap.h"
@@ -52,15 +53,8 @@ public:
         bool IsQuickLoot() const { return Stars == 3; }
         bool operator==(const LevelProgress&) const = default;
     };
-    // One owned hero.
-    struct HeroProgress {
-        int Stars = 0;
-        int Level = 1;
-
-        HeroProgress() = default;
-        HeroProgress(int stars, int level) : Stars(stars), Level(level) {}
-        bool operator==(const HeroProgress&) const = default;
-    };
+    // One owned hero (the hero table is brought up to these, so the type lives with it).
+    using HeroProgress = qm::HeroProgress;
     // A level book: the records of each open stage, in level order.
     using Book = std::map<Enums::StageType, std::vector<LevelProgress>>;
     using Market = std::array<std::optional<MarketItemData>, 3>;

@@ -13,15 +13,12 @@ const std::array<Enums::EnemyType, 30>& StoreManager::StoreTypes() {
     return types;
 }
 
-StoreManager::SelectedStall& StoreManager::SelectedStore() {
-    static SelectedStall selected;
-    return selected;
-}
+StoreManager::SelectedStall& StoreManager::SelectedStore() { return StallSelection::Current(); }
 
 void StoreManager::Clear() { StandInCalls::Record("StoreManager.Clear"); }
 
 void StoreManager::ShowEvoFeedback(Enums::Evos, bool) { StandInCalls::Record("StoreManager.ShowEvoFeedback"); }
 
-void StoreManager::Reset() { SelectedStore() = SelectedStall{}; }
+void StoreManager::Reset() { StallSelection::Reset(); }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "data/Enums.h"
+#include "data/StallSelection.h"
 
 namespace qm {
 
@@ -12,10 +13,8 @@ public:
     // Blob (0) to Raptor (87).
     static const std::array<Enums::EnemyType, 30>& StoreTypes();
 
-    // The selected stall's data: its base enemy type.
-    struct SelectedStall {
-        Enums::EnemyType Type = Enums::EnemyType::Blob;
-    };
+    // The selected stall's data: its base enemy type (kept below the level table that reads it).
+    using SelectedStall = StallSelection;
     static SelectedStall& SelectedStore();
 
     // Whether the lobby's stall manager exists. The village is not built yet, so no scene

@@ -443,4 +443,10 @@ void Tile::PlayUnlockFXs() {
     SetAlpha(SpecialtySprite, 0);
 }
 
+// The hero table's name for a board tile's icon: it reads the tile and the battle's colours,
+// which the table cannot see, so the battle defines it beside the tile.
+std::string HeroDB::GetTileIconPrefix(const Tile& tile, bool outlined) {
+    return GetTileIconPrefix(tile.TileType, tile.Multiplier(), outlined, LevelManager::IsTileUnlocked(tile.TileType));
+}
+
 }  // namespace qm

@@ -1,20 +1,14 @@
 #include "offers/catalogue/Quillmoor_DailyTimePayDB.h"
 
-#include <optional>
+#include "data/PaidOfferStates.h"
 
 namespace qm {
 
-namespace {
-std::optional<int> g_state;
-}
+// The state is kept below the feature limits that read it.
+int Quillmoor_DailyTimePayDB::GetDailyTimePayLocal() { return PaidOfferStates::DailyTimePay(); }
 
-int Quillmoor_DailyTimePayDB::GetDailyTimePayLocal() {
-    if (!g_state) g_state = 0;
-    return *g_state;
-}
+void Quillmoor_DailyTimePayDB::SetDailyTimePayLocal(int state) { PaidOfferStates::SetDailyTimePay(state); }
 
-void Quillmoor_DailyTimePayDB::SetDailyTimePayLocal(int state) { g_state = state; }
-
-void Quillmoor_DailyTimePayDB::ResetForTests() { g_state.reset(); }
+void Quillmoor_DailyTimePayDB::ResetForTests() { PaidOfferStates::ResetDailyTimePay(); }
 
 }  // namespace qm

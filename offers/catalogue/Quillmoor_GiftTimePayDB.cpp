@@ -1,23 +1,16 @@
 #include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
 
-#include <map>
+#include "data/PaidOfferStates.h"
 
 namespace qm {
 
-namespace {
-std::map<int, int>& states() {
-    static std::map<int, int> s;
-    return s;
-}
-}  // namespace
+// The states are kept below the feature limits that read them.
+int Quillmoor_GiftTimePayDB::GetSimpleStateGiftTimePay(int index) { return PaidOfferStates::GiftTimePay(index); }
 
-int Quillmoor_GiftTimePayDB::GetSimpleStateGiftTimePay(int index) {
-    auto it = states().find(index);
-    return it == states().end() ? -1 : it->second;
+void Quillmoor_GiftTimePayDB::SetSimpleStateGiftTimePay(int index, int state) {
+    PaidOfferStates::SetGiftTimePay(index, state);
 }
 
-void Quillmoor_GiftTimePayDB::SetSimpleStateGiftTimePay(int index, int state) { states()[index] = state; }
-
-void Quillmoor_GiftTimePayDB::ResetForTests() { states().clear(); }
+void Quillmoor_GiftTimePayDB::ResetForTests() { PaidOfferStates::ResetGiftTimePay(); }
 
 }  // namespace qm

@@ -1,13 +1,12 @@
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
 
+#include "data/PaidOfferStates.h"
+
 namespace qm {
 
-namespace {
-bool g_active = false;
-}
-
-bool Quillmoor_MonthCardPayDB::getMonthCardPayState() { return g_active; }
-void Quillmoor_MonthCardPayDB::setMonthCardPayState(bool active) { g_active = active; }
-void Quillmoor_MonthCardPayDB::ResetForTests() { g_active = false; }
+// The flag is kept below the feature limits that read it.
+bool Quillmoor_MonthCardPayDB::getMonthCardPayState() { return PaidOfferStates::MonthCardActive(); }
+void Quillmoor_MonthCardPayDB::setMonthCardPayState(bool active) { PaidOfferStates::SetMonthCardActive(active); }
+void Quillmoor_MonthCardPayDB::ResetForTests() { PaidOfferStates::SetMonthCardActive(false); }
 
 }  // namespace qm

@@ -1,23 +1,14 @@
 #include "offers/catalogue/Quillmoor_StagePayDB.h"
 
-#include <map>
+#include "data/PaidOfferStates.h"
 
 namespace qm {
 
-namespace {
-std::map<int, int>& states() {
-    static std::map<int, int> s;
-    return s;
-}
-}  // namespace
+// The states are kept below the feature limits that read them.
+int Quillmoor_StagePayDB::GetSimpleStateStagePay(int index) { return PaidOfferStates::StagePay(index); }
 
-int Quillmoor_StagePayDB::GetSimpleStateStagePay(int index) {
-    auto it = states().find(index);
-    return it == states().end() ? -1 : it->second;
-}
+void Quillmoor_StagePayDB::SetSimpleStateStagePay(int index, int state) { PaidOfferStates::SetStagePay(index, state); }
 
-void Quillmoor_StagePayDB::SetSimpleStateStagePay(int index, int state) { states()[index] = state; }
-
-void Quillmoor_StagePayDB::ResetForTests() { states().clear(); }
+void Quillmoor_StagePayDB::ResetForTests() { PaidOfferStates::ResetStagePay(); }
 
 }  // namespace qm

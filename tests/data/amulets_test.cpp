@@ -9,8 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "tests/data/fake_player_record.h"
 #include "tests/data/no_shipped_resources.h"
-#include "profile/UserProfile.h"
 
 namespace qm {
 namespace {
@@ -45,7 +45,6 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset() {
         Resources::ClearOverrides();
-        UserProfile::Reset();
         AmuletDB::ResetForTests();
         Random::Reset();
     }
@@ -53,12 +52,13 @@ protected:
         Resources::SetOverride(AmuletDB::DataPath, text);
         AmuletDB::Init();
     }
-    static AmuletData& Royal(int raw) {
-        UserProfile::SetAmuletRawLevel(Class::Royal, raw);
+    AmuletData& Royal(int raw) {
+        record.amulets[Class::Royal] = raw;
         AmuletData* a = AmuletDB::GetData(Class::Royal);
         a->LoadStats(Class::Royal);
         return *a;
     }
+    test::FakePlayerRecord record;
 };
 
 TEST_F(AmuletTest, LevelArithmeticCostsAndBoostsByRawLevel) {
@@ -104,45 +104,44 @@ TEST_F(AmuletTest, RequirementsAndReadinessOfTheNextUpgrade) {
     EXPECT_TRUE(AmuletDB::GetMaterialsRequirements(Class::Royal, 24).empty());  // beyond the last level
 
     AmuletData& a = Royal(4);
-    UserProfile::AddRecipeItem(Drop::gemstone_00_emerald, 6, false);
-    UserProfile::AddRecipeItem(Drop::gemstone_02_onyx, 1, false);
+    record.recipeItems[Drop::gemstone_00_emerald] += 6;
+    record.recipeItems[Drop::gemstone_02_onyx] += 1;
     EXPECT_FALSE(a.IsReadyToUpgrade());
-    UserProfile::AddRecipeItem(Drop::gemstone_02_onyx, 1, false);
+    record.recipeItems[Drop::gemstone_02_onyx] += 1;
     EXPECT_TRUE(a.IsReadyToUpgrade());
     EXPECT_FALSE(Royal(24).IsReadyToUpgrade());  // maxed out, whatever the stock
 
     // Other classes need nothing, so they are always ready; the garbled cell reads as none.
-    UserProfile::SetAmuletRawLevel(Class::Pirate, -1);
+    record.amulets[Class::Pirate] = -1;
     EXPECT_TRUE(AmuletDB::GetData(Class::Pirate)->IsReadyToUpgrade());
     EXPECT_TRUE(AmuletDB::GetMaterialsRequirements(Class::Pirate, -1).empty());
 }
 
-TEST_F(AmuletTest, UpgradesTakeGemstonesAndDarkGoldExceptAtTierSteps) {
+// What the profile is asked to spend for an upgrade (the spending itself is the profile's,
+// tested with it): refused without the materials or the dark gold; at a tier step no gold.
+TEST_F(AmuletTest, AnUpgradeAsksTheRecordForItsMaterialsAndPrice) {
     Load();
-    UserProfile::SetDarkGold(1000);
-    UserProfile::AddRecipeItem(Drop::gemstone_00_emerald, 10, false);
+    record.darkGold = 199;
+    record.recipeItems[Drop::gemstone_00_emerald] = 10;
+    EXPECT_FALSE(Royal(0).Upgrade());  // Stone I -> II costs 200
+    EXPECT_TRUE(record.upgradedAmulets.empty());
 
-    AmuletData& a = Royal(0);
-    a.Upgrade();  // Stone I -> Stone II: 200 dark gold and 2 emeralds
-    EXPECT_EQ(UserProfile::GetAmuletRawLevel(Class::Royal), 1);
-    EXPECT_EQ(a.LevelRaw(), 1);
-    EXPECT_EQ(UserProfile::DarkGold(), 800);
-    EXPECT_EQ(UserProfile::GetRecipeItem(Drop::gemstone_00_emerald), 8);
-
-    UserProfile::AddRecipeItem(Drop::gemstone_02_onyx, 2, false);
-    AmuletData& b = Royal(4);
-    b.Upgrade();  // Stone V -> Bronze I: gemstones only
-    EXPECT_EQ(UserProfile::DarkGold(), 800);
-    EXPECT_EQ(UserProfile::GetRecipeItem(Drop::gemstone_00_emerald), 2);
-    EXPECT_EQ(UserProfile::GetRecipeItem(Drop::gemstone_02_onyx), 0);
-    EXPECT_EQ(b.Tier(), Enums::AmuletTier::Bronze);
-    EXPECT_EQ(b.LevelFormatted(), "I");
-
-    UserProfile::SetAmuletRawLevel(Class::Royal, -1);
-    AmuletData& c = Royal(-1);
-    c.Upgrade();  // obtaining it costs its raw-level-0 gemstones
-    EXPECT_EQ(c.LevelRaw(), 0);
-    EXPECT_EQ(UserProfile::GetRecipeItem(Drop::gemstone_00_emerald), 1);
+    record.darkGold = 200;
+    EXPECT_TRUE(Royal(0).Upgrade());
+    record.recipeItems[Drop::gemstone_02_onyx] = 2;
+    EXPECT_TRUE(Royal(4).Upgrade());  // Stone V -> Bronze I: materials only
+    record.recipeItems.clear();
+    EXPECT_FALSE(Royal(1).Upgrade());  // no emeralds left
+    ASSERT_EQ(record.upgradedAmulets.size(), 2u);
+    const auto& first = record.upgradedAmulets[0];
+    EXPECT_EQ(first.heroClass, Class::Royal);
+    EXPECT_EQ(first.requirements, (AmuletDB::Materials{{Drop::gemstone_00_emerald, 2}}));
+    EXPECT_EQ(first.price, 200);
+    EXPECT_TRUE(first.payDarkGold);
+    const auto& step = record.upgradedAmulets[1];
+    EXPECT_EQ(step.requirements, (AmuletDB::Materials{{Drop::gemstone_00_emerald, 6}, {Drop::gemstone_02_onyx, 2}}));
+    EXPECT_EQ(step.price, 0);
+    EXPECT_FALSE(step.payDarkGold);
 }
 
 TEST_F(AmuletTest, GemstoneTiersAndValues) {

@@ -9,7 +9,7 @@
 #include "platform/device/RemoteSettings.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
-#include "profile/UserProfile.h"
+#include "tests/data/fake_player_record.h"
 
 namespace qm {
 namespace {
@@ -43,18 +43,17 @@ protected:
         Resources::SetRoot(QM_TEST_DIR "/data/fixtures/d2a_root");
         Resources::ClearOverrides();
         RemoteSettings::Clear();
-        UserProfile::Reset();
         ArenaDB::Clear();
     }
     void TearDown() override {
         ArenaDB::Clear();
-        UserProfile::Reset();
         RemoteSettings::Clear();
         Resources::ClearOverrides();
         Resources::SetRoot(QM_RESOURCE_DIR);
         Engine::ResetAll();
     }
     static void Provide(const std::string& rows) { Resources::SetOverride(ArenaDB::DataPath, kHeader + rows); }
+    test::FakePlayerRecord record;
 };
 
 // Arena 0: floors 1 (two waves), 2 (boss); arena 1: floors 1, 3 (boss); arena 2: floor 1.
@@ -105,8 +104,8 @@ TEST_F(ArenaTable, CurrentArenaAndFloorStayWithinTheTable) {
     } cases[] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {1, 7, 1, 1}, {5, 0, 2, 0}, {5, 3, 2, 0}};
     auto arenas = ArenaDB::GetAllArenas();
     for (const auto& c : cases) {
-        UserProfile::SetArenaProgress(c.arenaProgress);
-        UserProfile::SetArenaLevelProgress(c.floorProgress);
+        record.arenaProgress = c.arenaProgress;
+        record.arenaLevelProgress = c.floorProgress;
         EXPECT_EQ(ArenaDB::GetCurrentArena(), arenas[c.arena]) << c.arenaProgress;
         EXPECT_EQ(ArenaDB::GetCurrentArenaLevel(), arenas[c.arena][c.floor])
             << c.arenaProgress << "/" << c.floorProgress;

@@ -92,7 +92,7 @@ TEST_F(ChestProbabilityTest, PlayerStageFromEpicAndRareHeroes) {
 TEST_F(ChestProbabilityTest, GoldenChestLevelUpRequirement) {
     const std::pair<int, int> levels[] = {{0, 10}, {1, 20}, {3, 40}};
     for (auto [level, chests] : levels) {
-        UserProfile::SetChestLevel(level);
+        record.chestLevel = level;
         EXPECT_EQ(Tuning::ShopGoldChestLevelUpRequirement(), chests) << level;
     }
 }
@@ -138,7 +138,7 @@ TEST_F(ChestProbabilityTest, ThePlayersStageCountsUnlockedHeroesOfBothBooks) {
                                                  "\n" + HeroRow(63, "Rare", true) + "\n");
     HeroDB::Init();
     ASSERT_EQ(HeroDB::GetAllData().size(), 3u);
-    auto unlock = [](std::map<int, UserProfile::HeroProgress> progress) { HeroDB::UpdateStats(progress); };
+    auto unlock = [](std::map<int, HeroProgress> progress) { HeroDB::UpdateStats(progress); };
 
     EXPECT_EQ(Tuning::PlayerChestStage(), "0");
     EXPECT_EQ(Tuning::GetChestLastestFigNum(), (Tuning::IntArray{10, 10, 5}));

@@ -6,7 +6,7 @@
 #include "data/WhispData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
-#include "profile/UserProfile.h"
+#include "tests/data/fake_player_record.h"
 
 namespace qm {
 namespace {
@@ -17,16 +17,15 @@ protected:
         Engine::ResetAll();
         Resources::SetRoot(QM_TEST_DIR "/data/fixtures/d2a_root");
         Tuning::ResetToDefaults();
-        UserProfile::Reset();
         HeroDB::Reset();
         WhispData::Reset();
     }
     void TearDown() override {
         HeroDB::Reset();
-        UserProfile::Reset();
         Resources::SetRoot(QM_RESOURCE_DIR);
         Engine::ResetAll();
     }
+    test::FakePlayerRecord record;
     static HeroData Hero(int starStart, int starMax) {
         HeroData h;
         h.LoadStats({100, 1500, 20, 300, 300, 4500});
@@ -77,7 +76,7 @@ TEST_F(HeroFormulas, PricesReadinessAndLeaderBoosts) {
     EXPECT_EQ(h.CoinCost(), Tuning::LevelCostBase + Tuning::LevelCostIncreasePerLevel * 80);
     EXPECT_TRUE(h.IsMaxedOut());
     EXPECT_FALSE(h.IsSellingTokens());
-    UserProfile::SetTokens(3, 2);
+    record.tokens[3] = 2;
     EXPECT_TRUE(h.IsSellingTokens());
 
     // At its level cap with nothing required and stars below the maximum: ready to evolve.
@@ -87,7 +86,7 @@ TEST_F(HeroFormulas, PricesReadinessAndLeaderBoosts) {
     EXPECT_TRUE(e.IsReadyToEvolve());
     e.EvoRequirements = {{Enums::Evos::Evo_Red_00, 3}};
     EXPECT_FALSE(e.IsReadyToEvolve());
-    UserProfile::SetEvo(Enums::Evos::Evo_Red_00, 3);
+    record.evos[Enums::Evos::Evo_Red_00] = 3;
     EXPECT_TRUE(e.IsReadyToEvolve());
 
     HeroData leader = Hero(1, 4);
@@ -126,9 +125,9 @@ TEST_F(HeroFormulas, FillerHeroIsFlatAndCheap) {
 }
 
 TEST_F(HeroFormulas, XpDamageBonusAndPowerRounding) {
-    UserProfile::SetXPLevel(1);  // a player's first level (the profile holds 0 until it loads)
+    record.xpLevel = 1;  // a player's first level (the profile holds 0 until it loads)
     EXPECT_FLOAT_EQ(HeroData::XpDmgBonus(), 1.0f);
-    UserProfile::SetXPLevel(3);
+    record.xpLevel = 3;
     EXPECT_FLOAT_EQ(HeroData::XpDmgBonus(), 1.1f);
 
     // (8 x 116 + 3 x 0 + 1 x 2) / 4 = 232.5 -> 232; (8 x 116 + 6) / 4 = 233.5 -> 234.

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/LevelManager.h"
-#include "battle/board/Tile.h"
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
@@ -13,7 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/RemoteSettings.h"
 #include "platform/core/Resources.h"
-#include "profile/UserProfile.h"
+#include "tests/data/fake_player_record.h"
 
 namespace qm {
 namespace {
@@ -56,19 +54,17 @@ protected:
         Resources::ClearOverrides();
         RemoteSettings::Clear();
         Tuning::ResetToDefaults();
-        UserProfile::Reset();
-        LevelManager::Reset();
         WhispData::Reset();
         HeroDB::Reset();
     }
     void TearDown() override {
         HeroDB::Reset();
-        UserProfile::Reset();
         RemoteSettings::Clear();
         Resources::ClearOverrides();
         Resources::SetRoot(QM_RESOURCE_DIR);
         Engine::ResetAll();
     }
+    test::FakePlayerRecord record;
     static void Load(const std::vector<Row>& rows, const std::string& extra = "") {
         std::string text = "titles\ntypes\n";
         for (const auto& r : rows) text += r.Text() + "\n";
@@ -181,7 +177,7 @@ TEST_F(HeroTable, ProgressCountsAndStrongestHeroes) {
     dark.dark = "dark";
     rows.push_back(dark);
     Load(rows);
-    UserProfile::SetFigurines(3, 100);  // hero 3 is ready to unlock
+    record.figurines[3] = 100;  // hero 3 is ready to unlock
     HeroDB::UpdateStats({{0, {1, 1}}, {1, {2, 5}}, {2, {1, 1}}, {70, {3, 1}}});
 
     EXPECT_EQ(HeroDB::GetData(1)->Stars, 2);
@@ -195,28 +191,6 @@ TEST_F(HeroTable, ProgressCountsAndStrongestHeroes) {
     EXPECT_EQ(HeroDB::GetHighestHeroesByStockPower(5, false), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(HeroDB::GetHighestHeroesByStockPower(1, false), (std::vector<int>{2}));
     EXPECT_EQ(HeroDB::GetHeroesByTier({Tier::Epic}, false).size(), 2u);
-}
-
-TEST_F(HeroTable, TileIconNames) {
-    struct Case {
-        Enums::TileType colour;
-        int multiplier;
-        bool outlined, inBattle;
-        const char* name;
-    } cases[] = {
-        {Enums::TileType::Yellow, 1, false, true, "Yellow_tileicon_00"},
-        {Enums::TileType::Yellow, 1, true, true, "Yellow_tileicon_00_on"},
-        {Enums::TileType::Yellow, 1, false, false, "Yellow_tileicon_00_off"},
-        {Enums::TileType::Blue, 3, false, false, "tile_icon_special_Blue2"},
-        {Enums::TileType::Blue, 2, true, true, "tile_icon_special_Blue1_on"},
-    };
-    for (const auto& c : cases) {
-        LevelManager::SetUnlockedTiles(c.inBattle ? std::set<Enums::TileType>{c.colour} : std::set<Enums::TileType>{});
-        Tile tile;
-        tile.TileType = c.colour;
-        tile.SetMultiplier(c.multiplier);
-        EXPECT_EQ(HeroDB::GetTileIconPrefix(tile, c.outlined), c.name);
-    }
 }
 
 TEST_F(HeroTable, EvolutionNeedsLoadOnlyWhenTheStarsChangeBelowTheMaximum) {

@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/LevelManager.h"
+#include "data/GameSession.h"
 #include "data/LevelDB.h"
+#include "data/StallSelection.h"
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/RemoteSettings.h"
 #include "platform/core/Resources.h"
-#include "profile/UserProfile.h"
-#include "shell/state/StateManager.h"
-#include "stalls/StoreManager.h"
+#include "tests/data/fake_player_record.h"
 
 namespace qm {
 namespace {
@@ -45,23 +44,20 @@ protected:
         Resources::ClearOverrides();
         RemoteSettings::Clear();
         Tuning::ResetToDefaults();
-        UserProfile::Reset();
-        Quillmoor_UserDataMgr::Reset();
-        StateManager::Reset();
-        LevelManager::Reset();
+        GameSession::Reset();
         StoreDB::ResetForTests();
-        StoreManager::Reset();
+        StallSelection::Reset();
         LevelDB::Reset();
     }
     void TearDown() override {
         LevelDB::Reset();
-        StateManager::Reset();
-        UserProfile::Reset();
+        GameSession::Reset();
         RemoteSettings::Clear();
         Resources::ClearOverrides();
         Resources::SetRoot(QM_RESOURCE_DIR);
         Engine::ResetAll();
     }
+    test::FakePlayerRecord record;
     static void Provide(const std::string& path, const std::string& rows) {
         Resources::SetOverride(path, "titles\nskip\nskip\n" + rows);
     }
@@ -114,10 +110,10 @@ TEST_F(LevelBooks, ActiveBookFollowsDarkModeAndLevelMode) {
     Provide("data_A/datacsv/LevelDB_Normal", Level({"1"}, 1) + Level({"1"}, 2) + Level({"1"}, 3));
     LevelDB::Init();
     EXPECT_EQ(LevelDB::GetAllLevels(), (std::vector<int>{1}));
-    Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Normal);
+    record.levelMode = Enums::LevelMode::Normal;
     EXPECT_EQ(LevelDB::GetAllLevels(), (std::vector<int>{3}));
     EXPECT_EQ(LevelDB::GetSubLevel(ST::Forest, 0)->GlobalIndex, Tuning::LightModeMaxLevel);
-    StateManager::SetDarkMode(true);
+    GameSession::DarkMode = true;
     EXPECT_EQ(LevelDB::GetAllLevels(), (std::vector<int>{2}));
     EXPECT_EQ(LevelDB::GetAllStages(true, false)[0].size(), 1u);
 }
@@ -167,16 +163,16 @@ TEST_F(LevelBooks, StallUnlocksStageCompletionAndBubbles) {
     EXPECT_EQ(unlocks[ST::Beach], (std::array<int, 6>{0, 2, 0, 0, 0, 0}));
 
     EXPECT_FLOAT_EQ(LevelDB::GetStageCompletion(ST::Forest), 0.0f);
-    UserProfile::SetLevelProgress(Enums::ModeType::Light, ST::Forest, {{3, true}, {2, true}, {1, false}});
+    record.levels[ST::Forest] = {{3, true}, {2, true}, {1, false}};
     EXPECT_FLOAT_EQ(LevelDB::GetStageCompletion(ST::Forest), 6.0f / 12.0f);
 
     // Level 1 of Forest: two Blobs and a Blob2 in the first wave, a Blob3 in the second.
     EXPECT_EQ(LevelDB::GetEnemyList(ST::Forest, 1), (std::map<ET, int>{{ET::Blob, 4}}));
     // The boss wave counts only the boss, and only when it is the reference kind's boss.
-    LevelManager::CurrentStage = ST::Forest;
-    LevelManager::Chapter = 0;
+    GameSession::CurrentStage = ST::Forest;
+    GameSession::Chapter = 0;
     EXPECT_EQ(LevelDB::GetEnemyList(ST::Forest, 3), (std::map<ET, int>{{ET::Blob, Tuning::BossIngredientAmount}}));
-    LevelManager::Chapter = 1;
+    GameSession::Chapter = 1;
     EXPECT_TRUE(LevelDB::GetEnemyList(ST::Forest, 3).empty());
 }
 
@@ -185,8 +181,7 @@ TEST_F(LevelBooks, ItemFinderNodesCarryTheRecordsStarsAndDropFlags) {
     LevelDB::Init();
     // Forest: three played levels, the third with its drop taken in the loot period under way;
     // Beach: none played.
-    UserProfile::ResetLootTimer(true);
-    UserProfile::SetLevelProgress(Enums::ModeType::Light, ST::Forest, {{3, true}, {2, true}, {1, false}});
+    record.levels[ST::Forest] = {{3, true}, {2, true}, {1, false}};
 
     struct Node {
         ST stage;
@@ -218,9 +213,9 @@ TEST_F(LevelBooks, ItemFinderNodesCarryTheRecordsStarsAndDropFlags) {
 
     // Where the selected stall's enemy is captured: the bubbles per level, the boss wave
     // counting the boss's ingredients, and the next level to play marked -1.
-    StoreManager::SelectedStore().Type = ET::Blob;
-    LevelManager::CurrentStage = ST::Forest;
-    LevelManager::Chapter = 0;
+    StallSelection::Current().Type = ET::Blob;
+    GameSession::CurrentStage = ST::Forest;
+    GameSession::Chapter = 0;
     expect(LevelDB::GetNodesByBubbleIngredient(ET::Blob), {{ST::Forest, 0, 3, 1, false, true},
                                                            {ST::Forest, 1, 2, 4, false, true},
                                                            {ST::Forest, 2, 1, 1, false, false},
@@ -229,7 +224,7 @@ TEST_F(LevelBooks, ItemFinderNodesCarryTheRecordsStarsAndDropFlags) {
     // and show no stars, their drops available.
     Provide("data_A/datacsv/LevelDB", Level({"1"}, 1, true) + Level({"1"}, 2));
     LevelDB::Init();
-    UserProfile::SetLevelProgress(Enums::ModeType::Light, ST::Forest, {{3, false}, {2, false}});
+    record.levels[ST::Forest] = {{3, false}, {2, false}};
     expect(LevelDB::GetNodesByBubbleIngredient(ET::Blob), {{ST::Forest, 0, 3, Tuning::BossIngredientAmount, true, false},
                                                            {ST::Forest, 1, 0, 1, false, true}});
 }

@@ -3,19 +3,31 @@
 #include <filesystem>
 
 #include "data/Quillmoor_ActionLimitDB.h"
-#include "offers/catalogue/Quillmoor_DailyTimePayDB.h"
-#include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
-#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
-#include "offers/catalogue/Quillmoor_StagePayDB.h"
+#include "data/PaidOfferStates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "tests/data/fake_player_record.h"
 #include "tests/data/no_shipped_resources.h"
-#include "profile/UserProfile.h"
 
 namespace qm {
 namespace {
 
 using test::NoShippedResources;
+
+// Levels reached and stars per book, read as the profile reads them: the levels reached are
+// the light and Normal records together; the light stars, and the stars of the book on
+// screen (Normal in level mode Normal, else light).
+struct BookRecord : test::FakePlayerRecord {
+    struct Tally {
+        int levels = 0, stars = 0;
+    };
+    std::map<Enums::ModeType, Tally> books;
+    int GetMaxLevelIndex(bool) override { return books[Enums::ModeType::Light].levels + books[Enums::ModeType::Normal].levels; }
+    int GetTotalStars_Light() override { return books[Enums::ModeType::Light].stars; }
+    int GetTotalStars() override {
+        return books[levelMode == Enums::LevelMode::Normal ? Enums::ModeType::Normal : Enums::ModeType::Light].stars;
+    }
+};
 
 constexpr const char* kTable =
     "id,name,condition1,condition2,condition3,condition4,condition5,actionType,actionIndex\n"
@@ -53,13 +65,11 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset() {
         Resources::ClearOverrides();
-        UserProfile::Reset();
-        Quillmoor_UserDataMgr::Reset();
         Quillmoor_ActionLimitDB::ResetForTests();
-        Quillmoor_DailyTimePayDB::ResetForTests();
-        Quillmoor_GiftTimePayDB::ResetForTests();
-        Quillmoor_MonthCardPayDB::ResetForTests();
-        Quillmoor_StagePayDB::ResetForTests();
+        PaidOfferStates::ResetDailyTimePay();
+        PaidOfferStates::ResetGiftTimePay();
+        PaidOfferStates::SetMonthCardActive(false);
+        PaidOfferStates::ResetStagePay();
     }
     Quillmoor_ActionLimitDB& Load(const char* text = kTable) {
         Resources::SetOverride(Quillmoor_ActionLimitDB::DataPath, text);
@@ -67,15 +77,9 @@ protected:
         db.Init();
         return db;
     }
-    // Levels reached and stars of one book, spread over the Forest stage.
-    static void Book(Enums::ModeType book, int levels, int stars) {
-        std::vector<UserProfile::LevelProgress> records(levels);
-        for (int i = 0; i < levels && stars > 0; ++i) {
-            records[i].Stars = std::min(3, stars);
-            stars -= records[i].Stars;
-        }
-        UserProfile::SetLevelProgress(book, Enums::StageType::Forest, records);
-    }
+    // Levels reached and stars of one book.
+    void Book(Enums::ModeType book, int levels, int stars) { record.books[book] = {levels, stars}; }
+    BookRecord record;
 };
 
 TEST_F(FeatureLimitTest, LevelsReachedOpenTheFeatureAndTheWindowClosesAboveItsTop) {
@@ -108,12 +112,12 @@ TEST_F(FeatureLimitTest, StarsAndXpLevelNeedAtLeastForTheOrdinaryCheckAndMoreFor
     Book(Enums::ModeType::Light, 20, 29);
     EXPECT_FALSE(db.JudgeLimit("Stars"));
 
-    UserProfile::SetXPLevel(5);
+    record.xpLevel = 5;
     EXPECT_TRUE(db.JudgeLimit("Xp"));
     EXPECT_FALSE(db.JudgeLimitForAllLevelLimit("Xp"));
-    UserProfile::SetXPLevel(6);
+    record.xpLevel = 6;
     EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("Xp"));
-    UserProfile::SetXPLevel(4);
+    record.xpLevel = 4;
     EXPECT_FALSE(db.JudgeLimit("Xp"));
 }
 
@@ -121,7 +125,7 @@ TEST_F(FeatureLimitTest, TheWindowCountsTheStarsOfTheBookOnScreen) {
     auto& db = Load();
     Book(Enums::ModeType::Light, 10, 0);
     Book(Enums::ModeType::Normal, 20, 40);
-    Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Normal);
+    record.levelMode = Enums::LevelMode::Normal;
     EXPECT_FALSE(db.JudgeLimit("Stars"));  // light stars only
     EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("Stars"));
 }
@@ -133,24 +137,24 @@ TEST_F(FeatureLimitTest, LinkedOffersPassByTheirStoredStates) {
     EXPECT_TRUE(db.JudgeLimit("LinkOther"));     // offers other than the four listed
 
     EXPECT_FALSE(db.JudgeLimit("LinkStage2"));
-    Quillmoor_StagePayDB::SetSimpleStateStagePay(2, 1);
+    PaidOfferStates::SetStagePay(2, 1);
     EXPECT_FALSE(db.JudgeLimit("LinkStage2"));
-    Quillmoor_StagePayDB::SetSimpleStateStagePay(2, 2);
+    PaidOfferStates::SetStagePay(2, 2);
     EXPECT_TRUE(db.JudgeLimit("LinkStage2"));
     EXPECT_TRUE(db.JudgeLimitForAllLevelLimit("LinkStage2"));
 
     EXPECT_FALSE(db.JudgeLimit("LinkDaily"));
-    Quillmoor_DailyTimePayDB::SetDailyTimePayLocal(2);
+    PaidOfferStates::SetDailyTimePay(2);
     EXPECT_TRUE(db.JudgeLimit("LinkDaily"));
 
     EXPECT_FALSE(db.JudgeLimit("LinkMonth"));
-    Quillmoor_MonthCardPayDB::setMonthCardPayState(true);
+    PaidOfferStates::SetMonthCardActive(true);
     EXPECT_TRUE(db.JudgeLimit("LinkMonth"));
 
     // Timed gifts always look at gift 1, whatever the pack cell says.
-    Quillmoor_GiftTimePayDB::SetSimpleStateGiftTimePay(3, 2);
+    PaidOfferStates::SetGiftTimePay(3, 2);
     EXPECT_FALSE(db.JudgeLimit("LinkGiftTime"));
-    Quillmoor_GiftTimePayDB::SetSimpleStateGiftTimePay(1, 2);
+    PaidOfferStates::SetGiftTimePay(1, 2);
     EXPECT_TRUE(db.JudgeLimit("LinkGiftTime"));
 }
 
@@ -228,7 +232,7 @@ TEST_F(FeatureLimitTest, AShortLinkedRowStillNamesItsOffer) {
         "2,ShortCondition,7\n"
         "5,ShortTarget,,,,,,MonthCardPay\n");
     EXPECT_FALSE(db.JudgeLimit("LinkToShort"));
-    Quillmoor_MonthCardPayDB::setMonthCardPayState(true);
+    PaidOfferStates::SetMonthCardActive(true);
     EXPECT_TRUE(db.JudgeLimit("LinkToShort"));
 
     // A short row with its id first keeps the conditions it has and leaves the rest off.

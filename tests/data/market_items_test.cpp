@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "profile/UserProfile.h"
+#include "tests/data/fake_player_record.h"
 
 namespace qm {
 namespace {
@@ -29,7 +29,6 @@ protected:
         Resources::SetRoot(QM_TEST_DIR "/data/fixtures/d2a_root");
         Resources::ClearOverrides();
         Tuning::ResetToDefaults();
-        UserProfile::Reset();
         Resources::SetOverride(HeroDB::DataPath, kHeroes);
         HeroDB::Init();
     }
@@ -39,6 +38,7 @@ protected:
         Resources::SetRoot(QM_RESOURCE_DIR);
         Engine::ResetAll();
     }
+    test::FakePlayerRecord record;
 };
 
 TEST_F(Market, SlotPricesAndUnitsLeft) {
@@ -105,7 +105,7 @@ TEST_F(Market, StarterAndChestBundlesAndSoldOut) {
     EXPECT_EQ(starter.GemCost, 0);
     EXPECT_EQ(starter.BundleNameID, "dark_shop_bundle_starter");
 
-    UserProfile::SetBundleChestIndex(2);
+    record.bundleChestIndex = 2;
     BundleData chest(false, false);
     EXPECT_EQ(chest.BundleType, Enums::BundleTypes::Chest);
     EXPECT_EQ(chest.BundleIndex, 2);
@@ -114,7 +114,7 @@ TEST_F(Market, StarterAndChestBundlesAndSoldOut) {
     EXPECT_EQ(chest.BundleNameID, "shop_bundle_2");
 
     EXPECT_FALSE(chest.SoldOut());
-    UserProfile::SetBundlePurchased(true);
+    record.bundlePurchased = true;
     EXPECT_TRUE(chest.SoldOut());
     EXPECT_FALSE(starter.SoldOut());
 }

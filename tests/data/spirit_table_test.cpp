@@ -9,7 +9,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
-#include "profile/UserProfile.h"
+#include "tests/data/fake_player_record.h"
 
 namespace qm {
 namespace {
@@ -36,7 +36,6 @@ protected:
     static void Reset() {
         Resources::ClearOverrides();
         Preferences::OpenInMemory();
-        UserProfile::Reset();
         SpiritDB::ResetForTests();
         Quillmoor_ControllerDB::ResetForTests();
         Quillmoor_ActionLimitDB::ResetForTests();
@@ -46,10 +45,11 @@ protected:
         Resources::SetOverride(SpiritDB::DataPath, text);
         SpiritDB::Init();
     }
-    static void At(int level, int rain = 0) {
-        UserProfile::SetSpriterLevel(level);
-        UserProfile::AddSpriterRains(kRain, rain - UserProfile::GetSpriterRains(kRain), false);
+    void At(int level, int rain = 0) {
+        record.spiritLevel = level;
+        record.spiritRains[kRain] = rain;
     }
+    test::FakePlayerRecord record;
 };
 
 TEST_F(SpiritTest, LevelsToTheNextBreakthroughAndWhatTheRainPaysFor) {

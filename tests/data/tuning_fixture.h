@@ -1,20 +1,19 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "arena/UI_ArenaPopup.h"
-#include "battle/board/GameManager.h"
+#include "data/CurrentArenaFloor.h"
+#include "data/GameSession.h"
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/device/RemoteSettings.h"
 #include "platform/core/Resources.h"
-#include "profile/UserProfile.h"
-#include "shell/state/StateManager.h"
+#include "tests/data/fake_player_record.h"
 
 namespace qm {
 
-// Every balance value at its default, no remote settings, a fresh profile and battle.
+// Every balance value at its default, no remote settings, a fresh player record and session.
 class TuningTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetEverything(); }
@@ -24,13 +23,12 @@ protected:
         RemoteSettings::Clear();
         Resources::ClearOverrides();
         Tuning::ResetToDefaults();
-        UserProfile::Reset();
-        StateManager::Reset();
-        GameManager::Reset();
-        UI_ArenaPopup::Reset();
+        GameSession::Reset();
+        CurrentArenaFloor::Reset();
         HeroDB::Reset();
         Random::Reset();
     }
+    test::FakePlayerRecord record;
 };
 
 }  // namespace qm

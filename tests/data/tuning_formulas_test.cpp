@@ -20,7 +20,7 @@ TEST_F(TuningTest, MatchBonusHeartLimitAndBadLuck) {
 
     const std::pair<int, int> luck[] = {{-3, 0}, {0, 0}, {1, 0}, {2, 1}, {4, 2}, {8, 5}, {9, 9}, {10, 20}, {30, 20}};
     for (auto [count, modifier] : luck) {
-        GameManager::MatchCount = count;
+        GameSession::MatchCount = count;
         EXPECT_EQ(Tuning::GetBadLuckModifier(), modifier) << count;
     }
     Tuning::badLuckModifiers.clear();
@@ -87,15 +87,15 @@ TEST_F(TuningTest, FigurinesToUnlockByTierWithTheReducedHeroes) {
 
 TEST_F(TuningTest, MarketFormulas) {
     EXPECT_EQ(Tuning::GetRefreshLootCost(), 10);
-    UserProfile::SetLootRefreshCounter(2);
+    record.lootRefreshCounter = 2;
     EXPECT_EQ(Tuning::GetRefreshLootCost(), 30);
 
     const std::pair<int, int> rolls[] = {{0, 3}, {4, 3}, {5, 2}, {9, 2}, {10, 1}, {19, 1}, {20, 0}, {60, 0}};
     for (auto [locked, n] : rolls) EXPECT_EQ(Tuning::GetEnergyMarketRolls(locked), n) << locked;
 
-    UserProfile::SetXPLevel(2);
+    record.xpLevel = 2;
     EXPECT_FALSE(Tuning::IsMarketUnlocked());
-    UserProfile::SetXPLevel(3);
+    record.xpLevel = 3;
     EXPECT_TRUE(Tuning::IsMarketUnlocked());
 }
 
@@ -129,7 +129,7 @@ TEST_F(TuningTest, HeroXpAndRewardPieces) {
 TEST_F(TuningTest, GiftChancesAreZeroInTheDarkBook) {
     EXPECT_FLOAT_EQ(Tuning::GetGiftEnergyChance(), 0.175f);
     EXPECT_FLOAT_EQ(Tuning::GetGiftGemChance(), 0.125f);
-    StateManager::SetDarkMode(true);
+    GameSession::DarkMode = true;
     EXPECT_FLOAT_EQ(Tuning::GetGiftEnergyChance(), 0.0f);
     EXPECT_FLOAT_EQ(Tuning::GetGiftGemChance(), 0.0f);
 }
@@ -147,8 +147,8 @@ TEST_F(TuningTest, StallXpLevelForTheNextStar) {
 
 TEST_F(TuningTest, ArenaFloorRewardsByBossFlagAndArenasBeaten) {
     auto floor = std::make_shared<LevelData>();
-    UI_ArenaPopup::SetCurrentFloorData(floor);
-    UserProfile::SetArenaProgress(3);
+    CurrentArenaFloor::Set(floor);
+    record.arenaProgress = 3;
     EXPECT_EQ(Tuning::GetArenaXPReward(), 10 + 3 * 5);
     EXPECT_EQ(Tuning::GetArenaGoldReward(false), 100 + 3 * 100);
     EXPECT_EQ(Tuning::GetArenaGoldReward(true), 40);
