@@ -10,8 +10,6 @@
 
 namespace qm {
 
-class Tile;
-
 // Every hero definition of the game, light and dark, keyed by hero index (= the level-drop
 // value of its token), with each hero's evolution requirements per star. Read once at
 // start-up from the hero table and brought up to the player's progress after the profile loads.
@@ -60,12 +58,9 @@ public:
     static int LockedDarkHeroesCount() { return GetHeroesLockedCount(true); }
     // Yellow Rare, Epic and Legendary heroes with more than ReStar + 1 stars.
     static Heroes GetYellowBoBoLi(int ReStar);
-    // Sprite name of a board tile's icon. It reads the battle's tile and the battle's colours,
-    // so the battle defines it (battle/board/Tile.cpp); the tables themselves use the overload
-    // below.
-    static std::string GetTileIconPrefix(const Tile& tile, bool outlined);
-    // The same from the tile's colour and multiplier and whether an unparalysed hero of
-    // that colour is in the battle.
+    // Sprite name of a board tile's icon from the tile's colour and multiplier and whether an
+    // unparalysed hero of that colour is in the battle (a board tile asks through
+    // Tile::IconPrefix, which knows the battle's colours).
     static std::string GetTileIconPrefix(Enums::TileType colour, int multiplier, bool outlined, bool colourInBattle);
 
     // Empties everything, the evolution lists included (tests).

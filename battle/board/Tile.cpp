@@ -236,7 +236,7 @@ void Tile::UpdateTileSprites(Enums::TileType type, bool) {
             body->SetDimensions(tileSize, tileSize);
         }
         if (icon) {
-            icon->SetSpriteName(HeroDB::GetTileIconPrefix(*this, false));
+            icon->SetSpriteName(IconPrefix(false));
             icon->MakePixelPerfect();
         }
         if (Sprite* frame = HighlightFrame.Get()) {
@@ -392,7 +392,7 @@ void Tile::UpdateTileAttack(Enums::EnemyType enemyType) {
 
 void Tile::ParalyzeTile(bool state) {
     if (Sprite* icon = Icon.Get()) {
-        icon->SetSpriteName(state ? Enums::ToString(TileType) + "_tileicon_00_off" : HeroDB::GetTileIconPrefix(*this, false));
+        icon->SetSpriteName(state ? Enums::ToString(TileType) + "_tileicon_00_off" : IconPrefix(false));
         icon->MakePixelPerfect();
     }
     if (Sprite* body = TileSprite.Get()) Tweens::Complete(&body->gameObject());
@@ -443,10 +443,8 @@ void Tile::PlayUnlockFXs() {
     SetAlpha(SpecialtySprite, 0);
 }
 
-// The hero table's name for a board tile's icon: it reads the tile and the battle's colours,
-// which the table cannot see, so the battle defines it beside the tile.
-std::string HeroDB::GetTileIconPrefix(const Tile& tile, bool outlined) {
-    return GetTileIconPrefix(tile.TileType, tile.Multiplier(), outlined, LevelManager::IsTileUnlocked(tile.TileType));
+std::string Tile::IconPrefix(bool outlined) const {
+    return HeroDB::GetTileIconPrefix(TileType, Multiplier(), outlined, LevelManager::IsTileUnlocked(TileType));
 }
 
 }  // namespace qm

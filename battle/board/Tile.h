@@ -70,6 +70,9 @@ public:
     bool Matched() const { return _matched; }
     void SetMatched(bool matched);
     int Multiplier() const { return _multiplier; }
+    // The sprite name of this tile's icon (the hero table's name for its colour and
+    // multiplier, lit when a hero of its colour fights in the battle).
+    std::string IconPrefix(bool outlined) const;
     // Clamped to 1 ... Tuning::TileMultiplierMAX.
     void SetMultiplier(int value);
     Enums::TileSpecialties Specialty() const { return _specialty; }

@@ -125,7 +125,7 @@ Routine Wobble(Handle<Tile> self) {
     const float intensity = Tuning::TileShakeIntensity;
     tile->Shaking = true;
     if (Sprite* icon = tile->Icon.Get()) {
-        icon->SetSpriteName(HeroDB::GetTileIconPrefix(*tile, true));
+        icon->SetSpriteName(tile->IconPrefix(true));
         icon->MakePixelPerfect();
     }
     const AnimationCurve& curve = AnimationCurve::Named("Shake");

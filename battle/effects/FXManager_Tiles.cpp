@@ -48,8 +48,8 @@ FXManager::TileFlight FXManager::FlightOf(const Tile& tile) {
     f.specialty = tile.Specialty();
     f.multiplier = tile.Multiplier();
     f.position = tile.HasOwner() ? tile.transform().Position() : Vec3{0, 0, 0};
-    f.outlinedIcon = HeroDB::GetTileIconPrefix(tile, true);
-    f.plainIcon = HeroDB::GetTileIconPrefix(tile, false);
+    f.outlinedIcon = tile.IconPrefix(true);
+    f.plainIcon = tile.IconPrefix(false);
     return f;
 }
 

@@ -42,7 +42,7 @@ TEST_F(TileIconNames, FollowTheColourMultiplierAndTheColoursInBattle) {
         Tile tile;
         tile.TileType = c.colour;
         tile.SetMultiplier(c.multiplier);
-        EXPECT_EQ(HeroDB::GetTileIconPrefix(tile, c.outlined), c.name);
+        EXPECT_EQ(tile.IconPrefix(c.outlined), c.name);
     }
 }
 
