@@ -1,30 +1,13 @@
 #pragma once
-#include <memory>
-
-#include "data/Enums.h"
+#include "data/StarNodeData.h"
 
 namespace qm {
-
-class LevelData;
 
 // A level node of the map.
 class UI_StarNode {
 public:
-    // One level node: built by the map, the level table and the tutorial, and carried
-    // unchanged as the payload of the level-details screen.
-    struct NodeData {
-        Enums::StageType Stage = Enums::StageType::Forest;
-        int LevelIndex = 0;     // 0-based
-        int StarProgress = 0;   // stars earned, -1 for the next level to play
-        int ChapterIndex = 0;
-        int BubbleCount = 0;
-        bool IsBoss = false;
-        bool IsDropAvailable = false;
-        std::shared_ptr<LevelData> MyLevelData;
-        bool IsIngredient = false;
-        bool IsStage = false;
-        Enums::LevelMode LevelMode = Enums::LevelMode::Easy;
-    };
+    // One level node (the plain record lives in data/, where the shell's notices carry it).
+    using NodeData = StarNodeData;
 };
 
 }  // namespace qm
