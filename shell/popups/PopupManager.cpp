@@ -1,7 +1,5 @@
 #include "shell/popups/PopupManager.h"
 
-#include <set>
-
 #include "platform/core/Log.h"
 #include "shell/popups/PopupRegistry.h"
 
@@ -36,8 +34,7 @@ PopupHelper* PopupManager::Open(Enums::Popups kind, const std::any& payload) {
     if (!entry) {
         // Said once a kind: a missing registration is a fault of the start-up, not of the
         // player's taps.
-        static std::set<Enums::Popups> told;
-        if (told.insert(kind).second)
+        if (PopupRegistry::FirstMiss(kind))
             Log::Error("POPUP MANAGER: NO POPUP REGISTERED FOR " + Enums::ToString(kind) + "; NOTHING OPENS");
         return nullptr;
     }

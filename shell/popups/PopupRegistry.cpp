@@ -1,6 +1,7 @@
 #include "shell/popups/PopupRegistry.h"
 
 #include <map>
+#include <set>
 
 #include "shell/popups/PopupHelper.h"
 
@@ -11,6 +12,11 @@ namespace {
 std::map<Enums::Popups, PopupRegistry::Entry>& Entries() {
     static std::map<Enums::Popups, PopupRegistry::Entry> entries;
     return entries;
+}
+
+std::set<Enums::Popups>& Misses() {
+    static std::set<Enums::Popups> misses;
+    return misses;
 }
 
 void RegisterTemplate(Enums::Popups kind, const PopupRegistry::Entry& entry) {
@@ -41,6 +47,11 @@ void PopupRegistry::RegisterTemplates() {
     for (const auto& [kind, entry] : Entries()) RegisterTemplate(kind, entry);
 }
 
-void PopupRegistry::Clear() { Entries().clear(); }
+bool PopupRegistry::FirstMiss(Enums::Popups kind) { return Misses().insert(kind).second; }
+
+void PopupRegistry::Clear() {
+    Entries().clear();
+    Misses().clear();
+}
 
 }  // namespace qm

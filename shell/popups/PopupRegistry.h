@@ -43,9 +43,12 @@ public:
     // Null for a kind nobody registered.
     static const Entry* Find(Enums::Popups kind);
     static std::vector<Enums::Popups> Kinds();
+    // True the first time a kind is asked for without being registered (since the start or
+    // Clear): what lets a missing registration be reported once.
+    static bool FirstMiss(Enums::Popups kind);
     // The template of every registered kind into the engine's template store, where missing.
     static void RegisterTemplates();
-    // Nothing registered (tests).
+    // Nothing registered and no miss noted (tests).
     static void Clear();
 
     // A builder of the shell's placeholder layout on a component of type T (a stand-in of a
