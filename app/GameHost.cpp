@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/GameRegistration.h"
 #include "framework/storage/FrameworkSettings.h"
 #include "platform/core/Application.h"
 #include "platform/device/DeviceServices.h"
@@ -54,6 +55,7 @@ int GameHost::Run(const LaunchOptions& options) {
     // The start-up switches the engine logger off unless the run asked for it.
     Boot::LoggerWanted = options.log;
     // Everything that can refuse the run does so before anything is written.
+    GameRegistration::RegisterAll();
     RegisterScenes();
     // The publisher's services and the reports reach the layers above them through hooks.
     ProfileServiceHooks::Install();

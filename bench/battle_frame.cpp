@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRegistration.h"
 #include "battle/flow/BattleScene.h"
 #include "battle/board/GameManager.h"
 #include "battle/flow/LevelManager.h"
@@ -64,6 +65,7 @@ void NewInstall() {
     Preferences::SetString("Language", "English");
     Application::SetScreenSize(720, 1280);
     Random::Seed(7);
+    GameRegistration::RegisterAll();
     BootScene::Register();
     LobbyScene::Register();
     BattleScene::Register();

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "battle/flow/BattleScene.h"
 #include "bench/fresh_process.h"
 #include "data/AmuletDB.h"
@@ -61,6 +62,7 @@ void FreshProcess(const std::string& profile) {
     Preferences::SetString(UserProfile::UserKey, profile);
     Preferences::SetString("Language", "English");
     Application::SetScreenSize(640, 1136);
+    GameRegistration::RegisterAll();
     BootScene::Register();
     LobbyScene::Register();
     BattleScene::Register();

@@ -2,13 +2,15 @@
 #include <array>
 #include <string>
 
+#include "shell/state/ShopPages.h"
+
 namespace qm {
 
 // The shop screen. For now only its bundle title keys and its pages are known.
 class UI_ShopPopup {
 public:
     // The pages of the shop; the open shop scrolls to one when asked to focus on it.
-    enum class ShopPages { Market = 0, BuyCoins = 1, BuyGems = 2, BuyBundles = 3, None = 4 };
+    using ShopPages = ::qm::ShopPages;
     // The page the shop opens on.
     static inline ShopPages ShopPage = ShopPages::Market;
 

@@ -6,7 +6,6 @@
 #include "profile/UserProfile.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/hud/UI_HUD.h"
-#include "stalls/StoreData.h"
 
 namespace qm {
 

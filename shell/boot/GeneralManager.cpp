@@ -17,27 +17,6 @@
 #include "data/Tuning.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
-#include "heroes/Quillmoor_FetterDB.h"
-#include "lobby/UI_MainScreen.h"
-#include "offers/catalogue/GrowthFundDB.h"
-#include "offers/catalogue/Quillmoor_EvoGradePayDB.h"
-#include "offers/catalogue/Quillmoor_FirstPayDB.h"
-#include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
-#include "offers/catalogue/Quillmoor_GoldGradePayDB.h"
-#include "offers/catalogue/Quillmoor_KeyStorePayDB.h"
-#include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
-#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
-#include "offers/catalogue/Quillmoor_OnLineCalu.h"
-#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
-#include "offers/catalogue/Quillmoor_PassPayDB.h"
-#include "offers/catalogue/Quillmoor_PayConfig.h"
-#include "offers/catalogue/Quillmoor_SpriterRainPayDB.h"
-#include "offers/catalogue/Quillmoor_StagePayDB.h"
-#include "offers/catalogue/Quillmoor_TotalPayDB.h"
-#include "offers/catalogue/Quillmoor_UpUpDB.h"
-#include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
-#include "offers/popups/UI_BuyMonthADPopup.h"
-#include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -47,6 +26,7 @@
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/state/AndroidBackButton.h"
 #include "shell/boot/Boot.h"
+#include "shell/boot/StartupSteps.h"
 #include "shell/state/Events.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupHelper.h"
@@ -55,15 +35,10 @@
 #include "framework/core/StandInCalls.h"
 #include "shell/state/StateManager.h"
 #include "shell/popups/UI_MessagePopup.h"
-#include "shop/Purchaser.h"
-#include "shop/Quillmoor_VideoTime.h"
-#include "stalls/StoreManager.h"
 #include "sdk/SubscribeManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/hud/UI_HUD.h"
-#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "results/UI_ResultsPopup.h"
 
 namespace qm {
 
@@ -113,7 +88,7 @@ void GeneralManager::InitAwake() {
     StandInCalls::Record("AnalyticsManager.GetOrAdd");                        // 2
     Quillmoor_ActionLimitDB::GetInstance().Init();                            // 3
     Quillmoor_ItemForGame::GetInstance().Init();                              // 4
-    Quillmoor_PassLevelPowerDB::GetInstance().Init();                         // 5
+    StartupSteps::Run(StartupSteps::Place::PassLevelPower, self);             // 5
     Quillmoor_UserDataMgr::GetInstance().InitData();                          // 6
     Quillmoor_ControllerDB::Instance().Init();                                // 7
     EnemyDB::Init();                                                          // 8
@@ -124,29 +99,16 @@ void GeneralManager::InitAwake() {
     SpiritDB::Init();
     OrsinaSDK_StorageMgr::GetInstance().LoadAllData();                        // 9
     UserProfile::Init();                                                      // 10
-    Quillmoor_FetterDB::GetInstance().Init();                                 // 11
-    Quillmoor_PayConfig::Init();                                              // 12
-    Quillmoor_FirstPayDB::Init();
-    Quillmoor_TotalPayDB::Init();
-    Quillmoor_PassPayDB::Init();
-    GrowthFundDB::Init();
-    Quillmoor_MonthCardPayDB::Init();
-    Quillmoor_WeekCardPayDB::Init();
-    Quillmoor_KeyStorePayDB::Init();
-    Quillmoor_KeyStorePayDB::InitDark();
-    Quillmoor_GiftTimePayDB::Init();
-    Quillmoor_StagePayDB::Init();
-    Quillmoor_UpUpDB::Init();
-    Quillmoor_GoldGradePayDB::GetInstance().Init();
-    Quillmoor_EvoGradePayDB::GetInstance().Init();
+    StartupSteps::Run(StartupSteps::Place::FetterTable, self);                // 11
+    StartupSteps::Run(StartupSteps::Place::OfferTables, self);                // 12
     AmuletDB::Init();                                                         // 13
-    Quillmoor_VideoTime::GetInstance().InitData();                            // 14
-    Quillmoor_SpriterRainPayDB::GetInstance().Init();                         // 15
+    StartupSteps::Run(StartupSteps::Place::VideoTimes, self);                 // 14
+    StartupSteps::Run(StartupSteps::Place::SpiritRainOffer, self);            // 15
     UserProfile::DisparityCheck();                                            // 16
     ScheduleArchiveUpload();                                                  // 17
     OrsinaSDK_OnFileMgr::Instance().StartAutoArchive();
-    Quillmoor_OnLineCalu::Instance().InitInfo();                              // 18
-    Purchaser = self.GetOrAddComponent<qm::Purchaser>()->GetHandle<qm::Purchaser>();  // 19
+    StartupSteps::Run(StartupSteps::Place::OnlineGiftClock, self);            // 18
+    StartupSteps::Run(StartupSteps::Place::Purchaser, self);                  // 19
     auto* language = self.GetOrAddComponent<qm::LanguageManager>();          // 20
     LanguageManager = language->GetHandle<qm::LanguageManager>();
     language->Setup();
@@ -178,13 +140,18 @@ void GeneralManager::HideMask() {
     if (GameObject* m = MaskTotal.Get()) m->SetActive(false);
 }
 
+GeneralManager::PayProduct GeneralManager::LookUpProduct(int payId) {
+    return FindPayProduct ? FindPayProduct(payId) : PayProduct{};
+}
+
 bool GeneralManager::GrantPathPresent(int payId) {
     if (isTestPay) payId -= kTestPayOffset;
-    if (Quillmoor_PayConfig::GetPayGameNameByPayID(payId).empty()) return true;
-    const int type = Quillmoor_PayConfig::GetPayBundleTypeByPayID(payId);
+    const PayProduct product = LookUpProduct(payId);
+    if (product.name.empty()) return true;
+    const int type = product.bundleType;
     if (type < 0 || type > kLastBundleType) return true;
-    if (type <= kLastShopType) return static_cast<bool>(UI_MainScreen::Instance());
-    return static_cast<bool>(Quillmoor_LeftStoreGridWidget::Instance());
+    if (type <= kLastShopType) return ShopGrantPathPresent && ShopGrantPathPresent();
+    return OfferGrantPathPresent && OfferGrantPathPresent();
 }
 
 void GeneralManager::OnPayOutAwarding(int actionId, const std::string& orderId, PayCompletion done) {
@@ -216,8 +183,9 @@ void GeneralManager::PayOutReward() {
     int id = Tuning::payOutAwardID;
     if (id < 0) return;
     if (isTestPay) id -= kTestPayOffset;
-    const std::string name = Quillmoor_PayConfig::GetPayGameNameByPayID(id);
-    const int type = name.empty() ? -1 : Quillmoor_PayConfig::GetPayBundleTypeByPayID(id);
+    const PayProduct product = LookUpProduct(id);
+    const std::string name = product.name;
+    const int type = name.empty() ? -1 : product.bundleType;
     if (name.empty() || type < 0 || type > kLastBundleType) {
         Log::Error("GeneralManager.PayOutReward: pay id " + std::to_string(id) +
                    (name.empty() ? " has no product" : " has the unknown bundle type " + std::to_string(type)) +
@@ -228,13 +196,13 @@ void GeneralManager::PayOutReward() {
     }
     if (type <= kLastShopType) {
         isPayOutReward = true;
-        if (auto lobby = UI_MainScreen::Instance()) lobby->outSideOpenShopPayOutReward();
+        if (OpenShopForPayOut) OpenShopForPayOut();
         payoutRewardCallBackForShop = [name] {
-            if (auto* p = GeneralManager::Purchaser.Get()) p->PurchaserSuccess(name);
+            if (ConfirmShopPurchase) ConfirmShopPurchase(name);
         };
         if (type >= kStarter) {
-            const bool isDark = Quillmoor_PayConfig::GetPayIsDarkeByPayID(id);
-            const int productBundle = Purchaser ? Purchaser->GetBundleIndByPayGameName(name, isDark) : -1;
+            const bool isDark = product.isDark;
+            const int productBundle = BundleIndexOfProduct ? BundleIndexOfProduct(name, isDark) : -1;
             const BundleData* current = UserProfile::GetBundleData(isDark);
             const bool change =
                 isDark == StateManager::DarkMode() && current && current->BundleIndex == productBundle;
@@ -243,13 +211,13 @@ void GeneralManager::PayOutReward() {
         }
     } else {
         if (type == kKeyStorePay || type == kDarkKeyStorePay) isPayOutReward = true;
-        if (auto grid = Quillmoor_LeftStoreGridWidget::Instance()) grid->outSideOpenStorePayOutReward(type, name);
+        if (GrantOffer) GrantOffer(type, name);
     }
     Tuning::payOutAwardID = -1;
 }
 
 void GeneralManager::PlayAd() {
-    if (Quillmoor_MonthCardPayDB::getMonthCardPayState()) {
+    if (AdsWaived && AdsWaived()) {
         AdSuccessful = true;
         WaitForAds = false;
         return;
@@ -285,11 +253,7 @@ GameObject* GeneralManager::CreatPopObject(Enums::Popups popup) {
 }
 
 Component* GeneralManager::CreatBuyMonthADPop(std::function<void()> go, std::function<void()> cancel) {
-    auto* popup = PopupHelper::LoadPopup<UI_BuyMonthADPopup>(Enums::Popups::BuyMonthADPopup, nullptr);
-    if (!popup) return nullptr;
-    popup->GoAction = std::move(go);
-    popup->CancelAction = std::move(cancel);
-    return popup;
+    return CreateBuyMonthADPopup ? CreateBuyMonthADPopup(std::move(go), std::move(cancel)) : nullptr;
 }
 
 Component* GeneralManager::CreatBuyMonthPassLevelPop(GameObject* parent) {
@@ -303,9 +267,7 @@ Component* GeneralManager::CreatMessageLevelPop(const std::string& message) {
 }
 
 Component* GeneralManager::CreatItemForGameInfoPop(Enums::ItemType type, int bindID, bool isDark) {
-    auto* popup = PopupHelper::LoadPopup<UI_ItemForGameInfoPopup>(Enums::Popups::ItemForGameInfoPopup, nullptr);
-    if (popup) popup->InitData(type, bindID, isDark);
-    return popup;
+    return CreateItemForGameInfoPopup ? CreateItemForGameInfoPopup(type, bindID, isDark) : nullptr;
 }
 
 void GeneralManager::shareTouTiao() {
@@ -315,9 +277,8 @@ void GeneralManager::shareTouTiao() {
             Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForEnergy(
                 10, DataUpEnums::CostPotID::None, DataUpEnums::AddPotID::TTShare, before, before + 10);
             UserProfile::SetEnergy(before + 10);
-            if (UI_ResultsPopup::Instance)
-                UI_ResultsPopup::showTTShareToast(LanguageManager::Get("sharegetReward") + "10" +
-                                                  LanguageManager::Get("Energy"));
+            if (ShowShareToast)
+                ShowShareToast(LanguageManager::Get("sharegetReward") + "10" + LanguageManager::Get("Energy"));
         },
         [](const std::string& text) { Log::Info("GeneralManager.shareTouTiao: the share failed: " + text); },
         [] { Log::Info("GeneralManager.shareTouTiao: the share was cancelled"); });
@@ -366,7 +327,7 @@ void GeneralManager::FreeCDKeyReward(const std::vector<std::map<std::string, int
         json += "}";
     }
     Log::Info("GeneralManager.FreeCDKeyReward " + json + "]");
-    Quillmoor_FreeCDKeyGiftDB::GetInstance().Init(data);
+    if (KeepRedeemGift) KeepRedeemGift(data);
     if (auto hud = UI_HUD::Instance()) {
         hud->SwitchRightAnchor(false);
         hud->TurnOff();
@@ -391,7 +352,7 @@ void GeneralManager::SubscribeEnergy() {
 }
 
 void GeneralManager::SubscribeStore() {
-    const int d = StoreManager::GetMaxGetDuration();
+    const int d = StallsFullInSeconds ? StallsFullInSeconds() : 0;
     Log::Info("GeneralManager.SubscribeStore: " + std::to_string(d) + " s");
     if (d >= 60) SubscribeManager::SendShopIncome("您的店铺全部可以回收，上线回收金币吧！", d / 60);
 }

@@ -52,7 +52,8 @@ public:
     bool isUnLockStore = false;
     Enums::ScreenState timeGiftScreen = Enums::ScreenState::None;
 
-    // The data initialisation, in its fixed order (25 steps).
+    // The data initialisation, in its fixed order (25 steps; the screens' steps are found
+    // in StartupSteps).
     void InitAwake();
     // Shows or hides MaskTotal when it exists.
     void ShowMask();
@@ -101,6 +102,39 @@ public:
     // What a low-memory notice does: unreferenced assets go, a full collection, and the
     // checkpoint "low_memory_" + the engine's name in lower case.
     void OnLowMemoryNotice();
+
+    // ---- What the screens answer (installed by their registration at start-up) ----
+    // The manager names no screen class: the grant paths, the price list and the popups it
+    // creates belong to the screens, which install these. Each unset hook is safe: a lookup
+    // finds nothing, a path counts as absent, an action does nothing, a creator gives null.
+    struct PayProduct {
+        std::string name;     // empty: no product has that pay id
+        int bundleType = -1;  // 0 to 3 the shop's products, 4 to 18 the paid offers
+        bool isDark = false;
+    };
+    static inline std::function<PayProduct(int payId)> FindPayProduct;
+    // Whether the shop's grant path (the lobby's main screen) and the offers' (the lobby's
+    // offer grid) exist now.
+    static inline std::function<bool()> ShopGrantPathPresent;
+    static inline std::function<bool()> OfferGrantPathPresent;
+    // The lobby opens its shop for a shop product's pay-out.
+    static inline std::function<void()> OpenShopForPayOut;
+    // The purchase component confirms a shop product, and knows the bundle of a product.
+    static inline std::function<void(const std::string& product)> ConfirmShopPurchase;
+    static inline std::function<int(const std::string& product, bool isDark)> BundleIndexOfProduct;
+    // The offer grid grants an offer of a bundle type.
+    static inline std::function<void(int bundleType, const std::string& product)> GrantOffer;
+    // True while rewarded videos are waived (the month card).
+    static inline std::function<bool()> AdsWaived;
+    static inline std::function<Component*(std::function<void()> go, std::function<void()> cancel)>
+        CreateBuyMonthADPopup;
+    static inline std::function<Component*(Enums::ItemType type, int bindID, bool isDark)> CreateItemForGameInfoPopup;
+    // The results screen shows the toast of a successful share, when it is open.
+    static inline std::function<void(const std::string& text)> ShowShareToast;
+    // The redeem-code gift table takes a free gift before the reward popup shows it.
+    static inline std::function<void(const std::vector<std::map<std::string, int>>& data)> KeepRedeemGift;
+    // Seconds until every stall can be collected (0: nothing to wait for).
+    static inline std::function<int()> StallsFullInSeconds;
 
     // ---- Hand-over fields ----
     static inline std::function<void()> payoutRewardCallBackForShop;
@@ -198,6 +232,7 @@ private:
     // Whether the grant path of a pay id exists now (an unknown product counts as present:
     // it is refused at once).
     static bool GrantPathPresent(int payId);
+    static PayProduct LookUpProduct(int payId);
     static void ScheduleArchiveUpload();
     Routine DistributePayOutReward();
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/flow/BattleStatsProfile.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "framework/storage/OrsinaSDK_ConfigData.h"
@@ -23,7 +22,6 @@
 #include "shell/state/Events.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupLayout.h"
-#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -129,17 +127,15 @@ Routine LoadingPanel::Hide() {
 }
 
 void LoadingPanel::LoadHomeScene() {
-    const bool brandNew = UserProfile::XP() == 0 && UserProfile::XPLevel() == 1 &&
-                          TutorialManager::TutorialMoment() == Enums::TutorialMoment::None &&
-                          TutorialManager::TutorialFlow() == Enums::TutorialFlow::Intro_00;
+    const bool brandNew = UserProfile::XP() == 0 && UserProfile::XPLevel() == 1 && TutorialUntouched &&
+                          TutorialUntouched();
     DataManager& flags = DataManager::Instance();
     if (brandNew) {
         UserProfile::UnlockFirstStore();
-        TutorialManager::SetTutorialFlow(Enums::TutorialFlow::Battle_01);
+        if (StartFirstTutorial) StartFirstTutorial();
         flags.IsBootLoading = false;
         if (auto hero = HeroDB::GetData(0)) {
-            BattleStatsProfile::TeamHealth = 3 * hero->Health();
-            BattleStatsProfile::TeamRecovery = 3 * hero->Recovery();
+            if (HandOverFirstTeam) HandOverFirstTeam(3 * hero->Health(), 3 * hero->Recovery());
         } else {
             Log::Error("LoadingPanel.LoadHomeScene: the hero table has no hero 0; the team hand-over stays empty");
         }

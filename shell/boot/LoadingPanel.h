@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -43,6 +45,13 @@ public:
 
     // The first scene load after start-up.
     void LoadHomeScene();
+
+    // What the first load asks the screens, installed by their registration: whether the
+    // tutorial has not begun (unset: it has, so a brand-new player is never assumed), the
+    // tutorial's move to the first battle, and the first battle's team of three of hero 0.
+    static inline std::function<bool()> TutorialUntouched;
+    static inline std::function<void()> StartFirstTutorial;
+    static inline std::function<void(int health, int recovery)> HandOverFirstTeam;
     void UpdateProgress();
     void showAge();
 

@@ -5,7 +5,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "shell/audio/SoundManager.h"
-#include "stalls/StoreManager.h"
 
 namespace qm {
 
@@ -30,7 +29,7 @@ void TestMemory::OnSceneUnloaded(int) {
     if (auto sound = SoundManager::Instance()) sound->ClearCache();
     ArenaDB::Clear();
     EnemyDB::Clear();
-    if (StoreManager::Exists()) StoreManager::Clear();
+    if (ClearStallCaches) ClearStallCaches();
     Application::UnloadUnusedAssets();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 
 namespace qm {
@@ -15,6 +17,8 @@ public:
     // How many clean-ups ran (tests).
     static int CleanUps();
     static void Reset();
+    // The stall manager's caches, when one exists; installed by the stalls' registration.
+    static inline std::function<void()> ClearStallCaches;
 
 protected:
     void Awake() override;

@@ -4,10 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/flow/BattleStatsProfile.h"
-#include "battle/board/GameManager.h"
-#include "battle/flow/LevelManager.h"
-#include "lobby/UI_MainScreen.h"
+#include "data/GameSession.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -40,8 +37,8 @@ void WinNextLevels(int levels, float threeStarChance) {
     UserProfile::SaveScope once;
     for (int i = 0; i < levels; ++i) {
         const auto& book = UserProfile::ActiveLevelProgress();
-        const auto stage = book.find(LevelManager::CurrentStage);
-        LevelManager::CurrentLevelIndex = stage == book.end() ? 0 : static_cast<int>(stage->second.size());
+        const auto stage = book.find(GameSession::CurrentStage);
+        GameSession::CurrentLevelIndex = stage == book.end() ? 0 : static_cast<int>(stage->second.size());
         if (!UserProfile::BeatLevel(Random::Value() < threeStarChance ? 3 : 2)) return;
     }
 }
@@ -112,7 +109,7 @@ void DebugShortcuts::CheckKeys() {
         Log::Info("SCREEN STATES: previous " + Enums::ToString(StateManager::PreviousState()) + ", current " +
                   Enums::ToString(StateManager::ScreenState()));
     if (shift && Up(K::X)) UserProfile::SetXPLevel(UserProfile::XPLevel() + 1);
-    if (shift && Up(K::PageUp)) BattleStatsProfile::SetTurns(BattleStatsProfile::Turns() + 1);
+    if (shift && Up(K::PageUp) && AddBattleTurn) AddBattleTurn();
     if (Up(K::I)) {
         // Ten bubbles for each of the thirty base enemy types (three variants per chapter).
         std::vector<std::pair<Enums::EnemyType, int>> bubbles;
@@ -159,7 +156,8 @@ void DebugShortcuts::CheckKeys() {
     if (Up(K::RightArrow)) WinNextLevels(1, 0.8f);
     if (shift && Up(K::Period)) WinNextLevels(49, 0.9f);
     // The party's health is the battle's tally: outside a battle there is none to change.
-    if (Up(K::L) && StateManager::ScreenState() == Enums::ScreenState::Gameplay) BattleStatsProfile::SetCurrentHealth(1);
+    if (Up(K::L) && StateManager::ScreenState() == Enums::ScreenState::Gameplay && SetPartyHealthToOne)
+        SetPartyHealthToOne();
     if (Up(K::End))
         if (Events* hub = Events::Instance().Get()) hub->BATTLE_FINISH_WAVE();
     if (Up(K::G)) {
@@ -177,8 +175,7 @@ void DebugShortcuts::CheckKeys() {
         for (int h = 46; h <= 58; ++h) figs.push_back({h, 25});
         UserProfile::AddFigurines(figs, true);
     }
-    if (Up(K::Space))
-        if (GameManager* board = GameManager::Instance().Get()) board->StartCoroutine(board->ShuffleBoard());
+    if (Up(K::Space) && ShuffleBoard) ShuffleBoard();
     if (shift && Up(K::N)) {
         UserProfile::SetEnergy(0);
         UserProfile::SetGold(0);
@@ -186,8 +183,7 @@ void DebugShortcuts::CheckKeys() {
         UserProfile::SetGems(0);
         UserProfile::SetXP(0);
     }
-    if (shift && Up(K::L))
-        if (UI_MainScreen* main = UI_MainScreen::Instance().Get()) main->OpenLevelUpScreen();
+    if (shift && Up(K::L) && OpenLevelUpScreen) OpenLevelUpScreen();
     if (shift && Up(K::B)) {
         UserProfile::SetXP(UserProfile::XpRequired() - 1);
         for (Enums::StageType stage : {Enums::StageType::Forest, Enums::StageType::Beach, Enums::StageType::Mountains})

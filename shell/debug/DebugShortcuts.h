@@ -1,6 +1,8 @@
 #pragma once
 // The keyboard shortcuts are a debug aid: they exist only in builds with the debug aids.
 #if QM_DEBUG_TOOLS
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 
 namespace qm {
@@ -16,6 +18,14 @@ public:
 
     // The rows of the table for this frame's keys.
     static void CheckKeys();
+
+    // The rows that act on a screen, installed by the screen's registration (unset: the
+    // row does nothing): one more battle turn, the party's health down to 1, a shuffle of
+    // the open board, the lobby's level-up screen.
+    static inline std::function<void()> AddBattleTurn;
+    static inline std::function<void()> SetPartyHealthToOne;
+    static inline std::function<void()> ShuffleBoard;
+    static inline std::function<void()> OpenLevelUpScreen;
 
 protected:
     void Awake() override;

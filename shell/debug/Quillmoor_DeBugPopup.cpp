@@ -1,7 +1,6 @@
 #include "shell/debug/Quillmoor_DeBugPopup.h"
 #if QM_DEBUG_TOOLS
 #include "data/Quillmoor_ControllerDB.h"
-#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -59,8 +58,8 @@ const std::vector<Quillmoor_DeBugPopup::Command>& Quillmoor_DeBugPopup::Commands
         {"passLevelOffButton", "Pass level off", false, true, [](int) {
              if (GeneralManager* gm = Manager()) gm->isDebugPassLevel = false;
          }, {}},
-        {"monthCardOnButton", "Month card on", false, true, [](int) { Quillmoor_MonthCardPayDB::setMonthCardPayState(true); }, {}},
-        {"monthCardOffButton", "Month card off", false, true, [](int) { Quillmoor_MonthCardPayDB::setMonthCardPayState(false); }, {}},
+        {"monthCardOnButton", "Month card on", false, true, [](int) { if (SetMonthCard) SetMonthCard(true); }, {}},
+        {"monthCardOffButton", "Month card off", false, true, [](int) { if (SetMonthCard) SetMonthCard(false); }, {}},
         {"smallCardOnButton", "Week card on", false, true, [](int) { Record("Quillmoor_WeekCardPayDB.SetActive true"); }, {}},
         {"smallCardoffButton", "Week card off", false, true, [](int) { Record("Quillmoor_WeekCardPayDB.SetActive false"); }, {}},
         {"clearABController", "Clear A/B", false, true, [](int) { Quillmoor_ControllerDB::Instance().ClearABTest(); }, {}},

@@ -31,6 +31,9 @@ public:
     };
     // Every command, in the order of the buttons.
     static const std::vector<Command>& Commands();
+    // The month card's switch of the offers, installed by their registration (unset: the
+    // month-card rows do nothing).
+    static inline std::function<void(bool on)> SetMonthCard;
 
     static Handle<Quillmoor_DeBugPopup> Instance();
 

@@ -8,7 +8,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WrapContent.h"
-#include "offers/popups/UI_KeyStorePayPopup.h"
 #include "shell/debug/DeBugPayConfigItem.h"
 #include "shell/debug/DebugPayConfigDB.h"
 #include "shell/boot/GeneralManager.h"
@@ -129,9 +128,10 @@ void UI_DebugPayConfig::Run(const Action& a) {
 Routine UI_DebugPayConfig::SwitchKeyStoreTab(int tab) {
     // The key store opens through the popup manager; its screen sets itself up on its first
     // frame, so the tab is switched once it is there (or given up after half a second).
-    for (int frame = 0; frame < 60 && !UI_KeyStorePayPopup::Instance(); ++frame) co_await Wait::NextFrame();
+    const auto shown = [] { return KeyStoreShown && KeyStoreShown(); };
+    for (int frame = 0; frame < 60 && !shown(); ++frame) co_await Wait::NextFrame();
     co_await Wait::NextFrame();
-    if (UI_KeyStorePayPopup* store = UI_KeyStorePayPopup::Instance().Get()) store->UpdateGiftClick(tab);
+    if (shown() && SelectKeyStoreTab) SelectKeyStoreTab(tab);
     else Log::Warning("DEBUG PAY CONFIG: NO KEY STORE SCREEN FOR TAB " + std::to_string(tab));
 }
 

@@ -2,6 +2,7 @@
 // The pay-config list is a debug aid: it exists only in builds with the debug aids.
 #if QM_DEBUG_TOOLS
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ public:
         Mode mode = Mode::Unchanged;
     };
     static Action Dispatch(int id);
+
+    // The key store screen of the offers, installed by their registration: whether it is
+    // open, and its tab switch (unset: no key store is ever found).
+    static inline std::function<bool()> KeyStoreShown;
+    static inline std::function<void(int tab)> SelectKeyStoreTab;
 
     std::vector<PayConfigItemData> _pageData;
     Handle<GameObject> closeBtn;

@@ -5,9 +5,6 @@
 
 #include "data/Tuning.h"
 #include "framework/time/LocalDateTime.h"
-#include "lobby/UI_XpLevelUpPopup.h"
-#include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
-#include "offers/catalogue/Quillmoor_StoreGridWidget.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
@@ -132,7 +129,7 @@ void UI_HUD::Unsubscribe() {
 
 int UI_HUD::NotificationsX(bool dark) const {
     if (!dark) return -120;
-    return Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj() ? -120 : -220;
+    return OffersShowDarkOffer && OffersShowDarkOffer() ? -120 : -220;
 }
 
 void UI_HUD::Setup() {
@@ -407,7 +404,7 @@ void UI_HUD::OnResults(bool on) {
 
 void UI_HUD::OnHeroLevelUpOff(std::shared_ptr<HeroData>) { ShowAllTops(); }
 
-void UI_HUD::OnLevelDetails(bool on, std::shared_ptr<UI_StarNode::NodeData>) {
+void UI_HUD::OnLevelDetails(bool on, std::shared_ptr<StarNodeData>) {
     if (on) ShowAllTops();
 }
 
@@ -502,10 +499,7 @@ void UI_HUD::HighlightEnergy() {
 }
 
 void UI_HUD::HighlightXP() {
-    if (UI_XpLevelUpPopup* popup = UI_XpLevelUpPopup::Instance().Get()) {
-        popup->HighlightIcon();
-        return;
-    }
+    if (HighlightXpLevelUp && HighlightXpLevelUp()) return;
     if (UI_HUD_widget* c = xpHUD.Get()) c->Highlight();
 }
 
@@ -517,8 +511,7 @@ void UI_HUD::UpdateXPLevel() {
 
 void UI_HUD::UpdateLevelDisplay() {
     ++levelDisplays_;
-    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
-    if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
+    if (RefreshOfferButtons) RefreshOfferButtons();
     if (UI_HUD_widget* c = xpHUD.Get()) {
         c->Highlight();
         c->UpdateLevel();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "data/Enums.h"
-#include "lobby/UI_StarNode.h"
+#include "data/StarNodeData.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -49,6 +50,15 @@ public:
 
     // The bar of the current scene; null when there is none.
     static Handle<UI_HUD> Instance();
+
+    // ---- What the screens answer (installed by their registration at start-up) ----
+    // Whether the offer grid shows a dark-book offer (the notifications then keep their
+    // light-book place). Unset: none.
+    static inline std::function<bool()> OffersShowDarkOffer;
+    // The XP level-up popup takes the XP highlight when it is open (true: it took it).
+    static inline std::function<bool()> HighlightXpLevelUp;
+    // The offer grids check their buttons after a level change.
+    static inline std::function<void()> RefreshOfferButtons;
     static HUDtypes CurrentType();
     static void SetCurrentType(HUDtypes type);
 
@@ -113,7 +123,7 @@ public:
     void OnLobby(bool on);
     void OnResults(bool on);
     void OnHeroLevelUpOff(std::shared_ptr<HeroData> hero);
-    void OnLevelDetails(bool on, std::shared_ptr<UI_StarNode::NodeData> node);
+    void OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node);
     void OnItemPopup(bool on, Enums::LevelDrop drop);
     void OnDarkMode(bool isDark);
     void AnimateTopHUD(bool state);

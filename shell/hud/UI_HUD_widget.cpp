@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
-#include "arena/UI_ArenaPopup.h"
 #include "data/ColorList.h"
-#include "heroes/UI_EvolutionPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -17,23 +16,22 @@
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "results/UI_ResultsPopup.h"
-#include "results/UI_RewardPopup.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/state/Events.h"
 #include "shell/util/ScreenX.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/state/StateManager.h"
-#include "shop/UI_ConfirmationPopup.h"
-#include "shop/UI_NewStore.h"
-#include "shop/UI_ShopPopup.h"
-#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
 namespace {
 
 bool g_available = true;
+
+std::map<std::string, std::function<bool()>>& Blockers() {
+    static std::map<std::string, std::function<bool()>> blockers;
+    return blockers;
+}
 
 int Trunc(float v) { return static_cast<int>(v); }
 
@@ -44,6 +42,10 @@ float LocalX(const Component* c) { return c ? c->transform().LocalPosition().x :
 bool UI_HUD_widget::Available() { return g_available; }
 void UI_HUD_widget::SetAvailable(bool value) { g_available = value; }
 void UI_HUD_widget::Reset() { g_available = true; }
+
+void UI_HUD_widget::SetTapBlocker(const std::string& name, std::function<bool()> blocker) {
+    Blockers()[name] = std::move(blocker);
+}
 
 std::string UI_HUD_widget::FormatValue(int value) {
     const bool negative = value < 0;
@@ -250,16 +252,10 @@ void UI_HUD_widget::UpdateNeighbourhoodness() {
 }
 
 bool UI_HUD_widget::IsAvailable() const {
-    if (const UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get(); dialog && dialog->IsOn()) return false;
     if (!g_available) return false;
-    if (UI_RewardPopup::Instance) return false;
-    if (UI_ResultsPopup::Instance) return false;
-    if (TutorialManager::IsTutorialOn()) return false;
-    if (UI_EvolutionPopup::Instance) return false;
-    const Enums::ScreenState state = StateManager::ScreenState();
-    if (state == Enums::ScreenState::Team) return false;
-    if (state == Enums::ScreenState::Arena && UI_ArenaPopup::state == UI_ArenaPopup::ArenaState::Team) return false;
-    return true;
+    for (const auto& [name, blocker] : Blockers())
+        if (blocker && blocker()) return false;
+    return StateManager::ScreenState() != Enums::ScreenState::Team;
 }
 
 void UI_HUD_widget::OnClick() {
@@ -274,9 +270,10 @@ void UI_HUD_widget::OnClick() {
             report.UpLoadingDataForEnergyPopOpen(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
                                                  DataUpEnums::WindowIDBeforeOpen::MainLobby);
             Handle<UI_HUD_widget> self = GetHandle<UI_HUD_widget>();
-            UI_ConfirmationPopup::LaunchOutOfEnergy([self] {
-                if (UI_HUD_widget* w = self.Get()) w->Highlight();
-            });
+            if (OfferEnergy)
+                OfferEnergy([self] {
+                    if (UI_HUD_widget* w = self.Get()) w->Highlight();
+                });
             break;
         }
         case HUDtypes::XP:
@@ -287,18 +284,14 @@ void UI_HUD_widget::OnClick() {
         case HUDtypes::Coins:
         case HUDtypes::DarkCoins:
         case HUDtypes::Gems: {
-            const auto page = type == HUDtypes::Gems ? UI_ShopPopup::ShopPages::BuyGems : UI_ShopPopup::ShopPages::BuyCoins;
+            const ShopPages page = type == HUDtypes::Gems ? ShopPages::BuyGems : ShopPages::BuyCoins;
             if (StateManager::ScreenState() == Enums::ScreenState::Shop) {
                 if (Events* hub = Events::Instance().Get()) hub->UI_FOCUS_ON_SHOP(page);
                 break;
             }
             report.UpLoadingDataForShopOpen(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
                                             DataUpEnums::WindowIDBeforeOpen::MainLobby);
-            UI_ShopPopup::ShopPage = page;
-            if (UI_NewStore* store = UI_NewStore::instance().Get())
-                store->GoToShop(page);
-            else
-                StateManager::GoTo(Enums::ScreenState::Shop);
+            if (OpenShopAt) OpenShopAt(page);
             break;
         }
         default:

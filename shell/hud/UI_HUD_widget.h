@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
 #include "shell/popups/PopupHelper.h"
+#include "shell/state/ShopPages.h"
 #include "shell/hud/UI_HUD.h"
 
 namespace qm {
@@ -71,6 +73,16 @@ public:
     // Taps are accepted (set on set-up; the XP and evolution popups clear and restore it).
     static bool Available();
     static void SetAvailable(bool value);
+
+    // ---- What the screens answer (installed by their registration at start-up) ----
+    // A blocker that refuses taps while it says so (an open dialog, the results or reward
+    // screen, a tutorial step, ...). Setting a name again replaces its blocker.
+    static void SetTapBlocker(const std::string& name, std::function<bool()> blocker);
+    // The energy counter's tap: the shop's out-of-energy offer, with the counter's highlight
+    // as its completion. Unset: the tap only highlights.
+    static inline std::function<void(std::function<void()> highlight)> OfferEnergy;
+    // A currency counter's tap outside the shop: the shop opens on that page.
+    static inline std::function<void(ShopPages page)> OpenShopAt;
 
     // Starts a value change.
     void SetValue(int value);

@@ -1,11 +1,7 @@
 #include "shell/popups/PopupManager.h"
 
-#include "arena/UI_ArenaPopup.h"
-#include "heroes/UI_AmuletPopup.h"
-#include "heroes/UI_HeroesPopup.h"
-#include "lobby/UI_ItemPopup.h"
 #include "platform/core/Log.h"
-#include "stalls/UI_StorePopup.h"
+#include "shell/popups/PopupRegistry.h"
 
 namespace qm {
 
@@ -19,7 +15,32 @@ void Link(HandlerList<A...>& list, PopupManager* self, void (PopupManager::*hand
     else list.Remove(self, handler);
 }
 
+// The kinds whose launch notices the manager answers, in the order of its handlers.
+const std::vector<P> kAnswered = {
+    P::ItemPopup,         P::NewStore,         P::ChestsPopup,     P::StallPopup,     P::ResultsPopup,
+    P::HeroesPopup,       P::GiftPopup,        P::DailyPopup,      P::SettingsPopup,  P::ArenaPopup,
+    P::AmuletPopup,       P::ShootUpPopUp,     P::TotalPayPopup,   P::OnLinePopup,    P::NewUserPopup,
+    P::PassPayPopup,      P::DailyTimePayPopup, P::CardPayPopup,   P::KeyStorePayPopup, P::StagePayPopup,
+    P::GiftTimePayPopup,  P::ShopPopup,        P::TimeGiftPayPopup, P::SpiritPopup,   P::FetterPopup,
+    P::GrowthFundPopup,
+};
+
 }  // namespace
+
+const std::vector<Enums::Popups>& PopupManager::AnsweredKinds() { return kAnswered; }
+
+PopupHelper* PopupManager::Open(Enums::Popups kind, const std::any& payload) {
+    const PopupRegistry::Entry* entry = PopupRegistry::Find(kind);
+    if (!entry) {
+        // Said once a kind: a missing registration is a fault of the start-up, not of the
+        // player's taps.
+        if (PopupRegistry::FirstMiss(kind))
+            Log::Error("POPUP MANAGER: NO POPUP REGISTERED FOR " + Enums::ToString(kind) + "; NOTHING OPENS");
+        return nullptr;
+    }
+    if (entry->prepare && !entry->prepare(payload)) return nullptr;
+    return LoadPopup(kind, nullptr);
+}
 
 void PopupManager::Start() {
     Events* hub = Events::Instance().Get();
@@ -64,108 +85,88 @@ void PopupManager::Wire(Events& hub, bool add) {
 }
 
 void PopupManager::OnItemPopup(bool on, Enums::LevelDrop drop) {
-    if (!on) return;
-    if (UI_ItemPopup* open = UI_ItemPopup::Instance().Get()) {
-        open->ReplacePopup = true;
-        Destroy(&open->gameObject());
-    }
-    UI_ItemPopup::SetLevelDrop(drop);
-    LoadPopup(P::ItemPopup, nullptr);
+    if (on) Open(P::ItemPopup, drop);
 }
 
 void PopupManager::OnShopPopup(bool on) {
     if (!on) return;
     Log::Info("执行 PopupManager NewStorePopups");
-    LoadPopup(P::NewStore, nullptr);
+    Open(P::NewStore);
 }
 
 void PopupManager::OnChestsPopup(bool on) {
-    if (on) LoadPopup(P::ChestsPopup, nullptr);
+    if (on) Open(P::ChestsPopup);
 }
-
 void PopupManager::OnStallPopup(bool on) {
-    if (on && !UI_StorePopup::Instance()) LoadPopup(P::StallPopup, nullptr);
+    if (on) Open(P::StallPopup);
 }
-
 void PopupManager::OnResults(bool on) {
-    if (on) LoadPopup(P::ResultsPopup, nullptr);
+    if (on) Open(P::ResultsPopup);
 }
-
 void PopupManager::OnHeroes(bool on) {
-    if (!on) return;
-    if (UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get()) {
-        roster->ReturnToScreen();
-        return;
-    }
-    LoadPopup(P::HeroesPopup, nullptr);
+    if (on) Open(P::HeroesPopup);
 }
-
 void PopupManager::OnGift(bool on) {
-    if (on) LoadPopup(P::GiftPopup, nullptr);
+    if (on) Open(P::GiftPopup);
 }
 void PopupManager::OnDaily(bool on) {
-    if (on) LoadPopup(P::DailyPopup, nullptr);
+    if (on) Open(P::DailyPopup);
 }
 void PopupManager::OnSettings(bool on) {
-    if (on) LoadPopup(P::SettingsPopup, nullptr);
+    if (on) Open(P::SettingsPopup);
 }
-
 void PopupManager::OnArena(bool on) {
-    if (on && !UI_ArenaPopup::Instance()) LoadPopup(P::ArenaPopup, nullptr);
+    if (on) Open(P::ArenaPopup);
 }
-
 void PopupManager::OnAmulets(bool on, Enums::HeroClass heroClass) {
-    if (!on || UI_AmuletPopup::Instance()) return;
-    UI_AmuletPopup::SelectedAmulet = heroClass;
-    LoadPopup(P::AmuletPopup, nullptr);
+    if (on) Open(P::AmuletPopup, heroClass);
 }
-
 void PopupManager::onFirstPay(bool on) {
-    if (on) LoadPopup(P::ShootUpPopUp, nullptr);
+    if (on) Open(P::ShootUpPopUp);
 }
 void PopupManager::onTotalPay(bool on) {
-    if (on) LoadPopup(P::TotalPayPopup, nullptr);
+    if (on) Open(P::TotalPayPopup);
 }
 void PopupManager::onOnLine(bool on) {
-    if (on) LoadPopup(P::OnLinePopup, nullptr);
+    if (on) Open(P::OnLinePopup);
 }
 void PopupManager::onNewUser(bool on) {
-    if (on) LoadPopup(P::NewUserPopup, nullptr);
+    if (on) Open(P::NewUserPopup);
 }
 void PopupManager::onPassPay(bool on) {
-    if (on) LoadPopup(P::PassPayPopup, nullptr);
+    if (on) Open(P::PassPayPopup);
 }
 void PopupManager::onDailyTimePay(bool on) {
-    if (on) LoadPopup(P::DailyTimePayPopup, nullptr);
+    if (on) Open(P::DailyTimePayPopup);
 }
 void PopupManager::onCardPay(bool on) {
-    if (on) LoadPopup(P::CardPayPopup, nullptr);
+    if (on) Open(P::CardPayPopup);
 }
 void PopupManager::onKeyStorePay(bool on) {
-    if (on) LoadPopup(P::KeyStorePayPopup, nullptr);
+    if (on) Open(P::KeyStorePayPopup);
 }
 void PopupManager::onStagePay(bool on) {
-    if (on) LoadPopup(P::StagePayPopup, nullptr);
+    if (on) Open(P::StagePayPopup);
 }
 void PopupManager::onGiftTimePay(bool on) {
-    if (on) LoadPopup(P::GiftTimePayPopup, nullptr);
+    if (on) Open(P::GiftTimePayPopup);
 }
 void PopupManager::OnGemShop(bool on) {
-    if (on) LoadPopup(P::ShopPopup, nullptr);
+    if (on) Open(P::ShopPopup);
 }
 void PopupManager::onTimeGiftPay(bool on) {
-    if (on) LoadPopup(P::TimeGiftPayPopup, nullptr);
+    if (on) Open(P::TimeGiftPayPopup);
 }
 void PopupManager::onOpenSpirite(bool on) {
-    if (on) LoadPopup(P::SpiritPopup, nullptr);
+    if (on) Open(P::SpiritPopup);
 }
 void PopupManager::onFetterPopup(bool on) {
-    if (on) LoadPopup(P::FetterPopup, nullptr);
+    if (on) Open(P::FetterPopup);
 }
 
 void PopupManager::onGrowthFund(bool on, std::any obj) {
     if (!on) return;
-    if (PopupHelper* popup = LoadPopup(P::GrowthFundPopup, nullptr)) popup->SetData(obj);
+    if (PopupHelper* popup = Open(P::GrowthFundPopup, obj)) popup->SetData(obj);
 }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <vector>
 
 #include "data/Enums.h"
 #include "shell/state/Events.h"
@@ -10,8 +11,11 @@ namespace qm {
 // Turns the screen launch notices into popups: when a screen state whose view is a popup is
 // entered, it loads that popup from its template under the default popup nest. Leave
 // notices are ignored; it never closes anything (popups close themselves and move the state
-// machine on), and it keeps no record of what it opened. Before a load it writes the static
-// the new popup reads when it sets itself up. The 26 handlers are added to the scene's hub
+// machine on), and it keeps no record of what it opened. Each kind is looked up in the popup
+// registry, which the folder owning the popup fills at start-up: the entry's preparation runs
+// first with the notice's payload (it writes what the new popup reads when it sets itself
+// up, or declines when the popup is already open), then the popup loads. A kind nobody
+// registered is logged once and opens nothing. The 26 handlers are added to the scene's hub
 // on the manager's first frame, once, and removed whenever it is disabled.
 class PopupManager : public PopupHelper {
 public:
@@ -42,12 +46,18 @@ public:
     void onFetterPopup(bool on);
     void onGrowthFund(bool on, std::any obj);
 
+    // The kinds whose launch notices the manager answers.
+    static const std::vector<Enums::Popups>& AnsweredKinds();
+
 protected:
     void Start() override;
     void OnDisable() override;
 
 private:
     void Wire(Events& hub, bool add);
+    // The kind through its registry entry; null when it is not registered, declined or its
+    // template is missing.
+    PopupHelper* Open(Enums::Popups kind, const std::any& payload = {});
 };
 
 }  // namespace qm

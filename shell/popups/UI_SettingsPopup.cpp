@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/ColorList.h"
-#include "lobby/UI_MainScreen.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -617,7 +616,7 @@ void UI_SettingsPopup::PrepareLogo() {
 void UI_SettingsPopup::ShowLogo() {
     // The lobby's screen carries the logo; without it (a test screen) the popup's parent.
     GameObject* nest = nullptr;
-    if (UI_MainScreen* main = UI_MainScreen::Instance().Get()) nest = &main->gameObject();
+    if (LogoNest) nest = LogoNest();
     if (!nest) nest = gameObject().Parent();
     if (Templates::Exists(kLogoTemplate) && nest) {
         Templates::Instantiate(kLogoTemplate, nest);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -101,6 +102,10 @@ public:
 
     // Lays out the settings popup into a template root.
     static void Build(GameObject& root, UI_SettingsPopup& popup);
+
+    // The object that carries the logo (the lobby's main screen), installed by the lobby's
+    // registration; null or unset: the popup's parent.
+    static inline std::function<GameObject*()> LogoNest;
 
 protected:
     void Start() override;

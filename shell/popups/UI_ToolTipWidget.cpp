@@ -16,8 +16,6 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/state/StateManager.h"
 #include "shell/util/VelbrookTools.h"
-#include "shop/UI_ChestPopup.h"
-#include "shop/UI_NewStore.h"
 
 namespace qm {
 
@@ -51,11 +49,7 @@ void UI_ToolTipWidget::SetupToolTip(const std::string& text) {
 
 void UI_ToolTipWidget::OnTTClick() {
     if (state) return;
-    if (UI_NewStore::instance()) {
-        const auto shown = UI_ChestPopup::ChestsPage;
-        const int page = (shown == UI_ChestPopup::ChestsPages::GemSuperChest || shown == UI_ChestPopup::ChestsPages::GemChest)
-                             ? static_cast<int>(shown)
-                             : 0;
+    if (const int page = ShopChestPage ? ShopChestPage() : -1; page >= 0) {
         SetProbability(page);
         Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForChestInfoOpen(page);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     void SetProbability(int page);
     void InitText(const Odds& odds);
     static std::string GetTextByOdd(const Odds& odds, int index);
+    // The chest page whose odds a tap shows while the shop is open, -1 when it is not;
+    // installed by the shop's registration (unset: the shop is never open).
+    static inline std::function<int()> ShopChestPage;
     Routine RunCloseToolTip();
 };
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "data/Enums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 
@@ -10,7 +13,8 @@ namespace qm {
 // the screen of the current screen state (the lobby asks before leaving the game). Presses
 // are ignored while a tutorial step runs and for 0.35 s of game time after the routed presses
 // that start the cool-down (zone, levels, level details, closing the hero details, item
-// details). The settings popup answers the key on its own.
+// details). The settings popup answers the key on its own. The dialogs and screens are found
+// in the back-key registry, which their folders fill at start-up (BackKeyRegistry).
 class AndroidBackButton : public Cloneable<AndroidBackButton, Behaviour> {
 public:
     static constexpr float kCoolDownSeconds = 0.35f;
@@ -23,6 +27,8 @@ public:
 
     // The routing of one press, as the per-frame check does it.
     void OnBackPressed();
+    // The screen states whose rows the game's screens register.
+    static const std::vector<Enums::ScreenState>& RoutedStates();
 
 protected:
     void Update() override;

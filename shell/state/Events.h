@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/Enums.h"
-#include "lobby/UI_StarNode.h"
+#include "data/StarNodeData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "shell/state/HandlerList.h"
-#include "shop/UI_ShopPopup.h"
+#include "shell/state/ShopPages.h"
 
 namespace qm {
 

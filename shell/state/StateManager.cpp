@@ -5,7 +5,7 @@
 
 #include "data/GameSession.h"
 #include "data/HeroData.h"
-#include "lobby/UI_StarNode.h"
+#include "data/StarNodeData.h"
 #include "platform/core/Log.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
@@ -67,7 +67,7 @@ void StateManager::GoTo(SS state, std::any pass) {
 void StateManager::GoToPrevious() { GoTo(GameSession::PreviousState, {}); }
 
 void StateManager::RunEvents(SS state, bool on, const std::any& obj) {
-    using NodePtr = std::shared_ptr<UI_StarNode::NodeData>;
+    using NodePtr = std::shared_ptr<StarNodeData>;
     using HeroPtr = std::shared_ptr<HeroData>;
     switch (state) {
         case SS::Loading:

@@ -13,7 +13,7 @@ namespace qm {
 // Rules of GoTo: the current state again is refused with a warning (but silently for
 // Loading); Loading forgets the screen without any notice; entering MainLobby first clears
 // the screen waiting after the month-card advert and tells the publisher SDK. Five states
-// carry a typed payload (LevelDetails a std::shared_ptr<UI_StarNode::NodeData>, HeroDetails
+// carry a typed payload (LevelDetails a std::shared_ptr<StarNodeData>, HeroDetails
 // a std::shared_ptr<HeroData>, ItemDetails an Enums::LevelDrop, Amulets an Enums::HeroClass,
 // GrowthFund anything, handed on unchanged); a payload of another type is logged and
 // replaced by the empty value. Leave notices carry the empty value, except GrowthFund's.

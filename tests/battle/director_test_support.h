@@ -18,6 +18,7 @@
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupTemplates.h"
+#include "tests/battle/battle_registration_support.h"
 #include "framework/core/StandInCalls.h"
 #include "tests/battle/combatant_test_support.h"
 
@@ -41,6 +42,7 @@ protected:
         StandInCalls::Clear();
         Quillmoor_DataUpLoading::Reset();
         EnemyTurnReport::Reset();
+        RegisterBattleScreens();
         PopupTemplates::EnsureRegistered();
         LanguageManager::SetLanguage(LanguageManager::Locations::English);
         GameObject::Create("Curves", root).Get()->AddComponent<AnimationList>();

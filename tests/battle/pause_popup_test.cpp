@@ -10,6 +10,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupTemplates.h"
+#include "tests/battle/battle_registration_support.h"
 #include "shell/boot/QuillmoorIntro.h"
 #include "framework/core/StandInCalls.h"
 
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         HintsOff();
+        RegisterBattleScreens();
         PopupTemplates::EnsureRegistered();
         OpenBoard();
         nest = GameObject::Create("PopupNest", root).Get();

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/popups/PopupTemplates.h"
+#include "tests/battle/battle_registration_support.h"
 #include "framework/core/StandInCalls.h"
 
 namespace qm::test {
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         HintsOff();
+        RegisterBattleScreens();
         PopupTemplates::EnsureRegistered();
         OpenBoard();
         board->PopupNest = GameObject::Create("PopupNest", root).Get()->GetHandle();

@@ -21,6 +21,7 @@
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupTemplates.h"
+#include "tests/battle/battle_registration_support.h"
 #include "shell/util/PunchScaleHelp.h"
 #include "shell/boot/QuillmoorIntro.h"
 #include "framework/core/StandInCalls.h"
@@ -513,6 +514,7 @@ protected:
         HintsOff();
         StandInCalls::Clear();
         CombatantArt::Register();
+        RegisterBattleScreens();
         PopupTemplates::EnsureRegistered();
         EnemyDB::Clear();
         HeroDB::Reset();

@@ -21,7 +21,6 @@
 #include "shell/hud/UI_HUD.h"
 #include "shell/hud/UI_HUDTemplate.h"
 #include "shell/hud/UI_HUD_widget.h"
-#include "shop/UI_ConfirmationPopup.h"
 #include "tests/shell/server_clock_support.h"
 #include "tests/shell/shell_test_support.h"
 
@@ -35,7 +34,6 @@ inline void ResetHud() {
     StateManager::Reset();
     Events::Reset();
     PopupHelper::Reset();
-    UI_ConfirmationPopup::Reset();
     Quillmoor_DataUpLoading::Reset();
     UserProfile::Reset();
     UserProfile::SetXPLevel(1);  // a new player's level (a reset profile has not loaded one)

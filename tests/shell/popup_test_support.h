@@ -2,9 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "arena/UI_ArenaPopup.h"
-#include "heroes/UI_AmuletPopup.h"
-#include "lobby/UI_ItemPopup.h"
 #include "platform/core/Templates.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -20,23 +17,18 @@
 #include "shell/popups/PopupTemplates.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/state/StateManager.h"
-#include "shop/UI_ChestPopup.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace qm::test {
 
-// The statics of the screen-state machine, the hub, the popups and their stand-ins back to
-// a fresh run.
+// The statics of the screen-state machine, the hub and the shell's popups back to a fresh
+// run (tests/app adds the screens' popups).
 inline void ResetScreens() {
     StateManager::Reset();
     Events::Reset();
     PopupHelper::Reset();
     AlertManager::Reset();
     GeneralManager::Reset();
-    UI_ItemPopup::Reset();
-    UI_AmuletPopup::Reset();
-    UI_ArenaPopup::Reset();
-    UI_ChestPopup::Reset();
     Quillmoor_DataUpLoading::Reset();
     SpriteAtlas::Reset();
 }

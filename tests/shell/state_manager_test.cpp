@@ -47,7 +47,7 @@ protected:
         };
         for (const auto& [name, list] : flags)
             subs.push_back(list->Subscribe([this, n = std::string(name)](bool on) { Note(n, On(on)); }));
-        subs.push_back(h.UI_On_LevelDetails.Subscribe([this](bool on, std::shared_ptr<UI_StarNode::NodeData> node) {
+        subs.push_back(h.UI_On_LevelDetails.Subscribe([this](bool on, std::shared_ptr<StarNodeData> node) {
             Note("UI_On_LevelDetails", On(on) + "," + (node ? "node " + std::to_string(node->LevelIndex) : "null"));
         }));
         subs.push_back(h.UI_On_HeroDetails.Subscribe([this](bool on, std::shared_ptr<HeroData> hero) {
@@ -81,8 +81,8 @@ protected:
     std::vector<std::string> notices;
 };
 
-std::shared_ptr<UI_StarNode::NodeData> Node(int level) {
-    auto n = std::make_shared<UI_StarNode::NodeData>();
+std::shared_ptr<StarNodeData> Node(int level) {
+    auto n = std::make_shared<StarNodeData>();
     n->LevelIndex = level;
     return n;
 }

@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupManager.h"
 #include "stalls/UI_StorePopup.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/app/app_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -15,10 +15,10 @@ namespace {
 using SS = Enums::ScreenState;
 
 // The lobby with its popup manager, on the lobby screen.
-class Manager : public PopupTest {
+class Manager : public GamePopupTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        GamePopupTest::SetUp();
         manager = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
         Frames(1);  // its first frame: it subscribes
         StateManager::GoTo(SS::MainLobby);

@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Widget.h"
 #include "shell/util/VectorX.h"
-#include "tests/shell/hud_test_support.h"
+#include "tests/app/app_test_support.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm::test {
@@ -15,17 +15,17 @@ namespace {
 
 using HUDtypes = UI_HUD::HUDtypes;
 
-class HudModesTest : public HudTest {
+class HudModesTest : public GameHudTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
+        GameHudTest::SetUp();
         StateManager::SetFirstsy(false);
         hud_ = MakeHud();
     }
     void TearDown() override {
         Quillmoor_LeftStoreGridWidget::Reset();
         Quillmoor_StoreGridWidget::Reset();
-        HudTest::TearDown();
+        GameHudTest::TearDown();
     }
     float TopY() const { return hud_->topNode->transform().LocalPosition().y; }
     static Events& Hub() { return *Events::Instance(); }

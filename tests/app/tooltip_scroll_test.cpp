@@ -9,16 +9,16 @@
 #include "shell/util/UI_ScrollOptimizer.h"
 #include "shell/popups/UI_ToolTipWidget.h"
 #include "shop/UI_NewStore.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/app/app_test_support.h"
 
 namespace qm::test {
 namespace {
 
 // The info icon of a chest page with its hidden text and background.
-class Tooltip : public PopupTest {
+class Tooltip : public GamePopupTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        GamePopupTest::SetUp();
         GameObject* o = GameObject::Create("Tip", camera).Get();
         o->transform().SetLocalPosition({0, -500, 0});
         tip = o->AddComponent<UI_ToolTipWidget>();
@@ -120,7 +120,7 @@ TEST_F(Tooltip, InTheStoreItShowsTheOddsOfTheChestOnShowAndReportsThePage) {
     EXPECT_EQ(expected, label->Text());
 }
 
-class ScrollItems : public PopupTest {
+class ScrollItems : public GamePopupTest {
 protected:
     // A list item at world x (outside any UI root, so local and world match).
     UI_ScrollOptimizer* Item(float x, bool withContent, Enums::ScreenState screen = Enums::ScreenState::MainLobby) {

@@ -14,7 +14,7 @@
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/popups/UI_SettingsPopup.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/app/app_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -23,10 +23,10 @@ using SS = Enums::ScreenState;
 using Err = OrsinaSDKCdkeyErr;
 
 // Requests go to a fake publisher that keeps them until the test answers.
-class Redeem : public PopupTest {
+class Redeem : public GamePopupTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        GamePopupTest::SetUp();
         CDKeyManager::Reset();
         GameConfig::SetServerRoot("https://publisher.test/");
         OrsinaSDKManager::GetInstance()->SetOpenid_uuid("player-1");
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         CDKeyManager::Reset();
-        PopupTest::TearDown();
+        GamePopupTest::TearDown();
     }
     void Answer(bool error, const std::string& text) {
         ASSERT_TRUE(pending) << "no request is waiting";

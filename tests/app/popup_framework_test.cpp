@@ -9,7 +9,7 @@
 #include "shell/popups/PopupLayout.h"
 #include "shell/util/PunchScaleHelp.h"
 #include "shell/util/ScreenX.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/app/app_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -17,10 +17,10 @@ namespace {
 using P = Enums::Popups;
 
 // Popups built by the shell's templates, and plain ones built here.
-class Popups : public PopupTest {
+class Popups : public GamePopupTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        GamePopupTest::SetUp();
         // A bare popup without an intro of its own, its template drawn at a scale of 0.3.
         Templates::Register("UI/Popups/TestTable", [](GameObject& r) {
             r.AddComponent<PopupHelper>();

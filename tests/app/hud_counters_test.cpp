@@ -14,7 +14,7 @@
 #include "shell/util/ScreenX.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
-#include "tests/shell/hud_test_support.h"
+#include "tests/app/app_test_support.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm::test {
@@ -24,16 +24,16 @@ using HUDtypes = UI_HUD::HUDtypes;
 
 // Counters built by hand with labels of a fixed width, so that every layout number follows
 // from the formulas alone.
-class HudCounterTest : public ShellTest {
+class HudCounterTest : public GameShellTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        GameShellTest::SetUp();
         ResetHud();
         row_ = GameObject::Create("Row").Get();
     }
     void TearDown() override {
         ResetHud();
-        ShellTest::TearDown();
+        GameShellTest::TearDown();
     }
     // lx, label width, icon x and width, box x and width.
     UI_HUD_widget* Counter(const char* name, HUDtypes type, bool lefty, int lx, int labelWidth, int iconX, int iconWidth,
@@ -198,10 +198,10 @@ TEST_F(HudCounterTest, CoinCountersSwitchBetweenGoldAndDarkGold) {
     EXPECT_EQ(coins->currentValue, 5000);
 }
 
-class HudTapTest : public HudTest {
+class HudTapTest : public GameHudTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
+        GameHudTest::SetUp();
         hud_ = MakeHud();
         StateManager::SetScreenState(Enums::ScreenState::MainLobby);
         UI_ShopPopup::ShopPage = UI_ShopPopup::ShopPages::Market;
@@ -212,7 +212,7 @@ protected:
         UI_ResultsPopup::Reset();
         UI_EvolutionPopup::Reset();
         UI_ArenaPopup::Reset();
-        HudTest::TearDown();
+        GameHudTest::TearDown();
     }
     static const std::vector<std::string>& Openings() { return Quillmoor_DataUpLoading::GetInstance().PopupOpenings(); }
     UI_HUD* hud_ = nullptr;

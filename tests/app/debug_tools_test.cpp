@@ -21,7 +21,7 @@
 #include "shell/debug/Quillmoor_DeBugPopup.h"
 #include "framework/core/StandInCalls.h"
 #include "shell/debug/UI_DebugPayConfig.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/app/app_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -69,10 +69,10 @@ TEST(DebugPayConfig, EachIdOpensItsOfferInItsMode) {
 }
 
 // A lobby-like scene with the global manager, the popup manager and the debug controls.
-class DebugTools : public PopupTest {
+class DebugTools : public GamePopupTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        GamePopupTest::SetUp();
         StandInCalls::Clear();
         DebugPayConfigDB::Reset();
         Quillmoor_MonthCardPayDB::ResetForTests();
@@ -85,7 +85,7 @@ protected:
         DebugPayConfigDB::Reset();
         StandInCalls::Clear();
         Log::SetEnabled(true);
-        PopupTest::TearDown();
+        GamePopupTest::TearDown();
     }
     Quillmoor_DeBugPopup* OpenPopup() {
         auto* p = PopupHelper::LoadPopup<Quillmoor_DeBugPopup>(Enums::Popups::DebugPopup, nullptr);

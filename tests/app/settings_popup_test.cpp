@@ -13,7 +13,7 @@
 #include "framework/core/StandInCalls.h"
 #include "shell/popups/UI_SettingsPopup.h"
 #include "shell/util/iPhoneXAutoOffset.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/app/app_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -22,16 +22,16 @@ using SS = Enums::ScreenState;
 
 // The settings popup opened from the lobby as the popup manager opens it, in a scene with
 // the lobby's popup nest; pages are driven through the touch router.
-class Settings : public PopupTest {
+class Settings : public GamePopupTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        GamePopupTest::SetUp();
         CDKeyManager::Reset();
         StateManager::SetScreenState(SS::MainLobby);
     }
     void TearDown() override {
         CDKeyManager::Reset();
-        PopupTest::TearDown();
+        GamePopupTest::TearDown();
     }
     UI_SettingsPopup* Open() {
         StateManager::SetScreenState(SS::Settings);

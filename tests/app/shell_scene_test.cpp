@@ -4,16 +4,16 @@
 #include "platform/render/ScriptRunner.h"
 #include "platform/ui/Label.h"
 #include "shell/debug/ShellTestScene.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/app/app_test_support.h"
 
 namespace qm::test {
 namespace {
 
 // The shell's test scene, loaded as the game loads a scene, driven through the real input path.
-class ShellScene : public ShellTest {
+class ShellScene : public GameShellTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        GameShellTest::SetUp();
         ResetScreens();
         DeviceServices::InstallFrameHooks();
         ShellTestScene::Register();
@@ -21,7 +21,7 @@ protected:
         Frames(2);
     }
     void TearDown() override {
-        ShellTest::TearDown();
+        GameShellTest::TearDown();
         ResetScreens();
     }
     static std::string Status() { return GameObject::Find("UI Root/Camera/Status")->GetComponent<Label>()->Text(); }

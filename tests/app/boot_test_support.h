@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRegistration.h"
 #include "battle/flow/BattleScene.h"
 #include "battle/flow/BattleStatsProfile.h"
 #include "data/HeroDB.h"
@@ -24,7 +25,7 @@
 #include "framework/core/StandInCalls.h"
 #include "shell/state/StateManager.h"
 #include "shell/boot/TestMemory.h"
-#include "shell_test_support.h"
+#include "tests/shell/shell_test_support.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tutorial/TutorialManager.h"
 
@@ -32,7 +33,8 @@ namespace qm::test {
 
 // The shell's start-up state of a fresh process besides what ShellTest resets: the start-up
 // flags, the global manager's statics, the publisher start-up, the stand-ins' record, the
-// tutorial and battle hand-over, and the three game scenes registered.
+// tutorial and battle hand-over, and, as at the game's start-up, every screen folder
+// registered and the three game scenes.
 inline void ResetBootState() {
     DataManager::Reset();
     Quillmoor_ADS::Reset();
@@ -64,6 +66,7 @@ protected:
         ResetBootState();
         // English texts unless a test asks for the Chinese start (the framework default).
         OrsinaSDK_ConfigData::SetIsChineseSimplified(false);
+        GameRegistration::RegisterAll();
         BootScene::Register();
         LobbyScene::Register();
         BattleScene::Register();

@@ -1,0 +1,22 @@
+#include "arena/ArenaRegistration.h"
+
+#include "arena/UI_ArenaPopup.h"
+#include "arena/UI_ArenaResultsPopup.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/popups/PopupRegistry.h"
+#include "shell/state/StateManager.h"
+
+namespace qm {
+
+void RegisterArena() {
+    using P = Enums::Popups;
+    using S = Enums::ScreenState;
+    PopupRegistry::Register(P::ArenaResultsPopup, {S::None, PopupRegistry::Built<UI_ArenaResultsPopup>(), {}});
+    PopupRegistry::Register(P::ArenaPopup, {S::Arena, PopupRegistry::Placeholder<UI_ArenaPopup>(P::ArenaPopup, S::Arena),
+                                            [](const std::any&) { return !UI_ArenaPopup::Instance(); }});
+    UI_HUD_widget::SetTapBlocker("arena.team", [] {
+        return StateManager::ScreenState() == S::Arena && UI_ArenaPopup::state == UI_ArenaPopup::ArenaState::Team;
+    });
+}
+
+}  // namespace qm

@@ -1,0 +1,142 @@
+#include "offers/popups/OffersRegistration.h"
+
+#include "offers/catalogue/GrowthFundDB.h"
+#include "offers/catalogue/Quillmoor_EvoGradePayDB.h"
+#include "offers/catalogue/Quillmoor_FirstPayDB.h"
+#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
+#include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
+#include "offers/catalogue/Quillmoor_GoldGradePayDB.h"
+#include "offers/catalogue/Quillmoor_KeyStorePayDB.h"
+#include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
+#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/Quillmoor_OnLineCalu.h"
+#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
+#include "offers/catalogue/Quillmoor_PassPayDB.h"
+#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/Quillmoor_SpriterRainPayDB.h"
+#include "offers/catalogue/Quillmoor_StagePayDB.h"
+#include "offers/catalogue/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/Quillmoor_TotalPayDB.h"
+#include "offers/catalogue/Quillmoor_UpUpDB.h"
+#include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
+#include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/UI_ItemForGameInfoPopup.h"
+#include "offers/popups/UI_KeyStorePayPopup.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/boot/StartupSteps.h"
+#include "shell/debug/Quillmoor_DeBugPopup.h"
+#include "shell/debug/UI_DebugPayConfig.h"
+#include "shell/hud/UI_HUD.h"
+#include "shell/popups/PopupHelper.h"
+#include "shell/popups/PopupRegistry.h"
+#include "shell/popups/UI_PlaceholderPopup.h"
+
+namespace qm {
+
+namespace {
+
+using P = Enums::Popups;
+using S = Enums::ScreenState;
+
+void RegisterPopups() {
+    // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
+    const std::pair<P, S> placeholders[] = {
+        {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
+        {P::NewUserPopup, S::NewUser},          {P::PassPayPopup, S::PassPay},     {P::DailyTimePayPopup, S::DailyTimePay},
+        {P::CardPayPopup, S::CardPay},          {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
+        {P::TimeGiftPayPopup, S::TimeGiftPay},
+    };
+    for (const auto& [kind, state] : placeholders)
+        PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
+    PopupRegistry::Register(P::KeyStorePayPopup,
+                            {S::KeyStorePay, PopupRegistry::Placeholder<UI_KeyStorePayPopup>(P::KeyStorePayPopup, S::KeyStorePay), {}});
+    PopupRegistry::Register(P::BuyMonthADPopup,
+                            {S::None, PopupRegistry::Placeholder<UI_BuyMonthADPopup>(P::BuyMonthADPopup, S::None), {}});
+    PopupRegistry::Register(P::ItemForGameInfoPopup,
+                            {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
+    PopupRegistry::Register(P::GrowthFundPopup,
+                            {S::GrowthFund, PopupRegistry::Placeholder<UI_GrowthFundPopup>(P::GrowthFundPopup, S::GrowthFund), {}});
+}
+
+void RegisterStartup() {
+    StartupSteps::Set(StartupSteps::Place::PassLevelPower,
+                      [](GameObject&) { Quillmoor_PassLevelPowerDB::GetInstance().Init(); });
+    // The price list first: the offer tables read it.
+    StartupSteps::Set(StartupSteps::Place::OfferTables, [](GameObject&) {
+        Quillmoor_PayConfig::Init();
+        Quillmoor_FirstPayDB::Init();
+        Quillmoor_TotalPayDB::Init();
+        Quillmoor_PassPayDB::Init();
+        GrowthFundDB::Init();
+        Quillmoor_MonthCardPayDB::Init();
+        Quillmoor_WeekCardPayDB::Init();
+        Quillmoor_KeyStorePayDB::Init();
+        Quillmoor_KeyStorePayDB::InitDark();
+        Quillmoor_GiftTimePayDB::Init();
+        Quillmoor_StagePayDB::Init();
+        Quillmoor_UpUpDB::Init();
+        Quillmoor_GoldGradePayDB::GetInstance().Init();
+        Quillmoor_EvoGradePayDB::GetInstance().Init();
+    });
+    StartupSteps::Set(StartupSteps::Place::SpiritRainOffer,
+                      [](GameObject&) { Quillmoor_SpriterRainPayDB::GetInstance().Init(); });
+    StartupSteps::Set(StartupSteps::Place::OnlineGiftClock, [](GameObject&) { Quillmoor_OnLineCalu::Instance().InitInfo(); });
+}
+
+void RegisterPayOuts() {
+    GeneralManager::FindPayProduct = [](int payId) {
+        GeneralManager::PayProduct product;
+        product.name = Quillmoor_PayConfig::GetPayGameNameByPayID(payId);
+        if (product.name.empty()) return product;
+        product.bundleType = Quillmoor_PayConfig::GetPayBundleTypeByPayID(payId);
+        product.isDark = Quillmoor_PayConfig::GetPayIsDarkeByPayID(payId);
+        return product;
+    };
+    GeneralManager::OfferGrantPathPresent = [] { return static_cast<bool>(Quillmoor_LeftStoreGridWidget::Instance()); };
+    GeneralManager::GrantOffer = [](int bundleType, const std::string& product) {
+        if (auto grid = Quillmoor_LeftStoreGridWidget::Instance()) grid->outSideOpenStorePayOutReward(bundleType, product);
+    };
+    GeneralManager::AdsWaived = [] { return Quillmoor_MonthCardPayDB::getMonthCardPayState(); };
+    GeneralManager::CreateBuyMonthADPopup = [](std::function<void()> go, std::function<void()> cancel) -> Component* {
+        auto* popup = PopupHelper::LoadPopup<UI_BuyMonthADPopup>(P::BuyMonthADPopup, nullptr);
+        if (!popup) return nullptr;
+        popup->GoAction = std::move(go);
+        popup->CancelAction = std::move(cancel);
+        return popup;
+    };
+    GeneralManager::CreateItemForGameInfoPopup = [](Enums::ItemType type, int bindID, bool isDark) -> Component* {
+        auto* popup = PopupHelper::LoadPopup<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, nullptr);
+        if (popup) popup->InitData(type, bindID, isDark);
+        return popup;
+    };
+    GeneralManager::KeepRedeemGift = [](const std::vector<std::map<std::string, int>>& data) {
+        Quillmoor_FreeCDKeyGiftDB::GetInstance().Init(data);
+    };
+}
+
+void RegisterHooks() {
+    UI_HUD::OffersShowDarkOffer = [] { return Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj(); };
+    UI_HUD::RefreshOfferButtons = [] {
+        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
+        if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
+    };
+#if QM_DEBUG_TOOLS
+    Quillmoor_DeBugPopup::SetMonthCard = [](bool on) { Quillmoor_MonthCardPayDB::setMonthCardPayState(on); };
+    UI_DebugPayConfig::KeyStoreShown = [] { return static_cast<bool>(UI_KeyStorePayPopup::Instance()); };
+    UI_DebugPayConfig::SelectKeyStoreTab = [](int tab) {
+        if (UI_KeyStorePayPopup* store = UI_KeyStorePayPopup::Instance().Get()) store->UpdateGiftClick(tab);
+    };
+#endif
+}
+
+}  // namespace
+
+void RegisterOffers() {
+    RegisterPopups();
+    RegisterStartup();
+    RegisterPayOuts();
+    RegisterHooks();
+}
+
+}  // namespace qm

@@ -1,0 +1,22 @@
+#include "results/ResultsRegistration.h"
+
+#include "results/UI_ResultsPopup.h"
+#include "results/UI_RewardPopup.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/popups/PopupRegistry.h"
+
+namespace qm {
+
+void RegisterResults() {
+    // The battle opens its results itself: no screen state opens them from the menu.
+    PopupRegistry::Register(Enums::Popups::ResultsPopup,
+                            {Enums::ScreenState::None, PopupRegistry::Built<UI_ResultsPopup>(), {}});
+    GeneralManager::ShowShareToast = [](const std::string& text) {
+        if (UI_ResultsPopup::Instance) UI_ResultsPopup::showTTShareToast(text);
+    };
+    UI_HUD_widget::SetTapBlocker("results.reward", [] { return static_cast<bool>(UI_RewardPopup::Instance); });
+    UI_HUD_widget::SetTapBlocker("results.results", [] { return static_cast<bool>(UI_ResultsPopup::Instance); });
+}
+
+}  // namespace qm

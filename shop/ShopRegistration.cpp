@@ -1,0 +1,98 @@
+#include "shop/ShopRegistration.h"
+
+#include "shell/boot/GeneralManager.h"
+#include "shell/boot/StartupSteps.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/popups/PopupRegistry.h"
+#include "shell/popups/UI_PlaceholderPopup.h"
+#include "shell/popups/UI_ToolTipWidget.h"
+#include "shell/state/BackKeyRegistry.h"
+#include "shell/state/StateManager.h"
+#include "shop/Purchaser.h"
+#include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_ChestPopup.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_NewStore.h"
+#include "shop/UI_ShopPopup.h"
+
+namespace qm {
+
+namespace {
+
+using P = Enums::Popups;
+using S = Enums::ScreenState;
+
+bool DialogOn() {
+    const UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    return dialog && dialog->IsOn();
+}
+
+void RegisterPopups() {
+    PopupRegistry::Register(P::NewStore, {S::Shop, PopupRegistry::Placeholder<UI_NewStore>(P::NewStore, S::Shop), {}});
+    PopupRegistry::Register(P::ShopPopup,
+                            {S::GemShop, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::ShopPopup, S::GemShop), {}});
+    PopupRegistry::Register(P::ChestsPopup,
+                            {S::Chests, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::ChestsPopup, S::Chests), {}});
+}
+
+void RegisterBackKey() {
+    BackKeyRegistry::SetOverlay(BackKeyRegistry::kConfirmationDialogRank, [] {
+        UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+        if (!dialog || !dialog->IsOn()) return false;
+        dialog->OnAndroidBack();
+        return true;
+    });
+    const auto chests = [] {
+        if (UI_ChestPopup::Instance) UI_ChestPopup::OnBackButton();
+        return false;
+    };
+    BackKeyRegistry::SetRow(S::Shop, chests);
+    BackKeyRegistry::SetRow(S::Chests, chests);
+}
+
+void RegisterStartup() {
+    StartupSteps::Set(StartupSteps::Place::VideoTimes, [](GameObject&) { Quillmoor_VideoTime::GetInstance().InitData(); });
+    StartupSteps::Set(StartupSteps::Place::Purchaser, [](GameObject& manager) {
+        GeneralManager::Purchaser = manager.GetOrAddComponent<Purchaser>()->GetHandle<Purchaser>();
+    });
+}
+
+void RegisterHooks() {
+    GeneralManager::ConfirmShopPurchase = [](const std::string& product) {
+        if (auto* p = GeneralManager::Purchaser.Get()) p->PurchaserSuccess(product);
+    };
+    GeneralManager::BundleIndexOfProduct = [](const std::string& product, bool isDark) {
+        const Purchaser* p = GeneralManager::Purchaser.Get();
+        return p ? p->GetBundleIndByPayGameName(product, isDark) : -1;
+    };
+    UI_HUD_widget::SetTapBlocker("shop.dialog", DialogOn);
+    UI_HUD_widget::OfferEnergy = [](std::function<void()> highlight) {
+        UI_ConfirmationPopup::LaunchOutOfEnergy(std::move(highlight));
+    };
+    UI_HUD_widget::OpenShopAt = [](ShopPages page) {
+        UI_ShopPopup::ShopPage = page;
+        if (UI_NewStore* store = UI_NewStore::instance().Get())
+            store->GoToShop(page);
+        else
+            StateManager::GoTo(Enums::ScreenState::Shop);
+    };
+    // The odds of the gem chests are shown as such; any other page shows the first.
+    UI_ToolTipWidget::ShopChestPage = [] {
+        if (!UI_NewStore::instance()) return -1;
+        const auto shown = UI_ChestPopup::ChestsPage;
+        return shown == UI_ChestPopup::ChestsPages::GemSuperChest || shown == UI_ChestPopup::ChestsPages::GemChest
+                   ? static_cast<int>(shown)
+                   : 0;
+    };
+}
+
+}  // namespace
+
+void RegisterShop() {
+    RegisterPopups();
+    RegisterBackKey();
+    RegisterStartup();
+    RegisterHooks();
+}
+
+}  // namespace qm

@@ -1,0 +1,27 @@
+#include "stalls/StallsRegistration.h"
+
+#include "shell/boot/GeneralManager.h"
+#include "shell/boot/TestMemory.h"
+#include "shell/popups/PopupRegistry.h"
+#include "shell/state/BackKeyRegistry.h"
+#include "stalls/StoreManager.h"
+#include "stalls/UI_StorePopup.h"
+
+namespace qm {
+
+void RegisterStalls() {
+    using P = Enums::Popups;
+    using S = Enums::ScreenState;
+    PopupRegistry::Register(P::StallPopup, {S::Stall, PopupRegistry::Placeholder<UI_StorePopup>(P::StallPopup, S::Stall),
+                                            [](const std::any&) { return !UI_StorePopup::Instance(); }});
+    BackKeyRegistry::SetRow(S::Stall, [] {
+        if (auto stall = UI_StorePopup::Instance()) stall->OnAndroidBack();
+        return false;
+    });
+    GeneralManager::StallsFullInSeconds = [] { return StoreManager::GetMaxGetDuration(); };
+    TestMemory::ClearStallCaches = [] {
+        if (StoreManager::Exists()) StoreManager::Clear();
+    };
+}
+
+}  // namespace qm
