@@ -26,6 +26,8 @@
 #include "platform/device/AudioDevice.h"
 #include "battle/flow/BattleScene.h"
 #include "lobby/LobbyScene.h"
+#include "offers/catalogue/OffersProfileListeners.h"
+#include "stalls/StallsProfileListeners.h"
 #include "shell/boot/Boot.h"
 #include "shell/boot/BootScene.h"
 
@@ -52,6 +54,10 @@ int GameHost::Run(const LaunchOptions& options) {
     Boot::LoggerWanted = options.log;
     // Everything that can refuse the run does so before anything is written.
     RegisterScenes();
+    // The offers and the stalls listen to the profile from the start (they have no object
+    // that lives for the run).
+    OffersProfileListeners::Install();
+    StallsProfileListeners::Install();
 #if QM_DEBUG_TOOLS
     // Debug builds carry the widget toolkit's own test scene.
     UITestScene::Register();

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "arena/UI_ArenaShopItem.h"
 #include "data/BundleData.h"
 #include "data/Enums.h"
 #include "data/MarketItemData.h"
 #include "framework/time/LocalDateTime.h"
+#include "profile/ArenaShopItemData.h"
 #include "profile/ProfileMap.h"
 #include "profile/Quillmoor_UserDataMgr.h"
-#include "results/UI_RewardItem.h"
-#include "stalls/StoreData.h"
+#include "profile/RewardItemData.h"
+#include "profile/StoreData.h"
 
 namespace qm {
 
@@ -309,7 +309,7 @@ public:
     static void SetArenaBonusColor(Enums::TileType value);
     static Enums::HeroClass ArenaBonusClass();
     static void SetArenaBonusClass(Enums::HeroClass value);
-    static const std::vector<UI_ArenaShopItem::Data>& ArenaShopItems();
+    static const std::vector<ArenaShopItemData>& ArenaShopItems();
 
     // ---- Shop bundles and chests ----
     static bool BundlePurchased();
@@ -419,7 +419,7 @@ public:
     // so a claimed prize levels up like any other XP) and lists each booked entry in
     // GeneralManager::rewardItemDic; saves once. Entries of kinds without a booking, and
     // entries whose amount is not above 0, are skipped with a warning.
-    static void ClaimPrizes(const std::vector<UI_RewardItem::Data>& prizes);
+    static void ClaimPrizes(const std::vector<RewardItemData>& prizes);
 
     // ---- Daily markets ----
     // Books `amount` units of the market's offer in data's slot bought for goldCost (gold for
@@ -475,13 +475,13 @@ public:
     static void ResetArenaShopItems(bool autosave);
     // The stock as drawn with the run, purchase marks included ("GetArenaShopItems
     // problemo!!!" and nothing when empty).
-    static std::vector<UI_ArenaShopItem::Data> GetArenaShopItems();
+    static std::vector<ArenaShopItemData> GetArenaShopItems();
     static std::vector<bool> GetDarkArenaShopDraft(int amount);
     static int GetEvoRarity(Enums::Evos evo);
     // Books one offer of the stock for its price in arena coins. Refused (false, nothing
     // changed) when the offer is not in the stock, already bought, grants nothing, or costs
     // more coins than the player has.
-    static bool PurchaseArenaItem(const UI_ArenaShopItem::Data& data);
+    static bool PurchaseArenaItem(const ArenaShopItemData& data);
 
     // ---- Shop bundles ----
     static int GetBundleRemainingSeconds();

@@ -13,7 +13,7 @@ namespace {
 
 using Item = Enums::ItemType;
 using Drop = Enums::LevelDrop;
-using Offer = UI_ArenaShopItem::Data;
+using Offer = ArenaShopItemData;
 
 class ArenaShop : public EconomyTest {
 protected:
