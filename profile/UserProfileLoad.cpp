@@ -12,9 +12,9 @@
 #include "profile/ProfileJsonReader.h"
 #include "profile/ProfileState.h"
 #include "profile/SaveLoadManager.h"
+#include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "stalls/StoreManager.h"
 
 namespace qm {
 namespace {

@@ -7,9 +7,9 @@
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "profile/ProfileState.h"
+#include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
-#include "stalls/StoreManager.h"
 
 namespace qm {
 namespace {
