@@ -37,6 +37,8 @@ namespace qm {
 //   (saying so in LastLoadRepairs and the log) without touching the others; a stored text
 //   that needed repair is kept aside under BackupKey before anything overwrites it.
 // - Balances held in maps keep no zero entries; an absent entry reads as 0.
+// - It never calls the screens above it: what they show of a change they learn from the
+//   notices of ProfileNotices, raised where the change is made.
 class UserProfile {
 public:
     // One cleared level of a book.
@@ -221,7 +223,7 @@ public:
     static bool IsDarkModeReadyToUnlock();
     static bool IsDarkModeUnlocked();
     static bool IsDarkModeTutorialized();
-    // Paid loot refreshes of the selected level's drop (LevelManager::SelectedLevelDrop) in
+    // Paid loot refreshes of the selected level's drop (GameSession::SelectedLevelDrop) in
     // the Light book's period; setting does not save.
     static int GetLootRefreshCounter();
     static void SetLootRefreshCounter(int value);
@@ -368,7 +370,7 @@ public:
     // Economy: chests, pity counters, double gems, gifts and prizes (UserProfileChests.cpp);
     // daily markets (UserProfileMarkets.cpp); stall records (UserProfileStalls.cpp); the
     // arena run (UserProfileArena.cpp) and its shop (UserProfileArenaShop.cpp); the shop
-    // bundles (UserProfileBundles.cpp). Every timer reads the game clock (Quillmoor_LoadTime)
+    // bundles (UserProfileBundles.cpp). Every timer reads the game clock (GameClock)
     // in whole seconds; every draw comes from the engine's seeded Random. A purchase that the
     // player cannot pay, or of an offer that is not on sale, returns false and changes nothing.
     // =====================================================================================
@@ -409,7 +411,7 @@ public:
     static constexpr const char* FirstGiftDarkKey = "firstgiftDark";
 
     // ---- Loot refresh ----
-    // One paid refresh of the selected level's loot (LevelManager::SelectedLevelDrop), counted
+    // One paid refresh of the selected level's loot (GameSession::SelectedLevelDrop), counted
     // in the Light counters; saves.
     static void AddToLootRefreshCounter();
 
@@ -417,7 +419,7 @@ public:
     // Books the entries in order (tokens, figurines, spices, materials and spirit rain through
     // their add operations; currencies and keys on their balances; XP through the XP setter,
     // so a claimed prize levels up like any other XP) and lists each booked entry in
-    // GeneralManager::rewardItemDic; saves once. Entries of kinds without a booking, and
+    // PendingReports::rewardItemDic; saves once. Entries of kinds without a booking, and
     // entries whose amount is not above 0, are skipped with a warning.
     static void ClaimPrizes(const std::vector<RewardItemData>& prizes);
 
@@ -533,7 +535,7 @@ public:
     static std::vector<Enums::StageType> UnlockedStages_Light();
     static std::vector<Enums::StageType> UnlockedStages_Normal();
     static std::vector<Enums::StageType> UnlockedStages_Dark();
-    // The record of the battle's current level (LevelManager), or a fresh default record
+    // The record of the battle's current level (GameSession), or a fresh default record
     // that is not stored.
     static LevelProgress GetCurrentLevelProgress();
     static LevelProgress GetCurrentDarkLevelProgress();
@@ -634,7 +636,7 @@ public:
     // Unlocks a hero without a record (it needs its figurines), else evolves it by one star
     // (it needs its level cap, a star to go and every evo material); false when refused.
     static bool UpgradeHeroStars(int heroIndex);
-    // One level / UI_CharacterInfo::MultiCounter levels for tokens and gold (dark gold for a
+    // One level / ProfileSession::MultiCounter levels for tokens and gold (dark gold for a
     // dark hero); false when the hero is not owned, the levels pass its cap or it cannot pay.
     static bool UpgradeHeroLevel(int heroIndex);
     static bool UpgradeHeroMultipleLevels(int heroIndex);

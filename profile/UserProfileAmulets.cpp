@@ -1,6 +1,6 @@
 // The other items of hero growth: class amulets, the shared spirit level with its spirit
 // rain, evo materials with the stalls' evo counters, and recipe items (spices and
-// gemstones). Grants and spends report with the ids the caller staged in GeneralManager and
+// gemstones). Grants and spends report with the ids the caller staged in PendingReports and
 // clear them; a spend the player cannot pay for is refused whole.
 #include <string>
 

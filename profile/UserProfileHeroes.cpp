@@ -299,7 +299,9 @@ bool UserProfile::UpgradeHeroStars(int heroIndex) {
 
 bool UserProfile::UpgradeHeroLevel(int heroIndex) { return BuyLevels(heroIndex, 1); }
 
-bool UserProfile::UpgradeHeroMultipleLevels(int heroIndex) { return BuyLevels(heroIndex, ProfileSession::MultiCounter); }
+bool UserProfile::UpgradeHeroMultipleLevels(int heroIndex) {
+    return BuyLevels(heroIndex, ProfileSession::MultiCounter);
+}
 
 bool UserProfile::SellTokens(int heroIndex, int gold, int xp) {
     ProfileState& s = Profile();

@@ -75,7 +75,8 @@ bool UserProfile::LevelUpXP() {
     ProfileNotices::CounterChanged().Raise("UpdateEnergy", s.energy);
     ProfileNotices::CounterChanged().Raise("UpdateGems", s.gems);
     ProfileNotices::XpLevelShown().Raise();
-    if (Quillmoor_ActionLimitDB::GetInstance().JudgeLimit("GrowthFund")) ProfileNotices::GrowthFundLevelReached().Raise();
+    if (Quillmoor_ActionLimitDB::GetInstance().JudgeLimit("GrowthFund"))
+        ProfileNotices::GrowthFundLevelReached().Raise();
     AnalyticsManager::ReportXPLevelUp();
     Save();
     return true;

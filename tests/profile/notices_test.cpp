@@ -38,9 +38,11 @@ public:
             line(text);
         }));
         subs_.push_back(N::LevelModeChanged().Subscribe([=] { line("LevelModeChanged"); }));
-        subs_.push_back(N::HeroLevelsBought().Subscribe(
-            [=](int start, int level) { line("HeroLevelsBought " + std::to_string(start) + "," + std::to_string(level)); }));
-        subs_.push_back(N::StallUpgraded().Subscribe([=](int stars) { line("StallUpgraded " + std::to_string(stars)); }));
+        subs_.push_back(N::HeroLevelsBought().Subscribe([=](int start, int level) {
+            line("HeroLevelsBought " + std::to_string(start) + "," + std::to_string(level));
+        }));
+        subs_.push_back(
+            N::StallUpgraded().Subscribe([=](int stars) { line("StallUpgraded " + std::to_string(stars)); }));
     }
 
     std::vector<std::string> lines;

@@ -85,10 +85,11 @@ private:
     std::map<std::string, int, std::less<>> shown_;
     int started_ = 0;
     // Declared last: it ends before the record it writes to.
-    Subscription subscription_ = ProfileNotices::CounterChanged().Subscribe([this](std::string_view routine, int value) {
-        shown_[std::string(routine)] = value;
-        ++started_;
-    });
+    Subscription subscription_ =
+        ProfileNotices::CounterChanged().Subscribe([this](std::string_view routine, int value) {
+            shown_[std::string(routine)] = value;
+            ++started_;
+        });
 };
 
 class ProfileTest : public ::testing::Test {
