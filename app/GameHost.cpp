@@ -29,9 +29,6 @@
 #include "lobby/LobbyScene.h"
 #include "shell/boot/Boot.h"
 #include "shell/boot/BootScene.h"
-#include "profile/ProfileServiceHooks.h"
-#include "reporting/ArchiveReporting.h"
-#include "shell/popups/ArchiveRetryAlert.h"
 
 namespace qm {
 
@@ -57,10 +54,6 @@ int GameHost::Run(const LaunchOptions& options) {
     // Everything that can refuse the run does so before anything is written.
     GameRegistration::RegisterAll();
     RegisterScenes();
-    // The publisher's services and the reports reach the layers above them through hooks.
-    ProfileServiceHooks::Install();
-    ArchiveReporting::Install();
-    ArchiveRetryAlert::Install();
 #if QM_DEBUG_TOOLS
     // Debug builds carry the widget toolkit's own test scene.
     UITestScene::Register();

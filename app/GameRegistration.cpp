@@ -4,15 +4,28 @@
 #include "battle/BattleRegistration.h"
 #include "heroes/HeroesRegistration.h"
 #include "lobby/LobbyRegistration.h"
+#include "offers/catalogue/OffersProfileListeners.h"
 #include "offers/popups/OffersRegistration.h"
+#include "profile/ProfileServiceHooks.h"
+#include "reporting/ArchiveReporting.h"
 #include "results/ResultsRegistration.h"
+#include "shell/popups/ArchiveRetryAlert.h"
 #include "shop/ShopRegistration.h"
+#include "stalls/StallsProfileListeners.h"
 #include "stalls/StallsRegistration.h"
 #include "tutorial/TutorialRegistration.h"
 
 namespace qm {
 
 void GameRegistration::RegisterAll() {
+    // The publisher's services and the reports reach the layers above them through hooks.
+    ProfileServiceHooks::Install();
+    ArchiveReporting::Install();
+    ArchiveRetryAlert::Install();
+    // The offers and the stalls listen to the profile from the start (they have no object
+    // that lives for the run).
+    OffersProfileListeners::Install();
+    StallsProfileListeners::Install();
     RegisterBattle();
     RegisterLobby();
     RegisterHeroes();

@@ -1,6 +1,5 @@
 #include "arena/UI_ArenaPopup.h"
 
-#include "data/ArenaDB.h"
 #include "data/CurrentArenaFloor.h"
 #include "profile/UserProfile.h"
 
@@ -18,17 +17,11 @@ void UI_ArenaPopup::OnDestroy() {
     if (Open().Get() == this) Open() = Handle<UI_ArenaPopup>();
 }
 
-// The floor is kept below the balance that reads it.
 std::shared_ptr<LevelData> UI_ArenaPopup::CurrentFloorData() { return CurrentArenaFloor::Get(); }
 
 void UI_ArenaPopup::SetCurrentFloorData(std::shared_ptr<LevelData> floor) { CurrentArenaFloor::Set(std::move(floor)); }
 
-void UI_ArenaPopup::UpdateCurrentFloor() {
-    const ArenaDB::Floors floors = ArenaDB::GetCurrentArena();
-    const int beaten = UserProfile::ArenaLevelProgress();
-    CurrentArenaFloor::Set(beaten >= 0 && beaten < static_cast<int>(floors.size()) ? floors[static_cast<std::size_t>(beaten)]
-                                                                                   : nullptr);
-}
+void UI_ArenaPopup::UpdateCurrentFloor() { CurrentArenaFloor::Update(UserProfile::ArenaLevelProgress()); }
 
 void UI_ArenaPopup::Reset() {
     CurrentArenaFloor::Reset();

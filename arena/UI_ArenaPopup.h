@@ -17,8 +17,9 @@ public:
 
     enum class ArenaState { Disabled = 0, Lobby = 1, Team = 2, Shop = 3, LevelInfo = 4 };
 
-    // The level row of the arena floor played next, looked up on first use and kept;
-    // null when the arena table has no current floor or every floor of the run is beaten.
+    // The level row of the arena floor played next, looked up on first use and kept (in
+    // CurrentArenaFloor); null when the arena table has no current floor or every floor of the
+    // run is beaten.
     static std::shared_ptr<LevelData> CurrentFloorData();
     static void SetCurrentFloorData(std::shared_ptr<LevelData> floor);
     // Recomputes the cached floor from the current arena's floors and the floors beaten in the

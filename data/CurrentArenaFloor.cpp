@@ -1,42 +1,38 @@
 #include "data/CurrentArenaFloor.h"
 
-#include <utility>
-
 #include "data/ArenaDB.h"
 
 namespace qm {
-
 namespace {
-
-std::shared_ptr<LevelData>& Kept() {
-    static std::shared_ptr<LevelData> floor;
-    return floor;
+struct FloorState {
+    std::shared_ptr<LevelData> floor;
+    // Whether floor holds the computed row (null included: every floor beaten).
+    bool known = false;
+};
+FloorState& S() {
+    static FloorState s;
+    return s;
 }
-
-// Whether Kept() holds the computed floor (null included: every floor beaten).
-bool& Known() {
-    static bool known = false;
-    return known;
-}
-
 }  // namespace
 
 std::shared_ptr<LevelData> CurrentArenaFloor::Get() {
-    if (!Known()) {
-        Kept() = ArenaDB::GetCurrentArenaLevel();
-        Known() = true;
+    if (!S().known) {
+        S().floor = ArenaDB::GetCurrentArenaLevel();
+        S().known = true;
     }
-    return Kept();
+    return S().floor;
 }
 
 void CurrentArenaFloor::Set(std::shared_ptr<LevelData> floor) {
-    Kept() = std::move(floor);
-    Known() = true;
+    S().floor = std::move(floor);
+    S().known = true;
 }
 
-void CurrentArenaFloor::Reset() {
-    Kept().reset();
-    Known() = false;
+void CurrentArenaFloor::Update(int beaten) {
+    const ArenaDB::Floors floors = ArenaDB::GetCurrentArena();
+    Set(beaten >= 0 && beaten < static_cast<int>(floors.size()) ? floors[static_cast<std::size_t>(beaten)] : nullptr);
 }
+
+void CurrentArenaFloor::Reset() { S() = FloorState{}; }
 
 }  // namespace qm

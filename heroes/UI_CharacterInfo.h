@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "profile/ProfileSession.h"
 
 namespace qm {
 
@@ -14,7 +15,7 @@ public:
     static Handle<UI_CharacterInfo> Instance();
     void CloseWindow();
 
-    static inline int MultiCounter = 1;
+    static inline int& MultiCounter = ProfileSession::MultiCounter;
     static void Reset() { MultiCounter = 1; }
 
 protected:

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "arena/UI_ArenaShopItem.h"
 #include "data/BundleData.h"
 #include "data/Enums.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
 #include "framework/time/LocalDateTime.h"
+#include "profile/ArenaShopItemData.h"
 #include "profile/ProfileMap.h"
 #include "profile/ProfileText.h"
+#include "profile/StoreData.h"
 #include "profile/UserProfile.h"
-#include "stalls/StoreData.h"
 
 namespace qm {
 
@@ -70,7 +70,7 @@ struct ProfileState {
     int arenaKeys = 0, arenaCoins = 0, arenaProgress = 0, arenaLevelProgress = 0;
     LocalDateTime arenaStartTime = ProfileText::MinDateTime();
     LocalDateTime arenaKeyTime = ProfileText::MinDateTime();
-    std::vector<UI_ArenaShopItem::Data> arenaShopItems;
+    std::vector<ArenaShopItemData> arenaShopItems;
     Enums::TileType arenaBonusColor = Enums::TileType::Red;
     Enums::HeroClass arenaBonusClass = Enums::HeroClass::Royal;
     LocalDateTime bundleStartTime = ProfileText::MinDateTime();

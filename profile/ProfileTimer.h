@@ -8,8 +8,9 @@
 
 namespace qm {
 
-// The arithmetic of the profile's timers. Every timer reads the game clock (ProfileNow, the
-// server-synchronised Quillmoor_LoadTime) and counts whole seconds truncated toward zero; a
+// The arithmetic of the profile's timers. Every timer reads the game clock (ProfileNow:
+// GameClock, which the shell's server-synchronised clock feeds) and counts whole seconds
+// truncated toward zero; a
 // clock that stepped back gives negative elapsed time. Results that a timer hands out as an
 // int are clamped to the int range, so a stamp that was never set (the year 1) reads as a
 // timer long run out instead of wrapping.

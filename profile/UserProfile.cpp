@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GameSession.h"
 #include "data/Tuning.h"
-#include "lobby/UI_MainScreen.h"
-#include "lobby/UI_ZonePopup.h"
-#include "offers/catalogue/Quillmoor_StoreGridWidget.h"
+#include "framework/time/GameClock.h"
 #include "platform/core/Log.h"
 #include "profile/PlayerRecordHooks.h"
+#include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
 #include "reporting/TAManager.h"
-#include "shell/state/Quillmoor_LoadTime.h"
-#include "shell/state/StateManager.h"
-#include "shell/hud/UI_HUD.h"
-#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -23,7 +19,7 @@ ProfileState& Profile() {
     return s;
 }
 
-LocalDateTime ProfileNow() { return Quillmoor_LoadTime::Now(); }
+LocalDateTime ProfileNow() { return GameClock::Now(); }
 
 UserProfile::Book& BookOf(Enums::ModeType book) {
     ProfileState& s = Profile();
@@ -31,7 +27,7 @@ UserProfile::Book& BookOf(Enums::ModeType book) {
         case Enums::ModeType::Dark: return s.levelProgressDark;
         case Enums::ModeType::Normal: return s.levelProgressNormal;
         case Enums::ModeType::Current:
-            if (StateManager::DarkMode()) return s.levelProgressDark;
+            if (GameSession::DarkMode) return s.levelProgressDark;
             return Quillmoor_UserDataMgr::GetInstance().LevelModeIndex() == Enums::LevelMode::Normal
                        ? s.levelProgressNormal
                        : s.levelProgressLight;
@@ -50,10 +46,8 @@ ProfileState& S() { return Profile(); }
 
 int Clamp0(int v) { return std::max(0, v); }
 
-// The top bar's counter routine, when the bar exists.
-void Hud(const char* routine, int value) {
-    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->StartCoroutine(routine, value);
-}
+// The top bar's counter routine for the new value.
+void Hud(const char* routine, int value) { ProfileNotices::CounterChanged().Raise(routine, value); }
 
 template <class T>
 void StoreAndSave(T& field, T value) {
@@ -132,7 +126,7 @@ int UserProfile::Gems() { return S().gems; }
 void UserProfile::SetGems(int value) {
     S().gems = Clamp0(value);
     Hud("UpdateGems", S().gems);
-    if (UI_ZonePopup* map = UI_ZonePopup::Instance().Get()) map->CheckForGemLabelColor();
+    ProfileNotices::GemsChanged().Raise();
     TAManager::UserSet("gem", S().gems);
     Save();
 }
@@ -142,7 +136,7 @@ void UserProfile::SetEnergy(int value) {
     S().energy = Clamp0(value);
     S().energyTime = ProfileNow();
     Hud("UpdateEnergy", S().energy);
-    if (UI_ZonePopup* map = UI_ZonePopup::Instance().Get()) map->CheckForEnergyLabelColor();
+    ProfileNotices::EnergyChanged().Raise();
     Save();
 }
 
@@ -155,10 +149,7 @@ int UserProfile::XP() { return S().xp; }
 void UserProfile::SetXP(int value) {
     S().xp = value;
     Hud("UpdateXP", S().xp);
-    if (IsLevelingUp()) {
-        UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
-        if (lobby && !TutorialManager::IsTutorialOn()) lobby->OpenLevelUpScreen();
-    }
+    if (IsLevelingUp()) ProfileNotices::LevelUpDue().Raise();
     Save();
 }
 
@@ -185,7 +176,7 @@ void UserProfile::SetTotalPay(float value) {
     // Never below 0; a value that is no number counts as 0.
     S().totalPay = value > 0.0f ? value : 0.0f;
     Save();
-    Quillmoor_StoreGridWidget::checkStoreData();
+    ProfileNotices::TotalPayChanged().Raise();
 }
 
 int UserProfile::SpriterLevel() { return S().spriterLevel; }
@@ -252,7 +243,7 @@ int UserProfile::GetChapterProgress(Enums::StageType stage, Enums::ModeType mode
 }
 
 int UserProfile::GetChapterProgress(Enums::StageType stage, Enums::LevelMode mode) {
-    if (StateManager::DarkMode()) return EntryOf(S().chapterProgressDark, stage);
+    if (GameSession::DarkMode) return EntryOf(S().chapterProgressDark, stage);
     return EntryOf(mode == Enums::LevelMode::Normal ? S().chapterProgressNormal : S().chapterProgress, stage);
 }
 
@@ -293,7 +284,7 @@ int UserProfile::StarCount(Enums::ModeType book) {
 }
 
 int UserProfile::StarCount() {
-    if (StateManager::DarkMode()) return S().starCountDark;
+    if (GameSession::DarkMode) return S().starCountDark;
     switch (Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()) {
         case Enums::LevelMode::Normal: return S().starCountNormal;
         case Enums::LevelMode::Difficult: return S().starCountDark;
@@ -303,7 +294,7 @@ int UserProfile::StarCount() {
 
 void UserProfile::SetStarCount(int value) {
     if (value <= StarCount()) return;
-    if (StateManager::DarkMode()) {
+    if (GameSession::DarkMode) {
         S().starCountDark = value;
     } else {
         switch (Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()) {
@@ -331,7 +322,10 @@ void UserProfile::CheckForDarkModeUnlock() {
     Log::Info("CheckForDarkModeUnlock: Dark Progress Unlocked.");
 }
 
-bool UserProfile::IsDarkModeTutorialized() { return TutorialManager::IsTutorialized(Enums::TutorialMoment::DarkModeIntro); }
+bool UserProfile::IsDarkModeTutorialized() {
+    // The intro's bit in the tutorial-moment flags (what TutorialManager::IsTutorialized reads).
+    return HasFlag(S().tutorialMomentState, Enums::TutorialMoment::DarkModeIntro);
+}
 
 bool UserProfile::IsDarkModeReadyToUnlock() {
     if (IsDarkModeTutorialized()) return false;
@@ -408,7 +402,7 @@ Enums::TileType UserProfile::ArenaBonusColor() { return S().arenaBonusColor; }
 void UserProfile::SetArenaBonusColor(Enums::TileType value) { StoreAndSave(S().arenaBonusColor, value); }
 Enums::HeroClass UserProfile::ArenaBonusClass() { return S().arenaBonusClass; }
 void UserProfile::SetArenaBonusClass(Enums::HeroClass value) { StoreAndSave(S().arenaBonusClass, value); }
-const std::vector<UI_ArenaShopItem::Data>& UserProfile::ArenaShopItems() { return S().arenaShopItems; }
+const std::vector<ArenaShopItemData>& UserProfile::ArenaShopItems() { return S().arenaShopItems; }
 
 // ---- Shop bundles and chests ----
 

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "arena/UI_ArenaShopItem.h"
 #include "data/BundleData.h"
 #include "data/Enums.h"
 #include "data/HeroProgress.h"
 #include "data/MarketItemData.h"
 #include "framework/time/LocalDateTime.h"
+#include "profile/ArenaShopItemData.h"
 #include "profile/ProfileMap.h"
 #include "profile/Quillmoor_UserDataMgr.h"
-#include "results/UI_RewardItem.h"
-#include "stalls/StoreData.h"
+#include "profile/RewardItemData.h"
+#include "profile/StoreData.h"
 
 namespace qm {
 
@@ -38,6 +38,8 @@ namespace qm {
 //   (saying so in LastLoadRepairs and the log) without touching the others; a stored text
 //   that needed repair is kept aside under BackupKey before anything overwrites it.
 // - Balances held in maps keep no zero entries; an absent entry reads as 0.
+// - It never calls the screens above it: what they show of a change they learn from the
+//   notices of ProfileNotices, raised where the change is made.
 class UserProfile {
 public:
     // One cleared level of a book.
@@ -215,7 +217,7 @@ public:
     static bool IsDarkModeReadyToUnlock();
     static bool IsDarkModeUnlocked();
     static bool IsDarkModeTutorialized();
-    // Paid loot refreshes of the selected level's drop (LevelManager::SelectedLevelDrop) in
+    // Paid loot refreshes of the selected level's drop (GameSession::SelectedLevelDrop) in
     // the Light book's period; setting does not save.
     static int GetLootRefreshCounter();
     static void SetLootRefreshCounter(int value);
@@ -303,7 +305,7 @@ public:
     static void SetArenaBonusColor(Enums::TileType value);
     static Enums::HeroClass ArenaBonusClass();
     static void SetArenaBonusClass(Enums::HeroClass value);
-    static const std::vector<UI_ArenaShopItem::Data>& ArenaShopItems();
+    static const std::vector<ArenaShopItemData>& ArenaShopItems();
 
     // ---- Shop bundles and chests ----
     static bool BundlePurchased();
@@ -362,7 +364,7 @@ public:
     // Economy: chests, pity counters, double gems, gifts and prizes (UserProfileChests.cpp);
     // daily markets (UserProfileMarkets.cpp); stall records (UserProfileStalls.cpp); the
     // arena run (UserProfileArena.cpp) and its shop (UserProfileArenaShop.cpp); the shop
-    // bundles (UserProfileBundles.cpp). Every timer reads the game clock (Quillmoor_LoadTime)
+    // bundles (UserProfileBundles.cpp). Every timer reads the game clock (GameClock)
     // in whole seconds; every draw comes from the engine's seeded Random. A purchase that the
     // player cannot pay, or of an offer that is not on sale, returns false and changes nothing.
     // =====================================================================================
@@ -403,7 +405,7 @@ public:
     static constexpr const char* FirstGiftDarkKey = "firstgiftDark";
 
     // ---- Loot refresh ----
-    // One paid refresh of the selected level's loot (LevelManager::SelectedLevelDrop), counted
+    // One paid refresh of the selected level's loot (GameSession::SelectedLevelDrop), counted
     // in the Light counters; saves.
     static void AddToLootRefreshCounter();
 
@@ -411,9 +413,9 @@ public:
     // Books the entries in order (tokens, figurines, spices, materials and spirit rain through
     // their add operations; currencies and keys on their balances; XP through the XP setter,
     // so a claimed prize levels up like any other XP) and lists each booked entry in
-    // GeneralManager::rewardItemDic; saves once. Entries of kinds without a booking, and
+    // PendingReports::rewardItemDic; saves once. Entries of kinds without a booking, and
     // entries whose amount is not above 0, are skipped with a warning.
-    static void ClaimPrizes(const std::vector<UI_RewardItem::Data>& prizes);
+    static void ClaimPrizes(const std::vector<RewardItemData>& prizes);
 
     // ---- Daily markets ----
     // Books `amount` units of the market's offer in data's slot bought for goldCost (gold for
@@ -469,13 +471,13 @@ public:
     static void ResetArenaShopItems(bool autosave);
     // The stock as drawn with the run, purchase marks included ("GetArenaShopItems
     // problemo!!!" and nothing when empty).
-    static std::vector<UI_ArenaShopItem::Data> GetArenaShopItems();
+    static std::vector<ArenaShopItemData> GetArenaShopItems();
     static std::vector<bool> GetDarkArenaShopDraft(int amount);
     static int GetEvoRarity(Enums::Evos evo);
     // Books one offer of the stock for its price in arena coins. Refused (false, nothing
     // changed) when the offer is not in the stock, already bought, grants nothing, or costs
     // more coins than the player has.
-    static bool PurchaseArenaItem(const UI_ArenaShopItem::Data& data);
+    static bool PurchaseArenaItem(const ArenaShopItemData& data);
 
     // ---- Shop bundles ----
     static int GetBundleRemainingSeconds();
@@ -527,7 +529,7 @@ public:
     static std::vector<Enums::StageType> UnlockedStages_Light();
     static std::vector<Enums::StageType> UnlockedStages_Normal();
     static std::vector<Enums::StageType> UnlockedStages_Dark();
-    // The record of the battle's current level (LevelManager), or a fresh default record
+    // The record of the battle's current level (GameSession), or a fresh default record
     // that is not stored.
     static LevelProgress GetCurrentLevelProgress();
     static LevelProgress GetCurrentDarkLevelProgress();
@@ -628,7 +630,7 @@ public:
     // Unlocks a hero without a record (it needs its figurines), else evolves it by one star
     // (it needs its level cap, a star to go and every evo material); false when refused.
     static bool UpgradeHeroStars(int heroIndex);
-    // One level / UI_CharacterInfo::MultiCounter levels for tokens and gold (dark gold for a
+    // One level / ProfileSession::MultiCounter levels for tokens and gold (dark gold for a
     // dark hero); false when the hero is not owned, the levels pass its cap or it cannot pay.
     static bool UpgradeHeroLevel(int heroIndex);
     static bool UpgradeHeroMultipleLevels(int heroIndex);

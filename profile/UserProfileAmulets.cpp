@@ -1,19 +1,17 @@
 // The other items of hero growth: class amulets, the shared spirit level with its spirit
 // rain, evo materials with the stalls' evo counters, and recipe items (spices and
-// gemstones). Grants and spends report with the ids the caller staged in GeneralManager and
+// gemstones). Grants and spends report with the ids the caller staged in PendingReports and
 // clear them; a spend the player cannot pay for is refused whole.
 #include <string>
 
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
+#include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/boot/GeneralManager.h"
-#include "shell/hud/UI_HUD.h"
-#include "stalls/StoreManager.h"
-#include "stalls/UI_Store.h"
 
 namespace qm {
 namespace {
@@ -39,17 +37,17 @@ std::pair<int, int> AddStock(ProfileMap<K, int>& map, const K& key, int amount) 
 void AddOneRecipeItem(Enums::LevelDrop item, int amount) {
     const int key = Enums::ToInt(item);
     const auto [before, after] = AddStock(Profile().recipeItems, key, amount);
-    if (GeneralManager::materialAddPotID != Add::None)
-        Up().UpLoadingDataForMaterial(key, amount, Cost::None, GeneralManager::materialAddPotID, before, after, -1, 0,
+    if (PendingReports::materialAddPotID != Add::None)
+        Up().UpLoadingDataForMaterial(key, amount, Cost::None, PendingReports::materialAddPotID, before, after, -1, 0,
                                       0);
-    if (GeneralManager::spiceAddPotID != Add::None)
-        Up().UpLoadingDataForSpice(key, amount, Cost::None, GeneralManager::spiceAddPotID, before, after, -1, 0, 0);
+    if (PendingReports::spiceAddPotID != Add::None)
+        Up().UpLoadingDataForSpice(key, amount, Cost::None, PendingReports::spiceAddPotID, before, after, -1, 0, 0);
 }
 
 void AddOneEvo(Enums::Evos evo, int amount) {
     const auto [before, after] = AddStock(Profile().evos, evo, amount);
-    if (GeneralManager::evoAddPotID != Add::None)
-        Up().UpLoadingDataForEVO(Enums::ToInt(evo), amount, Cost::None, GeneralManager::evoAddPotID, before, after, -1,
+    if (PendingReports::evoAddPotID != Add::None)
+        Up().UpLoadingDataForEVO(Enums::ToInt(evo), amount, Cost::None, PendingReports::evoAddPotID, before, after, -1,
                                  0, 0);
 }
 
@@ -75,9 +73,9 @@ void UserProfile::UpgradeAmulet(Enums::HeroClass amuletClass) {
 
 void UserProfile::AddSpriterRains(int index, int amount, bool save) {
     const auto [before, after] = AddStock(Profile().spriterRains, index, amount);
-    if (GeneralManager::spriterRainAddPotID != Add::None) {
-        Up().UpLoadingDataForSpriterRain(amount, Cost::None, GeneralManager::spriterRainAddPotID, before, after);
-        GeneralManager::spriterRainAddPotID = Add::None;
+    if (PendingReports::spriterRainAddPotID != Add::None) {
+        Up().UpLoadingDataForSpriterRain(amount, Cost::None, PendingReports::spriterRainAddPotID, before, after);
+        PendingReports::spriterRainAddPotID = Add::None;
     }
     if (save) Save();
 }
@@ -112,7 +110,7 @@ bool UserProfile::UpgradeSpriterMultipleLevels(const std::vector<std::pair<int, 
     HeroDB::UpdateStatsForAddition();
     Up().UpLoadingDataForSpriterLevelUp(levelBefore, s.spriterLevel, GetMaxLevelIndex(false), GetMaxLevelIndex(true),
                                         s.spriterRains.Entries(), s.gold);
-    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->StartCoroutine("UpdateGold", s.gold);
+    ProfileNotices::CounterChanged().Raise("UpdateGold", s.gold);
     Save();
     return true;
 }
@@ -121,13 +119,13 @@ bool UserProfile::UpgradeSpriterMultipleLevels(const std::vector<std::pair<int, 
 
 void UserProfile::AddEvo(Enums::Evos evo, int amount, bool autoSave) {
     AddOneEvo(evo, amount);
-    GeneralManager::evoAddPotID = Add::None;
+    PendingReports::evoAddPotID = Add::None;
     if (autoSave) Save();
 }
 
 void UserProfile::AddEvos(const std::vector<std::pair<Enums::Evos, int>>& evos, bool autoSave) {
     for (const auto& [evo, amount] : evos) AddOneEvo(evo, amount);
-    GeneralManager::evoAddPotID = Add::None;
+    PendingReports::evoAddPotID = Add::None;
     if (autoSave) Save();
 }
 
@@ -144,11 +142,11 @@ bool UserProfile::AddToEvoCounter(Enums::Evos evo, int stallStars) {
         ++*counter;
     } else {
         s.evoDropCounter.Remove(evo);
-        GeneralManager::evoAddPotID = Add::StoreCollect;
+        PendingReports::evoAddPotID = Add::StoreCollect;
         AddEvo(evo, stallStars, true);
         completed = true;
     }
-    if (StoreManager::Exists() && !UI_Store::IsUpgrading) StoreManager::ShowEvoFeedback(evo, completed);
+    ProfileNotices::EvoCounted().Raise(evo, completed);
     Save();
     return completed;
 }
@@ -157,23 +155,23 @@ bool UserProfile::AddToEvoCounter(Enums::Evos evo, int stallStars) {
 
 void UserProfile::AddRecipeItem(Enums::LevelDrop index, int amount, bool save) {
     AddOneRecipeItem(index, amount);
-    GeneralManager::materialAddPotID = Add::None;
-    GeneralManager::spiceAddPotID = Add::None;
+    PendingReports::materialAddPotID = Add::None;
+    PendingReports::spiceAddPotID = Add::None;
     if (save) Save();
 }
 
 void UserProfile::AddRecipeItem(const std::vector<std::pair<Enums::LevelDrop, int>>& items, bool autosave) {
     for (const auto& [item, amount] : items) AddOneRecipeItem(item, amount);
-    GeneralManager::materialAddPotID = Add::None;
-    GeneralManager::spiceAddPotID = Add::None;
+    PendingReports::materialAddPotID = Add::None;
+    PendingReports::spiceAddPotID = Add::None;
     if (autosave) Save();
 }
 
 bool UserProfile::ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& items, bool autosave) {
     ProfileState& s = Profile();
     const auto clearIds = [] {
-        GeneralManager::materialCostPotID = Cost::None;
-        GeneralManager::spiceCostPotID = Cost::None;
+        PendingReports::materialCostPotID = Cost::None;
+        PendingReports::spiceCostPotID = Cost::None;
     };
     for (const auto& [item, amount] : items) {
         if (amount < 0 || s.recipeItems.Get(Enums::ToInt(item), 0) < amount) {
@@ -191,14 +189,14 @@ bool UserProfile::ConsumeRecipeItems(const std::map<Enums::LevelDrop, int>& item
             after = *stock -= amount;
         else
             s.recipeItems.Remove(key);
-        if (GeneralManager::materialCostPotID != Cost::None)
-            Up().UpLoadingDataForMaterial(key, -amount, GeneralManager::materialCostPotID, Add::None, before, after,
-                                          GeneralManager::AmuletID, GeneralManager::AmuletBeforeLv,
-                                          GeneralManager::AmuletAfterLv);
-        if (GeneralManager::spiceCostPotID != Cost::None)
-            Up().UpLoadingDataForSpice(key, -amount, GeneralManager::spiceCostPotID, Add::None, before, after,
-                                       GeneralManager::storeID, GeneralManager::storeBeforeLv,
-                                       GeneralManager::storeAfterLv);
+        if (PendingReports::materialCostPotID != Cost::None)
+            Up().UpLoadingDataForMaterial(key, -amount, PendingReports::materialCostPotID, Add::None, before, after,
+                                          PendingReports::AmuletID, PendingReports::AmuletBeforeLv,
+                                          PendingReports::AmuletAfterLv);
+        if (PendingReports::spiceCostPotID != Cost::None)
+            Up().UpLoadingDataForSpice(key, -amount, PendingReports::spiceCostPotID, Add::None, before, after,
+                                       PendingReports::storeID, PendingReports::storeBeforeLv,
+                                       PendingReports::storeAfterLv);
     }
     clearIds();
     if (autosave) Save();

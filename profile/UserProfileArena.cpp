@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "arena/UI_ArenaPopup.h"
 #include "data/ArenaDB.h"
+#include "data/CurrentArenaFloor.h"
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
@@ -38,7 +38,7 @@ void UserProfile::SetArenaProgress(int value) { Profile().arenaProgress = value;
 
 void UserProfile::SetArenaLevelProgress(int value) {
     Profile().arenaLevelProgress = std::max(0, value);
-    UI_ArenaPopup::UpdateCurrentFloor();
+    CurrentArenaFloor::Update(ArenaLevelProgress());
     Save();
 }
 
@@ -49,14 +49,14 @@ bool UserProfile::IsArenaPossible() {
 }
 
 bool UserProfile::IsArenaAffordable() {
-    const auto floor = UI_ArenaPopup::CurrentFloorData();
+    const auto floor = CurrentArenaFloor::Get();
     return floor && ArenaKeys() >= floor->EnergyCost;
 }
 
 int UserProfile::NextArenaKeyTimerSecs() { return ProfileTimer::RemainingSecs(Profile().arenaKeyTime, KeyPeriodSecs()); }
 
 int UserProfile::ArenaTotalKeysTimerSecs() {
-    const auto floor = UI_ArenaPopup::CurrentFloorData();
+    const auto floor = CurrentArenaFloor::Get();
     if (!floor) {
         Log::Warning("ArenaTotalKeysTimerSecs: every floor of the run is beaten");
         return 0;
@@ -136,7 +136,7 @@ void UserProfile::CreateNewArena(bool autosave) {
     s.arenadeck.clear();
     s.arenaLevelProgress = 0;
     s.arenaStartTime = ProfileNow();
-    UI_ArenaPopup::UpdateCurrentFloor();
+    CurrentArenaFloor::Update(ArenaLevelProgress());
     ResetArenaShopItems(false);
     if (autosave) Save();
 }
@@ -152,7 +152,7 @@ void UserProfile::AdvanceArenaLevel(bool autosave) {
     } else {
         ProfileState& s = Profile();
         ++s.arenaLevelProgress;
-        UI_ArenaPopup::UpdateCurrentFloor();
+        CurrentArenaFloor::Update(ArenaLevelProgress());
         // The last floor beaten ends the run at once.
         if (s.arenaLevelProgress >= static_cast<int>(floors.size())) StartArenaCoolDown(false);
     }

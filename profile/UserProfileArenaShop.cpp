@@ -14,15 +14,15 @@
 #include "platform/core/Random.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/boot/GeneralManager.h"
 
 namespace qm {
 namespace {
 
 using Item = Enums::ItemType;
 using Drop = Enums::LevelDrop;
-using Offer = UI_ArenaShopItem::Data;
+using Offer = ArenaShopItemData;
 
 // Takes a uniform random element out of the pool.
 template <class T>
@@ -212,7 +212,7 @@ void UserProfile::ResetArenaShopItems(bool autosave) {
     if (autosave) Save();
 }
 
-std::vector<UI_ArenaShopItem::Data> UserProfile::GetArenaShopItems() {
+std::vector<ArenaShopItemData> UserProfile::GetArenaShopItems() {
     // The stock of the run: a new one is drawn only with a new run, so purchase marks last
     // and a visit cannot re-roll the offers.
     if (Profile().arenaShopItems.empty()) Log::Info("GetArenaShopItems problemo!!!");
@@ -246,7 +246,7 @@ bool Grants(Item kind) {
 
 }  // namespace
 
-bool UserProfile::PurchaseArenaItem(const UI_ArenaShopItem::Data& data) {
+bool UserProfile::PurchaseArenaItem(const ArenaShopItemData& data) {
     ProfileState& s = Profile();
     auto& stock = s.arenaShopItems;
     // The offer itself, or else the first offer of the stock equal to it.
@@ -270,23 +270,23 @@ bool UserProfile::PurchaseArenaItem(const UI_ArenaShopItem::Data& data) {
     using AddPot = DataUpEnums::AddPotID;
     switch (offer.Type) {
         case Item::Token:
-            GeneralManager::tokenAddPotID = AddPot::ArenaShop;
+            PendingReports::tokenAddPotID = AddPot::ArenaShop;
             AddTokens(offer.ItemIndex, offer.Amount, false);
             break;
         case Item::Spice:
-            GeneralManager::spiceAddPotID = AddPot::ArenaShop;
+            PendingReports::spiceAddPotID = AddPot::ArenaShop;
             AddRecipeItem(static_cast<Drop>(offer.ItemIndex), offer.Amount, false);
             break;
         case Item::Material:
-            GeneralManager::materialAddPotID = AddPot::ArenaShop;
+            PendingReports::materialAddPotID = AddPot::ArenaShop;
             AddRecipeItem(static_cast<Drop>(offer.ItemIndex), offer.Amount, false);
             break;
         case Item::Figurine:
-            GeneralManager::figAddPotID = AddPot::ArenaShop;
+            PendingReports::figAddPotID = AddPot::ArenaShop;
             AddFigurines(offer.ItemIndex, offer.Amount, false);
             break;
         case Item::Evo:
-            GeneralManager::evoAddPotID = AddPot::ArenaShop;
+            PendingReports::evoAddPotID = AddPot::ArenaShop;
             AddEvo(static_cast<Enums::Evos>(offer.ItemIndex), offer.Amount, false);
             break;
         case Item::Energy: {
@@ -299,7 +299,7 @@ bool UserProfile::PurchaseArenaItem(const UI_ArenaShopItem::Data& data) {
         default: break;
     }
     const int itemId = OfferItemId(offer);
-    GeneralManager::buyItemsIDList.push_back(itemId);
+    PendingReports::buyItemsIDList.push_back(itemId);
     s.arenaCoins -= offer.Price;
     Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForArenaShopBuyItem(GetArenaLevelIndexID(), s.arenaCoins, itemId,
                                                                             offer.Amount);

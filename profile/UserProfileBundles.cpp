@@ -7,15 +7,15 @@
 
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
-#include "lobby/UI_MainScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Preferences.h"
+#include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
 #include "profile/ProfileTimer.h"
 #include "profile/UserProfile.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/boot/GeneralManager.h"
 
 namespace qm {
 namespace {
@@ -67,8 +67,7 @@ void UserProfile::ResetBundles() {
     Preferences::SetInt(BundleNotifyKey, 1);
     // The load commits its preferences once, at its end.
     if (!IsLoading()) Preferences::Save();
-    UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
-    if (lobby && XPLevel() > Tuning::BundleNotiXpFilter) lobby->CheckForShopAndChest();
+    if (XPLevel() > Tuning::BundleNotiXpFilter) ProfileNotices::ShopAndChestChanged().Raise();
     SaveBundles();
 }
 
@@ -182,7 +181,7 @@ bool UserProfile::PurchaseFigBundle(const BundleData& bundle) {
     SaveScope once;
     auto& reporter = Quillmoor_DataUpLoading::GetInstance();
     using AddPot = DataUpEnums::AddPotID;
-    GeneralManager::figAddPotID = AddPot::FigBundleShop;
+    PendingReports::figAddPotID = AddPot::FigBundleShop;
     AddFigurines(b.HeroIndex, b.FigReward, false);
     const int energy = Energy();
     reporter.UpLoadingDataForEnergy(b.EnergyReward, DataUpEnums::CostPotID::None, AddPot::FigBundleShop, energy,

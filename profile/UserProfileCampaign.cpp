@@ -8,18 +8,17 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/flow/LevelManager.h"
+#include "data/GameSession.h"
 #include "data/LevelDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
+#include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "reporting/TAManager.h"
-#include "shell/state/Events.h"
-#include "shell/state/StateManager.h"
 
 namespace qm {
 namespace {
@@ -30,7 +29,7 @@ using Stage = Enums::StageType;
 
 Mode StoredMode() { return Quillmoor_UserDataMgr::GetInstance().LevelModeIndex(); }
 
-bool Difficult() { return !StateManager::DarkMode() && StoredMode() == Mode::Difficult; }
+bool Difficult() { return !GameSession::DarkMode && StoredMode() == Mode::Difficult; }
 
 std::vector<UserProfile::LevelProgress> Records(const Book& book, Stage stage) {
     auto it = book.find(stage);
@@ -45,8 +44,8 @@ std::vector<Stage> StagesOf(const Book& book) {
 }
 
 UserProfile::LevelProgress CurrentRecord(const Book& book) {
-    auto it = book.find(LevelManager::CurrentStage);
-    const int index = LevelManager::CurrentLevelIndex;
+    auto it = book.find(GameSession::CurrentStage);
+    const int index = GameSession::CurrentLevelIndex;
     if (it == book.end() || index < 0 || index >= static_cast<int>(it->second.size())) return {};
     return it->second[static_cast<std::size_t>(index)];
 }
@@ -58,7 +57,7 @@ int Walk(const Book& book, int n) {
     for (int v = 0; v < keys; ++v) {
         auto it = book.find(static_cast<Stage>(v));
         if (it == book.end()) continue;
-        if (it->first == LevelManager::CurrentStage) return n + LevelManager::CurrentLevelIndex;
+        if (it->first == GameSession::CurrentStage) return n + GameSession::CurrentLevelIndex;
         n += static_cast<int>(it->second.size());
     }
     return n;
@@ -73,7 +72,7 @@ int CountRecords(const Book& book) {
 // The chapter-reward list of the selection table; null in level mode Difficult.
 std::vector<int>* RewardList() {
     ProfileState& s = Profile();
-    if (StateManager::DarkMode()) return &s.chapterRewardsDark;
+    if (GameSession::DarkMode) return &s.chapterRewardsDark;
     switch (StoredMode()) {
         case Mode::Normal: return &s.chapterRewardsNormal;
         case Mode::Difficult: return nullptr;
@@ -89,7 +88,7 @@ const UserProfile::Book& UserProfile::ActiveLevelProgress() { return BookOf(Enum
 
 const UserProfile::Book& UserProfile::GetLevelProgress(Enums::LevelMode type) {
     ProfileState& s = Profile();
-    if (StateManager::DarkMode()) return s.levelProgressDark;
+    if (GameSession::DarkMode) return s.levelProgressDark;
     return type == Mode::Normal ? s.levelProgressNormal : s.levelProgressLight;
 }
 
@@ -134,20 +133,20 @@ int UserProfile::GetCurrentLevelStar() { return GetCurrentLevelProgress().Stars;
 
 bool UserProfile::IsCurrentLevelUnlocked() {
     const Book& book = ActiveLevelProgress();
-    auto it = book.find(LevelManager::CurrentStage);
-    const int index = LevelManager::CurrentLevelIndex;
+    auto it = book.find(GameSession::CurrentStage);
+    const int index = GameSession::CurrentLevelIndex;
     return it != book.end() && index >= 0 && index < static_cast<int>(it->second.size());
 }
 
 bool UserProfile::GetIsDark(Enums::ModeType mode) {
-    if (mode == Enums::ModeType::Current) return StateManager::DarkMode();
+    if (mode == Enums::ModeType::Current) return GameSession::DarkMode;
     return mode == Enums::ModeType::Dark;
 }
 
 bool UserProfile::IsChapterRewardGiven(int chapterIndex, Enums::LevelMode) {
     ProfileState& s = Profile();
     const std::vector<int>* list = &s.chapterRewards;
-    if (StateManager::DarkMode())
+    if (GameSession::DarkMode)
         list = &s.chapterRewardsDark;
     else if (StoredMode() == Mode::Normal)
         list = &s.chapterRewardsNormal;
@@ -200,8 +199,8 @@ bool UserProfile::IsLevelModePlayable() { return !Difficult(); }
 // ---- Changes ----
 
 bool UserProfile::BeatLevel(int stars) {
-    const Stage stage = LevelManager::CurrentStage;
-    const int index = LevelManager::CurrentLevelIndex;
+    const Stage stage = GameSession::CurrentStage;
+    const int index = GameSession::CurrentLevelIndex;
     if (Difficult()) {
         Log::Warning("BeatLevel: level mode Difficult has no book; the win is not recorded");
         return false;
@@ -236,7 +235,7 @@ bool UserProfile::BeatLevel(int stars) {
     } else {
         records.emplace_back(stars, true);
         SetStarCount(StarCount() + stars);
-        const bool dark = StateManager::DarkMode();
+        const bool dark = GameSession::DarkMode;
         TAManager::UserSet(dark ? "maxDarkLevel" : "maxLightLevel", GetCurrentLevelIndex(dark, StoredMode()));
         AnalyticsManager::ReportLevelBeatFirstTime();
     }
@@ -275,7 +274,7 @@ void UserProfile::UnlockChapter(Enums::StageType stage) {
         return;
     }
     std::vector<int>* array = nullptr;
-    if (StateManager::DarkMode())
+    if (GameSession::DarkMode)
         array = &s.chapterProgressDark;
     else if (StoredMode() == Mode::Normal)
         array = &s.chapterProgressNormal;
@@ -303,7 +302,7 @@ bool UserProfile::GiveChapterReward(int chapterIndex) {
         Log::Warning("GiveChapterReward: chapter " + std::to_string(chapterIndex) + " was already rewarded");
         return false;
     }
-    const bool normal = !StateManager::DarkMode() && StoredMode() == Mode::Normal;
+    const bool normal = !GameSession::DarkMode && StoredMode() == Mode::Normal;
     const int amount = normal ? Tuning::ChapterRewardNormal : Tuning::ChapterReward;
     SaveScope once;
     list->push_back(chapterIndex);
@@ -319,7 +318,7 @@ void UserProfile::ChangeLevelMode(Enums::LevelMode mode) {
     Quillmoor_UserDataMgr& data = Quillmoor_UserDataMgr::GetInstance();
     if (data.LevelModeIndex() == mode) return;
     data.SetLevelModeIndex(mode);
-    if (Events* events = Events::Instance().Get()) events->UI_ON_LEVELMODE();
+    ProfileNotices::LevelModeChanged().Raise();
 }
 
 void UserProfile::DebugForStar(int levelIndex, int stars) {

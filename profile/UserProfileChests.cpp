@@ -3,19 +3,18 @@
 // packages, the daily and hourly gifts, the loot-refresh counter, and the booking of prizes.
 #include <string>
 
-#include "battle/flow/LevelManager.h"
+#include "data/GameSession.h"
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ItemForGame.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
+#include "profile/ProfileSession.h"
 #include "profile/ProfileState.h"
 #include "profile/ProfileTimer.h"
 #include "profile/UserProfile.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "results/UI_ResultsPopup.h"
-#include "shell/boot/GeneralManager.h"
-#include "shell/state/StateManager.h"
 
 namespace qm {
 namespace {
@@ -52,7 +51,7 @@ void UserProfile::AddToChestCounter() {
     const int requirement = Tuning::ShopGoldChestLevelUpRequirementBase + Tuning::ShopGoldChestLevelUpIncremental * s.chestLevel;
     // A stored counter already past the requirement levels up at the next opening.
     if (s.chestCounter + 1 >= requirement) {
-        UI_ResultsPopup::IgnoreChestUpgrade = UI_ResultsPopup::IgnoreChestUpgrade || s.chestLevel > 3;
+        ProfileSession::IgnoreChestUpgrade = ProfileSession::IgnoreChestUpgrade || s.chestLevel > 3;
         s.chestCounter = 0;
         const int before = s.gems;
         Reporter().UpLoadingDataForGem(Tuning::GoldChestLevelUpGemReward, CostPot::None, AddPot::KeyChestEnough, before,
@@ -141,7 +140,7 @@ void UserProfile::ResetDailyGift() {
 }
 
 void UserProfile::ResetHourlyGift() {
-    if (StateManager::DarkMode()) {
+    if (GameSession::DarkMode) {
         Profile().hourlyGiftTimeDark = ProfileNow();
         FirstGiftTaken(FirstGiftDarkKey);
     } else {
@@ -155,7 +154,7 @@ void UserProfile::ResetHourlyGift() {
 
 void UserProfile::AddToLootRefreshCounter() {
     auto& counters = Profile().refreshCounter;
-    const int drop = Enums::ToInt(LevelManager::SelectedLevelDrop);
+    const int drop = Enums::ToInt(GameSession::SelectedLevelDrop);
     counters.Set(drop, counters.Get(drop, 0) + 1);
     Save();
 }
@@ -165,7 +164,7 @@ void UserProfile::AddToLootRefreshCounter() {
 namespace {
 
 // The item id of a booked prize, as the arena's floor report names it.
-int PrizeItemId(const UI_RewardItem::Data& prize) {
+int PrizeItemId(const RewardItemData& prize) {
     const auto& items = Quillmoor_ItemForGame::GetInstance();
     switch (prize.ItemType) {
         case Item::Token:
@@ -180,13 +179,13 @@ int PrizeItemId(const UI_RewardItem::Data& prize) {
 }
 
 // Books one prize; false for a kind that has no booking.
-bool BookPrize(const UI_RewardItem::Data& prize) {
+bool BookPrize(const RewardItemData& prize) {
     ProfileState& s = Profile();
     const int amount = prize.Amount;
     const int drop = Enums::ToInt(prize.LevelDrop);
     switch (prize.ItemType) {
         case Item::Token:
-            GeneralManager::tokenAddPotID = AddPot::ArenaWinChest;
+            PendingReports::tokenAddPotID = AddPot::ArenaWinChest;
             UserProfile::AddTokens(drop, amount, false);
             return true;
         case Item::Gold:
@@ -199,21 +198,21 @@ bool BookPrize(const UI_RewardItem::Data& prize) {
             return true;
         case Item::XP:
             // Through the XP setter, so that the level-up test runs and sends the staged report.
-            GeneralManager::xpAmount = amount;
-            GeneralManager::XpAddPotID = AddPot::ArenaWinChest;
-            GeneralManager::xpLevelBefore = s.xplevel;
+            PendingReports::xpAmount = amount;
+            PendingReports::XpAddPotID = AddPot::ArenaWinChest;
+            PendingReports::xpLevelBefore = s.xplevel;
             UserProfile::SetXP(s.xp + amount);
             return true;
         case Item::Spice:
-            GeneralManager::spiceAddPotID = AddPot::ArenaWinChest;
+            PendingReports::spiceAddPotID = AddPot::ArenaWinChest;
             UserProfile::AddRecipeItem(prize.LevelDrop, amount, false);
             return true;
         case Item::Material:
-            GeneralManager::materialAddPotID = AddPot::ArenaWinChest;
+            PendingReports::materialAddPotID = AddPot::ArenaWinChest;
             UserProfile::AddRecipeItem(prize.LevelDrop, amount, false);
             return true;
         case Item::Figurine:
-            GeneralManager::figAddPotID = AddPot::ArenaWinChest;
+            PendingReports::figAddPotID = AddPot::ArenaWinChest;
             UserProfile::AddFigurines(drop, amount, false);
             return true;
         case Item::Key: s.keys += amount; return true;
@@ -229,7 +228,7 @@ bool BookPrize(const UI_RewardItem::Data& prize) {
         case Item::ArenaCoins: s.arenaCoins += amount; return true;
         case Item::DarkGold: s.darkgold += amount; return true;
         case Item::SpriterRain:
-            GeneralManager::spriterRainAddPotID = AddPot::ArenaWinChest;
+            PendingReports::spriterRainAddPotID = AddPot::ArenaWinChest;
             UserProfile::AddSpriterRains(drop, amount, true);
             return true;
         default: return false;
@@ -238,7 +237,7 @@ bool BookPrize(const UI_RewardItem::Data& prize) {
 
 }  // namespace
 
-void UserProfile::ClaimPrizes(const std::vector<UI_RewardItem::Data>& prizes) {
+void UserProfile::ClaimPrizes(const std::vector<RewardItemData>& prizes) {
     SaveScope once;
     for (const auto& prize : prizes) {
         if (prize.Amount <= 0) {
@@ -251,7 +250,7 @@ void UserProfile::ClaimPrizes(const std::vector<UI_RewardItem::Data>& prizes) {
             Log::Warning("ClaimPrizes not claimed!! :" + Enums::ToString(prize.ItemType));
             continue;
         }
-        GeneralManager::rewardItemDic.push_back({{"ProID", PrizeItemId(prize)}, {"Num", prize.Amount}});
+        PendingReports::rewardItemDic.push_back({{"ProID", PrizeItemId(prize)}, {"Num", prize.Amount}});
     }
     Save();
 }

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "data/GameSession.h"
 #include "data/HeroDB.h"
-#include "heroes/UI_TeamPopup.h"
 #include "platform/core/Log.h"
+#include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
-#include "shell/state/StateManager.h"
 
 namespace qm {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kMinBattleTeam = 3;
 
 void Store(std::vector<int>& field, std::vector<int> deck) {
-    if (UI_TeamPopup* editor = UI_TeamPopup::Instance().Get()) editor->RefreshDeck(deck);
+    ProfileNotices::DeckChanging().Raise(deck);
     field = std::move(deck);
     UserProfile::Save();
 }
@@ -66,7 +66,7 @@ void UserProfile::RecreateDeck(bool autosave, bool isDark) {
 }
 
 std::vector<int> UserProfile::GetBattleDeck(bool arena) {
-    std::vector<int> deck = arena ? ArenaDeck() : StateManager::DarkMode() ? DarkDeck() : Deck();
+    std::vector<int> deck = arena ? ArenaDeck() : GameSession::DarkMode ? DarkDeck() : Deck();
     if (deck.size() < kMinBattleTeam) {
         Log::Warning("GetBattleDeck: a team of " + std::to_string(deck.size()) +
                      " heroes cannot start a battle (at least 3)");

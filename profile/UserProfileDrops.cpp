@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/flow/LevelManager.h"
+#include "data/GameSession.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
 #include "profile/ProfileState.h"
@@ -88,11 +88,11 @@ void UserProfile::ResetDarkLootTimer(bool tutorial) {
 }
 
 int UserProfile::GetLootRefreshCounter() {
-    return Profile().refreshCounter.Get(Enums::ToInt(LevelManager::SelectedLevelDrop), 0);
+    return Profile().refreshCounter.Get(Enums::ToInt(GameSession::SelectedLevelDrop), 0);
 }
 
 void UserProfile::SetLootRefreshCounter(int value) {
-    const int drop = Enums::ToInt(LevelManager::SelectedLevelDrop);
+    const int drop = Enums::ToInt(GameSession::SelectedLevelDrop);
     if (value <= 0)
         Profile().refreshCounter.Remove(drop);
     else

@@ -7,19 +7,18 @@
 // when the player is short, so there is no free step and no negative balance.
 #include <string>
 
+#include "data/GameSession.h"
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "data/WhispData.h"
-#include "heroes/UI_CharacterInfo.h"
 #include "platform/core/Log.h"
+#include "profile/ProfileNotices.h"
+#include "profile/ProfileSession.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/boot/GameServicesManager.h"
-#include "shell/boot/GeneralManager.h"
-#include "shell/state/StateManager.h"
-#include "shell/hud/UI_HUD.h"
 
 namespace qm {
 namespace {
@@ -59,7 +58,7 @@ void JoinDeck(const HeroData& hero) {
             }
         return;
     }
-    if (StateManager::ScreenState() == Enums::ScreenState::Loading) return;
+    if (GameSession::ScreenState == Enums::ScreenState::Loading) return;
     std::vector<int> deck = UserProfile::Deck();
     if (deck.size() > 4) return;
     const std::size_t forest = UserProfile::GetLevelProgress_Light(Enums::StageType::Forest, false).size();
@@ -187,9 +186,8 @@ bool BuyLevels(int heroIndex, int n) {
     // The balance the hero was paid with: dark gold for a dark hero.
     Up().UpLoadingDataForHeroUp(levelBefore, now.Level, UserProfile::GetMaxLevelIndex(false),
                                 UserProfile::GetMaxLevelIndex(true), heroIndex, tokensAfter, coins);
-    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->StartCoroutine(dark ? "UpdateDarkGold" : "UpdateGold", coins);
-    if (GameServicesManager* services = GameServicesManager::Instance().Get())
-        services->CheckForHeroLevelAchievements(hero->LevelStart(), hero->Level);
+    ProfileNotices::CounterChanged().Raise(dark ? "UpdateDarkGold" : "UpdateGold", coins);
+    ProfileNotices::HeroLevelsBought().Raise(hero->LevelStart(), hero->Level);
     UserProfile::Save();
     return true;
 }
@@ -212,10 +210,10 @@ void UserProfile::AddTokens(int heroIndex, int amount, bool autosave) {
         return;
     }
     const auto [before, after] = AddTo(Profile().tokens, heroIndex, amount);
-    if (GeneralManager::tokenAddPotID != Add::None) {
-        Up().UpLoadingDataForToken(heroIndex, amount, Cost::None, GeneralManager::tokenAddPotID, before, after, -1, 0,
+    if (PendingReports::tokenAddPotID != Add::None) {
+        Up().UpLoadingDataForToken(heroIndex, amount, Cost::None, PendingReports::tokenAddPotID, before, after, -1, 0,
                                    0);
-        GeneralManager::tokenAddPotID = Add::None;
+        PendingReports::tokenAddPotID = Add::None;
     }
     if (autosave) Save();
 }
@@ -228,11 +226,11 @@ void UserProfile::AddTokens(const std::vector<std::pair<Enums::LevelDrop, int>>&
             continue;
         }
         const auto [before, after] = AddTo(Profile().tokens, heroIndex, amount);
-        if (GeneralManager::tokenAddPotID != Add::None)
-            Up().UpLoadingDataForToken(heroIndex, amount, Cost::None, GeneralManager::tokenAddPotID, before, after,
+        if (PendingReports::tokenAddPotID != Add::None)
+            Up().UpLoadingDataForToken(heroIndex, amount, Cost::None, PendingReports::tokenAddPotID, before, after,
                                        -1, 0, 0);
     }
-    GeneralManager::tokenAddPotID = Add::None;
+    PendingReports::tokenAddPotID = Add::None;
     if (autosave) Save();
 }
 
@@ -245,12 +243,12 @@ void UserProfile::AddFigurines(int heroIndex, int amount, bool autosave) {
     SaveScope once;
     if (hero->IsLocked()) {
         const auto [before, after] = AddTo(Profile().unlockFigurines, heroIndex, amount);
-        if (GeneralManager::figAddPotID != Add::None) {
-            Up().UpLoadingDataForFig(heroIndex, amount, Cost::None, GeneralManager::figAddPotID, before, after);
-            GeneralManager::figAddPotID = Add::None;
+        if (PendingReports::figAddPotID != Add::None) {
+            Up().UpLoadingDataForFig(heroIndex, amount, Cost::None, PendingReports::figAddPotID, before, after);
+            PendingReports::figAddPotID = Add::None;
         }
     } else {
-        GeneralManager::tokenAddPotID = Add::HeroFigToToken;
+        PendingReports::tokenAddPotID = Add::HeroFigToToken;
         AddTokens(heroIndex, amount * Tuning::RepeatedFigurineTokenConversion, autosave);
     }
     if (autosave) Save();
@@ -267,21 +265,21 @@ void UserProfile::AddFigurines(const std::vector<std::pair<int, int>>& figs, boo
         }
         if (hero->IsLocked()) {
             const auto [before, after] = AddTo(Profile().unlockFigurines, heroIndex, amount);
-            if (GeneralManager::figAddPotID != Add::None)
-                Up().UpLoadingDataForFig(heroIndex, amount, Cost::None, GeneralManager::figAddPotID, before, after);
+            if (PendingReports::figAddPotID != Add::None)
+                Up().UpLoadingDataForFig(heroIndex, amount, Cost::None, PendingReports::figAddPotID, before, after);
         } else {
-            GeneralManager::tokenAddPotID = Add::HeroFigToToken;
+            PendingReports::tokenAddPotID = Add::HeroFigToToken;
             AddTokens(heroIndex, amount * Tuning::RepeatedFigurineTokenConversion, false);
         }
     }
-    GeneralManager::figAddPotID = Add::None;
+    PendingReports::figAddPotID = Add::None;
     if (autosave) Save();
 }
 
 void UserProfile::ConsumeFigurinesAndAddTokens(int heroIndex, int tokensAdded) {
     ProfileState& s = Profile();
     SaveScope once;
-    GeneralManager::tokenAddPotID = Add::HeroFigToToken;
+    PendingReports::tokenAddPotID = Add::HeroFigToToken;
     AddTokens(heroIndex, tokensAdded, false);
     if (!s.unlockFigurines.Remove(heroIndex))
         Log::Warning("ConsumeFigurinesAndAddTokens PROBLEM: " + std::to_string(heroIndex));
@@ -301,7 +299,9 @@ bool UserProfile::UpgradeHeroStars(int heroIndex) {
 
 bool UserProfile::UpgradeHeroLevel(int heroIndex) { return BuyLevels(heroIndex, 1); }
 
-bool UserProfile::UpgradeHeroMultipleLevels(int heroIndex) { return BuyLevels(heroIndex, UI_CharacterInfo::MultiCounter); }
+bool UserProfile::UpgradeHeroMultipleLevels(int heroIndex) {
+    return BuyLevels(heroIndex, ProfileSession::MultiCounter);
+}
 
 bool UserProfile::SellTokens(int heroIndex, int gold, int xp) {
     ProfileState& s = Profile();
@@ -316,9 +316,9 @@ bool UserProfile::SellTokens(int heroIndex, int gold, int xp) {
     const int sold = *balance;
     Up().UpLoadingDataForToken(heroIndex, -sold, Cost::SellToken, Add::None, sold, 0, -1, 0, 0);
     s.tokens.Remove(heroIndex);
-    GeneralManager::xpAmount = xp;
-    GeneralManager::XpAddPotID = Add::SellTokens;
-    GeneralManager::xpLevelBefore = s.xplevel;
+    PendingReports::xpAmount = xp;
+    PendingReports::XpAddPotID = Add::SellTokens;
+    PendingReports::xpLevelBefore = s.xplevel;
     SetXP(s.xp + xp);
     const int goldBefore = s.gold;
     Up().UpLoadingDataForGold(gold, Cost::None, Add::SellTokens, goldBefore, goldBefore + gold);

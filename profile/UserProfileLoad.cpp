@@ -12,9 +12,9 @@
 #include "framework/storage/ProfileJsonReader.h"
 #include "profile/ProfileState.h"
 #include "profile/SaveLoadManager.h"
+#include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "stalls/StoreManager.h"
 
 namespace qm {
 namespace {
@@ -294,7 +294,7 @@ void MemberReader::Stalls() {
         UserProfile::CreateRestaurants();
         return;
     }
-    const auto& types = StoreManager::StoreTypes();
+    const auto& types = StoreData::StoreTypes();
     std::vector<std::optional<StoreData>> byType(types.size());
     int bad = 0, unknown = 0, repeated = 0, negative = 0;
     for (const std::string& e : *elements) {
@@ -423,7 +423,7 @@ void MemberReader::ShopItems() {
         Repaired(key, "not a JSON array; default kept");
         return;
     }
-    std::vector<UI_ArenaShopItem::Data> items;
+    std::vector<ArenaShopItemData> items;
     int bad = 0;
     for (const std::string& e : *elements) {
         const auto pieces = Split(e, ',', true);
@@ -436,7 +436,7 @@ void MemberReader::ShopItems() {
             ++bad;
             continue;
         }
-        UI_ArenaShopItem::Data d;
+        ArenaShopItemData d;
         d.Price = *v[0];
         d.Amount = *v[1];
         d.Type = *type;

@@ -10,8 +10,8 @@
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/boot/GeneralManager.h"
 
 namespace qm {
 namespace {
@@ -210,11 +210,11 @@ int Book(const MarketItemData& offer, int amount, bool darkKeys) {
     const auto& items = Quillmoor_ItemForGame::GetInstance();
     switch (offer.Type) {
         case Item::Token:
-            GeneralManager::tokenAddPotID = DataUpEnums::AddPotID::DailyMarket;
+            PendingReports::tokenAddPotID = DataUpEnums::AddPotID::DailyMarket;
             UserProfile::AddTokens(offer.Index, amount, false);
             return items.GetItemIDByEnums(Item::Token, TokenName(offer.Index));
         case Item::Figurine: {
-            GeneralManager::figAddPotID = DataUpEnums::AddPotID::DailyMarket;
+            PendingReports::figAddPotID = DataUpEnums::AddPotID::DailyMarket;
             UserProfile::AddFigurines(offer.Index, amount, false);
             const auto hero = HeroDB::GetData(offer.Index);
             return items.GetItemIDByEnums(Item::Figurine, hero ? hero->Name : std::string());

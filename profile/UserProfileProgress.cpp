@@ -7,9 +7,9 @@
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "profile/ProfileState.h"
+#include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
-#include "stalls/StoreManager.h"
 
 namespace qm {
 namespace {
@@ -71,7 +71,7 @@ void UserProfile::CreateRestaurants() {
     auto& stores = Profile().stores;
     stores.clear();
     const std::string never = ProfileText::DateTimeText(ProfileText::MinDateTime());
-    for (Enums::EnemyType type : StoreManager::StoreTypes()) stores.emplace_back(type, -1, never, 0);
+    for (Enums::EnemyType type : StoreData::StoreTypes()) stores.emplace_back(type, -1, never, 0);
 }
 
 // ---- Possible drops ----
@@ -79,7 +79,7 @@ void UserProfile::CreateRestaurants() {
 void UserProfile::SetupPossibleDrops() {
     ProfileState& s = Profile();
     s.ingPossibleDrops.clear();
-    const auto& types = StoreManager::StoreTypes();
+    const auto& types = StoreData::StoreTypes();
     for (std::size_t i = 0; i < types.size(); ++i) {
         const StoreData* store = GetStoreData(types[i]);
         if (!store) break;

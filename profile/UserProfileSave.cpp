@@ -92,9 +92,9 @@ public:
         out_ += " ]";
     }
 
-    void Shop(const std::vector<UI_ArenaShopItem::Data>& items) {
+    void Shop(const std::vector<ArenaShopItemData>& items) {
         Array(items.size(), [&](std::size_t i) {
-            const UI_ArenaShopItem::Data& d = items[i];
+            const ArenaShopItemData& d = items[i];
             ProfileText::AppendInt(out_, d.Price);
             out_.push_back(',');
             ProfileText::AppendInt(out_, d.Amount);

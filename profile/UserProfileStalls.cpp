@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <string>
 
+#include "data/GameSession.h"
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
+#include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
 #include "profile/ProfileText.h"
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/boot/GameServicesManager.h"
-#include "shell/boot/GeneralManager.h"
-#include "shell/state/StateManager.h"
 
 namespace qm {
 
@@ -57,7 +57,7 @@ void UserProfile::UnlockFirstStore() {
 }
 
 bool UserProfile::UnlockStore(Enums::EnemyType type) {
-    if (StateManager::DarkMode()) return false;
+    if (GameSession::DarkMode) return false;
     // The first stall opens through UnlockFirstStore.
     if (type == static_cast<Enums::EnemyType>(0)) return false;
     StoreData* store = GetStoreData(type);
@@ -89,10 +89,10 @@ bool UserProfile::UpgradeStore(StoreData& store) {
     }
     SaveScope once;
     if (before > 0) {
-        GeneralManager::spiceCostPotID = DataUpEnums::CostPotID::StoreUpgrade;
-        GeneralManager::storeID = Enums::ToInt(store.Type);
-        GeneralManager::storeBeforeLv = before;
-        GeneralManager::storeAfterLv = before + 1;
+        PendingReports::spiceCostPotID = DataUpEnums::CostPotID::StoreUpgrade;
+        PendingReports::storeID = Enums::ToInt(store.Type);
+        PendingReports::storeBeforeLv = before;
+        PendingReports::storeAfterLv = before + 1;
         if (!ConsumeRecipeItems(store)) {
             Log::Warning("UpgradeStore REFUSED: " + store.Name() + " lacks the ingredients of star " +
                          std::to_string(before + 1));
@@ -105,11 +105,10 @@ bool UserProfile::UpgradeStore(StoreData& store) {
     store.UpgradeStoreStars();
     // The stall pays as many of its evo material as its new star count (none at 0 stars).
     if (store.Stars() > 0 && store.EvoDrop() != Enums::Evos::None) {
-        GeneralManager::evoAddPotID = DataUpEnums::AddPotID::StoreUpGrade;
+        PendingReports::evoAddPotID = DataUpEnums::AddPotID::StoreUpGrade;
         AddEvo(store.EvoDrop(), store.Stars(), true);
     }
-    if (GameServicesManager* services = GameServicesManager::Instance().Get())
-        services->CheckForStoreStarAchievements(store.Stars());
+    ProfileNotices::StallUpgraded().Raise(store.Stars());
     Save();
     return true;
 }

@@ -5,16 +5,14 @@
 // a staged XP report is sent at once.
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Tuning.h"
-#include "lobby/UI_MainScreen.h"
-#include "offers/catalogue/GrowthFundDB.h"
 #include "platform/core/Log.h"
+#include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "reporting/AnalyticsManager.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "reporting/TAManager.h"
-#include "shell/boot/GeneralManager.h"
-#include "shell/hud/UI_HUD.h"
 
 namespace qm {
 namespace {
@@ -47,20 +45,20 @@ bool CanLevelUp() {
 
 bool UserProfile::IsLevelingUp() {
     if (CanLevelUp()) {
-        GeneralManager::xpLevelAfter = Profile().xplevel + 1;
+        PendingReports::xpLevelAfter = Profile().xplevel + 1;
         return true;
     }
-    if (GeneralManager::xpAmount != 0 && GeneralManager::XpAddPotID != Add::None &&
-        GeneralManager::xpLevelBefore != 0) {
-        const int before = GeneralManager::xpLevelBefore;
-        const int reached = GeneralManager::xpLevelAfter;
+    if (PendingReports::xpAmount != 0 && PendingReports::XpAddPotID != Add::None &&
+        PendingReports::xpLevelBefore != 0) {
+        const int before = PendingReports::xpLevelBefore;
+        const int reached = PendingReports::xpLevelAfter;
         const int after = reached != 0 && reached != before ? reached : before;
-        Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForXP(GeneralManager::xpAmount, Cost::None,
-                                                                  GeneralManager::XpAddPotID, before, after);
-        GeneralManager::xpAmount = 0;
-        GeneralManager::XpAddPotID = Add::None;
-        GeneralManager::xpLevelBefore = 0;
-        GeneralManager::xpLevelAfter = 0;
+        Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForXP(PendingReports::xpAmount, Cost::None,
+                                                                  PendingReports::XpAddPotID, before, after);
+        PendingReports::xpAmount = 0;
+        PendingReports::XpAddPotID = Add::None;
+        PendingReports::xpLevelBefore = 0;
+        PendingReports::xpLevelAfter = 0;
     }
     return false;
 }
@@ -71,16 +69,14 @@ bool UserProfile::LevelUpXP() {
         return false;
     }
     LevelUpGrants();
-    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
-    if (UI_HUD* hud = UI_HUD::Instance().Get()) {
-        const ProfileState& s = Profile();
-        hud->StartCoroutine("UpdateXP", s.xp);
-        hud->StartCoroutine("UpdateEnergy", s.energy);
-        hud->StartCoroutine("UpdateGems", s.gems);
-        hud->UpdateLevelDisplay();
-    }
-    if (Quillmoor_ActionLimitDB::GetInstance().JudgeLimit("GrowthFund") && !GrowthFundDB::GetIsGetAll())
-        GrowthFundDB::CheckData();
+    ProfileNotices::ShopAndChestChanged().Raise();
+    const ProfileState& s = Profile();
+    ProfileNotices::CounterChanged().Raise("UpdateXP", s.xp);
+    ProfileNotices::CounterChanged().Raise("UpdateEnergy", s.energy);
+    ProfileNotices::CounterChanged().Raise("UpdateGems", s.gems);
+    ProfileNotices::XpLevelShown().Raise();
+    if (Quillmoor_ActionLimitDB::GetInstance().JudgeLimit("GrowthFund"))
+        ProfileNotices::GrowthFundLevelReached().Raise();
     AnalyticsManager::ReportXPLevelUp();
     Save();
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Handle.h"
+#include "profile/ProfileSession.h"
 #include "shell/popups/PopupHelper.h"
 #include "framework/core/StandInCalls.h"
 
@@ -31,7 +32,7 @@ public:
     static inline Handle<Component> Instance;
     // Once true the results screen no longer announces the golden chest's level-up (the chest
     // is at its top level); the profile sets it and nothing clears it during a run.
-    static inline bool IgnoreChestUpgrade = false;
+    static inline bool& IgnoreChestUpgrade = ProfileSession::IgnoreChestUpgrade;
 
     // Shows a short toast on the open results screen.
     static void showTTShareToast(const std::string& text) {

@@ -10,7 +10,7 @@ namespace qm {
 class StoreManager {
 public:
     // The thirty stall types in village order: the first type of every enemy family,
-    // Blob (0) to Raptor (87).
+    // Blob (0) to Raptor (87) (the profile's StoreData::StoreTypes).
     static const std::array<Enums::EnemyType, 30>& StoreTypes();
 
     // The selected stall's data: its base enemy type (kept below the level table that reads it).

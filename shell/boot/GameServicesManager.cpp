@@ -3,9 +3,11 @@
 #include "framework/storage/FrameworkSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "profile/ProfileNotices.h"
 #include "profile/UserProfile.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/hud/UI_HUD.h"
+#include "profile/StoreData.h"
 
 namespace qm {
 
@@ -21,6 +23,19 @@ ServicesState& S() {
     return s;
 }
 
+// The profile's hero and stall upgrades reach the achievement checks; subscribed once, for
+// the run.
+void ListenToProfile() {
+    static Subscription heroLevels = ProfileNotices::HeroLevelsBought().Subscribe([](int start, int level) {
+        if (GameServicesManager* services = GameServicesManager::Instance().Get())
+            services->CheckForHeroLevelAchievements(start, level);
+    });
+    static Subscription stallStars = ProfileNotices::StallUpgraded().Subscribe([](int stars) {
+        if (GameServicesManager* services = GameServicesManager::Instance().Get())
+            services->CheckForStoreStarAchievements(stars);
+    });
+}
+
 }  // namespace
 
 Handle<GameServicesManager> GameServicesManager::Instance() { return S().instance; }
@@ -34,6 +49,7 @@ void GameServicesManager::Awake() {
         return;
     }
     S().instance = GetHandle<GameServicesManager>();
+    ListenToProfile();
     SceneManager::DontDestroyOnLoad(&gameObject());
     for (Enums::Achievement a : Enums::Values<Enums::Achievement>()) {
         if (a == Enums::Achievement::None) continue;

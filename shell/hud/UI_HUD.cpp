@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
+#include "profile/ProfileNotices.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "shell/boot/Boot.h"
@@ -67,6 +68,17 @@ void SetUp(const Handle<UI_HUD_widget>& w) {
     if (UI_HUD_widget* counter = w.Get()) counter->Setup();
 }
 
+// The profile's counter changes and level-ups reach the bar of the current scene; subscribed
+// once, for the run.
+void ListenToProfile() {
+    static Subscription counters = ProfileNotices::CounterChanged().Subscribe([](std::string_view routine, int value) {
+        if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->StartCoroutine(routine, value);
+    });
+    static Subscription level = ProfileNotices::XpLevelShown().Subscribe([] {
+        if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->UpdateLevelDisplay();
+    });
+}
+
 }  // namespace
 
 Handle<UI_HUD> UI_HUD::Instance() { return S().instance; }
@@ -79,6 +91,7 @@ void UI_HUD::Reset() { S() = BarState{}; }
 void UI_HUD::Awake() {
     S().instance = GetHandle<UI_HUD>();
     S().currentType = HUDtypes::None;
+    ListenToProfile();
     UpdateXPLevel();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/state/Events.h"
 
 #include "platform/core/Log.h"
+#include "profile/ProfileNotices.h"
 
 namespace qm {
 
@@ -13,6 +14,12 @@ HubState& S() {
     static HubState s;
     return s;
 }
+// The profile's level-mode change reaches the current hub; subscribed once, for the run.
+void ListenToProfile() {
+    static Subscription levelMode = ProfileNotices::LevelModeChanged().Subscribe([] {
+        if (Events* events = Events::Instance().Get()) events->UI_ON_LEVELMODE();
+    });
+}
 }  // namespace
 
 Handle<Events> Events::Instance() { return S().instance; }
@@ -23,6 +30,7 @@ void Events::Reset() { S() = HubState{}; }
 void Events::Awake() {
     S().instance = GetHandle<Events>();
     S().moveInProgress = false;
+    ListenToProfile();
 }
 
 void Events::BATTLE_START_MOVE() {

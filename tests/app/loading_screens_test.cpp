@@ -13,7 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/boot/RestaurantLogoNest.h"
-#include "stalls/StoreData.h"
+#include "profile/StoreData.h"
 #include "boot_test_support.h"
 
 namespace qm::test {

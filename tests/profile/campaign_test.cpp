@@ -2,8 +2,6 @@
 // stages, chapters and chapter rewards, and the gates of the Normal mode and of dark mode
 // with the shipped level books.
 #include "data/LevelDB.h"
-#include "platform/core/GameObject.h"
-#include "shell/state/Events.h"
 #include "profile/ProfileState.h"
 #include "tests/profile/progress_test_support.h"
 
@@ -97,7 +95,7 @@ TEST_F(Campaign, DarkModeRecordsInTheDarkBookWhateverTheLevelMode) {
     SetMode(LM::Normal);
     UserProfile::UnlockNewMode();
     UserProfile::CheckForDarkModeUnlock();
-    StateManager::SetDarkMode(true);
+    GameSession::DarkMode = true;
     At(ST::Forest, 0);
     ForgetReports();
     ASSERT_TRUE(UserProfile::BeatLevel(3));
@@ -171,14 +169,14 @@ TEST_F(Campaign, ChaptersGrowTheSelectedArray) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewPlayer();
-        StateManager::SetDarkMode(c.dark);
+        GameSession::DarkMode = c.dark;
         SetMode(c.mode);
         EXPECT_EQ(SavesOf([&] { UserProfile::UnlockChapter(c.stage); }), 1);
         EXPECT_EQ(UserProfile::ChapterProgress(Enums::ModeType::Light), c.light);
         EXPECT_EQ(UserProfile::ChapterProgress(Enums::ModeType::Normal), c.normal);
         EXPECT_EQ(UserProfile::ChapterProgress(Enums::ModeType::Dark), c.darkArray);
     }
-    StateManager::SetDarkMode(false);
+    GameSession::DarkMode = false;
     SetMode(LM::Easy);
     UserProfile::UnlockChapter(ST::Forest);
     UserProfile::UnlockChapter(ST::Forest);
@@ -204,7 +202,7 @@ TEST_F(Campaign, ChapterRewardsArePaidOncePerBook) {
         SCOPED_TRACE(c.name);
         NewPlayer();
         UserProfile::SetGems(40);
-        StateManager::SetDarkMode(c.dark);
+        GameSession::DarkMode = c.dark;
         SetMode(c.mode);
         ForgetReports();
         EXPECT_TRUE(UserProfile::IsChapterRewardGiven(2, LM::Easy));
@@ -223,10 +221,10 @@ TEST_F(Campaign, ChapterRewardsArePaidOncePerBook) {
         EXPECT_EQ(Reports().size(), 1u);
 
         // The other books have not paid chapter 2.
-        StateManager::SetDarkMode(!c.dark);
+        GameSession::DarkMode = !c.dark;
         SetMode(LM::Easy);
         EXPECT_TRUE(UserProfile::IsChapterRewardGiven(2, LM::Easy));
-        StateManager::SetDarkMode(false);
+        GameSession::DarkMode = false;
     }
     SetMode(LM::Difficult);
     EXPECT_FALSE(UserProfile::GiveChapterReward(5));
@@ -337,18 +335,6 @@ TEST_F(Campaign, ReadsOfTheCurrentLevelCreateNothing) {
     At(ST::Forest, 0);
     EXPECT_EQ(UserProfile::GetCurrentNormalLevelProgress(), LP(2, false));
     EXPECT_EQ(UserProfile::GetCurrentLevelProgress(), LP(0, true));  // the Light book is active
-}
-
-TEST_F(Campaign, ChangingTheLevelModeRaisesItsNoticeAndSavesNoProfile) {
-    auto hub = GameObject::Create("Events");
-    Events* events = hub->AddComponent<Events>();
-    int raised = 0;
-    auto subscription = events->UI_On_LevelMode.Subscribe([&] { ++raised; });
-    EXPECT_EQ(SavesOf([] { UserProfile::ChangeLevelMode(LM::Normal); }), 0);
-    EXPECT_EQ(Quillmoor_UserDataMgr::GetInstance().LevelModeIndex(), LM::Normal);
-    EXPECT_EQ(raised, 1);
-    UserProfile::ChangeLevelMode(LM::Normal);
-    EXPECT_EQ(raised, 1);
 }
 
 TEST_F(Campaign, TheDebugStarSetterFindsTheRecordByItsRunningNumber) {

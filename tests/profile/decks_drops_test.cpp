@@ -2,8 +2,6 @@
 // the team a battle gets (never fewer than three heroes), and the loot periods of the three
 // books with their resets.
 #include "data/HeroDB.h"
-#include "heroes/UI_TeamPopup.h"
-#include "platform/core/GameObject.h"
 #include "profile/ProfileState.h"
 #include "tests/profile/progress_test_support.h"
 
@@ -55,23 +53,12 @@ TEST_F(Decks, ATeamOfFewerThanThreeHeroesNeverReachesABattle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StateManager::SetDarkMode(c.dark);
+        GameSession::DarkMode = c.dark;
         Profile().deck = c.light;
         Profile().darkdeck = c.darkDeck;
         Profile().arenadeck = c.arenaDeck;
         EXPECT_EQ(UserProfile::GetBattleDeck(c.arena), c.expected);
     }
-}
-
-TEST_F(Decks, StoringATeamRefreshesAnOpenTeamEditorAndSavesOnce) {
-    auto editorObject = GameObject::Create("Team");
-    UI_TeamPopup* editor = editorObject->AddComponent<UI_TeamPopup>();
-    EXPECT_EQ(SavesOf([] { UserProfile::SetDeck({2, 0}); }), 1);
-    EXPECT_EQ(editor->ShownDeck(), (std::vector<int>{2, 0}));
-    UserProfile::SetDarkDeck({63, 99, 99, 99, 99});
-    EXPECT_EQ(editor->ShownDeck(), (std::vector<int>{63, 99, 99, 99, 99}));
-    EXPECT_EQ(editor->Refreshes(), 2);
-    EXPECT_NE(PreferenceCopy().find("\"deck\":\"2,0\""), std::string::npos);
 }
 
 class LootPeriods : public ProgressTest {
@@ -111,7 +98,7 @@ TEST_F(LootPeriods, APeriodIsResetOnceItHasRunOut) {
         Profile().dropTime = c.stamp;
         Profile().refreshCounter.Set(7, 2);
         Profile().marketSlots.reset();
-        LevelManager::SelectedLevelDrop = static_cast<Enums::LevelDrop>(7);
+        GameSession::SelectedLevelDrop = static_cast<Enums::LevelDrop>(7);
         ASSERT_EQ(UserProfile::GetLootRefreshCounter(), 2);
         EXPECT_EQ(UserProfile::RefreshSecs(), c.left);
         UserProfile::CheckForLootRefresh();

@@ -13,7 +13,7 @@ namespace {
 
 using Item = Enums::ItemType;
 using Drop = Enums::LevelDrop;
-using Offer = UI_ArenaShopItem::Data;
+using Offer = ArenaShopItemData;
 
 class ArenaShop : public EconomyTest {
 protected:
@@ -152,7 +152,7 @@ TEST_F(ArenaShop, ABoughtOfferStaysMarkedUntilTheNextRun) {
     ASSERT_TRUE(UserProfile::PurchaseArenaItem(energy));
     EXPECT_EQ(UserProfile::ArenaCoins(), 700);
     EXPECT_EQ(UserProfile::Energy(), before + 30);
-    EXPECT_EQ(GeneralManager::buyItemsIDList, (std::vector<int>{ItemId(Item::Energy, "Energy")}));
+    EXPECT_EQ(PendingReports::buyItemsIDList, (std::vector<int>{ItemId(Item::Energy, "Energy")}));
     const auto buy = Reports("ArenaShopBuyItem");
     ASSERT_EQ(buy.size(), 1u);
     EXPECT_EQ(buy[0].args, (std::vector<int>{UserProfile::GetArenaLevelIndexID(), 700, ItemId(Item::Energy, "Energy"), 30}));

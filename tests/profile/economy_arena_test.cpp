@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/UI_ArenaPopup.h"
 #include "data/ArenaDB.h"
+#include "data/CurrentArenaFloor.h"
 #include "data/LevelData.h"
 #include "platform/core/Random.h"
 #include "profile/ProfileState.h"
@@ -17,11 +17,11 @@ class Arena : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        UI_ArenaPopup::Reset();
+        CurrentArenaFloor::Reset();
         UserProfile::CreateNewArena(true);
     }
     void TearDown() override {
-        UI_ArenaPopup::Reset();
+        CurrentArenaFloor::Reset();
         ArenaDB::Clear();
         EconomyTest::TearDown();
     }
@@ -78,14 +78,14 @@ TEST_F(Arena, SpendingFromAFullStockStartsTheRefillPeriod) {
 TEST_F(Arena, TimeUntilAFloorIsAffordable) {
     auto floor = std::make_shared<LevelData>();
     floor->EnergyCost = 3;
-    UI_ArenaPopup::SetCurrentFloorData(floor);
+    CurrentArenaFloor::Set(floor);
     Keys(1, 90 * 60);  // 30 min left on the current key
     EXPECT_EQ(UserProfile::NextArenaKeyTimerSecs(), 1800);
     EXPECT_EQ(UserProfile::ArenaTotalKeysTimerSecs(), 9000);
     EXPECT_FALSE(UserProfile::IsArenaAffordable());
     Keys(3, 0);
     EXPECT_TRUE(UserProfile::IsArenaAffordable());
-    UI_ArenaPopup::SetCurrentFloorData(nullptr);
+    CurrentArenaFloor::Set(nullptr);
     EXPECT_FALSE(UserProfile::IsArenaAffordable()) << "no floor left in the run";
     EXPECT_EQ(UserProfile::ArenaTotalKeysTimerSecs(), 0);
 }
@@ -99,11 +99,11 @@ TEST_F(Arena, ARunEndsWithItsLastFloorAndCoolsDownTwelveHours) {
     for (int i = 0; i < floors - 1; ++i) UserProfile::AdvanceArenaLevel(true);
     EXPECT_EQ(UserProfile::ArenaLevelProgress(), floors - 1);
     EXPECT_EQ(UserProfile::GetArenaLevelIndexID(), floors - 1 + 2000);
-    ASSERT_NE(UI_ArenaPopup::CurrentFloorData(), nullptr);
+    ASSERT_NE(CurrentArenaFloor::Get(), nullptr);
     EXPECT_EQ(UserProfile::ArenaRemainingSecs(), 38 * kHour);
 
     UserProfile::AdvanceArenaLevel(true);
-    EXPECT_EQ(UI_ArenaPopup::CurrentFloorData(), nullptr) << "every floor beaten";
+    EXPECT_EQ(CurrentArenaFloor::Get(), nullptr) << "every floor beaten";
     EXPECT_EQ(UserProfile::ArenaRemainingSecs(), 0);
     EXPECT_TRUE(UserProfile::IsArenaCoolingDown());
     EXPECT_EQ(UserProfile::ArenaCoolDownRemainingSecs(), 12 * kHour);

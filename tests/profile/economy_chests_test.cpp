@@ -1,13 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/LevelManager.h"
+#include "data/GameSession.h"
 #include "data/Tuning.h"
-#include "lobby/UI_MainScreen.h"
-#include "platform/core/GameObject.h"
 #include "platform/device/Preferences.h"
-#include "results/UI_ResultsPopup.h"
-#include "shell/state/StateManager.h"
+#include "profile/ProfileSession.h"
 #include "tests/profile/economy_test_support.h"
 
 namespace qm::test {
@@ -31,7 +28,7 @@ TEST_F(Chests, GoldenChestLevelsUpAtEachRequirementAndPaysGems) {
         {1, 2, 0, 200, true, false},  {30, 3, 0, 300, true, false}, {40, 4, 0, 400, true, false},
         {1, 4, 1, 400, false, false}, {49, 4, 0, 500, true, true},
     };
-    UI_ResultsPopup::IgnoreChestUpgrade = false;
+    ProfileSession::IgnoreChestUpgrade = false;
     const int gems = UserProfile::Gems();
     int n = 0;
     for (const auto& step : steps) {
@@ -42,7 +39,7 @@ TEST_F(Chests, GoldenChestLevelsUpAtEachRequirementAndPaysGems) {
         EXPECT_EQ(UserProfile::ChestCount(), step.counter);
         EXPECT_EQ(UserProfile::Gems() - gems, step.gemsPaid);
         EXPECT_EQ(UserProfile::IsChestLeveledUp(), step.leveledUp);
-        EXPECT_EQ(UI_ResultsPopup::IgnoreChestUpgrade, step.ignoreUpgrade);
+        EXPECT_EQ(ProfileSession::IgnoreChestUpgrade, step.ignoreUpgrade);
     }
     const auto gemReports = Reports("Gem");
     ASSERT_EQ(gemReports.size(), 5u);
@@ -131,7 +128,7 @@ TEST_F(Chests, DarkHourlyGiftIsReadyOnTheFirstDarkVisitThenEveryTenHours) {
     UserProfile::SetXPLevel(1);
     const std::string lightStamp = ProfileText::DateTimeText(Clock());
     EXPECT_TRUE(UserProfile::IsHourlyRewardReady_Dark()) << "whatever the timer and the level";
-    StateManager::SetDarkMode(true);
+    GameSession::DarkMode = true;
     UserProfile::ResetHourlyGift();
     EXPECT_EQ(Preferences::GetInt(UserProfile::FirstGiftDarkKey, 1), 0);
     EXPECT_EQ(Preferences::GetInt(UserProfile::FirstGiftKey, 1), 1) << "the light side is untouched";
@@ -145,21 +142,19 @@ TEST_F(Chests, DarkHourlyGiftIsReadyOnTheFirstDarkVisitThenEveryTenHours) {
 }
 
 TEST_F(Chests, LootRefreshesCountPerSelectedDrop) {
-    LevelManager::SelectedLevelDrop = Drop::ingredient_00_Chili;
+    GameSession::SelectedLevelDrop = Drop::ingredient_00_Chili;
     UserProfile::AddToLootRefreshCounter();
     EXPECT_NE(PreferenceCopy().find(R"("refreshTokens":"[ \"21,1\" ]")"), std::string::npos) << PreferenceCopy();
     UserProfile::AddToLootRefreshCounter();
-    LevelManager::SelectedLevelDrop = Drop::token_Ninja;
+    GameSession::SelectedLevelDrop = Drop::token_Ninja;
     UserProfile::AddToLootRefreshCounter();
     EXPECT_NE(PreferenceCopy().find(R"("refreshTokens":"[ \"21,2\", \"1,1\" ]")"), std::string::npos) << PreferenceCopy();
-    LevelManager::Reset();
+    GameSession::Reset();
 }
 
 // ---- Prizes ----
 
 TEST_F(Chests, ClaimedPrizesAreBookedInOrderWithTheirReportEntries) {
-    auto* lobby = GameObject::Create("MainScreen")->AddComponent<UI_MainScreen>();
-    (void)lobby;
     const int gold = UserProfile::Gold(), gems = UserProfile::Gems(), energy = UserProfile::Energy();
     const int saves = UserProfile::SavesWritten();
     UserProfile::ClaimPrizes({
@@ -197,31 +192,11 @@ TEST_F(Chests, ClaimedPrizesAreBookedInOrderWithTheirReportEntries) {
         {{"ProID", ItemId(Item::DarkGold, "DarkGold")}, {"Num", 9}},
         {{"ProID", ItemId(Item::Energy, "Energy")}, {"Num", 5}},
     };
-    EXPECT_EQ(GeneralManager::rewardItemDic, expected);
+    EXPECT_EQ(PendingReports::rewardItemDic, expected);
     EXPECT_NE(expected[0].at("ProID"), 0) << "the catalogue names gold";
     const auto goldReports = Reports("Gold");
     ASSERT_EQ(goldReports.size(), 1u);
     EXPECT_EQ(goldReports[0].args, (std::vector<int>{500, 0, Id(DataUpEnums::AddPotID::ArenaWinChest), gold, gold + 500}));
-}
-
-TEST_F(Chests, ClaimedXpLevelsUpLikeAnyOtherXp) {
-    auto* lobby = GameObject::Create("MainScreen")->AddComponent<UI_MainScreen>();
-    const int need = UserProfile::XpRequired();
-    UserProfile::ClaimPrizes({{Item::XP, Drop{}, need - 1}});
-    EXPECT_EQ(UserProfile::XP(), need - 1);
-    EXPECT_EQ(lobby->LevelUpScreensOpened(), 0);
-    // Below the requirement the staged XP report goes out at once.
-    const auto xp = Reports("Xp");
-    ASSERT_EQ(xp.size(), 1u);
-    EXPECT_EQ(xp[0].args[0], need - 1);
-    EXPECT_EQ(xp[0].args[2], Id(DataUpEnums::AddPotID::ArenaWinChest));
-    EXPECT_EQ(GeneralManager::XpAddPotID, DataUpEnums::AddPotID::None);
-
-    UserProfile::ClaimPrizes({{Item::XP, Drop{}, 1}});
-    EXPECT_TRUE(UserProfile::IsLevelingUp());
-    EXPECT_EQ(lobby->LevelUpScreensOpened(), 1) << "the claim opens the level-up like any XP";
-    EXPECT_TRUE(UserProfile::LevelUpXP());
-    EXPECT_EQ(UserProfile::XPLevel(), 2);
 }
 
 }  // namespace

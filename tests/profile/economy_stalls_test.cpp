@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "data/GameSession.h"
 #include "platform/device/AnalyticsRecorder.h"
 #include "profile/ProfileState.h"
-#include "shell/state/StateManager.h"
 #include "tests/profile/economy_test_support.h"
 
 namespace qm::test {
@@ -52,12 +52,12 @@ TEST_F(Stalls, CapturedEnemiesReachTheirStalls) {
 
 TEST_F(Stalls, BossLevelsUnlockStallsOutsideDarkMode) {
     EXPECT_EQ(Stall(Enemy::Snake).Stars(), -1);
-    StateManager::SetDarkMode(true);
+    GameSession::DarkMode = true;
     const std::string before = UserProfile::SaveText();
     EXPECT_FALSE(UserProfile::UnlockStore(Enemy::Snake));
     EXPECT_EQ(UserProfile::SaveText(), before);
     EXPECT_EQ(AnalyticsEvents("Shop_Unlock"), 0) << "nothing happened, nothing is reported";
-    StateManager::SetDarkMode(false);
+    GameSession::DarkMode = false;
 
     EXPECT_TRUE(UserProfile::UnlockStore(Enemy::Snake));
     EXPECT_EQ(Stall(Enemy::Snake).Stars(), 0) << "ready to be opened";

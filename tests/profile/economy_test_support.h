@@ -11,8 +11,8 @@
 #include "data/Quillmoor_ItemForGame.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "profile/UserProfile.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/boot/GeneralManager.h"
 #include "tests/profile/profile_test_support.h"
 
 namespace qm::test {
@@ -25,14 +25,14 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         SetClock(Date(2024, 3, 7, 14, 5, 9));
-        GeneralManager::Reset();
+        PendingReports::Reset();
         Quillmoor_ItemForGame::GetInstance().Init();
         UserProfile::Init();
         Quillmoor_DataUpLoading::Reset();
     }
     void TearDown() override {
         Quillmoor_ItemForGame::ResetForTests();
-        GeneralManager::Reset();
+        PendingReports::Reset();
         ProfileTest::TearDown();
     }
 

@@ -58,7 +58,7 @@ TEST_F(GrowthItems, AnAmuletUpgradeIsPaidInFullOrRefused) {
         ForgetReports();
         const std::string text = PreferenceCopy();
         EXPECT_EQ(SavesOf([&] { EXPECT_EQ(amulet.Upgrade(), c.upgrades); }), c.upgrades ? 1 : 0);
-        EXPECT_EQ(GeneralManager::materialCostPotID, Cost::None);
+        EXPECT_EQ(PendingReports::materialCostPotID, Cost::None);
         if (!c.upgrades) {
             EXPECT_EQ(PreferenceCopy(), text);
             EXPECT_TRUE(Reports().empty());
@@ -84,8 +84,8 @@ TEST_F(GrowthItems, AnAmuletUpgradeIsPaidInFullOrRefused) {
 TEST_F(GrowthItems, RecipeItemsReportWithTheIdsStagedAndASpendIsAllOrNothing) {
     UserProfile::AddRecipeItem(Drop::ingredient_00_Basil, 3, true);  // nothing staged
     EXPECT_TRUE(Reports().empty());
-    GeneralManager::spiceAddPotID = Add::LevelWinChest;
-    GeneralManager::materialAddPotID = Add::ChestReward;
+    PendingReports::spiceAddPotID = Add::LevelWinChest;
+    PendingReports::materialAddPotID = Add::ChestReward;
     UserProfile::AddRecipeItem(std::vector<std::pair<Drop, int>>{{Drop::ingredient_00_Basil, 2}, {Drop::gemstone_00_emerald, 1}},
                                true);
     const int basil = Enums::ToInt(Drop::ingredient_00_Basil);
@@ -96,23 +96,23 @@ TEST_F(GrowthItems, RecipeItemsReportWithTheIdsStagedAndASpendIsAllOrNothing) {
                              {"Material", {emerald, 1, 0, I(Add::ChestReward), 0, 1, -1, 0, 0}, ""},
                              {"Spice", {emerald, 1, 0, I(Add::LevelWinChest), 0, 1, -1, 0, 0}, ""},
                          }));
-    EXPECT_EQ(GeneralManager::spiceAddPotID, Add::None);
-    EXPECT_EQ(GeneralManager::materialAddPotID, Add::None);
+    EXPECT_EQ(PendingReports::spiceAddPotID, Add::None);
+    EXPECT_EQ(PendingReports::materialAddPotID, Add::None);
 
     // A stall upgrade's spices: one short and nothing is taken.
     ForgetReports();
-    GeneralManager::spiceCostPotID = Cost::StoreUpgrade;
-    GeneralManager::storeID = 3;
-    GeneralManager::storeBeforeLv = 1;
-    GeneralManager::storeAfterLv = 2;
+    PendingReports::spiceCostPotID = Cost::StoreUpgrade;
+    PendingReports::storeID = 3;
+    PendingReports::storeBeforeLv = 1;
+    PendingReports::storeAfterLv = 2;
     const std::string text = PreferenceCopy();
     EXPECT_FALSE(UserProfile::ConsumeRecipeItems({{Drop::ingredient_00_Basil, 5}, {Drop::ingredient_00_Chili, 1}}, true));
     EXPECT_EQ(PreferenceCopy(), text);
     EXPECT_EQ(UserProfile::GetRecipeItem(Drop::ingredient_00_Basil), 5);
     EXPECT_TRUE(Reports().empty());
-    EXPECT_EQ(GeneralManager::spiceCostPotID, Cost::None);
+    EXPECT_EQ(PendingReports::spiceCostPotID, Cost::None);
 
-    GeneralManager::spiceCostPotID = Cost::StoreUpgrade;
+    PendingReports::spiceCostPotID = Cost::StoreUpgrade;
     EXPECT_EQ(SavesOf([] { EXPECT_TRUE(UserProfile::ConsumeRecipeItems({{Drop::ingredient_00_Basil, 5}}, true)); }), 1);
     EXPECT_EQ(UserProfile::GetRecipeItem(Drop::ingredient_00_Basil), 0);
     EXPECT_FALSE(Profile().recipeItems.Contains(basil));
@@ -132,7 +132,7 @@ TEST_F(GrowthItems, EveryFifthStallCollectionGrantsEvoMaterials) {
     EXPECT_EQ(UserProfile::GetEvo(Evo::Evo_Blue_01), 3);
     EXPECT_EQ(Reports(), (std::vector<Report>{{"Evo", {Enums::ToInt(Evo::Evo_Blue_01), 3, 0, I(Add::StoreCollect), 0, 3,
                                                        -1, 0, 0}, ""}}));
-    EXPECT_EQ(GeneralManager::evoAddPotID, Add::None);
+    EXPECT_EQ(PendingReports::evoAddPotID, Add::None);
     // Other kinds keep their own count.
     UserProfile::AddToEvoCounter(Evo::Evo_Red_00, 1);
     EXPECT_EQ(UserProfile::GetEvoCounter(Evo::Evo_Red_00), 1);
@@ -140,7 +140,7 @@ TEST_F(GrowthItems, EveryFifthStallCollectionGrantsEvoMaterials) {
 }
 
 TEST_F(GrowthItems, EvoGrantsOfSeveralKindsReportEachAndSaveOnce) {
-    GeneralManager::evoAddPotID = Add::ConvertGemToEvos;
+    PendingReports::evoAddPotID = Add::ConvertGemToEvos;
     EXPECT_EQ(SavesOf([] {
                   UserProfile::AddEvos({{Evo::Evo_Red_00, 2}, {Evo::Evo_Yellow_00, 1}}, true);
               }),
@@ -149,12 +149,12 @@ TEST_F(GrowthItems, EvoGrantsOfSeveralKindsReportEachAndSaveOnce) {
                              {"Evo", {Enums::ToInt(Evo::Evo_Red_00), 2, 0, I(Add::ConvertGemToEvos), 0, 2, -1, 0, 0}, ""},
                              {"Evo", {Enums::ToInt(Evo::Evo_Yellow_00), 1, 0, I(Add::ConvertGemToEvos), 0, 1, -1, 0, 0}, ""},
                          }));
-    EXPECT_EQ(GeneralManager::evoAddPotID, Add::None);
+    EXPECT_EQ(PendingReports::evoAddPotID, Add::None);
 }
 
 TEST_F(GrowthItems, TheSpiritRisesForRainAndGoldOrNotAtAll) {
     UserProfile::SetSpriterLevel(5);
-    GeneralManager::spriterRainAddPotID = Add::SpriterRainPay;
+    PendingReports::spriterRainAddPotID = Add::SpriterRainPay;
     UserProfile::AddSpriterRains(kRain, 12, true);
     Profile().gold = 500;
     UserProfile::Save();

@@ -30,21 +30,21 @@ protected:
 
 TEST_F(HeroGrowth, GrantsAddToTheBalancesAndReportWithTheStagedId) {
     // Tokens with a staged id: reported once, then the id is cleared.
-    GeneralManager::tokenAddPotID = Add::LevelWinChest;
+    PendingReports::tokenAddPotID = Add::LevelWinChest;
     UserProfile::AddTokens(kWarrior, 4, false);
-    EXPECT_EQ(GeneralManager::tokenAddPotID, Add::None);
+    EXPECT_EQ(PendingReports::tokenAddPotID, Add::None);
     UserProfile::AddTokens(kWarrior, 2, true);  // nothing staged: no report
     EXPECT_EQ(UserProfile::GetTokens(kWarrior), 6);
     EXPECT_EQ(Reports(), (std::vector<Report>{{"Token", {0, 4, 0, I(Add::LevelWinChest), 0, 4, -1, 0, 0}, ""}}));
 
     // Figurines of an owned hero become 7 tokens each; a locked hero keeps its figurines.
     ForgetReports();
-    GeneralManager::figAddPotID = Add::ChestReward;
+    PendingReports::figAddPotID = Add::ChestReward;
     UserProfile::AddFigurines(std::vector<std::pair<int, int>>{{kWarrior, 2}, {kMouseScout, 3}, {kMouseScout, 1}}, true);
     EXPECT_EQ(UserProfile::GetTokens(kWarrior), 20);
     EXPECT_EQ(UserProfile::GetFigurines(kWarrior), 0);
     EXPECT_EQ(UserProfile::GetFigurines(kMouseScout), 4);
-    EXPECT_EQ(GeneralManager::figAddPotID, Add::None);
+    EXPECT_EQ(PendingReports::figAddPotID, Add::None);
     EXPECT_EQ(Reports(), (std::vector<Report>{
                              {"Token", {0, 14, 0, I(Add::HeroFigToToken), 6, 20, -1, 0, 0}, ""},
                              {"Fig", {4, 3, 0, I(Add::ChestReward), 0, 3}, ""},
@@ -178,7 +178,7 @@ TEST_F(HeroGrowth, LevelsCostTokensAndGoldAtTheirPrices) {
         Own(c.hero, c.stars, c.level);
         UserProfile::SetTokens(c.hero, c.tokens);
         Balances(c.gold, c.darkGold);
-        UI_CharacterInfo::MultiCounter = c.n;
+        ProfileSession::MultiCounter = c.n;
         ForgetReports();
         EXPECT_EQ(SavesOf([&] {
                       EXPECT_TRUE(c.n == 1 ? UserProfile::UpgradeHeroLevel(c.hero)
@@ -232,7 +232,7 @@ TEST_F(HeroGrowth, ALevelThePlayerCannotPayForIsRefused) {
         UserProfile::SetTokens(c.hero, c.tokens);
         Balances(c.gold, 0);
         UserProfile::Save();
-        UI_CharacterInfo::MultiCounter = c.n;
+        ProfileSession::MultiCounter = c.n;
         ForgetReports();
         const std::string text = PreferenceCopy();
         EXPECT_EQ(SavesOf([&] {
@@ -289,7 +289,7 @@ TEST_F(HeroGrowth, ANewHeroJoinsItsTeamAsTheCampaignAllows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.deck.size()) + " heroes, " + std::to_string(c.forest) + " Forest levels");
         NewPlayer();
-        StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+        GameSession::ScreenState = Enums::ScreenState::MainLobby;
         UserProfile::SetDeck(c.deck);
         UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, Cleared(c.forest));
         UserProfile::AddFigurines(kMouseScout, 10, false);

@@ -1,9 +1,7 @@
 // Loading: the new player, the round trip of a stored profile, the per-member defaults and
 // the repairs the load makes of a stored profile, which is outside input.
 #include "framework/core/OrsinaSDK_EventCenter.h"
-#include "shell/hud/UI_HUD.h"
-#include "platform/core/GameObject.h"
-#include "stalls/StoreManager.h"
+#include "profile/StoreData.h"
 #include "tests/profile/late_game_profile.h"
 #include "tests/profile/profile_test_support.h"
 
@@ -57,7 +55,7 @@ TEST_F(ProfileLoad, ANewPlayerStartsWithTheStartingValues) {
     EXPECT_EQ(UserProfile::DropTime(Enums::ModeType::Light), Date(2024, 3, 7, 14, 5, 9));
     ASSERT_EQ(UserProfile::Stores().size(), 30u);
     for (std::size_t i = 0; i < 30; ++i) {
-        EXPECT_EQ(UserProfile::Stores()[i].Type, StoreManager::StoreTypes()[i]);
+        EXPECT_EQ(UserProfile::Stores()[i].Type, StoreData::StoreTypes()[i]);
         EXPECT_EQ(UserProfile::Stores()[i].Stars(), -1);
     }
     // The shipped table starts the Warrior, the Ninja and Black Beard.
@@ -135,8 +133,7 @@ TEST_F(ProfileLoad, AStoredProfileReadsBackMemberByMember) {
 // Members missing from an older save take their defaults; only the setter defaults go
 // through the setters (the top bar and the analytics property see them).
 TEST_F(ProfileLoad, MissingMembersTakeTheirDefaults) {
-    auto bar = GameObject::Create("HUD");
-    UI_HUD* hud = bar->AddComponent<UI_HUD>();
+    ShownCounters hud;
     const std::string text = NewPlayerWith({{"gold", nullptr}, {"energytimer", nullptr}, {"droptimer", nullptr},
                                             {"arenaKeys", nullptr}, {"chestLastNumList", "[  ]"},
                                             {"chestLastNumList_Dark", "[ \\\"4\\\", \\\"1\\\" ]"},
@@ -145,7 +142,7 @@ TEST_F(ProfileLoad, MissingMembersTakeTheirDefaults) {
     OrsinaSDK_TimeTool::SetDeviceClock([] { return ClockAt(2024, 5, 1, 8, 0, 0); });
     LoadStored(text);
     EXPECT_EQ(UserProfile::Gold(), 250);
-    EXPECT_EQ(hud->Shown("UpdateGold"), 250);
+    EXPECT_EQ(hud.Shown("UpdateGold"), 250);
     EXPECT_EQ(UserProperty("gold"), std::vector<Json>{250});
     EXPECT_EQ(UserProfile::Gems(), 50);
     EXPECT_EQ(UserProfile::EnergyTime(), ProfileText::MinDateTime());
@@ -160,14 +157,14 @@ TEST_F(ProfileLoad, MissingMembersTakeTheirDefaults) {
 TEST_F(ProfileLoad, AShortStallListIsCompletedWithLockedStalls) {
     std::string stalls = "[ ";
     for (int i = 0; i < 25; ++i)
-        stalls += std::string(i ? ", " : "") + "\\\"" + Enums::ToString(StoreManager::StoreTypes()[i]) +
+        stalls += std::string(i ? ", " : "") + "\\\"" + Enums::ToString(StoreData::StoreTypes()[i]) +
                   ",2,01/01/0001 00:00:00,3\\\"";
     stalls += " ]";
     LoadStored(NewPlayerWith({{"restaurantStatus", stalls.c_str()}}));
     ASSERT_EQ(UserProfile::Stores().size(), 30u);
     for (std::size_t i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(UserProfile::Stores()[i].Type, StoreManager::StoreTypes()[i]);
+        EXPECT_EQ(UserProfile::Stores()[i].Type, StoreData::StoreTypes()[i]);
         EXPECT_EQ(UserProfile::Stores()[i].Stars(), i < 25 ? 2 : -1);
         EXPECT_EQ(UserProfile::Stores()[i].EnemyBubbles(), i < 25 ? 3 : 0);
     }

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/GameSession.h"
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/StoreDB.h"
@@ -13,7 +16,6 @@
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
-#include "offers/catalogue/Quillmoor_StoreGridWidget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,12 +24,12 @@
 #include "platform/device/AnalyticsRecorder.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/RemoteSettings.h"
+#include "profile/ProfileNotices.h"
+#include "profile/ProfileSession.h"
 #include "profile/ProfileText.h"
 #include "profile/UserProfile.h"
 #include "reporting/Quillmoor_AllDataUpLoading.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/state/StateManager.h"
-#include "tutorial/TutorialManager.h"
 
 namespace qm::test {
 
@@ -54,11 +56,10 @@ inline void ResetProfileWorld() {
     OrsinaSDK_OnFileMgr::ResetForTests();
     Tuning::ResetToDefaults();
     Random::Seed(7);
-    StateManager::Reset();
+    GameSession::Reset();
+    ProfileSession::Reset();
     Quillmoor_UserDataMgr::Reset();
     Quillmoor_ControllerDB::ResetForTests();
-    TutorialManager::Reset();
-    Quillmoor_StoreGridWidget::Reset();
     Quillmoor_DataUpLoading::Reset();
     Quillmoor_AllDataUpLoading::Reset();
     Analytics::Reset();
@@ -69,6 +70,27 @@ inline void ResetProfileWorld() {
     UserProfile::Reset();
     OrsinaSDK_TimeTool::SetDeviceClock([] { return ClockAt(2024, 3, 7, 14, 5, 9); });
 }
+
+// A stand-in for the top bar while it lives: the last value the profile's counter notice
+// gave each routine ("UpdateGold", ...), and how many it gave in all.
+class ShownCounters {
+public:
+    int Shown(std::string_view routine) const {
+        auto it = shown_.find(routine);
+        return it == shown_.end() ? 0 : it->second;
+    }
+    int RoutinesStarted() const { return started_; }
+
+private:
+    std::map<std::string, int, std::less<>> shown_;
+    int started_ = 0;
+    // Declared last: it ends before the record it writes to.
+    Subscription subscription_ =
+        ProfileNotices::CounterChanged().Subscribe([this](std::string_view routine, int value) {
+            shown_[std::string(routine)] = value;
+            ++started_;
+        });
+};
 
 class ProfileTest : public ::testing::Test {
 protected:

@@ -2,12 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/LevelManager.h"
-#include "heroes/UI_CharacterInfo.h"
+#include "data/GameSession.h"
+#include "profile/ProfileSession.h"
 #include "reporting/AnalyticsManager.h"
+#include "reporting/PendingReports.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
-#include "shell/boot/GeneralManager.h"
-#include "stalls/UI_Store.h"
 #include "tests/profile/profile_test_support.h"
 
 namespace qm::test {
@@ -26,17 +25,13 @@ class ProgressTest : public ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        GeneralManager::Reset();
-        LevelManager::Reset();
-        UI_CharacterInfo::Reset();
-        UI_Store::Reset();
+        PendingReports::Reset();
         AnalyticsManager::TeamPower = 0;
         UserProfile::Load();
         ForgetReports();
     }
     void TearDown() override {
-        GeneralManager::Reset();
-        LevelManager::Reset();
+        PendingReports::Reset();
         ProfileTest::TearDown();
     }
 
@@ -85,8 +80,8 @@ protected:
         return out;
     }
     static void At(Enums::StageType stage, int level) {
-        LevelManager::CurrentStage = stage;
-        LevelManager::CurrentLevelIndex = level;
+        GameSession::CurrentStage = stage;
+        GameSession::CurrentLevelIndex = level;
     }
     static std::vector<UserProfile::LevelProgress> Cleared(int n, int stars = 3) {
         return std::vector<UserProfile::LevelProgress>(static_cast<std::size_t>(n), {stars, true});

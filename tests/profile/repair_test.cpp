@@ -4,7 +4,7 @@
 // and currencies are never lost to another member's damage.
 #include <functional>
 
-#include "stalls/StoreManager.h"
+#include "profile/StoreData.h"
 #include "tests/profile/late_game_profile.h"
 #include "tests/profile/profile_test_support.h"
 
@@ -177,7 +177,7 @@ TEST_F(ProfileRepair, DamagedHeroAndStallEntriesCostThemselvesOnly) {
                           R"(\"Mushroom,5,sometime,0\" ])"));
     EXPECT_TRUE(Repaired("restaurantStatus"));
     ASSERT_EQ(UserProfile::Stores().size(), 30u);
-    for (std::size_t i = 0; i < 30; ++i) EXPECT_EQ(UserProfile::Stores()[i].Type, StoreManager::StoreTypes()[i]);
+    for (std::size_t i = 0; i < 30; ++i) EXPECT_EQ(UserProfile::Stores()[i].Type, StoreData::StoreTypes()[i]);
     EXPECT_EQ(UserProfile::GetStoreData(Enums::EnemyType::Blob)->Stars(), 3);
     EXPECT_EQ(UserProfile::GetStoreData(Enums::EnemyType::Blob)->EnemyBubbles(), 0);
     EXPECT_EQ(UserProfile::GetStoreData(Enums::EnemyType::Mushroom)->Stars(), -1);

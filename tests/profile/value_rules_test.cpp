@@ -1,9 +1,6 @@
 // The rules every plain profile value follows when it is set: clamps, caps, the energy time
-// stamp, the top-bar and map refreshes, the analytics properties, and which sets save.
-#include "lobby/UI_MainScreen.h"
-#include "lobby/UI_ZonePopup.h"
-#include "platform/core/GameObject.h"
-#include "shell/hud/UI_HUD.h"
+// stamp, the analytics properties, and which sets save (what the screens are told of each
+// change is in notices_test.cpp).
 #include "tests/profile/profile_test_support.h"
 
 namespace qm::test {
@@ -105,65 +102,6 @@ TEST_F(ValueRules, SavingAndNotSavingSetters) {
     UserProfile::SetChestsOpenedCounter(3);
     UserProfile::SetGold(1);
     EXPECT_NE(PreferenceCopy().find("\"chestsOpenedCounter\":\"3\""), std::string::npos);
-}
-
-// The top bar shows the stored (clamped) value; gold and gems set their analytics user
-// property; the map popup re-checks its cost labels after gems and energy; the offer grid
-// refreshes after the total paid is saved.
-TEST_F(ValueRules, TopBarMapAndAnalyticsFollowTheStoredValue) {
-    auto bar = GameObject::Create("HUD");
-    UI_HUD* hud = bar->AddComponent<UI_HUD>();
-    auto map = GameObject::Create("Map");
-    UI_ZonePopup* zone = map->AddComponent<UI_ZonePopup>();
-
-    UserProfile::SetGold(-20);
-    UserProfile::SetGems(75);
-    UserProfile::SetDarkGold(300);
-    UserProfile::SetEnergy(-1);
-    UserProfile::SetXP(-4);
-    EXPECT_EQ(hud->Shown("UpdateGold"), 0);
-    EXPECT_EQ(hud->Shown("UpdateGems"), 75);
-    EXPECT_EQ(hud->Shown("UpdateDarkGold"), 300);
-    EXPECT_EQ(hud->Shown("UpdateEnergy"), 0);
-    EXPECT_EQ(hud->Shown("UpdateXP"), -4);
-    EXPECT_EQ(UserProperty("gold"), std::vector<Json>{0});
-    EXPECT_EQ(UserProperty("gem"), std::vector<Json>{75});
-    EXPECT_EQ(zone->GemLabelChecks(), 1);
-    EXPECT_EQ(zone->EnergyLabelChecks(), 1);
-
-    // Keys, the XP level and the other values have no counter routine.
-    const int started = hud->RoutinesStarted();
-    UserProfile::SetKeys(3);
-    UserProfile::SetXPLevel(4);
-    UserProfile::SetTotalPay(6.0f);
-    EXPECT_EQ(hud->RoutinesStarted(), started);
-    EXPECT_EQ(Quillmoor_StoreGridWidget::Refreshes(), 1);
-
-    // Without a bar or map the values are still stored, reported and saved.
-    DestroyImmediate(bar.Get());
-    DestroyImmediate(map.Get());
-    UserProfile::SetGold(40);
-    EXPECT_EQ(UserProfile::Gold(), 40);
-    EXPECT_EQ(UserProperty("gold").back(), 40);
-    EXPECT_NE(PreferenceCopy().find("\"gold\":\"40\""), std::string::npos);
-}
-
-// Setting XP opens the lobby's level-up screen when the XP reaches the level's need, the
-// lobby is there and no tutorial runs.
-TEST_F(ValueRules, XpThatReachesTheLevelsNeedOpensTheLevelUpScreen) {
-    auto lobby = GameObject::Create("Lobby");
-    UI_MainScreen* main = lobby->AddComponent<UI_MainScreen>();
-    UserProfile::SetXPLevel(2);  // needs 150
-    EXPECT_EQ(UserProfile::XpRequired(), 150);
-    UserProfile::SetXP(149);
-    EXPECT_FALSE(UserProfile::IsLevelingUp());
-    EXPECT_EQ(main->LevelUpScreensOpened(), 0);
-    UserProfile::SetXP(150);
-    EXPECT_TRUE(UserProfile::IsLevelingUp());
-    EXPECT_EQ(main->LevelUpScreensOpened(), 1);
-    TutorialManager::SetIsTutorialOn(true);
-    UserProfile::SetXP(400);
-    EXPECT_EQ(main->LevelUpScreensOpened(), 1);
 }
 
 TEST_F(ValueRules, EnergyCapAndQuickLoot) {

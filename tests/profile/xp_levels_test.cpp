@@ -1,9 +1,6 @@
 // XP levels: the grants of a level-up at each threshold, the chain of level-ups with its one
 // staged XP report, and the cap at level 99.
-#include "lobby/UI_MainScreen.h"
-#include "platform/core/GameObject.h"
 #include "profile/ProfileState.h"
-#include "framework/core/StandInCalls.h"
 #include "tests/profile/progress_test_support.h"
 
 namespace qm::test {
@@ -21,9 +18,9 @@ protected:
     }
     // Stages the report of an XP gain as the screens do, then adds it through the setter.
     static void Gain(int xp, Add source) {
-        GeneralManager::xpAmount = xp;
-        GeneralManager::XpAddPotID = source;
-        GeneralManager::xpLevelBefore = UserProfile::XPLevel();
+        PendingReports::xpAmount = xp;
+        PendingReports::XpAddPotID = source;
+        PendingReports::xpLevelBefore = UserProfile::XPLevel();
         UserProfile::SetXP(UserProfile::XP() + xp);
     }
 };
@@ -62,26 +59,6 @@ TEST_F(XpLevels, EachLevelUpGrantsGemsAFullEnergyCapAndAKey) {
     }
 }
 
-TEST_F(XpLevels, TheLobbyLevelUpRefreshesTheLobbyAndTheGameplayOneDoesNot) {
-    StandInCalls::Clear();
-    auto lobby = GameObject::Create("Lobby");
-    UI_MainScreen* screen = lobby->AddComponent<UI_MainScreen>();
-    Stand(3, 240, 10, 0, 0);
-    ASSERT_TRUE(UserProfile::LevelUpXP());
-    EXPECT_EQ(screen->ShopAndChestChecks(), 1);
-    EXPECT_EQ(StandInCalls::Count("GrowthFundDB.CheckData"), 1);
-
-    Stand(3, 240, 10, 0, 0);
-    ForgetReports();
-    EXPECT_EQ(SavesOf([] { EXPECT_TRUE(UserProfile::LevelUpXPInGameplay()); }), 1);
-    EXPECT_EQ(UserProfile::XPLevel(), 4);
-    EXPECT_EQ(UserProfile::XP(), 15);
-    EXPECT_EQ(UserProfile::Energy(), 43);
-    EXPECT_EQ(screen->ShopAndChestChecks(), 1);
-    EXPECT_EQ(StandInCalls::Count("GrowthFundDB.CheckData"), 1);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Gem", "userSet:xpLevel=4", "Energy"}));
-}
-
 // 250 XP at level 1 is two levels: the staged report goes once, by the test that ends the
 // chain, with the level reached. 200 XP stops at level 2.
 TEST_F(XpLevels, AChainOfLevelUpsSendsOneXpReportWithTheLevelReached) {
@@ -107,10 +84,10 @@ TEST_F(XpLevels, AChainOfLevelUpsSendsOneXpReportWithTheLevelReached) {
                 EXPECT_EQ(r.args, (std::vector<int>{c.xp, I(Cost::None), I(Add::LevelWinChest), 1, c.level}));
             }
         EXPECT_EQ(xpReports, 1);
-        EXPECT_EQ(GeneralManager::xpAmount, 0);
-        EXPECT_EQ(GeneralManager::XpAddPotID, Add::None);
-        EXPECT_EQ(GeneralManager::xpLevelBefore, 0);
-        EXPECT_EQ(GeneralManager::xpLevelAfter, 0);
+        EXPECT_EQ(PendingReports::xpAmount, 0);
+        EXPECT_EQ(PendingReports::XpAddPotID, Add::None);
+        EXPECT_EQ(PendingReports::xpLevelBefore, 0);
+        EXPECT_EQ(PendingReports::xpLevelAfter, 0);
     }
     // A gain with nothing staged reports nothing.
     ForgetReports();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace qm {
 // Until the village is built this carries only what the profile reads and writes.
 class StoreData {
 public:
+    // The thirty stall types in village order: the first type of every enemy family,
+    // Blob (0) to Raptor (87). The profile keeps one record per type, in this order.
+    static const std::array<Enums::EnemyType, 30>& StoreTypes();
+
     // Stars are capped at 6 (not clamped below: -1 stays -1). The time is the profile's
     // date-time text; a text that does not read as one logs and stands for no sale.
     StoreData(Enums::EnemyType type, int level, std::string_view time, int ingredients);

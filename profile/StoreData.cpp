@@ -1,4 +1,4 @@
-#include "stalls/StoreData.h"
+#include "profile/StoreData.h"
 
 #include <algorithm>
 
@@ -7,6 +7,15 @@
 #include "profile/UserProfile.h"
 
 namespace qm {
+
+const std::array<Enums::EnemyType, 30>& StoreData::StoreTypes() {
+    static const std::array<Enums::EnemyType, 30> types = [] {
+        std::array<Enums::EnemyType, 30> t{};
+        for (int i = 0; i < 30; ++i) t[static_cast<std::size_t>(i)] = static_cast<Enums::EnemyType>(3 * i);
+        return t;
+    }();
+    return types;
+}
 
 StoreData::StoreData(Enums::EnemyType type, int level, std::string_view time, int ingredients)
     : Type(type), _starLevel(std::min(level, 6)), _bubbles(ingredients) {
