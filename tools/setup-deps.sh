@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, only those that are missing.
 # The fuzz targets need clang, its sanitizer and libFuzzer run-times (libclang-rt-14-dev) and
-# llvm-symbolizer (llvm) for readable stack traces.
+# llvm-symbolizer (llvm) for readable stack traces. librsvg draws the atlases' vector pictures.
 set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev librsvg2-dev
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev llvm

@@ -13,6 +13,7 @@
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderText.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/VectorPictures.h"
 #include "platform/core/Time.h"
 #include "platform/ui/FontLibrary.h"
 
@@ -371,15 +372,46 @@ void Sprite::Fill(DrawContext& ctx) {
     const SpriteData* data = GetAtlasSprite();
     bool flipX = flip_ == Flip::Horizontally || flip_ == Flip::Both;
     bool flipY = flip_ == Flip::Vertically || flip_ == Flip::Both;
-    if (data && !data->imagePath.empty()) {
-        RenderTexture tex;
+    RenderTexture tex;
+    bool pictured = false;
+    bool bakedGradient = false;
+    const bool sliced = type_ == Type::Sliced && data && data->HasBorder() && data->width > 0 && data->height > 0;
+    if (data && !data->imagePath.empty() && VectorPictures::IsVector(data->imagePath)) {
+        // Rasterised at the size it is shown at in screen pixels (a sliced sprite at its own
+        // size, its borders kept and its middle stretched), kept while that size holds.
+        if (ctx.PixelScale() <= 0) return;
+        const float scale = artScale_.Choose(ctx.PixelScale());
+        const float pw = sliced ? static_cast<float>(data->width) : mx.x - mn.x;
+        const float ph = sliced ? static_cast<float>(data->height) : mx.y - mn.y;
+        const int w = std::max(1, static_cast<int>(std::lround(pw * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(ph * scale)));
+        if (static_cast<long long>(w) * h <= 4LL * 1024 * 1024) {
+            // A gradient is kept in the picture, so the quad is drawn in one colour.
+            const Color top = gradient_ ? gradientTop_ : Color::White();
+            const Color bottom = gradient_ ? gradientBottom_ : Color::White();
+            if (auto picture = VectorPictures::Get(data->imagePath, w, h, flipY ? bottom : top, flipY ? top : bottom)) {
+                bakedGradient = gradient_;
+                artScale_.Keep(scale);
+                tex.kind = RenderTexture::Kind::Bitmap;
+                tex.bitmap = std::move(picture);
+                tex.smooth = sliced || scale != ctx.PixelScale();
+                pictured = true;
+                // Drawn at the picture's own whole-pixel size (as placeholder art is), so the
+                // renderer copies it pixel for pixel instead of resampling it every frame.
+                if (!sliced) mx = {mn.x + w / scale, mn.y + h / scale};
+            }
+        }
+    } else if (data && !data->imagePath.empty()) {
         tex.kind = RenderTexture::Kind::Image;
         tex.path = data->imagePath;
-        Color top = gradient_ ? Mul(tint, gradientTop_) : tint;
-        Color bottom = gradient_ ? Mul(tint, gradientBottom_) : tint;
+        pictured = true;
+    }
+    if (pictured) {
+        Color top = gradient_ && !bakedGradient ? Mul(tint, gradientTop_) : tint;
+        Color bottom = gradient_ && !bakedGradient ? Mul(tint, gradientBottom_) : tint;
         auto u = [&](float f) { return flipX ? 1 - f : f; };
         auto v = [&](float f) { return flipY ? f : 1 - f; };  // f: 0 bottom ... 1 top
-        if (type_ == Type::Sliced && data->HasBorder() && data->width > 0 && data->height > 0) {
+        if (sliced) {
             float xs[4] = {mn.x, mn.x + data->borderLeft, mx.x - data->borderRight, mx.x};
             float ys[4] = {mn.y, mn.y + data->borderBottom, mx.y - data->borderTop, mx.y};
             float us[4] = {0, static_cast<float>(data->borderLeft) / data->width, 1 - static_cast<float>(data->borderRight) / data->width, 1};
@@ -425,7 +457,13 @@ void Sprite::Fill(DrawContext& ctx) {
     if (HasOwner())
         for (const auto& ch : gameObject().Children())
             if (ch->ActiveInHierarchy() && ch->GetComponentInChildren<Label>()) hasText = true;
+#if QM_DEBUG_TOOLS
+    // Only the debug aids write a sprite's name on its placeholder: a release build shows
+    // plain art where a picture is still missing.
     if (!hasText) st.label = ShortName(sprite_);
+#else
+    (void)hasText;
+#endif
     if (ctx.PixelScale() <= 0) return;
     const float scale = artScale_.Choose(ctx.PixelScale());
     artScale_.Keep(scale);

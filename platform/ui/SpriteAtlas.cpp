@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 #include "platform/device/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/VectorPictures.h"
 
 namespace qm {
 
@@ -37,13 +39,41 @@ std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& Atlases() {
     return a;
 }
 
+// The pictures of resources/Atlases/<folder>/: a sprite's vector file (.svg) wins over its
+// image (.png) when both are there.
+void AddPictures(SpriteAtlas& atlas, const std::string& folder) {
+    for (const std::string& res : Resources::ListUnder(folder)) {
+        std::optional<std::string> file = Resources::FindFile(res + ".svg");
+        if (!file) file = Resources::FindFile(res + ".png");
+        if (!file) continue;
+        SpriteData d;
+        if (const SpriteData* known = atlas.GetSprite(BaseName(res))) d = *known;
+        d.name = d.name.empty() ? BaseName(res) : d.name;
+        d.imagePath = *file;
+        if (d.width <= 0 || d.height <= 0) {
+            if (VectorPictures::IsVector(*file)) {
+                VectorPictures::NaturalSize(*file, d.width, d.height);
+            } else if (SDL_Surface* s = IMG_Load(file->c_str())) {
+                d.width = s->w;
+                d.height = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+        atlas.AddSprite(d);
+    }
+}
+
 void LoadFromResources(SpriteAtlas& atlas) {
     const std::string folder = "Atlases/" + atlas.Name();
+    std::string sharedPictures;
     if (auto text = Resources::LoadText(folder)) {
         Json j = JsonUtil::Parse(*text, folder).value_or(Json());
-        if (!j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) {
+        if (j.is_object() && j.contains("pictures") && j["pictures"].is_string())
+            sharedPictures = j["pictures"].get<std::string>();
+        if (!j.is_object() || (!j.contains("sprites") && sharedPictures.empty()) ||
+            (j.contains("sprites") && !j["sprites"].is_object())) {
             Log::Warning("ATLAS DEFINITION UNREADABLE: " + folder);
-        } else {
+        } else if (j.contains("sprites")) {
             for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it) {
                 SpriteData d;
                 d.name = it.key();
@@ -65,24 +95,10 @@ void LoadFromResources(SpriteAtlas& atlas) {
             }
         }
     }
-    for (const std::string& res : Resources::ListUnder(folder)) {
-        auto file = Resources::FindFile(res);
-        if (!file) continue;
-        std::string lowerFile = Lower(*file);
-        if (lowerFile.size() < 4 || lowerFile.substr(lowerFile.size() - 4) != ".png") continue;
-        SpriteData d;
-        if (const SpriteData* known = atlas.GetSprite(BaseName(res))) d = *known;
-        d.name = d.name.empty() ? BaseName(res) : d.name;
-        d.imagePath = *file;
-        if (d.width <= 0 || d.height <= 0) {
-            if (SDL_Surface* s = IMG_Load(file->c_str())) {
-                d.width = s->w;
-                d.height = s->h;
-                SDL_FreeSurface(s);
-            }
-        }
-        atlas.AddSprite(d);
-    }
+    // An atlas that shows the same sheet as another ("pictures": "OtherAtlas") takes that
+    // atlas's pictures first; its own folder may replace some of them.
+    if (!sharedPictures.empty() && Lower(sharedPictures) != Lower(atlas.Name())) AddPictures(atlas, "Atlases/" + sharedPictures);
+    AddPictures(atlas, folder);
 }
 }  // namespace
 
@@ -103,6 +119,9 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
 
 void SpriteAtlas::AddSprite(SpriteData data) {
     std::string key = Lower(data.name);
+    // Code registers names and sizes; the picture found in the resources stays.
+    if (data.imagePath.empty())
+        if (auto it = sprites_.find(key); it != sprites_.end()) data.imagePath = it->second.imagePath;
     sprites_[key] = std::move(data);
     ++generation_;
 }

@@ -55,7 +55,9 @@ void TextureWidget::Fill(DrawContext& ctx) {
     std::string name = path_.empty() ? (HasOwner() ? gameObject().Name() : "") : path_;
     st.base = Sprite::PlaceholderColor(name);
     st.tint = tint;
-    st.label = Sprite::ShortName(name);
+#if QM_DEBUG_TOOLS
+    st.label = Sprite::ShortName(name);  // names on placeholders are a debug aid only
+#endif
     DrawPlaceholder(ctx, mn, mx, st);
 }
 

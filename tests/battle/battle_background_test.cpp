@@ -116,9 +116,13 @@ TEST_F(BattleBackgroundTest, EachStageBookAndArenaPicksItsSprites) {
 }
 
 TEST_F(BattleBackgroundTest, MissingArtWarnsAndTheSetUpGoesOn) {
-    SpriteAtlas::Reset();  // no art at all
+    // No art at all: no atlas registered, and none in the resources either.
+    SpriteAtlas::Reset();
+    const std::string shipped = Resources::Root();
+    Resources::SetRoot(QM_TEST_DIR "/no-such-resources");
     LogCapture log;
     Build(ST::Mountains, 0, true, false);
+    Resources::SetRoot(shipped);
     EXPECT_EQ(log.Count("battleDarkAtlas is NULL!"), 1);
     EXPECT_EQ(log.Count("BUSH MISSING!"), 1);
     EXPECT_EQ(log.Count("TREES MISSING!"), 1);

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/RenderList.h"
+
+namespace qm {
+
+// The pictures of atlas sprites that are vector files (`<sprite>.svg`), read through librsvg
+// and rasterised at the size in screen pixels they are shown at, so they are crisp on any
+// screen. Each file is parsed once; each size it is drawn at is rasterised once and kept
+// between frames (as long as it was drawn in one of the last few frames, or while the pictures
+// held stay under a budget), so a still screen never rasterises again. A file that does not read
+// (missing, not SVG, broken) is logged once ("PICTURE NOT READ: path: why") and answers null
+// from then on: the sprite then draws as placeholder art. Main thread only.
+class VectorPictures {
+public:
+    // Whether a file name is a vector picture (ends in ".svg", any letter case).
+    static bool IsVector(std::string_view path);
+    // The picture of the file at width x height pixels (each at least 1, the picture stretched
+    // as its file says: a file with preserveAspectRatio="none" fills the box, others keep their
+    // shape centred in it); null when the file does not read.
+    // `top` and `bottom` multiply the picture's rows from its top row to its bottom one (a
+    // sprite's vertical gradient, kept in the picture so that it is drawn in one colour).
+    static std::shared_ptr<const RenderBitmap> Get(const std::string& path, int width, int height, Color top = Color::White(),
+                                                   Color bottom = Color::White());
+    // The file's own size in pixels (its width and height, else its viewBox); false when it
+    // does not read or names no size.
+    static bool NaturalSize(const std::string& path, int& width, int& height);
+    // How many pictures were rasterised since the last Reset (each file at each size once).
+    static std::size_t Rasterised();
+    // Forgets every parsed file, kept picture and logged failure.
+    static void Reset();
+};
+
+}  // namespace qm

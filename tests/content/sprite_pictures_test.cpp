@@ -1,0 +1,149 @@
+// Every sprite the game names has a picture in resources/Atlases/: the names the code registers
+// in its atlases (those of the tables included: heroes, enemies, colours) and the names the
+// sprites actually show on the way through the loading screen, the first battle and the lobby.
+// A name may instead stand in the short list of names still waiting for their screens; a
+// name of that list that has a picture by now must leave it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/board/BoardArt.h"
+#include "battle/combatants/CombatantArt.h"
+#include "battle/effects/BattleBackgroundArt.h"
+#include "battle/effects/FXArt.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/VectorPictures.h"
+#include "shell/hud/UI_HUDTemplate.h"
+#include "shell/popups/PopupLayout.h"
+#include "tests/shell/boot_test_support.h"
+
+namespace qm::test {
+namespace {
+
+// Names whose screens are not built yet; their sprites draw as placeholder art until then.
+// "atlas/sprite", or "/sprite" for a sprite that names no atlas.
+const std::set<std::string> kWaitingForTheirScreens = {
+};
+
+struct Named {
+    std::string atlas, sprite;
+    bool operator<(const Named& o) const { return atlas != o.atlas ? atlas < o.atlas : sprite < o.sprite; }
+    std::string Text() const { return atlas + "/" + sprite; }
+};
+
+// Whether a name shows a picture that reads: a vector picture must rasterise.
+bool HasPicture(const Named& n) {
+    if (n.atlas.empty()) return false;
+    SpriteAtlas* atlas = SpriteAtlas::Get(n.atlas);
+    const SpriteData* d = atlas ? atlas->GetSprite(n.sprite) : nullptr;
+    if (!d || d->imagePath.empty()) return false;
+    if (!VectorPictures::IsVector(d->imagePath)) return true;
+    return VectorPictures::Get(d->imagePath, std::max(1, d->width), std::max(1, d->height)) != nullptr;
+}
+
+std::string AtlasBase(const std::string& nameOrPath) {
+    const auto slash = nameOrPath.find_last_of('/');
+    return slash == std::string::npos ? nameOrPath : nameOrPath.substr(slash + 1);
+}
+
+class SpritePicturesTest : public BootTest {
+protected:
+    // Collects the name of every sprite that draws in a loaded scene.
+    void Collect() {
+        for (Scene* scene : SceneManager::LoadedScenes())
+            for (const auto& root : scene->Roots())
+                for (Sprite* s : root->GetComponentsInChildren<Sprite>())
+                    if (s->IsVisible() && !(s->SpriteName().empty() && s->AtlasName().empty()))
+                        seen.insert({AtlasBase(s->AtlasName()), s->SpriteName()});
+    }
+    void FramesCollecting(int n) {
+        for (int i = 0; i < n; ++i) {
+            Frames();
+            Collect();
+        }
+    }
+    // The names without a picture that the waiting list does not hold.
+    static std::string Missing(const std::set<Named>& names) {
+        std::ostringstream out;
+        for (const Named& n : names)
+            if (!HasPicture(n) && !kWaitingForTheirScreens.count(n.Text())) out << "\n  " << n.Text();
+        return out.str();
+    }
+    std::set<Named> seen;
+};
+
+TEST_F(SpritePicturesTest, EveryNameTheCodeAndTheTablesRegisterHasAPicture) {
+    HeroDB::Init();  // every hero's portrait, not only the first battle's
+    ASSERT_GT(HeroDB::GetAllData().size(), 3u);
+    FXArt::Register();
+    BoardArt::Register();
+    CombatantArt::Register();
+    BattleBackgroundArt::Register();
+    PopupLayout::RegisterAtlas();
+    UI_HUDTemplate::Register();
+    std::set<Named> names;
+    for (const char* atlas : {"BattleAtlas", "BattleAtlasDark", "guanqia_dark", "CombatantAtlas", "BossAtlas", "DarkBossAtlas",
+                              "DarkPointAtlas", "ArenaAtlas", FXArt::AdditiveAtlas, FXArt::PointAtlas, FXArt::RestaurantAtlas,
+                              FXArt::CollectionAtlas, FXArt::FairyAtlas, PopupLayout::kAtlas, UI_HUDTemplate::kAtlas}) {
+        SpriteAtlas* a = SpriteAtlas::Get(atlas);
+        ASSERT_TRUE(a) << atlas;
+        EXPECT_FALSE(a->SpriteNames().empty()) << atlas << " registers no sprite";
+        for (const std::string& sprite : a->SpriteNames()) names.insert({a->Name(), sprite});
+    }
+    EXPECT_EQ(Missing(names), "");
+}
+
+TEST_F(SpritePicturesTest, EverySpriteOnTheWayThroughTheFirstBattleAndTheLobbyHasAPicture) {
+    // A new install: the loading screen, the first battle for 20 s of its play (intro, waves,
+    // the fuse burning out and both sides striking), then back through the logo to the lobby.
+    Application::SetScreenSize(720, 1280);
+    SceneManager::LoadSceneNow(0);
+    FramesCollecting(62);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 2);
+    FramesCollecting(1200);
+    GameObject* battle = GameObject::Find("BattleScreen");
+    ASSERT_TRUE(battle);
+    battle->GetComponent<BattleScene>()->OnBackClicked();
+    for (int n = 0; SceneManager::ActiveSceneIndex() != 1 && n < 300; ++n) FramesCollecting(1);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    FramesCollecting(120);
+    EXPECT_EQ(Missing(seen), "");
+}
+
+TEST_F(SpritePicturesTest, EverySpriteOfAReturningPlayersLoadingScreenAndLobbyHasAPicture) {
+    UserProfile::Init();
+    UserProfile::SetXP(40);
+    UserProfile::SetTutorialFlow(Enums::TutorialFlow::Finished);
+    OrsinaSDK_StorageMgr::ResetInstance();
+    UserProfile::Reset();
+    Application::SetScreenSize(720, 1280);
+    SceneManager::LoadSceneNow(0);
+    for (int n = 0; SceneManager::ActiveSceneIndex() != 1 && n < 300; ++n) FramesCollecting(1);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    FramesCollecting(240);
+    EXPECT_EQ(Missing(seen), "");
+}
+
+TEST_F(SpritePicturesTest, TheWaitingListHoldsOnlyNamesStillWithoutAPicture) {
+    FXArt::Register();
+    BoardArt::Register();
+    CombatantArt::Register();
+    BattleBackgroundArt::Register();
+    PopupLayout::RegisterAtlas();
+    UI_HUDTemplate::Register();
+    for (const std::string& entry : kWaitingForTheirScreens) {
+        const auto slash = entry.find('/');
+        ASSERT_NE(slash, std::string::npos) << entry;
+        EXPECT_FALSE(HasPicture({entry.substr(0, slash), entry.substr(slash + 1)}))
+            << entry << " has a picture now: take it off the waiting list";
+    }
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,1428 @@
+#!/usr/bin/env python3
+"""Writes the game's art set: one vector picture (SVG) per sprite name into
+resources/Atlases/<atlas>/<sprite>.svg, and the atlas files that share another atlas's sheet.
+
+One style for everything: flat shapes with bold dark outlines, a soft highlight on top, and a
+palette per book (light: warm and bright; dark: deep, cool and violet). Every tile colour has
+a shape of its own (body and symbol), so the board reads without colour. Heroes are drawn by
+colour and class, enemies by type (their variants 2 and 3 recoloured and armed, bosses
+crowned and larger, the dark book's in its palette), backgrounds per stage and book.
+
+The names come from the tables the game reads (resources/data/datacsv/HeroDB.csv and
+EnemyDB.csv) and from the sprite lists the game's code registers; the test
+tests/content/sprite_pictures_test.cpp fails when a name the game uses has no picture.
+
+Deterministic: the same files every run (no clock, no unseeded randomness). Old pictures of
+the atlases written here are removed first, so a renamed sprite leaves no stale file.
+
+usage: tools/gen_art.py [--out resources/Atlases]
+"""
+import argparse
+import colorsys
+import csv
+import hashlib
+import math
+import os
+import shutil
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+INK = "#2b1b33"         # the outline of every shape (light book)
+INK_DARK = "#120a1f"    # ... dark book
+FONT = "DejaVu Sans"
+
+# Tile colours: base, light, shade.
+LIGHT = {
+    "Red": ("#e8473d", "#ff9a86", "#a8262a"),
+    "Yellow": ("#f7c52e", "#ffe98a", "#c98a0e"),
+    "Blue": ("#3b87ea", "#93cbff", "#1f4fa6"),
+    "Green": ("#4cbc48", "#a6ec8c", "#24782c"),
+    "Purple": ("#9c56da", "#d6a6ff", "#5e2e98"),
+    "Pink": ("#f27bb6", "#ffbfdc", "#b4467e"),
+}
+COLOURS = list(LIGHT)
+HERO_COLOURS = ["Red", "Yellow", "Blue", "Purple", "Green"]
+
+
+# ---------------------------------------------------------------------------------------------
+# Colours and numbers
+
+
+def rgb(c):
+    c = c.lstrip("#")
+    return tuple(int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
+
+
+def hexc(r, g, b):
+    f = lambda v: max(0, min(255, int(round(v * 255))))
+    return "#%02x%02x%02x" % (f(r), f(g), f(b))
+
+
+def mix(a, b, t):
+    ra, rb = rgb(a), rgb(b)
+    return hexc(*[x + (y - x) * t for x, y in zip(ra, rb)])
+
+
+def darkbook(c):
+    """The dark book's version of a colour: deeper, cooler, towards violet."""
+    r, g, b = rgb(c)
+    h, l, s = colorsys.rgb_to_hls(r, g, b)
+    l = l * 0.72
+    r, g, b = colorsys.hls_to_rgb(h, l, min(1, s * 0.9))
+    return mix(hexc(r, g, b), "#3a2466", 0.28)
+
+
+def hue_shift(c, d, sat=1.0):
+    r, g, b = rgb(c)
+    h, l, s = colorsys.rgb_to_hls(r, g, b)
+    r, g, b = colorsys.hls_to_rgb((h + d) % 1, l, min(1, s * sat))
+    return hexc(r, g, b)
+
+
+def seeded(name, k=0):
+    """A steady number in [0, 1) from a name."""
+    d = hashlib.sha256(("%s#%d" % (name, k)).encode()).digest()
+    return int.from_bytes(d[:8], "big") / 2 ** 64
+
+
+def f(v):
+    """A number as SVG text, short and steady."""
+    s = "%.2f" % v
+    s = s.rstrip("0").rstrip(".")
+    return "0" if s == "-0" else s
+
+
+def pts(points):
+    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
+
+
+# ---------------------------------------------------------------------------------------------
+# SVG writing
+
+
+class Pic:
+    """One picture: a viewBox of w x h units, shapes appended in drawing order."""
+
+    def __init__(self, w, h, stretch=False, dark=False):
+        self.w, self.h, self.stretch = w, h, stretch
+        self.ink = INK_DARK if dark else INK
+        self.defs, self.body = [], []
+        self.ids = 0
+
+    def sw(self, k=1.0):
+        """The bold outline's width for this picture's size."""
+        return max(1.2, min(self.w, self.h) * 0.055) * k
+
+    def gid(self):
+        self.ids += 1
+        return "g%d" % self.ids
+
+    def lin(self, top, bottom, x1=0, y1=0, x2=0, y2=1):
+        i = self.gid()
+        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
+                         '<stop offset="1" stop-color="%s"/></linearGradient>' % (i, f(x1), f(y1), f(x2), f(y2), top, bottom))
+        return "url(#%s)" % i
+
+    def rad(self, inner, outer, inner_op=1, outer_op=0):
+        i = self.gid()
+        self.defs.append('<radialGradient id="%s"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
+                         '<stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient>'
+                         % (i, inner, f(inner_op), outer, f(outer_op)))
+        return "url(#%s)" % i
+
+    def add(self, s):
+        self.body.append(s)
+
+    @staticmethod
+    def style(fill, stroke, width, opacity, extra=""):
+        s = ' fill="%s"' % (fill or "none")
+        if stroke:
+            s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(width))
+        if opacity is not None and opacity < 1:
+            s += ' opacity="%s"' % f(opacity)
+        return s + extra
+
+    def path(self, d, fill=None, stroke=None, width=None, opacity=None, extra=""):
+        self.add('<path d="%s"%s/>' % (d, self.style(fill, stroke, width if width is not None else self.sw(), opacity, extra)))
+
+    def poly(self, points, fill=None, stroke=None, width=None, opacity=None):
+        self.add('<polygon points="%s"%s/>' % (pts(points), self.style(fill, stroke, width if width is not None else self.sw(), opacity)))
+
+    def line(self, points, stroke, width=None, opacity=None):
+        self.add('<polyline points="%s"%s/>' % (pts(points), self.style(None, stroke, width if width is not None else self.sw(), opacity)))
+
+    def circle(self, cx, cy, r, fill=None, stroke=None, width=None, opacity=None):
+        self.add('<circle cx="%s" cy="%s" r="%s"%s/>' % (f(cx), f(cy), f(r), self.style(fill, stroke, width if width is not None else self.sw(), opacity)))
+
+    def ellipse(self, cx, cy, rx, ry, fill=None, stroke=None, width=None, opacity=None, rot=0):
+        extra = ' transform="rotate(%s %s %s)"' % (f(rot), f(cx), f(cy)) if rot else ""
+        self.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s/>' % (f(cx), f(cy), f(rx), f(ry), self.style(fill, stroke, width if width is not None else self.sw(), opacity, extra)))
+
+    def rect(self, x, y, w, h, r=0, fill=None, stroke=None, width=None, opacity=None):
+        self.add('<rect x="%s" y="%s" width="%s" height="%s" rx="%s"%s/>' % (f(x), f(y), f(w), f(h), f(r), self.style(fill, stroke, width if width is not None else self.sw(), opacity)))
+
+    def text(self, x, y, size, s, fill="#ffffff", stroke=None, width=None):
+        st = ' stroke="%s" stroke-width="%s" paint-order="stroke" stroke-linejoin="round"' % (stroke, f(width or size * 0.16)) if stroke else ""
+        self.add('<text x="%s" y="%s" font-family="%s" font-weight="bold" font-size="%s" text-anchor="middle" fill="%s"%s>%s</text>'
+                 % (f(x), f(y), FONT, f(size), fill, st, s))
+
+    def embed(self, other, transform):
+        """Draws another picture inside this one; its gradients are renamed so they keep theirs."""
+        self.ids += 1
+        tag = "e%d" % self.ids
+        rename = lambda t: t.replace('id="g', 'id="%s' % tag).replace("url(#g", "url(#%s" % tag)
+        self.defs.extend(rename(d) for d in other.defs)
+        self.group(transform)
+        self.body.extend(rename(b) for b in other.body)
+        self.end()
+
+    def group(self, transform):
+        self.add('<g transform="%s">' % transform)
+
+    def end(self):
+        self.add("</g>")
+
+    def svg(self):
+        par = ' preserveAspectRatio="none"' if self.stretch else ""
+        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s"%s>'
+               % (f(self.w), f(self.h), f(self.w), f(self.h), par)]
+        if self.defs:
+            out.append("<defs>" + "".join(self.defs) + "</defs>")
+        out.extend(self.body)
+        out.append("</svg>")
+        return "\n".join(out) + "\n"
+
+
+class Writer:
+    def __init__(self, out):
+        self.out = out
+        self.count = 0
+        self.atlases = set()
+
+    def put(self, atlas, name, pic):
+        folder = os.path.join(self.out, atlas)
+        if atlas not in self.atlases:
+            self.atlases.add(atlas)
+            if os.path.isdir(folder):
+                for old in os.listdir(folder):
+                    if old.endswith(".svg"):
+                        os.remove(os.path.join(folder, old))
+            os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(pic.svg())
+        self.count += 1
+
+
+# ---------------------------------------------------------------------------------------------
+# Shapes in a unit box (0..1), scaled by the caller
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
+    out = []
+    for i in range(n * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / n)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def regular(cx, cy, r, n, rot=-90):
+    return [(cx + r * math.cos(math.radians(rot + i * 360 / n)), cy + r * math.sin(math.radians(rot + i * 360 / n))) for i in range(n)]
+
+
+def rounded_poly_path(points, r):
+    """A closed path through the points with rounded corners of radius r."""
+    n = len(points)
+    d = []
+    for i in range(n):
+        p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
+        v1 = (p0[0] - p1[0], p0[1] - p1[1])
+        v2 = (p2[0] - p1[0], p2[1] - p1[1])
+        l1, l2 = math.hypot(*v1), math.hypot(*v2)
+        k = min(r, l1 / 2, l2 / 2)
+        a = (p1[0] + v1[0] / l1 * k, p1[1] + v1[1] / l1 * k)
+        b = (p1[0] + v2[0] / l2 * k, p1[1] + v2[1] / l2 * k)
+        d.append(("M" if i == 0 else "L") + "%s %s Q%s %s %s %s" % (f(a[0]), f(a[1]), f(p1[0]), f(p1[1]), f(b[0]), f(b[1])))
+    return " ".join(d) + " Z"
+
+
+# The tile bodies: each colour its own silhouette in a 100 x 100 box.
+def tile_body_path(colour):
+    if colour == "Red":      # rounded square
+        return rounded_poly_path([(10, 10), (90, 10), (90, 90), (10, 90)], 18)
+    if colour == "Yellow":   # octagon
+        return rounded_poly_path(regular(50, 50, 45, 8, -112.5), 8)
+    if colour == "Blue":     # circle
+        return "M50 6 A44 44 0 1 1 49.99 6 Z"
+    if colour == "Green":    # diamond
+        return rounded_poly_path([(50, 4), (96, 50), (50, 96), (4, 50)], 14)
+    if colour == "Purple":   # hexagon
+        return rounded_poly_path(regular(50, 50, 46, 6, -90), 9)
+    # Pink: a four-petal flower
+    return ("M50 10 C64 -2 86 14 76 30 C98 28 104 56 84 62 C96 80 74 100 60 86 C56 102 30 102 34 84 "
+            "C14 96 -2 72 16 60 C-2 50 6 22 26 28 C18 10 40 0 50 10 Z")
+
+
+# The colour's symbol in a 100 x 100 box.
+def symbol_path(colour):
+    if colour == "Red":      # flame
+        return "M50 8 C62 28 82 38 80 62 C78 82 64 92 50 92 C34 92 20 80 20 62 C20 48 30 40 34 30 C38 42 44 46 48 46 C44 32 44 20 50 8 Z"
+    if colour == "Yellow":   # lightning bolt
+        return "M58 6 L22 56 L46 56 L38 94 L78 40 L54 40 Z"
+    if colour == "Blue":     # drop
+        return "M50 6 C58 26 80 46 80 64 C80 82 66 94 50 94 C34 94 20 82 20 64 C20 46 42 26 50 6 Z"
+    if colour == "Green":    # leaf
+        return "M16 84 C14 44 40 14 86 12 C88 56 62 86 22 86 Z M22 80 L60 40"
+    if colour == "Purple":   # crescent moon
+        return "M62 8 C36 12 18 32 18 54 C18 78 38 94 62 92 C74 91 84 86 90 78 C60 82 40 64 42 42 C43 26 52 14 62 8 Z"
+    # Pink: heart
+    return "M50 88 C28 72 10 58 10 38 C10 22 22 12 34 12 C42 12 48 18 50 24 C52 18 58 12 66 12 C78 12 90 22 90 38 C90 58 72 72 50 88 Z"
+
+
+def draw_symbol(p, colour, x, y, size, fill, stroke, width=None, glow=None):
+    """The colour's symbol in a size x size box at (x, y)."""
+    s = size / 100
+    if glow:
+        p.circle(x + size / 2, y + size / 2, size * 0.62, fill=p.rad(glow, glow, 0.9, 0))
+    p.group("translate(%s %s) scale(%s)" % (f(x), f(y), f(s)))
+    w = (width if width is not None else p.sw()) / s
+    d = symbol_path(colour)
+    if colour == "Green":
+        body, vein = d.split(" M22")
+        p.path(body, fill=fill, stroke=stroke, width=w)
+        p.path("M22" + vein, stroke=stroke, width=w * 0.7)
+    else:
+        p.path(d, fill=fill, stroke=stroke, width=w)
+        # a small shine on the upper left
+        p.ellipse(38, 34, 7, 4, fill="#ffffff", opacity=0.55, rot=-35)
+    p.end()
+
+
+def palette(colour, dark):
+    base, hi, lo = LIGHT[colour]
+    if dark:
+        base, hi, lo = darkbook(base), darkbook(hi), darkbook(lo)
+    return base, hi, lo
+
+
+# ---------------------------------------------------------------------------------------------
+# The board
+
+
+def tile(colour, power, dark, diagonal, size=84):
+    p = Pic(size, size, dark=dark)
+    base, hi, lo = palette(colour, dark)
+    s = size / 100
+    p.group("scale(%s)" % f(s))
+    w = p.sw() / s
+    d = tile_body_path(colour)
+    p.path(d, fill=lo, stroke=p.ink, width=w, extra=' transform="translate(0 3)"')
+    p.path(d, fill=p.lin(hi, base), stroke=p.ink, width=w)
+    # the upper shine
+    p.ellipse(40, 26, 20, 8, fill="#ffffff", opacity=0.35, rot=-12)
+    if power:
+        p.path(d, fill="none", stroke="#ffd84a", width=w * 0.9, extra=' transform="translate(50 50) scale(0.84) translate(-50 -50)"')
+        p.poly(star_points(80, 20, 12, 5), fill="#fff3a6", stroke=p.ink, width=w * 0.5)
+    if diagonal:
+        for cx, cy, rot in ((14, 14, 225), (86, 14, 315), (86, 86, 45), (14, 86, 135)):
+            a = math.radians(rot)
+            tip = (cx + 6 * math.cos(a), cy + 6 * math.sin(a))
+            l = (cx + 6 * math.cos(a + 2.4), cy + 6 * math.sin(a + 2.4))
+            r = (cx + 6 * math.cos(a - 2.4), cy + 6 * math.sin(a - 2.4))
+            p.poly([tip, l, r], fill="#ffffff", stroke=p.ink, width=w * 0.35, opacity=0.85)
+    p.end()
+    return p
+
+
+def tile_icon(colour, state, w=40, h=34):
+    """The symbol on a tile (and the hero's attack icon): normal, _on (lit), _off (no hero of
+    the colour in the battle: grey), _null (the hero card's, on its own)."""
+    p = Pic(w, h)
+    base, hi, lo = LIGHT[colour]
+    size = min(w, h) * 0.98
+    x, y = (w - size) / 2, (h - size) / 2
+    if state == "off":
+        draw_symbol(p, colour, x, y, size, "#b9b4bf", "#4a4452")
+    elif state == "on":
+        draw_symbol(p, colour, x, y, size, "#ffffff", p.ink, glow="#fff4b0")
+    elif state == "null":
+        draw_symbol(p, colour, x, y, size, base, p.ink)
+    else:
+        draw_symbol(p, colour, x, y, size, mix(hi, "#ffffff", 0.55), p.ink)
+    return p
+
+
+def special_icon(colour, n, on, w=46, h=38):
+    """A power tile's symbol with its multiplier (x2 ... x6)."""
+    p = Pic(w, h)
+    base, hi, lo = LIGHT[colour]
+    size = h * 0.95
+    draw_symbol(p, colour, (w - size) / 2 - 4, (h - size) / 2, size, "#ffffff" if on else mix(hi, "#ffffff", 0.5), p.ink,
+                glow="#fff4b0" if on else None)
+    p.circle(w - 11, h - 11, 10, fill="#ffd84a", stroke=p.ink, width=p.sw(0.6))
+    p.text(w - 11, h - 6.5, 12, "%d" % (n + 1), fill=p.ink)
+    return p
+
+
+def board(wr):
+    A = "BattleAtlas"
+    for c in COLOURS:
+        for power in (False, True):
+            for dark in (False, True):
+                for diag in (False, True):
+                    name = "Tile_%s%s%s%s" % (c, "1" if power else "", "_dark" if dark else "", "_diagonal" if diag else "")
+                    wr.put(A, name, tile(c, power, dark, diag))
+        for state in ("", "off", "on"):
+            pic = tile_icon(c, state)
+            wr.put(A, "%s_tileicon_00%s" % (c, "_" + state if state else ""), pic)
+            wr.put("CollectionFXAtlas", "%s_tileicon_00%s" % (c, "_" + state if state else ""), pic)
+        for n in range(1, 6):
+            for on in (False, True):
+                pic = special_icon(c, n, on)
+                wr.put(A, "tile_icon_special_%s%d%s" % (c, n, "_on" if on else ""), pic)
+                wr.put("CollectionFXAtlas", "tile_icon_special_%s%d%s" % (c, n, "_on" if on else ""), pic)
+    # A stone block and the slime that covers a tile.
+    p = Pic(84, 84)
+    p.rect(6, 8, 72, 72, 10, fill="#5d5866", stroke=p.ink)
+    p.rect(6, 5, 72, 70, 10, fill=p.lin("#b3adbb", "#7d7787"), stroke=p.ink)
+    p.line([(20, 24), (34, 38), (30, 52)], "#4c4656", p.sw(0.5))
+    p.line([(56, 20), (50, 34), (64, 46)], "#4c4656", p.sw(0.5))
+    p.rect(14, 12, 30, 6, 3, fill="#ffffff", opacity=0.3)
+    wr.put(A, "TileBlock", p)
+    p = Pic(84, 84)
+    p.path("M12 50 C6 26 30 8 46 14 C64 4 84 22 76 40 C88 58 72 80 54 74 C42 86 16 80 18 64 C8 62 8 54 12 50 Z",
+           fill=p.lin("#aef06a", "#52a82a"), stroke=p.ink)
+    for cx, cy, r in ((32, 34, 6), (54, 28, 4), (58, 54, 7), (34, 60, 4)):
+        p.circle(cx, cy, r, fill="#e6ffc0", opacity=0.7)
+    wr.put(A, "splash_fx_08", p)
+    # The selection frames: a bright ring (gold for a power tile), corner marks when diagonal.
+    for special in (False, True):
+        for diag in (False, True):
+            p = Pic(90, 90)
+            colour = "#ffd84a" if special else "#ffffff"
+            p.rect(4, 4, 82, 82, 20, fill="none", stroke=p.ink, width=9)
+            p.rect(4, 4, 82, 82, 20, fill="none", stroke=colour, width=5)
+            if diag:
+                for x, y in ((4, 4), (86, 4), (86, 86), (4, 86)):
+                    p.circle(x, y, 6, fill=colour, stroke=p.ink, width=2)
+            wr.put(A, "TileHighlight%s%s" % ("_special" if special else "", "_diagonal" if diag else ""), p)
+    for i in range(4):
+        p = Pic(70, 70)
+        wob = [3 * math.sin(i * 1.6 + k) for k in range(6)]
+        p.path("M10 %s C10 %s 24 %s 35 %s C48 %s 60 %s 60 %s C62 %s 58 %s 35 %s C14 %s 8 %s 10 %s Z" % (
+            f(40 + wob[0]), f(22 + wob[1]), f(12 + wob[2]), f(14 + wob[3]), f(10 + wob[4]), f(22 + wob[5]), f(40 + wob[0]),
+            f(56 + wob[1]), f(62 + wob[2]), f(62 + wob[3]), f(62 + wob[4]), f(56 + wob[5]), f(40 + wob[0])),
+            fill="#8ce05a", stroke=p.ink, opacity=0.8)
+        p.circle(26 + wob[2], 28, 5, fill="#e6ffc0", opacity=0.8)
+        wr.put(A, "TileBloby_0%d" % i, p)
+    for name, h, rows in (("TileSingleChain", 26, 1), ("TileDualChain", 46, 2)):
+        p = Pic(88, h)
+        for r in range(rows):
+            y = 13 + r * 20
+            for k in range(5):
+                x = 4 + k * 16.5
+                p.ellipse(x + 8, y, 9, 6, fill="none", stroke=p.ink, width=6)
+                p.ellipse(x + 8, y, 9, 6, fill="none", stroke="#c9c4d2" if k % 2 else "#9c96a8", width=3)
+        wr.put(A, name, p)
+    for diag in (False, True):
+        p = Pic(88, 88)
+        p.rect(3, 3, 82, 82, 16, fill="#1f1630", stroke="#0d0816", width=3)
+        if diag:
+            p.line([(10, 10), (78, 78)], "#3b2d52", 2)
+            p.line([(78, 10), (10, 78)], "#3b2d52", 2)
+        wr.put(A, "TileSlot%s" % ("_diagonal" if diag else ""), p)
+    p = Pic(96, 96)
+    p.circle(48, 48, 47, fill=p.rad("#fffbe0", "#ffd84a", 0.95, 0))
+    wr.put(A, "TileGlow", p)
+    for name, w, h in (("TileBridgeUp", 22, 16), ("TileBridgeLeft", 16, 22)):
+        p = Pic(w, h)
+        p.rect(1.5, 1.5, w - 3, h - 3, 4, fill="#ffe98a", stroke=p.ink, width=2)
+        wr.put(A, name, p)
+    # The fuse: a wooden bar, the rope, its burnt part, the frame over it, the wick's flame.
+    p = Pic(600, 44, stretch=True)
+    p.rect(2, 2, 596, 40, 20, fill=p.lin("#7a4d2c", "#4a2b17"), stroke=INK, width=3)
+    p.rect(18, 12, 564, 20, 10, fill="#2b1a10")
+    wr.put(A, "TimerBG", p)
+    p = Pic(600, 44, stretch=True)
+    p.rect(3, 3, 594, 38, 19, fill="none", stroke="#e8b35a", width=4)
+    p.rect(1.5, 1.5, 597, 41, 20, fill="none", stroke=INK, width=2)
+    for x in (24, 576):
+        p.circle(x, 22, 5, fill="#ffd84a", stroke=INK, width=1.5)
+    wr.put(A, "TimerFrame", p)
+    p = Pic(560, 14, stretch=True)
+    p.rect(0, 1, 560, 12, 6, fill=p.lin("#f3d79a", "#c4924a"))
+    for k in range(28):
+        p.line([(k * 20 + 4, 12), (k * 20 + 14, 2)], "#a9773a", 2.2)
+    wr.put(A, "TimerRope", p)
+    p = Pic(560, 14, stretch=True)
+    p.rect(0, 1, 560, 12, 6, fill="#3b302c")
+    for k in range(28):
+        p.line([(k * 20 + 4, 12), (k * 20 + 14, 2)], "#241c19", 2.2)
+    wr.put(A, "TimerBurnt", p)
+    p = Pic(80, 80)
+    p.poly(star_points(40, 40, 38, 16, 8), fill=p.rad("#ffffff", "#ff9a2e", 1, 0.6))
+    p.poly(star_points(40, 40, 22, 10, 8, -67.5), fill="#fff3a6")
+    wr.put(A, "TimerEndFX", p)
+    p = Pic(24, 24)
+    p.circle(12, 12, 11, fill=p.rad("#fff3a6", "#ff7a1e", 1, 0))
+    p.path("M12 3 C16 9 18 12 18 15 C18 19 15 21 12 21 C9 21 6 19 6 15 C6 12 9 9 12 3 Z", fill="#ffb02e", stroke=INK, width=1.5)
+    p.path("M12 10 C14 13 15 14 15 16 C15 18 13.5 19 12 19 C10.5 19 9 18 9 16 C9 14 10 13 12 10 Z", fill="#fff3a6")
+    wr.put(A, "TimerWick", p)
+    # The move hint.
+    p = Pic(56, 40)
+    p.poly([(4, 14), (34, 14), (34, 4), (52, 20), (34, 36), (34, 26), (4, 26)], fill="#ffffff", stroke=INK, width=3)
+    wr.put(A, "SuggestionArrow", p)
+    for diag in ("", "_diagonal"):
+        p = Pic(96, 96)
+        if diag:
+            p.path(rounded_poly_path([(48, 4), (92, 48), (48, 92), (4, 48)], 14), fill=p.rad("#ffffff", "#fff4b0", 0.85, 0))
+        else:
+            p.rect(4, 4, 88, 88, 22, fill=p.rad("#ffffff", "#fff4b0", 0.85, 0))
+        wr.put(A, "SuggestionGlow" + diag, p)
+
+
+# ---------------------------------------------------------------------------------------------
+# Backgrounds: the six stages, each light and dark
+
+
+STAGES = {
+    # sky top, sky bottom, far hills, near hills, trees, ground, bush, accent
+    "forest": ("#7fc8f0", "#d6f0ff", "#8ccf8a", "#5aa856", "#2f7d3c", "#6dbb4a", "#3f9a3a", "#f7d35a"),
+    "beach": ("#6fd0f2", "#e4f8ff", "#9fe0e0", "#e8d49a", "#3aa06a", "#f1dc9c", "#52b06a", "#ff8a5a"),
+    "mountains": ("#8ab4e8", "#e0ecff", "#9aa6c8", "#7c88ab", "#4e7a5a", "#8ab06a", "#4f8a4a", "#ffffff"),
+    "snow": ("#9fd0f0", "#f4fbff", "#d2e6f6", "#b4cfe6", "#4f7f8f", "#eef6ff", "#9fc0d4", "#ffffff"),
+    "swamp": ("#9ab89a", "#dfe8c8", "#7d9a6a", "#5d7a4a", "#3d5a34", "#6d8a4a", "#4a6a34", "#c8e06a"),
+    "desert": ("#f2c07a", "#fff0c8", "#f0b46a", "#dc9450", "#8a9a3a", "#f0c880", "#b48a3a", "#fff0a0"),
+}
+STAGE_ORDER = ["forest", "beach", "mountains", "snow", "swamp", "desert"]
+
+
+def stage_palette(stage, variant):
+    c = STAGES[stage]
+    if variant == "_dark":
+        return tuple(darkbook(x) for x in c)
+    if variant == "_off":   # the faded look of a stage not yet reached
+        return tuple(mix(x, "#bfbac8", 0.6) for x in c)
+    return c
+
+
+def hill_path(w, h, base_y, amp, n, phase):
+    d = "M0 %s " % f(h)
+    d += "L0 %s " % f(base_y)
+    steps = 24
+    for i in range(1, steps + 1):
+        x = w * i / steps
+        y = base_y - amp * (0.6 + 0.4 * math.sin(i / steps * math.pi * n + phase)) * (0.75 + 0.25 * math.cos(i * 1.7 + phase))
+        d += "L%s %s " % (f(x), f(y))
+    return d + "L%s %s Z" % (f(w), f(h))
+
+
+def scene(p, stage, variant, w, h, x0=0):
+    """The battle's scenery behind the enemies (w x h), drawn with x offset x0 for a half."""
+    sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage, variant)
+    p.rect(0, 0, p.w, p.h, 0, fill=p.lin(sky1, sky2))
+    p.group("translate(%s 0)" % f(-x0))
+    if variant == "_dark":
+        p.circle(w * 0.78, h * 0.2, 22, fill="#f4f0ff", stroke=p.ink, width=2)
+        p.circle(w * 0.78 + 8, h * 0.2 - 4, 20, fill=sky1)
+        for k in range(14):
+            p.circle(seeded(stage, k) * w, seeded(stage, k + 50) * h * 0.45, 1.6, fill="#ffffff", opacity=0.8)
+    else:
+        p.circle(w * 0.2, h * 0.2, 24, fill="#fff3a6", stroke=p.ink, width=2)
+        for k in range(3):
+            cx, cy = w * (0.45 + 0.22 * k), h * (0.14 + 0.06 * (k % 2))
+            for dx, r in ((-16, 12), (0, 17), (17, 11)):
+                p.circle(cx + dx, cy, r, fill="#ffffff", opacity=0.9)
+    p.path(hill_path(w, h, h * 0.62, h * 0.22, 3, 0.5), fill=far, stroke=p.ink, width=2.5)
+    if stage == "mountains" or stage == "snow":
+        for k in range(4):
+            x = w * (0.12 + 0.26 * k)
+            p.poly([(x - 60, h * 0.7), (x, h * 0.28), (x + 60, h * 0.7)], fill=near, stroke=p.ink, width=2.5)
+            p.poly([(x - 16, h * 0.4), (x, h * 0.28), (x + 16, h * 0.4), (x, h * 0.44)], fill="#ffffff")
+    p.path(hill_path(w, h, h * 0.8, h * 0.16, 4, 2.1), fill=near, stroke=p.ink, width=2.5)
+    p.rect(-2, h * 0.86, w + 4, h * 0.16, 0, fill=ground, stroke=p.ink, width=2.5)
+    p.end()
+
+
+def backgrounds(wr):
+    for dark, atlas in ((False, "BattleAtlas"), (True, "BattleAtlasDark")):
+        variant = "_dark" if dark else ""
+        for si, stage in enumerate(STAGE_ORDER):
+            parts = 3 if (si == 0 and not dark) else 2
+            for k in range(parts):
+                p = Pic(360, 260, stretch=True, dark=dark)
+                # _1 is the left half and _0 the right one; a third part repeats the left.
+                x0 = 0 if k != 0 else 360
+                scene(p, stage, variant, 720, 260, x0)
+                wr.put(atlas, "battle_bg_%02d_%d" % (si, k), p)
+    for variant in ("", "_dark", "_off"):
+        for stage in STAGE_ORDER:
+            sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage, variant)
+            dark = variant == "_dark"
+            p = Pic(720, 110, stretch=True, dark=dark)
+            p.path(hill_path(720, 110, 50, 40, 3, seeded(stage)), fill=far, stroke=p.ink, width=3)
+            p.path(hill_path(720, 110, 80, 26, 5, 1 + seeded(stage, 1)), fill=near, stroke=p.ink, width=3)
+            wr.put("BattleAtlas", "res_%s_hills%s" % (stage, variant), p)
+            p = Pic(720, 100, stretch=True, dark=dark)
+            for k in range(16):
+                x = 22 + k * 46 + 10 * seeded(stage, k)
+                top = 20 + 24 * seeded(stage, k + 20)
+                p.rect(x - 4, 70, 8, 30, 2, fill=mix(trees, "#5a3a1a", 0.6), stroke=p.ink, width=2)
+                if stage in ("snow", "mountains"):
+                    p.poly([(x - 24, 80), (x, top), (x + 24, 80)], fill=trees, stroke=p.ink, width=2.5)
+                    if stage == "snow":
+                        p.poly([(x - 9, top + 20), (x, top), (x + 9, top + 20)], fill="#ffffff")
+                elif stage == "desert":
+                    p.rect(x - 7, top + 10, 14, 80 - top, 7, fill=trees, stroke=p.ink, width=2.5)
+                    p.rect(x - 20, top + 30, 8, 20, 4, fill=trees, stroke=p.ink, width=2)
+                elif stage == "beach":
+                    p.path("M%s 90 Q%s %s %s %s" % (f(x), f(x + 4), f(top + 30), f(x + 8), f(top + 8)), stroke=mix(trees, "#8a5a2a", 0.6), width=5)
+                    for a in (-60, -20, 20, 60):
+                        ax = x + 8 + 24 * math.sin(math.radians(a))
+                        p.path("M%s %s Q%s %s %s %s" % (f(x + 8), f(top + 8), f((x + 8 + ax) / 2), f(top - 6), f(ax), f(top + 14)), stroke=trees, width=6)
+                else:
+                    p.circle(x, top + 22, 22, fill=trees, stroke=p.ink, width=2.5)
+                    p.circle(x - 8, top + 14, 7, fill=mix(trees, "#ffffff", 0.25))
+            wr.put("BattleAtlas", "res_%s_trees%s" % (stage, variant), p)
+            p = Pic(360, 90, stretch=True, dark=dark)
+            p.rect(0, 0, 360, 90, 0, fill=p.lin(mix(ground, "#ffffff", 0.12), mix(ground, "#000000", 0.15)))
+            for k in range(12):
+                x = seeded(stage, k + 40) * 340 + 10
+                y = 14 + seeded(stage, k + 60) * 64
+                p.line([(x - 5, y + 4), (x, y - 4), (x + 5, y + 4)], mix(ground, "#000000", 0.3), 2)
+            wr.put("BattleAtlas", "res_%s_grass%s" % (stage, variant), p)
+            p = Pic(720, 50, stretch=True, dark=dark)
+            for k in range(20):
+                x = k * 38 + 12 * seeded(stage, k + 80)
+                p.circle(x, 40, 20 + 6 * seeded(stage, k + 90), fill=bush, stroke=p.ink, width=2.5)
+            for k in range(7):
+                p.circle(30 + k * 104, 30, 4, fill=accent, stroke=p.ink, width=1.5)
+            wr.put("BattleAtlas", "res_%s_bush%s" % (stage, variant), p)
+        p = Pic(720, 150, stretch=True, dark=variant == "_dark")
+        sky1, sky2 = stage_palette("forest", variant)[:2]
+        p.rect(0, 0, 720, 150, 0, fill=p.lin(sky1, sky2))
+        for k in range(4):
+            cx, cy = 90 + k * 180, 50 + 30 * (k % 2)
+            for dx, r in ((-22, 16), (0, 24), (24, 15)):
+                p.circle(cx + dx, cy, r, fill="#ffffff", opacity=0.5 if variant == "_dark" else 0.85)
+        wr.put("BattleAtlas", "res_sky" + variant, p)
+    # The strip under the scenery, the bottom gradient, the arena's sides and torches.
+    for atlas, name, dark in (("BattleAtlas", "main", False), ("guanqia_dark", "main_dark", True)):
+        p = Pic(720, 60, stretch=True, dark=dark)
+        wood = "#8a5a34" if not dark else darkbook("#8a5a34")
+        p.rect(0, 0, 720, 60, 0, fill=p.lin(mix(wood, "#ffffff", 0.15), mix(wood, "#000000", 0.25)))
+        p.rect(0, 0, 720, 8, 0, fill=mix(wood, "#ffe0a0", 0.4))
+        for k in range(9):
+            p.line([(k * 80 + 40, 12), (k * 80 + 40, 56)], mix(wood, "#000000", 0.35), 2)
+        p.rect(0, 0, 720, 60, 0, fill="none", stroke=p.ink, width=3)
+        wr.put(atlas, name, p)
+    p = Pic(360, 40, stretch=True)
+    p.rect(0, 0, 360, 40, 0, fill=p.lin("#000000", "#000000", 0, 1, 0, 0), opacity=0.45)
+    wr.put("BattleAtlas", "BottomGradient", p)
+    p = Pic(180, 260, stretch=True)
+    p.rect(0, 0, 180, 260, 0, fill=p.lin("#8a7a6a", "#5a4a3a"), stroke=INK, width=3)
+    for r in range(8):
+        for c in range(3):
+            p.rect(c * 60 + (30 if r % 2 else 0) - 28, r * 33 + 2, 56, 29, 4, fill="#9a8a7a", stroke=INK, width=2)
+    wr.put("BattleAtlas", "arena_side", p)
+    p = Pic(640, 60, stretch=True)
+    for x in (60, 580):
+        p.rect(x - 6, 20, 12, 40, 3, fill="#6a4a2a", stroke=INK, width=2)
+        p.path("M%s 24 C%s 10 %s 8 %s 0 C%s 8 %s 10 %s 24 Z" % (f(x - 12), f(x - 12), f(x - 4), f(x), f(x + 4), f(x + 12), f(x + 12)), fill="#ffb02e", stroke=INK, width=2)
+    wr.put("BattleAtlas", "arena_torches", p)
+
+
+# ---------------------------------------------------------------------------------------------
+# Heroes: by colour and class
+
+
+CLASS_LOOK = {
+    "Royal": "crown", "Samurai": "topknot", "Pirate": "tricorn", "Nomad": "turban", "Undead": "hood", "Winter": "furhat",
+}
+SKINS = ["#f6d2b0", "#e8b48a", "#c98e62", "#9a6a48", "#f0c8a0"]
+
+
+def hero_portrait(prefix, colour, cls, dark, size=96):
+    p = Pic(size, size, dark=dark)
+    base, hi, lo = palette(colour, dark)
+    s = size / 100
+    p.group("scale(%s)" % f(s))
+    w = p.sw() / s
+    undead = cls == "Undead"
+    skin = "#dfe6d2" if undead else SKINS[int(seeded(prefix) * len(SKINS))]
+    # the colour's disc behind the hero
+    p.circle(50, 50, 47, fill=p.lin(hi, base), stroke=p.ink, width=w)
+    # shoulders in the colour
+    p.path("M14 100 C16 78 30 70 50 70 C70 70 84 78 86 100 Z", fill=lo, stroke=p.ink, width=w)
+    p.path("M40 72 L50 84 L60 72 Z", fill=mix(hi, "#ffffff", 0.4), stroke=p.ink, width=w * 0.6)
+    # head
+    p.ellipse(50, 48, 22, 24, fill=skin, stroke=p.ink, width=w)
+    # eyes: two dark ovals with a shine, a brow by class
+    for ex in (41, 59):
+        p.ellipse(ex, 50, 3.6, 4.6, fill=p.ink)
+        p.circle(ex + 1, 48.5, 1.3, fill="#ffffff")
+    if undead:
+        p.ellipse(41, 50, 5, 6, fill="#3a2a4a")
+        p.ellipse(59, 50, 5, 6, fill="#3a2a4a")
+        p.circle(41, 50, 2, fill="#9cff8a")
+        p.circle(59, 50, 2, fill="#9cff8a")
+    p.path("M44 60 Q50 65 56 60", stroke=p.ink, width=w * 0.6)
+    p.ellipse(36, 57, 3.5, 2.2, fill="#ff8a8a", opacity=0.5)
+    p.ellipse(64, 57, 3.5, 2.2, fill="#ff8a8a", opacity=0.5)
+    look = CLASS_LOOK.get(cls, "crown")
+    metal = "#ffd84a"
+    if look == "crown":
+        p.poly([(30, 34), (32, 16), (41, 26), (50, 12), (59, 26), (68, 16), (70, 34)], fill=metal, stroke=p.ink, width=w)
+        p.circle(50, 26, 3, fill=base, stroke=p.ink, width=w * 0.4)
+    elif look == "topknot":
+        p.path("M28 40 C28 20 72 20 72 40 Z", fill="#2a2230", stroke=p.ink, width=w)
+        p.circle(50, 18, 7, fill="#2a2230", stroke=p.ink, width=w)
+        p.rect(27, 34, 46, 7, 3, fill=base, stroke=p.ink, width=w * 0.7)
+    elif look == "tricorn":
+        p.path("M18 36 C30 28 40 14 50 14 C60 14 70 28 82 36 C66 32 34 32 18 36 Z", fill="#2a2230", stroke=p.ink, width=w)
+        p.circle(50, 25, 4, fill="#ffffff", stroke=p.ink, width=w * 0.4)
+        p.path("M56 46 L66 46 L66 54 L56 54 Z", fill=p.ink)
+        p.line([(30, 42), (70, 40)], p.ink, w * 0.4)
+    elif look == "turban":
+        p.path("M26 40 C22 18 78 18 74 40 C66 34 34 34 26 40 Z", fill=mix(base, "#ffffff", 0.35), stroke=p.ink, width=w)
+        p.circle(50, 28, 4, fill=metal, stroke=p.ink, width=w * 0.5)
+    elif look == "hood":
+        p.path("M24 60 C20 20 80 20 76 60 C72 40 28 40 24 60 Z", fill=lo, stroke=p.ink, width=w)
+    else:  # furhat
+        p.path("M26 38 C26 18 74 18 74 38 Z", fill=mix(base, "#ffffff", 0.2), stroke=p.ink, width=w)
+        p.rect(24, 32, 52, 10, 5, fill="#f4f0ea", stroke=p.ink, width=w)
+    # a steady per-hero touch: a badge of the colour's symbol
+    p.end()
+    draw_symbol(p, colour, size * 0.70, size * 0.70, size * 0.26, base, p.ink)
+    return p
+
+
+def whisp(size=96):
+    p = Pic(size, size)
+    p.circle(48, 48, 45, fill=p.rad("#ffffff", "#b8e6ff", 1, 0.4))
+    p.path("M48 20 C64 20 72 34 70 50 C68 66 60 78 48 84 C36 78 28 66 26 50 C24 34 32 20 48 20 Z", fill="#e8f6ff", stroke=INK, width=p.sw())
+    for ex in (40, 56):
+        p.ellipse(ex, 48, 3.4, 4.4, fill=INK)
+    p.path("M42 60 Q48 64 54 60", stroke=INK, width=p.sw(0.6))
+    return p
+
+
+def read_table(name):
+    path = os.path.join(ROOT, "resources", "data", "datacsv", name)
+    with open(path, encoding="utf-8") as fh:
+        rows = list(csv.reader(fh))
+    header = rows[0]
+    return [dict(zip(header, r)) for r in rows[2:] if r and r[0]]
+
+
+def heroes(wr):
+    A = "CombatantAtlas"
+    wr.put(A, "profile_Whisp", whisp())
+    for h in read_table("HeroDB.csv"):
+        dark = bool(h.get("dark"))
+        portrait = hero_portrait(h["prefix"], h["tile"], h["class"], dark)
+        wr.put(A, "profile_" + h["prefix"], portrait)
+        # What a battle drops of the hero: its token (a coin with the portrait) and its figure.
+        base, hi, lo = palette(h["tile"], dark)
+        p = Pic(40, 40)
+        p.circle(20, 21, 18, fill="#c98a0e", stroke=INK, width=2.2)
+        p.circle(20, 20, 18, fill="#ffd84a", stroke=INK, width=2.2)
+        p.embed(portrait, "translate(6 6) scale(0.29)")
+        wr.put("CollectionFXAtlas", "token_" + h["prefix"], p)
+        p = Pic(40, 48)
+        p.rect(6, 38, 28, 8, 3, fill=lo, stroke=INK, width=2)
+        p.embed(portrait, "translate(2 2) scale(0.375)")
+        wr.put("CollectionFXAtlas", "fig_" + h["prefix"], p)
+    for c in HERO_COLOURS:
+        wr.put(A, "%s_tileicon_00_null" % c, tile_icon(c, "null"))
+        p = Pic(88, 12, stretch=True)
+        base, hi, lo = LIGHT[c]
+        p.rect(1, 1, 86, 10, 5, fill=p.lin(hi, base), stroke=INK, width=1.5)
+        p.rect(6, 2.5, 60, 2.5, 1.2, fill="#ffffff", opacity=0.5)
+        wr.put(A, "progress_bar_" + c.lower(), p)
+    for dark in (False, True):
+        sfx = "_dark" if dark else ""
+        p = Pic(112, 112, dark=dark)
+        card = "#f3e6cf" if not dark else "#3a2e52"
+        p.rect(4, 4, 104, 104, 18, fill=p.lin(mix(card, "#ffffff", 0.3), card), stroke=p.ink, width=4)
+        p.rect(12, 90, 88, 10, 5, fill=mix(card, "#000000", 0.2))
+        wr.put(A, "HeroBg" + sfx, p)
+        for name, colour in (("HeroStars", "#ffd84a"), ("HeroSixthStar", "#ff6ad0")):
+            p = Pic(14, 14, dark=dark)
+            p.poly(star_points(7, 7.5, 6.6, 3, 5), fill=colour if not dark else darkbook(colour), stroke=p.ink, width=1.3)
+            wr.put(A, name + sfx, p)
+    glow = lambda colour, op=0.9: (lambda p: p.circle(56, 56, 55, fill=p.rad(colour, colour, op, 0)))
+    simple = {
+        "HeroBgGlow": glow("#fff4b0"), "HeroSkillGlow": glow("#ffe04a"), "HeroDamageGlow": glow("#ff5a3a"),
+        "HeroMultiplierGlow": glow("#ffd84a"), "HeroProjectileGlow": glow("#ffffff"), "HeroArrowGlow": glow("#fff4b0"),
+        "HeroArenaGlow": glow("#8ac8ff"),
+    }
+    for name, fn in simple.items():
+        p = Pic(112, 112)
+        fn(p)
+        wr.put(A, name, p)
+    for name, colour, width in (("HeroSlotBorder", "#8a6a4a", 5), ("HeroFrameHighlight", "#ffffff", 6), ("HeroSkillBorder", "#ffd84a", 7),
+                                ("HeroSkillHighlight", "#fff4b0", 6), ("HeroArenaGlowBorder", "#8ac8ff", 6)):
+        p = Pic(112, 112)
+        p.rect(4, 4, 104, 104, 18, fill="none", stroke=INK, width=width + 3)
+        p.rect(4, 4, 104, 104, 18, fill="none", stroke=colour, width=width)
+        wr.put(A, name, p)
+    p = Pic(112, 112)
+    p.circle(56, 56, 30, fill=p.rad("#ffffff", "#ffd84a", 1, 0.8), stroke=INK, width=4)
+    wr.put(A, "HeroProjectile", p)
+    p = Pic(112, 112)
+    p.poly([(56, 100), (20, 50), (42, 50), (42, 12), (70, 12), (70, 50), (92, 50)], fill="#ffffff", stroke=INK, width=6)
+    wr.put(A, "HeroArrow", p)
+    p = Pic(112, 112)
+    p.line([(20, 40), (40, 60), (30, 70), (56, 92)], "#fff06a", 8)
+    p.line([(92, 40), (72, 60), (82, 70), (56, 92)], "#fff06a", 8)
+    wr.put(A, "HeroParalyze", p)
+
+
+# ---------------------------------------------------------------------------------------------
+# Enemies: by type, variants, bosses, the dark book's
+
+
+ENEMY_LOOK = {
+    # body colour, feature
+    "blob": ("#6fd06a", "blob"), "mushroom": ("#e8584a", "mushroom"), "snake": ("#7ac84a", "snake"), "bee": ("#f7c52e", "bee"),
+    "spider": ("#6a5a8a", "spider"), "crab": ("#f0703a", "crab"), "shell": ("#f4a0b0", "shell"), "fish": ("#4aa8e8", "fish"),
+    "turtle": ("#5aaa5a", "turtle"), "octopus": ("#c66ad8", "octopus"), "rat": ("#9a8a9a", "rat"), "sheep": ("#f4f0ea", "sheep"),
+    "monkey": ("#a8703a", "monkey"), "ox": ("#8a5a3a", "ox"), "dragon": ("#e84a3a", "dragon"), "owl": ("#a8804a", "owl"),
+    "ermine": ("#f4f0ea", "ermine"), "penguin": ("#3a3a5a", "penguin"), "hare": ("#d8c8b0", "hare"),
+    "reindeer": ("#a8703a", "reindeer"), "snail": ("#e8b86a", "snail"), "butterfly": ("#f27bb6", "butterfly"),
+    "croc": ("#4a9a4a", "croc"), "frog": ("#5ac84a", "frog"), "bat": ("#5a4a7a", "bat"), "stego": ("#7ab85a", "stego"),
+    "tricera": ("#d89a4a", "tricera"), "ptero": ("#c8805a", "ptero"), "brach": ("#6aa8a0", "brach"), "raptor": ("#5a9ad8", "raptor"),
+    "bear": ("#a8703a", "bear"), "bird": ("#4ab8e8", "bird"), "cat": ("#f0a04a", "cat"), "duck": ("#f7d52e", "duck"),
+    "unicorn": ("#f4f0ff", "unicorn"), "dog": ("#c8904a", "dog"), "fox": ("#f0703a", "fox"), "rhino": ("#9aa0b0", "rhino"),
+}
+
+
+def creature(p, kind, body, frame, boss, dark, variant):
+    """An enemy in a 100 x 100 box, standing on y = 92."""
+    ink = p.ink
+    w = p.sw() * 100 / min(p.w, p.h)
+    belly = mix(body, "#ffffff", 0.45)
+    shade = mix(body, "#000000", 0.3)
+    feature = ENEMY_LOOK[kind][1]
+    # frame poses: idle breathes, attack leans in, skill glows, a hit flinches
+    tr = {"idle_00": "", "idle_01": "translate(0 2) scale(1.03 0.97)", "attack_00": "rotate(-8 50 90)",
+          "attack_01": "translate(-8 0) rotate(-14 50 90)", "skill_00": "translate(0 -3) scale(1.04)", "gethit": "translate(5 0) rotate(10 50 90)"}[frame]
+    if frame == "skill_00":
+        p.circle(50, 52, 48, fill=p.rad("#fff4b0" if not dark else "#c89aff", "#ffffff", 0.9, 0))
+    p.ellipse(50, 93, 30, 5, fill="#000000", opacity=0.25)
+    p.group("translate(50 50) scale(%s) translate(-50 -50) %s" % (f(0.9), tr))
+    cx, cy, rx, ry = 50, 62, 30, 26
+    if feature in ("snake",):
+        p.path("M20 88 C10 70 40 64 50 74 C62 84 90 80 84 64 C80 50 60 52 58 40", fill="none", stroke=ink, width=22)
+        p.path("M20 88 C10 70 40 64 50 74 C62 84 90 80 84 64 C80 50 60 52 58 40", fill="none", stroke=body, width=15)
+        cx, cy, rx, ry = 56, 34, 18, 15
+    if feature in ("brach",):
+        p.path("M60 60 C64 40 66 24 72 16", fill="none", stroke=ink, width=16)
+        p.path("M60 60 C64 40 66 24 72 16", fill="none", stroke=body, width=10)
+    # limbs and wings behind the body
+    if feature in ("bee", "butterfly", "bat", "dragon", "ptero", "bird"):
+        wing = {"bee": "#e6f6ff", "butterfly": hue_shift(body, 0.15), "bat": shade, "dragon": shade, "ptero": shade, "bird": belly}[feature]
+        for side in (-1, 1):
+            x = 50 + side * 26
+            p.path("M%s 50 C%s 14 %s 18 %s 30 C%s 40 %s 56 %s 62 Z" % (f(50 + side * 6), f(x + side * 20), f(x + side * 36), f(x + side * 30),
+                                                                     f(x + side * 28), f(x + side * 10), f(50 + side * 6)),
+                   fill=wing, stroke=ink, width=w, opacity=0.95)
+    if feature in ("spider",):
+        for side in (-1, 1):
+            for k in range(4):
+                y = 58 + k * 7
+                p.line([(50 + side * 20, y), (50 + side * 38, y - 12), (50 + side * 46, y + 14)], ink, w * 1.2)
+    if feature in ("octopus",):
+        for k in range(6):
+            x = 26 + k * 9.6
+            p.path("M%s 70 C%s 86 %s 88 %s 94" % (f(x), f(x - 4), f(x + 6), f(x + 2)), stroke=ink, width=9)
+            p.path("M%s 70 C%s 86 %s 88 %s 94" % (f(x), f(x - 4), f(x + 6), f(x + 2)), stroke=body, width=5)
+    if feature in ("crab",):
+        for side in (-1, 1):
+            p.circle(50 + side * 40, 46, 11, fill=body, stroke=ink, width=w)
+            p.poly([(50 + side * 40, 46), (50 + side * 50, 36), (50 + side * 48, 50)], fill="#ffffff")
+    if feature in ("stego",):
+        for k in range(5):
+            x = 26 + k * 12
+            p.poly([(x - 6, 44), (x, 24 + 4 * abs(k - 2)), (x + 6, 44)], fill=hue_shift(body, -0.08), stroke=ink, width=w * 0.8)
+    if feature in ("tricera",):
+        p.path("M58 40 C60 18 92 20 88 44 Z", fill=belly, stroke=ink, width=w)
+    if feature in ("turtle", "snail", "shell"):
+        shell = {"turtle": "#8a6a3a", "snail": hue_shift(body, 0.55, 0.8), "shell": body}[feature]
+        p.path("M22 72 C20 38 80 38 78 72 Z", fill=shell, stroke=ink, width=w)
+        p.path("M34 70 C34 52 66 52 66 70", stroke=mix(shell, "#000000", 0.35), width=w * 0.6)
+        if feature == "snail":
+            cx, cy, rx, ry = 70, 76, 22, 12
+    # the body
+    if feature == "mushroom":
+        p.path("M34 92 L36 60 L64 60 L66 92 Z", fill="#f8ecd8", stroke=ink, width=w)
+        p.path("M12 62 C12 24 88 24 88 62 Z", fill=body, stroke=ink, width=w)
+        for x, y, r in ((30, 46, 6), (54, 36, 7), (72, 50, 5)):
+            p.circle(x, y, r, fill="#ffffff")
+        cx, cy, rx, ry = 50, 74, 14, 14
+    elif feature == "blob":
+        p.path("M18 90 C12 60 30 30 50 30 C70 30 88 60 82 90 Z", fill=p.lin(mix(body, "#ffffff", 0.3), body), stroke=ink, width=w)
+        p.ellipse(38, 44, 8, 4, fill="#ffffff", opacity=0.6, rot=-30)
+        cx, cy, rx, ry = 50, 64, 0, 0
+    elif feature != "snake":
+        p.ellipse(cx, cy, rx, ry, fill=p.lin(mix(body, "#ffffff", 0.2), body), stroke=ink, width=w)
+        if feature in ("penguin", "owl", "duck", "bird", "fox", "cat", "dog", "bear", "monkey", "hare", "ermine"):
+            p.ellipse(cx, cy + 6, rx * 0.6, ry * 0.62, fill=belly)
+        if feature == "bee":
+            for k in (-1, 1):
+                p.rect(cx + k * 10 - 4, cy - ry + 4, 8, ry * 2 - 8, 3, fill=ink)
+        if feature == "sheep":
+            for k in range(8):
+                a = k * math.pi / 4
+                p.circle(cx + 26 * math.cos(a), cy + 20 * math.sin(a), 10, fill="#ffffff", stroke=ink, width=w * 0.8)
+            p.ellipse(cx, cy, 20, 17, fill="#ffffff")
+    # the head's features: ears, horns, beaks (on top of the body)
+    hx, hy = (cx, cy - 4) if feature not in ("snake", "snail", "brach") else (cx, cy)
+    if feature == "brach":
+        hx, hy = 74, 16
+        p.ellipse(hx, hy, 10, 8, fill=body, stroke=ink, width=w)
+    if feature in ("rat", "monkey", "bear", "hare", "cat", "fox", "dog", "ermine", "ox", "reindeer", "unicorn"):
+        for side in (-1, 1):
+            ex = hx + side * 18
+            if feature == "hare":
+                p.ellipse(ex * 0.6 + hx * 0.4, hy - 34, 6, 16, fill=body, stroke=ink, width=w)
+            elif feature in ("cat", "fox"):
+                p.poly([(ex - 8, hy - 16), (ex + side * 4, hy - 36), (ex + 8, hy - 16)], fill=body, stroke=ink, width=w)
+            elif feature in ("ox",):
+                p.path("M%s %s C%s %s %s %s %s %s" % (f(ex), f(hy - 16), f(ex + side * 12), f(hy - 20), f(ex + side * 16), f(hy - 34), f(ex + side * 8), f(hy - 38)),
+                       stroke=ink, width=8)
+                p.path("M%s %s C%s %s %s %s %s %s" % (f(ex), f(hy - 16), f(ex + side * 12), f(hy - 20), f(ex + side * 16), f(hy - 34), f(ex + side * 8), f(hy - 38)),
+                       stroke="#f4ecd8", width=4)
+            elif feature == "reindeer":
+                p.line([(ex, hy - 18), (ex + side * 6, hy - 40), (ex + side * 16, hy - 46)], ink, 6)
+                p.line([(ex, hy - 18), (ex + side * 6, hy - 40), (ex + side * 16, hy - 46)], "#c8a06a", 3)
+            else:
+                p.circle(ex, hy - 20, 9, fill=body, stroke=ink, width=w)
+                p.circle(ex, hy - 20, 4.5, fill=belly)
+        if feature == "unicorn":
+            p.poly([(hx - 5, hy - 22), (hx, hy - 46), (hx + 5, hy - 22)], fill="#ffd84a", stroke=ink, width=w * 0.8)
+    if feature == "rhino":
+        p.poly([(hx - 6, hy + 4), (hx - 2, hy - 18), (hx + 8, hy + 4)], fill="#f4ecd8", stroke=ink, width=w * 0.8)
+    if feature == "owl":
+        for side in (-1, 1):
+            p.poly([(hx + side * 12, hy - 18), (hx + side * 22, hy - 34), (hx + side * 24, hy - 14)], fill=body, stroke=ink, width=w)
+    if feature in ("frog",):
+        for side in (-1, 1):
+            p.circle(hx + side * 13, hy - 20, 9, fill=body, stroke=ink, width=w)
+    if feature in ("snail",):
+        for side in (-1, 1):
+            p.line([(hx + side * 6, hy - 8), (hx + side * 10, hy - 26)], ink, 3)
+            p.circle(hx + side * 10, hy - 28, 4, fill=body, stroke=ink, width=w * 0.6)
+    if feature in ("croc", "raptor", "dragon", "ptero", "dog"):
+        p.ellipse(hx + 22, hy + 6, 16, 8, fill=body, stroke=ink, width=w)
+        for k in range(3):
+            p.poly([(hx + 14 + k * 7, hy + 11), (hx + 17 + k * 7, hy + 17), (hx + 20 + k * 7, hy + 11)], fill="#ffffff", stroke=ink, width=1)
+    if feature in ("dragon", "tricera"):
+        for side in (-1, 1):
+            p.poly([(hx + side * 8, hy - 18), (hx + side * 14, hy - 38), (hx + side * 18, hy - 14)], fill="#f4ecd8", stroke=ink, width=w * 0.8)
+    if feature in ("penguin", "duck", "owl", "bird", "ptero"):
+        beak = "#ff9a2e"
+        p.poly([(hx - 6, hy + 6), (hx + 6, hy + 6), (hx, hy + 14)], fill=beak, stroke=ink, width=w * 0.7)
+    if feature == "fish":
+        p.poly([(cx - rx + 4, cy), (cx - rx - 16, cy - 16), (cx - rx - 16, cy + 16)], fill=hue_shift(body, 0.06), stroke=ink, width=w)
+        p.poly([(cx - 6, cy - ry + 2), (cx + 6, cy - ry - 14), (cx + 14, cy - ry + 4)], fill=hue_shift(body, 0.06), stroke=ink, width=w)
+    # eyes (angry when a boss or in the dark book), mouth
+    eye_white = "#ffffff" if not dark else "#ffe86a"
+    ey = hy - 2 if feature not in ("mushroom",) else cy - 2
+    for side in (-1, 1):
+        ex = hx + side * (8 if feature not in ("frog",) else 13)
+        ey2 = ey if feature != "frog" else hy - 20
+        p.ellipse(ex, ey2, 6, 7, fill=eye_white, stroke=ink, width=w * 0.6)
+        if frame == "gethit":
+            p.line([(ex - 3, ey2 - 3), (ex + 3, ey2 + 3)], ink, 2.2)
+            p.line([(ex + 3, ey2 - 3), (ex - 3, ey2 + 3)], ink, 2.2)
+        else:
+            p.circle(ex + 1, ey2 + 1, 3, fill=ink)
+        if boss or dark:
+            p.line([(ex - side * 7, ey2 - 10), (ex + side * 5, ey2 - 6)], ink, 3)
+    if frame in ("attack_00", "attack_01"):
+        p.ellipse(hx, ey + 13, 7, 5, fill="#7a1a2a", stroke=ink, width=w * 0.6)
+    else:
+        p.path("M%s %s Q%s %s %s %s" % (f(hx - 6), f(ey + 11), f(hx), f(ey + 15), f(hx + 6), f(ey + 11)), stroke=ink, width=w * 0.6)
+    # variants 2 and 3 carry a mark: a spiked collar, then a helmet
+    if variant >= 2:
+        p.line([(cx - 16, cy + ry * 0.3), (cx + 16, cy + ry * 0.3)], "#6a6a7a", 5)
+        for k in range(3):
+            p.poly([(cx - 12 + k * 12 - 3, cy + ry * 0.3), (cx - 12 + k * 12, cy + ry * 0.3 + 7), (cx - 12 + k * 12 + 3, cy + ry * 0.3)], fill="#d8d8e0", stroke=ink, width=1)
+    if variant >= 3:
+        p.path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 16), f(hy - 10), f(hx - 16), f(hy - 28), f(hx + 16), f(hy - 28), f(hx + 16), f(hy - 10)),
+               fill="#b8bcc8", stroke=ink, width=w)
+        p.poly([(hx - 3, hy - 26), (hx, hy - 36), (hx + 3, hy - 26)], fill="#ff5a3a", stroke=ink, width=1)
+    if boss:
+        p.poly([(hx - 16, hy - 22), (hx - 14, hy - 40), (hx - 6, hy - 30), (hx, hy - 44), (hx + 6, hy - 30), (hx + 14, hy - 40), (hx + 16, hy - 22)],
+               fill="#ffd84a", stroke=ink, width=w)
+        p.circle(hx, hy - 30, 3, fill="#ff3a6a", stroke=ink, width=1)
+    p.end()
+    if frame == "gethit":
+        p.add('<rect x="0" y="0" width="100" height="100" fill="#ffffff" opacity="0.01"/>')
+        p.poly(star_points(82, 26, 14, 6, 6), fill="#ffffff", stroke=ink, width=2)
+
+
+def enemy_pic(prefix, frame, dark, size):
+    """The picture of an enemy prefix ("blob2", "boss_owl", "arena_cat3", "arenaboss_fox")."""
+    boss = prefix.startswith("boss_") or prefix.startswith("arenaboss_")
+    kind = prefix.split("_", 1)[1] if "_" in prefix else prefix
+    variant = 1
+    if kind[-1:].isdigit():
+        variant = int(kind[-1])
+        kind = kind[:-1]
+    body = ENEMY_LOOK[kind][0]
+    if variant == 2:
+        body = hue_shift(body, 0.09)
+    elif variant == 3:
+        body = hue_shift(body, -0.12, 1.1)
+    if dark:
+        body = darkbook(body)
+    p = Pic(size, size, dark=dark)
+    p.group("scale(%s)" % f(size / 100))
+    creature(p, kind, body, frame, boss, dark, variant)
+    p.end()
+    return p
+
+
+def enemies(wr):
+    A = "CombatantAtlas"
+    bubbles = []
+    for e in read_table("EnemyDB.csv"):
+        prefix = e["prefix"]
+        boss = prefix.startswith("boss_") or prefix.startswith("arenaboss_")
+        size = 150 if boss else 100
+        for dark in (False, True):
+            for frame in ("idle_00", "idle_01", "attack_00", "attack_01", "skill_00", "gethit"):
+                wr.put(A, "%s%s_%s" % ("dark_" if dark else "", prefix, frame), enemy_pic(prefix, frame, dark, size))
+        bubbles.append(prefix)
+    # The bubbles the collected enemies fly to the counter in.
+    for prefix in bubbles:
+        p = Pic(48, 48)
+        p.circle(24, 24, 22, fill=p.rad("#ffffff", "#bfe6ff", 0.9, 0.5), stroke=INK, width=2.5)
+        inner = enemy_pic(prefix, "idle_00", False, 100)
+        p.embed(inner, "translate(7 6) scale(0.34)")
+        p.ellipse(16, 14, 6, 3, fill="#ffffff", opacity=0.7, rot=-35)
+        wr.put("CollectionFXAtlas", prefix + "_bubble", p)
+    for name, w, h in (("EnemyHealthBar", 80, 10), ("EnemyHealthBarBg", 80, 10)):
+        p = Pic(w, h, stretch=True)
+        if name == "EnemyHealthBar":
+            p.rect(0.5, 0.5, w - 1, h - 1, 4, fill=p.lin("#ff7a6a", "#d8303a"))
+            p.rect(4, 1.5, w - 8, 2.5, 1.2, fill="#ffffff", opacity=0.45)
+        else:
+            p.rect(0.5, 0.5, w - 1, h - 1, 4, fill="#2b1b33", stroke=INK, width=1.5)
+        wr.put(A, name, p)
+    p = Pic(100, 7, stretch=True)
+    p.ellipse(50, 3.5, 49, 3.4, fill="#000000", opacity=0.3)
+    wr.put(A, "EnemyShadow", p)
+    p = Pic(22, 22)
+    p.poly([(11, 20), (2, 6), (20, 6)], fill="#ff5a3a", stroke=INK, width=2)
+    wr.put(A, "EnemyTurnArrow", p)
+    p = Pic(120, 30, stretch=True)
+    p.ellipse(60, 15, 56, 12, fill="none", stroke="#ffd84a", width=4)
+    wr.put(A, "EnemySelectionHighlight", p)
+    p = Pic(60, 30)
+    for k in range(3):
+        p.poly(star_points(12 + k * 18, 15, 8, 3.5), fill="#ffd84a", stroke=INK, width=1.5)
+    wr.put(A, "EnemyStun", p)
+    p = Pic(60, 70)
+    p.path("M10 68 L10 28 C10 6 50 6 50 28 L50 68 Z", fill=p.lin("#c0bccb", "#8a8598"), stroke=INK, width=3)
+    p.rect(26, 22, 8, 30, 2, fill="#6a6478")
+    p.rect(18, 30, 24, 7, 2, fill="#6a6478")
+    wr.put(A, "EnemyTombstone", p)
+    p = Pic(60, 10, stretch=True)
+    p.ellipse(30, 5, 29, 4.5, fill="#000000", opacity=0.3)
+    wr.put(A, "EnemyTombstoneShadow", p)
+    p = Pic(100, 40)
+    for k in range(5):
+        x = 12 + k * 19
+        p.path("M%s 38 C%s 24 %s 20 %s 4 C%s 18 %s 26 %s 38 Z" % (f(x - 9), f(x - 10), f(x - 2), f(x), f(x + 4), f(x + 10), f(x + 9)), fill="#9a4aff", stroke=INK_DARK, width=2, opacity=0.9)
+    wr.put(A, "EnemyDarkFire", p)
+    for name, w in (("lotus_big_00", 120), ("lotus_small_00", 120)):
+        p = Pic(w, 30)
+        k = 1 if "big" in name else 0.7
+        for i in range(-2, 3):
+            p.ellipse(60 + i * 16 * k, 18, 12 * k, 8 * k, fill="#f6a0c8", stroke=INK, width=2, rot=i * 18)
+        p.ellipse(60, 24, 40 * k, 5, fill="#5ab05a", stroke=INK, width=2)
+        wr.put(A, name, p)
+
+
+# ---------------------------------------------------------------------------------------------
+# Combat effects: each a short run of eight frames
+
+
+FX = {
+    "E00_slime_fx": "#8ce05a", "SpikedBall_fx": "#9a96a8", "damage_fx": "#ff5a3a", "death_fx": "#d8d0e8", "enemy_hit_fx": "#ffffff",
+    "heal_fx": "#6ae07a", "lightning_fx": "#fff06a", "mage_hit_fx": "#c89aff", "plin_fx": "#ffffff", "poof_fx": "#f4f0ff",
+    "puffs_fx": "#e8e4f0", "red_slash_fx": "#ff3a3a", "slash_fx": "#ffffff", "sparkles_fx": "#fff4b0", "sparks_fx": "#ffb02e",
+    "splash_fx": "#7ad0ff", "sprinkles_fx": "#ffd84a",
+}
+
+
+def effect(name, colour, k):
+    p = Pic(48, 48)
+    t = (k + 1) / 8
+    fade = 1 - max(0, t - 0.5) * 1.8
+    c = 24
+    if name in ("slash_fx", "red_slash_fx"):
+        a0 = -160 + t * 140
+        r = 20
+        pts_ = [(c + r * math.cos(math.radians(a0 + i * 12)), c + r * math.sin(math.radians(a0 + i * 12))) for i in range(9)]
+        p.line(pts_, INK, 7, opacity=fade)
+        p.line(pts_, colour, 4, opacity=fade)
+    elif name == "lightning_fx":
+        zig = [(c - 4, 2), (c + 6, 16), (c - 2, 20), (c + 8, 34), (c, 38), (c + 6, 46)]
+        p.line(zig, INK, 6, opacity=fade)
+        p.line(zig, colour, 3, opacity=fade)
+    elif name in ("heal_fx",):
+        s = 6 + 10 * t
+        p.rect(c - s / 3, c - s, s * 2 / 3, s * 2, 2, fill=colour, stroke=INK, width=2, opacity=fade)
+        p.rect(c - s, c - s / 3, s * 2, s * 2 / 3, 2, fill=colour, stroke=INK, width=2, opacity=fade)
+    elif name in ("poof_fx", "puffs_fx", "death_fx"):
+        for i in range(6):
+            a = i * math.pi / 3
+            r = 4 + 14 * t
+            p.circle(c + r * math.cos(a), c + r * math.sin(a), 5 + 5 * t, fill=colour, stroke=INK, width=1.5, opacity=fade)
+    elif name in ("sparkles_fx", "sprinkles_fx", "plin_fx", "sparks_fx"):
+        for i in range(5):
+            a = i * 2 * math.pi / 5 + t
+            r = 4 + 16 * t
+            p.poly(star_points(c + r * math.cos(a), c + r * math.sin(a), 5, 2, 4), fill=colour, stroke=INK, width=1, opacity=fade)
+    elif name in ("splash_fx", "E00_slime_fx"):
+        for i in range(7):
+            a = i * 2 * math.pi / 7
+            r = 3 + 17 * t
+            p.ellipse(c + r * math.cos(a), c + r * math.sin(a), 3.5, 5, fill=colour, stroke=INK, width=1.2, opacity=fade, rot=math.degrees(a) + 90)
+    elif name == "SpikedBall_fx":
+        p.poly(star_points(c, c, 10 + 8 * t, 7 + 5 * t, 10, t * 90), fill=colour, stroke=INK, width=2, opacity=fade)
+    else:  # bursts: damage, hits
+        p.poly(star_points(c, c, 6 + 16 * t, 3 + 7 * t, 8, t * 30), fill=colour, stroke=INK, width=2, opacity=fade)
+        p.circle(c, c, 3 + 5 * t, fill="#ffffff", opacity=fade)
+    return p
+
+
+def effects(wr):
+    for name, colour in FX.items():
+        for k in range(8):
+            pic = effect(name, colour, k)
+            for atlas in ("AdditiveFXAtlas",):
+                wr.put(atlas, "%s_%02d" % (name, k), pic)
+
+
+# ---------------------------------------------------------------------------------------------
+# Currency and item icons, the fairy
+
+
+def coin(p, cx, cy, r, dark=False, mark="star"):
+    face, rim = ("#ffd84a", "#c98a0e") if not dark else ("#b08aff", "#5e2e98")
+    p.circle(cx, cy + r * 0.1, r, fill=rim, stroke=INK, width=p.sw())
+    p.circle(cx, cy, r, fill=p.lin(mix(face, "#ffffff", 0.3), face), stroke=INK, width=p.sw())
+    p.circle(cx, cy, r * 0.68, fill="none", stroke=rim, width=p.sw(0.6))
+    if mark == "star":
+        p.poly(star_points(cx, cy, r * 0.42, r * 0.18), fill=rim)
+    else:  # skull
+        p.circle(cx, cy - r * 0.08, r * 0.34, fill="#ffffff", stroke=INK, width=p.sw(0.4))
+        p.circle(cx - r * 0.13, cy - r * 0.1, r * 0.08, fill=INK)
+        p.circle(cx + r * 0.13, cy - r * 0.1, r * 0.08, fill=INK)
+
+
+def gem(p, cx, cy, r, colour="#3ed07a"):
+    top = [(cx - r, cy - r * 0.3), (cx - r * 0.5, cy - r * 0.85), (cx + r * 0.5, cy - r * 0.85), (cx + r, cy - r * 0.3)]
+    p.poly(top + [(cx, cy + r)], fill=p.lin(mix(colour, "#ffffff", 0.45), colour), stroke=INK, width=p.sw())
+    p.line([(cx - r, cy - r * 0.3), (cx + r, cy - r * 0.3)], INK, p.sw(0.5))
+    p.line([(cx - r * 0.5, cy - r * 0.85), (cx - r * 0.25, cy - r * 0.3), (cx, cy + r)], INK, p.sw(0.4))
+    p.line([(cx + r * 0.5, cy - r * 0.85), (cx + r * 0.25, cy - r * 0.3), (cx, cy + r)], INK, p.sw(0.4))
+
+
+def bolt(p, cx, cy, r):
+    s = r / 50
+    p.poly([(cx + (x - 50) * s, cy + (y - 50) * s) for x, y in ((58, 4), (20, 56), (46, 56), (38, 96), (80, 40), (54, 40))],
+           fill="#ffe04a", stroke=INK, width=p.sw())
+
+
+def icons(wr):
+    C = "CollectionFXAtlas"
+    for atlas, name, size, dark in ((C, "CoinIconUI3_1.5x", 36, False), (C, "CoinIconUI3_1.5x_dark", 36, True),
+                                    (C, "CoinIconUIbig", 40, False), (C, "CoinIconUIbig_dark", 40, True),
+                                    ("HUDAtlas", "CoinIconUI3_1.5x", 44, False), ("HUDAtlas", "CoinIconUI3_1.5x_dark", 44, True),
+                                    ("ShellAtlas", "CoinIconUIbig", 44, False)):
+        p = Pic(size, size)
+        coin(p, size / 2, size / 2 - size * 0.03, size * 0.44, dark)
+        wr.put(atlas, name, p)
+    p = Pic(36, 36)
+    coin(p, 18, 17, 16, True, "skull")
+    wr.put(C, "skull_coin", p)
+    for atlas, name, size in ((C, "icon_gems", 36), ("HUDAtlas", "GemIcon_green", 44)):
+        p = Pic(size, size)
+        gem(p, size / 2, size / 2, size * 0.42)
+        wr.put(atlas, name, p)
+    for atlas, name, size in ((C, "icon_energy", 36), ("HUDAtlas", "EnergyIcon_yellow", 44)):
+        p = Pic(size, size)
+        bolt(p, size / 2, size / 2, size * 0.46)
+        wr.put(atlas, name, p)
+    for atlas, name, size in ((C, "icon_xp", 36), ("HUDAtlas", "XpStar_blue", 44)):
+        p = Pic(size, size)
+        p.poly(star_points(size / 2, size / 2 + 1, size * 0.46, size * 0.22), fill=p.lin("#a6dcff", "#3b87ea"), stroke=INK, width=p.sw())
+        wr.put(atlas, name, p)
+    p = Pic(64, 64)
+    p.circle(32, 32, 31, fill=p.rad("#ffffff", "#fff4b0", 0.95, 0))
+    wr.put(C, "FXGlow", p)
+    p = Pic(36, 12, stretch=True)
+    p.ellipse(18, 6, 17, 5, fill="#000000", opacity=0.3)
+    wr.put(C, "FXShadow", p)
+    for c in COLOURS:
+        p = Pic(46, 46)
+        base, hi, lo = LIGHT[c]
+        p.circle(23, 23, 21, fill=p.lin(hi, base), stroke=INK, width=2.6)
+        draw_symbol(p, c, 9, 9, 28, "#ffffff", INK, width=2)
+        wr.put(C, "Skill_" + c, p)
+    # The fairy: a small glowing sprite that flaps its wings.
+    F = "FairyAtlas"
+    p = Pic(80, 80)
+    p.circle(40, 40, 39, fill=p.rad("#fff4b0", "#ffd84a", 0.9, 0))
+    wr.put(F, "FairyGlow", p)
+    for anim, frames in (("idle", 4), ("attack", 6)):
+        for k in range(frames):
+            p = Pic(64, 64)
+            flap = math.sin(k / frames * 2 * math.pi)
+            for side in (-1, 1):
+                p.ellipse(32 + side * 14, 26 - flap * 3, 12, 7 + 3 * flap, fill="#e6f6ff", stroke=INK, width=2, opacity=0.9, rot=side * -30)
+            p.ellipse(32, 36, 9, 13, fill="#8ad8a0" if anim == "idle" else "#ffb0d0", stroke=INK, width=2.2)
+            p.circle(32, 22, 8, fill="#f6d2b0", stroke=INK, width=2.2)
+            p.circle(29, 22, 1.4, fill=INK)
+            p.circle(35, 22, 1.4, fill=INK)
+            if anim == "attack":
+                p.poly(star_points(50, 40 - k * 3, 6, 2.5), fill="#fff06a", stroke=INK, width=1.2)
+            wr.put(F, "Fairy_%s_%02d" % (anim, k), p)
+
+
+# ---------------------------------------------------------------------------------------------
+# The shell: buttons, bars, panels, popups, the HUD, the loading screen, the lobby, the logo
+
+
+def button(w, h, colour, dark=False):
+    p = Pic(w, h, dark=dark)
+    if dark:
+        colour = darkbook(colour)
+    r = min(h * 0.32, 22)
+    p.rect(3, 6, w - 6, h - 8, r, fill=mix(colour, "#000000", 0.35), stroke=p.ink, width=3)
+    p.rect(3, 3, w - 6, h - 10, r, fill=p.lin(mix(colour, "#ffffff", 0.3), colour), stroke=p.ink, width=3)
+    p.rect(12, 7, w - 24, (h - 10) * 0.28, r * 0.6, fill="#ffffff", opacity=0.3)
+    return p
+
+
+def shell(wr):
+    S = "ShellAtlas"
+    for name, w, h, colour in (("Button_green", 240, 84, "#4cbc48"), ("Button_red", 240, 84, "#e8473d"), ("Button_blue", 80, 70, "#3b87ea")):
+        wr.put(S, name, button(w, h, colour))
+        wr.put(S, name + "_dark", button(w, h, colour, True))
+    for name, colour in (("Background_blue", "#2f5fae"), ("Background_green", "#2f8a3a")):
+        for dark in (False, True):
+            p = Pic(720, 1280, stretch=True, dark=dark)
+            top, bottom = mix(colour, "#ffffff", 0.15), mix(colour, "#000000", 0.35)
+            if dark:
+                top, bottom = darkbook(top), darkbook(bottom)
+            p.rect(0, 0, 720, 1280, 0, fill=p.lin(top, bottom))
+            # a soft pattern of the tile symbols
+            p.add('<g opacity="0.08">')
+            for k, c in enumerate(COLOURS * 4):
+                x = 60 + (k * 137) % 620
+                y = 80 + (k * 223) % 1120
+                draw_symbol(p, c, x, y, 54, "#ffffff", None, 0)
+            p.add("</g>")
+            wr.put(S, name + ("_dark" if dark else ""), p)
+    for name, w, h, colour in (("Bar_green", 552, 28, "#4cbc48"), ("HealthBar", 580, 26, "#e8473d")):
+        p = Pic(w, h, stretch=True)
+        p.rect(1, 1, w - 2, h - 2, h / 2 - 1, fill=p.lin(mix(colour, "#ffffff", 0.35), colour), stroke=INK, width=2)
+        p.rect(h / 2, 3, w - h, h * 0.22, h * 0.11, fill="#ffffff", opacity=0.45)
+        wr.put(S, name, p)
+    for name, w, h in (("Bar_grey_dark", 560, 36), ("HealthBarBg", 580, 26)):
+        p = Pic(w, h, stretch=True)
+        p.rect(1, 1, w - 2, h - 2, h / 2 - 1, fill="#3a2e4a", stroke=INK, width=2.5)
+        p.rect(h / 2, h * 0.55, w - h, h * 0.2, h * 0.1, fill="#000000", opacity=0.25)
+        wr.put(S, name, p)
+    p = Pic(16, 16, stretch=True)
+    p.rect(0, 0, 16, 16, 0, fill="#000000")
+    wr.put(S, "Blackout_black", p)
+    p = Pic(460, 40, stretch=True)
+    p.ellipse(230, 20, 228, 18, fill=p.rad("#000000", "#000000", 0.45, 0))
+    wr.put(S, "Shadow_black", p)
+    p = Pic(720, 220, stretch=True)
+    p.rect(0, 0, 720, 220, 0, fill=p.lin("#000000", "#000000", 0, 0, 0, 1), opacity=0.0)
+    i = p.gid()
+    p.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#140c22" stop-opacity="0.7"/>'
+                  '<stop offset="1" stop-color="#140c22" stop-opacity="0"/></linearGradient>' % i)
+    p.rect(0, 0, 720, 220, 0, fill="url(#%s)" % i)
+    wr.put(S, "Vignette", p)
+    # Panels and frames: a dark wooden panel, the popup's paper frame and its ribbon header.
+    p = Pic(560, 130, stretch=True)
+    p.rect(2, 2, 556, 126, 20, fill=p.lin("#4a3a62", "#2e2342"), stroke=INK, width=4)
+    p.rect(10, 10, 540, 10, 5, fill="#ffffff", opacity=0.08)
+    wr.put(S, "Panel_dark", p)
+    p = Pic(720, 550, stretch=True)
+    p.rect(0, 0, 720, 550, 0, fill=p.lin("#5a3a24", "#3a2416"))
+    p.rect(0, 0, 720, 10, 0, fill="#8a5a34")
+    p.rect(0, 10, 720, 4, 0, fill=INK)
+    wr.put(S, "BottomPanel", p)
+    p = Pic(600, 420, stretch=True)
+    p.rect(4, 8, 592, 408, 28, fill="#8a6a4a", stroke=INK, width=5)
+    p.rect(4, 4, 592, 404, 28, fill=p.lin("#fff8e8", "#f0dcb8"), stroke=INK, width=5)
+    p.rect(18, 18, 564, 376, 18, fill="none", stroke="#d8b888", width=3)
+    wr.put(S, "Popup_frame_white", p)
+    p = Pic(560, 76, stretch=True)
+    p.poly([(0, 20), (40, 20), (40, 70), (20, 60), (0, 70)], fill="#1f4fa6", stroke=INK, width=3)
+    p.poly([(560, 20), (520, 20), (520, 70), (540, 60), (560, 70)], fill="#1f4fa6", stroke=INK, width=3)
+    p.rect(24, 4, 512, 62, 14, fill=p.lin("#6aaaf2", "#2f6fc8"), stroke=INK, width=4)
+    p.rect(40, 10, 480, 12, 6, fill="#ffffff", opacity=0.3)
+    wr.put(S, "Popup_header_blue", p)
+    p = Pic(560, 120, stretch=True)
+    p.poly([(0, 30), (60, 30), (60, 110), (30, 96), (0, 110)], fill="#5e2e98", stroke=INK, width=4)
+    p.poly([(560, 30), (500, 30), (500, 110), (530, 96), (560, 110)], fill="#5e2e98", stroke=INK, width=4)
+    p.path("M36 14 Q280 -4 524 14 L524 98 Q280 80 36 98 Z", fill=p.lin("#c890ff", "#8a46d0"), stroke=INK, width=5)
+    wr.put(S, "Banner_purple", p)
+    p = Pic(160, 470, stretch=True)
+    p.rect(2, 2, 156, 466, 16, fill="#2a2038", stroke=INK, width=3, opacity=0.85)
+    wr.put(S, "GridBG", p)
+    p = Pic(44, 44)
+    p.path(symbol_path("Pink"), fill="#ff5a6a", stroke=INK, width=7, extra=' transform="scale(0.44)"')
+    wr.put(S, "HealthIcon", p)
+    p = Pic(28, 28)
+    p.poly(star_points(14, 15, 13, 6), fill=p.lin("#fff3a6", "#f7b52e"), stroke=INK, width=2.2)
+    wr.put(S, "TurnStar", p)
+    p = Pic(9, 32, stretch=True)
+    p.rect(0.5, 0.5, 8, 31, 3, fill="#ffffff", stroke=INK, width=1.5)
+    wr.put(S, "PauseBar", p)
+    p = Pic(80, 100)
+    p.rect(4, 4, 72, 92, 12, fill="#e8473d", stroke=INK, width=4)
+    p.rect(12, 12, 56, 76, 8, fill="#ffffff")
+    p.text(40, 62, 30, "16+", fill="#e8473d")
+    wr.put(S, "age16", p)
+    p = Pic(64, 64)
+    p.circle(32, 32, 29, fill=p.lin("#93cbff", "#3b87ea"), stroke=INK, width=4)
+    p.circle(32, 19, 4.5, fill="#ffffff")
+    p.rect(27.5, 27, 9, 23, 3, fill="#ffffff")
+    wr.put(S, "Info_icon_blue", p)
+    # The settings toggles: music, sound, hints, diagonals, each on and off.
+    def toggle(name, draw, on):
+        p = Pic(72, 72)
+        colour = "#4cbc48" if on else "#9a96a8"
+        p.circle(36, 38, 32, fill=mix(colour, "#000000", 0.35), stroke=INK, width=3)
+        p.circle(36, 35, 32, fill=p.lin(mix(colour, "#ffffff", 0.3), colour), stroke=INK, width=3)
+        draw(p)
+        if not on:
+            p.line([(16, 16), (56, 56)], INK, 9)
+            p.line([(16, 16), (56, 56)], "#e8473d", 5)
+        wr.put(S, name, p)
+
+    def note(p):
+        p.path("M28 48 L28 20 L50 14 L50 42", stroke=INK, width=5)
+        p.circle(24, 48, 6, fill="#ffffff", stroke=INK, width=3)
+        p.circle(46, 42, 6, fill="#ffffff", stroke=INK, width=3)
+
+    def speaker(p):
+        p.poly([(18, 28), (28, 28), (40, 18), (40, 52), (28, 42), (18, 42)], fill="#ffffff", stroke=INK, width=3)
+        p.path("M46 26 Q52 35 46 44", stroke="#ffffff", width=4)
+
+    def bulb(p):
+        p.circle(36, 30, 13, fill="#fff3a6", stroke=INK, width=3)
+        p.rect(30, 42, 12, 8, 2, fill="#ffffff", stroke=INK, width=2.5)
+
+    def diag(p):
+        p.line([(20, 50), (52, 18)], "#ffffff", 6)
+        p.poly([(52, 18), (40, 20), (50, 30)], fill="#ffffff", stroke=INK, width=2)
+
+    for base, draw in (("music_icon", note), ("sfx_icon", speaker)):
+        toggle(base, draw, True)
+        toggle(base + "_off", draw, False)
+    for base, draw in (("suggestion", bulb), ("diagonals", diag)):
+        toggle(base + "_on", draw, True)
+        toggle(base + "_off", draw, False)
+    # The lobby's garden: land, bushes, leaves, flowers, roots, paws and the owl.
+    p = Pic(520, 90, stretch=True, dark=True)
+    p.path("M0 90 L0 40 C80 10 180 0 260 10 C340 0 440 10 520 40 L520 90 Z", fill=p.lin(darkbook("#5aa856"), darkbook("#2f7d3c")), stroke=INK_DARK, width=4)
+    wr.put(S, "Land_green_dark", p)
+    for name, w, h, dark in (("Bush_green", 150, 90, False), ("Bush_green_dark", 300, 140, True)):
+        p = Pic(w, h, dark=dark)
+        g = "#3f9a3a" if not dark else darkbook("#3f9a3a")
+        for k in range(5):
+            cx = w * (0.15 + 0.175 * k)
+            r = h * (0.3 + 0.08 * (k % 2))
+            p.circle(cx, h - r, r, fill=g, stroke=p.ink, width=3)
+        p.rect(0, h - 6, w, 6, 0, fill=g)
+        wr.put(S, name, p)
+    p = Pic(110, 60)
+    p.path("M6 54 C14 20 56 4 104 6 C96 40 60 58 6 54 Z", fill=p.lin("#a6ec8c", "#3f9a3a"), stroke=INK, width=3.5)
+    p.path("M12 50 L80 18", stroke="#2a6a2a", width=2.5)
+    wr.put(S, "Leaf_green", p)
+    for name, colour in (("Flower_pink", "#f27bb6"), ("Flower_yellow", "#f7c52e")):
+        p = Pic(54, 54)
+        for k in range(5):
+            a = math.radians(-90 + k * 72)
+            p.circle(27 + 13 * math.cos(a), 27 + 13 * math.sin(a), 10, fill=colour, stroke=INK, width=2.5)
+        p.circle(27, 27, 8, fill="#fff3a6", stroke=INK, width=2.5)
+        wr.put(S, name, p)
+    p = Pic(60, 150)
+    p.path("M30 0 C26 40 40 70 24 110 C18 126 10 140 4 150 M30 60 C40 80 50 96 56 110", stroke=INK, width=10)
+    p.path("M30 0 C26 40 40 70 24 110 C18 126 10 140 4 150 M30 60 C40 80 50 96 56 110", stroke="#8a5a34", width=6)
+    wr.put(S, "Root_brown", p)
+    p = Pic(90, 28)
+    for k in range(3):
+        x = 15 + k * 30
+        p.ellipse(x, 18, 8, 7, fill="#f7c52e", stroke=INK, width=2)
+        for d in (-6, 0, 6):
+            p.circle(x + d, 7, 3, fill="#f7c52e", stroke=INK, width=1.5)
+    wr.put(S, "Paws_yellow", p)
+    owl = enemy_pic("owl", "idle_00", False, 100)
+    p = Pic(150, 170)
+    p.embed(owl, "translate(0 10) scale(1.5)")
+    wr.put(S, "Owl_brown", p)
+    # The HUD: boxes behind the counters, the settings gear, the banner, the age badge.
+    H = "HUDAtlas"
+    for name, dark in (("HeroBoxSquare", False), ("HeroBoxSquareDark", True)):
+        p = Pic(64, 44, stretch=True, dark=dark)
+        fill = "#3a2e52" if not dark else "#1e1630"
+        p.rect(2, 2, 60, 40, 12, fill=fill, stroke=p.ink, width=3)
+        p.rect(8, 6, 48, 6, 3, fill="#ffffff", opacity=0.12)
+        wr.put(H, name, p)
+    p = Pic(44, 44)
+    p.poly(star_points(22, 22, 20, 15, 8, -90), fill="#b8b4c4", stroke=INK, width=2.5)
+    p.circle(22, 22, 12, fill="#d8d4e0", stroke=INK, width=2.5)
+    p.circle(22, 22, 5, fill="#6a6478", stroke=INK, width=2)
+    wr.put(H, "Settings_grey", p)
+    p = Pic(64, 72, stretch=True)
+    p.rect(0, 0, 64, 64, 0, fill=p.lin("#4a3a62", "#2e2342"))
+    p.rect(0, 62, 64, 6, 0, fill="#8a6ab8")
+    p.rect(0, 68, 64, 4, 0, fill=INK)
+    wr.put(H, "TopBanner_white", p)
+    p = Pic(56, 40)
+    p.rect(3, 3, 50, 34, 9, fill="#f79a2e", stroke=INK, width=3)
+    p.text(28, 27, 17, "16+", fill="#ffffff", stroke=INK, width=3)
+    wr.put(H, "AgeBadge_orange", p)
+
+
+# ---------------------------------------------------------------------------------------------
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
+    args = ap.parse_args()
+    wr = Writer(args.out)
+    board(wr)
+    backgrounds(wr)
+    heroes(wr)
+    enemies(wr)
+    effects(wr)
+    icons(wr)
+    shell(wr)
+    # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
+    for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
+                          ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):
+        with open(os.path.join(args.out, atlas + ".json"), "w", encoding="utf-8", newline="\n") as fh:
+            fh.write('{"pictures": "%s"}\n' % shared)
+    print("gen_art: %d pictures in %d atlases under %s" % (wr.count, len(wr.atlases), os.path.relpath(args.out, ROOT)))
+
+
+if __name__ == "__main__":
+    main()
