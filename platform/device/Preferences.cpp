@@ -52,8 +52,12 @@ struct PrefsState {
     // Commits the hand-overs while db is open; without it the saves commit themselves. Once
     // it runs, db and the statements belong to its thread until it stops.
     PreferencesWriter writer;
-    std::mutex handOverMutex;  // guards the two fields below
+    std::mutex handOverMutex;  // guards the three fields below
     HandOver handedOver;
+    // The last committed hand-over, kept so that the next hand-over of those keys copies
+    // into the buffers it holds: a profile-sized text then costs a copy, not an allocation
+    // with its page faults (and the release on the writer's thread).
+    HandOver spare;
     std::string writeFailure;  // the error of a failed commit, for the main thread to log
     Subscription pauseSub, quitSub;
 };
@@ -78,6 +82,7 @@ void CloseDb() {
     {
         std::lock_guard<std::mutex> lock(s.handOverMutex);
         s.handedOver = HandOver{};
+        s.spare = HandOver{};
     }
     s.checkpointer.Stop();
     if (std::string failure = s.checkpointer.TakeFailure(); !failure.empty())
@@ -305,7 +310,11 @@ bool CommitHandedOver() {
     if (ok && batch.clearAll) ok = Step(s.removeAll);
     for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) ok = WriteChange(it->first, it->second);
     if (ok) ok = Step(s.commit);
-    if (ok) return true;
+    if (ok) {
+        std::lock_guard<std::mutex> lock(s.handOverMutex);
+        s.spare = std::move(batch);
+        return true;
+    }
     std::string error = SqliteError(s.db);
     if (begun) Step(s.rollback);
     std::lock_guard<std::mutex> lock(s.handOverMutex);
@@ -386,7 +395,12 @@ bool Preferences::Save() {
         if (s.clearAll) h = HandOver{true, {}};
         for (const std::string& key : s.dirty) {
             auto v = s.values.find(key);
-            std::optional<Value>& change = h.changes[key];
+            auto at = h.changes.find(key);
+            if (at == h.changes.end()) {
+                auto node = s.spare.changes.extract(key);
+                at = node ? h.changes.insert(std::move(node)).position : h.changes.emplace(key, std::nullopt).first;
+            }
+            std::optional<Value>& change = at->second;
             if (v == s.values.end()) change.reset();
             else change = v->second;
         }
