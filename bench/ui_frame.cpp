@@ -124,10 +124,10 @@ void BM_UiFramePulsing(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFramePulsing)->Unit(benchmark::kMillisecond);
 
-// Every sprite of a screen moving each frame: opaque tiles in a grid over the whole screen,
-// each wandering a few pixels on a path of its own. A frame's cost should grow with the
-// sprites, not with their square (each batch asks only the opaque pictures above it that
-// meet it).
+// Every sprite of a screen moving each frame: opaque 48 x 48 tiles strewn over the whole
+// screen (overlapping more the more there are), each wandering a few pixels on a path of its
+// own. A frame's cost should grow with the sprites, not with their square: each batch asks
+// only the opaque pictures above it that meet it.
 void BM_MovingSprites(benchmark::State& state) {
     using namespace qm;
     Engine::ResetAll();
@@ -135,18 +135,18 @@ void BM_MovingSprites(benchmark::State& state) {
     GameObject* root = UIRoot::Create("UI Root").Get();
     const int count = static_cast<int>(state.range(0));
     const char* sprites[] = {"Tile_red", "Tile_blue", "Tile_green", "Tile_yellow", "Tile_purple"};
-    // A square grid of tiles over the screen, smaller tiles for more of them.
-    int side = 1;
-    while (side * side < count) ++side;
-    const float cellW = 720.0f / static_cast<float>(side), cellH = 1280.0f / static_cast<float>(side);
+    unsigned hash = 12345;
+    auto next = [&hash](int range) {
+        hash = hash * 1103515245u + 12345u;
+        return static_cast<float>((hash >> 8) % static_cast<unsigned>(range));
+    };
     for (int i = 0; i < count; ++i) {
         GameObject* o = GameObject::Create("S" + std::to_string(i), root).Get();
-        o->transform().SetLocalPosition({-360.0f + (static_cast<float>(i % side) + 0.5f) * cellW,
-                                         -640.0f + (static_cast<float>(i / side) + 0.5f) * cellH, 0});
+        o->transform().SetLocalPosition({-336.0f + next(672), -616.0f + next(1232), 0});
         auto* s = o->AddComponent<Sprite>();
         s->SetAtlas("Bench");
         s->SetSpriteName(sprites[i % 5]);
-        s->SetDimensions(std::max(4, static_cast<int>(cellW * 1.2f)), std::max(4, static_cast<int>(cellH * 1.2f)));
+        s->SetDimensions(48, 48);
         s->SetDepth(i);
         Tweens::MoveLocalY(*o, o->transform().LocalPosition().y + 6.0f, 0.3f + 0.01f * static_cast<float>(i % 37))
             ->SetLoops(-1, LoopType::Yoyo);

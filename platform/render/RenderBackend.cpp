@@ -454,11 +454,16 @@ void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::s
         if (++gridCall_ == 0) std::fill(gridSeen_.begin(), gridSeen_.end(), 0), gridCall_ = 1;
         const int cx0 = (at.x0 - gridArea_.x0) / kCell, cx1 = (at.x1 - 1 - gridArea_.x0) / kCell;
         const int cy0 = (at.y0 - gridArea_.y0) / kCell, cy1 = (at.y1 - 1 - gridArea_.y0) / kCell;
+        // Any subset of the blocks gives the same pixels: the nearest above in each cell are
+        // asked, at most kMostAsked of them, so that a crowded screen costs each batch as much
+        // as a sparse one.
+        std::size_t asked = 0;
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx) {
                 const std::vector<std::uint32_t>& cell =
                     gridCells_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(gridColumns_) + static_cast<std::size_t>(cx)];
-                for (auto it = std::lower_bound(cell.begin(), cell.end(), first); it != cell.end(); ++it) {
+                for (auto it = std::lower_bound(cell.begin(), cell.end(), first);
+                     it != cell.end() && asked < kMostAsked; ++it, ++asked) {
                     if (gridSeen_[*it] == gridCall_) continue;
                     gridSeen_[*it] = gridCall_;
                     const PixelRect& o = all[*it].rect;
@@ -474,6 +479,17 @@ void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::s
     if (hidden_.empty()) {
         open_.push_back(at);
         return;
+    }
+    // One block hiding all of `at` leaves nothing to draw.
+    for (const PixelRect& h : hidden_)
+        if (h.Holds(at)) return;
+    // Leaving pixels out only spares work (they are drawn over anyway), and cutting `at`
+    // around many blocks costs the square of their number: only the largest are used.
+    if (hidden_.size() > kMostHidden) {
+        auto area = [](const PixelRect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); };
+        std::nth_element(hidden_.begin(), hidden_.begin() + kMostHidden - 1, hidden_.end(),
+                         [&](const PixelRect& a, const PixelRect& b) { return area(a) > area(b); });
+        hidden_.resize(kMostHidden);
     }
     // What is left open: bands between the hidden blocks' top and bottom edges, and in each
     // band the columns no block of the band hides.

@@ -150,6 +150,8 @@ private:
     // that meet it (by place in regionOccluders_, ascending), so a frame's cost grows with its
     // batches, not with their square.
     void IndexRegionOccluders(const PixelRect& region);
+    static constexpr std::size_t kMostHidden = 8;  // blocks OpenParts cuts around at most
+    static constexpr std::size_t kMostAsked = 128;  // grid entries OpenParts asks at most
     static constexpr std::size_t kGridFrom = 48;  // occluders in a region that are worth a grid
     static constexpr int kCell = 64;              // pixels a cell's side
     bool gridOn_ = false;
