@@ -1,6 +1,5 @@
 #include "app/GameHost.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -119,10 +118,10 @@ int GameHost::Run(const LaunchOptions& options) {
         headless->Attach();
         // Drawn beside the frame loop, as a device's display is: the game itself stays on
         // the main thread.
+        // One drawing thread and no helpers: helpers drawing parts of a frame each keep
+        // caches of their own (about 20 MB apiece) and, on a machine whose cores are busy,
+        // took longer than the one thread alone.
         headless->SetDrawThread(true);
-        // and the large changes are drawn in parts at once, on the cores the machine has spare.
-        const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        headless->SetHelpers(std::clamp(cores - 2, 0, 3));
     }
     if (!options.script.empty()) script.Start();
 

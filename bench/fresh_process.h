@@ -12,6 +12,7 @@
 #include "shell/boot/GeneralManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/boot/QuillmoorIntro.h"
+#include "shell/util/ScreenX.h"
 #include "shell/boot/Quillmoor_ADS.h"
 #include "framework/core/StandInCalls.h"
 #include "shell/state/StateManager.h"
@@ -40,5 +41,7 @@ inline void ResetToFreshProcess() {
     StandInCalls::Clear();
     StateManager::Reset();
     Boot::Reset();
+    // The first boot's rescale sets the layout's virtual size for the rest of a process.
+    ScreenX::Reset();
     Preferences::OpenInMemory();
 }

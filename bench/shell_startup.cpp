@@ -10,7 +10,11 @@
 #include <string>
 
 #include "app/GameRegistration.h"
+#include "battle/board/GameManager.h"
+#include "battle/board/SelectionManager.h"
 #include "battle/flow/BattleScene.h"
+#include "battle/flow/LevelManager.h"
+#include "platform/core/Random.h"
 #include "bench/fresh_process.h"
 #include "data/AmuletDB.h"
 #include "data/ArenaDB.h"
@@ -113,6 +117,46 @@ void BM_StartupToLobby(benchmark::State& state) {
 // for the first time), then the steady figure.
 BENCHMARK(BM_StartupToLobby)->Name("BM_StartupToLobby/cold")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartupToLobby)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A new install from the boot scene to the first battle's open board (the first wave's enemy
+// on the field and the board taking swaps), at the game's default 720 x 1280 screen (rescaled
+// on this first boot), the fixed waits skipped as above.
+bool BoardOpen() {
+    return SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex && GameManager::GameHasStarted &&
+           !SelectionManager::SelectionIsBlocked() && !LevelManager::GetActiveEnemies().empty();
+}
+
+void BM_StartupNewInstallToBoard(benchmark::State& state) {
+    Log::SetEnabled(false);
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetToFreshProcess();
+        Preferences::SetString("Language", "English");
+        Application::SetScreenSize(720, 1280);
+        Random::Seed(7);
+        BootScene::Register();
+        LobbyScene::Register();
+        BattleScene::Register();
+        state.ResumeTiming();
+        HeadlessRenderer renderer(720, 1280);
+        renderer.Attach();
+        SceneManager::LoadSceneNow(0);
+        int n = 0;
+        while (!BoardOpen() && n < 400) {
+            Engine::Frame(kLongestFrame);
+            ++n;
+        }
+        frames += n;
+        if (!BoardOpen()) state.SkipWithError("the board was not reached");
+        state.PauseTiming();
+        Engine::ResetAll();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartupNewInstallToBoard)->Name("BM_StartupNewInstallToBoard/cold")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartupNewInstallToBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_AllDesignTables(benchmark::State& state) {
     Log::SetEnabled(false);

@@ -3,6 +3,7 @@
 // the same screen with those 200 widgets pulsing in scale instead.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,44 @@ void BM_UiFramePulsing(benchmark::State& state) {
     qm::Engine::ResetAll();
 }
 BENCHMARK(BM_UiFramePulsing)->Unit(benchmark::kMillisecond);
+
+// Every sprite of a screen moving each frame: opaque 48 x 48 tiles strewn over the whole
+// screen (overlapping more the more there are), each wandering a few pixels on a path of its
+// own. A frame's cost should grow with the sprites, not with their square: each batch asks
+// only the opaque pictures above it that meet it.
+void BM_MovingSprites(benchmark::State& state) {
+    using namespace qm;
+    Engine::ResetAll();
+    Application::SetScreenSize(720, 1280);
+    GameObject* root = UIRoot::Create("UI Root").Get();
+    const int count = static_cast<int>(state.range(0));
+    const char* sprites[] = {"Tile_red", "Tile_blue", "Tile_green", "Tile_yellow", "Tile_purple"};
+    unsigned hash = 12345;
+    auto next = [&hash](int range) {
+        hash = hash * 1103515245u + 12345u;
+        return static_cast<float>((hash >> 8) % static_cast<unsigned>(range));
+    };
+    for (int i = 0; i < count; ++i) {
+        GameObject* o = GameObject::Create("S" + std::to_string(i), root).Get();
+        o->transform().SetLocalPosition({-336.0f + next(672), -616.0f + next(1232), 0});
+        auto* s = o->AddComponent<Sprite>();
+        s->SetAtlas("Bench");
+        s->SetSpriteName(sprites[i % 5]);
+        s->SetDimensions(48, 48);
+        s->SetDepth(i);
+        Tweens::MoveLocalY(*o, o->transform().LocalPosition().y + 6.0f, 0.3f + 0.01f * static_cast<float>(i % 37))
+            ->SetLoops(-1, LoopType::Yoyo);
+    }
+    HeadlessRenderer renderer(720, 1280);
+    renderer.Attach();
+    Engine::RunFrames(3, 1.0 / 60);
+    for (auto _ : state) Engine::Frame(1.0 / 60);
+    state.counters["sprites"] = count;
+    state.counters["px_redrawn"] = static_cast<double>(renderer.PixelsRedrawn());
+    renderer.Detach();
+    Engine::ResetAll();
+}
+BENCHMARK(BM_MovingSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -27,4 +27,9 @@ std::int64_t SaveLoadManager::GetProgressValue() {
 
 std::string SaveLoadManager::Load(std::string_view key) { return Preferences::GetString(key, ""); }
 
+bool SaveLoadManager::WaitUntilDurable() {
+    Preferences::Save();
+    return Preferences::WaitForWrites();
+}
+
 }  // namespace qm

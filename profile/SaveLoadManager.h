@@ -18,6 +18,10 @@ public:
     static std::int64_t GetProgressValue();
     // The text under key, "" when absent.
     static std::string Load(std::string_view key);
+    // Blocks until every save so far is on the disk (what a paid grant needs before the
+    // order is confirmed); a save alone only hands its text to the writer. False when the
+    // commit failed (logged; the next save tries again).
+    static bool WaitUntilDurable();
 };
 
 }  // namespace qm

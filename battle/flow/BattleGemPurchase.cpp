@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
+#include "profile/SaveLoadManager.h"
 #include "profile/UserProfile.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/state/Events.h"
@@ -116,6 +117,8 @@ void BattleGemPurchase::OnPurchaseFinished(int index, bool success, bool bundle,
         return;
     }
     UserProfile::SetGems(UserProfile::Gems() + packs[static_cast<std::size_t>(index)]);
+    // A paid grant is on the disk before the order is confirmed, so a kill now cannot lose it.
+    SaveLoadManager::WaitUntilDurable();
     PlaySfx(AudioConfig::GemCollect);
     if (Handle<UI_NewStore> store = UI_NewStore::instance()) store->QuitPopup(true);
     if (GeneralManager::PaySuccessCallBack) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <variant>
 
@@ -14,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Signal.h"
 #include "platform/device/PreferencesCheckpointer.h"
+#include "platform/device/PreferencesWriter.h"
 
 namespace qm {
 
@@ -31,6 +33,14 @@ struct Statement {
     }
 };
 
+// Changes handed over to the writer and not committed yet: a clear of the whole store
+// first, then each key's newest value (none: deleted).
+struct HandOver {
+    bool clearAll = false;
+    std::map<std::string, std::optional<Value>, std::less<>> changes;
+    bool Empty() const { return !clearAll && changes.empty(); }
+};
+
 struct PrefsState {
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> dirty;  // keys to write or delete at the next save
@@ -39,6 +49,16 @@ struct PrefsState {
     std::string path;
     Statement upsert, remove, removeAll, begin, commit, rollback;
     PreferencesCheckpointer checkpointer;  // runs while db is open, unless it could not start
+    // Commits the hand-overs while db is open; without it the saves commit themselves. Once
+    // it runs, db and the statements belong to its thread until it stops.
+    PreferencesWriter writer;
+    std::mutex handOverMutex;  // guards the three fields below
+    HandOver handedOver;
+    // The last committed hand-over, kept so that the next hand-over of those keys copies
+    // into the buffers it holds: a profile-sized text then costs a copy, not an allocation
+    // with its page faults (and the release on the writer's thread).
+    HandOver spare;
+    std::string writeFailure;  // the error of a failed commit, for the main thread to log
     Subscription pauseSub, quitSub;
 };
 
@@ -53,8 +73,17 @@ bool Prepare(sqlite3* db, const char* sql, Statement& out) {
     return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &out.stmt, nullptr) == SQLITE_OK;
 }
 
+void LogWriteFailure();
+
 void CloseDb() {
     auto& s = S();
+    s.writer.Stop();
+    LogWriteFailure();
+    {
+        std::lock_guard<std::mutex> lock(s.handOverMutex);
+        s.handedOver = HandOver{};
+        s.spare = HandOver{};
+    }
     s.checkpointer.Stop();
     if (std::string failure = s.checkpointer.TakeFailure(); !failure.empty())
         Log::Warning("PREFERENCES CHECKPOINT FAILED: " + failure);
@@ -227,12 +256,89 @@ bool Step(Statement& st) {
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
+// The error of a failed commit, logged once on the main thread; false when there was one.
+bool TakeWriteFailure(std::string& out) {
+    auto& s = S();
+    std::lock_guard<std::mutex> lock(s.handOverMutex);
+    out.swap(s.writeFailure);
+    s.writeFailure.clear();
+    return out.empty();
+}
+
+void LogWriteFailure() {
+    if (std::string failure; !TakeWriteFailure(failure)) Log::Error("PREFERENCES SAVE FAILED: " + failure);
+}
+
+bool WriteChange(const std::string& key, const std::optional<Value>& value) {
+    auto& s = S();
+    if (!value) {
+        sqlite3_bind_text(s.remove.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const bool ok = Step(s.remove);
+        sqlite3_clear_bindings(s.remove.stmt);
+        return ok;
+    }
+    sqlite3_stmt* st = s.upsert.stmt;
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(st, 2, static_cast<int>(value->index()));
+    if (auto* str = std::get_if<std::string>(&*value)) {
+        sqlite3_bind_text(st, 3, str->data(), static_cast<int>(str->size()), SQLITE_STATIC);
+    } else if (auto* i = std::get_if<std::int32_t>(&*value)) {
+        sqlite3_bind_int(st, 3, *i);
+    } else {
+        sqlite3_bind_double(st, 3, static_cast<double>(std::get<float>(*value)));
+    }
+    const bool ok = Step(s.upsert);
+    sqlite3_clear_bindings(st);
+    return ok;
+}
+
+// Commits everything handed over in one transaction, on the writer's thread (or the main
+// thread when there is no writer). A failed transaction gives its changes back, under any
+// newer ones handed over meanwhile, so that the next hand-over tries them again.
+bool CommitHandedOver() {
+    auto& s = S();
+    HandOver batch;
+    {
+        std::lock_guard<std::mutex> lock(s.handOverMutex);
+        std::swap(batch, s.handedOver);
+    }
+    if (batch.Empty()) return true;
+    std::unique_lock<std::mutex> gate;
+    if (s.checkpointer.Running()) gate = s.checkpointer.HoldWrites();
+    bool ok = Step(s.begin);
+    const bool begun = ok;
+    if (ok && batch.clearAll) ok = Step(s.removeAll);
+    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) ok = WriteChange(it->first, it->second);
+    if (ok) ok = Step(s.commit);
+    if (ok) {
+        std::lock_guard<std::mutex> lock(s.handOverMutex);
+        s.spare = std::move(batch);
+        return true;
+    }
+    std::string error = SqliteError(s.db);
+    if (begun) Step(s.rollback);
+    std::lock_guard<std::mutex> lock(s.handOverMutex);
+    HandOver& newer = s.handedOver;
+    if (!newer.clearAll) {
+        newer.changes.merge(batch.changes);  // keeps the newer value of a key handed over twice
+        newer.clearAll = batch.clearAll;
+    }
+    s.writeFailure = std::move(error);
+    return false;
+}
+
 void SubscribeLifecycle() {
     auto& s = S();
+    // The game may be stopped for good while paused: what it had is on the disk first.
     s.pauseSub = Application::PauseChanged().Subscribe([](bool paused) {
-        if (paused) Preferences::Save();
+        if (!paused) return;
+        Preferences::Save();
+        Preferences::WaitForWrites();
     });
-    s.quitSub = Application::Quitting().Subscribe([] { Preferences::Save(); });
+    s.quitSub = Application::Quitting().Subscribe([] {
+        Preferences::Save();
+        Preferences::WaitForWrites();
+    });
 }
 
 }  // namespace
@@ -278,49 +384,51 @@ bool Preferences::Save() {
         s.clearAll = false;
         return true;
     }
-    if (s.dirty.empty() && !s.clearAll) return true;
     if (std::string failure = s.checkpointer.TakeFailure(); !failure.empty())
         Log::Warning("PREFERENCES CHECKPOINT FAILED: " + failure);
-    std::unique_lock<std::mutex> gate;
-    if (s.checkpointer.Running()) gate = s.checkpointer.HoldWrites();
-    if (!Step(s.begin)) {
-        Log::Error("PREFERENCES SAVE FAILED: " + SqliteError(s.db));
-        return false;
-    }
-    bool ok = true;
-    if (s.clearAll) ok = Step(s.removeAll);
-    for (auto it = s.dirty.begin(); ok && it != s.dirty.end(); ++it) {
-        const std::string& key = *it;
-        auto v = s.values.find(key);
-        if (v == s.values.end()) {
-            sqlite3_bind_text(s.remove.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            ok = Step(s.remove);
-            sqlite3_clear_bindings(s.remove.stmt);
-            continue;
+    std::string failure;
+    const bool noFailureBefore = TakeWriteFailure(failure);
+    if (!noFailureBefore) Log::Error("PREFERENCES SAVE FAILED: " + failure);
+    if (!s.dirty.empty() || s.clearAll) {
+        std::lock_guard<std::mutex> lock(s.handOverMutex);
+        HandOver& h = s.handedOver;
+        if (s.clearAll) h = HandOver{true, {}};
+        for (const std::string& key : s.dirty) {
+            auto v = s.values.find(key);
+            auto at = h.changes.find(key);
+            if (at == h.changes.end()) {
+                auto node = s.spare.changes.extract(key);
+                at = node ? h.changes.insert(std::move(node)).position : h.changes.emplace(key, std::nullopt).first;
+            }
+            std::optional<Value>& change = at->second;
+            if (v == s.values.end()) change.reset();
+            else change = v->second;
         }
-        sqlite3_stmt* st = s.upsert.stmt;
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(st, 2, static_cast<int>(v->second.index()));
-        if (auto* str = std::get_if<std::string>(&v->second)) {
-            sqlite3_bind_text(st, 3, str->data(), static_cast<int>(str->size()), SQLITE_STATIC);
-        } else if (auto* i = std::get_if<std::int32_t>(&v->second)) {
-            sqlite3_bind_int(st, 3, *i);
-        } else {
-            sqlite3_bind_double(st, 3, static_cast<double>(std::get<float>(v->second)));
-        }
-        ok = Step(s.upsert);
-        sqlite3_clear_bindings(st);
+        s.dirty.clear();
+        s.clearAll = false;
+    } else {
+        // Nothing new: only changes a failed commit gave back need the writer.
+        std::lock_guard<std::mutex> lock(s.handOverMutex);
+        if (s.handedOver.Empty()) return noFailureBefore;
     }
-    if (ok) ok = Step(s.commit);
-    if (!ok) {
-        Log::Error("PREFERENCES SAVE FAILED: " + SqliteError(s.db));
-        Step(s.rollback);
-        return false;
+    if (s.writer.Running()) {
+        s.writer.Wake();
+        return noFailureBefore;
     }
-    s.dirty.clear();
-    s.clearAll = false;
-    return true;
+    const bool ok = CommitHandedOver();
+    LogWriteFailure();
+    return ok;
 }
+
+bool Preferences::WaitForWrites() {
+    auto& s = S();
+    if (!s.db) return true;
+    const bool ok = s.writer.Running() ? s.writer.WaitUntilWritten() : CommitHandedOver();
+    LogWriteFailure();
+    return ok;
+}
+
+int Preferences::WritesCommitted() { return S().writer.Committed(); }
 
 bool Preferences::Open(const std::string& filePath) {
     Close();
@@ -338,6 +446,8 @@ bool Preferences::Open(const std::string& filePath) {
     // Without the worker the saves keep running the checkpoints themselves: slower, still safe.
     if (ok && !s.checkpointer.Start(s.db, filePath, why))
         Log::Warning("PREFERENCES CHECKPOINTS RUN IN THE SAVES: " + filePath + ": " + why);
+    if (ok && !s.writer.Start(CommitHandedOver, why))
+        Log::Warning("PREFERENCES SAVES WAIT FOR THE DISK: " + filePath + ": " + why);
     s.values = ok ? std::move(loaded) : decltype(loaded){};
     s.dirty.clear();
     s.clearAll = false;
@@ -368,6 +478,9 @@ const std::string& Preferences::FilePath() { return S().path; }
 int Preferences::PendingChanges() { return static_cast<int>(S().dirty.size()) + (S().clearAll ? 1 : 0); }
 int Preferences::KeyCount() { return static_cast<int>(S().values.size()); }
 int Preferences::CheckpointsCompleted() { return S().checkpointer.Completed(); }
-void Preferences::WaitForCheckpoints() { S().checkpointer.WaitUntilIdle(); }
+void Preferences::WaitForCheckpoints() {
+    WaitForWrites();  // a commit still to come may ask for a round
+    S().checkpointer.WaitUntilIdle();
+}
 
 }  // namespace qm

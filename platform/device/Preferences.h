@@ -6,11 +6,14 @@
 namespace qm {
 
 // The engine's key-value preferences: text, 32-bit int and 32-bit float values by key.
-// Values live in memory; Save() writes the keys changed since the last save in one
-// transaction to an SQLite file (WAL), so a process killed at any moment leaves the
-// store as of its last completed save. A save only appends to the journal: copying the
-// journal back into the file (the checkpoint, with its flushes to the disk) happens on
-// a worker thread while a file is open, so that no save waits for the disk. Each key
+// Values live in memory; Save() hands the keys changed since the last save to a writer
+// thread, which commits everything handed over in one transaction to an SQLite file (WAL),
+// so a process killed at any moment leaves the store as of its last completed commit, and
+// the main thread never waits for the disk. A commit only appends to the journal: copying
+// the journal back into the file (the checkpoint, with its flushes to the disk) happens on
+// a worker thread of its own. What must survive a kill before the game goes on (a paid
+// grant, the save on pause and quit) waits for the commit with WaitForWrites(); any other
+// save reaches the file a moment after Save() returns (one commit: milliseconds). Each key
 // keeps the type it was last set with: reading it as another type gives the fallback.
 // Without an open file the store is memory only and Save() keeps nothing.
 class Preferences {
@@ -25,16 +28,20 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Commits every change since the last save. False when the write failed: the
-    // changes stay pending and the next save tries again.
+    // Hands every change since the last save over to the writer. False when an earlier
+    // commit failed (logged): its changes stay handed over and go with this save.
     static bool Save();
+    // Blocks until everything saved before the call is committed to the file (as long as one
+    // commit takes). False when the commit failed (logged): the changes stay handed over and
+    // the next save tries again. For the saves that must be durable before the game goes on.
+    static bool WaitForWrites();
 
     // Opens (or creates) the store file and loads it; saves happen at pause and quit too.
     // A corrupt or unreadable file is moved aside as "<file>.corrupt-<time>" and a fresh
     // store starts. False when no file could be used (the store then runs in memory).
     static bool Open(const std::string& filePath);
     static void OpenInMemory();
-    // Saves, stops the checkpoint worker, then closes the file.
+    // Saves, commits and stops the writer, stops the checkpoint worker, then closes the file.
     static void Close();
 
     static bool IsOpen();                 // a file is attached
@@ -42,10 +49,12 @@ public:
     static int PendingChanges();           // keys written or deleted since the last save
     static int KeyCount();
 
-    // The worker's checkpoints: how many completed since Open, and a wait until it has
-    // none asked for or under way (tests and tools; never from a frame).
+    // The worker's checkpoints: how many completed since Open, and a wait until every save
+    // is committed and no round is asked for or under way (tests and tools; never from a frame).
     static int CheckpointsCompleted();
     static void WaitForCheckpoints();
+    // Commits the writer completed since Open (tests and benchmarks).
+    static int WritesCommitted();
 };
 
 }  // namespace qm

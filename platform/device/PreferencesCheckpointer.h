@@ -9,7 +9,7 @@ struct sqlite3;
 namespace qm {
 
 // Copies the preference store's journal (WAL) back into the store file on a worker
-// thread with a connection of its own, so that a save on the main thread only appends
+// thread with a connection of its own, so that a commit of the preference writer only appends
 // to the journal and never waits for a checkpoint or its flushes to the disk.
 //
 // The main connection's commits report the journal's length; once it holds
@@ -25,7 +25,8 @@ namespace qm {
 // journal stays bounded.
 //
 // The worker never writes to the log, which belongs to the main thread: a failed
-// checkpoint is kept for TakeFailure(). The public functions are for the main thread.
+// checkpoint is kept for TakeFailure(). The public functions are for the main thread, except
+// HoldWrites, for the thread that commits the saves.
 class PreferencesCheckpointer {
 public:
     static constexpr long kCheckpointBytes = 4L << 20;
@@ -45,7 +46,7 @@ public:
     void Stop();
     bool Running() const { return thread_.joinable(); }
 
-    // Taken by the main thread around each save's transaction; waits first for the round
+    // Taken around each save's transaction (on the preference writer's thread); waits first for the round
     // under way when the last save left the journal past kLimitBytes.
     [[nodiscard]] std::unique_lock<std::mutex> HoldWrites();
 
@@ -64,7 +65,7 @@ private:
     sqlite3* mainDb_ = nullptr;  // the saves' connection, whose commits call OnCommit
     int checkpointFrames_ = 0;   // kCheckpointBytes and kLimitBytes in pages of the store
     int limitFrames_ = 0;
-    int lastFrames_ = 0;  // the journal's length at the last save (main thread only)
+    int lastFrames_ = 0;  // the journal's length at the last save (the committing thread only)
     std::thread thread_;
     mutable std::mutex mutex_;  // guards the fields below
     std::condition_variable wake_, idle_;

@@ -290,6 +290,7 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
             if (o.batch < start || !o.rect.Meets(r)) continue;
             regionOccluders_.push_back({o.batch, o.rect.Intersect(r)});
         }
+        IndexRegionOccluders(r);
         if (fromBase || first == 0) {
             // The kept pixels or the clear, but for what the batches drawn from `start` on hide.
             SDL_RenderFlush(renderer_);
@@ -320,7 +321,31 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
                 DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above, &vertices(i));
         }
     }
+    gridOn_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderBackend::IndexRegionOccluders(const PixelRect& region) {
+    gridOn_ = regionOccluders_.size() >= kGridFrom;
+    if (!gridOn_) return;
+    gridArea_ = region;
+    gridColumns_ = (region.x1 - region.x0 + kCell - 1) / kCell;
+    gridRows_ = (region.y1 - region.y0 + kCell - 1) / kCell;
+    const std::size_t cells = static_cast<std::size_t>(gridColumns_) * static_cast<std::size_t>(gridRows_);
+    if (gridCells_.size() < cells) gridCells_.resize(cells);
+    for (std::size_t c = 0; c < cells; ++c) gridCells_[c].clear();
+    // Every occluder lies inside the region (cut down to it).
+    for (std::size_t k = 0; k < regionOccluders_.size(); ++k) {
+        const PixelRect& o = regionOccluders_[k].rect;
+        const int cx0 = (o.x0 - region.x0) / kCell, cx1 = (o.x1 - 1 - region.x0) / kCell;
+        const int cy0 = (o.y0 - region.y0) / kCell, cy1 = (o.y1 - 1 - region.y0) / kCell;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                gridCells_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(gridColumns_) + static_cast<std::size_t>(cx)]
+                    .push_back(static_cast<std::uint32_t>(k));
+    }
+    gridSeen_.assign(regionOccluders_.size(), 0);
+    gridCall_ = 0;
 }
 
 void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Vertex>& verts, std::size_t index,
@@ -419,13 +444,52 @@ void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::s
     hidden_.clear();
     open_.clear();
     if (at.Empty()) return;
-    for (std::size_t k = 0; k < aboveCount; ++k) {
-        const PixelRect& o = above[k].rect;
-        if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
+    const Occluder* all = regionOccluders_.data();
+    if (gridOn_ && aboveCount > 0 && !std::less<const Occluder*>()(above, all) &&
+        above + aboveCount == all + regionOccluders_.size() &&
+        gridArea_.Holds(at)) {
+        // The occluders above are the region's from `first` on: only the cells under `at`
+        // are asked, each occluder taken once.
+        const auto first = static_cast<std::uint32_t>(above - all);
+        if (++gridCall_ == 0) std::fill(gridSeen_.begin(), gridSeen_.end(), 0), gridCall_ = 1;
+        const int cx0 = (at.x0 - gridArea_.x0) / kCell, cx1 = (at.x1 - 1 - gridArea_.x0) / kCell;
+        const int cy0 = (at.y0 - gridArea_.y0) / kCell, cy1 = (at.y1 - 1 - gridArea_.y0) / kCell;
+        // Any subset of the blocks gives the same pixels: the nearest above in each cell are
+        // asked, at most kMostAsked of them, so that a crowded screen costs each batch as much
+        // as a sparse one.
+        std::size_t asked = 0;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                const std::vector<std::uint32_t>& cell =
+                    gridCells_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(gridColumns_) + static_cast<std::size_t>(cx)];
+                for (auto it = std::lower_bound(cell.begin(), cell.end(), first);
+                     it != cell.end() && asked < kMostAsked; ++it, ++asked) {
+                    if (gridSeen_[*it] == gridCall_) continue;
+                    gridSeen_[*it] = gridCall_;
+                    const PixelRect& o = all[*it].rect;
+                    if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
+                }
+            }
+    } else {
+        for (std::size_t k = 0; k < aboveCount; ++k) {
+            const PixelRect& o = above[k].rect;
+            if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
+        }
     }
     if (hidden_.empty()) {
         open_.push_back(at);
         return;
+    }
+    // One block hiding all of `at` leaves nothing to draw.
+    for (const PixelRect& h : hidden_)
+        if (h.Holds(at)) return;
+    // Leaving pixels out only spares work (they are drawn over anyway), and cutting `at`
+    // around many blocks costs the square of their number: only the largest are used.
+    if (hidden_.size() > kMostHidden) {
+        auto area = [](const PixelRect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); };
+        std::nth_element(hidden_.begin(), hidden_.begin() + kMostHidden - 1, hidden_.end(),
+                         [&](const PixelRect& a, const PixelRect& b) { return area(a) > area(b); });
+        hidden_.resize(kMostHidden);
     }
     // What is left open: bands between the hidden blocks' top and bottom edges, and in each
     // band the columns no block of the band hides.

@@ -45,8 +45,11 @@ void SpriteAnimation::RebuildSpriteList() {
     Sprite* s = gameObject().GetComponent<Sprite>();
     SpriteAtlas* atlas = s ? s->Atlas() : nullptr;
     if (!atlas) return;
-    for (const std::string& n : atlas->SpriteNames())
-        if (prefix_.empty() || n.rfind(prefix_, 0) == 0) frames_.push_back(n);
+    // The names are sorted, so those starting with the prefix stand together from its place.
+    const std::vector<std::string>& names = atlas->SpriteNames();
+    for (auto it = std::lower_bound(names.begin(), names.end(), prefix_);
+         it != names.end() && it->compare(0, prefix_.size(), prefix_) == 0; ++it)
+        frames_.push_back(*it);
     std::sort(frames_.begin(), frames_.end(), NaturalLess);
     if (index_ >= static_cast<int>(frames_.size())) index_ = 0;
 }

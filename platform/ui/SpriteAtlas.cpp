@@ -110,11 +110,15 @@ const SpriteData* SpriteAtlas::GetSprite(std::string_view sprite) const {
     return it == sprites_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> SpriteAtlas::SpriteNames() const {
-    std::vector<std::string> out;
-    for (const auto& [k, v] : sprites_) out.push_back(v.name);
-    std::sort(out.begin(), out.end());
-    return out;
+const std::vector<std::string>& SpriteAtlas::SpriteNames() const {
+    if (!namesValid_) {
+        names_.clear();
+        names_.reserve(sprites_.size());
+        for (const auto& [k, v] : sprites_) names_.push_back(v.name);
+        std::sort(names_.begin(), names_.end());
+        namesValid_ = true;
+    }
+    return names_;
 }
 
 void SpriteAtlas::AddSprite(SpriteData data) {
@@ -123,6 +127,7 @@ void SpriteAtlas::AddSprite(SpriteData data) {
     if (data.imagePath.empty())
         if (auto it = sprites_.find(key); it != sprites_.end()) data.imagePath = it->second.imagePath;
     sprites_[key] = std::move(data);
+    namesValid_ = false;
     ++generation_;
 }
 

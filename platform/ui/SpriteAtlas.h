@@ -27,8 +27,9 @@ public:
     const std::string& Name() const { return name_; }
     bool HasSprite(std::string_view sprite) const;
     const SpriteData* GetSprite(std::string_view sprite) const;
-    // Sprite names in alphabetical order.
-    std::vector<std::string> SpriteNames() const;
+    // Sprite names in alphabetical order (byte order, as written), kept until a sprite is
+    // added: animations look names up by prefix each time they are set up.
+    const std::vector<std::string>& SpriteNames() const;
     void AddSprite(SpriteData data);
 
     // The atlas of that name or path (loaded from resources on first use, empty when none).
@@ -43,6 +44,8 @@ private:
     static inline unsigned long long generation_ = 1;
     std::string name_;
     std::map<std::string, SpriteData, std::less<>> sprites_;  // by lower-case name
+    mutable std::vector<std::string> names_;  // SpriteNames, while namesValid_
+    mutable bool namesValid_ = false;
 };
 
 }  // namespace qm

@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "profile/Quillmoor_UserDataMgr.h"
+#include "profile/SaveLoadManager.h"
 #include "profile/UserProfile.h"
 #include "reporting/PembManager.h"
 #include "sdk/OrsinaSDKManager.h"
@@ -208,6 +209,8 @@ void GeneralManager::PayOutReward() {
                 isDark == StateManager::DarkMode() && current && current->BundleIndex == productBundle;
             if (type == kChest) UserProfile::PurchaseChestBundle(isDark, true, change);
             else if (type == kStarter) UserProfile::PurchaseStarterBundle(isDark, true, change);
+            // A paid grant is on the disk before the order can be confirmed.
+            SaveLoadManager::WaitUntilDurable();
         }
     } else {
         if (type == kKeyStorePay || type == kDarkKeyStorePay) isPayOutReward = true;

@@ -174,6 +174,7 @@ TEST_F(PreferencesTest, UnsavedChangesAreLostButSavedOnesStay) {
     ASSERT_TRUE(Preferences::Open(path_));
     Preferences::SetInt("saved", 1);
     Preferences::Save();
+    ASSERT_TRUE(Preferences::WaitForWrites());
     Preferences::SetInt("saved", 2);
     Preferences::SetInt("unsaved", 1);
     EXPECT_EQ(Preferences::PendingChanges(), 2);
@@ -190,16 +191,76 @@ TEST_F(PreferencesTest, UnsavedChangesAreLostButSavedOnesStay) {
     EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{{"saved", 1}}));
 }
 
-TEST_F(PreferencesTest, PauseAndQuitSave) {
+// The value of key in the file, read from a connection of the test's own as a restarted
+// process would read it; -1 when absent.
+int StoredInt(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    int out = -1;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// The save on pause and quit is on the disk when the notice returns: the game may be
+// stopped for good right after it.
+TEST_F(PreferencesTest, PauseAndQuitSaveToTheDisk) {
     ASSERT_TRUE(Preferences::Open(path_));
     Preferences::SetInt("k", 1);
     Engine::NotifyPause(false);  // resuming does not save
     EXPECT_EQ(Preferences::PendingChanges(), 1);
+    EXPECT_EQ(StoredInt(path_, "k"), -1);
     Engine::NotifyPause(true);
     EXPECT_EQ(Preferences::PendingChanges(), 0);
+    EXPECT_EQ(StoredInt(path_, "k"), 1);
     Preferences::SetInt("k", 2);
     Engine::NotifyQuit();
     EXPECT_EQ(Preferences::PendingChanges(), 0);
+    EXPECT_EQ(StoredInt(path_, "k"), 2);
+}
+
+// A save hands its changes to the writer and returns; while the disk cannot take them they
+// wait, merged (the newest value of a key wins), and a failed commit keeps them for the
+// next try: nothing handed over is lost while the process lives.
+TEST_F(PreferencesTest, HandedOverSavesWaitForTheDiskAndTheNewestWins) {
+    ASSERT_TRUE(Preferences::Open(path_));
+    Preferences::SetInt("k", 0);
+    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(Preferences::WaitForWrites());
+    // Another connection holds the store's write lock: the writer cannot commit.
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int i = 1; i <= 5; ++i) {
+        Preferences::SetInt("k", i);
+        Preferences::SetString("text", Profile(i));
+        EXPECT_TRUE(Preferences::Save()) << "no commit has failed yet";
+    }
+    Preferences::DeleteKey("k");
+    Preferences::SetInt("k", 6);
+    EXPECT_TRUE(Preferences::Save());
+    {
+        LogCapture log;
+        EXPECT_FALSE(Preferences::WaitForWrites());  // the lock outlasts the store's patience
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "PREFERENCES SAVE FAILED"));
+    }
+    EXPECT_EQ(StoredInt(path_, "k"), 0);
+    ASSERT_EQ(sqlite3_exec(blocker, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(blocker);
+    // Nothing changed since: the save still hands the kept changes over again.
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Preferences::WaitForWrites());
+    EXPECT_EQ(StoredInt(path_, "k"), 6);
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(path_));
+    EXPECT_EQ(Preferences::GetInt("k"), 6);
+    EXPECT_EQ(Preferences::GetString("text"), Profile(5));
 }
 
 TEST_F(PreferencesTest, DamagedStoreIsMovedAsideAndAFreshOneStarts) {
@@ -247,6 +308,7 @@ TEST_F(PreferencesTest, DamagedStoreIsMovedAsideAndAFreshOneStarts) {
         for (int i = 0; i < 30; ++i) {
             Preferences::SetString("after", Profile(i));
             EXPECT_TRUE(Preferences::Save());
+            EXPECT_TRUE(Preferences::WaitForWrites());  // each save its own commit
         }
         Preferences::WaitForCheckpoints();
         EXPECT_GE(Preferences::CheckpointsCompleted(), 1);
@@ -310,9 +372,10 @@ TEST_F(PreferencesTest, SmallPageStoreIsRebuiltWithLargePages) {
     }
 }
 
-// A child process writes and saves in a loop and is killed at arbitrary moments. Each
-// reopen must open cleanly and hold at least every value of the last save the child
-// reported complete, with the counter and its text always from the same save. With
+// A child process writes and saves in a loop and is killed at arbitrary moments; every
+// third save it waits for the disk and reports the save durable. Each reopen must open
+// cleanly and hold at least every value of the last save the child reported durable (the
+// saves after it may be lost), with the counter and its text always from the same save. With
 // profile-sized texts the child is killed only after its checkpoint worker has copied
 // the journal into the store (and the journal has started over) a number of times, so
 // the kills land before, during and after checkpoints.
@@ -351,6 +414,8 @@ TEST_F(PreferencesTest, KilledWriterLeavesTheLastCompletedSave) {
                     Preferences::SetString("text", Profile(i, c.textSize(i)));
                     Preferences::SetFloat("half", static_cast<float>(i) / 2.0f);
                     if (!Preferences::Save()) ::_exit(4);
+                    if (i % 3) continue;
+                    if (!Preferences::WaitForWrites()) ::_exit(4);
                     const int report[2] = {i, Preferences::CheckpointsCompleted()};
                     if (::write(fds[1], report, sizeof report) != sizeof report) ::_exit(5);
                 }
@@ -391,8 +456,8 @@ TEST_F(PreferencesTest, KilledWriterLeavesTheLastCompletedSave) {
     }
 }
 
-// Saves only append to the journal; the worker copies it into the store, so the
-// journal starts over instead of growing with every save. Saves back to back come
+// Commits only append to the journal; the worker copies it into the store, so the
+// journal starts over instead of growing with every save. Commits back to back come
 // faster than the disk takes the flushes, and still the journal file never grows far
 // past its limit.
 TEST_F(PreferencesTest, CheckpointsKeepTheJournalShort) {
@@ -403,6 +468,7 @@ TEST_F(PreferencesTest, CheckpointsKeepTheJournalShort) {
     for (int i = 0; i < kSaves; ++i) {
         Preferences::SetString("profile", Profile(i));
         ASSERT_TRUE(Preferences::Save());
+        ASSERT_TRUE(Preferences::WaitForWrites());  // each save its own commit, as a slow frame rate gives
         std::error_code ec;
         largestJournal = std::max(largestJournal, fs::file_size(path_ + "-wal", ec));
     }
@@ -432,10 +498,11 @@ TEST_F(PreferencesTest, CheckpointsKeepTheJournalShort) {
     EXPECT_EQ(Preferences::GetString("profile"), Profile(kSaves));
 }
 
-// The checkpoint worker runs exactly while a file is open, whichever way the store ends,
-// so no thread outlives a test or a stop of the device services.
-TEST_F(PreferencesTest, CheckpointWorkerRunsOnlyWhileAFileIsOpen) {
+// The writer and the checkpoint worker run exactly while a file is open, whichever way the
+// store ends, so no thread outlives a test or a stop of the device services.
+TEST_F(PreferencesTest, StoreThreadsRunOnlyWhileAFileIsOpen) {
     const int base = ThreadCount(-1);
+    constexpr int kOpen = 2;  // the writer and the checkpoint worker
     struct Case {
         const char* name;
         bool (*start)(PreferencesTest& t);
@@ -445,9 +512,9 @@ TEST_F(PreferencesTest, CheckpointWorkerRunsOnlyWhileAFileIsOpen) {
     };
     auto openFile = [](PreferencesTest& t) { return Preferences::Open(t.path_); };
     const Case cases[] = {
-        {"close", openFile, 1, [](PreferencesTest&) { Preferences::Close(); }, 0},
-        {"in memory", openFile, 1, [](PreferencesTest&) { Preferences::OpenInMemory(); }, 0},
-        {"reopen", openFile, 1, [](PreferencesTest& t) { Preferences::Open(t.path_); }, 1},
+        {"close", openFile, kOpen, [](PreferencesTest&) { Preferences::Close(); }, 0},
+        {"in memory", openFile, kOpen, [](PreferencesTest&) { Preferences::OpenInMemory(); }, 0},
+        {"reopen", openFile, kOpen, [](PreferencesTest& t) { Preferences::Open(t.path_); }, kOpen},
         {"unusable folder",
          [](PreferencesTest& t) { return !Preferences::Open((t.dir_ / "missing" / "prefs.db").string()); }, 0,
          [](PreferencesTest&) { Preferences::Close(); }, 0},
@@ -456,14 +523,14 @@ TEST_F(PreferencesTest, CheckpointWorkerRunsOnlyWhileAFileIsOpen) {
              std::ofstream(t.path_, std::ios::binary) << std::string(5000, '\x5a');
              return Preferences::Open(t.path_) && t.MovedAside().size() == 1;
          },
-         1, [](PreferencesTest&) { Preferences::Close(); }, 0},
+         kOpen, [](PreferencesTest&) { Preferences::Close(); }, 0},
         {"device services",
          [](PreferencesTest& t) {
              Application::SetDataDir(t.dir_.string());
              DeviceServices::Start(LaunchOptions{});
              return Preferences::IsOpen();
          },
-         1, [](PreferencesTest&) { DeviceServices::Stop(); }, 0},
+         kOpen, [](PreferencesTest&) { DeviceServices::Stop(); }, 0},
     };
     Log::SetEnabled(false);
     for (const Case& c : cases) {

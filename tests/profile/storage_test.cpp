@@ -130,9 +130,10 @@ TEST_F(ProfileStorage, TheDataFolderIsOneOfTheFourAbFolders) {
     }
 }
 
-// A child saves the profile in a loop and is killed at arbitrary moments. Each reopen must
-// load the profile of a save the child completed, the latest it reported or a later one,
-// with both copies alike and nothing repaired.
+// A child saves the profile in a loop and is killed at arbitrary moments; every third save
+// waits until it is on the disk and is reported. Each reopen must load the profile of a
+// save the child made, the latest it reported durable or a later one, with both copies
+// alike and nothing repaired.
 TEST_F(ProfileStorage, AKilledSaveLeavesTheLastCompletedProfile) {
     static std::atomic<int> counter{0};
     const fs::path dir = fs::temp_directory_path() /
@@ -164,6 +165,9 @@ TEST_F(ProfileStorage, AKilledSaveLeavesTheLastCompletedProfile) {
             }
             for (int i = UserProfile::ArenaCoins() + 1;; ++i) {
                 UserProfile::SetArenaCoins(i);  // one save per change, the late-game profile each time
+                // Every third save waits for the disk, as a paid grant does, and is reported.
+                if (i % 3) continue;
+                if (!SaveLoadManager::WaitUntilDurable()) ::_exit(4);
                 if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(5);
             }
         }

@@ -1,0 +1,148 @@
+// The first battle as a new player plays it: tests/battle/first_battle_win.script (boot, the
+// whole battle with its drags, the results popup and its save, back to the lobby) run in
+// this process at the game's 1/60 s frames, seed 7, English, 720 x 1280, as
+// `quillmoor --headless --seed 7 --lang English --script ...` plays it.
+//   BM_FirstBattleLogic  nothing drawn: every frame's logic timed on its own (thread CPU
+//                        time, which another process on the machine does not inflate, and
+//                        wall time). No logic frame of the battle may pass 0.17 ms: the
+//                        counters give the worst frames (boot excluded: the frames before the
+//                        battle scene is up) and how many pass the budget.
+//   BM_FirstBattleHeadless  drawn as the game draws it headless (the drawing thread beside
+//                        the frame loop, helpers=N more): the whole run's wall time against
+//                        its game time (x_game_time, 20 or more asked) and the process's
+//                        peak resident size.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "battle/flow/BattleScene.h"
+#include "bench/fresh_process.h"
+#include "lobby/LobbyScene.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Preferences.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/ScriptRunner.h"
+#include "shell/boot/BootScene.h"
+
+namespace {
+
+using namespace qm;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLogicBudget = 170e-6;
+const std::string kScript = std::string(QM_TEST_DIR) + "/battle/first_battle_win.script";
+
+void NewInstall() {
+    ResetToFreshProcess();
+    Preferences::SetString("Language", "English");
+    Application::SetScreenSize(720, 1280);
+    Random::Seed(7);
+    BootScene::Register();
+    LobbyScene::Register();
+    BattleScene::Register();
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_FirstBattleLogic(benchmark::State& state) {
+    Log::SetEnabled(false);
+    std::vector<double> cpu, wall;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewInstall();
+        ScriptRunner script;
+        if (!script.LoadFile(kScript)) {
+            state.SkipWithError("the script could not be read");
+            return;
+        }
+        script.SetQuitAtEnd(false);
+        state.ResumeTiming();
+        SceneManager::LoadSceneNow(0);
+        script.Start();
+        bool inBattle = false;
+        for (frames = 0; !script.Done() && !script.Failed() && frames < 20000; ++frames) {
+            const auto w0 = std::chrono::steady_clock::now();
+            const double c0 = ThreadSeconds();
+            Engine::Frame(kFrame);
+            const double c1 = ThreadSeconds();
+            const double w = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+            inBattle = inBattle || SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex;
+            if (inBattle) cpu.push_back(c1 - c0), wall.push_back(w);
+        }
+        if (script.Failed() || !script.Done()) state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
+        state.PauseTiming();
+        Engine::ResetAll();
+        state.ResumeTiming();
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    if (cpu.empty()) return;
+    state.counters["frames"] = frames;
+    state.counters["worst_cpu_us"] = cpu.back() * 1e6;
+    state.counters["2nd_cpu_us"] = cpu.size() > 1 ? cpu[cpu.size() - 2] * 1e6 : 0;
+    state.counters["median_cpu_us"] = cpu[cpu.size() / 2] * 1e6;
+    state.counters["over_170us_cpu"] = static_cast<double>(cpu.end() - std::upper_bound(cpu.begin(), cpu.end(), kLogicBudget));
+    state.counters["worst_wall_us"] = wall.back() * 1e6;
+    state.counters["over_170us_wall"] =
+        static_cast<double>(wall.end() - std::upper_bound(wall.begin(), wall.end(), kLogicBudget));
+}
+BENCHMARK(BM_FirstBattleLogic)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FirstBattleHeadless(benchmark::State& state) {
+    Log::SetEnabled(false);
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewInstall();
+        ScriptRunner script;
+        if (!script.LoadFile(kScript)) {
+            state.SkipWithError("the script could not be read");
+            return;
+        }
+        script.SetQuitAtEnd(false);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            HeadlessRenderer renderer(720, 1280);
+            renderer.Attach();
+            renderer.SetDrawThread(true);
+            renderer.SetHelpers(static_cast<int>(state.range(0)));
+            SceneManager::LoadSceneNow(0);
+            script.Start();
+            int frames = 0;
+            for (; !script.Done() && !script.Failed() && frames < 20000; ++frames) Engine::Frame(kFrame);
+            renderer.Finish();
+            gameSeconds += frames * kFrame;
+            if (script.Failed() || !script.Done()) state.SkipWithError("the script did not play through");
+            renderer.Detach();
+        }
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        Engine::ResetAll();
+        state.ResumeTiming();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["x_game_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
