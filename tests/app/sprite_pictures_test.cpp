@@ -21,7 +21,7 @@
 #include "platform/ui/VectorPictures.h"
 #include "shell/hud/UI_HUDTemplate.h"
 #include "shell/popups/PopupLayout.h"
-#include "tests/shell/boot_test_support.h"
+#include "tests/app/boot_test_support.h"
 
 namespace qm::test {
 namespace {
