@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup-deps.sh
 jobs="$(nproc)"
+# Every folder includes only its own layer and those below (README, layout).
+python3 tools/check_layers.py
 
 run_suite() {
   local dir="$1"; shift

@@ -12,8 +12,9 @@ The layers, lowest first (README, layout):
                                    the screens (they may include each other)
   8 app/                           the composition root
 
-A test folder tests/NAME keeps the layer of NAME; tests/ folders named after no layer
-(content, fuzz, app), bench/ and tools/ stand with app/. A lower class that must reach an
+A test folder tests/NAME keeps the layer of NAME, tests/content (the shipped design tables)
+that of data/; the other tests/ folders named after no layer (fuzz, app, tools), bench/ and
+tools/ stand with app/. A lower class that must reach an
 upper one does so through a notice or a hook that the upper layer installs, never through
 an include. There are no exceptions.
 
@@ -37,6 +38,8 @@ LAYERS = [
     ("the composition root", ["app"]),
 ]
 LEVEL = {folder: level for level, (_, folders) in enumerate(LAYERS, 1) for folder in folders}
+# Test folders named after no game folder that still stand on one layer.
+TEST_LEVEL = {"content": LEVEL["data"]}
 TOP = len(LAYERS)
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".def", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -46,7 +49,7 @@ def layer_of(path):
     """The layer of a file by its path relative to the root, or None when it has none."""
     parts = path.split("/")
     if parts[0] == "tests" and len(parts) > 2:
-        return LEVEL.get(parts[1], TOP)
+        return LEVEL.get(parts[1], TEST_LEVEL.get(parts[1], TOP))
     if parts[0] in ("bench", "tools"):
         return TOP
     return LEVEL.get(parts[0])

@@ -1,0 +1,2 @@
+#include "battle/Board.h"
+#include "lobby/MapScreen.h"

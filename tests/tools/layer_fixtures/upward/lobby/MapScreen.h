@@ -1,0 +1,3 @@
+#pragma once
+#include "battle/Board.h"
+#include "shell/Hud.h"

@@ -1,0 +1,3 @@
+#include "shell/Hud.h"
+#include "profile/Save.h"
+  #  include "lobby/MapScreen.h"

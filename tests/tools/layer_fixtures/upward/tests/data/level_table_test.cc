@@ -1,0 +1,2 @@
+#include "data/LevelTable.h"
+#include "shell/Hud.h"
