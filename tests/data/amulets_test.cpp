@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "tests/data/amulet_table_support.h"
 #include "tests/data/fake_player_record.h"
 #include "tests/data/no_shipped_resources.h"
 
@@ -21,23 +22,7 @@ using Drop = Enums::LevelDrop;
 using Class = Enums::HeroClass;
 using Tier = Enums::MaterialTiers;
 
-// Royal: emerald (row 0) needs k + 1 to reach raw level k, onyx (row 10) 2 at the tier
-// step to raw 5. Pirate: a garbled amethyst cell. The other classes need nothing.
-std::string Table(int rows = 90) {
-    std::string text = "gemstone,lv0,lv1,...\n";
-    for (int r = 0; r < rows; ++r) {
-        text += "row" + std::to_string(r);
-        for (int k = 0; k < 25; ++k) {
-            std::string cell;
-            if (r == 0) cell = std::to_string(k + 1);
-            if (r == 10 && k == 5) cell = "2";
-            if (r == 20 && k == 0) cell = "x";
-            text += "," + cell;
-        }
-        text += "\n";
-    }
-    return text;
-}
+std::string Table(int rows = 90) { return test::AmuletTable(rows); }
 
 class AmuletTest : public ::testing::Test {
 protected:
