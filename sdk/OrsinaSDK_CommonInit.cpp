@@ -1,50 +1,101 @@
 #include "sdk/OrsinaSDK_CommonInit.h"
 
+#include <sstream>
+#include <utility>
+
+#include "framework/storage/OrsinaSDK_CheckData.h"
 #include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "framework/storage/OrsinaSDK_OnFileBase.h"
+#include "framework/time/OrsinaSDKTimer.h"
+#include "framework/ui/OrsinaSDK_CanvasDontDestory.h"
+#include "framework/ui/OrsinaSDK_CoinData.h"
 #include "sdk/OrsinaSDKManager.h"
-#include "framework/core/StandInCalls.h"
+#include "sdk/OrsinaSDK_AndroidUtil.h"
+#if QM_DEBUG_TOOLS
+#include "framework/ui/OrsinaSDK_BuriedPointInfoManager.h"
+#endif
 
 namespace qm {
-
 namespace {
-bool g_started = false;
-}  // namespace
 
-void OrsinaSDK_CommonInit::SetGetOnLineGameDataCallBack(ArchiveCallback callBack) {
-    OrsinaSDKManager::GetInstance()->getOnLineGameDataCallBack = std::move(callBack);
+struct InitState {
+    bool isInitOver = false;
+    OrsinaSDK_CommonInit::InitCallback getOnLineParmCallBack;
+};
+
+InitState& S() {
+    static InitState s;
+    return s;
 }
 
-void OrsinaSDK_CommonInit::SetSDKInitCallBack(InitCallback callBack) {
-    OrsinaSDKManager::GetInstance()->sdkInitCallBack = std::move(callBack);
+}  // namespace
+
+void OrsinaSDK_CommonInit::Init(const std::string& gameName, std::shared_ptr<OrsinaSDK_OnFileBase> onFileBase,
+                                bool isAddBuriedPointInfoModule) {
+    Init(gameName, std::move(onFileBase), OrsinaSDK_CoinAniNodeType::Spread, isAddBuriedPointInfoModule);
 }
 
 void OrsinaSDK_CommonInit::Init(const std::string& gameName, std::shared_ptr<OrsinaSDK_OnFileBase> onFileBase,
-                                bool) {
+                                OrsinaSDK_CoinAniNodeType coinType, bool isAddBuriedPointInfoModule) {
+    OrsinaSDK_GlobalValue::SetCoinType(coinType);
     OrsinaSDK_GlobalValue::SetGameName(gameName);
-    StandInCalls::Record("OrsinaSDK_CommonInit.Init");
-    if (g_started) return;
-    g_started = true;
-    // The archive calls the game's adapter after a downloaded archive has been applied.
-    OrsinaSDKManager::GetInstance()->SetOnFileBase(std::move(onFileBase));
-    // The desktop answers at once. Each action is taken off the manager before it runs, so a
-    // callback that registers a new one keeps it.
-    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
-    if (auto privacy = sdk->yinsiCloseCB) privacy();
-    sdk = OrsinaSDKManager::GetInstance();
-    if (auto archive = std::move(sdk->getOnLineGameDataCallBack)) {
-        sdk->getOnLineGameDataCallBack = nullptr;
-        archive(OrsinaSDKGetArchivesStatue::FAIL, "no archive on this platform");
-    }
-    sdk = OrsinaSDKManager::GetInstance();
-    if (auto done = std::move(sdk->sdkInitCallBack)) {
-        sdk->sdkInitCallBack = nullptr;
-        done(true);
-    }
+    BaseInit(std::move(onFileBase), isAddBuriedPointInfoModule);
 }
 
-bool OrsinaSDK_CommonInit::HasStarted() { return g_started; }
+void OrsinaSDK_CommonInit::Init(const std::string& gameName, std::shared_ptr<OrsinaSDK_OnFileBase> onFileBase, bool,
+                                bool, bool isAddBuriedPointInfoModule) {
+    Init(gameName, std::move(onFileBase), OrsinaSDK_CoinAniNodeType::Spread, isAddBuriedPointInfoModule);
+}
 
-void OrsinaSDK_CommonInit::Reset() { g_started = false; }
+void OrsinaSDK_CommonInit::Init(const std::string& gameName, std::shared_ptr<OrsinaSDK_OnFileBase> onFileBase,
+                                OrsinaSDK_CoinAniNodeType coinType, bool, bool, bool isAddBuriedPointInfoModule) {
+    Init(gameName, std::move(onFileBase), coinType, isAddBuriedPointInfoModule);
+}
+
+void OrsinaSDK_CommonInit::BaseInit(std::shared_ptr<OrsinaSDK_OnFileBase> onFileBase, bool isAddBuriedPointInfoModule) {
+    OrsinaSDK_CoinData::OnInit();
+    OrsinaSDK_CheckData::OnInit();
+    InitState& s = S();
+    if (s.isInitOver) return;
+    s.isInitOver = true;
+    // A switch that cannot be read gives its default (true), as off Android.
+    OrsinaSDK_GlobalValue::SetIsAudit(OrsinaSDK_AndroidUtil::getBoolValue("isAudit", true));
+    OrsinaSDK_GlobalValue::SetIsOpenVedio(OrsinaSDK_AndroidUtil::getBoolValue(OrsinaSDK_AndroidUtil::isOpenVideo, true));
+    OrsinaSDK_AndroidUtil::GetInstance();
+    OrsinaSDK_CanvasDontDestory* canvas = OrsinaSDK_CanvasDontDestory::GetInstance();
+#if QM_DEBUG_TOOLS
+    if (isAddBuriedPointInfoModule) canvas->GetOtherInstance<OrsinaSDK_BuriedPointInfoManager>();
+#else
+    (void)isAddBuriedPointInfoModule;
+#endif
+    if (!OrsinaSDKTimer::instance()) canvas->GetOtherInstance<OrsinaSDKTimer>();
+    OrsinaSDKManager::GetInstance()->SDKInit(std::move(onFileBase), s.getOnLineParmCallBack);
+}
+
+void OrsinaSDK_CommonInit::SetSDKInitCallBack(InitCallback callBack) {
+    S().getOnLineParmCallBack = [callBack = std::move(callBack)](bool ok) {
+        // Cleared before the call: the one call of this registration.
+        InitCallback keep = callBack;
+        S().getOnLineParmCallBack = nullptr;
+        if (keep) keep(ok);
+    };
+}
+
+void OrsinaSDK_CommonInit::SetGetOnLineGameDataCallBack(ArchiveCallback callBack) {
+    // The facade clears its slot before calling it, so the wrapper's one call is all it gets.
+    OrsinaSDKManager::GetInstance()->getOnLineGameDataCallBack = std::move(callBack);
+}
+
+void OrsinaSDK_CommonInit::SetInitGold(float number) {
+    std::ostringstream text;
+    text << number;
+    OrsinaSDK_CoinData::SetCoinInitVal(text.str());
+}
+
+void OrsinaSDK_CommonInit::SetInitGold(int number) { OrsinaSDK_CoinData::SetCoinInitVal(std::to_string(number)); }
+
+bool OrsinaSDK_CommonInit::isInitOver() { return S().isInitOver; }
+
+void OrsinaSDK_CommonInit::Reset() { S() = InitState{}; }
 
 }  // namespace qm

@@ -26,6 +26,7 @@ struct BridgeState {
     std::deque<JavaCall> calls;
     std::mutex queueMutex;
     std::vector<Message> queue;
+    bool lastCallFailed = false;
 };
 
 BridgeState& S() {
@@ -47,9 +48,12 @@ JavaValue Invoke(std::string_view className, std::string_view getter, std::strin
     JavaBridge::Handler handler = it == s.handlers.end() ? nullptr : it->second;
     s.calls.push_back(call);
     if (s.calls.size() > kMaxRecorded) s.calls.pop_front();
+    s.lastCallFailed = true;
     if (!handler) return {};
     try {
-        return handler(call.args);
+        JavaValue result = handler(call.args);
+        s.lastCallFailed = false;
+        return result;
     } catch (const std::exception& e) {
         Log::Error("JAVA CALL FAILED: " + Key(className, getter, method) + ": " + e.what());
     } catch (...) {
@@ -143,6 +147,8 @@ int JavaBridge::PendingMessages() {
     return static_cast<int>(s.queue.size());
 }
 
+bool JavaBridge::LastCallFailed() { return S().lastCallFailed; }
+
 const std::deque<JavaCall>& JavaBridge::Calls() { return S().calls; }
 
 int JavaBridge::CountCalls(std::string_view className, std::string_view method) {
@@ -157,6 +163,7 @@ void JavaBridge::Reset() {
     auto& s = S();
     s.handlers.clear();
     s.calls.clear();
+    s.lastCallFailed = false;
     std::lock_guard lock(s.queueMutex);
     s.queue.clear();
 }

@@ -60,6 +60,10 @@ public:
     static void DeliverMessages();
     static int PendingMessages();
 
+    // Whether the last call found no Java method (no handler) or its method raised an error;
+    // callers that must tell a failed call from a default answer ask right after the call.
+    static bool LastCallFailed();
+
     // The most recent calls (up to 1000), oldest first.
     static const std::deque<JavaCall>& Calls();
     static int CountCalls(std::string_view className, std::string_view method);

@@ -8,6 +8,7 @@
 #include "data/EnemyDB.h"
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ActionLimitDB.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/GameObject.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/state/AndroidBackButton.h"
@@ -107,7 +108,8 @@ TEST_F(StartupTest, ATallScreenIsFixedOnceAndTheStartSurvivesTheReload) {
     // (a new player: the first battle), exactly once.
     EXPECT_LE(FramesUntilScene(2, 120), 70);
     EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
-    EXPECT_EQ(Calls("OrsinaSDK_CommonInit.Init"), 2);
+    // The publisher start-up ran in both boot scenes but counted one launch.
+    EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetInt("comeInGameTimes", 0, true), 1);
     Frames(120);
     EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
     EXPECT_TRUE(DataManager::Instance().ChangeResolution);

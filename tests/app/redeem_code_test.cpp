@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "sdk/CDKeyManager.h"
+#include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/popups/UI_SettingsPopup.h"
@@ -29,6 +30,7 @@ protected:
         GamePopupTest::SetUp();
         CDKeyManager::Reset();
         GameConfig::SetServerRoot("https://publisher.test/");
+        OrsinaSDKManager::GetInstance()->SetSdk(std::make_shared<OrsinaSDKBase>());
         OrsinaSDKManager::GetInstance()->SetOpenid_uuid("player-1");
         OrsinaSDKManager::GetInstance()->SetOpenID("");
         CDKeyManager::Instance().SetTransport([this](const std::string& url, CDKeyManager::Answer answer) {

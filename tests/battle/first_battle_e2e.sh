@@ -47,13 +47,26 @@ run() {
 
 # The saved profile text of a data folder: every preference of the store, by key. The
 # timers that the profile stamps with the device's clock (there is no server clock on this
-# machine) read as CLOCK, so two runs a few seconds apart compare equal.
+# machine) read as CLOCK, so two runs a few seconds apart compare equal; so does the
+# publisher's first-launch stamp. The player's identity is drawn from the system's secure
+# random source, not the seeded one, so each install has its own: it reads as IDENTITY. The
+# first-launch stamp is written when the server's answer (or its failure) arrives over the
+# network, so the key registry is compared without its order.
 profile_text() {
   python3 - "$1/prefs.db" <<'PY'
-import re, sqlite3, sys
+import json, re, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 for key, kind, value in db.execute("SELECT key, type, value FROM prefs ORDER BY key"):
     text = str(value)
+    if key == "orsina_sdk_openid_uuid":
+        text = "IDENTITY" if re.fullmatch(r"[0-9A-Za-z]{32}", text) else text
+    elif key.endswith("firsttime"):
+        text = "CLOCK" if re.fullmatch(r"\d+", text) else text
+    elif key == "all_keys_online_data":
+        try:
+            text = json.dumps(json.loads(text), sort_keys=True, ensure_ascii=False)
+        except ValueError:
+            pass
     text = re.sub(r"\d\d/\d\d/\d\d\d\d \d\d:\d\d:\d\d", lambda m: m.group(0) if m.group(0).startswith("01/01/0001") else "CLOCK", text)
     print(f"{key}\t{kind}\t{text}")
 PY

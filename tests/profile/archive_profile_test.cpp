@@ -62,8 +62,12 @@ TEST_F(ArchiveDownload, TheProfilesSavedPlayerIsWhatADownloadIsComparedWith) {
 // The game's adapter reaches the archive through the publisher start-up.
 TEST_F(ArchiveDownload, TheGamesAdapterFromThePublisherStartUpReadsTheAdRemoval) {
     OrsinaSDK_CommonInit::Reset();
+    // An install past its first launch: the start-up asks the server nothing of its own.
+    OrsinaSDK_StorageMgr::GetInstance().SetString("firsttime", "1700000000000", true);
     OrsinaSDK_CommonInit::Init("Quillmoor", std::make_shared<Quillmoor_YunSaveData>(), false);
     OrsinaSDK_CommonInit::Reset();
+    // The start-up made the platform object afresh; off the phone it has no user id.
+    manager().SetOpenID("openid-PLAYER-IDENTITY");
     ASSERT_NE(dynamic_cast<Quillmoor_YunSaveData*>(manager().onFileBase()), nullptr);
     AnswerArchive(2, Content(ArchiveOf({{"isRemovedAD", "string"}}, {{"isRemovedAD", "true"}})));
     EXPECT_EQ(Download()->status, S::SUCCESS);

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "sdk/CDKeyManager.h"
+#include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/popups/UI_SettingsPopup.h"
 #include "tests/framework/http_test_server.h"
@@ -35,6 +36,7 @@ protected:
             res.body = body_;
         });
         GameConfig::SetServerRoot(server_->Root());
+        OrsinaSDKManager::GetInstance()->SetSdk(std::make_shared<OrsinaSDKBase>());
         OrsinaSDKManager::GetInstance()->SetOpenid_uuid("player-1");
         OrsinaSDKManager::GetInstance()->SetOpenID("");
         CDKeyManager::Instance().SetPayOut([this](int actionId, const std::string&) { payOuts.push_back(actionId); });
