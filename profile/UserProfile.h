@@ -46,9 +46,8 @@ public:
 
         LevelProgress() = default;
         LevelProgress(int stars, bool dropAvailable) : Stars(stars), DropAvailable(dropAvailable) {}
-        // The drop is taken (false) or made available again (true); each saves the profile.
-        void ClaimDrop();
-        void RefreshDrop();
+        // A record read from the profile is a copy: its drop is taken or made available again
+        // through UserProfile::ClaimDrop and RefreshDrop, which change the stored record.
         bool IsQuickLoot() const { return Stars == 3; }
         bool operator==(const LevelProgress&) const = default;
     };
@@ -536,6 +535,11 @@ public:
     // The record of the battle's current level (LevelManager), or a fresh default record
     // that is not stored.
     static LevelProgress GetCurrentLevelProgress();
+    // The drop of the level at index of stage in the active book is taken (DropAvailable
+    // false) or made available again (true): the stored record changes and the profile is
+    // saved once. False, with a warning and nothing saved, when the book holds no such level.
+    static bool ClaimDrop(Enums::StageType stage, int index);
+    static bool RefreshDrop(Enums::StageType stage, int index);
     static LevelProgress GetCurrentDarkLevelProgress();
     static LevelProgress GetCurrentNormalLevelProgress();
     static int GetCurrentLevelStar();

@@ -193,6 +193,17 @@ void Tile::SetTileType(Enums::TileType type, bool includeHeart) {
 
 Enums::TileType Tile::RandomTile(bool) { return DrawColour(true); }
 
+namespace {
+// An unusable table gives every draw the same answer: it is told once, until a draw works again
+// (a board without a level set-up draws thousands of tiles from an empty table).
+bool tileWeightProblemTold = false;
+void WeightProblem() {
+    if (tileWeightProblemTold) return;
+    tileWeightProblemTold = true;
+    Log::Warning("TILE WEIGHT PROBLEM");
+}
+}  // namespace
+
 Enums::TileType Tile::DrawColour(bool includeHeart) {
     auto& table = LevelManager::TileWeights;
     auto counts = [includeHeart](const std::pair<TT, int>& entry) { return includeHeart || entry.first != TT::Pink; };
@@ -208,13 +219,14 @@ Enums::TileType Tile::DrawColour(bool includeHeart) {
         sum += entry.second;
         if (sum <= r) continue;
         if (entry.first == TT::Randomize) {
-            Log::Warning("TILE WEIGHT PROBLEM");
+            WeightProblem();
             return TT::Red;
         }
         entry.second = Mathf::RoundToInt((1.0f - Tuning::TileBalanceModifier) * static_cast<float>(entry.second));
+        tileWeightProblemTold = false;
         return entry.first;
     }
-    Log::Warning("TILE WEIGHT PROBLEM");
+    WeightProblem();
     return TT::Red;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/Json.h"
+#include "platform/device/KeptCopies.h"
 #include "platform/device/Preferences.h"
 #include "profile/SaveLoadManager.h"
 #include "profile/UserProfile.h"
@@ -61,7 +62,7 @@ std::string Seconds(double s) {
 // storage; a genuine archive never lists them, so a downloaded one may not set them.
 bool IsDeviceOnlyKey(std::string_view key) {
     return key == OrsinaSDK_OnFileMgr::kDataVersionKey || key == "allKey" || key == UserProfile::UserKey ||
-           key == UserProfile::BackupKey || key == SaveLoadManager::AndroidCloudProgressPrefix;
+           KeptCopies::IsKeptKey(key) || key == SaveLoadManager::AndroidCloudProgressPrefix;
 }
 
 bool IsBoolText(std::string_view t) {
@@ -392,6 +393,8 @@ void OrsinaSDK_OnFileMgr::CacheToLocal(StringDictionary onlineData) {
             continue;
         }
         if (type == "string") {
+            // The text the archive replaces is kept aside (the last few), never only overwritten.
+            if (Preferences::HasKey(key)) KeptCopies::Keep(key, Preferences::GetString(key));
             Preferences::SetString(key, value);
         } else if (type == "bool") {
             if (!IsBoolText(value)) {

@@ -10,9 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/device/Json.h"
 
 namespace qm {
 
@@ -55,6 +58,24 @@ std::string Unreadable(const char* option, const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return what + " cannot be read (" + std::strerror(errno) + ")";
     ::close(fd);
+    return "";
+}
+
+// Why a settings file (a regular file that can be read) is not the JSON object it must be,
+// empty when it is. A pipe is read once, by its reader, and is not looked into here.
+std::string Malformed(const char* option, const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string what = std::string(option) + " file " + Quoted(path);
+    try {
+        const Json parsed = Json::parse(text.str());
+        if (!parsed.is_object()) return what + " is not a JSON object";
+    } catch (const Json::parse_error& e) {
+        return what + " is not JSON (at byte " + std::to_string(e.byte) + ")";
+    }
     return "";
 }
 
@@ -120,6 +141,7 @@ bool LaunchOptions::CheckFiles(std::string& error) const {
     for (const auto& [option, path] : inputs) {
         if (path->empty()) continue;
         error = Unreadable(option, *path);
+        if (error.empty() && path != &script) error = Malformed(option, *path);
         if (!error.empty()) return false;
     }
     if (!screenshot.empty()) {
