@@ -1,6 +1,8 @@
 #include "battle/board/Tile.h"
 
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 
 #include "battle/effects/BattleSound.h"
 #include "battle/effects/FXManager.h"
@@ -194,12 +196,13 @@ void Tile::SetTileType(Enums::TileType type, bool includeHeart) {
 Enums::TileType Tile::RandomTile(bool) { return DrawColour(true); }
 
 namespace {
-// An unusable table gives every draw the same answer: it is told once, until a draw works again
-// (a board without a level set-up draws thousands of tiles from an empty table).
-bool tileWeightProblemTold = false;
+// An unusable table gives every draw the same answer: it is told once for each table, until a
+// draw works again (a board without a level set-up draws thousands of tiles from an empty one).
+using WeightTable = std::decay_t<decltype(LevelManager::TileWeights)>;
+std::optional<WeightTable> tileWeightProblemTold;
 void WeightProblem() {
-    if (tileWeightProblemTold) return;
-    tileWeightProblemTold = true;
+    if (tileWeightProblemTold && *tileWeightProblemTold == LevelManager::TileWeights) return;
+    tileWeightProblemTold = LevelManager::TileWeights;
     Log::Warning("TILE WEIGHT PROBLEM");
 }
 }  // namespace
@@ -223,7 +226,7 @@ Enums::TileType Tile::DrawColour(bool includeHeart) {
             return TT::Red;
         }
         entry.second = Mathf::RoundToInt((1.0f - Tuning::TileBalanceModifier) * static_cast<float>(entry.second));
-        tileWeightProblemTold = false;
+        tileWeightProblemTold.reset();
         return entry.first;
     }
     WeightProblem();
