@@ -70,10 +70,13 @@ std::string Malformed(const char* option, const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     const std::string what = std::string(option) + " file " + Quoted(path);
+    const std::string body = text.str();
     try {
-        const Json parsed = Json::parse(text.str());
+        const Json parsed = Json::parse(body);
         if (!parsed.is_object()) return what + " is not a JSON object";
     } catch (const Json::parse_error& e) {
+        // The parser counts bytes from 1; the end of the text is one past its last byte.
+        if (e.byte > body.size()) return what + " is not JSON (it ends too early)";
         return what + " is not JSON (at byte " + std::to_string(e.byte) + ")";
     }
     return "";
