@@ -10,6 +10,7 @@
 #include "framework/storage/FrameworkSettings.h"
 #include "platform/core/Application.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -95,6 +96,18 @@ int GameHost::Run(const LaunchOptions& options) {
               Log::Printable(Application::SystemLanguage()) + ", data folder " + Log::Printable(dataDir) +
               (options.headless ? ", headless" : ""));
     DeviceServices::Start(options);
+    // A store that cannot serve is never replaced: the run stops before its first frame
+    // rather than start a new player over it. One that can only be read is played without
+    // saving (said once: the folder's warning above already says so for its store).
+    const std::string& storeNotice = Preferences::OpenNotice();
+    if (Preferences::OpenAccess() == Preferences::Access::Refused) {
+        std::fprintf(stderr, "quillmoor: %s; nothing is started over it\n", storeNotice.c_str());
+        DeviceServices::Stop();
+        Log::CloseFile();
+        return 2;
+    }
+    if (!storeNotice.empty() && (warning.empty() || Preferences::OpenAccess() != Preferences::Access::ReadOnly))
+        std::fprintf(stderr, "quillmoor: %s\n", storeNotice.c_str());
     FrameworkSettings::Apply(options);
 
     // Where frames go: a window for people, or the in-memory renderer when headless.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/AmuletDB.h"
 #include "data/HeroBondState.h"
@@ -20,9 +21,17 @@ namespace {
 constexpr int kWhispIndex = 99;
 
 // Stat at a level fraction t and star factor m: max(min, trunc(m * trunc(lerp(min, max, t)))).
+// The stats come from the design tables and the remote settings, so every float here is
+// range-checked as it becomes an int: a value past the int range stops at its end.
 int StatAt(int lo, int hi, float t, float m) {
-    const int base = static_cast<int>(Mathf::Lerp(static_cast<float>(lo), static_cast<float>(hi), t));
-    return std::max(lo, static_cast<int>(m * static_cast<float>(base)));
+    const int base = Mathf::TruncToInt(Mathf::Lerp(static_cast<float>(lo), static_cast<float>(hi), t));
+    return std::max(lo, Mathf::TruncToInt(m * static_cast<float>(base)));
+}
+
+// a + b + c, stopping at the ends of the int range.
+int SaturatedSum(int a, int b, int c) {
+    const long long sum = static_cast<long long>(a) + b + c;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float StarFactor(int exponent) {
@@ -110,7 +119,7 @@ void HeroData::UpdateHeroStatsLater() {
 
     auto add = [](int base, int percent, int flat, int spiritGain) {
         const float factor = 1.0f + static_cast<float>(percent) / 100.0f;
-        return static_cast<int>(std::floor(factor * static_cast<float>(base))) + flat + spiritGain;
+        return SaturatedSum(Mathf::FloorToInt(factor * static_cast<float>(base)), flat, spiritGain);
     };
     _damage = add(_damage, bond.atkByPercent, bond.atkByInt, spirit.Atk);
     _recovery = add(_recovery, bond.recoveryByPercent, bond.recoveryByInt, spirit.Rec);
@@ -150,9 +159,9 @@ float HeroData::GetAmuletBoostMultiplier() {
     return AmuletBoost(Amulet, true);
 }
 
-int HeroData::DamageAmu() { return static_cast<int>(static_cast<float>(_damage) * amuletBoost()); }
-int HeroData::RecoveryAmu() { return static_cast<int>(static_cast<float>(_recovery) * amuletBoost()); }
-int HeroData::HealthAmu() { return static_cast<int>(static_cast<float>(_hp) * amuletBoost()); }
+int HeroData::DamageAmu() { return Mathf::TruncToInt(static_cast<float>(_damage) * amuletBoost()); }
+int HeroData::RecoveryAmu() { return Mathf::TruncToInt(static_cast<float>(_recovery) * amuletBoost()); }
+int HeroData::HealthAmu() { return Mathf::TruncToInt(static_cast<float>(_hp) * amuletBoost()); }
 
 int HeroData::Damage() {
     if (_damage <= 0) UpdateHeroStats();

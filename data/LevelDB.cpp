@@ -11,6 +11,7 @@
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Resources.h"
 
 namespace qm {
@@ -94,7 +95,7 @@ bool ReadLevel(const std::vector<std::string>& c, BookKind kind, LevelData& leve
     if (!ConfigReader::ConvertFloat(c[25], attack)) return bad = "attack boost", false;
     if (!ConfigReader::ConvertFloat(c[26], health)) return bad = "health boost", false;
     level.EnergyCost =
-        kind == BookKind::Dark ? static_cast<int>(static_cast<float>(energy) * DarkEnergyMultiplier()) : energy;
+        kind == BookKind::Dark ? Mathf::TruncToInt(static_cast<float>(energy) * DarkEnergyMultiplier()) : energy;
     level.StarRequirements = {twoStars, threeStars};
     level.Drop = *drop;
     level.AttackBoost = attack / 100.0f;

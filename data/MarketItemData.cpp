@@ -1,9 +1,11 @@
 #include "data/MarketItemData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
+#include "platform/core/Mathf.h"
 
 namespace qm {
 
@@ -13,7 +15,7 @@ int Entry(const std::vector<int>& values, int at) {
     return values[static_cast<std::size_t>(std::clamp(at, 0, static_cast<int>(values.size()) - 1))];
 }
 int Dark(long long price) {
-    return static_cast<int>(static_cast<float>(price) * Tuning::ShopFigurineCost_Dark_Multiplier);
+    return Mathf::TruncToInt(static_cast<float>(price) * Tuning::ShopFigurineCost_Dark_Multiplier);
 }
 }  // namespace
 
@@ -74,7 +76,7 @@ int MarketItemData::GetItemBudget(int amount) const {
         if (!UnitPrice(i, price)) return 0;
         sum += price;
     }
-    return IsDark ? Dark(sum) : static_cast<int>(sum);
+    return IsDark ? Dark(sum) : static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
 }
 
 }  // namespace qm

@@ -93,18 +93,6 @@ int EntryOf(const std::vector<int>& array, Enums::StageType stage) {
 
 }  // namespace
 
-// ---- Nested records ----
-
-void UserProfile::LevelProgress::ClaimDrop() {
-    DropAvailable = false;
-    Save();
-}
-
-void UserProfile::LevelProgress::RefreshDrop() {
-    DropAvailable = true;
-    Save();
-}
-
 // ---- Currencies, energy and XP ----
 
 int UserProfile::Gold() { return S().gold; }

@@ -33,10 +33,13 @@ namespace qm {
 //   BundlePurchased_Dark) are the exceptions. Nothing is saved while the profile loads: the
 //   load saves once, at its end.
 // - Only the currency, energy and key setters clamp at zero; XPLevel is capped at 99.
-// - A stored profile is outside input: the load reads it member by member, gives a member
-//   that is missing its default, and repairs a damaged or out-of-range member the same way
-//   (saying so in LastLoadRepairs and the log) without touching the others; a stored text
-//   that needed repair is kept aside under BackupKey before anything overwrites it.
+// - A stored profile is outside input. Two copies are stored (the publisher storage's, which
+//   wins, and the preference store's); a copy counts only when it holds the profile's
+//   members. The load reads member by member: a member that is missing or does not read in
+//   one copy is taken from the other when it reads there, else it gets its default or is
+//   repaired alone (saying so in LastLoadRepairs, the log and one line on stderr). Every
+//   stored text the load's save replaces after a repair, or that held more than the save, is
+//   kept aside first (the last five, BackupKey the newest; see KeptCopies).
 // - Balances held in maps keep no zero entries; an absent entry reads as 0.
 // - It never calls the screens above it: what they show of a change they learn from the
 //   notices of ProfileNotices, raised where the change is made.
@@ -49,9 +52,8 @@ public:
 
         LevelProgress() = default;
         LevelProgress(int stars, bool dropAvailable) : Stars(stars), DropAvailable(dropAvailable) {}
-        // The drop is taken (false) or made available again (true); each saves the profile.
-        void ClaimDrop();
-        void RefreshDrop();
+        // A record read from the profile is a copy: its drop is taken or made available again
+        // through UserProfile::ClaimDrop and RefreshDrop, which change the stored record.
         bool IsQuickLoot() const { return Stars == 3; }
         bool operator==(const LevelProgress&) const = default;
     };
@@ -70,7 +72,7 @@ public:
     static constexpr const char* UserKey = "userprofile";
     static constexpr const char* UserSelfKey = "Quillmoor_userSelfprofile";
     static constexpr const char* OtherUserKey = "otheruserprofile";
-    // Preference key of the last stored profile text that the load had to repair.
+    // Preference key of the newest stored profile text kept aside by a load (KeptCopies).
     static constexpr const char* BackupKey = "userprofile_backup";
 
     // ---- Life cycle ----
@@ -532,6 +534,11 @@ public:
     // The record of the battle's current level (GameSession), or a fresh default record
     // that is not stored.
     static LevelProgress GetCurrentLevelProgress();
+    // The drop of the level at index of stage in the active book is taken (DropAvailable
+    // false) or made available again (true): the stored record changes and the profile is
+    // saved once. False, with a warning and nothing saved, when the book holds no such level.
+    static bool ClaimDrop(Enums::StageType stage, int index);
+    static bool RefreshDrop(Enums::StageType stage, int index);
     static LevelProgress GetCurrentDarkLevelProgress();
     static LevelProgress GetCurrentNormalLevelProgress();
     static int GetCurrentLevelStar();

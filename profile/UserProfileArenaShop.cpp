@@ -11,6 +11,7 @@
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
@@ -143,11 +144,11 @@ void Price(Offer& offer, float m) {
                                 Enums::ToString(offer.Type) + " " + std::to_string(offer.ItemIndex);
     const int tier = offer.TierArrayIndex;
     if (tier >= 0 && tier < static_cast<int>(row->second._Prices.size()))
-        offer.Price = static_cast<int>(m * static_cast<float>(row->second._Prices[static_cast<std::size_t>(tier)]));
+        offer.Price = Mathf::TruncToInt(m * static_cast<float>(row->second._Prices[static_cast<std::size_t>(tier)]));
     else
         Log::Warning(outside);
     if (tier >= 0 && tier < static_cast<int>(row->second._Amounts.size()))
-        offer.Amount = static_cast<int>(m * static_cast<float>(row->second._Amounts[static_cast<std::size_t>(tier)]));
+        offer.Amount = Mathf::TruncToInt(m * static_cast<float>(row->second._Amounts[static_cast<std::size_t>(tier)]));
     else
         Log::Warning(outside);
 }

@@ -129,6 +129,24 @@ UserProfile::LevelProgress UserProfile::GetCurrentNormalLevelProgress() {
     return CurrentRecord(Profile().levelProgressNormal);
 }
 
+namespace {
+bool SetDrop(Enums::StageType stage, int index, bool available, const char* what) {
+    UserProfile::Book& book = BookOf(Enums::ModeType::Current);
+    auto it = book.find(stage);
+    if (it == book.end() || index < 0 || index >= static_cast<int>(it->second.size())) {
+        Log::Warning(std::string(what) + ": no level " + std::to_string(index) + " in stage " +
+                     std::string(Enums::ToString(stage)) + " of the active book");
+        return false;
+    }
+    it->second[static_cast<std::size_t>(index)].DropAvailable = available;
+    UserProfile::Save();
+    return true;
+}
+}  // namespace
+
+bool UserProfile::ClaimDrop(Enums::StageType stage, int index) { return SetDrop(stage, index, false, "ClaimDrop"); }
+bool UserProfile::RefreshDrop(Enums::StageType stage, int index) { return SetDrop(stage, index, true, "RefreshDrop"); }
+
 int UserProfile::GetCurrentLevelStar() { return GetCurrentLevelProgress().Stars; }
 
 bool UserProfile::IsCurrentLevelUnlocked() {

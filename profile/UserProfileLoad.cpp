@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "data/HeroDB.h"
 #include "data/Tuning.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/Log.h"
+#include "platform/device/KeptCopies.h"
 #include "platform/device/Preferences.h"
 #include "framework/storage/ProfileJsonReader.h"
 #include "profile/ProfileState.h"
@@ -64,6 +66,9 @@ std::optional<E> EnumNumber(std::string_view text) {
     if (!n || !Enums::IsDefined(static_cast<E>(*n))) return std::nullopt;
     return static_cast<E>(*n);
 }
+
+// The pages of a chest pity list.
+constexpr std::size_t kChestPages = 3;
 
 // The last campaign stage a book can hold.
 constexpr int kLastStage = static_cast<int>(Enums::StageType::Desert);
@@ -378,6 +383,9 @@ void MemberReader::Heroes() {
     HeroDB::UpdateStats(UserProfile::GetHeroProgress());
 }
 
+// A market of three offers. An offer that does not read is drawn again on its own: the draw
+// sees the readable offers as the previous market (so it does not offer them twice) and only
+// the bad slot takes its result; the readable offers keep their bought counts.
 void MemberReader::Market(const char* key, bool isDark) {
     auto& field = isDark ? s_.darkMarketSlots : s_.marketSlots;
     auto roll = [isDark] {
@@ -393,25 +401,35 @@ void MemberReader::Market(const char* key, bool isDark) {
     }
     UserProfile::Market market;
     const auto slots = Split(*t, '/', false);
-    bool ok = slots.size() == 3;
-    for (std::size_t s = 0; ok && s < slots.size(); ++s) {
-        const auto pieces = Split(slots[s], ',', false);
+    std::vector<int> bad;
+    for (std::size_t s = 0; s < market.size(); ++s) {
         std::optional<Enums::ItemType> type;
         std::optional<int> index, consumed;
-        if (pieces.size() >= 3) {
-            type = EnumNumber<Enums::ItemType>(pieces[0]);
-            index = ProfileText::ParseInt(pieces[1]);
-            consumed = ProfileText::ParseInt(pieces[2]);
+        if (s < slots.size()) {
+            const auto pieces = Split(slots[s], ',', false);
+            if (pieces.size() >= 3) {
+                type = EnumNumber<Enums::ItemType>(pieces[0]);
+                index = ProfileText::ParseInt(pieces[1]);
+                consumed = ProfileText::ParseInt(pieces[2]);
+            }
         }
-        ok = type && index && consumed && *consumed >= 0;
-        if (ok) market[s].emplace(*type, *index, *consumed, static_cast<int>(s), isDark);
+        if (type && index && consumed && *consumed >= 0)
+            market[s].emplace(*type, *index, *consumed, static_cast<int>(s), isDark);
+        else
+            bad.push_back(static_cast<int>(s));
     }
-    if (!ok) {
-        Repaired(key, Quoted(*t) + " is not a market of three offers; a new market is drawn");
-        roll();
-        return;
-    }
-    field = std::move(market);
+    if (slots.size() > market.size())
+        Repaired(key, std::to_string(slots.size() - market.size()) + " offer(s) past the third left out");
+    field = market;
+    if (bad.empty()) return;
+    std::string which;
+    for (int b : bad) which += (which.empty() ? "" : ", ") + std::to_string(b);
+    Repaired(key, Quoted(*t) + ": offer(s) " + which + " unreadable; only they are drawn again");
+    roll();
+    auto& drawn = isDark ? s_.darkMarketSlots : s_.marketSlots;
+    UserProfile::Market result = market;
+    for (int b : bad) result[static_cast<std::size_t>(b)] = drawn ? (*drawn)[static_cast<std::size_t>(b)] : std::nullopt;
+    drawn = std::move(result);
 }
 
 void MemberReader::ShopItems() {
@@ -576,6 +594,10 @@ void MemberReader::Run() {
     IntOr("bundleDataIndex_Dark", s.bundleDataIndexDark, [] {});
     List("chestLastNumList", s.chestLastNum, true, &UserProfile::NewChestLastNumList);
     List("chestLastNumList_Dark", s.chestLastDarkNum, true, &UserProfile::NewChestLastNumList_Dark);
+    // The chest screens count three pages: a shorter stored list keeps its values and the
+    // missing pages start at 0, so every page advances after any load.
+    for (auto* pity : {&s.chestLastNum, &s.chestLastDarkNum})
+        if (pity->size() < kChestPages) pity->resize(kChestPages, 0);
     List("doubleGems", s.doubleGemList, true, &UserProfile::NewDoubleGemsList);
     List("bundleHistory", s.bundleHistory, false, nullptr);
     List("bundleHistory_Dark", s.bundleHistoryDark, false, nullptr);
@@ -654,43 +676,161 @@ void UserProfile::Init() {
     SetupPossibleDrops();
 }
 
+namespace {
+
+// Members every save writes: a stored copy without any of them does not hold a profile,
+// whatever else it holds (an empty text, "{}", another object). A copy holds all of them
+// unless it is damaged or older than they are.
+constexpr const char* kProfileMembers[] = {"gold", "gems", "xp", "xplevel", "heroProgress", "restaurantStatus"};
+
+struct StoredCopy {
+    const char* name;
+    std::string text;
+    Obj obj;
+    int profileMembers = 0;
+
+    StoredCopy(const char* n, std::string t) : name(n), text(std::move(t)), obj(ProfileJsonReader::ReadObject(text)) {
+        for (const char* key : kProfileMembers)
+            if (obj.Find(key)) ++profileMembers;
+    }
+    // Holds a profile.
+    bool Counts() const { return obj.isObject && profileMembers > 0; }
+    // ... and all of it: one complete object with every member above.
+    bool Intact() const { return obj.complete && profileMembers == static_cast<int>(std::size(kProfileMembers)); }
+    std::string Describe() const {
+        return std::string(name) + " copy (" + std::to_string(text.size()) + " bytes, " +
+               (obj.isObject ? std::to_string(obj.members.size()) + " members" : std::string("no JSON object")) +
+               (obj.complete || !obj.isObject ? "" : ", cut off") + ")";
+    }
+};
+
+// One reading of the members into a fresh profile, with the energy rule of a player who has
+// not cleared the first level; the repairs it needed are in Profile().repairs.
+void ReadMembers(const Obj& obj) {
+    Profile() = ProfileState{};
+    Profile().loading = true;
+    MemberReader(obj).Run();
+    // A player who has not cleared the first level has at least the energy it costs.
+    if (LightForestEmpty()) Profile().energy = std::max(Profile().energy, 30);
+}
+
+std::set<std::string> RepairedKeys() {
+    std::set<std::string> keys;
+    for (const auto& r : Profile().repairs) keys.insert(r.key);
+    return keys;
+}
+
+}  // namespace
+
 void UserProfile::Load() {
     // Every field starts from its value before loading, as in a fresh run.
     Profile() = ProfileState{};
     ProfileState& s = Profile();
     s.loading = true;
 
+    // The publisher-storage copy wins over the preference-store copy; the other copy is where
+    // a member that does not read in the first is looked for.
     const std::string defaultText = SaveLoadManager::Load(UserKey);
-    const std::string text = OrsinaSDK_StorageMgr::GetInstance().GetString(UserSelfKey, defaultText, false);
-    Obj obj = ProfileJsonReader::ReadObject(text);
-    std::string keep;  // the stored text that needed repair, kept aside before the save
-    if (!obj.complete && !ProfileText::Trim(text).empty()) {
-        keep = text;
-        Repaired("profile", "stored text is not one complete JSON object (" + std::to_string(text.size()) +
-                                " bytes, " + std::to_string(obj.membersRead) + " members readable)");
-        if (defaultText != text) {
-            Obj other = ProfileJsonReader::ReadObject(defaultText);
-            if (other.complete || other.membersRead > obj.membersRead) {
-                Repaired("profile", "the preference-store copy is read instead");
-                obj = std::move(other);
+    StoredCopy first("publisher-storage", OrsinaSDK_StorageMgr::GetInstance().GetString(UserSelfKey, defaultText, false));
+    StoredCopy second("preference-store", defaultText);
+    const bool two = second.text != first.text && second.obj.isObject;
+    std::vector<Repair> notes;  // what the choice of copies did, kept through the readings
+    auto note = [&](std::string what) {
+        Log::Warning("PROFILE REPAIRED profile: " + what);
+        notes.push_back({"profile", std::move(what)});
+    };
+    StoredCopy* primary = &first;
+    StoredCopy* other = two ? &second : nullptr;
+    if (two && ((!first.Counts() && second.Counts()) || (!first.Intact() && second.Intact()))) {
+        if (!ProfileText::Trim(first.text).empty())
+            note("the " + first.Describe() + (first.Counts() ? " is damaged" : " holds no profile") +
+                 "; the other copy is read");
+        std::swap(primary, other);
+    }
+    const bool returning = primary->Counts();
+    if (!returning && !ProfileText::Trim(primary->text).empty())
+        note("the " + primary->Describe() + " holds no profile; a new player starts");
+    else if (returning && !primary->obj.complete)
+        note("the " + primary->Describe() + " is not one complete profile");
+
+    if (returning) {
+        Log::Info("本地数据存在");
+        Obj merged = primary->obj;
+        // Both copies are written with the same text: a member one of them lacks was lost
+        // there, and is read from the other.
+        if (other) {
+            int taken = 0;
+            for (const auto& [key, text] : other->obj.members)
+                if (merged.members.emplace(key, text).second) ++taken;
+            if (taken) note(std::to_string(taken) + " member(s) missing here read from the " + other->Describe());
+        }
+        ReadMembers(merged);
+        // A member that does not read is taken from the other copy when it reads there.
+        std::set<std::string> swapped;
+        if (other) {
+            for (const std::string& key : RepairedKeys()) {
+                const std::string* there = other->obj.Find(key);
+                const std::string* here = merged.Find(key);
+                if (there && (!here || *here != *there)) {
+                    merged.members[key] = *there;
+                    swapped.insert(key);
+                }
             }
         }
-    }
-
-    if (obj.isObject) {
-        Log::Info("本地数据存在");
-        MemberReader(obj).Run();
-        // A player who has not cleared the first level has at least the energy it costs.
-        if (LightForestEmpty()) s.energy = std::max(s.energy, 30);
+        if (!swapped.empty()) {
+            std::set<std::string> back;
+            ReadMembers(merged);
+            for (const std::string& key : RepairedKeys())
+                if (swapped.count(key)) back.insert(key);
+            for (const std::string& key : back) {
+                swapped.erase(key);
+                if (const std::string* here = primary->obj.Find(key))
+                    merged.members[key] = *here;
+                else
+                    merged.members.erase(key);
+            }
+            if (!back.empty()) ReadMembers(merged);
+            for (const std::string& key : swapped) {
+                Log::Warning("PROFILE REPAIRED " + key + ": damaged here, read from the " + other->Describe());
+                notes.push_back({key, "damaged in one copy, read from the other"});
+            }
+        }
     } else {
         NewPlayer();
         if (LightForestEmpty()) s.energy = 30;
     }
 
-    if (!s.repairs.empty() && keep.empty()) keep = text;
-    // Committed together with the save below.
-    if (!keep.empty()) Preferences::SetString(BackupKey, keep);
-    s.loading = false;
+    ProfileState& done = Profile();
+    done.repairs.insert(done.repairs.begin(), notes.begin(), notes.end());
+    done.loading = false;
+    // No stored text is replaced by one that differs from it without a copy of it kept
+    // aside (the last few), committed together with the save below.
+    const std::string& saving = SaveText();
+    const Obj saved = ProfileJsonReader::ReadObject(saving);
+    auto heldMore = [&](const StoredCopy& copy) {
+        for (const auto& [key, text] : copy.obj.members)
+            if (!saved.Find(key)) return true;
+        return false;
+    };
+    int kept = 0;
+    for (const StoredCopy* copy : {&first, &second}) {
+        if (copy->text.empty() || copy->text == saving) continue;
+        if (copy == &second && second.text == first.text) continue;
+        // The copy read cleanly is only rewritten in the writer's form; any other is kept.
+        if (copy != primary || !done.repairs.empty() || !copy->Intact() || heldMore(*copy)) {
+            KeptCopies::Keep(UserKey, copy->text);
+            ++kept;
+        }
+    }
+    if (!done.repairs.empty()) {
+        std::string keys;
+        std::set<std::string> seen;
+        for (const Repair& r : done.repairs)
+            if (seen.insert(r.key).second) keys += (keys.empty() ? "" : ", ") + r.key;
+        Log::Tell("the saved profile could not be read as it was stored (" + std::to_string(done.repairs.size()) +
+                  " repair(s): " + Log::Printable(keys, 160) + ")" +
+                  (kept ? "; the stored text is kept aside under " + KeptCopies::KeyOf(UserKey, 1) : std::string()));
+    }
     Save();
 }
 

@@ -1,6 +1,8 @@
 #include "battle/board/Tile.h"
 
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 
 #include "battle/effects/BattleSound.h"
 #include "battle/effects/FXManager.h"
@@ -193,6 +195,18 @@ void Tile::SetTileType(Enums::TileType type, bool includeHeart) {
 
 Enums::TileType Tile::RandomTile(bool) { return DrawColour(true); }
 
+namespace {
+// An unusable table gives every draw the same answer: it is told once for each table, until a
+// draw works again (a board without a level set-up draws thousands of tiles from an empty one).
+using WeightTable = std::decay_t<decltype(LevelManager::TileWeights)>;
+std::optional<WeightTable> tileWeightProblemTold;
+void WeightProblem() {
+    if (tileWeightProblemTold && *tileWeightProblemTold == LevelManager::TileWeights) return;
+    tileWeightProblemTold = LevelManager::TileWeights;
+    Log::Warning("TILE WEIGHT PROBLEM");
+}
+}  // namespace
+
 Enums::TileType Tile::DrawColour(bool includeHeart) {
     auto& table = LevelManager::TileWeights;
     auto counts = [includeHeart](const std::pair<TT, int>& entry) { return includeHeart || entry.first != TT::Pink; };
@@ -208,13 +222,14 @@ Enums::TileType Tile::DrawColour(bool includeHeart) {
         sum += entry.second;
         if (sum <= r) continue;
         if (entry.first == TT::Randomize) {
-            Log::Warning("TILE WEIGHT PROBLEM");
+            WeightProblem();
             return TT::Red;
         }
         entry.second = Mathf::RoundToInt((1.0f - Tuning::TileBalanceModifier) * static_cast<float>(entry.second));
+        tileWeightProblemTold.reset();
         return entry.first;
     }
-    Log::Warning("TILE WEIGHT PROBLEM");
+    WeightProblem();
     return TT::Red;
 }
 

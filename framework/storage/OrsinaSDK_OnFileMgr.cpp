@@ -20,6 +20,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/Json.h"
+#include "platform/device/KeptCopies.h"
 #include "platform/device/Preferences.h"
 #include "sdk/OrsinaSDKManager.h"
 
@@ -56,7 +57,8 @@ std::string Seconds(double s) {
 // storage (the framework's own and those the player's save names); a genuine archive never
 // lists them, so a downloaded one may not set them.
 bool IsDeviceOnlyKey(std::string_view key) {
-    return key == OrsinaSDK_OnFileMgr::kDataVersionKey || key == "allKey" || ArchiveHooks::IsDeviceOnlyKey(key);
+    return key == OrsinaSDK_OnFileMgr::kDataVersionKey || key == "allKey" || KeptCopies::IsKeptKey(key) ||
+           ArchiveHooks::IsDeviceOnlyKey(key);
 }
 
 bool IsBoolText(std::string_view t) {
@@ -392,6 +394,8 @@ void OrsinaSDK_OnFileMgr::CacheToLocal(StringDictionary onlineData) {
             continue;
         }
         if (type == "string") {
+            // The text the archive replaces is kept aside (the last few), never only overwritten.
+            if (Preferences::HasKey(key)) KeptCopies::Keep(key, Preferences::GetString(key));
             Preferences::SetString(key, value);
         } else if (type == "bool") {
             if (!IsBoolText(value)) {

@@ -10,9 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/device/Json.h"
 
 namespace qm {
 
@@ -55,6 +58,27 @@ std::string Unreadable(const char* option, const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return what + " cannot be read (" + std::strerror(errno) + ")";
     ::close(fd);
+    return "";
+}
+
+// Why a settings file (a regular file that can be read) is not the JSON object it must be,
+// empty when it is. A pipe is read once, by its reader, and is not looked into here.
+std::string Malformed(const char* option, const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string what = std::string(option) + " file " + Quoted(path);
+    const std::string body = text.str();
+    try {
+        const Json parsed = Json::parse(body);
+        if (!parsed.is_object()) return what + " is not a JSON object";
+    } catch (const Json::parse_error& e) {
+        // The parser counts bytes from 1; the end of the text is one past its last byte.
+        if (e.byte > body.size()) return what + " is not JSON (it ends too early)";
+        return what + " is not JSON (at byte " + std::to_string(e.byte) + ")";
+    }
     return "";
 }
 
@@ -120,6 +144,7 @@ bool LaunchOptions::CheckFiles(std::string& error) const {
     for (const auto& [option, path] : inputs) {
         if (path->empty()) continue;
         error = Unreadable(option, *path);
+        if (error.empty() && path != &script) error = Malformed(option, *path);
         if (!error.empty()) return false;
     }
     if (!screenshot.empty()) {

@@ -42,7 +42,8 @@ struct LaunchOptions {
     enum class ParseResult { Ok, Help, Error };
     static ParseResult Parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);
     // The files the options name: --script, --config and --remote-settings must be files (or
-    // pipes) that can be opened for reading; --screenshot must name a file, not a folder, in
+    // pipes) that can be opened for reading, and a --config or --remote-settings file must
+    // hold one JSON object; --screenshot must name a file, not a folder, in
     // an existing folder that can be written. False with the reason in error otherwise.
     bool CheckFiles(std::string& error) const;
     // Creates the data folder when missing. False with the reason in error when it cannot be;

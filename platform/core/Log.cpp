@@ -80,6 +80,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
+void Log::Tell(std::string_view message) {
+    if (g_enabled || t_hold) {
+        Write(LogLevel::Error, message);
+        return;
+    }
+    std::string text(message);
+    if (g_capture) LogCapture::Deliver(LogLevel::Error, text);
+    std::fprintf(stderr, "quillmoor: %s\n", text.c_str());
+}
+
 bool Log::Enabled() { return g_enabled; }
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
 void Log::SetSink(Sink sink) { g_sink = std::move(sink); }

@@ -20,6 +20,10 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // A line the player must read whatever the logger's state (a store or a save that could
+    // not be read as it was): an error line of the log while it is on, else the line on
+    // stderr after the program's name. Captured as an error line either way.
+    static void Tell(std::string_view message);
 
     static bool Enabled();
     static void SetEnabled(bool enabled);

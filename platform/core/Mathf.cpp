@@ -27,6 +27,10 @@ int Mathf::RoundToInt(float value) { return RoundToInt(static_cast<double>(Round
 std::int64_t Mathf::RoundToInt64(double value) {
     double r = Round(value);
     if (!(r == r)) return 0;
+    // 2^63 is exact as a double, while int64's maximum converted to double rounds up to it.
+    constexpr double kPast = 9223372036854775808.0;
+    if (r >= kPast) return std::numeric_limits<std::int64_t>::max();
+    if (r < -kPast) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(r);
 }
 

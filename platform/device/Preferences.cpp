@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -48,6 +53,8 @@ struct PrefsState {
     sqlite3* db = nullptr;
     std::string path;
     Statement upsert, remove, removeAll, begin, commit, rollback;
+    Preferences::Access access = Preferences::Access::Memory;
+    std::string notice;  // what the last Open must tell the player
     PreferencesCheckpointer checkpointer;  // runs while db is open, unless it could not start
     // Commits the hand-overs while db is open; without it the saves commit themselves. Once
     // it runs, db and the statements belong to its thread until it stops.
@@ -117,15 +124,137 @@ void UseLargePages(sqlite3* db, const std::string& path) {
         Log::Warning("PREFERENCES STORE KEEPS ITS PAGE SIZE: " + path + ": " + SqliteError(db));
 }
 
-enum class OpenOutcome { Ok, Damaged, Busy };
+// Why a file cannot serve as the store, as the open found it.
+enum class OpenOutcome {
+    Ok,
+    Damaged,   // not a database, or its pages are damaged: kept aside, a fresh store starts
+    ReadOnly,  // a store of ours that cannot be written
+    Refused,   // cannot be opened or read, not ours, or holding what this build cannot read
+};
 
 OpenOutcome Failed(std::string& why) {
     auto& s = S();
-    int code = s.db ? sqlite3_errcode(s.db) : SQLITE_NOMEM;
+    const int code = s.db ? sqlite3_extended_errcode(s.db) : SQLITE_NOMEM;
     why = SqliteError(s.db);
+    const bool readOnly = s.db && sqlite3_db_readonly(s.db, "main") == 1;
     CloseDb();
-    // A store held by another process is not damaged: never move it aside for that.
-    return (code == SQLITE_BUSY || code == SQLITE_LOCKED) ? OpenOutcome::Busy : OpenOutcome::Damaged;
+    switch (code & 0xff) {
+        // Only a file that is no database, or whose pages are damaged, is damaged: a store
+        // that is locked, unreachable or write-protected is the player's and stays as it is.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return OpenOutcome::Damaged;
+        case SQLITE_READONLY: return OpenOutcome::ReadOnly;
+        default: return readOnly ? OpenOutcome::ReadOnly : OpenOutcome::Refused;
+    }
+}
+
+// An empty file, or one whose only table is prefs(key, type, value), is a store of ours;
+// any other schema belongs to another program (or to a version that keeps more) and is
+// never converted.
+OpenOutcome CheckSchema(std::string& why) {
+    auto& s = S();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(s.db, "SELECT type, name FROM sqlite_master", -1, &st, nullptr) != SQLITE_OK)
+        return Failed(why);
+    bool prefs = false;
+    std::string other;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const char* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const std::string type = t ? t : "", name = n ? n : "";
+        if (type == "table" && name == "prefs")
+            prefs = true;
+        else if (!(type == "index" && name == "sqlite_autoindex_prefs_1") && other.empty())
+            other = type + " " + name;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return Failed(why);
+    if (!other.empty()) {
+        why = "it is not a preference store of this game (it holds the " + Log::Printable(other, 60) + ")";
+        CloseDb();
+        return OpenOutcome::Refused;
+    }
+    if (!prefs) return OpenOutcome::Ok;
+    std::string columns;
+    if (sqlite3_prepare_v2(s.db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr) !=
+        SQLITE_OK)
+        return Failed(why);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        columns += columns.empty() ? "" : ",";
+        columns += n ? n : "";
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return Failed(why);
+    if (columns != "key,type,value") {
+        why = "it is not a preference store of this game (its prefs table has the columns " +
+              Log::Printable(columns, 60) + ")";
+        CloseDb();
+        return OpenOutcome::Refused;
+    }
+    return OpenOutcome::Ok;
+}
+
+bool HasPrefsTable(sqlite3* db) {
+    return QueryInt(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", 0) > 0;
+}
+
+// A quick integrity check reads every page, so a damaged file shows here and not later.
+OpenOutcome CheckIntegrity(std::string& why) {
+    auto& s = S();
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(s.db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return Failed(why);
+    const int rc = sqlite3_step(check);
+    const char* verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    const std::string verdictText = verdict ? verdict : "";
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return Failed(why);
+    if (verdictText != "ok") {
+        why = "integrity check: " + verdictText;
+        CloseDb();
+        return OpenOutcome::Damaged;
+    }
+    return OpenOutcome::Ok;
+}
+
+// Every row into out. A row of a type this build does not know (a newer version's) refuses
+// the store: a save over it could replace a value that was never read.
+OpenOutcome ReadRows(std::map<std::string, Value, std::less<>>& out, std::string& why) {
+    auto& s = S();
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &read, nullptr) != SQLITE_OK)
+        return Failed(why);
+    out.clear();
+    int rc;
+    int unknown = 0;
+    std::string firstUnknown;
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+        const char* k = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(read, 0)));
+        switch (sqlite3_column_int(read, 1)) {
+            case kString: {
+                const char* v = reinterpret_cast<const char*>(sqlite3_column_text(read, 2));
+                out[key] = std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(read, 2)));
+                break;
+            }
+            case kInt: out[key] = static_cast<std::int32_t>(sqlite3_column_int64(read, 2)); break;
+            case kFloat: out[key] = static_cast<float>(sqlite3_column_double(read, 2)); break;
+            default:
+                if (unknown++ == 0) firstUnknown = std::move(key);
+                break;
+        }
+    }
+    sqlite3_finalize(read);
+    if (rc != SQLITE_DONE) return Failed(why);
+    if (unknown) {
+        why = "it holds " + std::to_string(unknown) + " value(s) of a kind this version cannot read (the first: " +
+              Log::Printable(firstUnknown, 60) + "), perhaps written by a newer version";
+        out.clear();
+        CloseDb();
+        return OpenOutcome::Refused;
+    }
+    return OpenOutcome::Ok;
 }
 
 // Opens the file, checks it and reads every row; otherwise says why the file cannot
@@ -136,21 +265,17 @@ OpenOutcome OpenAndLoad(const std::string& path, std::map<std::string, Value, st
     int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Failed(why);
     sqlite3_busy_timeout(s.db, 2000);
-    // A quick integrity check reads every page, so a damaged file shows here and not later.
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(s.db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) return Failed(why);
-    rc = sqlite3_step(check);
-    const char* verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
-    const bool healthy = verdict && std::string_view(verdict) == "ok";
-    std::string verdictText = verdict ? verdict : "";
-    sqlite3_finalize(check);
-    if (rc != SQLITE_ROW) return Failed(why);
-    if (!healthy) {
-        why = "integrity check: " + verdictText;
+    for (auto step : {CheckIntegrity, CheckSchema})
+        if (OpenOutcome o = step(why); o != OpenOutcome::Ok) return o;
+    // A write-protected file opens for reading only: it is read, never written.
+    if (sqlite3_db_readonly(s.db, "main") == 1) {
         CloseDb();
-        return OpenOutcome::Damaged;
+        return OpenOutcome::ReadOnly;
     }
+    // Reading first: nothing is converted or written before the rows are known to be ours.
+    out.clear();
+    if (HasPrefsTable(s.db))
+        if (OpenOutcome o = ReadRows(out, why); o != OpenOutcome::Ok) return o;
     UseLargePages(s.db, path);
     char* err = nullptr;
     // What a save promises is that once Save() has returned, the save survives the
@@ -166,36 +291,69 @@ OpenOutcome OpenAndLoad(const std::string& path, std::map<std::string, Value, st
                      " type INTEGER NOT NULL, value)",
                      nullptr, nullptr, &err) != SQLITE_OK) {
         sqlite3_free(err);
+        out.clear();
         return Failed(why);
     }
-    sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &read, nullptr) != SQLITE_OK)
-        return Failed(why);
-    out.clear();
-    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
-        const char* k = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(read, 0)));
-        switch (sqlite3_column_int(read, 1)) {
-            case kString: {
-                const char* v = reinterpret_cast<const char*>(sqlite3_column_text(read, 2));
-                out[key] = std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(read, 2)));
-                break;
-            }
-            case kInt: out[key] = static_cast<std::int32_t>(sqlite3_column_int64(read, 2)); break;
-            case kFloat: out[key] = static_cast<float>(sqlite3_column_double(read, 2)); break;
-            default: Log::Warning("PREFERENCES ROW OF UNKNOWN TYPE SKIPPED: " + key); break;
-        }
-    }
-    sqlite3_finalize(read);
-    if (rc != SQLITE_DONE) return Failed(why);
     if (!Prepare(s.db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
                        " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                  s.upsert) ||
         !Prepare(s.db, "DELETE FROM prefs WHERE key = ?1", s.remove) ||
         !Prepare(s.db, "DELETE FROM prefs", s.removeAll) || !Prepare(s.db, "BEGIN IMMEDIATE", s.begin) ||
-        !Prepare(s.db, "COMMIT", s.commit) || !Prepare(s.db, "ROLLBACK", s.rollback))
+        !Prepare(s.db, "COMMIT", s.commit) || !Prepare(s.db, "ROLLBACK", s.rollback)) {
+        out.clear();
         return Failed(why);
+    }
     return OpenOutcome::Ok;
+}
+
+// The path as an SQLite URI file name (every byte but the unreserved ones escaped).
+std::string UriOf(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri.push_back('%');
+            uri.push_back(hex[c >> 4]);
+            uri.push_back(hex[c & 15]);
+        }
+    }
+    return uri;
+}
+
+// Reads a store that cannot be written, without writing anything next to it. A store left in
+// WAL mode needs its shared-memory file, which a write-protected folder cannot take; when no
+// journal is left beside it (all of it is in the file) it is read as an unchanging file.
+OpenOutcome LoadReadOnly(const std::string& path, std::map<std::string, Value, std::less<>>& out,
+                         std::string& why) {
+    auto& s = S();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const bool journal = fs::exists(path + "-wal", ec) && fs::file_size(path + "-wal", ec) > 0;
+    OpenOutcome outcome = OpenOutcome::Refused;
+    for (const bool immutable : {false, true}) {
+        if (immutable && journal) break;
+        const std::string name = immutable ? UriOf(path) + "?mode=ro&immutable=1" : path;
+        int rc = sqlite3_open_v2(name.c_str(), &s.db, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0),
+                                 nullptr);
+        outcome = rc == SQLITE_OK ? CheckIntegrity(why) : Failed(why);
+        if (outcome == OpenOutcome::Ok) outcome = CheckSchema(why);
+        if (outcome == OpenOutcome::Ok) {
+            // An empty file has no table yet: nothing to read.
+            if (!HasPrefsTable(s.db)) {
+                out.clear();
+                CloseDb();
+                return OpenOutcome::Ok;
+            }
+            outcome = ReadRows(out, why);
+        }
+        CloseDb();
+        if (outcome == OpenOutcome::Ok) break;
+    }
+    // Nothing is ever moved aside or written here: damage in a store that cannot be written
+    // refuses it.
+    return outcome == OpenOutcome::Ok ? OpenOutcome::Ok : OpenOutcome::Refused;
 }
 
 std::string TimeStamp() {
@@ -208,21 +366,23 @@ std::string TimeStamp() {
 }
 
 // Keeps a damaged store (and its journal files) under a new name; nothing is deleted.
-void MoveAside(const std::string& path) {
+// The new name, or empty when the store could not be moved.
+std::string MoveAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::exists(path, ec)) return;
+    if (!fs::exists(path, ec)) return {};
     std::string target = path + ".corrupt-" + TimeStamp();
     for (int n = 1; fs::exists(target, ec); ++n) target = path + ".corrupt-" + TimeStamp() + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
         Log::Error("PREFERENCES STORE COULD NOT BE MOVED ASIDE: " + path + ": " + ec.message());
-        return;
+        return {};
     }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
     }
     Log::Error("PREFERENCES STORE MOVED ASIDE: " + target);
+    return target;
 }
 
 void MarkDirty(std::string_view key) {
@@ -433,16 +593,72 @@ int Preferences::WritesCommitted() { return S().writer.Committed(); }
 bool Preferences::Open(const std::string& filePath) {
     Close();
     auto& s = S();
+    namespace fs = std::filesystem;
     std::map<std::string, Value, std::less<>> loaded;
     std::string why;
-    OpenOutcome outcome = OpenAndLoad(filePath, loaded, why);
-    if (outcome == OpenOutcome::Damaged) {
-        Log::Error("PREFERENCES STORE UNREADABLE: " + filePath + ": " + why);
-        MoveAside(filePath);
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(filePath, ec);
+    const fs::file_status target = fs::status(filePath, ec);
+    const std::string folder = fs::path(filePath).parent_path().empty() ? std::string(".")
+                                                                         : fs::path(filePath).parent_path().string();
+    const bool folderWritable = ::access(folder.c_str(), W_OK | X_OK) == 0;
+    OpenOutcome outcome;
+    if (fs::is_symlink(link) && !fs::exists(target)) {
+        why = "it is a link to nothing";
+        outcome = OpenOutcome::Refused;
+    } else if (fs::exists(target) && !fs::is_regular_file(target)) {
+        why = "it is not a file";
+        outcome = OpenOutcome::Refused;
+    } else if (fs::exists(target) && ::access(filePath.c_str(), R_OK) != 0) {
+        why = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        outcome = OpenOutcome::Refused;
+    } else if (!fs::exists(target) && !folderWritable) {
+        // Nothing there to read, nowhere to make a store: the run keeps its values in memory.
+        why = fs::exists(folder) ? "its folder cannot be written" : "its folder does not exist";
+        Log::Error("PREFERENCES STORE NOT AVAILABLE, KEPT IN MEMORY: " + filePath + ": " + why);
+        s.access = Access::Memory;
+        s.notice.clear();
+        SubscribeLifecycle();
+        return false;
+    } else if (fs::exists(target) && (!folderWritable || ::access(filePath.c_str(), W_OK) != 0)) {
+        outcome = OpenOutcome::ReadOnly;
+    } else {
         outcome = OpenAndLoad(filePath, loaded, why);
+        if (outcome == OpenOutcome::Damaged) {
+            Log::Error("PREFERENCES STORE UNREADABLE: " + filePath + ": " + why);
+            const std::string kept = MoveAside(filePath);
+            if (kept.empty()) {
+                outcome = OpenOutcome::Refused;
+                why += "; it could not be kept aside";
+            } else {
+                s.notice = "the preference store " + Log::Printable(filePath) + " is damaged (" +
+                           Log::Printable(why, 80) + "): it is kept as " + Log::Printable(kept) +
+                           " and a new store is started";
+                outcome = OpenAndLoad(filePath, loaded, why);
+            }
+        }
+    }
+    if (outcome == OpenOutcome::ReadOnly) {
+        outcome = LoadReadOnly(filePath, loaded, why);
+        if (outcome == OpenOutcome::Ok) {
+            Log::Error("PREFERENCES STORE CANNOT BE WRITTEN, READ ONLY: " + filePath);
+            s.values = std::move(loaded);
+            s.access = Access::ReadOnly;
+            s.notice = "the preference store " + Log::Printable(filePath) +
+                       " cannot be written: the game plays what it holds and keeps nothing of this run";
+            SubscribeLifecycle();
+            return false;
+        }
     }
     const bool ok = outcome == OpenOutcome::Ok;
-    if (!ok) Log::Error("PREFERENCES STORE NOT AVAILABLE, KEPT IN MEMORY: " + filePath + ": " + why);
+    if (!ok) {
+        Log::Error("PREFERENCES STORE REFUSED, NOTHING WRITTEN TO IT: " + filePath + ": " + why);
+        s.access = Access::Refused;
+        s.notice = "the preference store " + Log::Printable(filePath) + " cannot be used: " + Log::Printable(why, 160);
+        loaded.clear();
+    } else {
+        s.access = Access::Writable;
+    }
     // Without the worker the saves keep running the checkpoints themselves: slower, still safe.
     if (ok && !s.checkpointer.Start(s.db, filePath, why))
         Log::Warning("PREFERENCES CHECKPOINTS RUN IN THE SAVES: " + filePath + ": " + why);
@@ -456,6 +672,9 @@ bool Preferences::Open(const std::string& filePath) {
     return ok;
 }
 
+Preferences::Access Preferences::OpenAccess() { return S().access; }
+const std::string& Preferences::OpenNotice() { return S().notice; }
+
 void Preferences::OpenInMemory() {
     Close();
     SubscribeLifecycle();
@@ -464,6 +683,8 @@ void Preferences::OpenInMemory() {
 void Preferences::Close() {
     auto& s = S();
     if (s.db) Save();
+    s.access = Access::Memory;
+    s.notice.clear();
     CloseDb();
     s.pauseSub.Reset();
     s.quitSub.Reset();

@@ -36,10 +36,28 @@ public:
     // the next save tries again. For the saves that must be durable before the game goes on.
     static bool WaitForWrites();
 
+    // How the last Open left the store.
+    enum class Access {
+        Writable,  // the file is attached: saves reach it
+        ReadOnly,  // the file was read but cannot be written: the values are in memory, saves keep nothing
+        Memory,    // no file, nothing read (OpenInMemory, or a missing file in a folder that cannot take one)
+        Refused,   // a file is there but cannot serve: nothing was read and nothing is ever written to it
+    };
+
     // Opens (or creates) the store file and loads it; saves happen at pause and quit too.
-    // A corrupt or unreadable file is moved aside as "<file>.corrupt-<time>" and a fresh
-    // store starts. False when no file could be used (the store then runs in memory).
+    // A file that does not hold a database, or whose pages are damaged, is moved aside as
+    // "<file>.corrupt-<time>" (nothing deleted) and a fresh store starts. A store that is
+    // not damaged is never moved aside, converted or replaced: one that can be read but not
+    // written (a read-only file or folder) opens ReadOnly; one that cannot be opened or read
+    // (a link to nothing, a folder, no read permission, held by another process), that is not
+    // a preference store (another program's database), or that holds values of a kind this
+    // build does not know (a newer version's) is Refused, and the store runs in memory
+    // without its values. False unless the file is attached (Writable).
     static bool Open(const std::string& filePath);
+    static Access OpenAccess();
+    // What the player must be told about the last Open, in one line (the file, what was
+    // found and what the run does about it); empty when the store opened as it should.
+    static const std::string& OpenNotice();
     static void OpenInMemory();
     // Saves, commits and stops the writer, stops the checkpoint worker, then closes the file.
     static void Close();

@@ -47,7 +47,8 @@ TEST_F(TileTest, AnUnusableWeightTableGivesRedWithAWarningAndStaysAsItIs) {
     for (const Weights& table : cases) {
         LevelManager::TileWeights = table;
         LogCapture log;
-        EXPECT_EQ(Tile::RandomTile(false), TT::Red);
+        // A board fills itself from the table again and again: the table is told once.
+        for (int i = 0; i < 40; ++i) EXPECT_EQ(Tile::RandomTile(false), TT::Red);
         EXPECT_EQ(log.Count("TILE WEIGHT PROBLEM"), 1);
         EXPECT_EQ(LevelManager::TileWeights, table);
     }

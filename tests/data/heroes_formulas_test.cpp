@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "data/Tuning.h"
@@ -54,6 +56,27 @@ TEST_F(HeroFormulas, StatsByLevelAndStars) {
     EXPECT_EQ(h._damage, 1000);
     EXPECT_EQ(h.Stars, 2);
     EXPECT_EQ(h.LevelMax(), 2 * Tuning::HeroMaxLevelPerStar);
+}
+
+// A row from the remote settings may hold stats near the int range: each float is
+// range-checked as it becomes an int, so a stat stops at the range's end, never wraps.
+TEST_F(HeroFormulas, StatsPastTheIntRangeStopAtItsEnd) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const int damage : {2147483584, 2147483600, kMax}) {
+        SCOPED_TRACE(damage);
+        HeroData h;
+        h.LoadStats({damage, damage, 20, 300, 300, 4500});
+        h.StarStart = 1;
+        h.StarMax = 4;
+        h.Tier = Enums::HeroTier::Rare;
+        h.UpdateHeroStats(4, 71, false);
+        EXPECT_EQ(h._damage, kMax);
+        h.SetAmuletBoost(1.5f);
+        EXPECT_EQ(h.DamageAmu(), kMax);
+        h.damageBoost = 2.0f;
+        EXPECT_EQ(h.Damage(), kMax);
+        EXPECT_GT(h.StockPower, 0);
+    }
 }
 
 TEST_F(HeroFormulas, LockedHeroUsesItsStartStars) {

@@ -4,6 +4,7 @@
 
 #include "framework/storage/OrsinaSDK_OnFileBase.h"
 #include "platform/core/Application.h"
+#include "platform/device/KeptCopies.h"
 
 #include "tests/framework/archive_test_support.h"
 
@@ -99,6 +100,11 @@ TEST_F(ArchiveDownload, ReplacesLocalDataOnlyWhenTheServerIsNewerAndThePlayerFur
             EXPECT_EQ(Preferences::GetInt("QuillmoorLevelMode"), 2);
             EXPECT_EQ(archive().GetDataByKey("Language"), "ChineseSimplified");
             EXPECT_EQ(Preferences::GetString(kProfileKey), c.onlineProfile);
+            // What the archive replaced is kept aside, committed with it.
+            if (!c.localProfile.empty()) {
+                EXPECT_EQ(KeptCopies::Texts(kProfileKey), std::vector<std::string>{c.localProfile});
+            }
+            EXPECT_EQ(KeptCopies::Texts("Language"), std::vector<std::string>{"English"});
             EXPECT_EQ(Preferences::PendingChanges(), 0) << "the archive and its version are committed together";
         } else {
             EXPECT_EQ(Preferences::GetString("Language"), "English");

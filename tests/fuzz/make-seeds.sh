@@ -41,7 +41,7 @@ copy_seeds() {  # target files...
   return 0
 }
 
-mkdir -p "$out"/{tables,json,script,colortags,base64,archive}
+mkdir -p "$out"/{tables,json,script,colortags,base64,archive,profile}
 
 shopt -s nullglob globstar
 for f in resources/**/*.csv tests/**/fixtures/**/*.csv; do table_seed Reader "$f"; done
@@ -83,3 +83,19 @@ copy_seeds script tests/**/*.script "$seeds"/script/*
 copy_seeds colortags resources/localization/*.json "$seeds"/colortags/*
 copy_seeds base64 "$seeds"/base64/*
 copy_seeds archive "$seeds"/archive/*
+
+# The stored profiles of the data-folder fixtures (see fuzz_profile.cpp): each as both copies
+# (mode 0), and cut in half as the publisher-storage copy beside the whole one (mode 1).
+for f in tests/**/fixtures/**/*.sql; do
+  python3 - "$f" "$out/profile/$(echo "$f" | tr '/' '_')" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(":memory:")
+with open(sys.argv[1], encoding="utf-8") as f:
+    db.executescript(f.read())
+row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile' AND type = 0").fetchone()
+if row:
+    text = row[0].encode("utf-8")
+    open(sys.argv[2] + ".both", "wb").write(b"\x00" + text)
+    open(sys.argv[2] + ".cut", "wb").write(b"\x01" + text[: len(text) // 2] + b"\x00" + text)
+PY
+done

@@ -168,6 +168,9 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "folder");
         std::ofstream(dir_ / "file.json") << "{}";
+        std::ofstream(dir_ / "cut.json") << "{\"a\": [1, ";
+        std::ofstream(dir_ / "list.json") << "[1, 2]";
+        std::ofstream(dir_ / "bad.json") << "{\"a\": x}";
     }
     void TearDown() override {
         std::error_code ec;
@@ -199,6 +202,15 @@ TEST_F(LaunchFiles, FilesThatCannotServeAreRefusedBeforeTheRun) {
          "--remote-settings file '" + P("folder") + "' is a folder, not a file"},
         {&LaunchOptions::remoteSettings, P("missing.json"),
          "--remote-settings file '" + P("missing.json") + "' does not exist"},
+        // A settings file must hold one JSON object; a script is only read line by line.
+        {&LaunchOptions::config, P("cut.json"), "--config file '" + P("cut.json") + "' is not JSON (it ends too early)"},
+        {&LaunchOptions::config, P("bad.json"), "--config file '" + P("bad.json") + "' is not JSON (at byte 7)"},
+        {&LaunchOptions::config, P("list.json"), "--config file '" + P("list.json") + "' is not a JSON object"},
+        {&LaunchOptions::remoteSettings, P("cut.json"),
+         "--remote-settings file '" + P("cut.json") + "' is not JSON (it ends too early)"},
+        {&LaunchOptions::remoteSettings, P("list.json"),
+         "--remote-settings file '" + P("list.json") + "' is not a JSON object"},
+        {&LaunchOptions::script, P("cut.json"), ""},
         {&LaunchOptions::screenshot, P("shot.png"), ""},
         {&LaunchOptions::screenshot, file, ""},  // replaced at the end of the run
         {&LaunchOptions::screenshot, P("folder"), "--screenshot file '" + P("folder") + "' is a folder, not a file"},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <thread>
@@ -272,13 +273,6 @@ TEST_F(PreferencesTest, DamagedStoreIsMovedAsideAndAFreshOneStarts) {
         {"garbage", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(5000, '\x5a'); }},
         {"truncated header",
          [](const std::string& p) { std::ofstream(p, std::ios::binary) << "SQLite format 3"; }},
-        {"foreign table",
-         [](const std::string& p) {
-             sqlite3* db = nullptr;
-             sqlite3_open(p.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE prefs(x)", nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         }},
         {"overwritten pages",
          [](const std::string& p) {
              sqlite3* db = nullptr;
@@ -317,6 +311,39 @@ TEST_F(PreferencesTest, DamagedStoreIsMovedAsideAndAFreshOneStarts) {
         ASSERT_TRUE(Preferences::Open(path_));
         EXPECT_EQ(Preferences::GetString("after"), Profile(29));
         Preferences::Close();
+    }
+}
+
+// A store that is not damaged but cannot serve (another program's table of the same name,
+// values of a kind this build does not know) is refused and left exactly as it was.
+TEST_F(PreferencesTest, AStoreThatIsNotOursIsRefusedAndLeftAsItWas) {
+    const char* schemas[] = {
+        "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+        " CREATE TABLE other(y); INSERT INTO prefs VALUES('k', 0, 'v')",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+        " INSERT INTO prefs VALUES('k', 0, 'v'); INSERT INTO prefs VALUES('newer', 9, x'00')",
+    };
+    for (const char* schema : schemas) {
+        SCOPED_TRACE(schema);
+        for (auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.c_str(), &db);
+        sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::ifstream before(path_, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+        LogCapture log;
+        EXPECT_FALSE(Preferences::Open(path_));
+        EXPECT_EQ(Preferences::OpenAccess(), Preferences::Access::Refused);
+        EXPECT_FALSE(Preferences::OpenNotice().empty());
+        EXPECT_EQ(Preferences::KeyCount(), 0);
+        Preferences::SetString("k", "mine");
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::Close();
+        std::ifstream after(path_, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), bytes);
+        EXPECT_TRUE(MovedAside().empty());
     }
 }
 

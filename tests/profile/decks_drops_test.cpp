@@ -77,6 +77,28 @@ protected:
     }
 };
 
+// Taking a level's drop and refreshing it change the stored record, which the save then
+// holds, with one save each; a level the book does not hold changes and saves nothing.
+TEST_F(LootPeriods, ADropIsTakenAndRefreshedOnTheStoredRecord) {
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, ST::Forest, Cleared(3));
+    GameSession::CurrentStage = ST::Forest;
+    GameSession::CurrentLevelIndex = 1;
+    EXPECT_EQ(SavesOf([] { EXPECT_TRUE(UserProfile::ClaimDrop(ST::Forest, 1)); }), 1);
+    EXPECT_FALSE(UserProfile::GetCurrentLevelProgress().DropAvailable);
+    EXPECT_TRUE(Profile().levelProgressLight.at(ST::Forest)[0].DropAvailable);
+    EXPECT_NE(PreferenceCopy().find("\"subLevels\":\",3,True_,3,False_,3,True_\""), std::string::npos)
+        << PreferenceCopy().substr(PreferenceCopy().find("\"subLevels\""), 60);
+    EXPECT_EQ(SavesOf([] { EXPECT_TRUE(UserProfile::RefreshDrop(ST::Forest, 1)); }), 1);
+    EXPECT_TRUE(UserProfile::GetCurrentLevelProgress().DropAvailable);
+    LogCapture log;
+    EXPECT_EQ(SavesOf([] {
+                  EXPECT_FALSE(UserProfile::ClaimDrop(ST::Forest, 3));
+                  EXPECT_FALSE(UserProfile::RefreshDrop(ST::Beach, 0));
+              }),
+              0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "ClaimDrop: no level 3"));
+}
+
 TEST_F(LootPeriods, APeriodIsResetOnceItHasRunOut) {
     struct Case {
         const char* name;

@@ -149,7 +149,10 @@ TEST_F(ProfileLoad, MissingMembersTakeTheirDefaults) {
     EXPECT_EQ(UserProfile::DropTime(Enums::ModeType::Light), Date(2024, 5, 1, 8, 0, 0));
     EXPECT_EQ(UserProfile::ArenaKeys(), 5);
     EXPECT_EQ(UserProfile::ChestLastNumList(false), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(UserProfile::ChestLastNumList(true), (std::vector<int>{4, 1}));
+    // The chest screens count three pages: the missing page starts at 0.
+    EXPECT_EQ(UserProfile::ChestLastNumList(true), (std::vector<int>{4, 1, 0}));
+    UserProfile::SetChestLastNum(2, 6, false, true);
+    EXPECT_EQ(UserProfile::GetChestLastNum(2, true), 6);
     EXPECT_EQ(UserProfile::SpriterLevel(), 1);
     EXPECT_TRUE(UserProfile::LastLoadRepairs().empty());
 }

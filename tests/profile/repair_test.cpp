@@ -117,8 +117,15 @@ TEST_F(ProfileRepair, DamagedMembersAreRepairedOneByOne) {
              ASSERT_NE(UserProfile::GetMarketItemData(2), nullptr);
              EXPECT_EQ(UserProfile::GetMarketItemData(0)->Type, Enums::ItemType::Token);
          }},
-        {"market with a bad count", WithMember(late, "darkmarket", ",0,63,x/,6,70,0/,8,0,2"), "darkmarket",
-         [] { EXPECT_NE(UserProfile::GetDarkMarketItemData(0), nullptr); }},
+        // Only the unreadable offer is drawn again: the others keep their kind and bought count.
+        {"market with a bad count", WithMember(late, "darkmarket", ",0,63,x/,6,70,0/,8,0,2"), "darkmarket", [] {
+             ASSERT_NE(UserProfile::GetDarkMarketItemData(0), nullptr);
+             EXPECT_EQ(UserProfile::GetDarkMarketItemData(0)->Consumed, 0);
+             EXPECT_EQ(Enums::ToInt(UserProfile::GetDarkMarketItemData(1)->Type), 6);
+             EXPECT_EQ(UserProfile::GetDarkMarketItemData(1)->Index, 70);
+             EXPECT_EQ(Enums::ToInt(UserProfile::GetDarkMarketItemData(2)->Type), 8);
+             EXPECT_EQ(UserProfile::GetDarkMarketItemData(2)->Consumed, 2);
+         }},
         // The team gets its empty default, which the first read rebuilds from the heroes owned.
         {"team with a bad entry", WithMember(late, "deck", "12,x,7"), "deck",
          [] { EXPECT_NE(UserProfile::Deck(), (std::vector<int>{12, 7})); }},
