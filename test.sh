@@ -20,6 +20,7 @@ run_suite() {
 run_suite build/test -DCMAKE_BUILD_TYPE=Release -DQM_DEBUG_TOOLS=ON
 if [ "${QM_SKIP_SANITIZE:-0}" != "1" ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_DEBUG_TOOLS=ON -DQM_BUILD_BENCH=OFF
 fi
 # The game itself: a new install boots into the first battle and back to the lobby, a returning
