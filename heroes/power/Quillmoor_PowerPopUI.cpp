@@ -41,13 +41,13 @@ Quillmoor_PowerPopUI* Quillmoor_PowerPopUI::Build(GameObject& parent, Vec3 pos) 
     f->SetAlpha(0);
     auto* p = root->AddComponent<Quillmoor_PowerPopUI>();
     p->Fader = f->GetHandle<Widget>();
-    Sprite* bg = PopupLayout::AddSpriteChild(*fader, "Back", "PowerBanner", {40, 0, 0}, 300, 56, 30);
+    Sprite* bg = PopupLayout::AddSpriteChild(*fader, "Back", "PowerBanner", {0, 0, 0}, 340, 56, 30);
     bg->SetAtlas(HeroArt::kAtlas);
     PopupLayout::HideArtName(*bg);
-    Sprite* icon = PopupLayout::AddSpriteChild(*fader, "Icon", "icon_power", {-90, 0, 0}, 40, 40, 31);
+    Sprite* icon = PopupLayout::AddSpriteChild(*fader, "Icon", "icon_power", {-140, 0, 0}, 40, 40, 31);
     icon->SetAtlas(HeroArt::kAtlas);
     PopupLayout::HideArtName(*icon);
-    p->powerLabels = Layered(*fader, "Power", 32, {-64, 0, 0}, 33);
+    p->powerLabels = Layered(*fader, "Power", 32, {-115, 0, 0}, 33);
     GameObject* change = GameObject::Create("Change", fader).Get();
     Widget* cw = change->AddComponent<Widget>();
     p->changeWidget = cw->GetHandle<Widget>();
@@ -100,7 +100,7 @@ void Quillmoor_PowerPopUI::Setup() {
         const Label* first = powerLabels.empty() ? nullptr : powerLabels[0].Get();
         const float width = first ? first->PrintedSize().x : 0.0f;
         Vec3 p = cw->transform().LocalPosition();
-        cw->transform().SetLocalPosition({-64 + width + 20, p.y, p.z});
+        cw->transform().SetLocalPosition({-115 + width + 20, p.y, p.z});
         cw->SetAlpha(1);
     }
     if (Widget* f = Fader.Get()) {

@@ -17,7 +17,7 @@ namespace qm {
 
 UI_HeroSlot* UI_HeroSlot::Build(GameObject& parent, bool dark) {
     GameObject* slot = GameObject::Create("Slot", &parent).Get();
-    Sprite* bg = PopupLayout::AddSprite(*slot, dark ? "HeroSlotDark" : "HeroSlot", kSize, kSize, 0);
+    Sprite* bg = PopupLayout::AddSprite(*slot, dark ? "HeroSlotDark" : "HeroSlot", kSize, kSize, kDepth);
     bg->SetAtlas(HeroArt::kAtlas);
     PopupLayout::HideArtName(*bg);
     auto* c = slot->AddComponent<BoxCollider2D>();
@@ -25,12 +25,12 @@ UI_HeroSlot* UI_HeroSlot::Build(GameObject& parent, bool dark) {
     c->SetEnabled(false);
     auto* s = slot->AddComponent<UI_HeroSlot>();
     s->Collider = c->GetHandle<BoxCollider2D>();
-    Sprite* hl = PopupLayout::AddSpriteChild(*slot, "Highlight", "HeroSlotHighlight", {0, 0, 0}, kSize + 12, kSize + 12, 20);
+    Sprite* hl = PopupLayout::AddSpriteChild(*slot, "Highlight", "HeroSlotHighlight", {0, 0, 0}, kSize + 12, kSize + 12, kDepth + 2);
     hl->SetAtlas(HeroArt::kAtlas);
     PopupLayout::HideArtName(*hl);
     hl->SetAlpha(0);
     s->highlight = hl->GetHandle<Sprite>();
-    Sprite* lock = PopupLayout::AddSpriteChild(*slot, "Padlock", "icon_padlock", {0, 0, 0}, 52, 60, 1);
+    Sprite* lock = PopupLayout::AddSpriteChild(*slot, "Padlock", "icon_padlock", {0, 0, 0}, 52, 60, kDepth + 1);
     lock->SetAtlas(HeroArt::kAtlas);
     PopupLayout::HideArtName(*lock);
     lock->gameObject().SetActive(false);

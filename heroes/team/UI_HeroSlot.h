@@ -17,6 +17,8 @@ class UI_CharacterWidget;
 class UI_HeroSlot : public Behaviour, public TouchListener {
 public:
     static constexpr int kSize = 112;
+    // Above the tray's frame, below the tiles (UI_CharacterWidget::kDepth).
+    static constexpr int kDepth = 24;
 
     // A slot under parent, named "Slot"; dark slots use the dark art.
     static UI_HeroSlot* Build(GameObject& parent, bool dark);

@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -96,6 +97,18 @@ void UI_TeamPopup::Start() {
     Subscribe(true);
     Setup();
 }
+
+#if QM_DEBUG_TOOLS
+void UI_TeamPopup::Update() {
+    const S state = StateManager::ScreenState();
+    if (Input::GetKeyDown(KeyCode::T) && (state == S::MainLobby || state == S::LevelDetails)) {
+        StateManager::GoTo(S::LevelDetails);
+        StateManager::GoTo(S::Team);
+    }
+    if (Input::GetKeyDown(KeyCode::D) && UserProfile::IsDarkModeUnlocked() && state == S::Team)
+        StateManager::ToggleDarkMode(!StateManager::DarkMode());
+}
+#endif
 
 void UI_TeamPopup::OnDisable() {
     Subscribe(false);

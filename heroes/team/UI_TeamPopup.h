@@ -137,6 +137,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+#if QM_DEBUG_TOOLS
+    // Debug aid while the map's level details are not built: in the lobby, T opens the team
+    // editor (through the level details' state) and D switches light and dark once dark mode
+    // is unlocked.
+    void Update() override;
+#endif
     void OnDisable() override;
     void OnDestroy() override;
 

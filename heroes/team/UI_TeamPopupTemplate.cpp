@@ -76,7 +76,7 @@ UI_TeamPopup* UI_TeamPopup::Build(GameObject& parent) {
     editor->topBoxFader = Fader(*box)->GetHandle<Widget>();
     Sprite* boxBG = Art(*box, "TopBoxBG", "StoneBGframe", {0, 0, 0}, kBoxWidth, kBoxHeight, 0);
     editor->topBoxBG = boxBG->GetHandle<Sprite>();
-    Label* none = PopupLayout::AddLabel(*box, "NoMoreHeroes", LanguageManager::Get("team_no_more_heroes"), 26, {0, -6, 0},
+    Label* none = PopupLayout::AddLabel(*box, "NoMoreHeroes", LanguageManager::Get("team_no_more_heroes"), 20, {0, -78, 0},
                                         600, kDepth + 1, {1, 0.95f, 0.85f, 0.85f});
     editor->noMoreHeroesLabel = none->GetHandle<Label>();
     for (int dark = 0; dark < 2; ++dark) {
@@ -136,7 +136,7 @@ UI_TeamPopup* UI_TeamPopup::Build(GameObject& parent) {
     Sprite* info = Art(*tray, "InfoToggle", "info_toggle", {300, kStatsY, 0}, 52, 52, 6);
     editor->infoToggleButton = info->gameObject().GetHandle();
     GameObject* powerTemplate = GameObject::Create("powerUI", tray).Get();
-    powerTemplate->transform().SetLocalPosition({-40, 200, 0});
+    powerTemplate->transform().SetLocalPosition({0, 215, 0});
     editor->powerUI = powerTemplate->GetHandle();
 
     // The button row, anchored at the bottom of the screen (Setup places it).
