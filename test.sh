@@ -30,6 +30,10 @@ fi
 returning="$(mktemp -d)"
 tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$returning"
 ./build/test/quillmoor --headless --script tests/shell/boot_returning.script --data-dir "$returning"
+# The team editor: a hero dragged from the box onto a slot and confirmed, then the dark team.
+team="$(mktemp -d)"
+tests/shell/make-fixture-data.sh tests/heroes/fixtures/team_player.sql "$team"
+(cd "$team" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/heroes/team_editor.script" --data-dir "$team")
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"

@@ -1,6 +1,9 @@
 #include "arena/UI_ArenaPopup.h"
 
+#include <algorithm>
+
 #include "data/CurrentArenaFloor.h"
+#include "data/Tuning.h"
 #include "profile/UserProfile.h"
 
 namespace qm {
@@ -27,6 +30,15 @@ void UI_ArenaPopup::Reset() {
     CurrentArenaFloor::Reset();
     state = ArenaState::Disabled;
     formerState = ArenaState::Disabled;
+}
+
+int UI_ArenaPopup::GetBonusMultiplier(const HeroData& hero) {
+    int m = 1;
+    const Enums::TileType colour = UserProfile::ArenaBonusColor();
+    const Enums::HeroClass heroClass = UserProfile::ArenaBonusClass();
+    if (colour != Enums::TileType::None && hero.TileType == colour) m *= Tuning::ArenaColorBonusMultiplier;
+    if (heroClass != Enums::HeroClass::None && hero.Class == heroClass) m *= Tuning::ArenaClassBonusMultiplier;
+    return std::max(1, m);
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "data/HeroData.h"
 #include "data/LevelData.h"
 #include "platform/core/Handle.h"
 #include "shell/popups/UI_PlaceholderPopup.h"
@@ -25,6 +26,10 @@ public:
     // Recomputes the cached floor from the current arena's floors and the floors beaten in the
     // run: null once every floor of the run is beaten.
     static void UpdateCurrentFloor();
+
+    // The arena bonus of a hero: 1, times Tuning::ArenaColorBonusMultiplier for the arena's
+    // bonus colour, times Tuning::ArenaClassBonusMultiplier for its bonus class; at least 1.
+    static int GetBonusMultiplier(const HeroData& hero);
 
     static inline ArenaState state = ArenaState::Disabled;
     static inline ArenaState formerState = ArenaState::Disabled;

@@ -30,7 +30,7 @@
 #include "framework/storage/OrsinaSDK_ConfigData.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
-#include "heroes/Quillmoor_FetterDB.h"
+#include "heroes/bonds/Quillmoor_FetterDB.h"
 #include "lobby/LobbyScene.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"

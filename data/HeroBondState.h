@@ -1,20 +1,26 @@
 #pragma once
+#include <functional>
+
 #include "data/FetterTotalProperty.h"
 
 namespace qm {
 
 // Whether the hero bonds are open and what their activated bonds add, as the hero records
-// read it when they compute their stats. The bond table (Quillmoor_FetterDB) keeps its state
-// here, below the hero records; nothing is activated in a fresh run and nothing is saved.
+// read it when they compute their stats. The bond model (heroes/, above the hero records)
+// installs both answers at start-up; until then, and in a run without it, bonds are closed
+// and add nothing.
 class HeroBondState {
 public:
-    static inline bool Unlocked = false;
-    static inline FetterTotalProperty Total{};
+    static inline std::function<bool()> IsOpen;
+    static inline std::function<FetterTotalProperty()> Total;
+
+    static bool Unlocked() { return IsOpen && IsOpen(); }
+    static FetterTotalProperty CurrentTotal() { return Total ? Total() : FetterTotalProperty{}; }
 
     // Back to a fresh run.
     static void Reset() {
-        Unlocked = false;
-        Total = FetterTotalProperty{};
+        IsOpen = nullptr;
+        Total = nullptr;
     }
 };
 

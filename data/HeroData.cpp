@@ -111,11 +111,11 @@ void HeroData::UpdateHeroStatsLater() {
     const bool spirits = Quillmoor_ControllerDB::Instance().JudgeLimit("Spriter") &&
                          Quillmoor_ActionLimitDB::GetInstance().JudgeLimit(
                              Enums::ToString(Enums::ScreenState::Spirite));
-    const bool bonds = HeroBondState::Unlocked;
+    const bool bonds = HeroBondState::Unlocked();
     SpiritDB::Property spirit;
     if (spirits) spirit = SpiritDB::GetProperty(0, false);
     FetterTotalProperty bond;
-    if (bonds) bond = HeroBondState::Total;
+    if (bonds) bond = HeroBondState::CurrentTotal();
 
     auto add = [](int base, int percent, int flat, int spiritGain) {
         const float factor = 1.0f + static_cast<float>(percent) / 100.0f;

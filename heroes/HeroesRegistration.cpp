@@ -2,12 +2,12 @@
 
 #include <any>
 
-#include "heroes/Quillmoor_FetterDB.h"
-#include "heroes/UI_AmuletPopup.h"
-#include "heroes/UI_CharacterInfo.h"
-#include "heroes/UI_EvoPopup.h"
-#include "heroes/UI_EvolutionPopup.h"
-#include "heroes/UI_HeroesPopup.h"
+#include "heroes/bonds/Quillmoor_FetterDB.h"
+#include "heroes/growth/UI_AmuletPopup.h"
+#include "heroes/growth/UI_CharacterInfo.h"
+#include "heroes/growth/UI_EvoPopup.h"
+#include "heroes/growth/UI_EvolutionPopup.h"
+#include "heroes/roster/UI_HeroesPopup.h"
 #include "shell/boot/StartupSteps.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupRegistry.h"
@@ -69,6 +69,8 @@ void RegisterBackKey() {
 void RegisterHeroes() {
     RegisterPopups();
     RegisterBackKey();
+    // The bonds are read once the profile has loaded, so their cleaning judges the loaded levels.
+    Quillmoor_FetterDB::InstallHeroHooks();
     StartupSteps::Set(StartupSteps::Place::FetterTable, [](GameObject&) { Quillmoor_FetterDB::GetInstance().Init(); });
     UI_HUD_widget::SetTapBlocker("heroes.evolution", [] { return static_cast<bool>(UI_EvolutionPopup::Instance); });
 }

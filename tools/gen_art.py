@@ -1404,6 +1404,114 @@ def shell(wr):
 # ---------------------------------------------------------------------------------------------
 
 
+# ---------------------------------------------------------------------------------------------
+# The hero screens: the team editor's frames, slots and icons, the hero tiles' stars, pins and
+# tags, the hero cards' boxes and ribbons, the power popup.
+
+
+def heroes_screens(wr):
+    A = "HeroesAtlas"
+    for name, dark in (("StoneBGframe", False), ("StoneBGframeDark", True)):
+        p = Pic(200, 120, stretch=True, dark=dark)
+        stone = "#8d7d6a" if not dark else "#3a3152"
+        p.rect(3, 3, 194, 114, 16, fill=p.lin(mix(stone, "#ffffff", 0.18), mix(stone, "#000000", 0.18)), stroke=p.ink, width=5)
+        p.rect(12, 10, 176, 100, 10, fill=mix(stone, "#000000", 0.25 if not dark else 0.35), opacity=0.8)
+        wr.put(A, name, p)
+    p = Pic(200, 120, stretch=True)
+    p.rect(3, 3, 194, 114, 16, fill="none", stroke="#fff3a6", width=6)
+    wr.put(A, "TeamBorder", p)
+    for name, dark in (("HeroSlot", False), ("HeroSlotDark", True)):
+        p = Pic(112, 112, dark=dark)
+        base = "#5a4a3a" if not dark else "#251d38"
+        p.rect(6, 6, 100, 100, 18, fill=base, stroke=p.ink, width=4, opacity=0.9)
+        p.rect(16, 16, 80, 80, 12, fill="none", stroke=mix(base, "#ffffff", 0.25), width=3)
+        wr.put(A, name, p)
+    p = Pic(124, 124)
+    p.rect(4, 4, 116, 116, 20, fill="none", stroke=INK, width=9)
+    p.rect(4, 4, 116, 116, 20, fill="none", stroke="#ffd84a", width=5)
+    p.poly(star_points(62, 8, 12, 5), fill="#ffd84a", stroke=INK, width=2)
+    wr.put(A, "LeaderFrame", p)
+    p = Pic(124, 124)
+    p.rect(4, 4, 116, 116, 20, fill=p.rad("#fff4b0", "#fff4b0", 0.4, 0), stroke="#fff4b0", width=6)
+    wr.put(A, "HeroSlotHighlight", p)
+    p = Pic(120, 30)
+    p.ellipse(60, 15, 56, 12, fill="#000000", opacity=0.35)
+    wr.put(A, "HeroTileShadow", p)
+    for name, body in (("icon_padlock", "#b8b4c4"), ("icon_lock", "#d8d4e0")):
+        p = Pic(52, 60)
+        p.path("M14 28 V18 A12 12 0 0 1 38 18 V28", stroke=INK, width=9)
+        p.path("M14 28 V18 A12 12 0 0 1 38 18 V28", stroke=body, width=5)
+        p.rect(6, 26, 40, 30, 7, fill=p.lin(body, mix(body, "#000000", 0.3)), stroke=INK, width=3)
+        p.circle(26, 40, 4, fill=INK)
+        wr.put(A, name, p)
+    for dark in (False, True):
+        for tiny in (False, True):
+            sfx = ("_tiny" if tiny else "") + ("_dark" if dark else "")
+            p = Pic(17, 17)
+            colour = "#ffd84a" if not dark else "#c88aff"
+            p.poly(star_points(8.5, 9, 8, 3.6), fill=colour, stroke=INK, width=1.6)
+            wr.put(A, "star_tile2" + sfx, p)
+    for tiny in (False, True):
+        p = Pic(17, 17)
+        p.poly(star_points(8.5, 9, 8, 3.6), fill="#5a5468", stroke=INK, width=1.6)
+        wr.put(A, "star_tile2_off" + ("_tiny" if tiny else ""), p)
+    for name, on in (("star_node3", True), ("star_node_off3", False), ("star_node3_small", True), ("star_node_off2_small", False)):
+        p = Pic(36, 50, stretch=True)
+        p.poly(star_points(18, 25, 16, 7), fill="#ffd84a" if on else "#5a5468", stroke=INK, width=2.5)
+        wr.put(A, name, p)
+    pins = {"notification": ("#ff4a4a", "!"), "notification_upgrade": ("#3ed07a", "^"),
+            "notification_levelup": ("#3ed07a", "+"), "notification_coin": ("#ffd84a", "$")}
+    for name, (colour, mark) in pins.items():
+        p = Pic(30, 30)
+        p.circle(15, 15, 13, fill=colour, stroke=INK, width=2.5)
+        p.text(15, 21, 16, mark, fill="#ffffff", stroke=INK, width=2)
+        wr.put(A, name, p)
+    p = Pic(44, 44)
+    p.circle(22, 22, 21, fill=p.rad("#ffffff", "#ffffff", 0.9, 0))
+    wr.put(A, "notification_glow", p)
+    p = Pic(34, 34)
+    p.path("M17 3 L29 17 H21 V31 H13 V17 H5 Z", fill=p.lin("#9cf06a", "#3ea02a"), stroke=INK, width=2.5)
+    wr.put(A, "icon_boost", p)
+    p = Pic(52, 24)
+    p.rect(2, 2, 48, 20, 9, fill="#ff5a8a", stroke=INK, width=2.5)
+    p.text(26, 17, 13, "NEW", fill="#ffffff")
+    wr.put(A, "new_tag", p)
+    p = Pic(40, 40)
+    p.path("M20 36 C6 26 2 18 6 11 C10 5 17 6 20 12 C23 6 30 5 34 11 C38 18 34 26 20 36 Z", fill="#ff5a6a", stroke=INK, width=2.5)
+    wr.put(A, "icon_health", p)
+    p = Pic(40, 40)
+    p.path("M8 32 L28 12 M22 8 L32 18 M10 26 L14 30", stroke=INK, width=7)
+    p.path("M8 32 L28 12 M22 8 L32 18 M10 26 L14 30", stroke="#d8dcea", width=3.5)
+    wr.put(A, "icon_attack", p)
+    p = Pic(40, 40)
+    p.rect(15, 5, 10, 30, 3, fill="#5ad07a", stroke=INK, width=2.5)
+    p.rect(5, 15, 30, 10, 3, fill="#5ad07a", stroke=INK, width=2.5)
+    p.rect(16.5, 16.5, 7, 7, 0, fill="#5ad07a")
+    wr.put(A, "icon_recovery", p)
+    p = Pic(52, 52)
+    p.path("M30 4 L10 30 H24 L20 48 L42 20 H28 Z", fill=p.lin("#fff06a", "#f7a52e"), stroke=INK, width=3)
+    wr.put(A, "icon_power", p)
+    p = Pic(52, 52)
+    p.circle(26, 26, 22, fill="#4a8ad8", stroke=INK, width=3)
+    p.text(26, 35, 26, "i", fill="#ffffff", stroke=INK, width=2.5)
+    wr.put(A, "info_toggle", p)
+    p = Pic(24, 28)
+    p.path("M12 2 L22 14 H16 V26 H8 V14 H2 Z", fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "power_arrow", p)
+    p = Pic(300, 56, stretch=True)
+    p.rect(2, 2, 296, 52, 20, fill="#2e2342", stroke=INK, width=3, opacity=0.9)
+    wr.put(A, "PowerBanner", p)
+    for name, dark in (("HeroBox3", False), ("HeroBox3Dark", True)):
+        p = Pic(200, 260, stretch=True, dark=dark)
+        card = "#f3e6cf" if not dark else "#3a2e52"
+        p.rect(4, 4, 192, 252, 22, fill="#ffffff" if not dark else card, stroke=p.ink, width=5)
+        wr.put(A, name, p)
+    for name, dark in (("ribbonWhite", False), ("ribbonWhiteDark", True)):
+        p = Pic(190, 42, stretch=True, dark=dark)
+        p.path("M2 8 H188 L178 21 L188 34 H2 L12 21 Z", fill="#ffffff" if not dark else "#d8d0ea", stroke=p.ink, width=3)
+        wr.put(A, name, p)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
@@ -1416,6 +1524,7 @@ def main():
     effects(wr)
     icons(wr)
     shell(wr)
+    heroes_screens(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

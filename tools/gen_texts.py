@@ -253,6 +253,15 @@ STALL_TEXTS = {
     "Tricera": ("Horn Smithy", "角铁匠铺"), "Ptero": ("Sky Post", "天空邮局"),
     "Brach": ("Leafy Greens", "鲜叶菜铺"), "Raptor": ("Claw Jerky", "爪子肉干"),
 }
+# The hero screens: the team editor's title, stats panel and buttons.
+HEROES_TEXTS = {
+    "level_team": ("Your Team", "我的队伍"),
+    "level_team_arena": ("Arena Team", "竞技场队伍"),
+    "team_power": ("Team power", "队伍战力"),
+    "team_no_more_heroes": ("Every hero you own is in the team.", "所有英雄都已上阵。"),
+    "team_confirm": ("Confirm", "确认"),
+    "team_close": ("Close", "关闭"),
+}
 CHAPTER_WORDS = [("Outskirts", "外围"), ("Trail", "小径"), ("Hollow", "深处"), ("Heights", "高地"),
                  ("Heart", "核心")]
 
@@ -275,6 +284,8 @@ def build(ctx):
     for key, pair in INTRO_TEXTS.items():
         put(key, pair)
     for key, pair in STAGE_TEXTS.items():
+        put(key, pair)
+    for key, pair in HEROES_TEXTS.items():
         put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):

@@ -4,7 +4,7 @@
 // the screens' popup statics start and end each test fresh.
 #include "app/GameRegistration.h"
 #include "arena/UI_ArenaPopup.h"
-#include "heroes/UI_AmuletPopup.h"
+#include "heroes/growth/UI_AmuletPopup.h"
 #include "lobby/UI_ItemPopup.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"

@@ -5,7 +5,7 @@
 
 #include "arena/UI_ArenaPopup.h"
 #include "data/ColorList.h"
-#include "heroes/UI_EvolutionPopup.h"
+#include "heroes/growth/UI_EvolutionPopup.h"
 #include "platform/render/UIRuntime.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Widget.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "heroes/UI_HeroesPopup.h"
+#include "heroes/roster/UI_HeroesPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupManager.h"

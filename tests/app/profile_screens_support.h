@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/flow/LevelManager.h"
-#include "heroes/UI_CharacterInfo.h"
+#include "heroes/growth/UI_CharacterInfo.h"
 #include "offers/catalogue/OffersProfileListeners.h"
 #include "offers/catalogue/Quillmoor_StoreGridWidget.h"
 #include "shell/boot/GeneralManager.h"

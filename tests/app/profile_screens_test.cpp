@@ -3,7 +3,7 @@
 // the open team editor and the hub's level-mode notice, each reached through the profile's
 // notices as the game wires them.
 #include "framework/core/StandInCalls.h"
-#include "heroes/UI_TeamPopup.h"
+#include "heroes/team/UI_TeamPopup.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_ZonePopup.h"
 #include "platform/core/GameObject.h"
@@ -142,10 +142,12 @@ TEST_F(Decks, StoringATeamRefreshesAnOpenTeamEditorAndSavesOnce) {
     auto editorObject = GameObject::Create("Team");
     UI_TeamPopup* editor = editorObject->AddComponent<UI_TeamPopup>();
     EXPECT_EQ(SavesOf([] { UserProfile::SetDeck({2, 0}); }), 1);
-    EXPECT_EQ(editor->ShownDeck(), (std::vector<int>{2, 0}));
+    ASSERT_TRUE(editor->deck);
+    EXPECT_EQ(*editor->deck, (std::vector<int>{2, 0}));
     UserProfile::SetDarkDeck({63, 99, 99, 99, 99});
-    EXPECT_EQ(editor->ShownDeck(), (std::vector<int>{63, 99, 99, 99, 99}));
-    EXPECT_EQ(editor->Refreshes(), 2);
+    ASSERT_TRUE(editor->darkdeck);
+    EXPECT_EQ(*editor->darkdeck, (std::vector<int>{63, 99, 99, 99, 99}));
+    EXPECT_EQ(*editor->deck, (std::vector<int>{2, 0})) << "a dark team never reaches the light working team";
     EXPECT_NE(PreferenceCopy().find("\"deck\":\"2,0\""), std::string::npos);
 }
 

@@ -1,4 +1,4 @@
-#include "heroes/UI_HeroesPopup.h"
+#include "heroes/roster/UI_HeroesPopup.h"
 
 #include "framework/core/StandInCalls.h"
 

@@ -1,4 +1,4 @@
-#include "heroes/UI_AmuletPopup.h"
+#include "heroes/growth/UI_AmuletPopup.h"
 
 #include "platform/ui/Label.h"
 #include "shell/text/LanguageManager.h"

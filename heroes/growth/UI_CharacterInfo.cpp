@@ -1,4 +1,4 @@
-#include "heroes/UI_CharacterInfo.h"
+#include "heroes/growth/UI_CharacterInfo.h"
 
 #include "framework/core/StandInCalls.h"
 

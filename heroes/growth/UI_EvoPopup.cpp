@@ -1,4 +1,4 @@
-#include "heroes/UI_EvoPopup.h"
+#include "heroes/growth/UI_EvoPopup.h"
 
 #include "framework/core/StandInCalls.h"
 

@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "shell/popups/PopupHelper.h"
+
+namespace qm {
+
+class GameObject;
+class HeroData;
+class Label;
+class Sprite;
+class Widget;
+
+// One cell of the hero roster: a hero unlocked, locked and ready to unlock, or locked and not
+// ready, with name, level, power, stars, the figurine bar of a locked hero, the pin that says
+// what the player can do next, and its tile colour. A tap opens the hero's details.
+//
+// The statics serve the team editor's tiles too: the pin's sprite by the hero's state
+// (CheckForNotitications) and the pin's animation (HighlightNotification).
+class UI_HeroCard : public PopupHelper {
+public:
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 260;
+
+    // A card under parent, named "HeroCard".
+    static UI_HeroCard* Build(GameObject& parent);
+
+    // The pin's sprite, first match: ready to unlock "notification", ready to evolve
+    // "notification_upgrade", ready to level up "notification_levelup", selling tokens
+    // "notification_coin"; otherwise the pin is hidden. Returns the sprite name ("" hidden).
+    static std::string CheckForNotitications(const HeroData& hero, Sprite& pin);
+    // The pin punches and flashes after 0.4 s and the glow fades from the state's colour;
+    // nothing for a hero with no pin. Either part may be missing.
+    static void HighlightNotification(const HeroData& hero, Sprite* pin, Sprite* glow);
+
+    void InitHeroCard(std::shared_ptr<HeroData> hero, int i);
+    void UpdateStats();
+    void HeroClicked();
+    void Highlight(float duration);
+
+    const std::shared_ptr<HeroData>& Hero() const { return _data; }
+    int index = -1;
+
+    // Parts (set by Build).
+    Handle<Widget> Fader;
+    Handle<Sprite> Ribbon, HighlightFrame, HeroSprite, HeroShadow, ButtonBG, lockIcon, lockedBar, notificationPin,
+        notificationPinGlow, heroGlow, flameGlow, ribbonDarkOutline, StarsBG, StarsFiller;
+    Handle<GameObject> LockedNode, UnlockedNode, NotificationNode, StarRow;
+    std::vector<Handle<Label>> HeroNameLabels, HeroLevelLabels, HeroPowerLabels, LockedCountLabels;
+    int starWidth = 36;
+    int starbgHeight = 50;
+    int barWidth = 150;
+
+protected:
+    void OnEnable() override;
+
+private:
+    Routine Intro();
+    std::shared_ptr<HeroData> _data;
+};
+
+}  // namespace qm
