@@ -1,5 +1,6 @@
 #include "shell/boot/BootScene.h"
 
+#include "data/Tuning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIRoot.h"
@@ -26,6 +27,9 @@ void BootScene::Build() {
     QuillmoorIntro::RegisterTemplate();
     PopupTemplates::EnsureRegistered();
     GameObject::Create("Events")->AddComponent<Events>();
+    // The balance values' object: it listens for the remote settings, so that a remote value
+    // replaces its default before the data initialisation reads it (a new player's gems).
+    GameObject::Create("Tuning")->AddComponent<Tuning>();
     // The game clock and the global manager live from the first boot on, for the whole run.
     if (!Quillmoor_LoadTime::Instance()) Quillmoor_LoadTime::Create();
     if (!GeneralManager::Instance()) {

@@ -22,6 +22,7 @@
 #include "platform/core/SceneManager.h"
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "profile/UserProfile.h"
+#include "reporting/AnalyticsManager.h"
 #include "reporting/PembManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/state/AndroidBackButton.h"
@@ -85,7 +86,7 @@ void GeneralManager::OnDestroy() {
 void GeneralManager::InitAwake() {
     GameObject& self = gameObject();
     self.AddComponent<AndroidBackButton>();                                   // 1
-    StandInCalls::Record("AnalyticsManager.GetOrAdd");                        // 2
+    Analytics = self.GetOrAddComponent<qm::AnalyticsManager>()->GetHandle<qm::AnalyticsManager>();  // 2
     Quillmoor_ActionLimitDB::GetInstance().Init();                            // 3
     Quillmoor_ItemForGame::GetInstance().Init();                              // 4
     StartupSteps::Run(StartupSteps::Place::PassLevelPower, self);             // 5
@@ -382,6 +383,7 @@ void GeneralManager::Reset() {
     isTestPay = false;
     PaySuccessCallBack = nullptr;
     Purchaser.Reset();
+    Analytics.Reset();
     LanguageManager.Reset();
     overSDK = false;
     isDebug = true;

@@ -9,6 +9,8 @@
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/DeviceServices.h"
+#include "reporting/AnalyticsManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/state/AndroidBackButton.h"
 #include "shell/text/LanguageManager.h"
@@ -189,6 +191,25 @@ TEST_F(StartupTest, TheNewUserPropertyIsSetOncePerInstallation) {
 
 // The data initialisation, observed through the stand-ins it calls: each is recorded at the
 // moment it is called, so what the real steps have done by then shows their place.
+TEST_F(StartupTest, RemoteBalanceValuesReachANewPlayersProfileThroughTheBootScenesTuning) {
+    // As the game starts: the device services read the data folder's remote settings before
+    // the boot scene exists; the boot scene's Tuning object applies them on the first frame,
+    // before the data initialisation makes the new player's profile.
+    TempDir dir;
+    dir.Write("remote-settings.json", R"({"InitialGems": 150})");
+    Application::SetDataDir(dir.Path().string());
+    DeviceServices::Start(LaunchOptions{});
+    SceneManager::LoadSceneNow(0);
+    EXPECT_TRUE(GameObject::Find("Tuning") && GameObject::Find("Tuning")->GetComponent<Tuning>());
+    EXPECT_EQ(Tuning::InitialGems, 50) << "the default until the settings are announced";
+    Frames(1);
+    EXPECT_EQ(Tuning::InitialGems, 150);
+    FramesUntilScene(2, 200);
+    EXPECT_EQ(UserProfile::Gems(), 150);
+    DeviceServices::Stop();
+    Preferences::OpenInMemory();
+}
+
 TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     HeroDB::Reset();
     AmuletDB::ResetForTests();
@@ -209,7 +230,7 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     StandInCalls::SetListener(nullptr);
 
     const std::vector<std::string> expected = {
-        "AnalyticsManager.GetOrAdd", "Quillmoor_PassLevelPowerDB.Init", "Quillmoor_PayConfig.Init",
+        "Quillmoor_PassLevelPowerDB.Init", "Quillmoor_PayConfig.Init",
         "Quillmoor_FirstPayDB.Init", "Quillmoor_TotalPayDB.Init", "Quillmoor_PassPayDB.Init", "GrowthFundDB.Init",
         "Quillmoor_MonthCardPayDB.Init", "Quillmoor_WeekCardPayDB.Init", "Quillmoor_KeyStorePayDB.Init",
         "Quillmoor_KeyStorePayDB.InitDark", "Quillmoor_GiftTimePayDB.Init", "Quillmoor_StagePayDB.Init",
@@ -224,7 +245,7 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     // Step 1 before everything; the tables and the profile (steps 8 to 10) after the
     // level-skip table (5) and before the price list (12); amulets (13) after the offer tables;
     // the purchaser and the language manager (19, 20) after the online-time ticker (18).
-    EXPECT_TRUE(at("AnalyticsManager.GetOrAdd").backKey);
+    EXPECT_TRUE(at("Quillmoor_PassLevelPowerDB.Init").backKey);
     EXPECT_FALSE(at("Quillmoor_PassLevelPowerDB.Init").profileSaved);
     EXPECT_FALSE(at("Quillmoor_PassLevelPowerDB.Init").heroes);
     EXPECT_TRUE(at("Quillmoor_PayConfig.Init").profileSaved);
@@ -234,6 +255,9 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").purchaser);
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").languageManager);
     // Then the purchaser, the language manager and the publisher hooks.
+    // Step 2: the analytics component of the manager's own object, kept by the manager.
+    ASSERT_TRUE(GeneralManager::Analytics);
+    EXPECT_EQ(GeneralManager::Analytics.Get(), object->GetComponent<AnalyticsManager>());
     EXPECT_TRUE(GeneralManager::Purchaser);
     EXPECT_EQ(GeneralManager::Purchaser.Get(), object->GetComponent<Purchaser>());
     EXPECT_TRUE(LanguageManager::Instance());
