@@ -6,6 +6,8 @@
 #include "platform/ui/UIRoot.h"
 #include "shell/boot/Boot.h"
 #include "shell/state/Events.h"
+#include "shell/state/PushNotifications.h"
+#include "shell/boot/GameServicesManager.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/boot/LoadingPanel.h"
 #include "shell/boot/LoadingRoot.h"
@@ -37,6 +39,12 @@ void BootScene::Build() {
         manager->AddComponent<GeneralManager>();
         manager->AddComponent<LoadingRoot>();
         manager->AddComponent<TestMemory>();
+        // The local reminders live with the manager for the whole run: scheduled when the
+        // player leaves the game, cancelled on the way back, in every scene.
+        manager->AddComponent<PushNotifications>();
+        // The phone platform's game services, wired to the phone (its platform setting is
+        // Android); on any other platform the object removes itself when it is created.
+        GameObject::Create("GameServicesManager")->AddComponent<GameServicesManager>();
     }
     GameObject::Create("Quillmoor_ADS")->AddComponent<Quillmoor_ADS>();
 

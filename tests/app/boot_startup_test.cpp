@@ -12,7 +12,10 @@
 #include "platform/device/DeviceServices.h"
 #include "reporting/AnalyticsManager.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "platform/device/LocalNotifications.h"
+#include "shell/boot/GameServicesManager.h"
 #include "shell/state/AndroidBackButton.h"
+#include "shell/state/PushNotifications.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/Purchaser.h"
 #include "boot_test_support.h"
@@ -208,6 +211,38 @@ TEST_F(StartupTest, RemoteBalanceValuesReachANewPlayersProfileThroughTheBootScen
     EXPECT_EQ(UserProfile::Gems(), 150);
     DeviceServices::Stop();
     Preferences::OpenInMemory();
+}
+
+TEST_F(StartupTest, TheBootPlacesTheRemindersAndTheGameServicesForTheWholeRun) {
+    struct Case {
+        RuntimePlatform platform;
+        bool services;
+    };
+    for (const Case c : {Case{RuntimePlatform::Android, true}, Case{RuntimePlatform::Desktop, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        TearDown();
+        SetUp();
+        GameServicesManager::Reset();
+        LocalNotifications::Reset();
+        Application::SetPlatform(c.platform);
+        SceneManager::LoadSceneNow(0);
+        ASSERT_LT(FramesUntilScene(2, 200), 200);
+        Frames(2);
+        // Both outlive the boot scene: the game services where the game is built for them.
+        EXPECT_EQ(static_cast<bool>(GameServicesManager::Instance()), c.services);
+        ASSERT_TRUE(GeneralManager::Instance());
+        EXPECT_TRUE(GeneralManager::Instance()->gameObject().GetComponent<PushNotifications>());
+        // Leaving the game in the battle schedules the reminders of a player at XP level 3;
+        // coming back cancels them.
+        UserProfile::SetXPLevel(3);
+        Engine::NotifyPause(true);
+        EXPECT_FALSE(LocalNotifications::Scheduled().empty());
+        const int cancels = LocalNotifications::CancelCount();
+        Engine::NotifyPause(false);
+        EXPECT_GT(LocalNotifications::CancelCount(), cancels);
+        EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    }
+    GameServicesManager::Reset();
 }
 
 TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
