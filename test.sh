@@ -65,6 +65,11 @@ if [ "${QM_SKIP_FUZZ:-0}" != "1" ]; then
       echo "FUZZ TARGET $name FAILED (build/fuzz/logs/$name.log):"
       grep -v -e '^INFO:' -e '^#[0-9]' "build/fuzz/logs/$name.log" | tail -40
       fuzz_failed=1
+    else
+      # A passing run keeps a short log: libFuzzer's progress lines (one per new input)
+      # go, its start-up lines and final stats stay.
+      grep -v '^#[0-9]' "build/fuzz/logs/$name.log" >"build/fuzz/logs/$name.log.short" || true
+      mv "build/fuzz/logs/$name.log.short" "build/fuzz/logs/$name.log"
     fi
     rm -rf "$scratch"
   done

@@ -29,6 +29,7 @@
 #include "lobby/LobbyScene.h"
 #include "shell/boot/Boot.h"
 #include "shell/boot/BootScene.h"
+#include "shell/text/LanguageManager.h"
 
 namespace qm {
 
@@ -72,6 +73,16 @@ int GameHost::Run(const LaunchOptions& options) {
     }
     ScriptRunner script;
     if (!options.script.empty() && !script.LoadFile(options.script)) return 2;  // the reason is on stderr
+    // The device language must be one the game has texts for.
+    if (LanguageManager::Locations language; !options.language.empty() &&
+                                            !LanguageManager::TryParse(options.language, language)) {
+        std::string names;
+        for (int i = 0; i <= static_cast<int>(LanguageManager::Locations::Italian); ++i)
+            names += (i ? ", " : "") + LanguageManager::ToString(static_cast<LanguageManager::Locations>(i));
+        std::fprintf(stderr, "quillmoor: --lang: '%s' is not a language of the game (%s)\n",
+                     Log::Printable(options.language).c_str(), names.c_str());
+        return 2;
+    }
 
     std::string dataDir = options.dataDir.empty() ? LaunchOptions::DefaultDataDir() : options.dataDir;
     std::string error, warning;
@@ -161,6 +172,7 @@ int GameHost::Run(const LaunchOptions& options) {
             break;
         }
     }
+    if (Application::QuitRequested()) script.NoteGameQuit();
     script.FailIfUnfinished("still running when the run ended after " + std::to_string(frame) +
                             (frame == 1 ? " frame" : " frames"));
     int code = script.ExitCode();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/Enums.h"
+#include "platform/core/Behaviour.h"
 
 namespace qm {
 
@@ -9,7 +10,11 @@ namespace qm {
 // analytics in the order given, with the parameter keys exactly as the dashboards know them
 // (including "overal_progress"). Only the reports of the player profile are here so far.
 // The player's values ("xp_level", "overal_progress") are ReportedPlayer's readings.
-class AnalyticsManager {
+//
+// It is a component: the global manager's start-up gets or adds one on its own object and
+// keeps it (GeneralManager::Analytics). The reports themselves keep no per-object state, so
+// they are class-wide and also answer before that step.
+class AnalyticsManager : public Cloneable<AnalyticsManager, Behaviour> {
 public:
     // The team's power that the reports carry as "team_power" (written by the team editor).
     static inline int TeamPower = 0;

@@ -47,10 +47,6 @@ FIXED = {
     "lobby_placeholder_text": ("The lobby is on its way.", "大厅即将开放。"),
     "battle_title": ("First Battle", "第一场战斗"),
     "battle_placeholder_text": ("The battle board is on its way.", "战斗棋盘即将开放。"),
-    "battle_team_health": ("Team health", "队伍生命"),
-    "battle_team_recovery": ("Team recovery", "队伍回复"),
-    "battle_tutorial_flow": ("Tutorial step", "教程步骤"),
-    "battle_back": ("To the village", "返回村庄"),
     "battle_shuffle": ("No moves left! Shuffling...", "没有可消除的了！重新洗牌…"),
     # sharing: the code shows this text, the amount and the "Energy" text in a row
     "sharegetReward": ("Thanks for sharing! +", "分享成功！获得"),

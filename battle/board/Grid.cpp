@@ -9,7 +9,6 @@
 #include "platform/core/Templates.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/util/Core.h"
-#include "shell/util/ScreenX.h"
 
 namespace qm {
 
@@ -36,7 +35,10 @@ void Grid::CalculateResizeScale() {
         Log::Warning("Grid: no UI root with a design height; touch squares keep their size");
         return;
     }
-    ResSizeScale = static_cast<float>(ScreenX::Height()) / static_cast<float>(design);
+    // The touch squares are screen pixels, so the scale is taken from the screen's pixel
+    // height: ScreenX reports the UI's virtual size once the scene's resolution fixer has
+    // run, which would keep the squares at their design size on every screen.
+    ResSizeScale = static_cast<float>(root->ScreenPixelHeight()) / static_cast<float>(design);
 }
 
 void Grid::Init() {

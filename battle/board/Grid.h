@@ -51,7 +51,8 @@ public:
     // fresh tile "Tile_{row}_{column}" from the template "Prefabs/Tile" (a missing template
     // leaves every cell entry empty and makes no tile).
     void Init();
-    // ResSizeScale := ScreenX::Height() / the UI root's design height.
+    // ResSizeScale := the screen's pixel height / the UI root's design height (the real
+    // screen, also after a resolution fixer made ScreenX report the UI's virtual size).
     static void CalculateResizeScale();
 
     // Entry i is the tile of Cells[i], null where the cell is empty or missing.

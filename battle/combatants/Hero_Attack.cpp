@@ -10,7 +10,7 @@
 #include "battle/combatants/CombatantLooks.h"
 #include "battle/combatants/Enemy.h"
 #include "battle/combatants/Hero.h"
-#include "battle/combatants/HeroTurnReport.h"
+#include "shell/boot/GeneralManager.h"
 #include "battle/flow/LevelManager.h"
 #include "data/ColorList.h"
 #include "data/EnemyData.h"
@@ -70,7 +70,7 @@ float ScoreShare(const Hero& h) {
     const auto& scores = BattleStatsProfile::TileScore;
     const auto it = scores.find(h.TileType());
     const float score = it == scores.end() ? 0.0f : it->second;
-    const int n = HeroTurnReport::GetDeckHeroSameColorInt(h.TileType());
+    const int n = GeneralManager::GetDeckHeroSameColorInt(h.TileType());
     return n != 0 ? score / static_cast<float>(n) : score;
 }
 

@@ -1,26 +1,19 @@
 #pragma once
-#include "platform/core/Behaviour.h"
 
 namespace qm {
 
-// The campaign battle scene (build index 2) until the battle is built: the event hub and a
-// screen that shows what the battle was handed (the team's health and recovery, the tutorial
-// flow step) and a button back to the lobby, which goes through the logo's intro as every
-// return from a battle does. On its first frame the screen state becomes the battle's.
-class BattleScene : public Cloneable<BattleScene, Behaviour> {
+// The campaign battle scene (build index 2): the event hub, the UI root with its resolution
+// fixer, the stage's background, the battle's content (BattleSceneContent) and the logo nest
+// that the way back to the lobby puts the logo's intro into. The level manager in the
+// content makes the screen state the battle's; every way out of the battle is the battle's
+// own (the pause popup's quit question, the results, a failed set-up), so the scene offers
+// no other.
+class BattleScene {
 public:
     static constexpr int kBuildIndex = 2;
 
     static void Register();
     static void Build();
-    // Back to the lobby through the logo.
-    void OnBackClicked();
-
-protected:
-    void Start() override;
-
-private:
-    bool leaving_ = false;
 };
 
 }  // namespace qm

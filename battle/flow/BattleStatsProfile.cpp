@@ -98,8 +98,11 @@ int BattleStatsProfile::PassTurns(int passStar, int t, int r0, int r1) {
     if (passStar < 1 || passStar > 3) return t;
     if (t > r0) return t + R(1, 5);
     if (passStar == 1) return r0 + R(1, 5);
-    if (passStar == 2) return t <= r1 ? R(r1 + 1, r0) : t + R(0, r0);
-    return t <= r1 ? t + R(0, r1) : t + R(0, r0);
+    // Up to r0 turns the count shown stays inside the band of the stars recorded, so a
+    // passed level never shows more turns than its stars allow: two stars r1 + 1 to r0,
+    // three stars at most r1 (and never fewer than played while that is possible).
+    if (passStar == 2) return t <= r1 ? R(r1 + 1, r0) : t + R(0, r0 - t);
+    return t <= r1 ? t + R(0, r1 - t) : r1;
 }
 
 void BattleStatsProfile::Reset() {

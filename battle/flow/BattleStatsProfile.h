@@ -86,8 +86,9 @@ public:
     // The turn count a passed level shows, from the stars the team's power earns (passStar),
     // the turns played t and the level's limits r0 (two stars) and r1 (three stars); R(a..b)
     // is a uniform whole number from a to b: 0 stars r0 + R(1..5); t above r0 (1 to 3 stars)
-    // t + R(1..5); 1 star r0 + R(1..5); 2 stars R(r1 + 1..r0) up to r1, else t + R(0..r0);
-    // 3 stars t + R(0..r1) up to r1, else t + R(0..r0); any other value t.
+    // t + R(1..5); 1 star r0 + R(1..5); 2 stars R(r1 + 1..r0) up to r1, else t + R(0..r0 - t);
+    // 3 stars t + R(0..r1 - t) up to r1, else r1; any other value t. Up to r0 turns the
+    // count so stays inside the band of the stars recorded.
     static int PassTurns(int passStar, int t, int r0, int r1);
     // The pass-level report's result: passStar + 1 for 0 to 3 stars, else 0 (5 is the
     // month-card offer).

@@ -6,6 +6,7 @@
 #include "battle/board/GameManager.h"
 #include "battle/combatants/Hero.h"
 #include "battle/combatants/HeroTurnReport.h"
+#include "shell/boot/GeneralManager.h"
 #include "battle/flow/LevelManager.h"
 #include "data/EnemyData.h"
 #include "data/HeroData.h"
@@ -90,7 +91,7 @@ std::vector<std::pair<Hero*, LevelManager::AttackData>> LevelManager::CalculateA
         a.attackAll = std::find(attackAll.begin(), attackAll.end(), a.colour) != attackAll.end();
         const auto score = BattleStatsProfile::TileScore.find(a.colour);
         a.inputs.score = score == BattleStatsProfile::TileScore.end() ? 0.0f : score->second;
-        a.inputs.sameColourHeroes = HeroTurnReport::GetDeckHeroSameColorInt(a.colour);
+        a.inputs.sameColourHeroes = GeneralManager::GetDeckHeroSameColorInt(a.colour);
         a.inputs.matchCount = GameManager::MatchCount;
         a.inputs.heroDamage = data.Damage();
         a.inputs.arenaBonus = hero->ArenaBonus;

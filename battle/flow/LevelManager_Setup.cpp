@@ -175,8 +175,10 @@ void LevelManager::SetupTeam(const std::vector<int>& deck) {
         std::shared_ptr<HeroData> data;
         if (deck[static_cast<std::size_t>(i)] == WhispData::Index)
             data = WhispData::GetWhispData(filler.empty() ? TT::Red : filler.front());
-        else
-            data = HeroDB::GetData(deck[static_cast<std::size_t>(i)]);
+        else if (const std::shared_ptr<HeroData> record = HeroDB::GetData(deck[static_cast<std::size_t>(i)]))
+            // The battle's own copy: the leader boost below lives for this battle only and
+            // never reaches the shared hero record that the lobby and the team screens read.
+            data = std::make_shared<HeroData>(*record);
         if (!data) {
             Log::Error("LevelManager: no data for hero " + std::to_string(deck[static_cast<std::size_t>(i)]));
             continue;

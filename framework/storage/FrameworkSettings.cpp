@@ -101,6 +101,11 @@ int FrameworkSettings::GetInt(std::string_view section, std::string_view key, in
     return s ? JsonUtil::GetInt(*s, key, fallback) : fallback;
 }
 
+bool FrameworkSettings::GetBool(std::string_view section, std::string_view key, bool fallback) {
+    const Json* s = Section(section);
+    return s ? JsonUtil::GetBool(*s, key, fallback) : fallback;
+}
+
 void FrameworkSettings::Reset() { Stored().reset(); }
 
 }  // namespace qm

@@ -28,6 +28,7 @@ public:
     static bool Has(std::string_view section, std::string_view key);
     static std::string GetString(std::string_view section, std::string_view key, std::string fallback = "");
     static int GetInt(std::string_view section, std::string_view key, int fallback);
+    static bool GetBool(std::string_view section, std::string_view key, bool fallback);
 
     // Forgets loaded files; the next use reads the resource again (tests).
     static void Reset();

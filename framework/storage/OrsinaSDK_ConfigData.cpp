@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/storage/FrameworkSettings.h"
+#include "platform/core/Log.h"
 
 namespace qm {
 namespace {
@@ -35,6 +36,16 @@ ConfigDataState& S() {
         state.emplace();
         state->kovaAppID = FrameworkSettings::GetString("publisher", "KovaAppID");
         state->kovaAppSecret = FrameworkSettings::GetString("publisher", "KovaAppSecret");
+        // The publisher's configuration chooses the default language of a new install: a
+        // settings file with "IsChineseSimplified": false lets the device language decide.
+        if (FrameworkSettings::Has("publisher", "IsChineseSimplified")) {
+            const bool asTrue = FrameworkSettings::GetBool("publisher", "IsChineseSimplified", true);
+            const bool asFalse = FrameworkSettings::GetBool("publisher", "IsChineseSimplified", false);
+            if (asTrue == asFalse)
+                state->isChineseSimplified = asTrue;
+            else
+                Log::Warning("FRAMEWORK SETTING publisher.IsChineseSimplified IS NOT true OR false; KEPT true");
+        }
     }
     return *state;
 }

@@ -44,7 +44,9 @@ public:
     // Price list: true selects dollar prices and "$", false yuan prices and "¥".
     static bool IsUSPayPrice();
     static void SetIsUSPayPrice(bool value);
-    // Start-up language: true makes Simplified Chinese the default language.
+    // Start-up language: true makes Simplified Chinese the default language. The framework
+    // settings' "publisher" member "IsChineseSimplified" (true or false) sets it; true when
+    // absent.
     static bool IsChineseSimplified();
     static void SetIsChineseSimplified(bool value);
 

@@ -19,6 +19,10 @@ namespace {
 struct ServicesState {
     Subscription poll;
     bool started = false;
+    // The remote settings read at start-up are announced once more on the first frame, as a
+    // remote-settings service reports its settings after the game has started: the scene
+    // objects that listen for them (created with the first scene) then apply them.
+    bool announceRemote = false;
 };
 ServicesState& S() {
     static ServicesState s;
@@ -27,6 +31,10 @@ ServicesState& S() {
 }  // namespace
 
 void DeviceServices::PollOnce() {
+    if (S().announceRemote) {
+        S().announceRemote = false;
+        RemoteSettings::Updated().Raise();
+    }
     HttpClient::Poll();
     JavaBridge::DeliverMessages();
     AssetBundle::Poll();
@@ -43,6 +51,7 @@ void DeviceServices::Start(const LaunchOptions& options) {
     const std::filesystem::path dir = Application::DataDir();
     Preferences::Open((dir / "prefs.db").string());
     RemoteSettings::LoadAtStartup(options);
+    S().announceRemote = RemoteSettings::HasAny();
     AnalyticsRecorder::Open((dir / "analytics.jsonl").string());
     InstallFrameHooks();
     S().started = true;
@@ -54,6 +63,7 @@ void DeviceServices::Stop() {
     HttpClient::Reset();
     AudioDevice::CloseMixer();
     RemoveFrameHooks();
+    S().announceRemote = false;
     S().started = false;
 }
 

@@ -451,9 +451,18 @@ bool ScriptRunner::Execute(const Step& s) {
 
 bool ScriptRunner::RunToEnd(int maxFrames, double dt) {
     Start();
-    for (int i = 0; i < maxFrames && running_; ++i) Engine::Frame(dt);
+    // As a run of the game: a quit the game asks for ends the frames.
+    const bool quitBefore = Application::QuitRequested();
+    for (int i = 0; i < maxFrames && running_ && (quitBefore || !Application::QuitRequested()); ++i) Engine::Frame(dt);
+    if (!quitBefore && Application::QuitRequested()) NoteGameQuit();
     FailIfUnfinished("still running after " + std::to_string(maxFrames) + " frames");
     return !failed_;
+}
+
+void ScriptRunner::NoteGameQuit() {
+    if (!running_ || failed_ || steps_.empty() || index_ + 1 != steps_.size() || phase_ == 0) return;
+    done_ = true;
+    Stop();
 }
 
 void ScriptRunner::FailIfUnfinished(const std::string& why) {

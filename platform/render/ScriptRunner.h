@@ -68,6 +68,9 @@ public:
     // A run that ended before the script did (a frame limit, a closed window) has not
     // checked what the remaining steps expect: a failure of the step it was on.
     void FailIfUnfinished(const std::string& why);
+    // The game quit by itself (a tap on its quit button): when that happened while the last
+    // step was giving its input, the script has played to its end and has not failed.
+    void NoteGameQuit();
 
     // The object at a path from its scene root, active or not; nullptr when none.
     static GameObject* FindByPath(const std::string& path);

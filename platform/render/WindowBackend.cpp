@@ -1,5 +1,7 @@
 #include "platform/render/WindowBackend.h"
 
+#include <cstdlib>
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -63,6 +65,17 @@ bool WindowBackend::Open(int width, int height, const std::string& title) {
         return false;
     }
     ownsVideo_ = true;
+    // Without a display SDL falls back to a video driver that shows nothing; a window nobody
+    // can see is no window (unless the driver was asked for by name in SDL_VIDEODRIVER).
+    if (const char* driver = SDL_GetCurrentVideoDriver()) {
+        const std::string name = driver;
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if ((name == "offscreen" || name == "dummy" || name == "evdev") && !(asked && name == asked)) {
+            Log::Error("NO DISPLAY FOR THE WINDOW: only the video driver " + name + " is available");
+            Close();
+            return false;
+        }
+    }
     // Fit the device screen into the desktop (90 % of its usable height at most).
     int ww = width_, wh = height_;
     SDL_Rect usable;

@@ -1,10 +1,13 @@
 #include "shell/boot/BootScene.h"
 
+#include "data/Tuning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/boot/Boot.h"
 #include "shell/state/Events.h"
+#include "shell/state/PushNotifications.h"
+#include "shell/boot/GameServicesManager.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/boot/LoadingPanel.h"
 #include "shell/boot/LoadingRoot.h"
@@ -26,6 +29,9 @@ void BootScene::Build() {
     QuillmoorIntro::RegisterTemplate();
     PopupTemplates::EnsureRegistered();
     GameObject::Create("Events")->AddComponent<Events>();
+    // The balance values' object: it listens for the remote settings, so that a remote value
+    // replaces its default before the data initialisation reads it (a new player's gems).
+    GameObject::Create("Tuning")->AddComponent<Tuning>();
     // The game clock and the global manager live from the first boot on, for the whole run.
     if (!Quillmoor_LoadTime::Instance()) Quillmoor_LoadTime::Create();
     if (!GeneralManager::Instance()) {
@@ -33,6 +39,12 @@ void BootScene::Build() {
         manager->AddComponent<GeneralManager>();
         manager->AddComponent<LoadingRoot>();
         manager->AddComponent<TestMemory>();
+        // The local reminders live with the manager for the whole run: scheduled when the
+        // player leaves the game, cancelled on the way back, in every scene.
+        manager->AddComponent<PushNotifications>();
+        // The phone platform's game services, wired to the phone (its platform setting is
+        // Android); on any other platform the object removes itself when it is created.
+        GameObject::Create("GameServicesManager")->AddComponent<GameServicesManager>();
     }
     GameObject::Create("Quillmoor_ADS")->AddComponent<Quillmoor_ADS>();
 

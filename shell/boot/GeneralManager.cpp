@@ -23,6 +23,7 @@
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "profile/SaveLoadManager.h"
 #include "profile/UserProfile.h"
+#include "reporting/AnalyticsManager.h"
 #include "reporting/PembManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/state/AndroidBackButton.h"
@@ -86,7 +87,7 @@ void GeneralManager::OnDestroy() {
 void GeneralManager::InitAwake() {
     GameObject& self = gameObject();
     self.AddComponent<AndroidBackButton>();                                   // 1
-    StandInCalls::Record("AnalyticsManager.GetOrAdd");                        // 2
+    Analytics = self.GetOrAddComponent<qm::AnalyticsManager>()->GetHandle<qm::AnalyticsManager>();  // 2
     Quillmoor_ActionLimitDB::GetInstance().Init();                            // 3
     Quillmoor_ItemForGame::GetInstance().Init();                              // 4
     StartupSteps::Run(StartupSteps::Place::PassLevelPower, self);             // 5
@@ -385,6 +386,7 @@ void GeneralManager::Reset() {
     isTestPay = false;
     PaySuccessCallBack = nullptr;
     Purchaser.Reset();
+    Analytics.Reset();
     LanguageManager.Reset();
     overSDK = false;
     isDebug = true;

@@ -15,6 +15,7 @@
 
 namespace qm {
 
+class AnalyticsManager;
 class LanguageManager;
 class Purchaser;
 
@@ -145,6 +146,8 @@ public:
     static inline bool isTestPay = false;
     static inline PayCompletion PaySuccessCallBack;
     static inline Handle<qm::Purchaser> Purchaser;
+    // The engine-analytics component on the manager's object (start-up step 2).
+    static inline Handle<qm::AnalyticsManager> Analytics;
     static inline Handle<qm::LanguageManager> LanguageManager;
     static inline bool overSDK = false;
     static inline bool isDebug = true;

@@ -10,8 +10,13 @@
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/DeviceServices.h"
+#include "reporting/AnalyticsManager.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "platform/device/LocalNotifications.h"
+#include "shell/boot/GameServicesManager.h"
 #include "shell/state/AndroidBackButton.h"
+#include "shell/state/PushNotifications.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/Purchaser.h"
 #include "boot_test_support.h"
@@ -191,6 +196,57 @@ TEST_F(StartupTest, TheNewUserPropertyIsSetOncePerInstallation) {
 
 // The data initialisation, observed through the stand-ins it calls: each is recorded at the
 // moment it is called, so what the real steps have done by then shows their place.
+TEST_F(StartupTest, RemoteBalanceValuesReachANewPlayersProfileThroughTheBootScenesTuning) {
+    // As the game starts: the device services read the data folder's remote settings before
+    // the boot scene exists; the boot scene's Tuning object applies them on the first frame,
+    // before the data initialisation makes the new player's profile.
+    TempDir dir;
+    dir.Write("remote-settings.json", R"({"InitialGems": 150})");
+    Application::SetDataDir(dir.Path().string());
+    DeviceServices::Start(LaunchOptions{});
+    SceneManager::LoadSceneNow(0);
+    EXPECT_TRUE(GameObject::Find("Tuning") && GameObject::Find("Tuning")->GetComponent<Tuning>());
+    EXPECT_EQ(Tuning::InitialGems, 50) << "the default until the settings are announced";
+    Frames(1);
+    EXPECT_EQ(Tuning::InitialGems, 150);
+    FramesUntilScene(2, 200);
+    EXPECT_EQ(UserProfile::Gems(), 150);
+    DeviceServices::Stop();
+    Preferences::OpenInMemory();
+}
+
+TEST_F(StartupTest, TheBootPlacesTheRemindersAndTheGameServicesForTheWholeRun) {
+    struct Case {
+        RuntimePlatform platform;
+        bool services;
+    };
+    for (const Case c : {Case{RuntimePlatform::Android, true}, Case{RuntimePlatform::Desktop, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        TearDown();
+        SetUp();
+        GameServicesManager::Reset();
+        LocalNotifications::Reset();
+        Application::SetPlatform(c.platform);
+        SceneManager::LoadSceneNow(0);
+        ASSERT_LT(FramesUntilScene(2, 200), 200);
+        Frames(2);
+        // Both outlive the boot scene: the game services where the game is built for them.
+        EXPECT_EQ(static_cast<bool>(GameServicesManager::Instance()), c.services);
+        ASSERT_TRUE(GeneralManager::Instance());
+        EXPECT_TRUE(GeneralManager::Instance()->gameObject().GetComponent<PushNotifications>());
+        // Leaving the game in the battle schedules the reminders of a player at XP level 3;
+        // coming back cancels them.
+        UserProfile::SetXPLevel(3);
+        Engine::NotifyPause(true);
+        EXPECT_FALSE(LocalNotifications::Scheduled().empty());
+        const int cancels = LocalNotifications::CancelCount();
+        Engine::NotifyPause(false);
+        EXPECT_GT(LocalNotifications::CancelCount(), cancels);
+        EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    }
+    GameServicesManager::Reset();
+}
+
 TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     HeroDB::Reset();
     AmuletDB::ResetForTests();
@@ -211,7 +267,7 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     StandInCalls::SetListener(nullptr);
 
     const std::vector<std::string> expected = {
-        "AnalyticsManager.GetOrAdd", "Quillmoor_PassLevelPowerDB.Init", "Quillmoor_PayConfig.Init",
+        "Quillmoor_PassLevelPowerDB.Init", "Quillmoor_PayConfig.Init",
         "Quillmoor_FirstPayDB.Init", "Quillmoor_TotalPayDB.Init", "Quillmoor_PassPayDB.Init", "GrowthFundDB.Init",
         "Quillmoor_MonthCardPayDB.Init", "Quillmoor_WeekCardPayDB.Init", "Quillmoor_KeyStorePayDB.Init",
         "Quillmoor_KeyStorePayDB.InitDark", "Quillmoor_GiftTimePayDB.Init", "Quillmoor_StagePayDB.Init",
@@ -226,7 +282,7 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     // Step 1 before everything; the tables and the profile (steps 8 to 10) after the
     // level-skip table (5) and before the price list (12); amulets (13) after the offer tables;
     // the purchaser and the language manager (19, 20) after the online-time ticker (18).
-    EXPECT_TRUE(at("AnalyticsManager.GetOrAdd").backKey);
+    EXPECT_TRUE(at("Quillmoor_PassLevelPowerDB.Init").backKey);
     EXPECT_FALSE(at("Quillmoor_PassLevelPowerDB.Init").profileSaved);
     EXPECT_FALSE(at("Quillmoor_PassLevelPowerDB.Init").heroes);
     EXPECT_TRUE(at("Quillmoor_PayConfig.Init").profileSaved);
@@ -236,6 +292,9 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").purchaser);
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").languageManager);
     // Then the purchaser, the language manager and the publisher hooks.
+    // Step 2: the analytics component of the manager's own object, kept by the manager.
+    ASSERT_TRUE(GeneralManager::Analytics);
+    EXPECT_EQ(GeneralManager::Analytics.Get(), object->GetComponent<AnalyticsManager>());
     EXPECT_TRUE(GeneralManager::Purchaser);
     EXPECT_EQ(GeneralManager::Purchaser.Get(), object->GetComponent<Purchaser>());
     EXPECT_TRUE(LanguageManager::Instance());

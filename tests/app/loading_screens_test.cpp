@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "battle/combatants/Hero.h"
+#include "battle/flow/LevelManager.h"
 #include "data/EnemyDB.h"
 #include "data/HeroData.h"
 #include "platform/core/GameObject.h"
@@ -146,10 +148,16 @@ TEST_F(LoadingTest, ANewPlayerGoesStraightIntoTheFirstBattleWithTheTeamHandedOve
     auto hero = HeroDB::GetData(0);
     ASSERT_TRUE(hero);
     // The stats were handed over before the battle's set-up gave the leader its own boost.
-    HeroData unboosted = *hero;
-    unboosted.healthBoost = unboosted.recoveryBoost = unboosted.damageBoost = 1;
-    EXPECT_EQ(BattleStatsProfile::TeamHealth, 3 * unboosted.Health());
-    EXPECT_EQ(BattleStatsProfile::TeamRecovery, 3 * unboosted.Recovery());
+    EXPECT_EQ(BattleStatsProfile::TeamHealth, 3 * hero->Health());
+    EXPECT_EQ(BattleStatsProfile::TeamRecovery, 3 * hero->Recovery());
+    // The leader boost is the battle's own: the battle's heroes carry it, the shared hero
+    // records that the lobby and the team screens read stay as they were.
+    EXPECT_FALSE(hero->IsBoosted());
+    ASSERT_FALSE(LevelManager::Heroes.empty());
+    const Hero* leader = LevelManager::Heroes.front().Get();
+    ASSERT_TRUE(leader && leader->Data);
+    EXPECT_NE(leader->Data.get(), hero.get());
+    EXPECT_TRUE(leader->Data->IsBoosted()) << "hero 0 leads the first battle and boosts itself";
     EXPECT_GT(BattleStatsProfile::TeamHealth, 0);
     EXPECT_EQ(TutorialManager::TutorialFlow(), Enums::TutorialFlow::Battle_01);
     EXPECT_EQ(UserProfile::TutorialFlow(), Enums::TutorialFlow::Battle_01);
@@ -158,7 +166,8 @@ TEST_F(LoadingTest, ANewPlayerGoesStraightIntoTheFirstBattleWithTheTeamHandedOve
     EXPECT_FALSE(DataManager::Instance().IsBootLoading);
     // The next lobby load is the logo's: back from the battle goes through the intro, and
     // the lobby shows the outro, not the loading screen.
-    GameObject::Find("BattleScreen")->GetComponent<BattleScene>()->OnBackClicked();
+    ASSERT_TRUE(LevelManager::Instance());
+    LevelManager::Instance()->LoadLobbyScene();
     EXPECT_TRUE(QuillmoorIntro::Intro);
     EXPECT_LE(FramesUntilScene(1, 200), 90);
     EXPECT_FALSE(QuillmoorIntro::Intro);

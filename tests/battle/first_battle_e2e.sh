@@ -127,6 +127,20 @@ seconds="$(cat "$work/win1.seconds")"
 awk -v t="$turns" -v s="$stars" -v f="$frames" -v w="$seconds" 'BEGIN {
   printf "first battle by script: won in %d turns with %s stars; %d frames of 1/60 s, every frame drawn: %.1f s of game time in %.2f s, %.1fx faster than game time\n", t, s, f, f / 60, w, f / 60 / w }'
 
+# --- The victory on a 1440 x 2560 screen ---
+# The first boot rescales a tall screen as on the phone (to 638 x 1136, as the default
+# 720 x 1280), and the touch squares follow the screen's pixels: the same script, whose drags
+# are at the tile centres of that screen, plays the same battle.
+dir="$work/win1440"
+mkdir "$dir"
+base=("${options[@]}")
+options+=(--screen 1440x2560)
+run win1440 "$here/first_battle_win.script" "$dir"
+options=("${base[@]}")
+record win1440 "$dir"
+cmp -s "$work/win1.record" "$work/win1440.record" ||
+  { diff "$work/win1.record" "$work/win1440.record" | head -20 >&2; fail "the battle at 1440x2560 went otherwise"; }
+
 # --- Lost, revived, won ---
 hard() {
   tests/shell/make-fixture-data.sh "$here/fixtures/first_battle_150_gems.sql" "$1"

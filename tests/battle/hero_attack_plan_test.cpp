@@ -174,7 +174,7 @@ TEST_F(HeroAttackPhaseTest, PlanOverSlotsUsesTheBattlesScoresAndClearsAUsedUpTar
     Hero* r1 = SetUpHero(TT::Red, 1, 10, 0);
     Hero* r2 = SetUpHero(TT::Red, 2, 10, 1);
     Hero* y = SetUpHero(TT::Yellow, 3, 10, 2);
-    HeroTurnReport::tileColorDic = {{TT::Red, 2}, {TT::Yellow, 1}};
+    GeneralManager::tileColorDic = {{TT::Red, 2}, {TT::Yellow, 1}};
     BattleStatsProfile::TileScore = {{TT::Red, 6}, {TT::Yellow, 5}};
     GameManager::MatchCount = 1;
     LevelManager::TargetedEnemy = snake->GetHandle<Enemy>();
@@ -200,7 +200,7 @@ TEST_F(HeroAttackPhaseTest, PhaseStartsTheScoringHeroesApartAndHoldsTheCounter) 
     SetUpHero(TT::Red, 1, 10, 0);
     SetUpHero(TT::Blue, 2, 10, 1);
     SetUpHero(TT::Green, 3, 10, 2);  // no score: no attack
-    HeroTurnReport::tileColorDic = {{TT::Red, 1}, {TT::Blue, 1}, {TT::Green, 1}};
+    GeneralManager::tileColorDic = {{TT::Red, 1}, {TT::Blue, 1}, {TT::Green, 1}};
     BattleStatsProfile::TileScore = {{TT::Red, 2}, {TT::Blue, 3}};
     Seconds(3.5);  // past the entrances
 
@@ -217,7 +217,7 @@ TEST_F(HeroAttackPhaseTest, PhaseStartsTheScoringHeroesApartAndHoldsTheCounter) 
 
 TEST_F(HeroAttackPhaseTest, NoActiveEnemySkipsTheHeroesWithoutACrash) {
     Hero* red = SetUpHero(TT::Red, 1, 10, 0);
-    HeroTurnReport::tileColorDic = {{TT::Red, 1}};
+    GeneralManager::tileColorDic = {{TT::Red, 1}};
     BattleStatsProfile::TileScore = {{TT::Red, 2}};
     Enemy* dead = SpawnEnemy(Enums::EnemyType::Blob, 0);
     dead->Active = false;
@@ -258,7 +258,7 @@ TEST_F(BoardAttackNoticeTest, TheAttackNoticeStartsThePhaseOnTheBoard) {
     Frames(1);
     LevelData level;
     enemy->InitEnemy(Enums::EnemyType::Blob, {0, 0, 0}, level, 0);
-    HeroTurnReport::tileColorDic = {{TT::Blue, 1}};
+    GeneralManager::tileColorDic = {{TT::Blue, 1}};
     BattleStatsProfile::TileScore = {{TT::Blue, 3}};
 
     Events::Instance()->BATTLE_ATTACK();

@@ -199,7 +199,7 @@ TEST_P(HeroDisplayTest, EndsAtTheScoreTimesDamageAndTheFactors) {
     const DisplayCase& c = GetParam();
     UserProfile::SetXPLevel(c.xpLevel);
     LevelManager::DeckSizeModifier = c.deckSize;
-    HeroTurnReport::tileColorDic[TT::Red] = 2;
+    GeneralManager::tileColorDic[TT::Red] = 2;
     BattleStatsProfile::TileScore[TT::Red] = 30;
     Hero* h = SetUpHero(TT::Red, 1, 10, 0);
 
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeroDisplayTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeroTest, DisplayCountsEveryThirdFrameAndRestartsOnANewTile) {
-    HeroTurnReport::tileColorDic[TT::Red] = 1;
+    GeneralManager::tileColorDic[TT::Red] = 1;
     BattleStatsProfile::TileScore[TT::Red] = 15;
     Hero* h = SetUpHero(TT::Red, 1, 10, 0);
     h->UpdateDamageFeedback(0);

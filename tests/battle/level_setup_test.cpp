@@ -153,11 +153,24 @@ TEST_F(LevelSetupTest, FillersTakeUnusedColoursAndOnlyAHeroLeaderBoosts) {
 
     TearDown();
     SetUp();
-    // Hero 0 leads with +10 % health for Red: it boosts itself and the other Red hero.
+    // Hero 0 leads with +10 % health for Red: it boosts itself and the other Red hero, in
+    // the battle's own copies of their records. The shared records, which the lobby and the
+    // team screens read, keep their health after the battle.
+    const int health0 = HeroDB::GetData(0)->Health(), health5 = HeroDB::GetData(5)->Health();
     Play({0, 99, 5});
     EXPECT_EQ(TeamColours(), (std::vector<TT>{TT::Red, TT::Yellow, TT::Red}));
-    EXPECT_FLOAT_EQ(HeroDB::GetData(0)->healthBoost, 1.1f);
-    EXPECT_FLOAT_EQ(HeroDB::GetData(5)->healthBoost, 1.1f);
+    ASSERT_EQ(LevelManager::Heroes.size(), 3u);
+    const float boosts[] = {1.1f, 1.0f, 1.1f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Hero* hero = LevelManager::Heroes[i].Get();
+        ASSERT_TRUE(hero && hero->Data);
+        EXPECT_FLOAT_EQ(hero->Data->healthBoost, boosts[i]) << i;
+    }
+    EXPECT_GT(LevelManager::Heroes[0]->Data->Health(), health0);
+    EXPECT_FLOAT_EQ(HeroDB::GetData(0)->healthBoost, 1.0f);
+    EXPECT_FLOAT_EQ(HeroDB::GetData(5)->healthBoost, 1.0f);
+    EXPECT_EQ(HeroDB::GetData(0)->Health(), health0);
+    EXPECT_EQ(HeroDB::GetData(5)->Health(), health5);
 }
 
 TEST_F(LevelSetupTest, ResetBringsBackTheSetUpWeightsAfterDrawsLowerThem) {
@@ -476,13 +489,15 @@ TEST_F(LevelSetupTest, PassLevelButtonNeedsTwentyThreeForestLevelsAndALightCampa
 }
 
 TEST_F(LevelSetupTest, APassedLevelShowsTurnsByItsStarsWithinTheLimitsOfTheTable) {
-    // Requirements (10, 6): two stars up to 10 turns, three up to 6.
+    // Requirements (10, 6): two stars up to 10 turns, three up to 6. Up to 10 turns played,
+    // the count shown stays inside the band of the stars recorded.
     struct Case {
         int stars, played, low, high;
     };
     const Case cases[] = {
-        {0, 4, 11, 15}, {1, 4, 11, 15}, {1, 12, 13, 17}, {2, 4, 7, 10}, {2, 8, 8, 18}, {2, 12, 13, 17},
-        {3, 4, 4, 10},  {3, 8, 8, 18},  {3, 12, 13, 17}, {4, 4, 4, 4},  {-1, 4, 4, 4},
+        {0, 4, 11, 15}, {1, 4, 11, 15}, {1, 12, 13, 17}, {2, 4, 7, 10}, {2, 8, 8, 10}, {2, 10, 10, 10},
+        {2, 12, 13, 17}, {3, 4, 4, 6},  {3, 6, 6, 6},    {3, 8, 6, 6},  {3, 12, 13, 17}, {4, 4, 4, 4},
+        {-1, 4, 4, 4},
     };
     Random::Seed(11);
     for (const Case& c : cases) {

@@ -101,6 +101,36 @@ TEST_F(ConfigTest, ASettingsFileFromTheCommandLineLiesOverTheShippedSettings) {
     EXPECT_FALSE(GameConfig::EditorUMID().empty());
 }
 
+TEST_F(ConfigTest, TheSettingsChooseWhetherSimplifiedChineseIsTheStartLanguage) {
+    struct Case {
+        const char* file;  // the --config file's text, or none
+        bool chinese;
+        bool warned;
+    };
+    const Case cases[] = {
+        {nullptr, true, false},
+        {R"({"publisher":{"IsChineseSimplified":false}})", false, false},
+        {R"({"publisher":{"IsChineseSimplified":true}})", true, false},
+        {R"({"publisher":{"IsChineseSimplified":"no"}})", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        FrameworkSettings::Reset();
+        OrsinaSDK_ConfigData::Reset();
+        LaunchOptions options;
+        if (c.file) options.config = Write("language.json", c.file);
+        FrameworkSettings::Apply(options);
+        LogCapture log;
+        EXPECT_EQ(OrsinaSDK_ConfigData::IsChineseSimplified(), c.chinese);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "IsChineseSimplified"), c.warned);
+    }
+    // The English settings file the game ships.
+    FrameworkSettings::Reset();
+    OrsinaSDK_ConfigData::Reset();
+    EXPECT_TRUE(FrameworkSettings::LoadFile(QM_SOURCE_DIR "/resources/config/english.json"));
+    EXPECT_FALSE(OrsinaSDK_ConfigData::IsChineseSimplified());
+}
+
 TEST_F(ConfigTest, BadSettingsFilesAreReportedAndChangeNothing) {
     const std::string shippedRoot = FrameworkSettings::GetString("", "serverRoot");
     struct Case {

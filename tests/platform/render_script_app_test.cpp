@@ -52,5 +52,28 @@ TEST_F(ScriptAppRun, AppStepsReachEveryComponentAndTheSceneIsChecked) {
     EXPECT_EQ(wrong.Failure(), "s:1: expect-scene: expected scene 2, found scene 3 'Three'");
 }
 
+TEST_F(ScriptAppRun, AScriptWhoseLastStepTapsTheGamesQuitHasPlayedToItsEnd) {
+    struct Case {
+        const char* script;
+        bool passes;
+    };
+    // The tap that quits is the last step: the run ends there, and the script with it. A
+    // quit in the middle leaves steps unchecked: that is a failure.
+    for (const Case c : {Case{"frames 2\ntap-object \"UI Root/Quit\"\n", true},
+                         Case{"tap-object \"UI Root/Quit\"\nexpect-scene 0\n", false}}) {
+        SCOPED_TRACE(c.script);
+        Engine::ResetAll();
+        root = UIRoot::Create("UI Root").Get();
+        GameObject* quit = Area(root, "Quit", 0, 0, 200, 100);
+        quit->AddComponent<EventTrigger>()->onClick.Add([] { Application::Quit(); });
+        ScriptRunner run;
+        run.SetQuitAtEnd(false);
+        ASSERT_TRUE(run.LoadText(c.script, "s"));
+        EXPECT_EQ(run.RunToEnd(60), c.passes) << run.Failure();
+        EXPECT_TRUE(Application::QuitRequested());
+        EXPECT_EQ(run.ExitCode(), c.passes ? 0 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
