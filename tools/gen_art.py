@@ -1338,6 +1338,14 @@ def shell(wr):
     for base, draw in (("suggestion", bulb), ("diagonals", diag)):
         toggle(base + "_on", draw, True)
         toggle(base + "_off", draw, False)
+    # The bar behind each settings toggle (tinted by its state) and its drop shadow.
+    p = Pic(460, 96, stretch=True)
+    p.rect(3, 3, 454, 90, 30, fill=p.lin("#ffffff", "#d9d6e2"), stroke=INK, width=4)
+    p.rect(14, 10, 432, 22, 11, fill="#ffffff", opacity=0.55)
+    wr.put(S, "Toggle_white", p)
+    p = Pic(460, 96, stretch=True)
+    p.rect(3, 3, 454, 90, 30, fill="#3a3648", stroke=INK, width=4)
+    wr.put(S, "Toggle_dark", p)
     # The lobby's garden: land, bushes, leaves, flowers, roots, paws and the owl.
     p = Pic(520, 90, stretch=True, dark=True)
     p.path("M0 90 L0 40 C80 10 180 0 260 10 C340 0 440 10 520 40 L520 90 Z", fill=p.lin(darkbook("#5aa856"), darkbook("#2f7d3c")), stroke=INK_DARK, width=4)

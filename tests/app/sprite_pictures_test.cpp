@@ -15,6 +15,7 @@
 #include "battle/combatants/CombatantArt.h"
 #include "battle/effects/BattleBackgroundArt.h"
 #include "battle/effects/FXArt.h"
+#include "battle/popups/UI_PausePopup.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -107,9 +108,15 @@ TEST_F(SpritePicturesTest, EverySpriteOnTheWayThroughTheFirstBattleAndTheLobbyHa
     FramesCollecting(62);
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), 2);
     FramesCollecting(1200);
-    GameObject* battle = GameObject::Find("BattleScreen");
-    ASSERT_TRUE(battle);
-    battle->GetComponent<BattleScene>()->OnBackClicked();
+    // Out through the battle's own way: the pause popup, its quit question and the yes.
+    for (int n = 0; !UI_PausePopup::PauseAllowed() && n < 600; ++n) FramesCollecting(1);
+    UI_PausePopup::PauseGame();
+    FramesCollecting(30);
+    ASSERT_TRUE(UI_PausePopup::Instance.Get());
+    static_cast<UI_PausePopup*>(UI_PausePopup::Instance.Get())->QuitClicked();
+    FramesCollecting(30);
+    ASSERT_TRUE(UI_PausePopup::Instance.Get());
+    static_cast<UI_PausePopup*>(UI_PausePopup::Instance.Get())->ConfirmClicked();
     for (int n = 0; SceneManager::ActiveSceneIndex() != 1 && n < 300; ++n) FramesCollecting(1);
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
     FramesCollecting(120);

@@ -23,7 +23,7 @@
 #include "platform/core/Resources.h"
 #include "platform/device/KeptCopies.h"
 #include "platform/device/Preferences.h"
-#include "profile/ProfileJsonReader.h"
+#include "framework/storage/ProfileJsonReader.h"
 #include "profile/UserProfile.h"
 #include "tests/fuzz/fuzz_support.h"
 
