@@ -21,6 +21,7 @@
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/popups/PopupTemplates.h"
 #include "shell/boot/RestaurantLogoNest.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -57,6 +58,7 @@ void LobbyScene::Register() {
 void LobbyScene::Build() {
     // The stall manager forgets the screen of the previous scene when the lobby is made.
     StateManager::GoTo(Enums::ScreenState::Loading);
+    PopupTemplates::EnsureRegistered();
     LobbyArt::Register();
     FXArt::Register();
     GameObject::Create("Events")->AddComponent<Events>();
@@ -70,6 +72,7 @@ void LobbyScene::Build() {
     bg->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*bg);
     UI_MainScreen* main = UI_MainScreen::Build(*camera);
+    main->background = bg->GetHandle<Sprite>();
     GameObject& screen = main->gameObject();
     // The tip strip hangs under the top bar (the screen's origin is 906 units above the
     // bottom edge, about 230 below the top).

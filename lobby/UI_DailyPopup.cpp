@@ -1,5 +1,7 @@
 #include "lobby/UI_DailyPopup.h"
 
+#include <algorithm>
+
 #include "arena/UI_ArenaPopup.h"
 #include "data/ColorList.h"
 #include "framework/core/StandInCalls.h"
@@ -70,7 +72,8 @@ void UI_DailyPopup::Start() {
 
 Routine UI_DailyPopup::Intro() {
     if (Widget* b = blackout.Get()) {
-        b->SetDimensions(ScreenX::Width(), ScreenX::Height());
+        // The screen, at least the design screen that the lobby's root shows.
+        b->SetDimensions(std::max(ScreenX::Width(), 720), std::max(ScreenX::Height(), 1280));
         b->SetAlpha(0);
     }
     if (Widget* f = fader.Get()) f->SetAlpha(0);

@@ -1,5 +1,7 @@
 #include "lobby/UI_DarkModeTransition.h"
 
+#include <algorithm>
+
 #include "lobby/LobbyArt.h"
 #include "lobby/UI_DarkModeButton.h"
 #include "platform/tween/Tweens.h"
@@ -26,7 +28,8 @@ void UI_DarkModeTransition::Start() {
     const int W = ScreenX::Width();
     const int H = ScreenX::Height();
     if (Sprite* b = Blackout.Get()) {
-        b->SetDimensions(W, H + 200);
+        // The screen (at least the design screen that the root shows) and 200 more.
+        b->SetDimensions(std::max(W, 720), std::max(H, 1280) + 200);
         blackoutColor = b->GetColor();
     }
     tickerPos = {static_cast<float>(W / 2), -static_cast<float>(H / 2), 0};
@@ -76,7 +79,7 @@ Routine UI_DarkModeTransition::Ticker(bool on) {
     const bool lobby = StateManager::ScreenState() == Enums::ScreenState::MainLobby;
     // Elsewhere the ticker hangs from the bottom-right corner, its banner inside the screen.
     if (GameObject* content = ticker->FindChild("Content"))
-        content->transform().SetLocalPosition(lobby ? Vec3{0, 0, 0} : Vec3{-170, 260, 0});
+        content->transform().SetLocalPosition(lobby ? Vec3{-90, 0, 0} : Vec3{-170, 260, 0});
     // On the lobby the ticker shows under the mode button (63 pixels below its rest place;
     // the selected stall never counts a sale down until the village stalls are built).
     const Vec3 target = VectorX::AddOffsetY(-63, UI_DarkModeButton::sbPos());

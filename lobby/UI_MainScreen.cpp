@@ -420,6 +420,7 @@ void UI_MainScreen::OnDarkMode(bool isDark) {
     if (Widget* dark = buttonsFaderDark.Get()) dark->SetAlpha(isDark ? 1 : 0);
     if (Widget* light = buttonsFader.Get()) light->SetAlpha(isDark ? 0 : 1);
     if (GameObject* village = villageDark.Get()) village->SetActive(isDark);
+    if (Sprite* back = background.Get()) back->SetSpriteName(isDark ? "Background_green_dark" : "Background_green");
 }
 
 void UI_MainScreen::ToggleFader(bool on) {

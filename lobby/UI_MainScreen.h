@@ -65,8 +65,10 @@ public:
     Handle<GameObject> tutorialStallHand, popupNest, logoNest;
     Handle<ScrollView> RestScroll;
     Handle<Widget> MainBlackout;
-    // The village drawn in the dark book's palette, shown in dark mode.
+    // The village drawn in the dark book's palette, shown in dark mode, and the scene's
+    // backdrop (its sprite swapped to the dark one).
     Handle<GameObject> villageDark;
+    Handle<Sprite> background;
 
     // ---- Buttons and entry points ----
     void GoToZoneSelection();

@@ -42,9 +42,7 @@ FIXED = {
     "loading_publish_tip": ("Published by Orsina Games.", "本游戏由奥尔西娜游戏发行。"),
     "loading_archives_tip": ("Your progress is saved on this device.", "您的游戏进度保存在本设备上。"),
     "game_title": ("Quillmoor", "羽沼传说"),
-    # placeholder scenes of the lobby and the first battle
-    "lobby_title": ("The Village", "村庄"),
-    "lobby_placeholder_text": ("The lobby is on its way.", "大厅即将开放。"),
+    # placeholder scenes of the first battle
     "battle_title": ("First Battle", "第一场战斗"),
     "battle_placeholder_text": ("The battle board is on its way.", "战斗棋盘即将开放。"),
     "battle_team_health": ("Team health", "队伍生命"),
