@@ -34,6 +34,12 @@ tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$ret
 team="$(mktemp -d)"
 tests/shell/make-fixture-data.sh tests/heroes/fixtures/team_player.sql "$team"
 (cd "$team" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/heroes/team_editor.script" --data-dir "$team")
+# The lobby: a returning player's settings, language switch and bottom bar; a veteran's
+# level-up and daily chest in one frame, the light/dark question and the mode switch.
+returning="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$returning"
+./build/test/quillmoor --headless --seed 7 --script tests/lobby/lobby_returning.script --data-dir "$returning"
+veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
+./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"

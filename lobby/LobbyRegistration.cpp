@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "lobby/UI_DailyPopup.h"
 #include "lobby/UI_ItemPopup.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_XpLevelUpPopup.h"
@@ -39,8 +40,10 @@ void RegisterPopups() {
     PopupRegistry::Register(P::ItemPopup, {S::ItemDetails, PopupRegistry::Placeholder<UI_ItemPopup>(P::ItemPopup, S::ItemDetails),
                                            PrepareItemPopup});
     PopupRegistry::Register(P::GiftPopup, {S::Gift, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::GiftPopup, S::Gift), {}});
-    PopupRegistry::Register(P::DailyPopup,
-                            {S::Daily, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::DailyPopup, S::Daily), {}});
+    PopupRegistry::Register(P::DailyPopup, {S::Daily, PopupRegistry::Built<UI_DailyPopup>(), {}});
+    // The top bar opens the XP popup and the lobby the level-up popup; no state opens them.
+    PopupRegistry::Register(P::XpPopup, {S::None, PopupRegistry::Built<UI_XpPopup>(), {}});
+    PopupRegistry::Register(P::XpLevelUpPopup, {S::None, PopupRegistry::Built<UI_XpLevelUpPopup>(), {}});
 }
 
 bool ZoneBack() {
@@ -82,7 +85,8 @@ void RegisterHooks() {
     };
     UI_SettingsPopup::LogoNest = []() -> GameObject* {
         UI_MainScreen* main = UI_MainScreen::Instance().Get();
-        return main ? &main->gameObject() : nullptr;
+        if (!main) return static_cast<GameObject*>(nullptr);
+        return main->logoNest.Get() ? main->logoNest.Get() : &main->gameObject();
     };
     UI_HUD::HighlightXpLevelUp = [] {
         UI_XpLevelUpPopup* popup = UI_XpLevelUpPopup::Instance().Get();

@@ -1,7 +1,16 @@
 #include "lobby/LobbyScene.h"
 
+#include "battle/effects/FXArt.h"
+#include "battle/effects/FXManager.h"
 #include "heroes/team/UI_TeamPopup.h"
+#include "lobby/LobbyArt.h"
+#include "lobby/UI_DarkModeButton.h"
+#include "lobby/UI_DarkModeTransition.h"
 #include "lobby/UI_MainScreen.h"
+#include "lobby/UI_TipTicker.h"
+#include "lobby/UI_ZonePopup.h"
+#include "shell/boot/GameServicesManager.h"
+#include "shell/hud/UI_HUDTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Label.h"
@@ -13,6 +22,7 @@
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/popups/PopupTemplates.h"
 #include "shell/boot/RestaurantLogoNest.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -20,7 +30,6 @@
 namespace qm {
 
 namespace {
-constexpr Color kTitleColour{1, 0.92f, 0.6f, 1};
 
 void BuildQuitDialog(GameObject& parent) {
     GameObject* dialog = GameObject::Create("ConfirmationPopup", &parent).Get();
@@ -48,35 +57,47 @@ void LobbyScene::Register() {
 }
 
 void LobbyScene::Build() {
+    // The stall manager forgets the screen of the previous scene when the lobby is made.
+    StateManager::GoTo(Enums::ScreenState::Loading);
+    PopupTemplates::EnsureRegistered();
+    LobbyArt::Register();
+    FXArt::Register();
     GameObject::Create("Events")->AddComponent<Events>();
     GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+    GameObject::Create("GameServicesManager")->AddComponent<GameServicesManager>();
     GameObject* root = UIRoot::Create("UI Root").Get();
     GameObject* camera = GameObject::Create("Camera", root).Get();
     // Layout reads the UI's virtual size from here on (ScreenX).
     camera->AddComponent<CameraResolutionFixer>();
-    Sprite* bg = PopupLayout::AddSpriteChild(*camera, "Background", "Background_green_dark", {0, 0, 0}, 720, 1280, -10);
+    Sprite* bg = PopupLayout::AddSpriteChild(*camera, "Background", "Background_green", {0, 0, 0}, 720, 1400, -10);
     bg->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*bg);
-    GameObject* screen = GameObject::Create("MainScreen", camera).Get();
-    screen->AddComponent<UI_MainScreen>();
-    Label* title = PopupLayout::AddLabel(*screen, "Title", LanguageManager::Get("lobby_title"), 56, {0, 420, 0}, 600,
-                                         2, kTitleColour);
-    title->SetEffect(Label::Effect::Outline);
-    title->SetEffectColor({0.1f, 0.08f, 0.2f, 1});
-    PopupLayout::AddLabel(*screen, "Text", LanguageManager::Get("lobby_placeholder_text"), 30, {0, 300, 0}, 580, 2,
-                          Color::White());
+    UI_MainScreen* main = UI_MainScreen::Build(*camera);
+    main->background = bg->GetHandle<Sprite>();
+    GameObject& screen = main->gameObject();
+    // The tip strip hangs under the top bar (the screen's origin is 906 units above the
+    // bottom edge, about 230 below the top).
+    UI_TipTicker::Build(screen, {0, 120, 0}, true);
+    UI_ZonePopup::Build(*camera);
     UI_TeamPopup::Build(*camera);
+    UI_DarkModeButton::Build(*camera);
+    UI_DarkModeTransition::Build(*camera);
+    UI_HUDTemplate::Create(camera);
+    FXManager* fx = FXArt::CreateManager(camera, nullptr);
+    fx->VillageInScene = true;
     GameObject* nest = GameObject::Create("PopupNest", camera).Get();
     PopupHelper::SetPopupNest(nest);
+    main->popupNest = nest->GetHandle();
     BuildQuitDialog(*camera);
-    screen->AddComponent<LobbyScene>();
-    GameObject::Create("LogoNest", camera)->AddComponent<RestaurantLogoNest>();
+    screen.AddComponent<LobbyScene>();
+    GameObject* logo = GameObject::Create("LogoNest", camera).Get();
+    logo->AddComponent<RestaurantLogoNest>();
+    main->logoNest = logo->GetHandle();
 }
 
 void LobbyScene::Start() {
     // The quit question waits hidden until the back key asks it.
     if (auto dialog = UI_ConfirmationPopup::Instance()) dialog->gameObject().SetActive(false);
-    StateManager::GoTo(Enums::ScreenState::MainLobby);
 }
 
 }  // namespace qm

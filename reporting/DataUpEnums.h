@@ -40,7 +40,7 @@ struct DataUpEnums {
         EnterThurthLevel = 33
     };
     // The screen a popup was opened from.
-    enum class WindowIDBeforeOpen { MainLobby = 3 };
+    enum class WindowIDBeforeOpen { MainLobby = 3, PayOutReward = 4 };
 };
 
 static_assert(static_cast<int>(DataUpEnums::CostPotID::EnterLevel) == 19);

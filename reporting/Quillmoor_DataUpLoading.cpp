@@ -49,6 +49,11 @@ void Quillmoor_DataUpLoading::UpLoadingDataForShopOpen(int, int, int, int, DataU
     Log::Info("REPORT ShopOpen");
 }
 
+void Quillmoor_DataUpLoading::UpLoadingDataForChestPopOpen(int, int, int, int, DataUpEnums::WindowIDBeforeOpen) {
+    Keep(popupOpenings_, std::string("ChestPopOpen"));
+    Log::Info("REPORT ChestPopOpen");
+}
+
 void Quillmoor_DataUpLoading::UpLoadingDataForXpPopupOpen(int, int) {
     Keep(popupOpenings_, std::string("XpPopupOpen"));
     Log::Info("REPORT XpPopupOpen");

@@ -39,6 +39,9 @@ public:
     void UpLoadingDataForShopOpen(int lightLevelId, int darkLevelId, int lastBattleLevelId, int lastBattleStar,
                                   DataUpEnums::WindowIDBeforeOpen windowIdBeforeOpen);
     void UpLoadingDataForXpPopupOpen(int lightLevelId, int darkLevelId);
+    // The lobby's Chests button opening the chests screen.
+    void UpLoadingDataForChestPopOpen(int lightLevelId, int darkLevelId, int lastBattleLevelId, int lastBattleStar,
+                                      DataUpEnums::WindowIDBeforeOpen windowIdBeforeOpen);
 
     // New players' first entries reported.
     int NewUserEntries() const { return newUserEntries_; }
@@ -46,7 +49,8 @@ public:
     const std::vector<int>& ChestInfoOpenings() const { return chestInfoOpenings_; }
     // The latest energy changes (at most 100), oldest first.
     const std::vector<EnergyReport>& EnergyReports() const { return energyReports_; }
-    // The latest popup openings by event name ("EnergyPopOpen", "ShopOpen", "XpPopupOpen").
+    // The latest popup openings by event name ("EnergyPopOpen", "ShopOpen",
+    // "XpPopupOpen", "ChestPopOpen").
     const std::vector<std::string>& PopupOpenings() const { return popupOpenings_; }
 
     // ---- Resource and progress reports of the profile's operations ----

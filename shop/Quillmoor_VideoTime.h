@@ -12,6 +12,13 @@ public:
         return instance;
     }
     void InitData() { StandInCalls::Record("Quillmoor_VideoTime.InitData"); }
+    // Whether the shop's free gold or a chest's free video can be taken: never, until the
+    // rewarded-video timers are built.
+    bool GoldFreeGet() const { return false; }
+    bool GoldChestADTimeGetRedDot() const { return false; }
+    bool GemChestADTimeGetRedDot() const { return false; }
+    bool DarkGoldChestADTimeGetRedDot() const { return false; }
+    bool DarkGemChestADTimeGetRedDot() const { return false; }
 };
 
 }  // namespace qm

@@ -1410,6 +1410,168 @@ def shell(wr):
 
 
 # ---------------------------------------------------------------------------------------------
+# The lobby: its bottom bar and button icons, the dots, the light/dark switch and its flash,
+# the daily chest, the XP popups and the tip strip (atlas "LobbyAtlas", sizes in lobby/LobbyArt.cpp)
+
+
+def lobby(wr):
+    L = "LobbyAtlas"
+    for name, dark in (("LobbyBar", False), ("LobbyBar_dark", True)):
+        p = Pic(720, 170, stretch=True, dark=dark)
+        top, bottom = ("#6a4a2e", "#3a2416") if not dark else (darkbook("#6a4a2e"), darkbook("#2a1a12"))
+        p.rect(0, 14, 720, 156, 0, fill=p.lin(top, bottom))
+        p.rect(0, 6, 720, 12, 0, fill="#c8a46a" if not dark else darkbook("#c8a46a"))
+        p.rect(0, 16, 720, 4, 0, fill=p.ink)
+        wr.put(L, name, p)
+    for name, dark in (("VillageGround", False), ("VillageGround_dark", True)):
+        p = Pic(720, 820, stretch=True, dark=dark)
+        sky_top, sky_bottom, hill, hill2 = "#8fd0ff", "#d8f0ff", "#6cc35a", "#3f9a3a"
+        if dark:
+            sky_top, sky_bottom, hill, hill2 = "#1a1238", "#3a2466", darkbook(hill), darkbook(hill2)
+        p.rect(0, 0, 720, 820, 0, fill=p.lin(sky_top, sky_bottom))
+        for cx, cy, r in ((150, 200, 34), (560, 300, 28), (330, 120, 22)):
+            p.ellipse(cx, cy, r * 2.2, r, fill="#ffffff", opacity=0.55 if not dark else 0.12)
+        p.path("M0 600 C160 520 300 560 380 540 C480 510 600 530 720 500 L720 820 L0 820 Z", fill=hill2, stroke=p.ink, width=4)
+        p.path("M0 680 C140 630 300 660 420 630 C540 600 640 630 720 620 L720 820 L0 820 Z", fill=hill, stroke=p.ink, width=4)
+        for k in range(5):
+            x = 90 + k * 135
+            y = 630 - (k % 2) * 24
+            roof = ["#e8473d", "#3b87ea", "#f7c52e", "#9c56da", "#4cbc48"][k]
+            if dark:
+                roof = darkbook(roof)
+            p.rect(x - 38, y - 10, 76, 64, 6, fill="#f4e2c0" if not dark else darkbook("#f4e2c0"), stroke=p.ink, width=3.5)
+            p.poly([(x - 50, y - 6), (x, y - 52), (x + 50, y - 6)], fill=roof, stroke=p.ink, width=3.5)
+            p.rect(x - 11, y + 22, 22, 32, 4, fill="#8a5a34", stroke=p.ink, width=3)
+        if dark:
+            p.circle(600, 390, 38, fill="#f4f0ff", stroke=INK_DARK, width=3)
+            p.circle(584, 380, 36, fill="#1a1238")
+            for k in range(14):
+                p.circle(40 + (k * 151) % 660, 40 + (k * 97) % 420, 2.5, fill="#fff3a6")
+        else:
+            p.circle(600, 390, 40, fill=p.lin("#fff3a6", "#f7c52e"), stroke=INK, width=3)
+        wr.put(L, name, p)
+    # Button icons, drawn white on the coloured buttons.
+    def icon(name, draw):
+        p = Pic(64, 64)
+        draw(p)
+        wr.put(L, name, p)
+    icon("PlayIcon", lambda p: p.poly([(20, 12), (52, 32), (20, 52)], fill="#ffffff", stroke=INK, width=4))
+    def heroes(p):
+        p.circle(32, 22, 12, fill="#ffffff", stroke=INK, width=4)
+        p.path("M10 56 C12 36 52 36 54 56 Z", fill="#ffffff", stroke=INK, width=4)
+    icon("HeroesIcon", heroes)
+    def shop(p):
+        p.path("M12 24 L52 24 L48 54 L16 54 Z", fill="#ffffff", stroke=INK, width=4)
+        p.path("M22 24 C22 8 42 8 42 24", stroke=INK, width=4)
+    icon("ShopIcon", shop)
+    def chest(p):
+        p.rect(8, 26, 48, 28, 4, fill="#f7c52e", stroke=INK, width=4)
+        p.path("M8 28 C8 10 56 10 56 28 Z", fill="#ffe98a", stroke=INK, width=4)
+        p.rect(28, 24, 8, 12, 2, fill="#ffffff", stroke=INK, width=3)
+    icon("ChestsIcon", chest)
+    def gear(p):
+        p.poly(star_points(32, 32, 28, 21, 8, -90), fill="#ffffff", stroke=INK, width=3.5)
+        p.circle(32, 32, 9, fill="#9a96a8", stroke=INK, width=3)
+    icon("SettingsIcon", gear)
+    for name, colour in (("notification", "#e8473d"), ("notification_levelup", "#4cbc48")):
+        p = Pic(36, 36)
+        p.circle(18, 18, 15, fill=p.lin(mix(colour, "#ffffff", 0.35), colour), stroke=INK, width=3)
+        if name == "notification":
+            p.rect(15.5, 8, 5, 13, 2, fill="#ffffff")
+            p.circle(18, 26, 2.8, fill="#ffffff")
+        else:
+            p.poly([(18, 7), (28, 19), (22, 19), (22, 28), (14, 28), (14, 19), (8, 19)], fill="#ffffff")
+        wr.put(L, name, p)
+    # The light/dark switch: the mode button's icons, glow and fire, the toggle's two faces,
+    # the flash and the two tickers.
+    p = Pic(72, 72)
+    p.circle(36, 36, 16, fill=p.lin("#fff3a6", "#f7b52e"), stroke=INK, width=3.5)
+    for k in range(8):
+        a = math.radians(k * 45)
+        p.line([(36 + 22 * math.cos(a), 36 + 22 * math.sin(a)), (36 + 31 * math.cos(a), 36 + 31 * math.sin(a))], INK, 6)
+        p.line([(36 + 22 * math.cos(a), 36 + 22 * math.sin(a)), (36 + 31 * math.cos(a), 36 + 31 * math.sin(a))], "#f7c52e", 3)
+    wr.put(L, "LightModeIcon", p)
+    p = Pic(72, 72)
+    p.path("M46 8 C24 10 12 30 16 46 C20 62 44 70 62 54 C44 58 28 44 30 28 C32 18 38 12 46 8 Z",
+           fill=p.lin("#d6a6ff", "#5e2e98"), stroke=INK_DARK, width=3.5)
+    p.poly(star_points(52, 22, 7, 3), fill="#fff3a6", stroke=INK_DARK, width=1.5)
+    wr.put(L, "DarkModeIcon", p)
+    p = Pic(120, 120)
+    p.circle(60, 60, 58, fill=p.rad("#ffffff", "#ffffff", 0.9, 0))
+    wr.put(L, "ModeGlow", p)
+    p = Pic(60, 70)
+    p.path("M30 4 C40 22 54 30 50 48 C47 62 36 68 30 68 C22 68 10 62 10 48 C10 36 20 30 22 20 C26 28 30 30 30 4 Z",
+           fill=p.lin("#ffe98a", "#e8473d"), stroke=INK, width=3)
+    wr.put(L, "ModeFire", p)
+    for name, body, dark in (("DarkModeToggle", "#5e2e98", True), ("LightModeToggle", "#f7c52e", False)):
+        p = Pic(120, 120)
+        p.circle(60, 64, 54, fill=mix(body, "#000000", 0.4), stroke=INK, width=4)
+        p.circle(60, 58, 54, fill=p.lin(mix(body, "#ffffff", 0.3), body), stroke=INK, width=4)
+        if dark:
+            p.path("M72 24 C48 26 36 46 40 62 C44 80 68 88 88 72 C68 76 54 62 56 44 C58 34 64 28 72 24 Z", fill="#f4f0ff", stroke=INK, width=3)
+        else:
+            p.circle(60, 58, 20, fill="#fff3a6", stroke=INK, width=3)
+            for k in range(8):
+                a = math.radians(k * 45)
+                p.line([(60 + 26 * math.cos(a), 58 + 26 * math.sin(a)), (60 + 36 * math.cos(a), 58 + 36 * math.sin(a))], "#ffffff", 5)
+        wr.put(L, name, p)
+    p = Pic(16, 16, stretch=True)
+    p.rect(0, 0, 16, 16, 0, fill="#ffffff")
+    wr.put(L, "Flash_white", p)
+    for name, colour, dark in (("DarkTicker", "#5e2e98", True), ("LightTicker", "#f7b52e", False)):
+        p = Pic(300, 80, stretch=True, dark=dark)
+        p.rect(4, 8, 292, 66, 20, fill=mix(colour, "#000000", 0.35), stroke=p.ink, width=4)
+        p.rect(4, 4, 292, 64, 20, fill=p.lin(mix(colour, "#ffffff", 0.35), colour), stroke=p.ink, width=4)
+        wr.put(L, name, p)
+    # The daily chest: one golden chest per chest level, the burst behind it, the answers.
+    for level in range(0, 5):
+        p = Pic(220, 190)
+        gold = mix("#f7c52e", "#e8473d", level * 0.12)
+        p.ellipse(110, 176, 90, 12, fill="#000000", opacity=0.25)
+        p.rect(20, 80, 180, 96, 12, fill=p.lin(gold, mix(gold, "#000000", 0.3)), stroke=INK, width=6)
+        p.path("M20 86 C20 20 200 20 200 86 Z", fill=p.lin("#ffe98a", gold), stroke=INK, width=6)
+        p.rect(20, 78, 180, 16, 4, fill="#8a5a34", stroke=INK, width=4)
+        p.rect(96, 70, 28, 44, 6, fill="#ffffff", stroke=INK, width=4)
+        p.circle(110, 92, 5, fill=INK)
+        for k in range(level):
+            p.poly(star_points(50 + k * 40, 140, 12, 5), fill="#fff3a6", stroke=INK, width=2)
+        wr.put(L, "golden_chest_%02d" % level, p)
+    p = Pic(400, 400)
+    for k in range(12):
+        a0, a1 = math.radians(k * 30), math.radians(k * 30 + 14)
+        p.poly([(200, 200), (200 + 200 * math.cos(a0), 200 + 200 * math.sin(a0)), (200 + 200 * math.cos(a1), 200 + 200 * math.sin(a1))],
+               fill="#fff3a6", opacity=0.55)
+    p.circle(200, 200, 120, fill=p.rad("#ffffff", "#fff3a6", 0.8, 0))
+    wr.put(L, "Starburst", p)
+    for name, colour in (("AnswerLight", "#f7c52e"), ("AnswerDark", "#5e2e98")):
+        p = Pic(240, 240, stretch=True)
+        p.rect(4, 10, 232, 226, 24, fill=mix(colour, "#000000", 0.35), stroke=INK, width=5)
+        p.rect(4, 4, 232, 224, 24, fill=p.lin(mix(colour, "#ffffff", 0.45), colour), stroke=INK, width=5)
+        wr.put(L, name, p)
+    p = Pic(260, 260, stretch=True)
+    p.rect(4, 4, 252, 252, 30, fill="none", stroke="#ffffff", width=8)
+    wr.put(L, "AnswerHighlight", p)
+    # The XP popups: the attack, energy and gem reward icons.
+    p = Pic(64, 64)
+    p.line([(14, 50), (46, 18)], INK, 12)
+    p.line([(14, 50), (46, 18)], "#d8d4e0", 7)
+    p.poly([(46, 10), (56, 8), (54, 18), (46, 18)], fill="#d8d4e0", stroke=INK, width=3)
+    p.line([(10, 40), (24, 54)], INK, 8)
+    p.line([(10, 40), (24, 54)], "#8a5a34", 4)
+    wr.put(L, "AttackIcon", p)
+    # The tip strip and its arrow (the left arrow is the right one flipped).
+    p = Pic(390, 80, stretch=True)
+    p.rect(3, 6, 384, 70, 34, fill="#1e1630", stroke=INK, width=4, opacity=0.9)
+    p.rect(3, 3, 384, 68, 34, fill=p.lin("#4a3a62", "#2e2342"), stroke=INK, width=4)
+    wr.put(L, "TipStrip", p)
+    p = Pic(56, 56)
+    p.circle(28, 30, 25, fill=mix("#3b87ea", "#000000", 0.35), stroke=INK, width=3)
+    p.circle(28, 27, 25, fill=p.lin("#93cbff", "#3b87ea"), stroke=INK, width=3)
+    p.poly([(22, 14), (38, 27), (22, 40)], fill="#ffffff", stroke=INK, width=3)
+    wr.put(L, "TipArrow", p)
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1533,6 +1695,7 @@ def main():
     icons(wr)
     shell(wr)
     heroes_screens(wr)
+    lobby(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

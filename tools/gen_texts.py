@@ -42,9 +42,7 @@ FIXED = {
     "loading_publish_tip": ("Published by Orsina Games.", "本游戏由奥尔西娜游戏发行。"),
     "loading_archives_tip": ("Your progress is saved on this device.", "您的游戏进度保存在本设备上。"),
     "game_title": ("Quillmoor", "羽沼传说"),
-    # placeholder scenes of the lobby and the first battle
-    "lobby_title": ("The Village", "村庄"),
-    "lobby_placeholder_text": ("The lobby is on its way.", "大厅即将开放。"),
+    # placeholder scenes of the first battle
     "battle_title": ("First Battle", "第一场战斗"),
     "battle_placeholder_text": ("The battle board is on its way.", "战斗棋盘即将开放。"),
     "battle_shuffle": ("No moves left! Shuffling...", "没有可消除的了！重新洗牌…"),
@@ -262,6 +260,42 @@ CHAPTER_WORDS = [("Outskirts", "外围"), ("Trail", "小径"), ("Hollow", "深�
                  ("Heart", "核心")]
 
 
+# The lobby: the bottom bar, the light/dark switch's tickers, the daily chest, the XP popups,
+# the tip strip and the island map's stand-in.
+LOBBY_TEXTS = {
+    "lobby_btn_play": ("Play", "开始"),
+    "lobby_btn_heroes": ("Heroes", "英雄"),
+    "lobby_btn_shop": ("Shop", "商店"),
+    "lobby_btn_chests": ("Chests", "宝箱"),
+    "lobby_btn_settings": ("Settings", "设置"),
+    "lobby_stalls_hint": ("The village stalls open here soon.", "村庄的摊位即将在这里开张。"),
+    "darkmode_ticker_dark": ("Dark mode", "黑暗模式"),
+    "darkmode_ticker_light": ("Light mode", "光明模式"),
+    "daily_title": ("Daily chest", "每日宝箱"),
+    "daily_question": ("Open it in which world?", "在哪个世界开启？"),
+    "daily_light": ("Light", "光明"),
+    "daily_dark": ("Dark", "黑暗"),
+    "btn_open": ("Open", "开启"),
+    "btn_collect": ("Collect", "领取"),
+    "xp_pop_title": ("Your level", "你的等级"),
+    "xp_pop_level": ("LEVEL UP!", "升级！"),
+    "xp_pop_atkbonus": ("hero attack", "英雄攻击"),
+    "xp_pop_atkdesc2": ("Every hero strikes _X_% harder.", "所有英雄攻击提升_X_%。"),
+    "xp_pop_stamina": ("Energy cap", "体力上限"),
+    "xp_pop_extradesc": ("_X_ gems, a key and a full energy bar", "_X_宝石、一把钥匙和满体力"),
+    "xp_pop_next": ("Each level up gives:", "每次升级获得："),
+    "tip_doubledamage": ("Match five tiles at once to deal double damage!", "一次消除五个方块可造成双倍伤害！"),
+    "tip_targeting": ("Tap an enemy to make your heroes attack it first.", "点击敌人，让英雄优先攻击它。"),
+    "tip_xp": ("Win battles to earn XP and raise your level.", "赢得战斗获得经验，提升等级。"),
+    "tip_leader": ("The first hero of your team is its leader and boosts the others.",
+                   "队伍中的第一位英雄是队长，可以提升其他英雄。"),
+    "tip_stars": ("Win with fewer turns to earn all three stars.", "用更少的回合获胜，赢得三颗星。"),
+    "zone_placeholder_title": ("Island map", "岛屿地图"),
+    "zone_placeholder_text": ("The island map is on its way.", "岛屿地图即将开放。"),
+    "zone_back": ("Back", "返回"),
+}
+
+
 def build(ctx):
     en, zh = {}, {}
 
@@ -282,6 +316,8 @@ def build(ctx):
     for key, pair in STAGE_TEXTS.items():
         put(key, pair)
     for key, pair in HEROES_TEXTS.items():
+        put(key, pair)
+    for key, pair in LOBBY_TEXTS.items():
         put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):

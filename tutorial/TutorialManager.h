@@ -21,6 +21,8 @@ public:
     static bool IsTutorialOn();
     static void SetIsTutorialOn(bool on);
     static bool IsTutorialized(Enums::TutorialMoment moment);
+    // Whether tutorials may run in this scene: none can until the tutorial flow is built.
+    static bool IsTutorialAvailable() { return false; }
 
     // Back to a fresh run (tests).
     static void Reset();

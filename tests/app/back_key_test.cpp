@@ -61,6 +61,7 @@ struct Route {
     std::function<void(BackKeyTest&)> open;
     const char* call;  // nullptr: the press does nothing
     bool coolDown;
+    bool xpCloses = false;  // the XP popup takes the press and closes
 };
 
 TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
@@ -100,7 +101,7 @@ TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
              t.Open<UI_ZonePopup>("Zone");
              t.Open<UI_XpPopup>("Xp");
          },
-         "UI_XpPopup.CallItQuits", false},
+         nullptr, false, true},
         {"the evolution result comes before the screen", SS::Heroes,
          [](BackKeyTest& t) {
              t.Open<UI_HeroesPopup>("Heroes");
@@ -123,6 +124,9 @@ TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
         r.open(*this);
         Frames(1);
         Press();
+        if (UI_XpPopup* xp = UI_XpPopup::Instance().Get()) {
+            EXPECT_EQ(xp->clicked, r.xpCloses);
+        }
         if (r.call) {
             EXPECT_EQ(StandInCalls::Calls(), std::vector<std::string>{r.call});
         } else {
@@ -136,6 +140,7 @@ TEST_F(BackKeyTest, TheCoolDownHoldsForAThirdOfASecondAfterTheZonesBack) {
     StateManager::SetScreenState(SS::Zone);
     Open<UI_ZonePopup>("Zone");
     Press();
+    StateManager::SetScreenState(SS::Zone);  // the zone's back went to the lobby
     Frames(10);  // the second press comes 0.2 s after the first
     Press();
     EXPECT_EQ(Calls("UI_ZonePopup.BackClicked"), 1);

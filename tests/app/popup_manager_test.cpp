@@ -152,21 +152,21 @@ TEST_F(Manager, AMissingTemplateLeavesTheStateEnteredWithNoPopup) {
 }
 
 TEST_F(Manager, APlaceholderClosesFromItsButtonBackToThePreviousScreen) {
-    StateManager::GoTo(SS::Daily);
+    StateManager::GoTo(SS::Gift);
     Frames(Seconds(0.4f));
-    GameObject* popup = nest->FindChild("DailyPopup");
+    GameObject* popup = nest->FindChild("GiftPopup");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "DailyPopup");
+    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "GiftPopup");
     Handle<GameObject> handle = popup->GetHandle();
     Tap(*popup->FindChild("Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
     Frames(Seconds(0.3f));
     EXPECT_TRUE(handle.IsNull());
     // Closing when its screen is no longer current leaves the state alone.
-    StateManager::GoTo(SS::Gift);
+    StateManager::GoTo(SS::Fetter);
     Frames(Seconds(0.4f));
     StateManager::SetScreenState(SS::Shop);
-    Tap(*nest->FindChild("GiftPopup/Window/Close"));
+    Tap(*nest->FindChild("FetterPopup/Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::Shop);
 }
 

@@ -287,7 +287,12 @@ TEST_F(Settings, ChoosingALanguageSwitchesItOnceAndHandsOverToTheLogo) {
     });
     QuillmoorIntro::Reset();
     QuillmoorIntro::SceneToLoad = 4;
+    // The lobby's entry sequence runs first: with no level-up due and the daily chest taken
+    // it only enters the lobby.
+    UserProfile::SetXPLevel(1);
+    UserProfile::ResetDailyGift();
     GameObject::Create("Lobby", root)->AddComponent<UI_MainScreen>();
+    Frames(2);
     Open();
     TapAndSettle(Content("Languages"));
     TapAt("Fader/OffsetNode/Languages/LangButton_ChineseSimplified");

@@ -76,13 +76,21 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
         EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
-        // The settings popup closes through its back button, the others through Close.
-        TapPath("UI Root/Camera/PopupNest/" + name +
-                (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton" : "/Window/Close"));
+        // The settings popup closes through its back button, the daily chest by opening and
+        // collecting once its intro and its 2 s lock have passed, the others through Close.
+        if (kind == Enums::Popups::DailyPopup) {
+            Frames(60);
+            TapPath("UI Root/Camera/PopupNest/" + name + "/Fader/OpenButton");
+            Frames(150);
+            TapPath("UI Root/Camera/PopupNest/" + name + "/Fader/OpenButton");
+        } else {
+            TapPath("UI Root/Camera/PopupNest/" + name +
+                    (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton" : "/Window/Close"));
+        }
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }
-    EXPECT_EQ(opened, 25);  // every placeholder screen (the battle opens its own results)
+    EXPECT_EQ(opened, 25);  // every popup screen (the battle opens its own results)
 }
 
 }  // namespace

@@ -1,0 +1,288 @@
+// The lobby of scene 1 as the game builds it (its scene, templates and the game's
+// registration), on the game clock of the loopback time server: the entry sequence and the
+// dot rules over profile set-ups, the light/dark switch's gating and cool-down, the daily
+// chest's stamp and question, the XP level-up chain, and energy regained while the player
+// waits in the lobby.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/core/StandInCalls.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/UI_DailyPopup.h"
+#include "lobby/UI_DarkModeButton.h"
+#include "lobby/UI_MainScreen.h"
+#include "lobby/UI_TipTicker.h"
+#include "lobby/UI_XpLevelUpPopup.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "profile/ProfileState.h"
+#include "shell/boot/GeneralManager.h"
+#include "tests/app/app_test_support.h"
+#include "tutorial/TutorialManager.h"
+
+namespace qm::test {
+namespace {
+
+using SS = Enums::ScreenState;
+
+class LobbyTest : public GameHudTest {
+protected:
+    void SetUp() override {
+        GameHudTest::SetUp();
+        UI_MainScreen::Reset();
+        UI_DailyPopup::Reset();
+        UI_DarkModeButton::Reset();
+        TutorialManager::Reset();
+        GeneralManager::Reset();
+        StandInCalls::Clear();
+        LobbyScene::Register();
+        // A player past the first battle whose daily chest was taken just now.
+        UserProfile::SetXPLevel(2);
+        Profile().dailyGiftTime = Now();
+        Profile().energy = 30;
+    }
+    void TearDown() override {
+        UI_MainScreen::Reset();
+        UI_DailyPopup::Reset();
+        UI_DarkModeButton::Reset();
+        TutorialManager::Reset();
+        GameHudTest::TearDown();
+    }
+    // The lobby loads and runs its first frames (the entry sequence waits one).
+    UI_MainScreen* Enter() {
+        SceneManager::LoadSceneNow(LobbyScene::kBuildIndex);
+        Frames(3);
+        return UI_MainScreen::Instance().Get();
+    }
+    // The dark-mode intro done unlocks dark mode at any level.
+    static void UnlockDarkMode() { Profile().tutorialMomentState = Enums::TutorialMoment::DarkModeIntro; }
+    static bool Active(const Handle<Sprite>& s) { return s && s->gameObject().ActiveSelf(); }
+};
+
+TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules) {
+    struct Case {
+        const char* name;
+        bool levellingUp, dailyReady, tutorialOn, stallWaiting;
+        bool expectLevelUp;
+        SS expectState;
+    };
+    const std::vector<Case> cases = {
+        {"plain lobby", false, false, false, false, false, SS::MainLobby},
+        {"level-up only", true, false, false, false, true, SS::MainLobby},
+        {"daily only", false, true, false, false, false, SS::Daily},
+        {"both in the same frame", true, true, false, false, true, SS::Daily},
+        {"a stall waits at zero stars: no daily chest", false, true, false, true, false, SS::MainLobby},
+        {"a tutorial runs: neither", true, true, true, false, false, SS::MainLobby},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateManager::Reset();
+        UserProfile::SetXPLevel(3);
+        Profile().xp = c.levellingUp ? UserProfile::XpRequired() : 0;
+        Profile().dailyGiftTime = c.dailyReady ? ProfileText::MinDateTime() : Now();
+        Profile().stores.clear();
+        if (c.stallWaiting) {
+            Profile().stores.emplace_back(Enums::EnemyType::Blob, 0, "", 0);
+        }
+        TutorialManager::SetIsTutorialOn(c.tutorialOn);
+        ASSERT_NE(Enter(), nullptr);
+        EXPECT_EQ(static_cast<bool>(UI_XpLevelUpPopup::Instance()), c.expectLevelUp);
+        EXPECT_EQ(StateManager::ScreenState(), c.expectState);
+        EXPECT_EQ(static_cast<bool>(UI_DailyPopup::Instance()), c.expectState == SS::Daily);
+        TutorialManager::SetIsTutorialOn(false);
+    }
+}
+
+TEST_F(LobbyTest, TheShopDotsLightAtExactlyTheCostAndTheDarkOnesOnlyOnceUnlocked) {
+    struct Case {
+        const char* name;
+        bool dark;
+        int xpLevel;
+        bool bundleNotify;
+        int keys, gemKeys, darkKeys;
+        bool lightDot, darkDot;
+    };
+    const std::vector<Case> cases = {
+        {"two keys", false, 4, true, 2, 0, 3, false, false},
+        {"exactly three keys", false, 4, true, 3, 0, 0, true, false},
+        {"one gem key", false, 4, true, 0, 1, 0, true, false},
+        {"level 5: the bundle notice", false, 5, true, 0, 0, 0, true, false},
+        {"dark keys while dark mode is locked", false, 4, true, 0, 0, 3, false, false},
+        {"dark keys once unlocked", true, 4, true, 0, 0, 3, false, true},
+        {"two dark keys once unlocked", true, 4, true, 0, 0, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::Reset();
+        if (c.dark) UnlockDarkMode();
+        UserProfile::SetXPLevel(c.xpLevel);
+        Preferences::SetInt("bundle_notify", c.bundleNotify ? 1 : 0);
+        Profile().dailyGiftTime = Now();
+        Profile().keys = c.keys;
+        Profile().gemKeys = c.gemKeys;
+        Profile().darkKeys = c.darkKeys;
+        UI_MainScreen* lobby = Enter();
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_EQ(Active(lobby->shopNotification), c.lightDot);
+        EXPECT_EQ(Active(lobby->shopNotificationDark), c.darkDot);
+        EXPECT_FALSE(Active(lobby->chestNotification)) << "no rule drives the Chests dots";
+    }
+}
+
+TEST_F(LobbyTest, TheBottomBarEntersEveryScreenStateAndSettingsOpensOverTheLobby) {
+    UI_MainScreen* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_EQ(StateManager::ScreenState(), SS::MainLobby);
+    struct Case {
+        void (UI_MainScreen::*press)();
+        SS state;
+    };
+    for (const Case& c : {Case{&UI_MainScreen::GoToZoneSelection, SS::Zone}, Case{&UI_MainScreen::OpenHeroes, SS::Heroes},
+                          Case{&UI_MainScreen::OpenShop, SS::Shop}, Case{&UI_MainScreen::OpenChests, SS::Chests},
+                          Case{&UI_MainScreen::SettingsClicked, SS::Settings}}) {
+        (lobby->*c.press)();
+        EXPECT_EQ(StateManager::ScreenState(), c.state);
+        Frames(2);
+        const bool covering = c.state != SS::Settings;
+        EXPECT_EQ(lobby->fader->Alpha(), covering ? 0.0f : 1.0f) << Enums::ToString(c.state);
+        // A press outside the lobby does nothing.
+        lobby->OpenHeroes();
+        EXPECT_EQ(StateManager::ScreenState(), c.state);
+        StateManager::GoTo(SS::MainLobby);
+        Frames(1);
+        EXPECT_EQ(lobby->fader->Alpha(), 1.0f);
+    }
+    EXPECT_EQ(std::count(Quillmoor_DataUpLoading::GetInstance().PopupOpenings().begin(),
+                         Quillmoor_DataUpLoading::GetInstance().PopupOpenings().end(), "ChestPopOpen"),
+              1);
+}
+
+TEST_F(LobbyTest, TheSwitchExistsOnlyOnceUnlockedAndCoolsDownBetweenTaps) {
+    Enter();
+    EXPECT_FALSE(UI_DarkModeButton::Instance()) << "dark mode locked: no switch";
+    EXPECT_FALSE(GameObject::Find("DarkModeButton"));
+
+    UnlockDarkMode();
+    Enter();
+    UI_DarkModeButton* button = UI_DarkModeButton::Instance().Get();
+    ASSERT_NE(button, nullptr);
+    UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
+    ASSERT_FALSE(StateManager::DarkMode());
+    button->ButtonClicked();
+    EXPECT_FALSE(StateManager::DarkMode()) << "the toggle is hidden on the lobby";
+
+    StateManager::GoTo(SS::Zone);
+    Frames(1);
+    button->ButtonClicked();
+    EXPECT_TRUE(StateManager::DarkMode());
+    Frames(static_cast<int>(0.3 / kFrame));
+    button->ButtonClicked();
+    EXPECT_TRUE(StateManager::DarkMode()) << "0.3 s later the second tap is ignored";
+    Frames(static_cast<int>(1.4 / kFrame));
+    ASSERT_TRUE(button->IsAnimDone());
+    button->ButtonClicked();
+    EXPECT_FALSE(StateManager::DarkMode()) << "after the cool-down and the faces";
+    EXPECT_EQ(lobby->buttonsFader->Alpha(), 1.0f);
+    EXPECT_EQ(lobby->buttonsFaderDark->Alpha(), 0.0f);
+
+    // The lobby's mode button switches only in the lobby.
+    StateManager::GoTo(SS::MainLobby);
+    Frames(1);
+    button->StoreButtonClicked();
+    EXPECT_TRUE(StateManager::DarkMode());
+    EXPECT_EQ(lobby->buttonsFaderDark->Alpha(), 1.0f);
+    EXPECT_EQ(lobby->buttonsFader->Alpha(), 0.0f);
+}
+
+TEST_F(LobbyTest, TheDailyChestStampsTheGameClockWhenOpenedAndKeepsTheAnswer) {
+    UnlockDarkMode();
+    UserProfile::SetXPLevel(3);
+    Profile().dailyGiftTime = ProfileText::MinDateTime();
+    Enter();
+    UI_DailyPopup* daily = UI_DailyPopup::Instance().Get();
+    ASSERT_NE(daily, nullptr);
+    Run(2);
+    EXPECT_TRUE(daily->darkIsSelected) << "the first question starts on dark";
+    daily->ClickedLight();
+    EXPECT_EQ(Preferences::GetInt(UI_DailyPopup::kOptionKey, 1), 0);
+    EXPECT_FALSE(UI_DailyPopup::IsDailyOptionDark());
+
+    const LocalDateTime opened = Now();
+    daily->ButtonClicked();
+    EXPECT_EQ(Profile().dailyGiftTime, opened);
+    EXPECT_EQ(UserProfile::DailyGiftSecs(), Tuning::DailyRewardDuration * 3600);
+    EXPECT_FALSE(UserProfile::IsDailyRewardReady());
+    EXPECT_EQ(StandInCalls::Count("UI_ResultsPopup.DailyChest light"), 1);
+    daily->ButtonClicked();
+    EXPECT_EQ(StateManager::ScreenState(), SS::Daily) << "locked for 2 s after opening";
+    Run(2.5);
+    daily->ButtonClicked();
+    Run(1);
+    EXPECT_FALSE(UI_DailyPopup::Instance());
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
+    EXPECT_TRUE(UI_DailyPopup::DailyShown());
+
+    // The next day's chest asks again, starting on the kept answer.
+    Profile().dailyGiftTime = ProfileText::MinDateTime();
+    StateManager::Reset();
+    Enter();
+    Run(2);
+    ASSERT_TRUE(UI_DailyPopup::Instance());
+    EXPECT_FALSE(UI_DailyPopup::Instance()->darkIsSelected);
+}
+
+TEST_F(LobbyTest, XpLevelUpsChainTheirPopupsWithOneReport) {
+    UserProfile::SetXPLevel(1);
+    Profile().xp = 300;  // requirements 75, 150, 225: two levels, 75 left
+    Profile().energy = 0;
+    Enter();
+    Quillmoor_DataUpLoading::Reset();
+    for (int collect = 0; collect < 2; ++collect) {
+        UI_XpLevelUpPopup* popup = UI_XpLevelUpPopup::Instance().Get();
+        ASSERT_NE(popup, nullptr) << "collect " << collect;
+        Run(1);
+        popup->CallItQuits();
+        popup->CallItQuits();  // a second tap is ignored
+        Run(1);
+    }
+    EXPECT_FALSE(UI_XpLevelUpPopup::Instance());
+    EXPECT_EQ(UserProfile::XPLevel(), 3);
+    EXPECT_EQ(UserProfile::XP(), 75);
+    std::vector<std::vector<int>> levelUps;
+    for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports())
+        if (r.event == "PlayerUp") levelUps.push_back(r.args);
+    ASSERT_EQ(levelUps.size(), 1u);
+    EXPECT_EQ(levelUps[0][0], 1);
+    EXPECT_EQ(levelUps[0][1], 3);
+    EXPECT_FALSE(GeneralManager::needNextLevelUp);
+}
+
+TEST_F(LobbyTest, EnergySpentComesBackWhileThePlayerWaitsInTheLobby) {
+    Profile().energy = 10;
+    Profile().energyTime = Now();
+    Enter();
+    ASSERT_TRUE(UI_HUD::Instance());
+    Run(3600);
+    // 3600 s / 420 s per unit: 8 whole units.
+    EXPECT_EQ(UserProfile::Energy(), 18);
+    EXPECT_EQ(UI_HUD::Instance()->Shown("UpdateEnergy"), 18);
+}
+
+TEST_F(LobbyTest, TheTipStripWrapsAtBothEnds) {
+    Enter();
+    auto* tips = GameObject::Find("TipTicker")->GetComponent<UI_TipTicker>();
+    ASSERT_NE(tips, nullptr);
+    tips->current = 4;
+    tips->ClickRight();
+    EXPECT_EQ(tips->TipLabel->Text(), LanguageManager::Get("tip_doubledamage"));
+    tips->ClickLeft();
+    EXPECT_EQ(tips->TipLabel->Text(), LanguageManager::Get("tip_stars"));
+    EXPECT_EQ(tips->Bg->Width(), ScreenX::Width() / 2 + 30);
+}
+
+}  // namespace
+}  // namespace qm::test
