@@ -38,7 +38,6 @@ bool PrepareItemPopup(const std::any& payload) {
 void RegisterPopups() {
     PopupRegistry::Register(P::ItemPopup, {S::ItemDetails, PopupRegistry::Placeholder<UI_ItemPopup>(P::ItemPopup, S::ItemDetails),
                                            PrepareItemPopup});
-    PopupRegistry::Register(P::GiftPopup, {S::Gift, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::GiftPopup, S::Gift), {}});
     PopupRegistry::Register(P::DailyPopup,
                             {S::Daily, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::DailyPopup, S::Daily), {}});
 }

@@ -163,10 +163,10 @@ TEST_F(Manager, APlaceholderClosesFromItsButtonBackToThePreviousScreen) {
     Frames(Seconds(0.3f));
     EXPECT_TRUE(handle.IsNull());
     // Closing when its screen is no longer current leaves the state alone.
-    StateManager::GoTo(SS::Gift);
+    StateManager::GoTo(SS::Chests);
     Frames(Seconds(0.4f));
     StateManager::SetScreenState(SS::Shop);
-    Tap(*nest->FindChild("GiftPopup/Window/Close"));
+    Tap(*nest->FindChild("ChestsPopup/Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::Shop);
 }
 

@@ -76,9 +76,12 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
         EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
-        // The settings popup closes through its back button, the others through Close.
+        // The settings popup closes through its back button, the hourly gift through its
+        // collect button, the others through Close.
         TapPath("UI Root/Camera/PopupNest/" + name +
-                (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton" : "/Window/Close"));
+                (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton"
+                 : kind == Enums::Popups::GiftPopup   ? "/CollectButton"
+                                                      : "/Window/Close"));
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }
