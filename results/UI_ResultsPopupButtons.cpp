@@ -140,7 +140,9 @@ void UI_ResultsPopup::ResetLevelButton() {
     if (LevelManager::CurrentStage == Enums::StageType::Forest && !StateManager::DarkMode()) {
         const int forest = ForestLevelsWon();
         if (forest == 1) {
+            // The very first level: only Next, with the hand pointing at it.
             ShowLevelButtons(true, false, true, true);
+            SetActive(HandScaler, !UserProfile::IsFirstNextLevelOver());
             fixed = true;
         } else if (UserProfile::TutorialFlow() == Enums::TutorialFlow::OpenStall_02 || forest == 3) {
             ShowLevelButtons(false, true, false, true);

@@ -148,7 +148,7 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
     Handle<Sprite> hand = ResultsArt::AddSprite(*row, "HandScaler", A, "hand_pointer", {230, -50, 0}, 70, 80, 64);
     popup.HandScaler = hand->gameObject().GetHandle();
     for (GameObject* o : {popup.LevelMainButton.Get(), popup.LevelMainHideButton.Get(), popup.LevelNextButton.Get(),
-                          popup.LevelNextHideButton.Get(), popup.ReadyGlow.Get()})
+                          popup.LevelNextHideButton.Get(), popup.ReadyGlow.Get(), popup.HandScaler.Get()})
         o->SetActive(false);
 
     // The tip of a 1-star victory.
