@@ -13,7 +13,6 @@
 #include "shell/debug/DebugShortcuts.h"
 #include "shell/hud/UI_HUD.h"
 #include "shell/popups/PopupRegistry.h"
-#include "shell/popups/UI_PlaceholderPopup.h"
 #include "shell/popups/UI_SettingsPopup.h"
 #include "shell/state/BackKeyRegistry.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -39,7 +38,6 @@ bool PrepareItemPopup(const std::any& payload) {
 void RegisterPopups() {
     PopupRegistry::Register(P::ItemPopup, {S::ItemDetails, PopupRegistry::Placeholder<UI_ItemPopup>(P::ItemPopup, S::ItemDetails),
                                            PrepareItemPopup});
-    PopupRegistry::Register(P::GiftPopup, {S::Gift, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::GiftPopup, S::Gift), {}});
     PopupRegistry::Register(P::DailyPopup, {S::Daily, PopupRegistry::Built<UI_DailyPopup>(), {}});
     // The top bar opens the XP popup and the lobby the level-up popup; no state opens them.
     PopupRegistry::Register(P::XpPopup, {S::None, PopupRegistry::Built<UI_XpPopup>(), {}});

@@ -39,6 +39,8 @@ struct DataUpEnums {
         ThirdThirdWave = 23,
         EnterThurthLevel = 33
     };
+    // How the player left a level result (key "returnOrNext").
+    enum class BackOrNextLevel { Back = 1, Next = 2 };
     // The screen a popup was opened from.
     enum class WindowIDBeforeOpen { MainLobby = 3, PayOutReward = 4 };
 };

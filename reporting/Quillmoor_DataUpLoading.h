@@ -113,6 +113,23 @@ public:
                                    const RoundList& heroHit, const RoundList& enemyMulHp, const RoundList& colorList,
                                    int comboNum);
 
+    // The end of a level result (event LevelOver3), sent when the player leaves the results
+    // by Back or Next: the level (light or dark id, the other -1 as the reporter keys it), the
+    // stars, the seconds played, the rounds, the team's heroes ({"heroId", "star", "lv"}
+    // each), the team power, the XP level, the health left, the skills used and Back (1) or
+    // Next (2). Kept as the report "LevelOver3" with the integers in the order lightLevelId,
+    // darkLevelId, starNum, levelTime, roundNum, teamPower1, playerLevel, lastHp,
+    // skillUseTimes, returnOrNext, itemId (-1) and the heroes as JSON text.
+    void UpLoadingDataForLevelOver3(int levelID, bool isDark, int overStar, int levelTime, int roundNum,
+                                    const RoundList& fightHeros, int teamPower, int playerLevel, int lastHp,
+                                    int skillUseTime, DataUpEnums::BackOrNextLevel returnOrNext);
+
+    // A claim of the hourly free gift on the light or the dark side (events OnlineGiftLight,
+    // OnlineGiftDark) with the highest light and dark levels and the last level played with
+    // its stars, kept with the four integers in that order.
+    void UpLoadingDataForOnlineGiftLight(int lightLevels, int darkLevels, int lastLevelId, int lastLevelStars);
+    void UpLoadingDataForOnlineGiftDark(int lightLevels, int darkLevels, int lastLevelId, int lastLevelStars);
+
     // One report as it was given: the event name, the integer arguments in the order of the
     // call (ids as their integer values) and, for SpriterUp, the map as JSON text.
     struct Report {

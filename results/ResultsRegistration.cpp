@@ -1,6 +1,8 @@
 #include "results/ResultsRegistration.h"
 
+#include "results/UI_GiftPopup.h"
 #include "results/UI_ResultsPopup.h"
+#include "results/UI_RewardItem.h"
 #include "results/UI_RewardPopup.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/hud/UI_HUD_widget.h"
@@ -9,9 +11,14 @@
 namespace qm {
 
 void RegisterResults() {
-    // The battle opens its results itself: no screen state opens them from the menu.
+    // The battle opens its results itself, and the offer openers their reward popup: no
+    // screen state opens them. The hourly gift opens with the screen state Gift.
     PopupRegistry::Register(Enums::Popups::ResultsPopup,
                             {Enums::ScreenState::None, PopupRegistry::Built<UI_ResultsPopup>(), {}});
+    PopupRegistry::Register(Enums::Popups::RewardPopup,
+                            {Enums::ScreenState::None, PopupRegistry::Built<UI_RewardPopup>(), {}});
+    PopupRegistry::Register(Enums::Popups::GiftPopup, {Enums::ScreenState::Gift, PopupRegistry::Built<UI_GiftPopup>(),
+                                                       [](const std::any&) { return !UI_GiftPopup::Instance; }});
     GeneralManager::ShowShareToast = [](const std::string& text) {
         if (UI_ResultsPopup::Instance) UI_ResultsPopup::showTTShareToast(text);
     };

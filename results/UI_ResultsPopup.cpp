@@ -3,108 +3,227 @@
 #include <string>
 
 #include "battle/flow/BattleStatsProfile.h"
-#include "battle/flow/CinematicManager.h"
 #include "battle/flow/LevelManager.h"
-#include "data/LevelDB.h"
 #include "data/LevelData.h"
+#include "data/Tuning.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
+#include "reporting/Quillmoor_DataUpLoading.h"
+#include "results/UI_ResultInsiderXPLevelUpPopup.h"
+#include "results/UI_ResultsEnergy_Widget.h"
+#include "results/UI_ResultsGems_Widget.h"
+#include "shell/boot/Boot.h"
+#include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
-#include "shell/text/LanguageManager.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 #include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/ScreenX.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 
 namespace qm {
 
-namespace {
-constexpr Color kStarLit{1, 0.8f, 0.2f, 1};
-constexpr Color kStarDim{0.3f, 0.28f, 0.34f, 1};
-}  // namespace
+const std::array<Enums::EnemyType, 30>& UI_ResultsPopup::StoreTypes() {
+    static const std::array<Enums::EnemyType, 30> types = [] {
+        std::array<Enums::EnemyType, 30> t{};
+        for (int i = 0; i < 30; ++i) t[static_cast<std::size_t>(i)] = static_cast<Enums::EnemyType>(i * 3);
+        return t;
+    }();
+    return types;
+}
+
+// The shop's bundle chests and the daily popup are not built yet: no chest of theirs opens.
+bool UI_ResultsPopup::IsBundleChest() { return false; }
+
+bool UI_ResultsPopup::IsDailyChest() {
+    return StateManager::ScreenState() == Enums::ScreenState::Daily || IsBundleChest();
+}
+
+void UI_ResultsPopup::showTTShareToast(const std::string& text) {
+    if (auto* p = dynamic_cast<UI_ResultsPopup*>(Instance.Get())) p->ShowShareToast(text);
+}
+
+void UI_ResultsPopup::Reset() {
+    Instance.Reset();
+    prizes.clear();
+    QuickLoot = ShopChest = SkipAnims = Opening = false;
+    IgnoreChestUpgrade = false;
+    _xpMultiplier = _goldMultiplier = 1;
+    GrantedBattle.Reset();
+    UI_RewardItem::Animating = false;
+}
 
 void UI_ResultsPopup::Awake() { Instance = GetHandle<Component>(); }
 
-void UI_ResultsPopup::Start() { Setup(); }
+void UI_ResultsPopup::Start() {
+    Setup();
+    if (Handle<Events> hub = Events::Instance()) {
+        Handle<UI_ResultsPopup> self = GetHandle<UI_ResultsPopup>();
+        levelDetails_ = hub->UI_On_LevelDetails.Subscribe([self](bool on, std::shared_ptr<StarNodeData>) {
+            if (auto* p = self.Get()) p->OnLevelDetails(on);
+        });
+    }
+}
+
+void UI_ResultsPopup::OnDisable() {
+    levelDetails_ = Subscription();
+    if (QuickLoot && !ShopChest) FinishCollection();
+}
 
 void UI_ResultsPopup::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
 void UI_ResultsPopup::Setup() {
-    // Over the battle's shared blackout, which the buttons turn black before leaving.
-    InitPopup(Pivot::Center, true);
-    ShownGold = BattleStatsProfile::Gold();
-    ShownDarkGold = BattleStatsProfile::DarkGold();
-    if (BattleStatsProfile::Instance()) BattleStatsProfile::ClaimGold();
-    const bool dark = StateManager::DarkMode();
-    UserProfile::SetLevelIDLast(UserProfile::GetCurrentLevelIndex(dark, Enums::LevelMode::Easy));
-    UserProfile::SetLevelStarLast(LevelManager::Stars);
+    // 1-3: the energy panel's colours and values.
+    if (Label* l = nextEnergyLabels.empty() ? nullptr : nextEnergyLabels[0].Get()) energyNormalColor = l->GetColor();
+    if (Label* l = BigEnergyGemLabel.Get()) energyPopupGmesNormalColor = l->GetColor();
+    IsExitEnergy = true;
+    _xpMultiplier = _goldMultiplier = 1;
+    nextLevelNeedEnergy = 2;
+    if (UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement) {
+        GemsCostGetEnergy = Tuning::EnergyPriceBig;
+        GemGetEnergy = Tuning::EnergyPremiumPackageBig;
+    } else {
+        GemsCostGetEnergy = Tuning::EnergyPriceBigger;
+        GemGetEnergy = Tuning::EnergyPremiumPackageBigger;
+    }
+    ADGetEnergy = Tuning::EnergyADGet;
+    // 4-5
+    if (!StateManager::IsArenaBattle()) GeneralManager::LevelTimeEnd = Quillmoor_LoadTime::Now();
+    RefreshEnergyTexts();
 
+    // 6: the mode.
+    progress = UserProfile::GetCurrentLevelProgress();
+    QuickLoot = StateManager::ScreenState() != Enums::ScreenState::Gameplay;
+    ShopChest = StateManager::ScreenState() == Enums::ScreenState::Chests || IsDailyChest();
+    SkipAnims = false;
+    _stars = LevelManager::Stars;
+    // A battle's result is booked once, by the first results popup of that battle.
+    Handle<LevelManager> battle = LevelManager::Instance();
+    granted = QuickLoot || !(battle && GrantedBattle && GrantedBattle == battle);
+    if (!QuickLoot && battle) GrantedBattle = battle;
+    if (granted) prizes.clear();
+    const bool victory = IsVictory();
+
+    // 7: the button row starts below the screen.
+    const float notch = Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
+    buttonPos = -static_cast<float>(ScreenX::Height()) / 2 + notch + 150;
+    buttonPosOut = buttonPos - 260;
+    if (GameObject* row = ButtonRow.Get()) row->transform().SetLocalPosition({0, buttonPosOut, 0});
+
+    // 9-11: panels and labels.
+    if (victory && !QuickLoot && LevelManager::LevelNewData) {
+        const auto& r = LevelManager::LevelNewData->StarRequirements;
+        if (Label* l = TwoStarLabel.Get()) l->SetText(std::to_string(r[0]));
+        if (Label* l = ThreeStarLabel.Get()) l->SetText(std::to_string(r[1]));
+    }
+    if (Label* l = SubtitleLabel.Get())
+        l->SetText(LanguageManager::Get("levelLabel") + " " + std::to_string(LevelManager::CurrentLevelIndex + 1));
+    if (Label* l = TitleLabel.Get()) l->SetText(LanguageManager::Get(victory ? "level_youwin" : "level_defeated"));
+    if (GameObject* n = SuccessNode.Get()) n->SetActive(victory && !QuickLoot);
+    if (GameObject* n = DefeatNode.Get()) n->SetActive(!victory);
+    if (Sprite* bar = StarBar.Get()) bar->SetWidth(kMinBarWidth);
+
+    // 12: the buttons.
     Handle<UI_ResultsPopup> self = GetHandle<UI_ResultsPopup>();
     auto bind = [self](void (UI_ResultsPopup::*handler)()) {
         return [self, handler] {
             if (auto* p = self.Get()) (p->*handler)();
         };
     };
-    RegisterButton(QuitButton.Get(), bind(&UI_ResultsPopup::QuitClicked), true);
-    RegisterButton(NextButton.Get(), bind(&UI_ResultsPopup::NextClicked), true);
-    // Next is offered after a win only.
-    if (GameObject* next = NextButton.Get()) next->SetActive(LevelManager::Stars > 0);
-    ShowTexts();
-    // The results cover the battle.
-    CinematicManager::HideAll();
+    RegisterButton(MainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
+    RegisterButton(LevelMainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
+    RegisterButton(LevelNextButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
+    RegisterButton(LevelNextHideButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
+    RegisterButton(ADSEnergyButton.Get(), bind(&UI_ResultsPopup::ADEnergyButtonClicked), false);
+    RegisterButton(BigEnergyButton.Get(), bind(&UI_ResultsPopup::CostGemsEnergyButtonClicked), false);
+    RegisterButton(CloseEnergyButton.Get(), bind(&UI_ResultsPopup::BackEnergyClicked), true);
+    RegisterButton(shareButton.Get(), bind(&UI_ResultsPopup::OnShowTTShare), true);
+
+    // 13-16: the grants, in one saved step.
+    {
+        UserProfile::SaveScope oneSave;
+        if (!QuickLoot) {
+            if (GameObject* s = shareButton.Get()) s->SetActive(false);
+            if (granted) CreateCapturedEnemies();
+            else if (GameObject* row = CapturedRow.Get()) row->SetActive(false);
+        }
+        if (victory) {
+            CreateChest();
+            if (ShopChest) Log::Warning("UI_ResultsPopup: the chest prize draw is not built; the shop chest shows no prizes");
+            else if (granted) CreateResultsPrizes();
+        }
+        // Cards for what was booked (the first popup's prizes when this one is shown again).
+        if (victory && !ShopChest) {
+            GameObject* row = CardRow.Get();
+            for (std::size_t i = 0; row && i < prizes.size(); ++i) {
+                UI_RewardItem* card = UI_RewardItem::BuildCard(*row, "Card" + std::to_string(i + 1));
+                card->gameObject().transform().SetLocalPosition(
+                    {-static_cast<float>(i) * static_cast<float>(UI_RewardItem::OffsetCard), 0, 0});
+                card->Init(prizes[i]);
+                card->gameObject().SetActive(false);
+                items.push_back(card->GetHandle<UI_RewardItem>());
+            }
+        }
+        if (granted && BattleStatsProfile::Instance()) BattleStatsProfile::ClaimGold();
+    }
+
+    // 19-22: what the buttons offer.
+    if (victory && !QuickLoot) ResetLevelButton();
+    if (StateManager::IsArenaBattle() || !victory) {
+        ShowLevelButtons(false, false, false, false);
+        if (GameObject* m = MainButton.Get()) m->SetActive(true);
+        for (GameObject* o : {LevelMainButton.Get(), LevelMainHideButton.Get()})
+            if (o) o->SetActive(false);
+    }
+    if (!victory) {
+        const std::array<void (UI_ResultsPopup::*)(), 5> handlers{
+            &UI_ResultsPopup::GoHeroClicked, &UI_ResultsPopup::GoZoneClicked, &UI_ResultsPopup::GoChestClicked,
+            &UI_ResultsPopup::GoSpriterClicked, &UI_ResultsPopup::GoFetterClicked};
+        for (std::size_t i = 0; i < handlers.size(); ++i) RegisterButton(DefeatShortcuts[i].Get(), bind(handlers[i]), true);
+        if (GameObject* tip = VicTip.Get()) tip->SetActive(false);
+    }
+
+    // 23: the last level played.
+    if (!QuickLoot && !ShopChest && granted) {
+        UserProfile::SetLevelStarLast(victory ? _stars : 0);
+        UserProfile::SetLevelIDLast(UserProfile::GetCurrentLevelIndex(StateManager::DarkMode(),
+                                                                      Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()));
+    }
+    // 24: the cloud archive.
+    if (granted && ((victory && !QuickLoot && GeneralManager::overLevelNum % 5 == 0) || ShopChest || QuickLoot))
+        OrsinaSDK_OnFileMgr::Instance().SaveToOnLine();
+    // 25: guide reports.
+    if (granted) {
+        const std::size_t forest = UserProfile::GetLevelProgress_Light(Enums::StageType::Forest, false).size();
+        constexpr auto kEnterNext = static_cast<DataUpEnums::GuideStepID>(9);
+        constexpr auto kWinInSecondLevel = static_cast<DataUpEnums::GuideStepID>(13);
+        if (forest == 1) Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGuide(kEnterNext);
+        if (forest == 2 && SceneManager::ActiveSceneIndex() == 2)
+            Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGuide(kWinInSecondLevel);
+    }
+    if (UI_ResultsEnergy_Widget* e = EnergyCounter.Get()) e->ChangeValue();
+    if (UI_ResultsGems_Widget* g = GemCounter.Get()) g->ChangeValue();
+
+    // 26
+    StartCoroutine(AnimateEntrance());
+    InitPopup(Pivot::Center, false);
+    // Over the battle's shared blackout, which the ways out turn black before leaving.
+    CreateBlackout();
 }
 
-void UI_ResultsPopup::ShowTexts() {
-    const bool won = LevelManager::Stars > 0;
-    if (Label* l = TitleLabel.Get()) l->SetText(LanguageManager::Get(won ? "level_youwin" : "level_defeated"));
-    for (int i = 0; i < 3; ++i)
-        if (Sprite* s = StarSprites[static_cast<std::size_t>(i)].Get())
-            s->SetColor(i < LevelManager::Stars ? kStarLit : kStarDim);
+int UI_ResultsPopup::XpAmount() const { return _xpReward * _xpMultiplier * (StateManager::DarkMode() ? 3 : 1); }
 
-    std::string gold = LanguageManager::Get("results_gold") + " " + std::to_string(ShownGold);
-    if (ShownDarkGold > 0) gold += "   " + LanguageManager::Get("results_darkgold") + " " + std::to_string(ShownDarkGold);
-    if (Label* l = GoldLabel.Get()) l->SetText(gold);
-
-    std::string captured;
-    for (const auto& [type, count] : LevelManager::DefeatedEnemies) {
-        if (count <= 0) continue;
-        if (!captured.empty()) captured += ", ";
-        captured += Enums::ToString(type) + " x" + std::to_string(count);
-    }
-    if (captured.empty()) captured = LanguageManager::Get("results_none");
-    if (Label* l = CapturedLabel.Get()) l->SetText(LanguageManager::Get("results_captured") + " " + captured);
-}
-
-void UI_ResultsPopup::QuitClicked() {
-    if (clicked) return;
-    Handle<LevelManager> level = LevelManager::Instance();
-    if (!level) {
-        Log::Warning("UI_ResultsPopup: no level manager to return to the lobby");
-        return;
-    }
-    clicked = true;
-    CinematicManager::FadeBlackout(true);
-    level->LoadLobbyScene(gameObject().GetHandle());
-}
-
-void UI_ResultsPopup::NextClicked() {
-    if (clicked) return;
-    const int next = LevelManager::CurrentLevelIndex + 1;
-    const std::shared_ptr<LevelData> row = LevelDB::GetSubLevel(LevelManager::CurrentStage, next);
-    if (!row) {
-        Log::Warning("UI_ResultsPopup: " + Enums::ToString(LevelManager::CurrentStage) + " has no level " +
-                     std::to_string(next + 1) + "; Next is refused");
-        return;
-    }
-    clicked = true;
-    CinematicManager::FadeBlackout(true);
-    LevelManager::CurrentLevelIndex = next;
-    LevelManager::IsBossLevel = row->IsBoss();
-    Events::SetMoveInProgress(false);
-    SceneManager::LoadScene(2);
+void UI_ResultsPopup::Update() {
+    // The phone's back key closes the energy panel (and flushes bought energy).
+    if (Input::GetKeyDown(KeyCode::Escape)) BackEnergyClicked();
 }
 
 }  // namespace qm

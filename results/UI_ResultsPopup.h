@@ -1,74 +1,199 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
+#include "data/Enums.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Signal.h"
+#include "platform/core/Vec.h"
 #include "profile/ProfileSession.h"
+#include "profile/UserProfile.h"
+#include "results/UI_RewardItem.h"
 #include "shell/popups/PopupHelper.h"
-#include "framework/core/StandInCalls.h"
 
 namespace qm {
 
 class GameObject;
 class Label;
+class LevelManager;
 class Sprite;
+class UI_ResultInsiderXPLevelUpPopup;
+class UI_ResultsEnergy_Widget;
+class UI_ResultsGems_Widget;
+class Widget;
 
-// The results screen of a campaign battle (popup kind ResultsPopup, under the board's popup
-// nest), in its plain form: the outcome as a title, the stars won, the gold picked up and
-// the enemies captured, and two ways on. Quit goes back to the lobby through the logo; Next
-// plays the level after this one in the same stage.
+// The popup that ends a campaign level and hands out its rewards (popup kind ResultsPopup,
+// under the board's popup nest). Its set-up books every prize first and then reveals them:
+// after a victory the captured enemies, the picked-up gold, the level's gold, a gold chest's
+// gems and key, the level's drop and the XP; after a defeat the captured enemies and the
+// picked-up gold. A victory then shows the star bar, drops its chest, opens it on a tap and
+// flies one prize card out per prize; the XP level-up panel follows when the XP reached the
+// next level. The buttons lead back to the lobby, on to the next level (its energy checked
+// as the Play button checks it; the energy panel opens when it is short) or, after a defeat,
+// to the screens that help.
 //
 // Rules it keeps:
-// - Its set-up hands the battle's picked-up coins to the profile once (ClaimGold, only when
-//   the battle's tally board is in the scene) and records the level as the last one played
-//   with the stars it won (0 for a defeat).
-// - Every button acts once; Quit and Next exclude each other.
-// - Next refuses, with a log line and nothing changed, when the stage has no level after this
-//   one, so no battle starts on a missing level row.
-// - Instance holds the open popup from its creation until it is destroyed (an application
-//   resume does not force the pause while it is set).
+// - Grant first, reveal second: every prize, XP included, is booked by the set-up in one
+//   saved step, before the player sees any card; closing the popup early or stopping the game
+//   during the reveal loses nothing. (The XP waits for the reveal's end only on screen.)
+// - A battle's result is granted once: a second results popup of the same battle (shown
+//   again, or loaded twice) books nothing and shows what the first one booked.
+// - Every button acts once (clicked); Back and Next exclude each other. Next after a short
+//   check opens the energy panel instead and may be tapped again 0.1 s later.
+// - Instance holds the popup from its creation and is cleared at once when it starts its own
+//   removal (DestroyMyself).
 class UI_ResultsPopup : public PopupHelper {
 public:
+    // ---- Statics (live across popups) ----
     static inline Handle<Component> Instance;
-    // Once true the results screen no longer announces the golden chest's level-up (the chest
-    // is at its top level); the profile sets it and nothing clears it during a run.
+    // The prizes of the current popup in card order.
+    static inline std::vector<UI_RewardItem::Data> prizes;
+    static inline bool QuickLoot = false, ShopChest = false;
+    static inline bool SkipAnims = false, Opening = false;
+    // Once true the results no longer announce the golden chest's level-up.
     static inline bool& IgnoreChestUpgrade = ProfileSession::IgnoreChestUpgrade;
+    static inline int _xpMultiplier = 1, _goldMultiplier = 1;
+    // The stall kinds the stall badge tests: 0, 3, 6 ... 87.
+    static const std::array<Enums::EnemyType, 30>& StoreTypes();
+    // True when a bundle's chest is being opened (no shop built yet: never).
+    static bool IsBundleChest();
+    static bool IsDailyChest();
+    // The battle whose result was booked last (see the once rule).
+    static inline Handle<LevelManager> GrantedBattle;
+    // Energy videos watched today on the results (the daily video counters are not built:
+    // it is not saved and starts at 0 with every run).
+    static inline int EnergyVideosToday = 0;
 
-    // Shows a short toast on the open results screen.
-    static void showTTShareToast(const std::string& text) {
-        StandInCalls::Record("UI_ResultsPopup.showTTShareToast " + text);
-    }
+    // Shows a short toast on the open results screen (the share reward).
+    static void showTTShareToast(const std::string& text);
 
     // ---- Wiring (set by the template) ----
-    Handle<Label> TitleLabel, GoldLabel, CapturedLabel;
-    // The three stars, the first leftmost; the ones won are lit.
-    std::array<Handle<Sprite>, 3> StarSprites;
-    Handle<GameObject> QuitButton, NextButton;
+    Handle<GameObject> SuccessNode, DefeatNode, ResultPanel, ChestNode, CardRow, ButtonRow, TapTip;
+    Handle<Sprite> Chest, ChestLid, ChestShadow, ChestGlow, ChestOpenGlow, Backdrop, StarBar;
+    std::array<Handle<Sprite>, 3> ProgressStars;
+    Handle<Label> TitleLabel, SubtitleLabel, TurnLabel, TwoStarLabel, ThreeStarLabel;
+    Handle<GameObject> CapturedRow;
+    Handle<GameObject> MainButton, LevelMainButton, LevelMainHideButton, LevelNextButton, LevelNextHideButton;
+    Handle<GameObject> ReadyGlow, Notification, HandScaler;
+    std::vector<Handle<Label>> nextEnergyLabels;
+    std::array<Handle<GameObject>, 5> DefeatShortcuts;
+    Handle<GameObject> VicTip;
+    std::array<Handle<GameObject>, 5> VicTipButtons;
+    Handle<UI_ResultInsiderXPLevelUpPopup> XPLevelUpFader;
+    Handle<UI_ResultsEnergy_Widget> EnergyCounter;
+    Handle<UI_ResultsGems_Widget> GemCounter;
+    // The energy panel (9.110).
+    Handle<GameObject> EnergyFader, ADSEnergyButton, BigEnergyButton, CloseEnergyButton, Mask, shareButton;
+    Handle<Label> EnergyInfoLabel, ADSEnergyLabel, BigEnergyLabel, BigEnergyGemLabel, messagerLabel, GetRewardInPopShare;
+    Handle<Sprite> messagerBg;
 
-    bool clicked = false;
-    // The coins shown (what the battle picked up, read before the claim).
-    int ShownGold = 0;
-    int ShownDarkGold = 0;
+    // ---- Instance state ----
+    int _stars = 0;
+    UserProfile::LevelProgress progress;
+    Enums::ChestTypes chestType = Enums::ChestTypes::Bronze;
+    std::string chestSprite = "chest_00";
+    int chestLevel = 0;
+    int _xpReward = 0, _goldReward = 0, _gemReward = 0;
+    std::vector<Handle<UI_RewardItem>> items;
+    int nextLevelNeedEnergy = 2;
+    int ADGetEnergy = 7, GemGetEnergy = 80, GemsCostGetEnergy = 100;
+    bool IsExitEnergy = true;
+    int purchaseAmount = 0;
+    float buttonPos = -640, buttonPosOut = -900;
+    static constexpr int offsetChestY = 210;
+    static constexpr std::array<int, 3> barWidths{26, 100, 194};
+    static constexpr int kMinBarWidth = 10;
+    bool clicked = false, chestRevealed = false;
+    bool IsFirstOpenShare = true;
+    // This popup booked the result (false for a second popup of the same battle).
+    bool granted = false;
+    Color energyNormalColor{1, 1, 1, 1}, energyPopupGmesNormalColor{1, 1, 1, 1};
+    static constexpr Color msgOnColor{0.584f, 0.796f, 0.180f, 1}, msgOffColor{0.867f, 0.267f, 0.267f, 1};
 
-    void QuitClicked();
-    void NextClicked();
+    // ---- Set-up and grants (UI_ResultsPopup.cpp, UI_ResultsPopupGrants.cpp) ----
+    void Setup();
+    void CreateChest();
+    void CreateCapturedEnemies();
+    void CreateResultsPrizes();
+    void UpdateRewardMultipliers();
+    void FinishCollection();
+    bool WillItDrop() const;
+    bool IsFirstBossKill() const;
+    bool IsVictory() const { return _stars > 0 || QuickLoot; }
+    // The XP of this result: reward x multiplier x 3 in dark mode.
+    int XpAmount() const;
+
+    // ---- Reveal (UI_ResultsPopupReveal.cpp) ----
+    Routine AnimateEntrance();
+    Routine WaitForTapToReveal();
+    void RevealItems();
+    Routine OpenChest();
+    Routine CheckForSpeedUpTap();
+    void FinishChestReveal();
+    void ShowContinueButton();
+    void DestroyMyself();
+    // The star bar's width after the last star won.
+    int GetStarBarLength() const;
+    static float spd();
+    // The reveal has ended (the buttons are live).
+    bool RevealEnded() const { return revealEnded_; }
+
+    // ---- Buttons (UI_ResultsPopupButtons.cpp) ----
+    void ButtonClicked();
+    void NextButtonClicked();
+    void ResetLevelButton();
+    void ReflashNextButton();
+    void GoHeroClicked();
+    void GoZoneClicked();
+    void GoChestClicked();
+    void GoSpriterClicked();
+    void GoFetterClicked();
+    void LowStarsTip();
+    void QuitScene();
+    void OnLevelDetails(bool on);
+    void SendLevelOverReport(bool next);
+
+    // ---- Energy panel and messages (UI_ResultsPopupEnergy.cpp) ----
+    void ShowGetEnergyPopup();
+    void OnLaunchGetEnergy();
+    void CostGemsEnergyButtonClicked();
+    void ADEnergyButtonClicked();
+    void BackEnergyClicked();
+    void OnLaunchOutEnergy();
+    void ShowTopMessage(const std::string& text, bool isError);
+    void ReflashTopAnchor();
+    void HighlightEnergy();
+    void HighlightGems();
+    void OnShowTTShare();
+    void ShowShareToast(const std::string& text);
+    void RefreshEnergyTexts();
 
     // Lays out the results popup into a template root.
     static void Build(GameObject& root, UI_ResultsPopup& popup);
 
-    static void Reset() {
-        Instance.Reset();
-        IgnoreChestUpgrade = false;
-    }
+    static void Reset();
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    void Setup();
-    void ShowTexts();
+    void Shortcut(Enums::ScreenState target);
+    void WaitClickedCD();
+    Routine AdRoutine();
+    Routine MessageRoutine();
+    void ShowLevelButtons(bool next, bool nextGreyed, bool mainGreyed, bool glow);
+    RoutineHandle openChest_, speedUp_;
+    std::vector<RoutineHandle> cardReveals_;
+    RoutineHandle message_;
+    bool revealEnded_ = false;
+    bool adPending_ = false;
+    Subscription levelDetails_;
 };
 
 }  // namespace qm

@@ -25,6 +25,8 @@
 #include "platform/render/ScriptRunner.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "profile/UserProfile.h"
+#include "platform/tween/Tweens.h"
+#include "results/UI_ResultInsiderXPLevelUpPopup.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/state/Events.h"
 #include "shell/boot/GeneralManager.h"
@@ -39,6 +41,8 @@ constexpr long long kStallFrames = 60 * 120;
 // A tap on the results that did not lead away is tried again after this many frames.
 constexpr long long kRetapFrames = 120;
 constexpr int kLobbyScene = 1;
+// Taps on the results before their buttons come at most this often.
+constexpr long long kRevealTapFrames = 40;
 
 using Colours = std::array<TT, Grid::CellCount>;
 
@@ -216,6 +220,13 @@ bool BattleScriptGenerator::Decide() {
         Play({"expect-scene " + std::to_string(kLobbyScene), "wait 2"}, true);
         return true;
     }
+    if (nextTapped_ && SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex && GameManager::GameHasStarted &&
+        !UI_ResultsPopup::Instance.Get()) {
+        finishing_ = true;
+        // The next level's battle has started: its opening shows, then the run ends.
+        Play({"expect-scene " + std::to_string(BattleScene::kBuildIndex), "wait 1"}, true);
+        return true;
+    }
     return TryResults() || TryRevive() || TrySkill() || TryMove();
 }
 
@@ -248,16 +259,44 @@ std::string BattleScriptGenerator::TapStep(GameObject& object) const {
 }
 
 bool BattleScriptGenerator::TryResults() {
-    Component* results = UI_ResultsPopup::Instance.Get();
+    auto* results = dynamic_cast<UI_ResultsPopup*>(UI_ResultsPopup::Instance.Get());
     if (!results || UI_RevivePopup::IsOn) return false;
     if (quitTapped_ && frame_ - quitTapFrame_ < kRetapFrames) return false;
-    GameObject* quit = FindButton(results->gameObject(), "Quit");
-    if (!quit) return false;
+    // Before the buttons: a tap in the middle of the screen continues after the stars and
+    // opens the chest; the XP level-up panel is collected once its button has risen.
+    if (!results->RevealEnded()) {
+        if (frame_ - revealTapFrame_ < kRevealTapFrames) return false;
+        revealTapFrame_ = frame_;
+        Play({"tap " + std::to_string(Application::ScreenWidth() / 2) + " " + std::to_string(Application::ScreenHeight() / 2)});
+        return true;
+    }
+    if (UI_ResultInsiderXPLevelUpPopup* panel = results->XPLevelUpFader.Get();
+        panel && panel->gameObject().ActiveInHierarchy()) {
+        GameObject* anchor = panel->buttonAnchor.Get();
+        GameObject* collect = panel->collectButton.Get();
+        if (!anchor || !collect || Tweens::IsTweening(anchor) || panel->clicked || frame_ - revealTapFrame_ < kRevealTapFrames)
+            return false;
+        if (std::abs(anchor->transform().LocalPosition().y - panel->buttonPos) > 1) return false;
+        revealTapFrame_ = frame_;
+        Play({TapStep(*collect)});
+        return true;
+    }
+    GameObject* row = results->ButtonRow.Get();
+    if (!row || Tweens::IsTweening(row)) return false;
+    // Next where it is offered (after the very first level Back is refused), else Back.
+    GameObject* button = nullptr;
+    for (GameObject* b : {results->LevelNextButton.Get(), results->LevelMainButton.Get(), results->MainButton.Get()})
+        if (b && b->ActiveInHierarchy()) {
+            button = b;
+            break;
+        }
+    if (!button) return false;
     if (quitTaps_ >= 3) {
-        Fail("the results' quit button was tapped " + std::to_string(quitTaps_) + " times and the lobby did not load");
+        Fail("the results' buttons were tapped " + std::to_string(quitTaps_) + " times and the results did not leave");
         return false;
     }
-    Play({TapStep(*quit)});
+    Play({TapStep(*button)});
+    if (button == results->LevelNextButton.Get()) nextTapped_ = true;
     quitTapped_ = true;
     quitTapFrame_ = frame_;
     ++quitTaps_;

@@ -87,6 +87,10 @@ private:
     bool quitTapped_ = false;
     long long quitTapFrame_ = 0;
     int quitTaps_ = 0;
+    // The results' Next was tapped (the run ends when the next battle has started).
+    bool nextTapped_ = false;
+    // The last tap on the results before their buttons (continue, open the chest, collect).
+    long long revealTapFrame_ = -1000;
     bool finishing_ = false, finished_ = false;
     // The board at the last drag, that drag, and the drags the same board did not take.
     std::string boardKey_, lastDrag_;

@@ -1680,6 +1680,209 @@ def heroes_screens(wr):
         p = Pic(190, 42, stretch=True, dark=dark)
         p.path("M2 8 H188 L178 21 L188 34 H2 L12 21 Z", fill="#ffffff" if not dark else "#d8d0ea", stroke=p.ink, width=3)
         wr.put(A, name, p)
+# Results and rewards: the chests and their lids, the results popup's panels, bars and stars,
+# the prize cards, keys, spices, gemstones, evo materials, the gift box (their own block)
+
+RESULT_SPICES = ["Basil", "Chili", "Cinnamon", "Garlic", "Sage", "Ginger", "Lemon", "Lemongrass", "Lime", "Nutmeg",
+                 "Coriander", "Goji", "Onion", "Salt", "Vanilla", "Cloves", "Cocoa", "Pepper", "Saffron", "Star",
+                 "Cloudberry", "Curry", "Greenchilli", "Wasabi"]
+RESULT_GEMSTONES = [("00", "aquamarine", "#5ad6e8"), ("00", "diamond", "#eef6ff"), ("00", "emerald", "#3ed07a"),
+                    ("00", "opal", "#f4d8f0"), ("00", "tigerseye", "#c98a2e"), ("01", "amber", "#ffb02e"),
+                    ("01", "amethyst", "#a45ae8"), ("01", "malachite", "#1f9e6a"), ("01", "moonstone", "#cfd8f0"),
+                    ("01", "ruby", "#e8304a"), ("02", "ametrine", "#c88ae8"), ("02", "onyx", "#3a3440"),
+                    ("02", "pearl", "#fff6ea"), ("02", "rosequartz", "#f6a8c0"), ("02", "turquoise", "#2ec8b8")]
+RESULT_SPICE_GRADES = {"00": ["Basil", "Chili", "Cinnamon", "Garlic", "Sage"], "01": ["Ginger", "Lemon", "Lemongrass", "Lime", "Nutmeg"],
+                       "02": ["Coriander", "Goji", "Onion", "Salt", "Vanilla"], "03": ["Cloves", "Cocoa", "Pepper", "Saffron", "Star"],
+                       "04": ["Cloudberry", "Curry", "Greenchilli", "Wasabi"]}
+CHEST_LOOK = {"00": ("#b0713a", "#e0a060"), "01": ("#8a98b0", "#d8e0f0"), "02": ("#e8b020", "#fff06a")}
+
+
+def chest_body(p, wood, trim, w, h, open_=False, dark=False):
+    if dark:
+        wood, trim = darkbook(wood), darkbook(trim)
+    top = h * 0.42
+    p.rect(w * 0.08, top, w * 0.84, h * 0.52, 10, fill=p.lin(mix(wood, "#ffffff", 0.15), mix(wood, "#000000", 0.3)), stroke=p.ink, width=p.sw(1.4))
+    for x in (0.18, 0.82):
+        p.rect(w * x - w * 0.05, top, w * 0.1, h * 0.52, 3, fill=trim, stroke=p.ink, width=p.sw())
+    if open_:
+        p.rect(w * 0.14, top - h * 0.04, w * 0.72, h * 0.1, 6, fill="#2b1b33", stroke=p.ink, width=p.sw())
+        p.ellipse(w * 0.5, top - h * 0.02, w * 0.3, h * 0.08, fill=p.rad("#fff8c0", "#ffd84a", 1, 0))
+    else:
+        p.path("M %s %s Q %s %s %s %s Z" % (f(w * 0.08), f(top), f(w * 0.5), f(top - h * 0.5), f(w * 0.92), f(top)),
+               fill=p.lin(mix(wood, "#ffffff", 0.3), wood), stroke=p.ink, width=p.sw(1.4))
+        p.rect(w * 0.44, top - h * 0.06, w * 0.12, h * 0.16, 4, fill=trim, stroke=p.ink, width=p.sw())
+
+
+def chest_lid(p, wood, trim, w, h, dark=False):
+    if dark:
+        wood, trim = darkbook(wood), darkbook(trim)
+    p.path("M %s %s Q %s %s %s %s Z" % (f(w * 0.08), f(h * 0.9), f(w * 0.5), f(-h * 0.4), f(w * 0.92), f(h * 0.9)),
+           fill=p.lin(mix(wood, "#ffffff", 0.3), wood), stroke=p.ink, width=p.sw(1.4))
+    p.rect(w * 0.44, h * 0.6, w * 0.12, h * 0.3, 4, fill=trim, stroke=p.ink, width=p.sw())
+
+
+def key_pic(colour, dark):
+    p = Pic(48, 48, dark=dark)
+    c = darkbook(colour) if dark else colour
+    p.circle(16, 16, 11, fill=p.lin(mix(c, "#ffffff", 0.35), c), stroke=p.ink, width=p.sw())
+    p.circle(16, 16, 4.5, fill="#2b1b33")
+    p.poly([(23, 22), (42, 41), (38, 45), (34, 41), (31, 44), (27, 40), (30, 37), (19, 26)], fill=c, stroke=p.ink, width=p.sw())
+    return p
+
+
+def results_art(wr):
+    R = "ResultsAtlas"
+    for grade, (wood, trim) in CHEST_LOOK.items():
+        for dark in (False, True):
+            name = "chest_" + grade + ("_dark" if dark else "")
+            for suffix, open_ in (("", False), ("_open", True)):
+                p = Pic(120, 100, dark=dark)
+                chest_body(p, wood, trim, 120, 100, open_, dark)
+                wr.put(R, name + suffix, p)
+            p = Pic(120, 60, dark=dark)
+            chest_lid(p, wood, trim, 120, 60, dark)
+            wr.put(R, name + "_lid", p)
+    for name, wood, trim, dark in [("golden_chest_0%d" % k, "#d89a1a", "#fff6a0", False) for k in range(5)] + \
+            [("golden_chest_00_dark", "#d89a1a", "#fff6a0", True), ("storeGift", "#c84aa8", "#ffe04a", False)]:
+        for suffix, open_ in (("", False), ("_open", True)):
+            p = Pic(120, 100, dark=dark)
+            chest_body(p, wood, trim, 120, 100, open_, dark)
+            wr.put(R, name + suffix, p)
+        p = Pic(120, 60, dark=dark)
+        chest_lid(p, wood, trim, 120, 60, dark)
+        wr.put(R, name + "_lid", p)
+    p = Pic(100, 100)
+    p.circle(50, 50, 49, fill=p.rad("#fff8d0", "#ffd84a", 0.9, 0))
+    wr.put(R, "chest_glow", p)
+    p = Pic(100, 24, stretch=True)
+    p.ellipse(50, 12, 49, 11, fill="#000000", opacity=0.35)
+    wr.put(R, "chest_shadow", p)
+    p = Pic(72, 128, stretch=True)
+    p.rect(0, 0, 72, 128, 0, fill=p.lin("#2a1f4a", "#120c24"), opacity=0.92)
+    wr.put(R, "results_backdrop", p)
+    for name, dark in (("HeroBoxSquare", False), ("HeroBoxSquareDark", True)):
+        p = Pic(60, 40, stretch=True, dark=dark)
+        p.rect(2, 2, 56, 36, 12, fill="#3a3f70" if not dark else "#38374a", stroke=p.ink, width=p.sw())
+        wr.put(R, name, p)
+    for name, colour in (("ribbon_victory", "#e8473d"), ("ribbon_defeat", "#6a6478")):
+        p = Pic(280, 64, stretch=True)
+        p.poly([(0, 14), (40, 14), (40, 56), (20, 46), (0, 56)], fill=mix(colour, "#000000", 0.3), stroke=INK, width=p.sw())
+        p.poly([(280, 14), (240, 14), (240, 56), (260, 46), (280, 56)], fill=mix(colour, "#000000", 0.3), stroke=INK, width=p.sw())
+        p.rect(24, 4, 232, 46, 10, fill=p.lin(mix(colour, "#ffffff", 0.25), colour), stroke=INK, width=p.sw())
+        wr.put(R, name, p)
+    p = Pic(100, 14, stretch=True)
+    p.rect(1, 1, 98, 12, 6, fill="#1c1430", stroke=INK, width=1.5)
+    wr.put(R, "bar_bg", p)
+    for c in ("yellow", "blue", "red", "purple", "green", "pink", "slime", "brick", "randomize", "none"):
+        base = {"yellow": "#ffd84a", "blue": "#3b87ea", "red": "#e8473d", "purple": "#a45ae8", "green": "#4cbc48"}.get(c, "#c0c0c0")
+        p = Pic(100, 12, stretch=True)
+        p.rect(0.5, 0.5, 99, 11, 5.5, fill=p.lin(mix(base, "#ffffff", 0.35), base))
+        p.rect(4, 1.5, 92, 3, 1.5, fill="#ffffff", opacity=0.45)
+        wr.put(R, "progress_bar_" + c, p)
+    for name, fill_, dark in (("star_slot", "#2b1b33", False), ("star_tile2", None, False), ("star_dark", None, True)):
+        p = Pic(64, 64, dark=dark)
+        colour = "#ffd84a" if not dark else "#c8b8ff"
+        p.poly(star_points(32, 34, 30, 14), fill=fill_ or p.lin(mix(colour, "#ffffff", 0.4), colour), stroke=p.ink, width=p.sw(1.3),
+               opacity=0.6 if fill_ else None)
+        wr.put(R, name, p)
+    p = Pic(58, 75, stretch=True)
+    p.rect(2, 2, 54, 71, 12, fill=p.lin("#4a3f80", "#2a2250"), stroke=INK, width=p.sw())
+    wr.put(R, "shortcut_frame", p)
+    for name, colour in (("shortcut_heroes", "#e8473d"), ("shortcut_map", "#4cbc48"), ("shortcut_chests", "#e8b020"),
+                         ("shortcut_spirit", "#5ad6e8"), ("shortcut_bonds", "#f6a8c0")):
+        p = Pic(64, 64)
+        p.circle(32, 32, 28, fill=p.lin(mix(colour, "#ffffff", 0.3), colour), stroke=INK, width=p.sw())
+        if name == "shortcut_heroes":
+            p.poly([(20, 46), (44, 22), (48, 26), (24, 50)], fill="#ffffff", stroke=INK, width=p.sw(0.8))
+        elif name == "shortcut_map":
+            p.poly([(16, 22), (28, 18), (36, 22), (48, 18), (48, 44), (36, 48), (28, 44), (16, 48)], fill="#fff6d8", stroke=INK, width=p.sw(0.8))
+        elif name == "shortcut_chests":
+            chest_body(p, "#b0713a", "#ffe04a", 64, 56, False)
+        elif name == "shortcut_spirit":
+            p.circle(32, 30, 10, fill="#ffffff", stroke=INK, width=p.sw(0.8))
+        else:
+            p.path("M 32 46 C 12 32 20 16 32 26 C 44 16 52 32 32 46 Z", fill="#ffffff", stroke=INK, width=p.sw(0.8))
+        wr.put(R, name, p)
+    p = Pic(160, 70, stretch=True)
+    p.ellipse(80, 35, 78, 33, fill=p.rad("#fff8a0", "#ffd84a", 0.8, 0))
+    wr.put(R, "button_glow", p)
+    p = Pic(35, 40)
+    p.path("M 10 38 L 8 16 C 8 12 14 12 14 16 L 14 4 C 14 0 20 0 20 4 L 20 14 L 30 16 C 34 17 34 22 32 26 L 28 38 Z",
+           fill="#fff0dc", stroke=INK, width=p.sw())
+    wr.put(R, "hand_pointer", p)
+    p = Pic(140, 160, stretch=True)
+    p.rect(3, 3, 134, 154, 22, fill=p.lin("#3d3472", "#221c48"), stroke=INK, width=p.sw(1.6))
+    p.rect(10, 10, 120, 140, 16, fill=None, stroke="#ffd84a", width=1.5, opacity=0.5)
+    wr.put(R, "levelup_panel", p)
+    p = Pic(75, 75)
+    p.poly(regular(37.5, 37.5, 35, 8, -90 + 22.5), fill=p.lin("#a6dcff", "#3b87ea"), stroke=INK, width=p.sw(1.4))
+    wr.put(R, "xp_badge", p)
+    p = Pic(120, 22, stretch=True)
+    p.rect(1, 1, 118, 20, 8, fill="#2a2250", stroke=INK, width=1.5, opacity=0.9)
+    wr.put(R, "reward_row", p)
+    p = Pic(48, 48)
+    p.poly([(10, 40), (34, 10), (40, 8), (38, 14), (14, 44)], fill="#e8e8f0", stroke=INK, width=p.sw())
+    p.rect(8, 36, 12, 5, 2, fill="#b0713a", stroke=INK, width=p.sw(0.6))
+    wr.put(R, "icon_attack", p)
+    p = Pic(120, 24, stretch=True)
+    p.rect(1, 1, 118, 22, 11, fill="#ffffff", stroke=INK, width=1.5)
+    wr.put(R, "message_strip", p)
+    p = Pic(55, 98, stretch=True)
+    p.rect(2, 2, 51, 94, 10, fill=p.lin("#5a4fa0", "#2e2660"), stroke=INK, width=p.sw())
+    p.rect(6, 6, 43, 40, 7, fill="#ffffff", opacity=0.08)
+    wr.put(R, "card_bg", p)
+    p = Pic(75, 118, stretch=True)
+    p.rect(2, 2, 71, 114, 18, fill=p.rad("#fff6a0", "#ffd84a", 0.7, 0))
+    wr.put(R, "card_glow", p)
+    for grade, colour in (("00", "#ffd84a"), ("01", "#3ed07a"), ("02", "#a45ae8")):
+        for dark in (False, True):
+            wr.put(R, "key_%s_bold%s" % (grade, "_dark" if dark else ""), key_pic(colour, dark))
+    for dark in (False, True):
+        p = Pic(100, 100, dark=dark)
+        box = darkbook("#e8473d") if dark else "#e8473d"
+        p.rect(14, 40, 72, 54, 8, fill=p.lin(mix(box, "#ffffff", 0.25), box), stroke=p.ink, width=p.sw(1.4))
+        p.rect(8, 28, 84, 18, 6, fill=mix(box, "#ffffff", 0.35), stroke=p.ink, width=p.sw(1.4))
+        p.rect(44, 28, 12, 66, 2, fill="#ffd84a", stroke=p.ink, width=p.sw())
+        p.ellipse(38, 22, 12, 8, fill="#ffd84a", stroke=p.ink, width=p.sw(), rot=-20)
+        p.ellipse(62, 22, 12, 8, fill="#ffd84a", stroke=p.ink, width=p.sw(), rot=20)
+        wr.put(R, "gift_icon" + ("_dark" if dark else ""), p)
+        p = Pic(70, 70, dark=dark)
+        for k, (x, y) in enumerate(((22, 46), (48, 46), (35, 30), (35, 50))):
+            coin(p, x, y, 14, dark)
+        wr.put(R, "gift_coins" + ("_dark" if dark else ""), p)
+    p = Pic(20, 20)
+    p.circle(10, 10, 8, fill="#e8303a", stroke=INK, width=1.6)
+    wr.put(R, "badge_dot", p)
+    leaf = ["#4cbc48", "#e8473d", "#b0713a", "#f0e8d0", "#7aa870"]
+    for grade, names in RESULT_SPICE_GRADES.items():
+        for k, n in enumerate(names):
+            p = Pic(48, 48)
+            c = hue_shift(leaf[k % len(leaf)], int(grade) * 18)
+            p.ellipse(24, 26, 14, 19, fill=p.lin(mix(c, "#ffffff", 0.35), c), stroke=INK, width=p.sw(), rot=-30 + k * 12)
+            p.line([(24, 44), (24, 10)], stroke=INK, width=1.4, opacity=0.6)
+            wr.put(R, "ingredient_%s_%s" % (grade, n), p)
+    for grade, n, colour in RESULT_GEMSTONES:
+        p = Pic(48, 48)
+        gem(p, 24, 24, 19, colour)
+        wr.put(R, "gemstone_%s_%s" % (grade, n), p)
+    p = Pic(48, 48)
+    for x, y in ((16, 14), (30, 20), (20, 32), (34, 36)):
+        p.path("M %d %d Q %d %d %d %d Q %d %d %d %d Z" % (x, y - 8, x + 6, y + 2, x, y + 6, x - 6, y + 2, x, y - 8),
+               fill=p.lin("#c8f4ff", "#3ec0e8"), stroke=INK, width=p.sw(0.8))
+    wr.put(R, "spriter_00_rain", p)
+    for grade in range(6):
+        for ci, c in enumerate(HERO_COLOURS):
+            p = Pic(48, 48)
+            base, hi, lo = LIGHT[c]
+            p.poly(regular(24, 24, 20, 6), fill=p.lin(hi, base), stroke=INK, width=p.sw())
+            p.text(24, 30, 15, "I" * (grade % 3 + 1) if grade < 3 else "V" + "I" * (grade - 3), fill="#ffffff", stroke=INK, width=2)
+            wr.put(R, "Evo_%s_%02d" % (c, grade), p)
+    for name, colour in (("Button_grey", "#8a8898"),):
+        wr.put("ShellAtlas", name, button(240, 84, colour))
+        wr.put("ShellAtlas", name + "_dark", button(240, 84, colour, True))
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def main():
@@ -1696,6 +1899,7 @@ def main():
     shell(wr)
     heroes_screens(wr)
     lobby(wr)
+    results_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

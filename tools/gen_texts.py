@@ -259,6 +259,77 @@ HEROES_TEXTS = {
 CHAPTER_WORDS = [("Outskirts", "外围"), ("Trail", "小径"), ("Hollow", "深处"), ("Heights", "高地"),
                  ("Heart", "核心")]
 
+# ---- Results and rewards: the results popup, prize cards, the XP level-up panel, the
+# energy panel, the offer reward popup and the hourly gift (their own block) ----
+# prize card titles: the Enums.ItemType member names (the code writes them in capitals)
+RESULTS_ITEM_TITLES = {
+    "Token": ("Token", "碎片"), "Gold": ("Gold", "金币"), "Gems": ("Gems", "宝石"), "XP": ("XP", "经验"),
+    "Bubble": ("Bubbles", "泡泡"), "Spice": ("Spice", "香料"), "Figurine": ("Figurine", "雕像"), "Key": ("Key", "钥匙"),
+    "ArenaCoins": ("Arena coins", "竞技币"), "ArenaChest": ("Arena chest", "竞技宝箱"), "Evo": ("Evo", "进化材料"),
+    "Bundle": ("Bundle", "礼包"), "Material": ("Material", "材料"), "DarkGold": ("Dark gold", "暗金"),
+    "DarkKey": ("Dark key", "暗之钥匙"), "GemKey": ("Gem key", "宝石钥匙"), "SuperGemKey": ("Super key", "超级钥匙"),
+    "DarkGemKey": ("Dark gem key", "暗之宝石钥匙"), "DarkSuperGemKey": ("Dark super key", "暗之超级钥匙"),
+    "RMB": ("Pay", "充值"), "SpriterRain": ("Spirit rain", "精灵雨"),
+}
+# spice names (the member name without "ingredient_NN_") and gemstone names (from its 13th
+# character, first letter upper-cased)
+RESULTS_ITEM_NAMES = {
+    "Basil": ("Basil", "罗勒"), "Chili": ("Chili", "辣椒"), "Cinnamon": ("Cinnamon", "肉桂"), "Garlic": ("Garlic", "大蒜"),
+    "Sage": ("Sage", "鼠尾草"), "Ginger": ("Ginger", "生姜"), "Lemon": ("Lemon", "柠檬"), "Lemongrass": ("Lemongrass", "香茅"),
+    "Lime": ("Lime", "青柠"), "Nutmeg": ("Nutmeg", "肉豆蔻"), "Coriander": ("Coriander", "香菜"), "Goji": ("Goji", "枸杞"),
+    "Onion": ("Onion", "洋葱"), "Salt": ("Salt", "盐"), "Vanilla": ("Vanilla", "香草"), "Cloves": ("Cloves", "丁香"),
+    "Cocoa": ("Cocoa", "可可"), "Pepper": ("Pepper", "胡椒"), "Saffron": ("Saffron", "藏红花"), "Star": ("Star anise", "八角"),
+    "Cloudberry": ("Cloudberry", "云莓"), "Curry": ("Curry", "咖喱"), "Greenchilli": ("Green chilli", "青辣椒"),
+    "Wasabi": ("Wasabi", "芥末"),
+    "Aquamarine": ("Aquamarine", "海蓝宝"), "Diamond": ("Diamond", "钻石"), "Emerald": ("Emerald", "祖母绿"),
+    "Opal": ("Opal", "蛋白石"), "Tigerseye": ("Tiger's eye", "虎眼石"), "Amber": ("Amber", "琥珀"),
+    "Amethyst": ("Amethyst", "紫水晶"), "Malachite": ("Malachite", "孔雀石"), "Moonstone": ("Moonstone", "月光石"),
+    "Ruby": ("Ruby", "红宝石"), "Ametrine": ("Ametrine", "紫黄晶"), "Onyx": ("Onyx", "缟玛瑙"), "Pearl": ("Pearl", "珍珠"),
+    "Rosequartz": ("Rose quartz", "粉晶"), "Turquoise": ("Turquoise", "绿松石"),
+}
+RESULTS_TEXTS = {
+    "Owned": ("Owned", "拥有"),
+    "Tokens": ("Tokens", "碎片"),
+    "chest_key": ("Chest key", "宝箱钥匙"),
+    "arena_coins": ("Arena coins", "竞技币"),
+    "results_tap": ("Tap to continue", "点击继续"),
+    "results_defeat_hint": ("Grow stronger and try again:", "变得更强，再来一次："),
+    "results_lowstars_hint": ("More stars with a stronger team:", "队伍更强，星星更多："),
+    "results_go_heroes": ("Heroes", "英雄"),
+    "results_go_map": ("Map", "地图"),
+    "results_go_chests": ("Chests", "宝箱"),
+    "results_go_spirit": ("Spirit", "精灵"),
+    "results_go_bonds": ("Bonds", "羁绊"),
+    "results_energy_title": ("More energy", "补充体力"),
+    "results_watch_video": ("Video", "看视频"),
+    "results_share": ("Share", "分享"),
+    "btn_close": ("Close", "关闭"),
+    "btn_collect": ("Collect", "领取"),
+    # the video line reads: text + "(" + videos today + "/" + daily limit + ")" + "timer"
+    "free_energyVideo": ("Free energy videos ", "免费体力视频"),
+    "timer": (" today", "次/天"),
+    "error_DailyLimitMax": ("No more videos today", "今日次数已用完"),
+    # the XP level-up panel: _X_ is the bonus in percent, or the gems
+    "xp_pop_levelup": ("Level up!", "升级！"),
+    # the hourly gift
+    "gift_pop_title": ("Free gift", "免费礼物"),
+    "gift_pop_key": ("A chest key", "一把宝箱钥匙"),
+    "gift_pop_stamina": ("Energy", "体力"),
+    "gift_pop_next": ("Next gift in", "下次礼物"),
+}
+# offer reward titles: the gift kind's member name + "Gift" (the card gifts and the pass and
+# fund claims have one title; the packs with a row id in their key fall back to these)
+RESULTS_GIFT_TITLES = {
+    "FirstPayGift": ("First purchase gift", "首充礼包"), "TotalPayGift": ("Spending reward", "累充奖励"),
+    "OnLineGift": ("Online reward", "在线奖励"), "DailyTimePayGift": ("Daily pack", "每日礼包"),
+    "MonthCardPayGift": ("Month card", "月卡"), "WeekCardPayGift": ("Week card", "周卡"),
+    "FreeCardGetGift": ("Free card reward", "免费卡奖励"), "MonthDailyCardGetGift": ("Month card reward", "月卡每日奖励"),
+    "WeekDailyCardGetGift": ("Week card reward", "周卡每日奖励"), "FreeCDKeyGift": ("Redeem code reward", "兑换码奖励"),
+    "GoldGradePayGift": ("Gold pack", "金币礼包"), "EvoGradePayGift": ("Evolution pack", "进化礼包"),
+    "SpriterRainPayGift": ("Spirit rain pack", "精灵雨礼包"), "PassPayGift": ("Battle pass reward", "通行证奖励"),
+    "GrowthFundGift": ("Growth fund reward", "成长基金奖励"),
+}
+
 
 # The lobby: the bottom bar, the light/dark switch's tickers, the daily chest, the XP popups,
 # the tip strip and the island map's stand-in.
@@ -276,7 +347,6 @@ LOBBY_TEXTS = {
     "daily_light": ("Light", "光明"),
     "daily_dark": ("Dark", "黑暗"),
     "btn_open": ("Open", "开启"),
-    "btn_collect": ("Collect", "领取"),
     "xp_pop_title": ("Your level", "你的等级"),
     "xp_pop_level": ("LEVEL UP!", "升级！"),
     "xp_pop_atkbonus": ("hero attack", "英雄攻击"),
@@ -319,6 +389,9 @@ def build(ctx):
         put(key, pair)
     for key, pair in LOBBY_TEXTS.items():
         put(key, pair)
+    for table in (RESULTS_ITEM_TITLES, RESULTS_ITEM_NAMES, RESULTS_TEXTS, RESULTS_GIFT_TITLES):
+        for key, pair in table.items():
+            put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):
         put("match_feedback" + ("" if i == 0 else str(i + 1)), pair)

@@ -11,7 +11,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
+#include "platform/ui/Label.h"
 #include "results/UI_ResultsPopup.h"
+#include "shell/popups/PopupRegistry.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/popups/PopupTemplates.h"
@@ -221,15 +223,17 @@ TEST_F(GeneralManagerTest, AVideoShareGivesTenEnergyOnlyWhenItSucceeds) {
         const char* toast;  // null: no toast
     };
     const Case cases[] = {
-        {"success on the results screen", Answer::Success, true, 10,
-         "UI_ResultsPopup.showTTShareToast Thanks for sharing! +10Energy"},
+        {"success on the results screen", Answer::Success, true, 10, "Thanks for sharing! +10Energy"},
         {"success elsewhere", Answer::Success, false, 10, nullptr},
         {"failure", Answer::Fail, true, 0, nullptr},
         {"cancel", Answer::Cancel, true, 0, nullptr},
     };
     UserProfile::Init();
-    // The results screen is present while UI_ResultsPopup::Instance holds a live component.
-    Component* results = GameObject::Create("Results")->AddComponent<Widget>();
+    // The results screen as the game builds it; present while UI_ResultsPopup::Instance is set.
+    GameObject* resultsRoot = GameObject::Create("ResultsPopup").Get();
+    PopupRegistry::Built<UI_ResultsPopup>()(*resultsRoot);
+    auto* results = resultsRoot->GetComponent<UI_ResultsPopup>();
+    Label* toast = results->GetRewardInPopShare.Get();
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,6 +241,7 @@ TEST_F(GeneralManagerTest, AVideoShareGivesTenEnergyOnlyWhenItSucceeds) {
         Quillmoor_DataUpLoading::Reset();
         StandInCalls::Clear();
         UI_ResultsPopup::Reset();
+        toast->SetText("");
         if (c.resultsScreen) UI_ResultsPopup::Instance = results->GetHandle<Component>();
 
         GeneralManager::shareTouTiao();
@@ -258,9 +263,8 @@ TEST_F(GeneralManagerTest, AVideoShareGivesTenEnergyOnlyWhenItSucceeds) {
         } else {
             EXPECT_TRUE(reports.empty());
         }
-        std::vector<std::string> expected{"OrsinaSDKManager.ShareVideo"};
-        if (c.toast) expected.emplace_back(c.toast);
-        EXPECT_EQ(StandInCalls::Calls(), expected);
+        EXPECT_EQ(StandInCalls::Calls(), std::vector<std::string>{"OrsinaSDKManager.ShareVideo"});
+        EXPECT_EQ(toast->Text(), c.toast ? c.toast : "") << "the results' share toast";
     }
     UI_ResultsPopup::Reset();
 }

@@ -125,7 +125,7 @@ TEST_F(Popups, TheIntroGrowsFromHalfScaleOverTheFadingInBlackout) {
     Frames(2);
     EXPECT_EQ(Plays(AudioConfig::SlideSoft), 2) << "once for the load, once for the intro";
 
-    PopupHelper::LoadPopup(P::GiftPopup, nullptr);
+    PopupHelper::LoadPopup(P::ChestsPopup, nullptr);
     Frames(Seconds(0.4f));
     int blackouts = 0;
     for (const auto& c : nest->Children()) blackouts += c->Name() == "Blackout(Clone)" ? 1 : 0;
@@ -138,7 +138,7 @@ TEST_F(Popups, TheOutroWaitsAFrameGrowsTo107ThenDeactivatesOrDestroys) {
     };
     for (Case c : {Case{false}, Case{true}}) {
         SCOPED_TRACE(c.destroy ? "destroy" : "deactivate");
-        PopupHelper* popup = PopupHelper::LoadPopup(P::GiftPopup, nullptr);
+        PopupHelper* popup = PopupHelper::LoadPopup(P::ChestsPopup, nullptr);
         Frames(Seconds(0.4f));
         Handle<GameObject> obj = popup->gameObject().GetHandle();
         AudioDevice::ClearEvents();
@@ -164,7 +164,7 @@ TEST_F(Popups, TheOutroWaitsAFrameGrowsTo107ThenDeactivatesOrDestroys) {
 }
 
 TEST_F(Popups, TheInstantCloseClearsTheBlackoutAndEndsThePopupAtOnce) {
-    PopupHelper* popup = PopupHelper::LoadPopup(P::GiftPopup, nullptr);
+    PopupHelper* popup = PopupHelper::LoadPopup(P::ChestsPopup, nullptr);
     Frames(Seconds(0.4f));
     popup->QuitPopupInstant(false);
     EXPECT_FALSE(popup->gameObject().ActiveSelf());

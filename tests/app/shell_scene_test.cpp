@@ -77,7 +77,8 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
         EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
         // The settings popup closes through its back button, the daily chest by opening and
-        // collecting once its intro and its 2 s lock have passed, the others through Close.
+        // collecting once its intro and its 2 s lock have passed, the hourly gift through its
+        // collect button, the others through Close.
         if (kind == Enums::Popups::DailyPopup) {
             Frames(60);
             TapPath("UI Root/Camera/PopupNest/" + name + "/Fader/OpenButton");
@@ -85,7 +86,9 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
             TapPath("UI Root/Camera/PopupNest/" + name + "/Fader/OpenButton");
         } else {
             TapPath("UI Root/Camera/PopupNest/" + name +
-                    (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton" : "/Window/Close"));
+                    (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton"
+                     : kind == Enums::Popups::GiftPopup   ? "/CollectButton"
+                                                          : "/Window/Close"));
         }
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The new player's road through the first battle, played headless by the scripts of
 # tools/battle_script_gen.cpp with real drags and taps (see README, battle scripts):
-#   - first_battle_win.script boots a new install, wins the first battle and reaches the
-#     lobby; the saved profile holds the first Light Forest level with its stars. It runs
+#   - first_battle_win.script boots a new install, wins the first battle, reveals the results'
+#     chest and takes Next into the second level (after the very first level Back is
+#     refused); the saved profile holds the first Light Forest level with its stars and what
+#     the results booked for it: the XP, the level's drop and the captured enemies. It runs
 #     twice with the same seed: the record of the battle (the round report of every turn:
 #     turn, team health, combo, damage by hero and by enemy, enemies' health, claimed
 #     colours; the level's stars; the saved profile text) and the final screenshot must be
@@ -94,6 +96,34 @@ first_level_stars() {
   [ -n "$first" ] && echo "${first%%,*}" || echo none
 }
 
+# What the results popup booked for the won first level, read back from the saved profile:
+# its XP (10 in the light book, or a level gained), the level's drop (tokens of its hero, 1 to
+# 3 by the chest) taken from the record, and the captured enemies' bubbles at the Blob stall.
+# Prints "ok" or what is missing.
+results_booked() {
+  python3 - "$1/prefs.db" <<'PY'
+import json, re, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
+if row is None:
+    sys.exit("no saved profile")
+p = json.loads(row[0])
+wrong = []
+if not (int(p["xp"]) >= 10 or int(p["xplevel"]) > 1):
+    wrong.append("no XP (xp %s, level %s)" % (p["xp"], p["xplevel"]))
+tokens = sum(int(e.split(",")[1]) for e in re.findall(r'"(\d+,\d+)"', p["tokens"]))
+if not 1 <= tokens <= 3:
+    wrong.append("the drop's tokens are %d" % tokens)
+first = p["subLevels"].split("/")[0].split("_")[0].strip(",").split(",")
+if len(first) < 2 or first[1] != "False":
+    wrong.append("the first level's drop is not taken (%s)" % p["subLevels"][:40])
+blob = re.search(r'"Blob,[^,]*,[^,]*,(\d+)"', p["restaurantStatus"])
+if not blob or int(blob.group(1)) <= 0:
+    wrong.append("no captured Blob at its stall")
+print("ok" if not wrong else "; ".join(wrong))
+PY
+}
+
 # The record of a battle: the round report of every turn, the stars and the profile text.
 record() {
   local name="$1" dir="$2"
@@ -117,6 +147,10 @@ for n in 1 2; do
   esac
   turns="$(grep -c -F 'REPORT FightRoundOver' "$dir/quillmoor.log" || true)"
   [ "$turns" -gt 0 ] || fail "win$n: the log holds no round report"
+  booked="$(results_booked "$dir")"
+  [ "$booked" = ok ] || fail "win$n: the results popup did not book the won level: $booked"
+  [ "$(grep -c -F 'REPORT LevelOver3' "$dir/quillmoor.log" || true)" -eq 1 ] ||
+    fail "win$n: the results were left without exactly one level-over report"
 done
 cmp -s "$work/win1.record" "$work/win2.record" ||
   { diff "$work/win1.record" "$work/win2.record" | head -20 >&2; fail "the same seed and script gave two battles"; }
@@ -157,7 +191,12 @@ case " $healths" in
 esac
 grep -q -F 'REPORT Gem -100 ' "$dir/quillmoor.log" || fail "revive: no revive was paid for"
 gems="$(profile_field "$dir" gems)"
-[ "$gems" = 50 ] || fail "revive: 150 gems less the revive's 100 should leave 50, found $gems"
+# A gold chest on the results adds its gems (reported with the level-win id 7).
+chest_gems="$(sed -n 's/.*REPORT Gem \([0-9]*\) 0 7 .*/\1/p' "$dir/quillmoor.log" | head -1)"
+[ "$gems" = $((50 + ${chest_gems:-0})) ] ||
+  fail "revive: 150 gems less the revive's 100 (and a gold chest's ${chest_gems:-0}) should leave $((50 + ${chest_gems:-0})), found $gems"
+booked="$(results_booked "$dir")"
+[ "$booked" = ok ] || fail "revive: the results popup did not book the won level: $booked"
 [ "$(first_level_stars "$dir")" != none ] || fail "revive: the revived battle was not won"
 echo "first battle revived: team health by turn $healths; the revive cost 100 gems and the battle was won"
 
@@ -169,4 +208,6 @@ run skill "$here/first_battle_skill.script" "$dir"
 taps="$(grep -c '^tap-object .*/HeroBg"$' "$here/first_battle_skill.script" || true)"
 [ "$taps" -gt 0 ] || fail "skill: the script taps no hero"
 [ "$(first_level_stars "$dir")" != none ] || fail "skill: the battle was not won"
+booked="$(results_booked "$dir")"
+[ "$booked" = ok ] || fail "skill: the results popup did not book the won level: $booked"
 echo "first battle with skills: $taps charged heroes tapped between moves, the battle won"

@@ -16,6 +16,9 @@
 #include "data/WhispData.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "platform/ui/Label.h"
+#include "data/Tuning.h"
+#include "platform/ui/Input.h"
+#include "results/UI_ResultInsiderXPLevelUpPopup.h"
 #include "profile/ProfileState.h"
 #include "reporting/Quillmoor_DataUpLoading.h"
 #include "sdk/OrsinaSDKManager.h"
@@ -587,18 +590,23 @@ TEST_F(ResultsStepTest, AWinReportsItsFinishAndTheResultsClaimTheGoldOnceAndReco
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(UI_ResultsPopup::Instance.Get(), popup);
     Frames(30);
-    EXPECT_EQ(UserProfile::Gold(), gold + 30);
+    // The picked-up coins on top of the level's own gold prize.
+    int levelGold = 0;
+    for (const auto& prize : UI_ResultsPopup::prizes)
+        if (prize.ItemType == Enums::ItemType::Gold) levelGold += prize.Amount;
+    EXPECT_GT(levelGold, 0);
+    EXPECT_EQ(UserProfile::Gold(), gold + 30 + levelGold);
     EXPECT_EQ(BattleStatsProfile::Gold(), 0);
     Frames(30);
-    EXPECT_EQ(UserProfile::Gold(), gold + 30) << "claimed once";
+    EXPECT_EQ(UserProfile::Gold(), gold + 30 + levelGold) << "claimed once";
     EXPECT_EQ(UserProfile::LevelStarLast(), 2);
     EXPECT_EQ(UserProfile::LevelIDLast(), UserProfile::GetCurrentLevelIndex(false, Enums::LevelMode::Easy));
     EXPECT_EQ(popup->TitleLabel->Text(), LanguageManager::Get("level_youwin"));
-    EXPECT_NE(popup->GoldLabel->Text().find("30"), std::string::npos);
-    EXPECT_NE(popup->CapturedLabel->Text().find("Blob x3"), std::string::npos);
-    EXPECT_EQ(popup->StarSprites[1]->GetColor(), popup->StarSprites[0]->GetColor());
-    EXPECT_NE(popup->StarSprites[2]->GetColor(), popup->StarSprites[0]->GetColor()) << "two of three stars lit";
-    EXPECT_TRUE(popup->NextButton->ActiveSelf());
+    GameObject* bubble = popup->CapturedRow->FindChild("Bubble1");
+    ASSERT_NE(bubble, nullptr) << "one bubble for the captured kind";
+    EXPECT_EQ(bubble->FindChild("Count")->GetComponent<Label>()->Text(), "3x");
+    EXPECT_EQ(popup->_stars, 2);
+    EXPECT_TRUE(popup->LevelNextButton->ActiveSelf());
 }
 
 TEST_F(ResultsStepTest, ADefeatReportsNoFinishAndOffersNoNext) {
@@ -610,7 +618,9 @@ TEST_F(ResultsStepTest, ADefeatReportsNoFinishAndOffersNoNext) {
     UI_ResultsPopup* popup = Results();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->TitleLabel->Text(), LanguageManager::Get("level_defeated"));
-    EXPECT_FALSE(popup->NextButton->ActiveSelf());
+    EXPECT_FALSE(popup->LevelNextButton->ActiveSelf());
+    EXPECT_TRUE(popup->DefeatNode->ActiveSelf());
+    EXPECT_TRUE(popup->MainButton->ActiveSelf()) << "a defeat leaves by the main button only";
     EXPECT_EQ(UserProfile::LevelStarLast(), 0);
 }
 
@@ -621,8 +631,8 @@ TEST_F(ResultsStepTest, QuitGoesThroughTheLogoUnderTheTopNestToTheLobby) {
     UI_ResultsPopup* popup = Results();
     ASSERT_NE(popup, nullptr);
     Handle<GameObject> screen = popup->gameObject().GetHandle();
-    popup->QuitClicked();
-    popup->QuitClicked();  // once
+    popup->ButtonClicked();
+    popup->ButtonClicked();  // once
     EXPECT_TRUE(screen->ActiveSelf()) << "shown until the logo is ready";
     // The scene's objects are held by handle: they go with the battle scene.
     const Handle<GameObject> topNest = board->TopNest;
@@ -648,13 +658,16 @@ TEST_F(ResultsStepTest, QuitGoesThroughTheLogoUnderTheTopNestToTheLobby) {
 }
 
 TEST_F(ResultsStepTest, AWonLevelIsInTheSavedProfileWhenQuitReachesTheLobby) {
+    // The second Forest level: after the very first one only Next leads on.
+    ASSERT_TRUE(UserProfile::BeatLevel(3));
+    LevelManager::CurrentLevelIndex = 1;
     BattleStatsProfile::SetTurns(5);
     level->OnSublevelBeat();  // the level manager's own part of the victory
     EXPECT_EQ(LevelManager::Stars, 3) << "6 moves within the 3-star limit of 6";
     LevelManager::LoadResultsPopup();
     Frames(30);
     ASSERT_NE(Results(), nullptr);
-    Results()->QuitClicked();
+    Results()->ButtonClicked();
     for (int i = 0; i < 600 && SceneManager::ActiveSceneIndex() != 1; ++i) Frames(1);
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
     // What the stores hold, read back as the next start reads it.
@@ -662,8 +675,8 @@ TEST_F(ResultsStepTest, AWonLevelIsInTheSavedProfileWhenQuitReachesTheLobby) {
     UserProfile::Init();
     const UserProfile::Book& light = UserProfile::LevelBook(Enums::ModeType::Light);
     ASSERT_TRUE(light.count(Enums::StageType::Forest));
-    ASSERT_EQ(light.at(Enums::StageType::Forest).size(), 1u);
-    EXPECT_EQ(light.at(Enums::StageType::Forest)[0].Stars, 3);
+    ASSERT_EQ(light.at(Enums::StageType::Forest).size(), 2u);
+    EXPECT_EQ(light.at(Enums::StageType::Forest)[1].Stars, 3);
     EXPECT_EQ(UserProfile::LevelStarLast(), 3);
 }
 
@@ -715,7 +728,7 @@ TEST_F(ResultsStepTest, NextPlaysTheFollowingLevelAndRefusesPastTheStagesLast) {
     Frames(30);
     ASSERT_NE(Results(), nullptr);
     Events::SetMoveInProgress(true);
-    Results()->NextClicked();
+    Results()->NextButtonClicked();
     Frames(3);
     EXPECT_EQ(LevelManager::CurrentLevelIndex, 1);
     EXPECT_FALSE(LevelManager::IsBossLevel);
@@ -726,14 +739,126 @@ TEST_F(ResultsStepTest, NextPlaysTheFollowingLevelAndRefusesPastTheStagesLast) {
     Frames(30);
     ASSERT_NE(Results(), nullptr);
     LogCapture log;
-    Results()->NextClicked();
-    Frames(3);
+    Results()->NextButtonClicked();
+    Frames(10);
     EXPECT_EQ(LevelManager::CurrentLevelIndex, 1) << "Forest has no third level";
     EXPECT_EQ(log.Count("Next is refused"), 1);
     EXPECT_NE(Results(), nullptr) << "still on the results";
-    Results()->QuitClicked();  // the way out still works
+    Results()->ButtonClicked();  // the way out still works
     for (int i = 0; i < 600 && SceneManager::ActiveSceneIndex() != 1; ++i) Frames(1);
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+}
+
+
+// ---- The results popup: what it books, once, and how it reveals it ----
+
+
+TEST_F(ResultsStepTest, AResultIsBookedOnceWhenItsPopupIsShownAgainOrTappedTwice) {
+    LevelManager::Stars = 2;
+    LevelManager::DefeatedEnemies = {{Enums::EnemyType::Blob, 3}};
+    BattleStatsProfile::SetGold(30);
+    const int bubbles = UserProfile::GetBubbles(Enums::EnemyType::Blob), xp = UserProfile::XP();
+    // The victory records the level before its results open (and takes the player past the
+    // very first level, so Back leads on below).
+    ASSERT_TRUE(UserProfile::BeatLevel(2));
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    ASSERT_NE(Results(), nullptr);
+    const std::string booked = UserProfile::SaveText();
+    const auto prizes = UI_ResultsPopup::prizes;
+    EXPECT_EQ(UserProfile::GetBubbles(Enums::EnemyType::Blob), bubbles + 3);
+    EXPECT_EQ(UserProfile::XP(), xp + 10);
+    EXPECT_FALSE(UserProfile::GetCurrentLevelProgress().DropAvailable) << "the drop is taken in the book";
+    // The same battle's results shown again book nothing and show the same prizes.
+    Destroy(&Results()->gameObject());
+    Frames(2);
+    LevelManager::DefeatedEnemies = {{Enums::EnemyType::Blob, 3}};
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    ASSERT_NE(Results(), nullptr);
+    EXPECT_FALSE(Results()->granted);
+    EXPECT_EQ(UserProfile::SaveText(), booked);
+    EXPECT_EQ(UI_ResultsPopup::prizes, prizes);
+    EXPECT_EQ(Results()->items.size(), prizes.size());
+    // Back twice sends one level-over report.
+    Quillmoor_DataUpLoading::Reset();
+    Results()->ButtonClicked();
+    Results()->ButtonClicked();
+    int reports = 0;
+    for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports()) reports += r.event == "LevelOver3";
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(ResultsStepTest, TheChestThrowsThePrizesOutInOrderAndTheLevelUpPanelFollows) {
+    // A first boss kill gives a gold chest: XP, gold, gems, a key, then the level's drop.
+    LevelManager::Stars = 3;
+    LevelManager::IsBossLevel = true;
+    LevelManager::IsCurrentLevelUnlocked = false;
+    UserProfile::SetXP(UserProfile::XpRequired() - 5);
+    // The level's drop is still to be taken in this loot period.
+    std::vector<UserProfile::LevelProgress> records = UserProfile::GetLevelProgress(Enums::StageType::Forest, false);
+    if (records.empty()) records.push_back({3, true});
+    records[0].DropAvailable = true;
+    UserProfile::SetLevelProgress(Enums::ModeType::Current, Enums::StageType::Forest, records);
+    const int gems = UserProfile::Gems();
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->chestType, Enums::ChestTypes::Gold);
+    using IT = Enums::ItemType;
+    std::vector<IT> kinds;
+    for (const auto& p : UI_ResultsPopup::prizes) kinds.push_back(p.ItemType);
+    EXPECT_EQ(kinds, (std::vector<IT>{IT::XP, IT::Gold, IT::Gems, IT::Key, IT::Token}));
+    EXPECT_EQ(UserProfile::Gems(), gems + 10);
+    EXPECT_TRUE(UserProfile::IsLevelingUp()) << "the XP is booked before the reveal";
+    // The cards show one at a time, in prize order.
+    std::vector<std::size_t> shown;
+    for (int f = 0; f < 60 * 20 && !popup->RevealEnded(); ++f) {
+        // A tap in the middle of the screen continues the entrance and opens the chest.
+        if (f % 60 == 0) Input::QueuePointerDown({100, 100});
+        if (f % 60 == 2) Input::QueuePointerUp({100, 100});
+        Frames(1);
+        for (std::size_t i = 0; i < popup->items.size(); ++i)
+            if (popup->items[i]->gameObject().ActiveSelf() && std::find(shown.begin(), shown.end(), i) == shown.end())
+                shown.push_back(i);
+    }
+    ASSERT_TRUE(popup->RevealEnded());
+    EXPECT_EQ(shown, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    // The level-up panel takes over and its collect levels up once.
+    UI_ResultInsiderXPLevelUpPopup* panel = popup->XPLevelUpFader.Get();
+    ASSERT_TRUE(panel && panel->gameObject().ActiveSelf());
+    const int level = UserProfile::XPLevel();
+    panel->CallItQuits();
+    panel->CallItQuits();
+    EXPECT_EQ(UserProfile::XPLevel(), level + 1);
+    EXPECT_EQ(UserProfile::Gems(), gems + 10 + Tuning::XpRewardGems);
+}
+
+TEST_F(ResultsStepTest, NextWithTooLittleEnergyOpensTheEnergyPanelInstead) {
+    LevelManager::Stars = 3;
+    LevelManager::LoadResultsPopup();
+    Frames(30);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->nextLevelNeedEnergy, 3) << "the next row's cost";
+    UserProfile::SetEnergy(2);
+    popup->ReflashNextButton();
+    EXPECT_TRUE(popup->LevelNextHideButton->ActiveSelf()) << "the greyed next button";
+    Quillmoor_DataUpLoading::Reset();
+    popup->NextButtonClicked();
+    Frames(10);
+    EXPECT_EQ(LevelManager::CurrentLevelIndex, 0);
+    EXPECT_TRUE(popup->EnergyFader->ActiveSelf());
+    EXPECT_FALSE(popup->IsExitEnergy);
+    for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports()) EXPECT_NE(r.event, "LevelOver3");
+    // Energy for gems: 80 for 100 below XP level 50; the panel closes and Next leads on.
+    UserProfile::SetGems(100);
+    popup->CostGemsEnergyButtonClicked();
+    EXPECT_EQ(UserProfile::Gems(), 0);
+    EXPECT_EQ(UserProfile::Energy(), 82);
+    EXPECT_FALSE(popup->EnergyFader->ActiveSelf());
+    EXPECT_TRUE(popup->LevelNextButton->ActiveSelf());
 }
 
 }  // namespace

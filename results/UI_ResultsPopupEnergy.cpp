@@ -1,0 +1,216 @@
+// The results popup's energy panel (energy for gems or for a rewarded video), its message
+// strip, the counters above the results and the share toast.
+#include <string>
+
+#include "data/Tuning.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "profile/UserProfile.h"
+#include "reporting/Quillmoor_DataUpLoading.h"
+#include "results/UI_ResultsEnergy_Widget.h"
+#include "results/UI_ResultsGems_Widget.h"
+#include "results/UI_ResultsPopup.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/VelbrookTools.h"
+
+namespace qm {
+
+namespace {
+
+using Add = DataUpEnums::AddPotID;
+using Cost = DataUpEnums::CostPotID;
+
+void Sfx(const char* clip) {
+    if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(clip);
+}
+
+void Flash(GameObject* button) {
+    if (button) PopupHelper::AnimateButtonPress(button);
+}
+
+}  // namespace
+
+void UI_ResultsPopup::RefreshEnergyTexts() {
+    if (Label* l = EnergyInfoLabel.Get())
+        l->SetText(LanguageManager::Get("free_energyVideo") + "(" + std::to_string(EnergyVideosToday) + "/" +
+                   std::to_string(Tuning::EnergyADGetMaxNum) + ")" + LanguageManager::Get("timer"));
+    if (Label* l = ADSEnergyLabel.Get()) l->SetText("+" + std::to_string(ADGetEnergy));
+    if (Label* l = BigEnergyGemLabel.Get()) l->SetText(std::to_string(GemsCostGetEnergy));
+    if (Label* l = BigEnergyLabel.Get()) l->SetText("+" + std::to_string(GemGetEnergy));
+}
+
+void UI_ResultsPopup::ShowGetEnergyPopup() {
+    IsExitEnergy = false;
+    OnLaunchGetEnergy();
+}
+
+void UI_ResultsPopup::OnLaunchGetEnergy() {
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForEnergyPopOpen(
+        UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true), UserProfile::LevelIDLast(),
+        UserProfile::LevelStarLast(), static_cast<DataUpEnums::WindowIDBeforeOpen>(1));
+    RefreshEnergyTexts();
+    GameObject* panel = EnergyFader.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    panel->transform().SetLocalScale({1, 1, 1});
+    if (GameObject* dim = panel->FindChild("Blackout"))
+        if (Widget* w = dim->GetComponent<Widget>()) VelbrookTools::DOAlpha(*w, 0, 0.8f, 0.15f)->SetEase(Ease::OutQuad);
+    Tweens::PunchScale(*panel, 0.3f, 0.3f, 5, 1);
+}
+
+void UI_ResultsPopup::CostGemsEnergyButtonClicked() {
+    Flash(BigEnergyButton.Get());
+    if (UserProfile::Gems() < GemsCostGetEnergy) {
+        Sfx(AudioConfig::Error);
+        return;
+    }
+    if (clicked) return;
+    clicked = true;
+    WaitClickedCD();
+    purchaseAmount = GemGetEnergy;
+    Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+    const int gems = UserProfile::Gems();
+    const int energy = UserProfile::Energy();
+    {
+        UserProfile::SaveScope oneSave;
+        report.UpLoadingDataForGem(-GemsCostGetEnergy, Cost::CostGemsEnergy, Add::None, gems, gems - GemsCostGetEnergy);
+        UserProfile::SetGems(gems - GemsCostGetEnergy);
+        report.UpLoadingDataForEnergy(GemGetEnergy, Cost::None, Add::CostGemsEnergy, energy, energy + GemGetEnergy);
+        UserProfile::SetEnergy(energy + GemGetEnergy);
+    }
+    Sfx(AudioConfig::SelectPotion);
+    ResetLevelButton();
+    ReflashTopAnchor();
+    BackEnergyClicked();
+}
+
+void UI_ResultsPopup::ADEnergyButtonClicked() {
+    Flash(ADSEnergyButton.Get());
+    if (EnergyVideosToday >= Tuning::EnergyADGetMaxNum) {
+        ShowTopMessage(LanguageManager::Get("error_DailyLimitMax"), true);
+        return;
+    }
+    // One video at a time: a tap while one is pending starts nothing.
+    if (clicked || adPending_) return;
+    clicked = true;
+    WaitClickedCD();
+    adPending_ = true;
+    StartCoroutine(AdRoutine());
+}
+
+Routine UI_ResultsPopup::AdRoutine() {
+    if (GameObject* m = Mask.Get()) m->SetActive(true);
+    if (Handle<GeneralManager> manager = GeneralManager::Instance()) manager->PlayAd();
+    else GeneralManager::WaitForAds = false;
+    float maskLeft = 5;
+    co_await Wait::Seconds(1);
+    while (GeneralManager::WaitForAds) {
+        maskLeft -= Time::DeltaTime();
+        if (maskLeft <= 0)
+            if (GameObject* m = Mask.Get()) m->SetActive(false);
+        co_await Wait::NextFrame();
+    }
+    if (GameObject* m = Mask.Get()) m->SetActive(false);
+    adPending_ = false;
+    if (!GeneralManager::AdSuccessful) {
+        Sfx(AudioConfig::Error);
+        co_return;
+    }
+    ++EnergyVideosToday;
+    purchaseAmount = ADGetEnergy;
+    const int energy = UserProfile::Energy();
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForEnergy(ADGetEnergy, Cost::None, Add::VideoGetEnergy, energy,
+                                                                  energy + ADGetEnergy);
+    UserProfile::SetEnergy(energy + ADGetEnergy);
+    Sfx(AudioConfig::SelectPotion);
+    ResetLevelButton();
+    ReflashTopAnchor();
+    BackEnergyClicked();
+    RefreshEnergyTexts();
+}
+
+void UI_ResultsPopup::BackEnergyClicked() {
+    if (purchaseAmount > 0) {
+        Sfx(AudioConfig::Collect);
+        HighlightEnergy();
+        purchaseAmount = 0;
+    }
+    if (!IsExitEnergy) {
+        IsExitEnergy = true;
+        OnLaunchOutEnergy();
+    }
+}
+
+void UI_ResultsPopup::OnLaunchOutEnergy() {
+    if (Label* l = messagerLabel.Get()) l->gameObject().SetActive(false);
+    if (GameObject* panel = EnergyFader.Get()) panel->SetActive(false);
+}
+
+void UI_ResultsPopup::ShowTopMessage(const std::string& text, bool isError) {
+    Label* label = messagerLabel.Get();
+    if (!label) return;
+    label->SetText(text);
+    label->SetEffectColor(isError ? Color{0.631f, 0, 0.275f, 1} : Color{0.188f, 0.286f, 0, 1});
+    if (Sprite* bg = messagerBg.Get()) bg->SetColor(isError ? msgOffColor : msgOnColor);
+    if (message_) StopCoroutine(message_);
+    message_ = StartCoroutine(MessageRoutine());
+}
+
+Routine UI_ResultsPopup::MessageRoutine() {
+    GameObject* strip = messagerLabel ? &messagerLabel->gameObject() : nullptr;
+    if (!strip) co_return;
+    strip->SetActive(true);
+    strip->transform().SetLocalPosition({0, 250, 0});
+    co_await Wait::NextFrame();
+    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr)
+        Tweens::MoveLocalY(*s, 200, 0.8f)->SetEase(Ease::OutQuart);
+    co_await Wait::Seconds(2.3f);
+    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr)
+        Tweens::MoveLocalY(*s, 250, 0.4f)->SetEase(Ease::InQuint);
+    co_await Wait::Seconds(0.4f);
+    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr) s->SetActive(false);
+}
+
+void UI_ResultsPopup::ReflashTopAnchor() {
+    if (UI_ResultsEnergy_Widget* e = EnergyCounter.Get()) e->ChangeValue();
+    if (UI_ResultsGems_Widget* g = GemCounter.Get()) g->ChangeValue();
+}
+
+void UI_ResultsPopup::HighlightEnergy() {
+    if (UI_ResultsEnergy_Widget* e = EnergyCounter.Get()) e->Highlight();
+}
+
+void UI_ResultsPopup::HighlightGems() {
+    if (UI_ResultsGems_Widget* g = GemCounter.Get()) g->Highlight();
+}
+
+void UI_ResultsPopup::OnShowTTShare() {
+    // The publisher's share is an empty operation on this platform: the first tap only asks
+    // it to stop the screen recording, the later ones ask for the share.
+    if (IsFirstOpenShare) {
+        IsFirstOpenShare = false;
+        return;
+    }
+    GeneralManager::shareTouTiao();
+}
+
+void UI_ResultsPopup::ShowShareToast(const std::string& text) {
+    if (Label* l = GetRewardInPopShare.Get()) {
+        l->gameObject().SetActive(true);
+        l->SetText(text);
+        l->SetAlpha(1);
+        VelbrookTools::DOAlpha(*l, 0.4f, 3);
+    }
+    ResetLevelButton();
+    ReflashTopAnchor();
+    if (GameObject* s = shareButton.Get()) s->SetActive(false);
+}
+
+}  // namespace qm

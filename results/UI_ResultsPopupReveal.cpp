@@ -1,0 +1,277 @@
+// The results popup's presentation: the entrance, the star bar, the chest's drop and opening,
+// the card-by-card reveal with its speed-up, the end of the reveal and the removal.
+#include <cmath>
+#include <string>
+
+#include "battle/flow/BattleStatsProfile.h"
+#include "battle/flow/CinematicManager.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/popups/UI_PausePopup.h"
+#include "data/LevelData.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "profile/UserProfile.h"
+#include "results/UI_ResultInsiderXPLevelUpPopup.h"
+#include "results/UI_ResultsPopup.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/PressUtil.h"
+#include "shell/util/VelbrookTools.h"
+
+namespace qm {
+
+namespace {
+
+void Sfx(const char* clip, float pitch = 1, float volume = 0.75f) {
+    if (SoundManager* s = SoundManager::Instance().Get()) {
+        if (pitch == 1 && volume == 0.75f) s->PlaySfx(clip);
+        else s->PlayPitchedSfx(clip, pitch, false, volume);
+    }
+}
+
+// The pointer is held while the pause screen is not on.
+bool Held() { return PressUtil::GetPress() && !UI_PausePopup::IsOn; }
+
+void Fade(Handle<Sprite> s, float from, float to, float seconds) {
+    if (Sprite* sprite = s.Get()) VelbrookTools::DOAlpha(*sprite, from, to, seconds);
+}
+
+}  // namespace
+
+float UI_ResultsPopup::spd() {
+    if (!SkipAnims || ShopChest) return QuickLoot ? 0.7f : 1.0f;
+    return QuickLoot ? 0.35f : 0.65f;
+}
+
+int UI_ResultsPopup::GetStarBarLength() const {
+    if (!LevelManager::LevelNewData) return 1;
+    const int t = BattleStatsProfile::Turns();
+    const int r0 = LevelManager::LevelNewData->StarRequirements[0];
+    const int r1 = LevelManager::LevelNewData->StarRequirements[1];
+    if (t <= r1) return barWidths[2];
+    if (t > r0) return std::max(kMinBarWidth + 30, barWidths[1] - 20 * (t - r0));
+    if (r0 == r1) return barWidths[2];
+    const float share = static_cast<float>(t - r0) / static_cast<float>(r1 - r0);
+    return barWidths[1] + static_cast<int>(std::lround(share * static_cast<float>(barWidths[2] - barWidths[1])));
+}
+
+Routine UI_ResultsPopup::AnimateEntrance() {
+    co_await Wait::NextFrame();
+    const bool victory = _stars >= 1;
+    if (!ShopChest) Fade(Backdrop, 0, 1, 0.3f);
+    if (GameObject* captured = CapturedRow.Get()) captured->transform().SetLocalScale(victory ? Vec3{0, 0, 1} : Vec3{1, 1, 1});
+    co_await Wait::Seconds(0.2f);
+    if (!QuickLoot) {
+        if (Label* title = TitleLabel.Get()) Tweens::PunchScale(title->gameObject(), 0.5f, 0.4f);
+        if (GameObject* panel = ResultPanel.Get()) {
+            panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+            Tweens::Scale(*panel, 1, 0.4f)->SetEase(Ease::OutBack);
+        }
+    }
+    if (GameObject* chest = ChestNode.Get()) chest->SetActive(victory || QuickLoot);
+    if (!QuickLoot && !victory) {
+        // A defeat has no chest and no reveal: the buttons rise at once.
+        if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.5f)->SetEase(Ease::OutQuint);
+        revealEnded_ = true;
+        co_return;
+    }
+    if (!QuickLoot) {
+        // 3. The battle goes; the star bar fills star by star.
+        CinematicManager::HideAll();
+        for (int i = 0; i < _stars && i < 3; ++i) {
+            const int width = i == _stars - 1 ? GetStarBarLength() : barWidths[static_cast<std::size_t>(i)];
+            if (Sprite* bar = StarBar.Get()) {
+                Handle<Sprite> h = StarBar;
+                Tweens::To([h] { return h ? static_cast<float>(h->Width()) : 0.0f; },
+                           [h](float w) {
+                               if (Sprite* b = h.Get()) b->SetWidth(static_cast<int>(w));
+                           },
+                           static_cast<float>(width), 0.35f);
+                (void)bar;
+            }
+            co_await Wait::Seconds(0.35f * 0.7f);
+            if (Sprite* star = ProgressStars[static_cast<std::size_t>(i)].Get()) {
+                star->SetSpriteName(StateManager::DarkMode() ? "star_dark" : "star_tile2");
+                star->SetAlpha(1);
+                Tweens::PunchScale(star->gameObject(), 1.0f, 0.5f);
+            }
+            co_await Wait::Seconds(0.35f * 0.3f);
+            Sfx(AudioConfig::StarUpdate, 1 + 0.25f * static_cast<float>(i), 0.65f);
+        }
+        if (SoundManager* s = SoundManager::Instance().Get()) s->PlayMusic(AudioConfig::ChestMusic, 0.75f);
+        if (Label* turns = TurnLabel.Get()) {
+            turns->SetText(std::to_string(BattleStatsProfile::Turns()) + " " + LanguageManager::Get("level_turns"));
+            VelbrookTools::DOAlpha(*turns, 0, 1, 0.3f);
+        }
+        co_await Wait::Seconds(1);
+        if (GameObject* tip = TapTip.Get()) tip->SetActive(true);
+        // 5. Hold to continue.
+        co_await Wait::Until([] { return Held(); });
+        if (GameObject* tip = TapTip.Get()) tip->SetActive(false);
+        if (GameObject* captured = CapturedRow.Get()) Tweens::Scale(*captured, 1, 0.35f);
+    }
+    // 6. The chest drops.
+    GameObject* chest = Chest ? &Chest->gameObject() : nullptr;
+    const float target = QuickLoot ? -static_cast<float>(offsetChestY) : (chest ? chest->transform().LocalPosition().y : 0.0f);
+    if (chest) {
+        Fade(Chest, 0, 1, 0.3f);
+        chest->transform().SetLocalPosition({0, 50, 0});
+        Tweens::MoveLocalY(*chest, target, 0.5f)->SetEase(Ease::OutBounce);
+    }
+    Fade(ChestShadow, 0, 0.4f, 0.5f);
+    Sfx(AudioConfig::Slide);
+    co_await Wait::Seconds(0.25f);
+    // 7. Landing.
+    Sfx(chestType == Enums::ChestTypes::Bronze ? AudioConfig::EnergyCharge : AudioConfig::XPCollect);
+    Sfx(AudioConfig::ChestOpen);
+    co_await Wait::Seconds(QuickLoot && !ShopChest ? 0.15f : 0.4f);
+    // 8.
+    if (!ShopChest) {
+        if (GameObject* tip = TapTip.Get()) tip->SetActive(!QuickLoot);
+        StartCoroutine(WaitForTapToReveal());
+    }
+    if (ShopChest || QuickLoot) {
+        if (ShopChest) UserProfile::SetChestsOpenedCounter(UserProfile::ChestsOpenedCounter() + 1);
+        RevealItems();
+    }
+}
+
+Routine UI_ResultsPopup::WaitForTapToReveal() {
+    co_await Wait::NextFrame();
+    // A press that is still held from the last step does not count.
+    co_await Wait::Until([] { return !PressUtil::GetPress(); });
+    co_await Wait::Until([] { return Held(); });
+    Sfx(AudioConfig::ClickSmall);
+    Sfx(AudioConfig::QuickSlide);
+    if (!Opening) RevealItems();
+}
+
+void UI_ResultsPopup::RevealItems() {
+    if (chestRevealed || clicked) return;
+    clicked = true;
+    if (GameObject* tip = TapTip.Get()) tip->SetActive(false);
+    openChest_ = StartCoroutine(OpenChest());
+}
+
+Routine UI_ResultsPopup::CheckForSpeedUpTap() {
+    // The frame the opening starts counts.
+    while (!PressUtil::GetPressDown()) co_await Wait::NextFrame();
+    SkipAnims = true;
+}
+
+Routine UI_ResultsPopup::OpenChest() {
+    chestRevealed = true;
+    Opening = true;
+    speedUp_ = StartCoroutine(CheckForSpeedUpTap());
+    const float e = chestType == Enums::ChestTypes::ShopGem ? 176.0f : chestType == Enums::ChestTypes::ShopSuperGem ? 210.0f : 140.0f;
+    if (ShopChest) co_await Wait::Seconds(0.15f);
+    if (!QuickLoot) {
+        if (GameObject* panel = ResultPanel.Get()) Tweens::Scale(*panel, 0, 0.45f);
+        if (Sprite* c = Chest.Get()) {
+            Tweens::PunchScale(c->gameObject(), 1.0f, 0.3f);
+            Tweens::MoveLocalY(c->gameObject(), -static_cast<float>(offsetChestY), 0.4f)->SetEase(Ease::InOutCubic);
+        }
+        if (Sprite* s = ChestShadow.Get()) Tweens::MoveLocalY(s->gameObject(), -static_cast<float>(offsetChestY) - 60, 0.4f);
+        Sfx(AudioConfig::Slide);
+        co_await Wait::Seconds(0.35f);
+    }
+    // 4. Open.
+    if (Sprite* c = Chest.Get()) c->SetSpriteName(chestSprite + "_open");
+    if (Sprite* lid = ChestLid.Get()) {
+        lid->SetSpriteName(chestSprite + "_lid");
+        lid->gameObject().SetActive(true);
+        lid->gameObject().transform().SetLocalPosition({0, -static_cast<float>(offsetChestY) + 80, 0});
+    }
+    if (Sprite* glow = ChestOpenGlow.Get()) glow->gameObject().SetActive(true);
+    if (GameObject* row = CardRow.Get()) row->transform().SetLocalPosition({0, e, 0});
+    // 5. One card after the other, in prize order.
+    const Vec3 origin = Chest ? Chest->gameObject().transform().Position() + Vec3{0, 40, 0} : Vec3{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        UI_RewardItem* card = items[i].Get();
+        if (!card) continue;
+        Sfx(AudioConfig::ChestItem, Random::Range(0.9f, 1.2f), 0.65f);
+        card->gameObject().SetActive(true);
+        cardReveals_.push_back(card->StartCoroutine(card->AnimateEntrance(origin, i + 1 == items.size())));
+        if (Sprite* c = Chest.Get()) {
+            Tweens::PunchScale(c->gameObject(), Vec3{0.2f, 0, 0}, spd() * 0.2f, 2);
+            Tweens::LocalJump(c->gameObject(), c->gameObject().transform().LocalPosition(), 20, 1, spd() * 0.3f);
+        }
+        co_await Wait::Seconds(0.15f);
+        Sfx(AudioConfig::Match2, Random::Range(0.9f, 1.1f), 0.65f);
+        co_await Wait::NextFrame();
+        co_await Wait::While([] { return UI_RewardItem::Animating; });
+    }
+    // 6. The row settles.
+    clicked = false;
+    if (Sprite* glow = ChestOpenGlow.Get()) glow->gameObject().SetActive(false);
+    if (GameObject* row = CardRow.Get()) {
+        const int n = static_cast<int>(items.size());
+        const float k = n > 4 ? 2.5f : static_cast<float>(n - 1) * 0.5f;
+        const float x = ShopChest ? row->transform().LocalPosition().x - 1.5f * static_cast<float>(UI_RewardItem::OffsetCard)
+                                  : k * static_cast<float>(UI_RewardItem::OffsetCard);
+        Tweens::MoveLocalX(*row, x, 0.2f);
+    }
+    co_await Wait::Seconds(0.2f);
+    FinishChestReveal();
+    // No re-issued order counts as being delivered any more.
+    GeneralManager::isPayOutReward = false;
+    GeneralManager::payoutRewardChestBundleIndex = -2;
+    GeneralManager::payoutRewardIsDark = false;
+    GeneralManager::payoutRewardPrpoName.clear();
+}
+
+void UI_ResultsPopup::FinishChestReveal() {
+    if (revealEnded_) return;
+    revealEnded_ = true;
+    Opening = false;
+    Fade(Chest, 1, 0, 0.3f);
+    Fade(ChestShadow, 0.4f, 0, 0.3f);
+    Fade(ChestGlow, 0.6f, 0, 0.3f);
+    if (Sprite* lid = ChestLid.Get()) lid->gameObject().SetActive(false);
+    for (const Handle<UI_RewardItem>& h : items)
+        if (UI_RewardItem* card = h.Get()) card->FinishShowing();
+    if (_stars == 1 && !QuickLoot) LowStarsTip();
+    if (ShopChest) {
+        if (GameObject* m = MainButton.Get()) m->SetActive(true);
+        if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.4f)->SetEase(Ease::OutQuint);
+        return;
+    }
+    if (!QuickLoot) {
+        if (GameObject* panel = ResultPanel.Get()) Tweens::Scale(*panel, 1, 0.4f);
+        if (GameObject* row = CardRow.Get()) Tweens::MoveLocalY(*row, 50, 0.5f)->SetEase(Ease::OutExpo);
+        // The XP was booked at set-up; its level-up shows now, unless the onboarding's token
+        // step takes the third Forest level over.
+        if (UserProfile::IsLevelingUp())
+            if (UI_ResultInsiderXPLevelUpPopup* panel = XPLevelUpFader.Get()) {
+                panel->gameObject().SetActive(true);
+                panel->Setup();
+            }
+        if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.4f)->SetEase(Ease::OutQuint);
+    }
+}
+
+void UI_ResultsPopup::ShowContinueButton() {
+    if (UserProfile::IsLevelingUp())
+        if (UI_ResultInsiderXPLevelUpPopup* panel = XPLevelUpFader.Get()) {
+            panel->gameObject().SetActive(true);
+            panel->Setup();
+        }
+    if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.4f)->SetEase(Ease::OutQuint);
+}
+
+void UI_ResultsPopup::DestroyMyself() {
+    if (Instance.Get() == this) Instance.Reset();
+    Handle<GameObject> me = gameObject().GetHandle();
+    Tweens::Delay(0.15f, [me] {
+        if (GameObject* o = me.Get()) Destroy(o);
+    });
+}
+
+}  // namespace qm
