@@ -758,8 +758,7 @@ TEST_F(ResultsStepTest, AResultIsBookedOnceWhenItsPopupIsShownAgainOrTappedTwice
     LevelManager::DefeatedEnemies = {{Enums::EnemyType::Blob, 3}};
     BattleStatsProfile::SetGold(30);
     const int bubbles = UserProfile::GetBubbles(Enums::EnemyType::Blob), xp = UserProfile::XP();
-    // The victory records the level before its results open (and takes the player past the
-    // very first level, so Back leads on below).
+    // The victory records the level before its results open.
     ASSERT_TRUE(UserProfile::BeatLevel(2));
     LevelManager::LoadResultsPopup();
     Frames(30);
@@ -780,7 +779,11 @@ TEST_F(ResultsStepTest, AResultIsBookedOnceWhenItsPopupIsShownAgainOrTappedTwice
     EXPECT_EQ(UserProfile::SaveText(), booked);
     EXPECT_EQ(UI_ResultsPopup::prizes, prizes);
     EXPECT_EQ(Results()->items.size(), prizes.size());
-    // Back twice sends one level-over report.
+    // Back twice sends one level-over report (once the player is past the very first level,
+    // where only Next leads on).
+    LevelManager::CurrentLevelIndex = 1;
+    ASSERT_TRUE(UserProfile::BeatLevel(2));
+    LevelManager::CurrentLevelIndex = 0;
     Quillmoor_DataUpLoading::Reset();
     Results()->ButtonClicked();
     Results()->ButtonClicked();
