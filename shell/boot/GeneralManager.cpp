@@ -229,7 +229,7 @@ void GeneralManager::PlayAd() {
     WaitForAds = true;
     if (auto sound = SoundManager::Instance()) sound->FadeMusic(true, 0.5f);
     Handle<GeneralManager> me = GetHandle<GeneralManager>();
-    OrsinaSDKManager::GetInstance()->showRewardVideo(
+    const bool asked = OrsinaSDKManager::GetInstance()->showRewardVideo(
         [] {
             AdSuccessful = true;
             WaitForAds = false;
@@ -241,6 +241,9 @@ void GeneralManager::PlayAd() {
             else AdSuccessful = WaitForAds = false;
             PembManager::FailReward();
         });
+    // A refused request (the debounce) runs neither action: nothing is left waiting for it,
+    // unless an earlier video still waits for its answer, which then serves this one too.
+    if (!asked && !OrsinaSDKManager::RewardVideoPending()) CancelAdsError();
 }
 
 void GeneralManager::CancelAdsError() {
