@@ -9,7 +9,6 @@
 #include "framework/storage/GameConfig.h"
 #include "framework/storage/OrsinaSDK_ConfigData.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
-#include "framework/core/StandInCalls.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -110,11 +109,36 @@ void OrsinaSDKBase::CustomEventDot(const std::string& key) {
     setGameEventTrack(key, -1, OrsinaSDK_TimeTool::GetTimeStamp(true));
 }
 
-// The tracking requests belong to the publisher's tracking service, not built yet: each is
-// recorded so that callers can be followed.
+// ---- Tracking requests: JSON objects of texts, keys in a fixed order, replies only logged ----
+
 void OrsinaSDKBase::setLevelTrack(int level, const std::string& mode, int action) {
-    StandInCalls::Record("OrsinaSDKBase.setLevelTrack " + mode + " " + std::to_string(level) + " " +
-                         std::to_string(action));
+    if (!haveTrack || !Leveltrack) return;
+    std::int64_t time = 0;
+    const std::int64_t now = OrsinaSDK_TimeTool::GetTimeStamp(false);
+    if (action == 1 || action == 2) {
+        if (gameStartTime == 0) {
+            SdkLog("游戏时长异常");
+            return;
+        }
+        time = (now - gameStartTime) / 1000;
+        if (time < 1) time = 0;
+        gameStartTime = 0;
+    } else if (action == 0) {
+        gameStartTime = now;
+    }
+    OrsinaSDKBase* platform = this;
+    if (OrsinaSDKManager* m = OrsinaSDKManager::Existing(); m && m->sdk()) platform = m->sdk();
+    Json body = Json::object();
+    body["gameVersion"] = std::to_string(platform->GetGameVersion());
+    body["level"] = std::to_string(level);
+    body["model"] = mode;
+    body["time"] = std::to_string(time);
+    body["type"] = std::to_string(action);
+    const std::string text = body.dump();
+    SdkLog("-=======打点上报：" + text);
+    OrsinaSDK_WebRequest::GetInstance()->Post(
+        OrsinaSDK_WebRequest::GetInstance()->getUrl() + "/events/levelRecord", text,
+        [](bool, const std::string& reply) { SdkLog("-=======打点上报back：" + reply); }, true);
 }
 
 void OrsinaSDKBase::PayAttribution(const std::string& orderId, int payActionId, int payAmount, const std::string&,
@@ -125,17 +149,42 @@ void OrsinaSDKBase::PayAttribution(const std::string& orderId, int payActionId, 
 void OrsinaSDKBase::LoginAttribution() { Log::Info("LoginAttribution"); }
 void OrsinaSDKBase::RewardAttribution() { Log::Info("RewardAttribution"); }
 
-void OrsinaSDKBase::Attribution(const std::map<std::string, std::string>&, const std::string& url) {
-    StandInCalls::Record("OrsinaSDKBase.Attribution " + url);
+void OrsinaSDKBase::Attribution(const std::map<std::string, std::string>& dict, const std::string& url) {
+    const std::string address =
+        url.empty() ? OrsinaSDK_WebRequest::GetInstance()->getUrl() + "/events/miniCommonEvent" : url;
+    Json body = Json::object();
+    for (const auto& [key, value] : dict) body[key] = value;
+    OrsinaSDK_WebRequest::GetInstance()->Post(
+        address, body.dump(),
+        [](bool, const std::string& reply) { Log::Info("OrsinaSDKForTOUTIAO.PayAttribution.result = " + reply); },
+        true);
 }
 
-void OrsinaSDKBase::setGameEventTrack(const std::string& eventName, int action, std::int64_t) {
-    StandInCalls::Record("OrsinaSDKBase.setGameEventTrack " + eventName + " " + std::to_string(action));
+void OrsinaSDKBase::setGameEventTrack(const std::string& eventName, int action, std::int64_t time) {
+    if (!haveTrack) return;
+    Json body = Json::object();
+    body["event"] = eventName;
+    body["gameVersion"] = "-1";
+    body["time"] = std::to_string(time);
+    body["type"] = std::to_string(action);
+    const std::string text = body.dump();
+    SdkLog("-=======打点上报：" + text);
+    OrsinaSDK_WebRequest::GetInstance()->Post(
+        OrsinaSDK_WebRequest::GetInstance()->getUrl() + "/events/customCheckpointRecord", text,
+        [](bool, const std::string& reply) { SdkLog("-=======打点上报back：" + reply); }, true);
 }
 
-void OrsinaSDKBase::adTrackPust(int action, int type, const std::string& advertId) {
-    StandInCalls::Record("OrsinaSDKBase.adTrackPust " + std::to_string(action) + " " + std::to_string(type) + " " +
-                         advertId);
+void OrsinaSDKBase::adTrackPust(const std::string& action, const std::string& type, const std::string& advertId) {
+    if (!ad_track_log) return;
+    Json body = Json::object();
+    body["action"] = action;
+    body["clickLocation"] = "";
+    body["location"] = "";
+    body["advertId"] = advertId;
+    body["type"] = type;
+    OrsinaSDK_WebRequest::GetInstance()->Post(
+        OrsinaSDK_WebRequest::GetInstance()->getUrl() + "/events/adRecord", body.dump(),
+        [](bool, const std::string& reply) { SdkLog(reply + "-----adTrackPust"); }, true);
 }
 
 int OrsinaSDKBase::isOpen(const std::string&) { return -1; }
@@ -210,6 +259,8 @@ void OrsinaSDKBase::setOrderStatus(const std::string& orderId, OR_OrderStatus st
             std::optional<Json> reply = JsonUtil::Parse(text, "updateOrderStatus");
             if (!reply || !reply->is_object() || JsonUtil::GetInt(*reply, "code", 0) != 200) return;
             self->setOrderBOBaseLocal(id, kGiveLog);
+            if (OrsinaSDK_GrantedOrders::StateOf(id) == OrsinaSDK_GrantedOrders::State::Granted)
+                OrsinaSDK_GrantedOrders::MarkAcknowledged(id);
             SdkLog("将订单" + id + "改为了 giveLog");
             if (succ) succ();
         },
@@ -439,10 +490,12 @@ void OrsinaSDKBase::GrantPaidOrder(const std::string& id, int action_id) {
     m->payOutAwarding(action_id, id, [weak = weak_from_this(), id, finished] {
         if (*finished) return;
         *finished = true;
-        OrsinaSDK_GrantedOrders::MarkGranted(id);
+        // The grant is on the disk before the server hears of the delivery; when it cannot
+        // be, the order stays "buy" and a later check delivers it.
+        const bool durable = OrsinaSDK_GrantedOrders::MarkGranted(id);
         OrsinaSDK_GrantedOrders::End(id);
         std::shared_ptr<OrsinaSDKBase> self = weak.lock();
-        if (!self) return;
+        if (!durable || !self) return;
         self->setOrderBOBaseLocal(id, kGive);
         self->setOrderStatus(id, OR_OrderStatus::give, nullptr);
     });

@@ -33,6 +33,10 @@ class GameObject;
 //   a later reply says; it is only reported to the server again.
 // - The base platform's payment succeeds without paying only in builds with the debug aids;
 //   elsewhere it is refused through the failure callback.
+// - Its tracking requests (level, checkpoint, advert records and the common event) post
+//   JSON objects of texts with their keys in a fixed order to the publisher's event
+//   service; their replies are only logged, and a failure changes no state. A level's win
+//   or loss is sent only after its start, with the whole seconds between them.
 class OrsinaSDKBase : public std::enable_shared_from_this<OrsinaSDKBase> {
 public:
     using PayCallback = std::function<void(std::function<void()>)>;
@@ -106,7 +110,7 @@ public:
     virtual void RewardAttribution();
     virtual void Attribution(const std::map<std::string, std::string>& dict, const std::string& url);
     virtual void setGameEventTrack(const std::string& eventName, int action, std::int64_t time);
-    virtual void adTrackPust(int action, int type, const std::string& advertId);
+    virtual void adTrackPust(const std::string& action, const std::string& type, const std::string& advertId);
     virtual int isOpen(const std::string& key);
     virtual bool getBoolValue(const std::string& key, bool flag);
     virtual std::string GetStringValue(const std::string& key);

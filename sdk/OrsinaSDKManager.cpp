@@ -138,37 +138,6 @@ void OrsinaSDKManager::CanStartReplacementOrder() {
     OrsinaSDK_AndroidUtil::gameMain();
 }
 
-bool OrsinaSDKManager::ShowReplacementOrderPanel(std::function<void()> callBack) {
-    if (isShowReplacementOrderPanel_) {
-        ShowSDKLog("已存在补单提示窗口");
-        return false;
-    }
-    if (startShowReplacementOrderPanelAct) startShowReplacementOrderPanelAct();
-    isShowReplacementOrderPanel_ = true;
-    replacementPanelSure_ = std::move(callBack);
-    StandInCalls::Record("OrsinaSDKManager.ShowReplacementOrderPanel");
-    return true;
-}
-
-void OrsinaSDKManager::ConfirmReplacementOrderPanel() {
-    if (!isShowReplacementOrderPanel_) return;
-    isShowReplacementOrderPanel_ = false;
-    std::function<void()> sure = std::move(replacementPanelSure_);
-    replacementPanelSure_ = nullptr;
-    if (sure) sure();
-}
-
-void OrsinaSDKManager::DOAdAndCallPayStart(float time) {
-    canClickADAndPay_ = false;
-    if (timerInd_ > 0) OrsinaSDKTimer::removeTimer(timerInd_);
-    Handle<OrsinaSDKManager> me = GetHandle<OrsinaSDKManager>();
-    timerInd_ = OrsinaSDKTimer::Once(time, [me] {
-        if (OrsinaSDKManager* m = me.Get()) m->DOAdAndCallPayCallBack();
-    }, &gameObject());
-}
-
-void OrsinaSDKManager::DOAdAndCallPayCallBack() { canClickADAndPay_ = true; }
-
 void OrsinaSDKManager::QueryGameGood(int productId, std::function<void(const Json*)> cb) {
     OrsinaSDK_WebRequest::GetInstance()->Get(
         GameConfig::ServerRoot() + "api/goods/getGameGoodsByAIdUnSec?actionId=" + std::to_string(productId),
@@ -186,12 +155,6 @@ void OrsinaSDKManager::QueryGameGood(int productId, std::function<void(const Jso
             if (cb) cb(nullptr);
         },
         true);
-}
-
-void OrsinaSDKManager::gameCommonEvents(const std::string& eventId, const std::string&, int actionId, int price,
-                                        const std::string&, const std::string&) {
-    StandInCalls::Record("OrsinaSDKManager.gameCommonEvents " + eventId + " " + std::to_string(actionId) + " " +
-                         std::to_string(price));
 }
 
 // ---- Loading overlay hooks ----
@@ -240,71 +203,14 @@ void OrsinaSDKManager::ShowNoNetPanel() {
 
 void OrsinaSDKManager::ResetHooks() { Hooks() = LoadingHooks{}; }
 
-// ---- Stand-ins ----
+// ---- Hooks with nothing behind them on these platforms ----
 
-void OrsinaSDKManager::CustomEventDot(const std::string& key) {
-    if (sdk_) sdk_->CustomEventDot(key);
-}
-
-void OrsinaSDKManager::gameMain() {
-    ShowSDKLog("   主页打点啊");
-    CustomEventDot("MainScene");
-}
-
-void OrsinaSDKManager::mediaCheckAsync(const std::string& path) {
-    lastMediaCheck_ = path;
-    StandInCalls::Record("OrsinaSDKManager.mediaCheckAsync");
-}
-
-void OrsinaSDKManager::DotGameStart(const std::string& mode, int value, bool) {
-    StandInCalls::Record("OrsinaSDKManager.DotGameStart " + mode + " " + std::to_string(value));
-}
-
+// Screen recording has no platform here: the calls are only recorded so that callers can be followed.
 void OrsinaSDKManager::BeginLuPing(std::function<void()>, std::function<void()>) {
     StandInCalls::Record("OrsinaSDKManager.BeginLuPing");
 }
 
 void OrsinaSDKManager::StopLuPing() { StandInCalls::Record("OrsinaSDKManager.StopLuPing"); }
-
-void OrsinaSDKManager::DotGameFail(const std::string& mode, int value, bool) {
-    StandInCalls::Record("OrsinaSDKManager.DotGameFail " + mode + " " + std::to_string(value));
-}
-
-void OrsinaSDKManager::DotGameFinish(const std::string& mode, int value, bool) {
-    StandInCalls::Record("OrsinaSDKManager.DotGameFinish " + mode + " " + std::to_string(value));
-}
-
-void OrsinaSDKManager::showSpotByFinish(std::function<void()> onSuccess) {
-    if (isRemovedAD_) return;
-    StandInCalls::Record("OrsinaSDKManager.showSpotByFinish");
-    spotByFinish_ = std::move(onSuccess);
-}
-
-void OrsinaSDKManager::AnswerSpotByFinish(bool shown) {
-    auto onSuccess = std::move(spotByFinish_);
-    spotByFinish_ = nullptr;
-    if (shown && onSuccess) onSuccess();
-}
-
-void OrsinaSDKManager::showSpotByPause(std::function<void()>) {
-    if (isRemovedAD_) return;
-    StandInCalls::Record("OrsinaSDKManager.showSpotByPause");
-}
-
-void OrsinaSDKManager::showRewardVideo(std::function<void()> success, std::function<void()> fail) {
-    StandInCalls::Record("OrsinaSDKManager.showRewardVideo");
-    videoSuccess_ = std::move(success);
-    videoFail_ = std::move(fail);
-}
-
-void OrsinaSDKManager::AnswerRewardVideo(bool success) {
-    auto ok = std::move(videoSuccess_);
-    auto failed = std::move(videoFail_);
-    videoSuccess_ = nullptr;
-    videoFail_ = nullptr;
-    if (success && ok) ok();
-    if (!success && failed) failed();
-}
 
 void OrsinaSDKManager::ShareVideo(std::function<void()> success, std::function<void(const std::string&)> fail,
                                   std::function<void()> cancel) {

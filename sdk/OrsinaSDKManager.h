@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,25 @@ public:
     // The archive callback, set through OrsinaSDK_CommonInit; runs once and is cleared.
     std::function<void(OrsinaSDKGetArchivesStatue, const std::string&)> getOnLineGameDataCallBack;
 
+    // ---- Payments ----
+    // The payment and rewarded-video test mode: the debug panel's switch, honoured only in
+    // builds with the debug aids (elsewhere nothing succeeds without paying or watching).
+    static bool TestMode();
+    // Payments are open: always in test mode, else the platform object's switch.
+    bool isOpenPay();
+    // (completion action) -> the caller's success or failure handler of one payment.
+    using PayCallback = std::function<void(std::function<void()>)>;
+    // One real-money payment of the pay id. Refused, with no callback at all, while no grant
+    // routine is registered, while payments are closed and while the debounce of payments
+    // and videos runs (false then). Otherwise the debounce starts for 2 s and the request
+    // goes to the platform object: success(completion) when paid, where the game runs the
+    // completion once the product is granted (only then does the payer hear of it);
+    // fail(action or none) when it failed, which also ends the debounce at once; nothing
+    // when no answer comes. True when the request went out (or test mode answered it).
+    bool CallPay(int actionId, PayCallback success, PayCallback fail,
+                 std::function<void(const std::string&)> createOdCB = nullptr);
+    static constexpr float kPayDebounceSeconds = 2.0f;
+
     // ---- Order checks (pay flow) ----
     int checkTimes() const { return checkTimes_; }
     void SetCheckTimes(int value) { checkTimes_ = value; }
@@ -88,12 +108,14 @@ public:
     void checkPayOrder(const std::string& statue);
     // Once per run: counts an order-check request and tells the Java side the lobby is up.
     void CanStartReplacementOrder();
-    // Opens the panel of re-issued orders, one at a time; callBack runs when the player
-    // confirms it. False (and callBack dropped) when a panel is already open.
+    // Opens the panel of re-issued orders (OrsinaSDK_ReplacementOrderPanel), one at a time;
+    // callBack runs when the panel has closed, however it is closed. False (and callBack
+    // dropped) when a panel is already open.
     bool ShowReplacementOrderPanel(std::function<void()> callBack);
     bool isShowReplacementOrderPanel() const { return isShowReplacementOrderPanel_; }
-    // The panel's confirm button: closes it and runs its action. The panel's screen is not
-    // built yet; until it is, this is how the player's confirmation arrives.
+    // The panel's close notice: clears the open flag.
+    void SetReplacementOrderPanelClosed() { isShowReplacementOrderPanel_ = false; }
+    // The open panel's confirm: closes it, which runs its action (tests and tools).
     void ConfirmReplacementOrderPanel();
     // Pay and video requests are refused for `time` seconds.
     void DOAdAndCallPayStart(float time);
@@ -101,10 +123,27 @@ public:
     bool canClickADAndPay() const { return canClickADAndPay_; }
     // The goods service's record of a pay id (its "data" object), or null on any failure.
     void QueryGameGood(int productId, std::function<void(const Json* goods)> cb);
-    // The publisher's common event (the pay event "70001"). The tracking service is not
-    // built yet: the event is recorded ("OrsinaSDKManager.gameCommonEvents <id> <action> <price>").
-    void gameCommonEvents(const std::string& eventId, const std::string& orderId, int actionId, int price,
+
+    // ---- Attribution (the online configuration's "ascribeto"; none until it is fetched) ----
+    struct Ascribeto {
+        int isopen = 0;
+        int adcount = 0;
+    };
+    std::optional<Ascribeto> ascribeto;
+    // The payment attribution event (the pay event "70001" of the order reconciliation).
+    void gameCommonEvents(const std::string& eventCode, const std::string& orderId, int payActionId, int payAmount,
                           const std::string& imei, const std::string& oaid);
+    void gameCommonEvents1(const std::string& eventCode, const std::string& imei, const std::string& oaid,
+                           int payAmount);
+    void gameCommonEvents2(const std::string& eventCode, int payAmount);
+    // The attribution logins of a level start and a lobby entry, each once per install.
+    void gameCommonEventsLogin();
+    void gameCommonEventsSpot();
+    void RewardAdEvent();
+    static constexpr const char* kSecondAnalyticsFlag = "GE_10001";
+    // The second analytics service's events, installed by the reporting layer; unset, its
+    // login events are not sent and their flag stays clear.
+    std::function<void(const Json& properties)> secondAnalyticsEvent;
 
     // ---- Loading overlay hooks ----
     static void RegisterShowLoadingEvent(std::function<void()> showLoadingEvent, bool showLoadingUseSDKTMP);
@@ -121,19 +160,51 @@ public:
     // Forgets the registered hooks (tests).
     static void ResetHooks();
 
-    // ---- Reports and adverts of the facade. Until their Parts of the bridge are built these
-    // are stand-ins: each request is recorded in StandInCalls. ----
-    // Reports a named custom checkpoint through the platform object (nothing without one).
+    // ---- Progress reports ----
+    // A named checkpoint through the platform object (nothing without one).
     void CustomEventDot(const std::string& key);
-    // The player reached the main lobby: the checkpoint "MainScene".
+    // The player reached the main lobby: the checkpoint "MainScene" and the attribution logins.
     void gameMain();
-    // The content check of a media path; recorded ("OrsinaSDKManager.mediaCheckAsync").
+    // Level start, win and failure: mode "light_"/"dark_" + stage, value the 1-based level;
+    // with isAddALogDot the level and its status ("开始", "过关", "失败") are kept for the
+    // order header ("logCurLvModel", "logCurLv", "logCurLvStatue").
+    void DotGameStart(const std::string& mode, int value, bool isAddALogDot);
+    void DotGameFail(const std::string& mode, int value, bool isAddALogDot);
+    void DotGameFinish(const std::string& mode, int value, bool isAddALogDot);
+    // The content check of a media address; the reply is only logged.
     void mediaCheckAsync(const std::string& path);
-    const std::string& LastMediaCheck() const { return lastMediaCheck_; }
-    // A rewarded video: recorded; its callbacks wait for AnswerRewardVideo, which runs one once.
-    void showRewardVideo(std::function<void()> success, std::function<void()> fail);
-    bool RewardVideoPending() const { return static_cast<bool>(videoSuccess_) || static_cast<bool>(videoFail_); }
-    void AnswerRewardVideo(bool success);
+    // The content check of a text: cb(true) only when the service accepted it (label 100).
+    void msgSecCheck(const std::string& content, std::function<void(bool)> cb);
+    // The advert report, when the platform's "ad_track_log" is on.
+    void adTrackPust(const std::string& action, const std::string& type, const std::string& advertId);
+
+    // ---- Adverts ----
+    // One rewarded video. Refused while the debounce of payments and videos runs: neither
+    // action runs and false comes back. Otherwise the loading overlay shows (5 s at most),
+    // the debounce starts for 2 s and the platform object plays the video; exactly one of
+    // the two actions runs when it answers (each first hides the overlay and ends the
+    // debounce). Off the phone (and in test mode) the video succeeds within the call. A
+    // request made while an earlier one still waits for its answer replaces it: the
+    // earlier one's actions never run.
+    bool showRewardVideo(std::function<void()> success, std::function<void()> fail);
+    // A video request waits for its answer.
+    static bool RewardVideoPending();
+    // Interstitials, banners: nothing once adverts were removed (the hide forms excepted);
+    // the forms with an action only log on every platform, and the action does not run.
+    void showSpotByPause(std::function<void()> succ);
+    void showSpotByPause();
+    void showSpotByFinish(std::function<void()> succ);
+    void showSpotByFinish();
+    void showSpotOther(std::function<void()> succ);
+    void showSpotOther();
+    void showBanner();
+    void hideBanner();
+    void RemoveAD();
+    void addSpotShowSuccTimes();
+    void addBannerShowSuccTimes();
+    void addVideoShowSuccTimes();
+
+    // ---- Hooks with nothing behind them on these platforms ----
     // A video share: recorded ("OrsinaSDKManager.ShareVideo"); its callbacks wait for
     // AnswerShareVideo, which runs one of them once (a failure with its text).
     enum class ShareAnswer { Success, Fail, Cancel };
@@ -145,21 +216,10 @@ public:
     void AnswerShareVideo(ShareAnswer answer, const std::string& failText = "");
     // Fetches the online configuration again: recorded; cb is not called.
     void RetryInitOnlineData(std::function<void(bool)> cb);
-    // Level reports "OrsinaSDKManager.DotGameStart|DotGameFail|DotGameFinish <mode> <value>".
-    void DotGameStart(const std::string& mode, int value, bool isAddALogDot);
-    void DotGameFail(const std::string& mode, int value, bool isAddALogDot);
-    void DotGameFinish(const std::string& mode, int value, bool isAddALogDot);
-    // Screen recording hooks: recorded.
+    // Screen recording start and stop: no platform here records the screen; recorded
+    // ("OrsinaSDKManager.BeginLuPing", "OrsinaSDKManager.StopLuPing").
     void BeginLuPing(std::function<void()> succ, std::function<void()> fail);
     void StopLuPing();
-    // The pause screen's interstitial: nothing when adverts were removed; otherwise recorded
-    // and never shown, so onSuccess is not called.
-    void showSpotByPause(std::function<void()> onSuccess);
-    // The results screen's interstitial: nothing when adverts were removed; otherwise recorded
-    // and held until AnswerSpotByFinish, which runs onSuccess once when shown.
-    void showSpotByFinish(std::function<void()> onSuccess);
-    bool SpotByFinishPending() const { return static_cast<bool>(spotByFinish_); }
-    void AnswerSpotByFinish(bool shown);
 
     // ---- Cloud archive (read by OrsinaSDK_OnFileMgr) ----
     bool isGameData() const { return isGameData_; }
@@ -191,11 +251,7 @@ private:
     int checkTimes_ = 0;
     int shouldCheckTimes_ = 3;
     int loadingTimerInd_ = -1;
-    // Stand-ins.
-    std::function<void()> spotByFinish_;
-    std::string lastMediaCheck_;
-    std::function<void()> videoSuccess_;
-    std::function<void()> videoFail_;
+    void LevelReport(const std::string& mode, int value, bool isAddALogDot, const char* status);
     std::function<void()> shareSuccess_;
     std::function<void(const std::string&)> shareFail_;
     std::function<void()> shareCancel_;

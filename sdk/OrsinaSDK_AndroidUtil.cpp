@@ -133,6 +133,16 @@ void OrsinaSDK_AndroidUtil::ReceiverResult(const std::string& json) {
                              std::to_string(reply->action_id) + ")");
                 break;
             }
+            const std::string& orderId = reply->order_id;
+            if (reply->flag == 1 && !orderId.empty()) {
+                // A reply naming an order that was delivered before, or is being delivered,
+                // is a repeat: it leaves the pending payment waiting for its own reply.
+                if (OrsinaSDK_GrantedOrders::IsOpen(orderId)) {
+                    Log::Warning("PAYMENT REPLY FOR AN ORDER BEING GRANTED; IGNORED (" + orderId + ")");
+                    break;
+                }
+                if (AcknowledgeEarlierGrant(orderId)) break;
+            }
             PayCallback success = std::move(s.paySuccessCall);
             PayCallback fail = std::move(s.payFailCall);
             s.paySuccessCall = nullptr;
@@ -143,13 +153,8 @@ void OrsinaSDK_AndroidUtil::ReceiverResult(const std::string& json) {
                 ReportPayEvent("android_pay_error", json);
                 if (fail) fail(nullptr);
             } else if (success) {
-                auto acknowledged = std::make_shared<bool>(false);
-                success([json, acknowledged] {
-                    if (*acknowledged) return;  // the Java side hears of one delivery once
-                    *acknowledged = true;
-                    ReportPayEvent("android_pay_suc", json);
-                    callPayBack();
-                });
+                if (!orderId.empty()) OrsinaSDK_GrantedOrders::TryBegin(orderId);
+                success(Completion(orderId, orderId, [json] { ReportPayEvent("android_pay_suc", json); }));
             }
             break;
         }
@@ -164,6 +169,40 @@ void OrsinaSDK_AndroidUtil::ReceiverResult(const std::string& json) {
     HideSdkOverlay();
 }
 
+bool OrsinaSDK_AndroidUtil::AcknowledgeEarlierGrant(const std::string& orderId) {
+    switch (OrsinaSDK_GrantedOrders::StateOf(orderId)) {
+        case OrsinaSDK_GrantedOrders::State::None:
+            return false;
+        case OrsinaSDK_GrantedOrders::State::Granted:
+        case OrsinaSDK_GrantedOrders::State::Acknowledged:
+            // Granted before (perhaps by a run that died before the Java side heard of it):
+            // the Java side hears of it now, so that it stops sending it.
+            SdkLog("补单已发放过: " + orderId);
+            if (callPayBack()) OrsinaSDK_GrantedOrders::MarkAcknowledged(orderId);
+            return true;
+        case OrsinaSDK_GrantedOrders::State::Unreadable:
+            Log::Warning("PAID ORDER HELD BACK: THE PAY LEDGER CANNOT BE READ (" + orderId + ")");
+            return true;
+    }
+    return true;
+}
+
+std::function<void()> OrsinaSDK_AndroidUtil::Completion(const std::string& orderId, const std::string& openKey,
+                                                       std::function<void()> onDelivered) {
+    auto finished = std::make_shared<bool>(false);
+    return [orderId, openKey, onDelivered = std::move(onDelivered), finished] {
+        if (*finished) return;  // the Java side hears of one delivery once
+        *finished = true;
+        // The grant reaches the disk (with its ledger entry) before the Java side hears of it;
+        // when it cannot, the order stays unconfirmed and the Java side sends it again.
+        const bool durable = OrsinaSDK_GrantedOrders::MarkGranted(orderId);
+        if (!openKey.empty()) OrsinaSDK_GrantedOrders::End(openKey);
+        if (!durable) return;
+        if (onDelivered) onDelivered();
+        if (callPayBack()) OrsinaSDK_GrantedOrders::MarkAcknowledged(orderId);
+    };
+}
+
 void OrsinaSDK_AndroidUtil::replenishment(int payAction, const std::string& orderID) {
     if (!IsAndroid()) return;
     OrsinaSDKManager* manager = OrsinaSDKManager::GetInstance();
@@ -172,25 +211,18 @@ void OrsinaSDK_AndroidUtil::replenishment(int payAction, const std::string& orde
         return;
     }
     const std::string id = OrsinaSDK_GrantedOrders::StripQuotes(orderID);
+    // A replay without its order id cannot be told from the one before it; it is kept from
+    // running twice at the same time only.
     const bool realId = id != kReplayOrderIdPlaceholder;
-    if (realId && OrsinaSDK_GrantedOrders::WasGranted(id)) {
-        // Delivered before: tell the Java side again so that it stops replaying it.
-        SdkLog("补单已发放过: " + id);
-        callPayBack();
-        return;
-    }
     if (!OrsinaSDK_GrantedOrders::TryBegin(id)) {
         SdkLog("补单正在发放: " + id);
         return;
     }
-    auto finished = std::make_shared<bool>(false);
-    manager->payOutAwarding(payAction, id, [id, realId, finished] {
-        if (*finished) return;
-        *finished = true;
-        if (realId) OrsinaSDK_GrantedOrders::MarkGranted(id);
+    if (realId && AcknowledgeEarlierGrant(id)) {
         OrsinaSDK_GrantedOrders::End(id);
-        callPayBack();
-    });
+        return;
+    }
+    manager->payOutAwarding(payAction, id, Completion(realId ? id : std::string(), id, nullptr));
 }
 
 void OrsinaSDK_AndroidUtil::callAndroid(int actionCode) {
@@ -229,9 +261,11 @@ void OrsinaSDK_AndroidUtil::callRewardedVideo(int actionCode, std::shared_ptr<Or
     if (showLoading) OrsinaSDKManager::GetInstance()->ShowLoading(kLoadingSeconds);
 }
 
-void OrsinaSDK_AndroidUtil::callPayBack() {
-    if (!IsAndroid()) return;
-    if (Call("callPayBack", {1}, "callpayBack------error")) SdkLog("callpayBack------完成");
+bool OrsinaSDK_AndroidUtil::callPayBack() {
+    if (!IsAndroid()) return false;
+    if (!Call("callPayBack", {1}, "callpayBack------error")) return false;
+    SdkLog("callpayBack------完成");
+    return true;
 }
 
 void OrsinaSDK_AndroidUtil::showPauseAd(bool isSupportNative, float top) {

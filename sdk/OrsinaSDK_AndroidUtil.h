@@ -27,11 +27,12 @@ class GameObject;
 //   pending payment once: its callbacks are cleared as it is handled, and a reply that
 //   names another pay id, or arrives with no payment pending (late, repeated), grants
 //   nothing.
-// - A replayed order (code 100, flag 2) goes to the registered grant routine and the Java
-//   side is told it was delivered only when the game has granted it (its completion
-//   action). A replay carries its order id in "order_id" when the Java side gives one; an
-//   order already granted is only acknowledged again, and a replay of an order whose grant
-//   is still open is ignored.
+// - A replayed order (code 100, flag 2) goes to the registered grant routine. A paid or
+//   replayed order carries its id in "order_id" when the Java side gives one, and is then
+//   kept in the pay ledger (OrsinaSDK_GrantedOrders): the Java side is told it was
+//   delivered ("callPayBack") only once the game has granted it (its completion action)
+//   and the grant is on the disk; an order granted before is only acknowledged again,
+//   whatever the reply says, and a reply of an order whose grant is still open is ignored.
 // - The data SDK's app id and secret (framework settings) are handed to Java and to
 //   nothing else; no log line carries them.
 class OrsinaSDK_AndroidUtil : public Behaviour {
@@ -113,7 +114,8 @@ public:
     static void callAndroid(int actionCode);
     static void CallPay(int actionCode, PayCallback success, PayCallback fail, CreateOrderCallback createOdCB);
     static void callRewardedVideo(int actionCode, std::shared_ptr<OrsinaSDK_WatchingVedio> watch, bool showLoading);
-    static void callPayBack();
+    // Tells the Java side the delivered order was granted; false when the call did not go through.
+    static bool callPayBack();
     static void showPauseAd(bool isSupportNative, float top);
     static void showResultAd(bool isSupportNative, float top);
     static void showSpotOther();
@@ -169,6 +171,15 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // A replay or pay reply of an order the ledger knows: acknowledged again when granted,
+    // held back when the ledger cannot be read; true when the order must not be granted.
+    static bool AcknowledgeEarlierGrant(const std::string& orderId);
+    // The completion action handed to the game with a paid order: commits the grant to the
+    // ledger (orderId empty: commits the store), then runs onDelivered and tells the Java
+    // side; once. openKey is the open step it ends.
+    static std::function<void()> Completion(const std::string& orderId, const std::string& openKey,
+                                            std::function<void()> onDelivered);
+
     bool isFirst = false;
 };
 

@@ -2,32 +2,56 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
-// The one place that decides whether a paid order may be handed to the game's grant
-// routine, so that a paid order is granted exactly once however its confirmations arrive
-// (an order query, a batch query, a replay from the Java side, a repeated or late reply).
+// The ledger of paid orders: the one place that decides whether a paid order may be handed
+// to the game's grant routine and when the payer (the Java side or the publisher's order
+// service) may hear that it was delivered, so that a paid order is granted exactly once
+// however its confirmations arrive (a live pay reply, a replay, a query, a batch query, a
+// repeated or late reply) and whenever the process dies.
 //
 // Rules it keeps:
-// - An order id (double quotes removed) is granted at most once per install: once the game
-//   has called its completion action the id is kept in the publisher storage under the
-//   prefixed key "orsina_GrantedOrders" (a JSON array of ids, mirrored into the cloud
-//   archive like the order records), and every later confirmation of it is refused.
-// - While a grant of an id is open (handed to the game, completion not yet called) or a
-//   request about it is open, a second one is refused; this is memory of the run only.
-// - Ids that are empty are never kept in the ledger (there is nothing to recognise them by);
-//   they are still kept from running twice at the same time.
+// - One entry per real order id (double quotes removed), in the engine preferences under
+//   "orsina_PayLedger" (a JSON object id -> "granted" | "acked"). The preferences are never
+//   archived: a downloaded archive cannot take a grant back and so hand the order out again.
+// - "granted" is written and committed to the disk (Preferences::WaitForWrites) when the
+//   game runs the order's completion action, that is when its grant is made, and before
+//   anyone is told of the delivery. The game's grant routine changes the player's state and
+//   runs the completion without committing the store in between, so the grant and its entry
+//   reach the disk in one commit: a kill before it loses both (the payer replays the order
+//   and it is granted then), a kill after it keeps both.
+// - "acked" follows the payer's acknowledgement. An order "granted" but not "acked" (the
+//   process died in between) is acknowledged again when it shows up next (a replay at the
+//   next start, the next order check) and never granted again.
+// - While a grant or a request about an id is open, a second one is refused; memory of the
+//   run only.
+// - Ids that are empty are never kept (there is nothing to recognise them by).
+// - An unreadable ledger is left as it is and refuses every order: holding a paid order
+//   back loses nothing (the payer keeps it), granting it twice would.
+// - The ids of the earlier ledger (publisher storage "orsina_GrantedOrders", written right
+//   before their acknowledgement) count as acknowledged.
 class OrsinaSDK_GrantedOrders {
 public:
-    static constexpr const char* kLedgerKey = "orsina_GrantedOrders";
+    static constexpr const char* kLedgerKey = "orsina_PayLedger";
+    static constexpr const char* kLegacyLedgerKey = "orsina_GrantedOrders";
+
+    enum class State { None, Granted, Acknowledged, Unreadable };
 
     static std::string StripQuotes(std::string_view orderId);
 
-    // The id's grant has completed in this install.
+    static State StateOf(std::string_view orderId);
+    // The id's grant has been made in this install (or the ledger cannot tell).
     static bool WasGranted(std::string_view orderId);
-    // Records a completed grant (idempotent).
-    static void MarkGranted(std::string_view orderId);
+    // Records the grant and commits it to the disk; false when it is not on the disk (the
+    // commit failed, or the ledger is unreadable): then nobody may be told of the delivery.
+    static bool MarkGranted(std::string_view orderId);
+    // Records the payer's acknowledgement (saved, not waited for: losing it only means
+    // one more acknowledgement).
+    static void MarkAcknowledged(std::string_view orderId);
+    // Granted, not yet acknowledged, in the order of their ids.
+    static std::vector<std::string> Unacknowledged();
 
     // Claims the id for one open step (a query, a grant or a status update); false when a
     // step of the same id is already open.

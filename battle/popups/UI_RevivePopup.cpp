@@ -164,7 +164,8 @@ void UI_RevivePopup::ReviveADClicked() {
         GeneralManager::WaitForAds = false;
     }
     StartCoroutine(WaitADCD());
-    StartCoroutine(WaitADResult());
+    StopCoroutine(adResult_);
+    adResult_ = StartCoroutine(WaitADResult());
 }
 
 Routine UI_RevivePopup::WaitClickedCD() {

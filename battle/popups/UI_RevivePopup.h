@@ -76,6 +76,9 @@ private:
     bool flashDone_ = false;
     // The shop opened for gems, while it is open.
     Handle<GameObject> shop_;
+    // The one routine waiting for a video's answer: a new request replaces it, so one
+    // answer revives once.
+    RoutineHandle adResult_;
 };
 
 }  // namespace qm

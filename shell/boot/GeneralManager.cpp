@@ -230,7 +230,7 @@ void GeneralManager::PlayAd() {
     WaitForAds = true;
     if (auto sound = SoundManager::Instance()) sound->FadeMusic(true, 0.5f);
     Handle<GeneralManager> me = GetHandle<GeneralManager>();
-    OrsinaSDKManager::GetInstance()->showRewardVideo(
+    const bool asked = OrsinaSDKManager::GetInstance()->showRewardVideo(
         [] {
             AdSuccessful = true;
             WaitForAds = false;
@@ -242,6 +242,9 @@ void GeneralManager::PlayAd() {
             else AdSuccessful = WaitForAds = false;
             PembManager::FailReward();
         });
+    // A refused request (the debounce) runs neither action: nothing is left waiting for it,
+    // unless an earlier video still waits for its answer, which then serves this one too.
+    if (!asked && !OrsinaSDKManager::RewardVideoPending()) CancelAdsError();
 }
 
 void GeneralManager::CancelAdsError() {

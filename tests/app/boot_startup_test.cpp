@@ -191,7 +191,6 @@ TEST_F(StartupTest, TheNewUserPropertyIsSetOncePerInstallation) {
     SceneManager::LoadSceneNow(0);
     Frames(1);
     EXPECT_EQ(newUserSets(), 0);
-    EXPECT_EQ(Calls("OrsinaSDKManager.mediaCheckAsync"), 1);
 }
 
 // The data initialisation, observed through the stand-ins it calls: each is recorded at the

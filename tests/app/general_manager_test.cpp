@@ -27,7 +27,21 @@ namespace {
 class RecordingPlatform : public OrsinaSDKBase {
 public:
     std::vector<std::string> dots;
+    int videos = 0;
+    Action watched, skipped;
     void CustomEventDot(const std::string& key) override { dots.push_back(key); }
+    // A video that waits for the test's answer.
+    void showRewardVideo(Action success, Action fail) override {
+        ++videos;
+        watched = std::move(success);
+        skipped = std::move(fail);
+    }
+    void Answer(bool ok) {
+        Action w = std::move(watched), f = std::move(skipped);
+        watched = skipped = nullptr;
+        if (ok && w) w();
+        if (!ok && f) f();
+    }
 };
 
 class GeneralManagerTest : public BootTest {
@@ -140,25 +154,32 @@ TEST_F(GeneralManagerTest, AnUnknownProductGrantsNothingAndConfirmsNothing) {
 }
 
 TEST_F(GeneralManagerTest, RewardedVideosAnswerThroughTheirFlags) {
-    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+    auto platform = std::make_shared<RecordingPlatform>();
+    OrsinaSDKManager::GetInstance()->SetSdk(platform);
     manager->PlayAd();
     EXPECT_TRUE(GeneralManager::WaitForAds);
     EXPECT_FALSE(GeneralManager::AdSuccessful);
-    sdk->AnswerRewardVideo(true);
+    platform->Answer(true);
     EXPECT_FALSE(GeneralManager::WaitForAds);
     EXPECT_TRUE(GeneralManager::AdSuccessful);
     EXPECT_EQ(Calls("PembManager.SucReward"), 1);
     manager->PlayAd();
-    sdk->AnswerRewardVideo(false);
+    platform->Answer(false);
     EXPECT_FALSE(GeneralManager::WaitForAds);
     EXPECT_FALSE(GeneralManager::AdSuccessful);
     EXPECT_EQ(Calls("PembManager.FailReward"), 1);
+    // A request refused by the debounce leaves nothing waiting.
+    OrsinaSDKManager::GetInstance()->DOAdAndCallPayStart(2);
+    manager->PlayAd();
+    EXPECT_FALSE(GeneralManager::WaitForAds);
+    EXPECT_FALSE(GeneralManager::AdSuccessful);
+    OrsinaSDKManager::GetInstance()->DOAdAndCallPayCallBack();
     // With the month card no video plays.
     Quillmoor_MonthCardPayDB::setMonthCardPayState(true);
     manager->PlayAd();
     EXPECT_TRUE(GeneralManager::AdSuccessful);
     EXPECT_FALSE(GeneralManager::WaitForAds);
-    EXPECT_EQ(Calls("OrsinaSDKManager.showRewardVideo"), 2);
+    EXPECT_EQ(platform->videos, 2);
 }
 
 TEST_F(GeneralManagerTest, LowMemoryReleasesAssetsAndReportsACheckpoint) {

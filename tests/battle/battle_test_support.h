@@ -1,4 +1,6 @@
 #pragma once
+#include "sdk/OrsinaSDKBase.h"
+#include "sdk/OrsinaSDKManager.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,6 +65,24 @@ inline LevelManager::TileWeightTable TeamWeights() {
     return {{TT::Pink, 20}, {TT::Red, 100}, {TT::Blue, 100}, {TT::Yellow, 100}, {TT::Purple, 100}, {TT::Green, 100}};
 }
 
+// The publisher's platform object of the battle tests: level reports and the results
+// interstitial are recorded ("Platform.DotGameStart light_Forest 1", "Platform.showSpotByFinish").
+class ReportingPlatform : public OrsinaSDKBase {
+public:
+    void DotGameStart(const std::string& mode, int value) override { Record("DotGameStart", mode, value); }
+    void DotGameFinish(const std::string& mode, int value) override { Record("DotGameFinish", mode, value); }
+    void DotGameFail(const std::string& mode, int value) override { Record("DotGameFail", mode, value); }
+    void showSpotByFinish(Action succ) override {
+        StandInCalls::Record("Platform.showSpotByFinish");
+        OrsinaSDKBase::showSpotByFinish(std::move(succ));
+    }
+
+private:
+    static void Record(const char* what, const std::string& mode, int value) {
+        StandInCalls::Record(std::string("Platform.") + what + " " + mode + " " + std::to_string(value));
+    }
+};
+
 // Every class-wide state the board touches, back to a fresh battle.
 inline void ResetBattle() {
     Engine::ResetAll();
@@ -92,6 +112,7 @@ inline void ResetBattle() {
     ScreenX::Reset();
     Application::SetScreenSize(720, 1280);
     Random::Seed(12345);
+    OrsinaSDKManager::GetInstance()->SetSdk(std::make_shared<ReportingPlatform>());
 }
 
 // ResetBattle, with the shipped hero, level, stall and enemy tables loaded, the combatants'

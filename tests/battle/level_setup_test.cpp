@@ -227,7 +227,7 @@ TEST_F(LevelSetupTest, EntryChargesEnergyReportsAndStartsTheMusic) {
     EXPECT_EQ(reports.back().costId, DataUpEnums::CostPotID::EnterLevel);
     EXPECT_EQ(reports.back().beforeChangeNum, 3);
     EXPECT_EQ(reports.back().afterChangeNum, 0);
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameStart light_Forest 1"), 1);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameStart light_Forest 1"), 1);
     EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.BeginLuPing"), 1);
     EXPECT_EQ(BattleStatsProfile::Turns(), 0);
     EXPECT_EQ(GeneralManager::turns, 1);
@@ -277,7 +277,7 @@ TEST_F(LevelSetupTest, ArenaBattleChargesKeysWithoutCampaignReports) {
     EXPECT_EQ(UserProfile::ArenaKeys(), 2);
     EXPECT_EQ(UserProfile::Energy(), 10);
     EXPECT_TRUE(Quillmoor_DataUpLoading::GetInstance().EnergyReports().empty());
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameStart light_Forest 1"), 0);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameStart light_Forest 1"), 0);
     EXPECT_EQ(LevelManager::LevelNewData->Waves.back(), (std::vector<ET>{static_cast<ET>(135)}));
     EXPECT_TRUE(LevelManager::BossAtlas.empty()) << "no boss atlas in the arena";
 }
@@ -300,7 +300,7 @@ TEST_F(LevelSetupTest, SixthLightForestLevelHandsOnItsEvent) {
         Play(c.dark ? std::vector<int>{63, 64, 65} : std::vector<int>{0, 1, 2}, c.index);
         ASSERT_TRUE(LevelManager::BattleStarted);
         EXPECT_EQ(StandInCalls::Count("GEManager.SendEvent guankashangbao"), c.events);
-        EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameStart " + std::string(c.dark ? "dark" : "light") +
+        EXPECT_EQ(StandInCalls::Count("Platform.DotGameStart " + std::string(c.dark ? "dark" : "light") +
                                       "_Forest " + std::to_string(c.index + 1)),
                   1);
         TearDown();

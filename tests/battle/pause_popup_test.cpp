@@ -165,7 +165,7 @@ TEST_F(PausePopupTest, TheTurnShowsAgainstTheStarLimitsCrossingOutThosePassed) {
 TEST_F(PausePopupTest, QuittingAsksFirstAndACampaignQuitRecordsTheLoss) {
     UserProfile::SetLevelStarLast(3);
     UserProfile::SetLevelIDLast(40);
-    const int reports = StandInCalls::Count("OrsinaSDKManager.DotGameFail light_Forest 1");
+    const int reports = StandInCalls::Count("Platform.DotGameFail light_Forest 1");
     UI_PausePopup* p = Pause();
     ASSERT_NE(p, nullptr);
     p->ConfirmClicked();  // the confirmation is not shown: nothing
@@ -190,13 +190,13 @@ TEST_F(PausePopupTest, QuittingAsksFirstAndACampaignQuitRecordsTheLoss) {
     p->ConfirmClicked();
     EXPECT_EQ(UserProfile::LevelStarLast(), -1);
     EXPECT_EQ(UserProfile::LevelIDLast(), UserProfile::GetCurrentLevelIndex(false, Enums::LevelMode::Easy));
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFail light_Forest 1"), reports + 1);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameFail light_Forest 1"), reports + 1);
     EXPECT_TRUE(LevelManager::DeadEnemies.empty());
     EXPECT_TRUE(StateManager::Firstsy());
     EXPECT_TRUE(QuillmoorIntro::Intro);
     EXPECT_EQ(QuillmoorIntro::SceneToLoad, 1);
     p->ConfirmClicked();  // once only
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFail light_Forest 1"), reports + 1);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameFail light_Forest 1"), reports + 1);
 }
 
 TEST_F(PausePopupTest, AnArenaQuitHidesTheTurnsReportsNothingAndKeepsTheLastLevel) {

@@ -6,7 +6,12 @@
 #include "battle_test_support.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Label.h"
+#include "platform/core/Application.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/JavaBridge.h"
+#include "sdk/OrsinaSDKForAndroid.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "sdk/OrsinaSDK_AndroidUtil.h"
 #include "shell/popups/PopupTemplates.h"
 #include "tests/battle/battle_registration_support.h"
 #include "framework/core/StandInCalls.h"
@@ -105,6 +110,18 @@ TEST_F(RevivePopupTest, GemsPayTheReviveAtTheDoubledPriceAndTooFewOpenTheShopCha
 }
 
 TEST_F(RevivePopupTest, AVideoRevivesOncePerLevelThroughThePublisherVideo) {
+    // The phone: the Java side plays the video and answers the receiver object.
+    Application::SetPlatform(RuntimePlatform::Android);
+    JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPay", [](const JavaBridge::Args&) {
+        return JavaValue{};
+    });
+    OrsinaSDKManager::GetInstance()->SetSdk(std::make_shared<OrsinaSDKForAndroid>());
+    OrsinaSDK_AndroidUtil::GetInstance();
+    DeviceServices::InstallFrameHooks();  // Java replies arrive with the frames
+    auto answer = [](int flag) {
+        JavaBridge::SendMessage(OrsinaSDK_AndroidUtil::kReceiverObjectName, OrsinaSDK_AndroidUtil::kReceiverMethod,
+                                R"({"code":2200,"flag":)" + std::to_string(flag) + "}");
+    };
     auto* manager = GameObject::Create("GeneralManager").Get()->AddComponent<GeneralManager>();
     ASSERT_NE(manager, nullptr);
     Frames(1);
@@ -118,21 +135,31 @@ TEST_F(RevivePopupTest, AVideoRevivesOncePerLevelThroughThePublisherVideo) {
     // A skipped video: no revive, the mask lifts, the video stays offered.
     p->ReviveADClicked();
     EXPECT_TRUE(p->Mask->ActiveSelf());
-    ASSERT_TRUE(OrsinaSDKManager::GetInstance()->RewardVideoPending());
-    OrsinaSDKManager::GetInstance()->AnswerRewardVideo(false);
+    ASSERT_TRUE(OrsinaSDKManager::RewardVideoPending());
+    EXPECT_EQ(JavaBridge::CountCalls(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPay"), 1);
+    answer(0);
     Frames(90);
     EXPECT_EQ(revives, 0);
     EXPECT_FALSE(p->Mask->ActiveSelf());
     EXPECT_EQ(GeneralManager::ReviveADNum, 1);
 
-    // A watched video revives; the count and the next price go up.
+    // Two taps while the video plays: the second is refused and leaves nothing waiting
+    // beside the first; one watched video revives once; the count and the next price go up.
     p->ReviveADClicked();
-    OrsinaSDKManager::GetInstance()->AnswerRewardVideo(true);
+    Frames(30);
+    p->ReviveADClicked();
+    EXPECT_EQ(JavaBridge::CountCalls(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPay"), 2);
+    EXPECT_TRUE(GeneralManager::WaitForAds) << "the first video still waits for its answer";
+    answer(1);
     Frames(120);
     EXPECT_EQ(revives, 1);
     EXPECT_EQ(UI_RevivePopup::RevivedCount, 1);
     EXPECT_EQ(GeneralManager::ReviveADNum, 0);
     EXPECT_EQ(UserProfile::Gems(), 0);
+    // A repeated answer finds nothing waiting.
+    answer(1);
+    Frames(60);
+    EXPECT_EQ(revives, 1);
 
     // The next defeat of the level offers no video.
     p = Offer();
@@ -140,6 +167,8 @@ TEST_F(RevivePopupTest, AVideoRevivesOncePerLevelThroughThePublisherVideo) {
     EXPECT_FALSE(p->videoButton->ActiveSelf());
     EXPECT_TRUE(p->canelButton->ActiveSelf());
     EXPECT_EQ(p->gemCostLabels[0]->Text(), "200");
+    DeviceServices::RemoveFrameHooks();
+    Application::SetPlatform(RuntimePlatform::Desktop);
 }
 
 TEST_F(RevivePopupTest, GivingUpLeadsToTheResults) {

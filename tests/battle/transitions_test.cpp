@@ -127,10 +127,10 @@ TEST_F(TransitionsTest, TheDefeatOffersTheReviveOnePointEightSecondsAfterTheTint
         EXPECT_NEAR(tinter->GetColor().r, 0.7f, 1e-3f);
         EXPECT_NEAR(tinter->GetColor().a, 0.2f, 1e-3f);
         EXPECT_EQ(FrameWhen([] { return StandInCalls::Count("OrsinaSDKManager.StopLuPing") > 0; }), 109);
-        EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFail light_Forest 1"), c.failures);
+        EXPECT_EQ(StandInCalls::Count("Platform.DotGameFail light_Forest 1"), c.failures);
         GameObject* revive = Popup("RevivePopup");
         ASSERT_NE(revive, nullptr);
-        EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.showSpotByFinish"), 0) << "no results yet";
+        EXPECT_EQ(StandInCalls::Count("Platform.showSpotByFinish"), 0) << "no results yet";
         Destroy(revive);
         Frames(2);
     }
@@ -160,9 +160,9 @@ TEST_F(TransitionsTest, APassLevelDefeatGoesStraightToTheResults) {
     TutorialManager::SetTutorialFlow(Enums::TutorialFlow::Finished);
     Events::Instance()->BATTLE_GAMEOVER_PASS();
     EXPECT_EQ(LevelManager::Stars, 0);
-    EXPECT_EQ(FrameWhen([] { return StandInCalls::Count("OrsinaSDKManager.showSpotByFinish") > 0; }), 109);
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFail light_Forest 1"), 1);
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFinish light_Forest 1"), 0) << "a defeat is no finish";
+    EXPECT_EQ(FrameWhen([] { return StandInCalls::Count("Platform.showSpotByFinish") > 0; }), 109);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameFail light_Forest 1"), 1);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameFinish light_Forest 1"), 0) << "a defeat is no finish";
     EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.StopLuPing"), 1);
     EXPECT_EQ(Popup("RevivePopup"), nullptr);
     EXPECT_NE(Popup("ResultsPopup"), nullptr);
@@ -205,9 +205,9 @@ TEST_F(TransitionsTest, TheVictoryShowsItsTextAndLoadsTheResultsAfterOnePointSev
         EXPECT_EQ(Shown(), LanguageManager::Get(c.key));
         Frames(36 - At());
         EXPECT_NEAR(tinter->GetColor().a, 1, 1e-3f) << "the tint holds for 0.6 s";
-        EXPECT_EQ(FrameWhen([] { return StandInCalls::Count("OrsinaSDKManager.showSpotByFinish") > 0; }), 102);
+        EXPECT_EQ(FrameWhen([] { return StandInCalls::Count("Platform.showSpotByFinish") > 0; }), 102);
         EXPECT_NEAR(tinter->GetColor().a, 0, 1e-3f);
-        EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFinish light_Forest 1"), c.finishes);
+        EXPECT_EQ(StandInCalls::Count("Platform.DotGameFinish light_Forest 1"), c.finishes);
         GameObject* results = Popup(c.arena ? "ArenaResultsPopup" : "ResultsPopup");
         EXPECT_NE(results, nullptr);
         if (results) Destroy(results);

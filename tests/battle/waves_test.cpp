@@ -580,11 +580,12 @@ TEST_F(ResultsStepTest, AWinReportsItsFinishAndTheResultsClaimTheGoldOnceAndReco
     BattleStatsProfile::SetGold(30);
     const int gold = UserProfile::Gold();
     LevelManager::LoadResultsPopup();
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.showSpotByFinish"), 1);
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFinish light_Forest 1"), 1);
-    EXPECT_EQ(StandInCalls::Count("PembManager.ShowInters"), 0) << "only once the advert was shown";
-    OrsinaSDKManager::GetInstance()->AnswerSpotByFinish(true);
-    EXPECT_EQ(StandInCalls::Count("PembManager.ShowInters"), 1);
+    EXPECT_EQ(StandInCalls::Count("Platform.showSpotByFinish"), 1);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameFinish light_Forest 1"), 1);
+    // The interstitial's form with an action shows nothing on these platforms: its action
+    // does not run.
+    Frames(2);
+    EXPECT_EQ(StandInCalls::Count("PembManager.ShowInters"), 0);
 
     UI_ResultsPopup* popup = Results();
     ASSERT_NE(popup, nullptr);
@@ -613,8 +614,8 @@ TEST_F(ResultsStepTest, ADefeatReportsNoFinishAndOffersNoNext) {
     LevelManager::Stars = 0;
     LevelManager::LoadResultsPopup();
     Frames(2);
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFinish"), 0);
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.showSpotByFinish"), 1);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameFinish"), 0);
+    EXPECT_EQ(StandInCalls::Count("Platform.showSpotByFinish"), 1);
     UI_ResultsPopup* popup = Results();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->TitleLabel->Text(), LanguageManager::Get("level_defeated"));
@@ -709,7 +710,7 @@ TEST_F(ResultsStepTest, AnArenaBattleEndsOnTheArenaResultsWithoutAFinishReport) 
     LevelManager::Stars = 3;
     LevelManager::LoadResultsPopup();
     Frames(30);
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.DotGameFinish"), 0);
+    EXPECT_EQ(StandInCalls::Count("Platform.DotGameFinish"), 0);
     EXPECT_EQ(Results(), nullptr);
     GameObject* arena = board->PopupNest->FindChild("ArenaResultsPopup");
     ASSERT_NE(arena, nullptr);

@@ -52,6 +52,10 @@ protected:
             pendingDone.push_back(std::move(done));
         };
         Set("/mini/order/updateOrderStatus", 200, R"({"code":200,"msg":"ok"})");
+        Facade().ascribeto = OrsinaSDKManager::Ascribeto{1, 0};
+        ArchiveHooks::Reports reports;
+        reports.event = [this](const Json& p) { analytics.push_back(p.dump()); };
+        ArchiveHooks::SetReports(std::move(reports));
         Set("/api/goods/getGameGoodsByAIdUnSec", 200, R"({"code":200,"data":{"price":6.9}})");
     }
     void TearDown() override {
@@ -112,7 +116,15 @@ protected:
     std::condition_variable held;
     bool hold = false;
     std::map<std::string, Answer> answers;
+    // The analytics pay events of one code, amount and pay id.
+    std::size_t PayEvents(const std::string& code, int payId, int amount) const {
+        const std::string event = R"({"eventName":"PayEvent","eventCode":")" + code + R"(","payAmount":)" +
+                                  std::to_string(amount) + R"(,"payActionId":)" + std::to_string(payId) + "}";
+        return static_cast<std::size_t>(std::count(analytics.begin(), analytics.end(), event));
+    }
+
     std::shared_ptr<OrsinaSDKBase> base;
+    Lines analytics;
     Lines grants;
     std::vector<std::function<void()>> pendingDone;
 };
@@ -186,7 +198,7 @@ TEST_F(Reconciliation, AGrantedOrderIsReportedAndLeavesTheStoreWhenTheServerAckn
     ASSERT_TRUE(Settle(2));  // the query and the goods lookup of the pay event
     ASSERT_EQ(grants, Lines{"5 A&1?x"});
     EXPECT_EQ(Targets()[0], Query("A%261%3Fx"));
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.gameCommonEvents 70001 5 6"), 1u);
+    EXPECT_EQ(PayEvents("70001", 5, 6), 1u);
     pendingDone[0]();
     EXPECT_EQ(States(), "A&1?x:give ");
     ASSERT_TRUE(Settle(3));
@@ -252,7 +264,7 @@ TEST_F(Reconciliation, TwoChecksOfOneOrderNeverOpenTwoQueriesNorGrantTwice) {
     ASSERT_TRUE(Settle(seen + 2));
     EXPECT_EQ(grants, Lines{"5 A1"});
     EXPECT_EQ(Targets().back(), Update("A1", "A1"));
-    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.gameCommonEvents 70001 5 6"), 1u);
+    EXPECT_EQ(PayEvents("70001", 5, 6), 1u);
 }
 
 TEST_F(Reconciliation, WithStatue1ThePaidOrderWaitsForTheReplacementPanel) {
@@ -266,8 +278,12 @@ TEST_F(Reconciliation, WithStatue1ThePaidOrderWaitsForTheReplacementPanel) {
     EXPECT_TRUE(Facade().isShowReplacementOrderPanel());
     EXPECT_TRUE(grants.empty());
     Facade().ConfirmReplacementOrderPanel();
+    EXPECT_TRUE(grants.empty()) << "granted when the panel has closed";
+    Frames(30);
     EXPECT_EQ(grants, Lines{"5 A1"});
+    EXPECT_FALSE(Facade().isShowReplacementOrderPanel());
     Facade().ConfirmReplacementOrderPanel();
+    Frames(30);
     EXPECT_EQ(grants, Lines{"5 A1"});
 }
 
@@ -295,6 +311,7 @@ TEST_F(Reconciliation, TheBatchQueryNeverGrantsAnOrderAgain) {
     EXPECT_TRUE(Facade().isShowReplacementOrderPanel());
     Facade().ConfirmReplacementOrderPanel();
     Facade().ConfirmReplacementOrderPanel();
+    Frames(30);
     EXPECT_EQ(grants, Lines{"6 P2"});
     EXPECT_FALSE(Facade().canClickADAndPay()) << "pay and video are locked for 5 s";
     // A re-issue naming an order the store does not know grants nothing.
