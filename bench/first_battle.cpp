@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRegistration.h"
 #include "battle/flow/BattleScene.h"
 #include "bench/fresh_process.h"
 #include "lobby/LobbyScene.h"
@@ -46,6 +47,9 @@ void NewInstall() {
     Preferences::SetString("Language", "English");
     Application::SetScreenSize(720, 1280);
     Random::Seed(7);
+    // The screens' popups (the results popup among them), back rows and hooks, as the
+    // game's start-up registers them.
+    GameRegistration::RegisterAll();
     BootScene::Register();
     LobbyScene::Register();
     BattleScene::Register();
@@ -60,6 +64,7 @@ double ThreadSeconds() {
 void BM_FirstBattleLogic(benchmark::State& state) {
     Log::SetEnabled(false);
     std::vector<double> cpu, wall;
+    std::vector<std::pair<int, double>> over;  // (frame, thread CPU seconds) past the budget
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,7 +86,10 @@ void BM_FirstBattleLogic(benchmark::State& state) {
             const double c1 = ThreadSeconds();
             const double w = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
             inBattle = inBattle || SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex;
-            if (inBattle) cpu.push_back(c1 - c0), wall.push_back(w);
+            if (inBattle) {
+                cpu.push_back(c1 - c0), wall.push_back(w);
+                if (c1 - c0 > kLogicBudget) over.emplace_back(frames, c1 - c0);
+            }
         }
         if (script.Failed() || !script.Done()) state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
         state.PauseTiming();
@@ -91,6 +99,11 @@ void BM_FirstBattleLogic(benchmark::State& state) {
     std::sort(cpu.begin(), cpu.end());
     std::sort(wall.begin(), wall.end());
     if (cpu.empty()) return;
+    // The frames past the budget (frame number from the boot: CPU microseconds), to profile.
+    std::string label;
+    for (const auto& [f, c] : over)
+        if (label.size() < 400) label += (label.empty() ? "" : " ") + std::to_string(f) + ":" + std::to_string(static_cast<int>(c * 1e6));
+    state.SetLabel(label);
     state.counters["frames"] = frames;
     state.counters["worst_cpu_us"] = cpu.back() * 1e6;
     state.counters["2nd_cpu_us"] = cpu.size() > 1 ? cpu[cpu.size() - 2] * 1e6 : 0;

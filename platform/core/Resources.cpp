@@ -62,8 +62,10 @@ void Scan() {
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        fs::path rel = fs::relative(it->path(), root, ec);
-        if (ec) continue;
+        // The walk builds each path as root/...: its place under the root is read off it
+        // (fs::relative would resolve every path on the disk again).
+        fs::path rel = it->path().lexically_relative(root);
+        if (rel.empty()) continue;
         std::string relStr = rel.generic_string();
         std::string ext = Lower(rel.extension().string());
         std::string noExt = rel.parent_path().empty() ? rel.stem().string()
@@ -154,12 +156,24 @@ std::vector<std::string> Resources::ListUnder(std::string_view folder) {
     EnsureScanned();
     std::string fk = NormalizeKey(folder);
     std::map<std::string, std::string> found;
-    for (auto& [k, v] : S().byKey)
-        if (UnderFolder(k, fk)) found[k] = v.relative;
+    // The keys under a folder sort together, from "folder/" on.
+    auto& byKey = S().byKey;
+    for (auto it = fk.empty() ? byKey.begin() : byKey.lower_bound(fk + "/"); it != byKey.end() && UnderFolder(it->first, fk); ++it)
+        found[it->first] = it->second.relative;
     for (auto& [k, v] : S().overrides)
         if (UnderFolder(k, fk)) found[k] = v.first;
     std::vector<std::string> out;
     for (auto& [k, v] : found) out.push_back(v);
+    return out;
+}
+
+std::vector<std::string> Resources::FilesUnder(std::string_view folder) {
+    EnsureScanned();
+    std::string fk = NormalizeKey(folder);
+    std::vector<std::string> out;
+    auto& exact = S().exact;
+    for (auto it = fk.empty() ? exact.begin() : exact.lower_bound(fk + "/"); it != exact.end() && UnderFolder(it->first, fk); ++it)
+        out.push_back(it->second);
     return out;
 }
 

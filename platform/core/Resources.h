@@ -33,6 +33,9 @@ public:
     static bool AnyUnder(std::string_view folder);
     // Resource paths (as stored, without extension) under a folder, sorted.
     static std::vector<std::string> ListUnder(std::string_view folder);
+    // File-system paths of every file under a folder, with their extensions (several files
+    // of one resource path each), sorted by their path under the root in lower case.
+    static std::vector<std::string> FilesUnder(std::string_view folder);
     static std::vector<std::string> LoadAllText(std::string_view folder);
     // Completes at the end of the next frame (co_await Wait::For(request)).
     static std::shared_ptr<ResourceRequest> LoadTextAsync(std::string_view path);

@@ -40,26 +40,26 @@ std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& Atlases() {
 }
 
 // The pictures of resources/Atlases/<folder>/: a sprite's vector file (.svg) wins over its
-// image (.png) when both are there.
+// image (.png) when both are there. Sizes the definition does not give are read from the
+// picture when the sprite is first looked up.
 void AddPictures(SpriteAtlas& atlas, const std::string& folder) {
-    for (const std::string& res : Resources::ListUnder(folder)) {
-        std::optional<std::string> file = Resources::FindFile(res + ".svg");
-        if (!file) file = Resources::FindFile(res + ".png");
-        if (!file) continue;
+    // By lower-case path without extension, in that order (as the resources list them).
+    std::map<std::string, std::string> pictures;
+    for (const std::string& file : Resources::FilesUnder(folder)) {
+        const std::size_t dot = file.find_last_of('.');
+        if (dot == std::string::npos || file.find('/', dot) != std::string::npos) continue;
+        const std::string ext = Lower(std::string_view(file).substr(dot));
+        if (ext != ".svg" && ext != ".png") continue;
+        auto [it, added] = pictures.emplace(Lower(std::string_view(file).substr(0, dot)), file);
+        if (!added && ext == ".svg") it->second = file;
+    }
+    for (const auto& [stem, file] : pictures) {
+        const std::string base = BaseName(std::string_view(file).substr(0, file.find_last_of('.')));
         SpriteData d;
-        if (const SpriteData* known = atlas.GetSprite(BaseName(res))) d = *known;
-        d.name = d.name.empty() ? BaseName(res) : d.name;
-        d.imagePath = *file;
-        if (d.width <= 0 || d.height <= 0) {
-            if (VectorPictures::IsVector(*file)) {
-                VectorPictures::NaturalSize(*file, d.width, d.height);
-            } else if (SDL_Surface* s = IMG_Load(file->c_str())) {
-                d.width = s->w;
-                d.height = s->h;
-                SDL_FreeSurface(s);
-            }
-        }
-        atlas.AddSprite(d);
+        if (const SpriteData* known = atlas.GetSprite(base)) d = *known;
+        d.name = d.name.empty() ? base : d.name;
+        d.imagePath = file;
+        atlas.AddPicture(std::move(d));
     }
 }
 
@@ -99,6 +99,8 @@ void LoadFromResources(SpriteAtlas& atlas) {
     // atlas's pictures first; its own folder may replace some of them.
     if (!sharedPictures.empty() && Lower(sharedPictures) != Lower(atlas.Name())) AddPictures(atlas, "Atlases/" + sharedPictures);
     AddPictures(atlas, folder);
+    // Sorted once here, while the atlas loads, and kept sorted from then on.
+    atlas.SpriteNames();
 }
 }  // namespace
 
@@ -107,14 +109,28 @@ bool SpriteAtlas::HasSprite(std::string_view sprite) const { return GetSprite(sp
 const SpriteData* SpriteAtlas::GetSprite(std::string_view sprite) const {
     std::string spare;
     auto it = sprites_.find(Key(sprite, spare));
-    return it == sprites_.end() ? nullptr : &it->second;
+    if (it == sprites_.end()) return nullptr;
+    const Entry& e = it->second;
+    if (e.sizePending) {
+        e.sizePending = false;
+        // Kept as read: a size the picture does not give stays 0 (placeholder size).
+        SpriteData& d = const_cast<SpriteData&>(e.data);
+        if (VectorPictures::IsVector(d.imagePath)) {
+            VectorPictures::NaturalSize(d.imagePath, d.width, d.height);
+        } else if (SDL_Surface* s = IMG_Load(d.imagePath.c_str())) {
+            d.width = s->w;
+            d.height = s->h;
+            SDL_FreeSurface(s);
+        }
+    }
+    return &e.data;
 }
 
 const std::vector<std::string>& SpriteAtlas::SpriteNames() const {
     if (!namesValid_) {
         names_.clear();
         names_.reserve(sprites_.size());
-        for (const auto& [k, v] : sprites_) names_.push_back(v.name);
+        for (const auto& [k, v] : sprites_) names_.push_back(v.data.name);
         std::sort(names_.begin(), names_.end());
         namesValid_ = true;
     }
@@ -124,11 +140,31 @@ const std::vector<std::string>& SpriteAtlas::SpriteNames() const {
 void SpriteAtlas::AddSprite(SpriteData data) {
     std::string key = Lower(data.name);
     // Code registers names and sizes; the picture found in the resources stays.
-    if (data.imagePath.empty())
-        if (auto it = sprites_.find(key); it != sprites_.end()) data.imagePath = it->second.imagePath;
-    sprites_[key] = std::move(data);
-    namesValid_ = false;
+    auto it = sprites_.find(key);
+    if (it != sprites_.end() && data.imagePath.empty()) data.imagePath = it->second.data.imagePath;
+    if (namesValid_) {
+        // The sorted names are kept up to date: an animation set up in the middle of a battle
+        // never sorts them again after the code registers a few more sprites.
+        if (it != sprites_.end() && it->second.data.name != data.name) {
+            auto old = std::lower_bound(names_.begin(), names_.end(), it->second.data.name);
+            if (old != names_.end() && *old == it->second.data.name) names_.erase(old);
+        }
+        if (it == sprites_.end() || it->second.data.name != data.name)
+            names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
+    }
+    if (it != sprites_.end()) {
+        it->second = Entry{std::move(data), false};
+    } else {
+        sprites_.emplace(std::move(key), Entry{std::move(data), false});
+    }
     ++generation_;
+}
+
+void SpriteAtlas::AddPicture(SpriteData data) {
+    const bool sizePending = !data.imagePath.empty() && (data.width <= 0 || data.height <= 0);
+    const std::string key = Lower(data.name);
+    AddSprite(std::move(data));
+    sprites_[key].sizePending = sizePending;
 }
 
 SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {

@@ -18,7 +18,8 @@ struct SpriteData {
 // A named set of sprites. An atlas is registered by code, or read on first use from the
 // resources: "Atlases/<name>" as JSON {"sprites": {"Name": [w, h] or {"size": [w, h],
 // "border": [left, bottom, right, top]}}}, plus every image resources/Atlases/<name>/<sprite>.png
-// (the image gives the size when the JSON does not). Names are matched without regard to
+// (the image gives the size when the JSON does not, read when the sprite is first looked up:
+// an atlas holds far more pictures than a screen shows). Names are matched without regard to
 // letter case; a path such as "Atlases/BossAtlas" names the atlas "BossAtlas".
 class SpriteAtlas {
 public:
@@ -27,10 +28,14 @@ public:
     const std::string& Name() const { return name_; }
     bool HasSprite(std::string_view sprite) const;
     const SpriteData* GetSprite(std::string_view sprite) const;
-    // Sprite names in alphabetical order (byte order, as written), kept until a sprite is
-    // added: animations look names up by prefix each time they are set up.
+    // Sprite names in alphabetical order (byte order, as written), sorted once (when the atlas
+    // is read from the resources, else at the first call) and kept sorted as sprites are added:
+    // animations look names up by prefix each time they are set up.
     const std::vector<std::string>& SpriteNames() const;
     void AddSprite(SpriteData data);
+    // A sprite of a picture file (data.imagePath): a size it does not give is read from the
+    // picture when the sprite is first looked up.
+    void AddPicture(SpriteData data);
 
     // The atlas of that name or path (loaded from resources on first use, empty when none).
     static SpriteAtlas* Get(std::string_view nameOrPath);
@@ -43,7 +48,12 @@ public:
 private:
     static inline unsigned long long generation_ = 1;
     std::string name_;
-    std::map<std::string, SpriteData, std::less<>> sprites_;  // by lower-case name
+    struct Entry {
+        SpriteData data;
+        // The size is still to be read from the picture (at the first look-up).
+        mutable bool sizePending = false;
+    };
+    std::map<std::string, Entry, std::less<>> sprites_;  // by lower-case name
     mutable std::vector<std::string> names_;  // SpriteNames, while namesValid_
     mutable bool namesValid_ = false;
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -40,8 +41,14 @@ struct Kept {
     long long lastUsed = 0;
 };
 
+// A file's own size as its opening tag states it (0 x 0: it states none that is read here).
+struct Size {
+    int width = 0, height = 0;
+};
+
 struct Store {
     std::unordered_map<std::string, Parsed> files;
+    std::unordered_map<std::string, Size> sizes;  // NaturalSize's answers, read from the opening tag
     std::unordered_map<Key, Kept, KeyHash> pictures;
     std::size_t bytes = 0;
     std::size_t rasterised = 0;
@@ -53,6 +60,7 @@ struct Store {
         for (auto& [path, p] : files)
             if (p.handle) g_object_unref(p.handle);
         files.clear();
+        sizes.clear();
         pictures.clear();
         bytes = 0;
         rasterised = 0;
@@ -102,6 +110,63 @@ const Parsed& Parse(const std::string& path) {
         if (error) g_error_free(error);
     }
     return s.files.emplace(path, p).first->second;
+}
+
+// The value of attribute `name` of the tag `tag` as a length in pixels: a plain positive
+// number, with or without "px". 0 when the tag has no such attribute or it holds anything else
+// (another unit, a percentage), which only the full reader can resolve.
+double PixelLength(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const char before = at > 0 ? tag[at - 1] : ' ';
+        if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\n' || tag[i] == '\r')) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\n' || tag[i] == '\r')) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return 0;
+        const char quote = tag[i++];
+        const std::size_t end = tag.find(quote, i);
+        if (end == std::string_view::npos) return 0;
+        std::string_view v = tag.substr(i, end - i);
+        if (v.size() > 2 && v.substr(v.size() - 2) == "px") v.remove_suffix(2);
+        if (v.empty() || v.size() > 12) return 0;
+        double value = 0, scale = 0;
+        for (char c : v) {
+            if (c >= '0' && c <= '9') {
+                value = value * 10 + (c - '0');
+                if (scale > 0) scale *= 10;
+            } else if (c == '.' && scale == 0) {
+                scale = 1;
+            } else {
+                return 0;
+            }
+        }
+        return scale > 1 ? value / scale : value;
+    }
+    return 0;
+}
+
+// The size an SVG file's opening <svg> tag states in pixels, read from the start of the file
+// without parsing the document: an atlas asks it of every one of its pictures when it is first
+// used, and most of them are never drawn. 0 x 0 when the tag is not found there or states its
+// size in any other form.
+Size StatedSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char head[4096];
+    in.read(head, sizeof head);
+    const std::string_view text(head, static_cast<std::size_t>(in.gcount()));
+    std::size_t open = text.find("<svg");
+    while (open != std::string_view::npos && open + 4 < text.size() && text[open + 4] != ' ' && text[open + 4] != '\n' &&
+           text[open + 4] != '\t' && text[open + 4] != '\r')
+        open = text.find("<svg", open + 4);
+    if (open == std::string_view::npos) return {};
+    const std::size_t close = text.find('>', open);
+    if (close == std::string_view::npos) return {};
+    const std::string_view tag = text.substr(open + 4, close - open - 4);
+    const double w = PixelLength(tag, "width"), h = PixelLength(tag, "height");
+    if (w <= 0 || h <= 0) return {};
+    return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
 }
 
 // The file drawn into a width x height picture: cairo's premultiplied pixels turned into the
@@ -200,6 +265,14 @@ std::shared_ptr<const RenderBitmap> VectorPictures::Get(const std::string& path,
 }
 
 bool VectorPictures::NaturalSize(const std::string& path, int& width, int& height) {
+    Store& s = TheStore();
+    auto known = s.sizes.find(path);
+    if (known == s.sizes.end()) known = s.sizes.emplace(path, StatedSize(path)).first;
+    if (known->second.width > 0 && known->second.height > 0) {
+        width = known->second.width;
+        height = known->second.height;
+        return true;
+    }
     const Parsed& p = Parse(path);
     if (!p.handle || p.width <= 0 || p.height <= 0) return false;
     width = static_cast<int>(std::lround(p.width));

@@ -27,7 +27,9 @@ public:
     static std::shared_ptr<const RenderBitmap> Get(const std::string& path, int width, int height, Color top = Color::White(),
                                                    Color bottom = Color::White());
     // The file's own size in pixels (its width and height, else its viewBox); false when it
-    // does not read or names no size.
+    // does not read or names no size. A file whose opening tag states its width and height in
+    // pixels answers from that tag without being parsed (an atlas asks this of every picture
+    // it holds, and most are never drawn); a broken one is then found when it is first drawn.
     static bool NaturalSize(const std::string& path, int& width, int& height);
     // How many pictures were rasterised since the last Reset (each file at each size once).
     static std::size_t Rasterised();

@@ -4,8 +4,15 @@
 #include "platform/core/Resources.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/VectorPictures.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace qm::test {
 
@@ -80,6 +87,92 @@ TEST_F(UiAtlas, ASpriteFindsItsEntryAfterEveryChangeOfNamesOrAtlases) {
     EXPECT_EQ(natural(), std::pair(0, 0)) << "atlases gone";
     SpriteAtlas::Register("Other", {entry("Tile_blue", 40, 42)});
     EXPECT_EQ(natural(), std::pair(40, 42)) << "made again";
+}
+
+// An atlas's pictures: one sprite per picture found under its folder (sub-folders too), the
+// vector file winning over an image of the same name; the size the definition does not give
+// is the picture's own, and one it gives stays. A vector file's size is read from its opening
+// tag where that states plain pixels, and through the full reader otherwise; a file that does
+// not read gives no size.
+TEST_F(UiAtlas, PicturesGiveTheSizesTheDefinitionLeavesOut) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("qm_atlas_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel, std::ios::binary) << text;
+    };
+    auto svg = [](const std::string& attrs) {
+        return "<?xml version=\"1.0\"?>\n<!-- art -->\n<svg xmlns=\"http://www.w3.org/2000/svg\" " + attrs +
+               "><rect x=\"0\" y=\"0\" width=\"4\" height=\"4\" fill=\"#fff\"/></svg>\n";
+    };
+    struct Case {
+        const char* sprite;
+        std::string text;
+        int width, height;  // 0 x 0: no size
+    };
+    const Case cases[] = {
+        {"Plain", svg(R"(width="30" height="12" viewBox="0 0 30 12")"), 30, 12},
+        {"Px", svg(R"(height='7px'   width = '9px')"), 9, 7},
+        {"Rounded", svg(R"(width="10.6" height="3.4")"), 11, 3},
+        {"StrokeFirst", svg(R"(stroke-width="99" width="5" height="6")"), 5, 6},
+        {"ViewBoxOnly", svg(R"(viewBox="0 0 40 25")"), 40, 25},
+        {"Percent", svg(R"(width="100%" height="100%" viewBox="0 0 16 8")"), 16, 8},
+        {"NotAPicture", "hello", 0, 0},
+        {"Empty", "", 0, 0},
+    };
+    for (const Case& c : cases) write(std::string("Atlases/Pics/") + c.sprite + ".svg", c.text);
+    write("Atlases/Pics/sub/Deep.svg", svg(R"(width="3" height="2")"));
+    write("Atlases/Pics/Both.png", "not an image");
+    write("Atlases/Pics/Both.svg", svg(R"(width="8" height="8")"));
+    write("Atlases/Pics.json", R"({"sprites":{"Plain":[50,60],"Other":[1,2]}})");
+    Resources::SetRoot(root.string());
+    VectorPictures::Reset();
+    SpriteAtlas* atlas = SpriteAtlas::Get("Pics");
+    ASSERT_NE(atlas, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        const SpriteData* d = atlas->GetSprite(c.sprite);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->imagePath, (root / "Atlases/Pics" / (std::string(c.sprite) + ".svg")).string());
+        if (std::string(c.sprite) == "Plain") {
+            EXPECT_EQ(std::pair(d->width, d->height), std::pair(50, 60)) << "the definition's size stays";
+        } else {
+            EXPECT_EQ(std::pair(d->width, d->height), std::pair(c.width, c.height));
+        }
+        int w = -1, h = -1;
+        EXPECT_EQ(VectorPictures::NaturalSize(d->imagePath, w, h), c.width > 0);
+        if (c.width > 0) {
+            EXPECT_EQ(std::pair(w, h), std::pair(c.width, c.height));
+        }
+    }
+    ASSERT_NE(atlas->GetSprite("deep"), nullptr);
+    EXPECT_EQ(std::pair(atlas->GetSprite("deep")->width, atlas->GetSprite("deep")->height), std::pair(3, 2));
+    ASSERT_NE(atlas->GetSprite("Both"), nullptr);
+    EXPECT_TRUE(VectorPictures::IsVector(atlas->GetSprite("Both")->imagePath)) << "the vector file wins";
+    EXPECT_EQ(atlas->GetSprite("Both")->width, 8);
+    ASSERT_NE(atlas->GetSprite("Other"), nullptr);
+    EXPECT_TRUE(atlas->GetSprite("Other")->imagePath.empty()) << "defined without a picture";
+    EXPECT_EQ(atlas->SpriteNames().size(), 11u);
+    // Names added after the atlas was read keep the list sorted; a name written anew in other
+    // letters replaces the old one.
+    SpriteData more;
+    for (const char* name : {"Zed", "aaa", "both", "Mid", "Zed"}) {
+        more.name = name;
+        atlas->AddSprite(more);
+    }
+    EXPECT_EQ(atlas->SpriteNames(),
+              (std::vector<std::string>{"Deep", "Empty", "Mid", "NotAPicture", "Other", "Percent", "Plain", "Px", "Rounded",
+                                        "StrokeFirst", "ViewBoxOnly", "Zed", "aaa", "both"}));
+    EXPECT_TRUE(VectorPictures::IsVector(atlas->GetSprite("Both")->imagePath)) << "the picture stays";
+    // A picture that states its size but does not draw answers null when drawn.
+    write("Atlases/Pics/Broken.svg", "<svg width=\"4\" height=\"4\"><rect</svg>");
+    int w = 0, h = 0;
+    EXPECT_TRUE(VectorPictures::NaturalSize((root / "Atlases/Pics/Broken.svg").string(), w, h));
+    EXPECT_EQ(VectorPictures::Get((root / "Atlases/Pics/Broken.svg").string(), 4, 4), nullptr);
+    VectorPictures::Reset();
+    Resources::SetRoot(QM_RESOURCE_DIR);
+    fs::remove_all(root);
 }
 
 }  // namespace qm::test
