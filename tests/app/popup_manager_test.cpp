@@ -152,11 +152,12 @@ TEST_F(Manager, AMissingTemplateLeavesTheStateEnteredWithNoPopup) {
 }
 
 TEST_F(Manager, APlaceholderClosesFromItsButtonBackToThePreviousScreen) {
-    StateManager::GoTo(SS::Gift);
+    StateManager::GoTo(SS::Chests);
     Frames(Seconds(0.4f));
-    GameObject* popup = nest->FindChild("GiftPopup");
+    GameObject* popup = nest->FindChild("ChestsPopup");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "GiftPopup");
+    ASSERT_NE(popup->FindChild("Window/Header/Title"), nullptr);
+    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "ChestsPopup");
     Handle<GameObject> handle = popup->GetHandle();
     Tap(*popup->FindChild("Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
