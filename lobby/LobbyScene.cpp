@@ -1,6 +1,6 @@
 #include "lobby/LobbyScene.h"
 
-#include "heroes/team/UI_TeamPopup.h"
+#include "heroes/HeroesLobby.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -65,7 +65,7 @@ void LobbyScene::Build() {
     title->SetEffectColor({0.1f, 0.08f, 0.2f, 1});
     PopupLayout::AddLabel(*screen, "Text", LanguageManager::Get("lobby_placeholder_text"), 30, {0, 300, 0}, 580, 2,
                           Color::White());
-    UI_TeamPopup::Build(*camera);
+    HeroesLobby::Build(*camera);
     GameObject* nest = GameObject::Create("PopupNest", camera).Get();
     PopupHelper::SetPopupNest(nest);
     BuildQuitDialog(*camera);
