@@ -1,5 +1,6 @@
 #include "heroes/HeroesLobby.h"
 
+#include "heroes/growth/UI_CharacterInfo.h"
 #include "heroes/power/Quillmoor_PowerUI.h"
 #include "heroes/team/UI_TeamPopup.h"
 
@@ -10,6 +11,7 @@ void HeroesLobby::Build(GameObject& camera) {
     // reads the filled team.
     UI_TeamPopup::Build(camera);
     Quillmoor_PowerUI::Build(camera);
+    UI_CharacterInfo::Build(camera);
 }
 
 }  // namespace qm

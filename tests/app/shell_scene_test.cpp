@@ -76,13 +76,19 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
         EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
-        // The settings popup closes through its back button, the others through Close.
-        TapPath("UI Root/Camera/PopupNest/" + name +
-                (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton" : "/Window/Close"));
+        // The settings popup and the built hero screens close through their back buttons, the
+        // placeholders through Close.
+        std::string close = "/Window/Close";
+        if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
+        if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
+        if (kind == Enums::Popups::SpiritPopup) close = "/ButtonsNode/BackButton";
+        // Built screens lock their buttons during their intro.
+        Frames(60);
+        TapPath("UI Root/Camera/PopupNest/" + name + close);
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }
-    EXPECT_EQ(opened, 25);  // every placeholder screen (the battle opens its own results)
+    EXPECT_EQ(opened, 25);  // every screen opened by its state (the battle opens its own results)
 }
 
 }  // namespace
