@@ -34,6 +34,8 @@ tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$ret
 team="$(mktemp -d)"
 tests/shell/make-fixture-data.sh tests/heroes/fixtures/team_player.sql "$team"
 (cd "$team" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/heroes/team_editor.script" --data-dir "$team")
+# Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
+tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"

@@ -17,7 +17,8 @@ namespace qm {
 
 namespace {
 
-constexpr int kDepth = 60;
+// Above the roster (which stays behind the panel), below the growth popups opened over it.
+constexpr int kDepth = 150;
 constexpr Color kTitle{1, 0.95f, 0.8f, 1};
 
 Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, const char* atlas, Vec3 pos, int w, int h,

@@ -35,7 +35,7 @@ namespace {
 
 using S = Enums::ScreenState;
 constexpr int kDepth = 100;
-constexpr int kGridTop = 330;
+constexpr int kGridTop = 270;
 constexpr int kClipWidth = 560, kClipHeight = 820;
 
 Handle<UI_HeroesPopup>& Current() {

@@ -29,7 +29,7 @@ UI_TokenWidget* UI_TokenWidget::Build(GameObject& parent, const std::string& nam
     w->tokenSprite = icon->GetHandle<Sprite>();
     for (int i = 0; i < 3; ++i) {
         Label* l = PopupLayout::AddLabel(*root, i == 0 ? "Count" : i == 1 ? "CountShadow" : "CountPlain", "", 28,
-                                         {20.0f + static_cast<float>(i == 1), -2.0f * static_cast<float>(i == 1), 0}, 160,
+                                         {70.0f + static_cast<float>(i == 1), -2.0f * static_cast<float>(i == 1), 0}, 160,
                                          depth + 2 - i, i == 1 ? HeroArt::kInk : Color::White());
         l->SetAlignment(Label::Alignment::Left);
         if (i == 0) {
