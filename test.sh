@@ -40,6 +40,8 @@ returning="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/
 ./build/test/quillmoor --headless --seed 7 --script tests/lobby/lobby_returning.script --data-dir "$returning"
 veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
+# Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
+tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"

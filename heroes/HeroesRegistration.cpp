@@ -7,7 +7,11 @@
 #include "heroes/growth/UI_CharacterInfo.h"
 #include "heroes/growth/UI_EvoPopup.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
+#include "heroes/growth/UI_EvoPopup.h"
+#include "heroes/growth/UI_HeroUnlockPopup.h"
+#include "heroes/growth/UI_LevelUp.h"
 #include "heroes/roster/UI_HeroesPopup.h"
+#include "heroes/spirit/UI_SpiritPopup.h"
 #include "shell/boot/StartupSteps.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupRegistry.h"
@@ -23,22 +27,28 @@ using S = Enums::ScreenState;
 
 void RegisterPopups() {
     // An open roster is brought back to its own screen instead of opening a second one.
-    PopupRegistry::Register(P::HeroesPopup, {S::Heroes, PopupRegistry::Placeholder<UI_HeroesPopup>(P::HeroesPopup, S::Heroes),
+    PopupRegistry::Register(P::HeroesPopup, {S::Heroes, PopupRegistry::Built<UI_HeroesPopup>(),
                                              [](const std::any&) {
                                                  UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get();
                                                  if (roster) roster->ReturnToScreen();
                                                  return roster == nullptr;
                                              }});
     // One amulet popup at a time; the new one reads the hero class it opens on.
-    PopupRegistry::Register(P::AmuletPopup, {S::Amulets, PopupRegistry::Placeholder<UI_AmuletPopup>(P::AmuletPopup, S::Amulets),
+    PopupRegistry::Register(P::AmuletPopup, {S::Amulets, PopupRegistry::Built<UI_AmuletPopup>(),
                                              [](const std::any& payload) {
                                                  if (UI_AmuletPopup::Instance()) return false;
                                                  if (const auto* c = std::any_cast<Enums::HeroClass>(&payload))
                                                      UI_AmuletPopup::SelectedAmulet = *c;
                                                  return true;
                                              }});
-    PopupRegistry::Register(P::SpiritPopup,
-                            {S::Spirite, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::SpiritPopup, S::Spirite), {}});
+    // One spirit popup at a time.
+    PopupRegistry::Register(P::SpiritPopup, {S::Spirite, PopupRegistry::Built<UI_SpiritPopup>(),
+                                             [](const std::any&) { return !UI_SpiritPopup::Instance(); }});
+    // Opened by the hero details and the evolution popup under the popup nest.
+    PopupRegistry::Register(P::LevelUpPopup, {S::None, PopupRegistry::Built<UI_LevelUp>(), {}});
+    PopupRegistry::Register(P::HeroUnlockPopup, {S::None, PopupRegistry::Built<UI_HeroUnlockPopup>(), {}});
+    PopupRegistry::Register(P::EvolutionPopup, {S::None, PopupRegistry::Built<UI_EvolutionPopup>(), {}});
+    PopupRegistry::Register(P::EvoPopup, {S::None, PopupRegistry::Built<UI_EvoPopup>(), {}});
     PopupRegistry::Register(P::FetterPopup,
                             {S::Fetter, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::FetterPopup, S::Fetter), {}});
 }

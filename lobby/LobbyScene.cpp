@@ -2,7 +2,7 @@
 
 #include "battle/effects/FXArt.h"
 #include "battle/effects/FXManager.h"
-#include "heroes/team/UI_TeamPopup.h"
+#include "heroes/HeroesLobby.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_DarkModeTransition.h"
@@ -79,7 +79,7 @@ void LobbyScene::Build() {
     // bottom edge, about 230 below the top).
     UI_TipTicker::Build(screen, {0, 120, 0}, true);
     UI_ZonePopup::Build(*camera);
-    UI_TeamPopup::Build(*camera);
+    HeroesLobby::Build(*camera);
     UI_DarkModeButton::Build(*camera);
     UI_DarkModeTransition::Build(*camera);
     UI_HUDTemplate::Create(camera);

@@ -206,7 +206,7 @@ void UI_XpLevelUpPopup::Build(GameObject& root, UI_XpLevelUpPopup& popup) {
     Sprite* title = PopupLayout::AddSpriteChild(*fader, "Top", "Banner_purple", {0, 330, 0}, 520, 112, 142);
     title->SetType(Sprite::Type::Sliced);
     popup.top = title->gameObject().GetHandle();
-    Label* levelUp = PopupLayout::AddLabel(title->gameObject(), "LevelUpText", LanguageManager::Get("xp_pop_level"), 50,
+    Label* levelUp = PopupLayout::AddLabel(title->gameObject(), "LevelUpText", LanguageManager::Get("xp_pop_levelup"), 50,
                                            {0, 8, 0}, 460, 144, {1, 0.95f, 0.6f, 1});
     levelUp->SetEffect(Label::Effect::Outline);
     levelUp->SetEffectColor({0.2f, 0.05f, 0.3f, 1});

@@ -12,6 +12,7 @@ struct DialogState {
     Handle<UI_ConfirmationPopup> instance;
     int outOfEnergy = 0;
     std::function<void()> energyCallback;
+    std::vector<UI_ConfirmationPopup::Request> requests;
 };
 DialogState& S() {
     static DialogState s;
@@ -29,6 +30,50 @@ void UI_ConfirmationPopup::LaunchOutOfEnergy(std::function<void()> callback) {
 
 int UI_ConfirmationPopup::OutOfEnergyLaunches() { return S().outOfEnergy; }
 const std::function<void()>& UI_ConfirmationPopup::PendingEnergyCallback() { return S().energyCallback; }
+
+void UI_ConfirmationPopup::LaunchConvertCoins(std::function<void()> callback, int totalCost, bool isDark,
+                                              NOT_ENOUGH type) {
+    Request r;
+    r.kind = "ConvertCoins";
+    r.amount = totalCost;
+    r.isDark = isDark;
+    r.type = type;
+    r.callback = std::move(callback);
+    S().requests.push_back(std::move(r));
+}
+
+void UI_ConfirmationPopup::LaunchOutOfTokens(int heroIndex, bool unlocked) {
+    Request r;
+    r.kind = "OutOfTokens";
+    r.heroIndex = heroIndex;
+    r.unlocked = unlocked;
+    S().requests.push_back(std::move(r));
+}
+
+void UI_ConfirmationPopup::LaunchSellTokens(std::function<void()> callback, int heroIndex) {
+    Request r;
+    r.kind = "SellTokens";
+    r.heroIndex = heroIndex;
+    r.callback = std::move(callback);
+    S().requests.push_back(std::move(r));
+}
+
+void UI_ConfirmationPopup::LaunchOutOfEvos(std::function<void()> callback, int heroIndex) {
+    Request r;
+    r.kind = "OutOfEvos";
+    r.heroIndex = heroIndex;
+    r.callback = std::move(callback);
+    S().requests.push_back(std::move(r));
+}
+
+void UI_ConfirmationPopup::LaunchOutOfMaterials(const std::map<Enums::LevelDrop, int>& materials) {
+    Request r;
+    r.kind = "OutOfMaterials";
+    r.materials = materials;
+    S().requests.push_back(std::move(r));
+}
+
+const std::vector<UI_ConfirmationPopup::Request>& UI_ConfirmationPopup::Requests() { return S().requests; }
 void UI_ConfirmationPopup::LaunchAndroidQuitsies() {
     StandInCalls::Record("UI_ConfirmationPopup.LaunchAndroidQuitsies");
     kind_ = Kind::AndroidQuit;

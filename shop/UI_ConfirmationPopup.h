@@ -1,5 +1,10 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/Enums.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -11,6 +16,9 @@ namespace qm {
 // its visibility, the out-of-energy request and the quit question are known: the dialog
 // registers itself while it lives and is on while its object is active; an out-of-energy
 // request is counted and its grant callback kept for the dialog that the shop will show.
+// The shortfall dialogs of the hero screens (coins to convert, tokens, evo materials and
+// amulet gemstones missing, the token sale) are known by their requests: each is kept, with
+// what it asks for and the callback the dialog runs on confirmation, for the shop's dialog.
 // The quit question is real: it fills the dialog's labels (when wired) with its texts and
 // shows the dialog; the back key or the cancel button hides it again, the confirm button
 // leaves the game through the back-key handler.
@@ -43,6 +51,27 @@ public:
     static void LaunchOutOfEnergy(std::function<void()> callback);
     static int OutOfEnergyLaunches();
     static const std::function<void()>& PendingEnergyCallback();
+
+    // What a conversion of gems makes up for.
+    enum class NOT_ENOUGH { Gold, Spirite };
+    // One shortfall or sale request of the hero screens.
+    struct Request {
+        std::string kind;  // "ConvertCoins", "OutOfTokens", "SellTokens", "OutOfEvos", "OutOfMaterials"
+        int amount = 0;    // the purchase's total cost (ConvertCoins)
+        bool isDark = false;
+        NOT_ENOUGH type = NOT_ENOUGH::Gold;
+        int heroIndex = -1;
+        bool unlocked = false;
+        std::map<Enums::LevelDrop, int> materials;
+        std::function<void()> callback;
+    };
+    static void LaunchConvertCoins(std::function<void()> callback, int totalCost, bool isDark, NOT_ENOUGH type);
+    static void LaunchOutOfTokens(int heroIndex, bool unlocked);
+    static void LaunchSellTokens(std::function<void()> callback, int heroIndex);
+    static void LaunchOutOfEvos(std::function<void()> callback, int heroIndex);
+    static void LaunchOutOfMaterials(const std::map<Enums::LevelDrop, int>& materials);
+    // The requests since the start or Reset, oldest first.
+    static const std::vector<Request>& Requests();
 
     // No dialog, no request (tests).
     static void Reset();

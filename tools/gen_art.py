@@ -1885,6 +1885,85 @@ def results_art(wr):
 # ---------------------------------------------------------------------------------------------
 
 
+# The hero growth screens: level arrows, checkmarks, the big stars, evo materials, gemstones,
+# the class amulets and their tier backgrounds, spirit rain and the stalls' mini signs.
+GEMSTONES = {
+    "emerald": "#3fcf7a", "aquamarine": "#6fe0e8", "tigerseye": "#c98a2e", "diamond": "#e8f4ff", "opal": "#f4d8f0",
+    "amethyst": "#a46ae0", "amber": "#f7a52e", "moonstone": "#c8d4f0", "ruby": "#e83a4a", "malachite": "#2e9a5a",
+    "onyx": "#3a3448", "ametrine": "#c88ae0", "rosequartz": "#f7a8c0", "pearl": "#f4f0e4", "turquoise": "#3ac8c0",
+}
+GEMSTONE_GRADES = ["emerald", "aquamarine", "tigerseye", "diamond", "opal"], ["amethyst", "amber", "moonstone", "ruby",
+                                                                              "malachite"], ["onyx", "ametrine",
+                                                                                             "rosequartz", "pearl",
+                                                                                             "turquoise"]
+AMULET_CLASSES = ["Royal", "Pirate", "Samurai", "Winter", "Undead", "Nomad"]
+AMULET_TIERS = ["#a8a098", "#c8843e", "#d0d8e0", "#ffd84a", "#9ae8ff"]  # stone, bronze, silver, gold, diamond
+
+
+def hero_growth_screens(wr):
+    A = "HeroesAtlas"
+    for name, up in (("arrow_up", True), ("arrow_down", False)):
+        p = Pic(50, 50)
+        p.circle(25, 25, 22, fill=p.lin("#ffe98a", "#f7a52e"), stroke=INK, width=3)
+        p.path("M13 29 L25 15 L37 29 Z" if up else "M13 21 L25 35 L37 21 Z", fill="#ffffff", stroke=INK, width=2.5)
+        wr.put(A, name, p)
+    for name, colour in (("checkmark", "#3ed07a"), ("checkmark_dark", "#b07aff")):
+        p = Pic(24, 24)
+        p.circle(12, 12, 11, fill=colour, stroke=INK, width=2)
+        p.path("M6 12 L10 17 L18 7", stroke="#ffffff", width=3)
+        wr.put(A, name, p)
+    for name, on in (("star_hero", True), ("star_hero_off", False), ("star_tile3", True), ("star_tile3_off", False)):
+        p = Pic(34, 34)
+        p.poly(star_points(17, 18, 15, 6.6), fill=p.lin("#fff3a6", "#ffc52e") if on else "#5a5468", stroke=INK, width=2.5)
+        wr.put(A, name, p)
+    grades = ["I", "II", "III", "IV", "V", "VI"]
+    for g in range(6):
+        for c, colour in enumerate(HERO_COLOURS):
+            base, hi, lo = LIGHT[colour]
+            p = Pic(48, 48)
+            sides = 3 + min(g, 5)
+            pts = [(24 + 18 * math.cos(math.radians(-90 + 360 * k / sides)), 25 + 18 * math.sin(math.radians(-90 + 360 * k / sides)))
+                   for k in range(sides)]
+            p.poly(pts, fill=p.lin(hi, lo), stroke=INK, width=2.5)
+            p.text(24, 31, 13, grades[g], fill="#ffffff", stroke=INK, width=1.6)
+            wr.put(A, "Evo_%s_%02d" % (colour, g), p)
+    for grade, names in enumerate(GEMSTONE_GRADES):
+        for n in names:
+            colour = GEMSTONES[n]
+            p = Pic(52, 52)
+            p.poly([(26, 4), (46, 20), (26, 48), (6, 20)], fill=p.lin(mix(colour, "#ffffff", 0.45), mix(colour, "#000000", 0.2)),
+                   stroke=INK, width=2.5)
+            p.line([(6, 20), (46, 20)], stroke=INK, width=1.5)
+            p.line([(18, 20), (26, 48), (34, 20)], stroke=INK, width=1.2, opacity=0.6)
+            wr.put(A, "gemstone_%02d_%s" % (grade, n), p)
+    for t, colour in enumerate(AMULET_TIERS):
+        p = Pic(60, 60)
+        p.circle(30, 30, 27, fill=p.lin(mix(colour, "#ffffff", 0.35), mix(colour, "#000000", 0.25)), stroke=INK, width=3)
+        p.circle(30, 30, 20, fill="none", stroke=mix(colour, "#ffffff", 0.5), width=2)
+        wr.put(A, "amulet_%02d" % t, p)
+    glyphs = {"Royal": "M12 30 L16 14 L24 22 L30 10 L36 22 L44 14 L48 30 Z", "Pirate": "M30 10 L42 30 L30 50 L18 30 Z",
+              "Samurai": "M14 44 L44 14 M38 10 L48 20", "Winter": "M30 8 V52 M11 19 L49 41 M11 41 L49 19",
+              "Undead": "M18 26 A12 12 0 0 1 42 26 V38 H18 Z", "Nomad": "M10 44 L30 12 L50 44 Z"}
+    for c in AMULET_CLASSES:
+        p = Pic(60, 60)
+        filled = c in ("Royal", "Pirate", "Undead", "Nomad")
+        p.path(glyphs[c], fill="#f4eefc" if filled else None, stroke=INK, width=4)
+        if not filled:
+            p.path(glyphs[c], stroke="#f4eefc", width=2)
+        wr.put(A, "amulet_" + c, p)
+    p = Pic(40, 40)
+    p.path("M20 4 C28 16 34 22 34 28 A14 14 0 0 1 6 28 C6 22 12 16 20 4 Z", fill=p.lin("#bfe8ff", "#3b87ea"), stroke=INK, width=2.5)
+    wr.put("CollectionFXAtlas", "spriter_00_rain", p)
+    for stage in range(6):
+        for i in range(5):
+            p = Pic(110, 90)
+            roof = LIGHT[HERO_COLOURS[(stage + i) % 5]][0]
+            p.rect(14, 40, 82, 44, 6, fill="#f3e6cf", stroke=INK, width=3)
+            p.path("M6 42 L20 14 H90 L104 42 Z", fill=roof, stroke=INK, width=3)
+            p.rect(40, 56, 30, 28, 3, fill=mix(roof, "#000000", 0.3), stroke=INK, width=2)
+            wr.put(A, "store_%02d_%02d_mini" % (stage, i), p)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
@@ -1900,6 +1979,7 @@ def main():
     heroes_screens(wr)
     lobby(wr)
     results_art(wr)
+    hero_growth_screens(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

@@ -256,6 +256,50 @@ HEROES_TEXTS = {
     "team_confirm": ("Confirm", "确认"),
     "team_close": ("Close", "关闭"),
 }
+# The hero screens of growth: the roster, hero details, level-up, unlock, evolution, the
+# spirit and the class amulets (shared button words included: other screens may use them).
+HERO_GROWTH_TEXTS = {
+    "btn_back": ("Back", "返回"),
+    "btn_continue": ("Continue", "继续"),
+    "btn_levelup": ("Level Up", "升级"),
+    "btn_unlock": ("Unlock", "解锁"),
+    "btn_evolve": ("Evolve", "进化"),
+    "btn_breakthrough": ("Break Through", "突破"),
+    "heroes_title": ("Heroes", "英雄"),
+    "heroes_title_dark": ("Dark Heroes", "暗黑英雄"),
+    "heroes_desc": ("Tap a hero to see it grow.", "点击英雄查看培养。"),
+    "heroes_desc_dark": ("The heroes of the dark book.", "暗黑之书的英雄。"),
+    "heroes_spirit": ("Spirit", "精灵"),
+    "heroes_bonds": ("Bonds", "羁绊"),
+    "heroes_level": ("Level", "等级"),
+    "heroes_power": ("Power", "战力"),
+    "heroes_attack": ("Attack", "攻击"),
+    "heroes_recovery": ("Healing", "回复"),
+    "heroes_health": ("Health", "生命"),
+    "heroes_levelmax": ("Max level", "等级上限"),
+    "heroes_levelreq": ("Level required:", "需要等级："),
+    "heroes_levelcur": ("Current level:", "当前等级："),
+    "heroes_levelmaxed": ("Level maxed", "等级已满"),
+    "heroes_maxstars": ("All stars!", "星级已满！"),
+    "heroes_leader_skill": ("Leader skill", "队长技能"),
+    "heroes_battle_skill": ("Battle skill", "战斗技能"),
+    "heroes_figs": ("Figurines", "雕像"),
+    "unlocked": ("Unlocked!", "已解锁！"),
+    "xp_pop_level": ("Level", "等级"),
+    "tier_common": ("Common", "普通"),
+    "tier_rare": ("Rare", "稀有"),
+    "tier_epic": ("Epic", "史诗"),
+    "tier_legendary": ("Legendary", "传说"),
+    "sell_tokens": ("Sell tokens", "出售代币"),
+    "amulet_maxed": ("Fully upgraded", "已满级"),
+    "spirit_maxed": ("The spirit is at its highest level.", "精灵已达最高等级。"),
+    "rune": ("Rune", "符文"),
+    "spirite_tips": ("The spirit adds its attack, healing and health to every light hero. "
+                     "Level it up with gold and spirit rain; a breakthrough level is bought on its own.",
+                     "精灵会把它的攻击、回复和生命加到每位光明英雄身上。用金币和精灵之雨升级；突破等级需单独购买。"),
+    "finder_pop_youhave": ("You have:", "拥有："),
+    "evo_tooltip": ("Stalls make evo materials as they serve.", "摊位营业时会产出进化材料。"),
+}
 CHAPTER_WORDS = [("Outskirts", "外围"), ("Trail", "小径"), ("Hollow", "深处"), ("Heights", "高地"),
                  ("Heart", "核心")]
 
@@ -348,7 +392,6 @@ LOBBY_TEXTS = {
     "daily_dark": ("Dark", "黑暗"),
     "btn_open": ("Open", "开启"),
     "xp_pop_title": ("Your level", "你的等级"),
-    "xp_pop_level": ("LEVEL UP!", "升级！"),
     "xp_pop_atkbonus": ("hero attack", "英雄攻击"),
     "xp_pop_atkdesc2": ("Every hero strikes _X_% harder.", "所有英雄攻击提升_X_%。"),
     "xp_pop_stamina": ("Energy cap", "体力上限"),
@@ -392,6 +435,8 @@ def build(ctx):
     for table in (RESULTS_ITEM_TITLES, RESULTS_ITEM_NAMES, RESULTS_TEXTS, RESULTS_GIFT_TITLES):
         for key, pair in table.items():
             put(key, pair)
+    for key, pair in HERO_GROWTH_TEXTS.items():
+        put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):
         put("match_feedback" + ("" if i == 0 else str(i + 1)), pair)

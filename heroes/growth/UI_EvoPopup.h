@@ -1,21 +1,48 @@
 #pragma once
-#include "platform/core/Behaviour.h"
+#include <vector>
+
+#include "data/Enums.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "shell/popups/PopupHelper.h"
 
 namespace qm {
 
-// The evolution-result popup. Until the hero screens are built only its presence and its back
-// action are known: the popup registers itself while it lives, and BackClicked (closing it
-// once) is recorded in StandInCalls.
-class UI_EvoPopup : public Cloneable<UI_EvoPopup, Behaviour> {
+class GameObject;
+class Label;
+class Sprite;
+class Widget;
+
+// The material info popup: which stall produces an evo material and which heroes need it.
+// It opens over the evolution popup (or the stall popup) for SelectedEvo; without a selected
+// material it closes at once. Back, once, gives the top bar back, replays the evolution
+// popup's intro and closes.
+class UI_EvoPopup : public PopupHelper {
 public:
+    static constexpr const char* youHaveColor = "[B6B0D5FF]";
+    static constexpr int miniHeroGapX = 50;
+    static inline Enums::Evos SelectedEvo = Enums::Evos::None;
+
+    static void Build(GameObject& root, UI_EvoPopup& popup);
     // The open one; null when none is open.
     static Handle<UI_EvoPopup> Instance();
+    static void Reset() { SelectedEvo = Enums::Evos::None; }
+
     void BackClicked();
+
+    bool clicked = false;
+    Handle<Widget> fader;
+    Handle<GameObject> buttonAnchor, backButton, heroRow, miniHero;
+    Handle<Sprite> materialSprite, stallSprite;
+    std::vector<Handle<Label>> nameLabels, countLabels, stallLabels;
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    bool hudAvailable_ = true;
 };
 
 }  // namespace qm

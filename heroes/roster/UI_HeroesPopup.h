@@ -1,24 +1,77 @@
 #pragma once
+#include <map>
+#include <vector>
+
+#include "data/Enums.h"
 #include "platform/core/Handle.h"
-#include "shell/popups/UI_PlaceholderPopup.h"
+#include "platform/core/Routine.h"
+#include "shell/popups/PopupHelper.h"
 
 namespace qm {
 
-// The hero roster. Until the hero screens are built it is a placeholder that registers
-// itself while it is open and replays its intro when the roster state is entered again.
-class UI_HeroesPopup : public UI_PlaceholderPopup {
+class GameObject;
+class Label;
+class ScrollView;
+class Sprite;
+class UI_Amulet;
+class UI_HeroCard;
+class Widget;
+
+// The hero roster (screen state Heroes): the light heroes in one scrolling grid of cards and,
+// once dark mode is unlocked, the dark heroes in another, in RosterOrder's order; a bottom-left
+// row of buttons (back, spirit, hero bonds) and, with dark mode unlocked, the six class
+// amulets. It follows the game's light/dark mode, opens hero details, the spirit and the bonds
+// screens, and redraws its cards when another screen changes hero stats. One roster at a time:
+// entering Heroes again replays its intro instead of opening a second one.
+class UI_HeroesPopup : public PopupHelper {
 public:
+    static constexpr float kItemGapX = 252, kItemGapY = 258;
+
+    static void Build(GameObject& root, UI_HeroesPopup& popup);
     // The open roster; null when none is open.
     static Handle<UI_HeroesPopup> Instance();
+    // Every card of both grids by hero index, emptied at every set-up.
+    static std::map<int, Handle<UI_HeroCard>>& AllHeroesCards();
 
-    // Plays the roster's intro again (the roster state was entered while it was open).
     void ReturnToScreen();
-    // The roster's back action: closes it (recorded in StandInCalls).
+    void UpdateNotifications(bool updateAll);
+    void UpdateStatsForAddition();
+    void UpdateStatsPerClass(Enums::HeroClass heroClass);
+    void UpdateAmulets();
+    void ShowHeroInfoTransition();
     void BackClicked();
+    void MonthADBack();
+    void SpiritClick();
+    void FetterClick();
+    void UpdateGrids(bool isDark);
+    void CallItQuits(bool on);
+
+    bool darkModeUnlocked = false;
+    Vec3 buttonPos{0, 0, 0}, buttonPosOut{0, 0, 0};
+    std::vector<Handle<UI_Amulet>> amulets;
+    std::vector<Handle<UI_HeroCard>> lightCards, darkCards;
+
+    Handle<Widget> fader, bgFaderLight, bgFaderDark;
+    Handle<GameObject> backButton, buttonAnchor, amuletsAnchor, Grid, darkGrid, SpiritBtn, FetterBtn, HeroesNode,
+        HeroesNodeDark, heroesDesc, darkheroesDesc;
+    Handle<ScrollView> scrollView, darkScrollView;
+    Handle<Sprite> border, innerBg;
+    std::vector<Handle<Label>> heroesLabels, darkheroesLabels;
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    void Subscribe(bool on);
+    void OnDarkMode(bool on);
+    void On_Amulets(bool on, Enums::HeroClass heroClass);
+    void CreateHeroGrid();
+    bool SpiritShown() const;
+    Routine AnimateIntro(float delay, float intensity);
+    bool subscribed_ = false;
 };
 
 }  // namespace qm

@@ -105,7 +105,8 @@ void UI_TeamPopup::Update() {
         StateManager::GoTo(S::LevelDetails);
         StateManager::GoTo(S::Team);
     }
-    if (Input::GetKeyDown(KeyCode::D) && UserProfile::IsDarkModeUnlocked() && state == S::Team)
+    if (Input::GetKeyDown(KeyCode::H) && state == S::MainLobby) StateManager::GoTo(S::Heroes);
+    if (Input::GetKeyDown(KeyCode::D) && UserProfile::IsDarkModeUnlocked() && (state == S::Team || state == S::Heroes))
         StateManager::ToggleDarkMode(!StateManager::DarkMode());
 }
 #endif

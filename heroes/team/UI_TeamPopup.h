@@ -139,8 +139,8 @@ protected:
     void Start() override;
 #if QM_DEBUG_TOOLS
     // Debug aid while the map's level details are not built: in the lobby, T opens the team
-    // editor (through the level details' state) and D switches light and dark once dark mode
-    // is unlocked.
+    // editor (through the level details' state), H the hero roster (the lobby's heroes button
+    // is not built yet), and D switches light and dark once dark mode is unlocked.
     void Update() override;
 #endif
     void OnDisable() override;

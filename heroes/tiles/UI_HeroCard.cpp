@@ -1,5 +1,8 @@
 #include "heroes/tiles/UI_HeroCard.h"
 
+#include "heroes/roster/UI_HeroesPopup.h"
+#include "heroes/team/UI_TeamPopup.h"
+
 #include <algorithm>
 
 #include "data/ColorList.h"
@@ -283,6 +286,8 @@ void UI_HeroCard::HeroClicked() {
     if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::ClickSmall);
     if (!_data) return;
     if (StateManager::ScreenState() == Enums::ScreenState::Heroes) {
+        if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->SelectWidget(_data->Index);
+        if (UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get()) roster->ShowHeroInfoTransition();
         StateManager::GoTo(Enums::ScreenState::HeroDetails, _data);
         Highlight(1.0f);
     }

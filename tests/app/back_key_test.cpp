@@ -36,6 +36,8 @@ public:
         back = nullptr;
         UI_PausePopup::Reset();
         UI_EvolutionPopup::Reset();
+        UI_EvoPopup::Reset();
+        UI_CharacterInfo::Reset();
         UI_ChestPopup::Reset();
         GameManager::SetGameplayState(Enums::GameplayState::Reset);
         BootTest::TearDown();
@@ -53,6 +55,8 @@ public:
     UI_ConfirmationPopup* Dialog() { return Open<UI_ConfirmationPopup>("ConfirmationPopup"); }
 
     AndroidBackButton* back = nullptr;
+    UI_EvolutionPopup* evolution = nullptr;
+    UI_EvoPopup* evo = nullptr;
 };
 
 struct Route {
@@ -61,6 +65,8 @@ struct Route {
     std::function<void(BackKeyTest&)> open;
     const char* call;  // nullptr: the press does nothing
     bool coolDown;
+    // For screens that are built: what the press did (instead of a stand-in's record).
+    std::function<bool(BackKeyTest&)> done = {};
     bool xpCloses = false;  // the XP popup takes the press and closes
 };
 
@@ -75,14 +81,19 @@ TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
         {"level list returns to the zone", SS::Levels, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); },
          "UI_ZonePopup.ReturnClicked", true},
         {"zone without its popup", SS::Zone, [](BackKeyTest&) {}, nullptr, false},
-        {"hero details close", SS::HeroDetails, [](BackKeyTest& t) { t.Open<UI_CharacterInfo>("HeroInfo"); },
-         "UI_CharacterInfo.CloseWindow", true},
+        {"hero details close back to where they were opened from", SS::HeroDetails,
+         [](BackKeyTest& t) {
+             t.Open<UI_CharacterInfo>("HeroInfo");
+             UI_CharacterInfo::StateOrigin = SS::Team;
+         },
+         nullptr, true, [](BackKeyTest&) { return StateManager::ScreenState() == SS::Team; }},
         {"evolution popup first", SS::HeroDetails,
          [](BackKeyTest& t) {
              t.Open<UI_CharacterInfo>("HeroInfo");
-             UI_EvolutionPopup::Instance = t.Open<UI_ZonePopup>("Evolution")->GetHandle<Component>();
+             t.evolution = t.Open<UI_EvolutionPopup>("Evolution");
          },
-         "UI_EvolutionPopup.OnBackClicked", false},
+         nullptr, false,
+         [](BackKeyTest& t) { return t.evolution->backClicked && StateManager::ScreenState() == SS::HeroDetails; }},
         {"battle busy without a pause popup", SS::Gameplay,
          [](BackKeyTest&) { GameManager::SetGameplayState(Enums::GameplayState::Animating); }, nullptr, false},
         {"stall", SS::Stall, [](BackKeyTest& t) { t.Open<UI_StorePopup>("Stall"); }, "UI_StorePopup.OnAndroidBack",
@@ -93,21 +104,22 @@ TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
         {"chests", SS::Chests,
          [](BackKeyTest& t) { UI_ChestPopup::Instance = t.Open<UI_ZonePopup>("Chests")->GetHandle<Component>(); },
          "UI_ChestPopup.OnBackButton", false},
-        {"heroes", SS::Heroes, [](BackKeyTest& t) { t.Open<UI_HeroesPopup>("Heroes"); }, "UI_HeroesPopup.BackClicked",
-         false},
+        {"heroes", SS::Heroes, [](BackKeyTest& t) { t.Open<UI_HeroesPopup>("Heroes"); }, nullptr, false,
+         [](BackKeyTest&) { return StateManager::ScreenState() == SS::MainLobby; }},
         {"results do nothing", SS::Results, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); }, nullptr, false},
         {"the XP popup comes before the screen", SS::Zone,
          [](BackKeyTest& t) {
              t.Open<UI_ZonePopup>("Zone");
              t.Open<UI_XpPopup>("Xp");
          },
-         nullptr, false, true},
+         nullptr, false, {}, true},
         {"the evolution result comes before the screen", SS::Heroes,
          [](BackKeyTest& t) {
              t.Open<UI_HeroesPopup>("Heroes");
-             t.Open<UI_EvoPopup>("EvoResult");
+             UI_EvoPopup::SelectedEvo = Enums::Evos::Evo_Red_00;
+             t.evo = t.Open<UI_EvoPopup>("EvoResult");
          },
-         "UI_EvoPopup.BackClicked", false},
+         nullptr, false, [](BackKeyTest& t) { return t.evo->clicked && StateManager::ScreenState() == SS::Heroes; }},
         {"a shown dialog takes the press on any screen", SS::Zone,
          [](BackKeyTest& t) {
              t.Open<UI_ZonePopup>("Zone");
@@ -127,7 +139,10 @@ TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
         if (UI_XpPopup* xp = UI_XpPopup::Instance().Get()) {
             EXPECT_EQ(xp->clicked, r.xpCloses);
         }
-        if (r.call) {
+        if (r.done) {
+            EXPECT_TRUE(r.done(*this));
+            EXPECT_TRUE(StandInCalls::Calls().empty()) << StandInCalls::Calls().front();
+        } else if (r.call) {
             EXPECT_EQ(StandInCalls::Calls(), std::vector<std::string>{r.call});
         } else {
             EXPECT_TRUE(StandInCalls::Calls().empty()) << StandInCalls::Calls().front();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "heroes/roster/UI_HeroesPopup.h"
+#include "platform/ui/Widget.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupManager.h"
@@ -117,11 +118,13 @@ TEST_F(Manager, TheRosterEnteredAgainReplaysItsIntroInstead) {
     Frames(Seconds(0.4f));
     UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get();
     ASSERT_NE(roster, nullptr);
-    EXPECT_FLOAT_EQ(roster->transform().LocalScale().x, 1);
+    ASSERT_TRUE(roster->fader);
+    EXPECT_FLOAT_EQ(roster->fader->Alpha(), 1);
     StateManager::GoTo(SS::HeroDetails);
     StateManager::GoTo(SS::Heroes);
+    Frames(1);
     EXPECT_EQ(Open(), std::vector<std::string>{"HeroesPopup"});
-    EXPECT_FLOAT_EQ(roster->transform().LocalScale().x, 0.5f) << "the intro starts over";
+    EXPECT_FLOAT_EQ(roster->fader->Alpha(), 0) << "the intro starts over";
 }
 
 TEST_F(Manager, TheGrowthFundOpensOnTheFundOfThePayload) {

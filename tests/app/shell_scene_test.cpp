@@ -76,24 +76,26 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
         EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
-        // The settings popup closes through its back button, the daily chest by opening and
-        // collecting once its intro and its 2 s lock have passed, the hourly gift through its
-        // collect button, the others through Close.
+        // The settings popup and the built hero screens close through their back buttons, the
+        // daily chest by opening and collecting once its intro and its 2 s lock have passed, the
+        // hourly gift through its collect button, the placeholders through Close.
+        std::string close = "/Window/Close";
+        if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
+        if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
+        if (kind == Enums::Popups::SpiritPopup) close = "/ButtonsNode/BackButton";
+        if (kind == Enums::Popups::GiftPopup) close = "/CollectButton";
+        // Built screens lock their buttons during their intro.
+        Frames(60);
         if (kind == Enums::Popups::DailyPopup) {
-            Frames(60);
             TapPath("UI Root/Camera/PopupNest/" + name + "/Fader/OpenButton");
             Frames(150);
-            TapPath("UI Root/Camera/PopupNest/" + name + "/Fader/OpenButton");
-        } else {
-            TapPath("UI Root/Camera/PopupNest/" + name +
-                    (kind == Enums::Popups::SettingsPopup ? "/BottomLeftAnchor/BackButton"
-                     : kind == Enums::Popups::GiftPopup   ? "/CollectButton"
-                                                          : "/Window/Close"));
+            close = "/Fader/OpenButton";
         }
+        TapPath("UI Root/Camera/PopupNest/" + name + close);
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }
-    EXPECT_EQ(opened, 25);  // every popup screen (the battle opens its own results)
+    EXPECT_EQ(opened, 25);  // every screen opened by its state (the battle opens its own results)
 }
 
 }  // namespace

@@ -1,0 +1,230 @@
+#include "heroes/growth/UI_HeroUnlockPopup.h"
+
+#include <algorithm>
+
+#include "data/ColorList.h"
+#include "data/HeroData.h"
+#include "data/Tuning.h"
+#include "heroes/growth/UI_CharacterInfo.h"
+#include "heroes/tiles/HeroArt.h"
+#include "heroes/tiles/UI_CharacterWidget.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/popups/PopupLayout.h"
+#include "shell/state/Events.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/Core.h"
+#include "shell/util/ScreenX.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kDepth = 300;
+
+void Play(const char* clip) {
+    if (auto sm = SoundManager::Instance()) sm->PlaySfx(clip);
+}
+
+std::vector<Handle<Label>> Labels(GameObject& parent, const std::string& name, int n, int size, Vec3 pos, int depth) {
+    std::vector<Handle<Label>> out;
+    for (int i = 0; i < n; ++i) {
+        Label* l = PopupLayout::AddLabel(parent, name + std::to_string(i), "", size,
+                                         {pos.x + static_cast<float>(i == 1), pos.y - 2.0f * static_cast<float>(i == 1), 0},
+                                         560, depth - i, i == 1 ? HeroArt::kInk : Color::White());
+        if (i == 0) {
+            l->SetEffect(Label::Effect::Outline);
+            l->SetEffectColor(HeroArt::kInk);
+        }
+        if (i == 2) l->gameObject().SetActive(false);
+        out.push_back(l->GetHandle<Label>());
+    }
+    return out;
+}
+
+Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, const char* atlas, Vec3 pos, int w, int h,
+            int depth, Color c = Color::White()) {
+    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, c);
+    s->SetAtlas(atlas);
+    PopupLayout::HideArtName(*s);
+    return s;
+}
+
+}  // namespace
+
+void UI_HeroUnlockPopup::Build(GameObject& root, UI_HeroUnlockPopup& p) {
+    Sprite* bg = Art(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 720, 1280, kDepth);
+    p.background = bg->GetHandle<Sprite>();
+    GameObject* fader = GameObject::Create("Fader", &root).Get();
+    p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
+    p.heroSprite = Art(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 200, 0}, 240, 240, kDepth + 3)->GetHandle<Sprite>();
+    p.padlock = Art(*fader, "Padlock", "icon_padlock", HeroArt::kAtlas, {0, 200, 0}, 104, 120, kDepth + 6)->GetHandle<Sprite>();
+    p.heroNameLabels = Labels(*fader, "Name", 2, 44, {0, 40, 0}, kDepth + 8);
+    p.levelNameLabels = Labels(*fader, "Level", 2, 26, {0, -10, 0}, kDepth + 8);
+    GameObject* stars = GameObject::Create("Stars", fader).Get();
+    stars->transform().SetLocalPosition({0, -60, 0});
+    for (int i = 0; i < 7; ++i)
+        p.stars.push_back(Art(*stars, ("Star" + std::to_string(i)).c_str(), "star_hero_off", HeroArt::kAtlas, {0, 0, 0}, 34,
+                              34, kDepth + 5)
+                              ->GetHandle<Sprite>());
+    p.lockedLabels = Labels(*fader, "Locked", 2, 40, {0, -130, 0}, kDepth + 8);
+    GameObject* tokens = GameObject::Create("Tokens", fader).Get();
+    tokens->transform().SetLocalPosition({0, -250, 0});
+    p.tokensNode = tokens->GetHandle();
+    p.figurine = Art(*tokens, "Figurine", "", "CollectionFXAtlas", {-80, 0, 0}, 64, 76, kDepth + 6)->GetHandle<Sprite>();
+    p.figurineTitleLabels = Labels(*tokens, "FigurineTitle", 2, 24, {50, 24, 0}, kDepth + 8);
+    p.figurinesLabels = Labels(*tokens, "Figurines", 3, 34, {50, -14, 0}, kDepth + 8);
+    GameObject* anchor = GameObject::Create("ButtonAnchor", &root).Get();
+    p.buttonAnchor = anchor->GetHandle();
+    p.continueButton = PopupLayout::AddButton(*anchor, "ContinueButton", LanguageManager::Get("btn_continue"), {0, 120, 0},
+                                              280, 96, "green", kDepth + 10)
+                           ->GetHandle();
+    GameObject* flash = GameObject::Create("Flash", &root).Get();
+    Widget* fl = flash->AddComponent<Widget>();
+    fl->SetAlpha(0);
+    Art(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 720, 1280, kDepth + 20, {1, 1, 1, 1});
+    p.flash = fl->GetHandle<Widget>();
+}
+
+std::string UI_HeroUnlockPopup::FigurineText(const HeroData& hero, int count, int requirement) {
+    return "[" + ColorList::GetFontString(hero.TileType, 1, false) + "]" + std::to_string(count) + "[-][" +
+           ColorList::GetIdleString(hero.TileType, 1, false) + "]/" + std::to_string(requirement);
+}
+
+void UI_HeroUnlockPopup::Start() {
+    PopupHelper::Start();
+    Handle<UI_HeroUnlockPopup> self = GetHandle<UI_HeroUnlockPopup>();
+    RegisterButton(continueButton.Get(), [self] { if (auto* p = self.Get()) p->CallItQuits(); }, true);
+    buttonPos_ = {0, -static_cast<float>(ScreenX::Height()) / 2, 0};
+    buttonPosOut_ = {0, buttonPos_.y - 160, 0};
+    if (GameObject* a = buttonAnchor.Get()) a->transform().SetLocalPosition(buttonPosOut_);
+    if (!Data) {
+        Log::Warning("UI_HeroUnlockPopup: no hero to show");
+        done = true;
+        return;
+    }
+    const HeroData& h = *Data;
+    const Color font = ColorList::GetFontColor(h.TileType, 1), idle = ColorList::GetIdleColor(h.TileType, 1);
+    const bool chinese = LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified;
+    Core::RenameLabelArray(heroNameLabels, chinese ? h.ZnName : h.Name);
+    Core::RenameLabelArray(levelNameLabels, LanguageManager::Get("xp_pop_level") + " " + std::to_string(h.Level));
+    for (auto* set : {&heroNameLabels, &lockedLabels})
+        for (std::size_t i = 0; i < set->size(); ++i)
+            if (Label* l = (*set)[i].Get()) l->SetColor(i == 0 ? font : idle);
+    if (Sprite* s = heroSprite.Get()) {
+        s->SetSpriteName("profile_" + h.Prefix);
+        s->transform().SetLocalPosition({static_cast<float>(h.Offset), 200, 0});
+        s->SetColor(Color::White() * 0.4f + Color{0, 0, 0, 0.6f});
+    }
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i)
+        if (Sprite* s = stars[static_cast<std::size_t>(i)].Get()) {
+            s->gameObject().SetActive(i < h.StarMax);
+            s->SetSpriteName(i < h.StarStart ? "star_hero" : "star_hero_off");
+            s->transform().SetLocalPosition({static_cast<float>(starWidth * i), 0, 0});
+        }
+    if (!stars.empty() && stars[0])
+        if (GameObject* row = stars[0]->gameObject().Parent())
+            row->transform().SetLocalPosition({static_cast<float>(static_cast<int>(-((h.StarMax - 1) * 0.25f * starWidth))), -60, 0});
+    if (Sprite* f = figurine.Get()) f->SetSpriteName("fig_" + h.Prefix);
+    if (Sprite* b = background.Get()) b->SetColor({idle.r, idle.g, idle.b, 0.92f});
+    for (const auto& l : lockedLabels)
+        if (l) l->SetText("");
+    if (GameObject* t = tokensNode.Get()) t->SetActive(true);
+    Core::RenameLabelArray(figurineTitleLabels, LanguageManager::Get("heroes_figs"));
+    UpdateFigurineLabels();
+    StartCoroutine(Entrance());
+}
+
+void UI_HeroUnlockPopup::UpdateFigurineLabels() {
+    if (!Data) return;
+    const int R = Tuning::GetHeroUnlockFigurineRequirement(Data->TierValue(), Data->Index);
+    const std::string text = FigurineText(*Data, R + FigurinesLeft - figCounter, R);
+    ++figCounter;
+    for (const auto& l : figurinesLabels)
+        if (l) l->SetText(text);
+}
+
+void UI_HeroUnlockPopup::PlayCollect() {
+    Play(AudioConfig::EnergyCharge);
+    if (Sprite* p = padlock.Get()) {
+        Tweens::Complete(&p->gameObject());
+        WidgetTweens::ColorTo(*p, ColorList::Bleach(), Color::White(), 0.1f);
+        Tweens::PunchScale(p->gameObject(), 0.4f, 0.1f, 1, 1);
+    }
+    ++collectCounter;
+}
+
+Routine UI_HeroUnlockPopup::Entrance() {
+    if (Widget* f = fader.Get()) f->SetAlpha(1);
+    if (Widget* fl = flash.Get()) fl->SetAlpha(1);
+    co_await Wait::NextFrame();
+    if (Widget* fl = flash.Get()) WidgetTweens::Alpha(*fl, 0, 0.25f)->SetEase(Ease::InQuart);
+    if (Sprite* p = padlock.Get()) Tweens::PunchScale(p->gameObject(), 0.5f, 0.7f);
+    co_await Wait::Seconds(0.9f);
+    const int R = Tuning::GetHeroUnlockFigurineRequirement(Data->TierValue(), Data->Index);
+    Play(AudioConfig::HeroShimmer);
+    for (int j = 0; j < R; ++j) {
+        co_await Wait::Seconds(4.0f / 60.0f);
+        PlayCollect();
+        UpdateFigurineLabels();
+    }
+    // The burst: the padlock goes, the hero shows, "unlocked".
+    if (Sprite* p = padlock.Get()) p->gameObject().SetActive(false);
+    if (Sprite* s = heroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 0.4f);
+    co_await Wait::Seconds(0.1f);
+    Core::RenameLabelArray(lockedLabels, LanguageManager::Get("unlocked"));
+    if (!lockedLabels.empty() && lockedLabels[0]) Tweens::PunchScale(lockedLabels[0]->gameObject(), 0.1f, 0.7f);
+    Play(AudioConfig::HeroJingle);
+    co_await Wait::Seconds(1.0f);
+    if (FigurinesLeft >= 1) {
+        while (!Input::GetPressUp()) co_await Wait::NextFrame();
+        if (Sprite* f = figurine.Get()) {
+            f->SetSpriteName("token_" + Data->Prefix);
+            WidgetTweens::ColorTo(*f, ColorList::Bleach(), Color::White(), 0.4f);
+        }
+        Core::RenameLabelArray(figurineTitleLabels, LanguageManager::Get("Tokens"));
+        const int total = FigurinesLeft * Tuning::RepeatedFigurineTokenConversion;
+        for (int k = 1; k <= total; ++k) {
+            Core::RenameLabelArray(figurinesLabels, "+" + std::to_string(k));
+            if (k % 2 == 0) Play(AudioConfig::Coin);
+            co_await Wait::NextFrame();
+            co_await Wait::NextFrame();
+        }
+        Play(AudioConfig::HeroJingle);
+        co_await Wait::Seconds(1.0f);
+    }
+    if (GameObject* a = buttonAnchor.Get()) Tweens::MoveLocal(*a, buttonPos_, 0.25f)->SetEase(Ease::OutQuart);
+    done = true;
+}
+
+void UI_HeroUnlockPopup::CallItQuits() {
+    if (!done || quitting_) return;
+    done = false;
+    quitting_ = true;
+    StartCoroutine(Outro());
+}
+
+Routine UI_HeroUnlockPopup::Outro() {
+    co_await Wait::NextFrame();
+    if (GameObject* a = buttonAnchor.Get()) Tweens::MoveLocal(*a, buttonPosOut_, 0.1f)->SetEase(Ease::InQuart);
+    if (Widget* f = fader.Get()) f->SetAlpha(0);
+    if (Widget* fl = flash.Get()) WidgetTweens::Alpha(*fl, 1, 0, 0.3f)->SetEase(Ease::OutQuad);
+    std::shared_ptr<HeroData> hero = UI_CharacterInfo::Data ? UI_CharacterInfo::Data : Data;
+    if (hero) {
+        if (Events* hub = Events::Instance().Get()) hub->UI_LEVELUP_HERO(hero);
+    } else {
+        Log::Warning("UI_LEVELUP_HERO(data) data is null!");
+    }
+    if (UI_CharacterWidget* tile = UI_CharacterWidget::SelectedHeroWidget.Get()) tile->UpdateVisuals();
+    co_await Wait::Seconds(0.3f);
+    Destroy(&gameObject());
+}
+
+}  // namespace qm

@@ -1,0 +1,205 @@
+// Hero growth through the lobby's screens as the lobby scene builds them, on the player of
+// fixtures/team_player.sql (eight light heroes at one star and level 5, 1,250 gold): each
+// level-up, unlock and evolution is spent once through the profile, re-showing a popup never
+// spends again, and a player who cannot pay is sent to the shortfall dialog with nothing spent.
+#include <gtest/gtest.h>
+
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
+#include "data/Tuning.h"
+#include "heroes/growth/UI_CharacterInfo.h"
+#include "heroes/growth/UI_EvolutionPopup.h"
+#include "heroes/growth/UI_HeroUnlockPopup.h"
+#include "heroes/growth/UI_LevelUp.h"
+#include "shell/state/StateManager.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "tests/heroes/lobby_heroes_support.h"
+
+namespace qm::test {
+namespace {
+
+using S = Enums::ScreenState;
+constexpr const char* kNest = "UI Root/Camera/PopupNest/";
+
+class HeroGrowthLobbyTest : public LobbyHeroesTest {
+protected:
+    void SetUp() override {
+        LobbyHeroesTest::SetUp();
+        UI_ConfirmationPopup::Reset();
+        UI_CharacterInfo::Reset();
+        UI_LevelUp::Reset();
+        UI_EvolutionPopup::Reset();
+        UI_HeroUnlockPopup::Reset();
+        EnterLobby("team_player.sql");
+        info = UI_CharacterInfo::Instance().Get();
+        ASSERT_TRUE(info);
+    }
+    void TearDown() override {
+        UI_ConfirmationPopup::Reset();
+        UI_CharacterInfo::Reset();
+        UI_LevelUp::Reset();
+        UI_EvolutionPopup::Reset();
+        UI_HeroUnlockPopup::Reset();
+        LobbyHeroesTest::TearDown();
+    }
+    void Show(int hero) {
+        StateManager::GoTo(S::HeroDetails, HeroDB::GetData(hero));
+        Seconds(1);
+    }
+    static GameObject* Popup(const char* name) { return Find(std::string(kNest) + name); }
+    static std::string LastRequest() {
+        const auto& r = UI_ConfirmationPopup::Requests();
+        return r.empty() ? "" : r.back().kind;
+    }
+    UI_CharacterInfo* info = nullptr;
+};
+
+TEST_F(HeroGrowthLobbyTest, ALevelUpIsSpentOnceAndItsXpGrantedOnceOnCollect) {
+    auto hero = HeroDB::GetData(1);
+    UserProfile::SetTokens(1, hero->TokenCost());
+    const int gold = UserProfile::Gold(), price = hero->CoinCost(), xp = UserProfile::XP();
+    Show(1);
+    EXPECT_EQ(info->multiMax, 1) << "tokens for exactly one level: no arrows";
+    Tap(*info->LevelUpButton.Get());
+    GameObject* popup = Popup("LevelUpPopup");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(UserProfile::GetHeroLevel(1), 6);
+    EXPECT_EQ(UserProfile::Gold(), gold - price);
+    EXPECT_EQ(UserProfile::GetTokens(1), 0);
+    // Showing the same popup again reveals again and spends nothing more.
+    popup->SetActive(false);
+    Frames(1);
+    popup->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(UserProfile::GetHeroLevel(1), 6);
+    EXPECT_EQ(UserProfile::Gold(), gold - price);
+    Seconds(5);
+    auto* levelUp = popup->GetComponent<UI_LevelUp>();
+    ASSERT_TRUE(levelUp && levelUp->done);
+    GameObject* collect = levelUp->CollectButton.Get();
+    Tap(*collect);
+    Tap(*collect);
+    Seconds(1);
+    EXPECT_EQ(UserProfile::XP(), xp + Tuning::GetHeroXpReward(1)) << "one hero event, one XP grant";
+    EXPECT_EQ(Popup("LevelUpPopup"), nullptr);
+}
+
+TEST_F(HeroGrowthLobbyTest, ShortResourcesOpenTheirDialogsAndSpendNothing) {
+    auto hero = HeroDB::GetData(2);
+    const int gold = UserProfile::Gold();
+    Show(2);
+    Tap(*info->LevelUpButton.Get());
+    EXPECT_EQ(LastRequest(), "OutOfTokens");
+    EXPECT_EQ(UserProfile::GetHeroLevel(2), 5);
+    EXPECT_EQ(Popup("LevelUpPopup"), nullptr);
+
+    // Tokens enough, gold short: the coin conversion for the price, which runs the level-up again.
+    UserProfile::SetTokens(2, hero->TokenCost());
+    UserProfile::SetGold(hero->CoinCost() - 1);
+    Show(2);
+    Tap(*info->LevelUpButton.Get());
+    ASSERT_EQ(LastRequest(), "ConvertCoins");
+    const UI_ConfirmationPopup::Request request = UI_ConfirmationPopup::Requests().back();
+    EXPECT_EQ(request.amount, hero->CoinCost());
+    EXPECT_EQ(request.type, UI_ConfirmationPopup::NOT_ENOUGH::Gold);
+    EXPECT_EQ(UserProfile::GetHeroLevel(2), 5);
+    EXPECT_EQ(UserProfile::GetTokens(2), hero->TokenCost());
+    // The shop converts gems into the missing coin and calls back.
+    UserProfile::SetGold(hero->CoinCost());
+    request.callback();
+    Frames(2);
+    EXPECT_TRUE(Popup("LevelUpPopup"));
+    EXPECT_EQ(UserProfile::GetHeroLevel(2), 6);
+    EXPECT_EQ(UserProfile::Gold(), 0);
+    (void)gold;
+}
+
+TEST_F(HeroGrowthLobbyTest, AnUnlockTakesFigurinesOnlyAndTurnsTheSurplusIntoTokens) {
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    const int R = Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index);
+    UserProfile::SetFigurines(locked->Index, R + 10);
+    const int gold = UserProfile::Gold();
+    Show(locked->Index);
+    Tap(*info->LevelUpButton.Get());
+    EXPECT_EQ(UserProfile::GetHeroStars(locked->Index), locked->StarStart);
+    EXPECT_EQ(UserProfile::GetTokens(locked->Index), 10 * Tuning::RepeatedFigurineTokenConversion);
+    EXPECT_EQ(UserProfile::GetFigurines(locked->Index), 0);
+    EXPECT_EQ(UserProfile::Gold(), gold) << "no gold for an unlock";
+    EXPECT_TRUE(Popup("HeroUnlockPopup"));
+    EXPECT_EQ(UI_HeroUnlockPopup::FigurinesLeft, 10);
+    // A second tap finds the hero unlocked and short of tokens: nothing more is unlocked.
+    Tap(*info->LevelUpButton.Get());
+    EXPECT_EQ(UserProfile::GetHeroStars(locked->Index), locked->StarStart);
+}
+
+TEST_F(HeroGrowthLobbyTest, AnEvolutionAtTheLevelCapAddsOneStarOnceAndTakesTheMaterials) {
+    auto hero = HeroDB::GetData(1);
+    UserProfile::SetHeroProgress(1, {1, Tuning::HeroMaxLevelPerStar});
+    HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+    for (const auto& [evo, n] : hero->EvoRequirements) UserProfile::SetEvo(evo, n);
+    Show(1);
+    ASSERT_TRUE(info->EvolveButton->ActiveSelf());
+    Tap(*info->EvolveButton.Get());
+    auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+    ASSERT_TRUE(evolution);
+    Seconds(1.5f);
+    Tap(*evolution->evolveButton.Get());
+    EXPECT_EQ(UserProfile::GetHeroStars(1), 2);
+    for (const auto& [evo, n] : HeroDB::GetEvoRequirements(1, 1)) EXPECT_EQ(UserProfile::GetEvo(evo), 0);
+    GameObject* popup = Popup("LevelUpPopup");
+    ASSERT_TRUE(popup);
+    popup->SetActive(false);
+    Frames(1);
+    popup->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(UserProfile::GetHeroStars(1), 2) << "re-showing the reveal evolves nothing more";
+    Seconds(1);
+    EXPECT_FALSE(UI_EvolutionPopup::Instance) << "the evolution popup closes after an evolve";
+}
+
+TEST_F(HeroGrowthLobbyTest, TheEvolveHandlerRefusesAHeroBelowItsLevelCap) {
+    auto hero = HeroDB::GetData(1);
+    for (const auto& [evo, n] : hero->EvoRequirements) UserProfile::SetEvo(evo, n);
+    Show(1);
+    Tap(*info->EvolveButton.Get());
+    auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+    ASSERT_TRUE(evolution);
+    Seconds(1.5f);
+    // The button node is transparent below the cap; a tap that reaches the handler is refused.
+    evolution->OnEvolveClicked();
+    Frames(2);
+    EXPECT_EQ(UserProfile::GetHeroStars(1), 1);
+    EXPECT_EQ(Popup("LevelUpPopup"), nullptr);
+    EXPECT_TRUE(UI_ConfirmationPopup::Requests().empty());
+}
+
+TEST_F(HeroGrowthLobbyTest, MissingMaterialsOpenTheMissingEvosDialogAndABuyEvolves) {
+    auto hero = HeroDB::GetData(1);
+    UserProfile::SetHeroProgress(1, {1, Tuning::HeroMaxLevelPerStar});
+    HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+    ASSERT_FALSE(hero->EvoRequirements.empty());
+    Show(1);
+    Tap(*info->EvolveButton.Get());
+    auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+    ASSERT_TRUE(evolution);
+    Seconds(1.5f);
+    Tap(*evolution->evolveButton.Get());
+    ASSERT_EQ(LastRequest(), "OutOfEvos");
+    EXPECT_EQ(UserProfile::GetHeroStars(1), 1);
+    // The dialog buys the missing materials, sets BoughtOut and calls back.
+    for (const auto& [evo, n] : hero->EvoRequirements) UserProfile::SetEvo(evo, n);
+    UI_EvolutionPopup::BoughtOut = true;
+    UI_ConfirmationPopup::Requests().back().callback();
+    Frames(2);
+    EXPECT_EQ(UserProfile::GetHeroStars(1), 2);
+    EXPECT_FALSE(UI_EvolutionPopup::BoughtOut);
+}
+
+}  // namespace
+}  // namespace qm::test

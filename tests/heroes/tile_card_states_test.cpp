@@ -1,0 +1,133 @@
+// The hero card of the roster and the hero tile of the team editor in each state a hero can
+// be in: what each shows (nodes, counts, level texts) and which pin says what comes next.
+#include <gtest/gtest.h>
+
+#include "data/ColorList.h"
+#include "data/HeroDB.h"
+#include "heroes/tiles/UI_CharacterWidget.h"
+#include "heroes/tiles/UI_HeroCard.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UIRoot.h"
+#include "tests/heroes/lobby_heroes_support.h"
+
+namespace qm::test {
+namespace {
+
+enum class State { ReadyToLevelUp, Benched, ReadyToUnlock, LockedShort, ReadyToEvolve, SellingTokens };
+
+struct Case {
+    const char* name;
+    State state;
+    bool unlocked;
+    const char* pin;  // "" hidden
+};
+
+class TileCardStatesTest : public LobbyHeroesTest {
+protected:
+    void SetUp() override {
+        LobbyHeroesTest::SetUp();
+        HeroDB::Init();
+        StoreDB::Init();
+        root = UIRoot::Create("UI Root").Get();
+    }
+    // Hero 1 (a light hero with evolution needs at one star) put into the state.
+    std::shared_ptr<HeroData> Put(State s) {
+        const int i = 1;
+        auto h = HeroDB::GetData(i);
+        EXPECT_TRUE(h);
+        const int cap1 = Tuning::HeroMaxLevelPerStar;
+        switch (s) {
+            case State::ReadyToLevelUp:
+                UserProfile::SetHeroProgress(i, {1, 5});
+                UserProfile::SetTokens(i, 100);
+                break;
+            case State::Benched:
+                UserProfile::SetHeroProgress(i, {1, 5});
+                break;
+            case State::ReadyToUnlock:
+                UserProfile::SetFigurines(i, h->FigCost());
+                break;
+            case State::LockedShort:
+                UserProfile::SetFigurines(i, 4);
+                break;
+            case State::ReadyToEvolve:
+                UserProfile::SetHeroProgress(i, {1, cap1});
+                break;
+            case State::SellingTokens:
+                UserProfile::SetHeroProgress(i, {h->StarMax, Tuning::HeroMaxLevelPerStar * h->StarMax});
+                UserProfile::SetTokens(i, 3);
+                break;
+        }
+        HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+        if (s == State::ReadyToEvolve)
+            for (const auto& [evo, n] : h->EvoRequirements) UserProfile::SetEvo(evo, n);
+        return h;
+    }
+    GameObject* root = nullptr;
+};
+
+const Case kCases[] = {
+    {"unlocked with tokens for a level", State::ReadyToLevelUp, true, "notification_levelup"},
+    {"unlocked without tokens", State::Benched, true, ""},
+    {"locked with the figurines to unlock", State::ReadyToUnlock, false, "notification"},
+    {"locked and short of figurines", State::LockedShort, false, ""},
+    {"at its level cap with the evo materials", State::ReadyToEvolve, true, "notification_upgrade"},
+    {"maxed out with tokens left", State::SellingTokens, true, "notification_coin"},
+};
+
+TEST_F(TileCardStatesTest, TheCardShowsItsStateAndPin) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::Reset();
+        HeroDB::Reset();
+        HeroDB::Init();
+        auto hero = Put(c.state);
+        UI_HeroCard* card = UI_HeroCard::Build(*root);
+        card->InitHeroCard(hero, 0);
+        EXPECT_EQ(card->LockedNode->ActiveSelf(), !c.unlocked);
+        EXPECT_EQ(card->UnlockedNode->ActiveSelf(), c.unlocked);
+        EXPECT_EQ(card->notificationPin->gameObject().ActiveSelf(), *c.pin != 0);
+        if (*c.pin) { EXPECT_EQ(card->notificationPin->SpriteName(), c.pin); }
+        if (c.unlocked) {
+            const std::string L = std::to_string(std::max(hero->Level, 1)), M = std::to_string(hero->LevelMax());
+            EXPECT_EQ(card->HeroLevelLabels[0]->Text(), L + "[C8C7C7FF]/" + M);
+            EXPECT_EQ(card->HeroLevelLabels[2]->Text(), L + "/" + M);
+        } else {
+            EXPECT_EQ(card->LockedCountLabels[0]->Text(),
+                      std::to_string(UserProfile::GetFigurines(1)) + "[C8C7C7FF]/" + std::to_string(hero->FigCost()));
+        }
+        Destroy(&card->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(TileCardStatesTest, TheTileShowsPowerOrTheFigurineCountAndTheSamePin) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::Reset();
+        HeroDB::Reset();
+        HeroDB::Init();
+        auto hero = Put(c.state);
+        UI_CharacterWidget* tile = UI_CharacterWidget::Build(*root);
+        tile->InitHero(hero, -1);
+        EXPECT_EQ(tile->Lock->gameObject().ActiveSelf(), !c.unlocked);
+        EXPECT_EQ(tile->PowerLabels[0]->gameObject().ActiveSelf(), c.unlocked);
+        EXPECT_EQ(tile->ProgressLabel->gameObject().ActiveSelf(), !c.unlocked);
+        EXPECT_EQ(tile->Portrait->GetColor().a, c.unlocked ? 1.0f : 0.3f);
+        EXPECT_EQ(tile->Notification->gameObject().ActiveSelf(), *c.pin != 0);
+        if (*c.pin) { EXPECT_EQ(tile->Notification->SpriteName(), c.pin); }
+        if (!c.unlocked) {
+            const int figs = UserProfile::GetFigurines(1), need = hero->FigCost();
+            const std::string code = figs < need ? "CBC9F0FF" : ColorList::GetFontString(hero->TileType, 1, false);
+            EXPECT_EQ(tile->ProgressLabel->Text(),
+                      "[" + code + "]" + std::to_string(figs) + "[-][A09BBDFF]/" + std::to_string(need));
+            EXPECT_EQ(tile->ProgressBar->gameObject().ActiveSelf(), figs > 0);
+        }
+        Destroy(&tile->gameObject());
+        Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace qm::test
