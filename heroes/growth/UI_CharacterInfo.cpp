@@ -8,6 +8,7 @@
 #include "data/HeroData.h"
 #include "data/Tuning.h"
 #include "heroes/amulets/UI_Amulet.h"
+#include "heroes/growth/MultiLevelArrows.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/growth/UI_HeroUnlockPopup.h"
 #include "heroes/growth/UI_LevelUp.h"
@@ -362,25 +363,11 @@ void UI_CharacterInfo::SetupArrows() {
 }
 
 void UI_CharacterInfo::ArrowUpClicked() {
-    if (MultiCounter >= multiMax) return;
-    ++MultiCounter;
-    if (Sprite* s = ArrowDownButton.Get()) s->SetAlpha(1);
-    if (Sprite* s = ArrowUpButton.Get()) {
-        if (MultiCounter >= multiMax) s->SetAlpha(0.15f);
-        AnimateButtonSimpleClick(s, 0.25f);
-    }
-    OnArrowsChanged();
+    if (MultiLevelArrows::Step(MultiCounter, multiMax, true, ArrowUpButton.Get(), ArrowDownButton.Get())) OnArrowsChanged();
 }
 
 void UI_CharacterInfo::ArrowDownClicked() {
-    if (MultiCounter <= 1) return;
-    --MultiCounter;
-    if (Sprite* s = ArrowUpButton.Get()) s->SetAlpha(1);
-    if (Sprite* s = ArrowDownButton.Get()) {
-        if (MultiCounter <= 1) s->SetAlpha(0.15f);
-        AnimateButtonSimpleClick(s, 0.25f);
-    }
-    OnArrowsChanged();
+    if (MultiLevelArrows::Step(MultiCounter, multiMax, false, ArrowUpButton.Get(), ArrowDownButton.Get())) OnArrowsChanged();
 }
 
 void UI_CharacterInfo::OnArrowsChanged() {

@@ -5,6 +5,7 @@
 #include "data/Enums.h"
 #include "data/SpiritDB.h"
 #include "data/SpiritData.h"
+#include "heroes/growth/MultiLevelArrows.h"
 #include "heroes/power/Quillmoor_PowerPopUI.h"
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "heroes/spirit/SpiritRules.h"
@@ -255,25 +256,11 @@ void UI_SpiritPopup::UpdatePropertyValue() {
 }
 
 void UI_SpiritPopup::ArrowUpClicked() {
-    if (MultiCounter >= multiMax) return;
-    ++MultiCounter;
-    if (Sprite* s = ArrowDownButton.Get()) s->SetAlpha(1);
-    if (Sprite* s = ArrowUpButton.Get()) {
-        if (MultiCounter >= multiMax) s->SetAlpha(0.15f);
-        AnimateButtonSimpleClick(s, 0.25f);
-    }
-    OnArrowClicked();
+    if (MultiLevelArrows::Step(MultiCounter, multiMax, true, ArrowUpButton.Get(), ArrowDownButton.Get())) OnArrowClicked();
 }
 
 void UI_SpiritPopup::ArrowDownClicked() {
-    if (MultiCounter <= 1) return;
-    --MultiCounter;
-    if (Sprite* s = ArrowUpButton.Get()) s->SetAlpha(1);
-    if (Sprite* s = ArrowDownButton.Get()) {
-        if (MultiCounter <= 1) s->SetAlpha(0.15f);
-        AnimateButtonSimpleClick(s, 0.25f);
-    }
-    OnArrowClicked();
+    if (MultiLevelArrows::Step(MultiCounter, multiMax, false, ArrowUpButton.Get(), ArrowDownButton.Get())) OnArrowClicked();
 }
 
 void UI_SpiritPopup::OnArrowClicked() {
