@@ -1,5 +1,6 @@
 // The publisher start-up: its callbacks in their order and once, the launch counters, the
 // first-launch stamp, the player's identity, and what a desktop and a phone start with.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -228,10 +229,12 @@ TEST_F(StartupServer, TheIdentityTravelsAsTheUuidHeaderOfEveryRequest) {
     bool answered = false;
     OrsinaSDK_WebRequest::GetInstance()->Get("/probe", [&](bool, const std::string&) { answered = true; });
     ASSERT_TRUE(RunFramesUntil([&] { return answered; }));
+    // The start-up's own requests may still be arriving: read the probe itself.
     const auto seen = server->Seen();
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().Header("uuid"), Facade().openid_uuid());
-    EXPECT_EQ(seen.back().Header("platform"), "2");
+    const auto probe = std::find_if(seen.begin(), seen.end(), [](const auto& r) { return r.target.find("/probe") != std::string::npos; });
+    ASSERT_NE(probe, seen.end());
+    EXPECT_EQ(probe->Header("uuid"), Facade().openid_uuid());
+    EXPECT_EQ(probe->Header("platform"), "2");
 }
 
 }  // namespace
