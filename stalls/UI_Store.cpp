@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "profile/ProfileText.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
@@ -13,6 +14,18 @@
 #include "shell/state/StateManager.h"
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/popups/PopupHelper.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/Core.h"
+#include "stalls/visuals/StallSprites.h"
+#include "stalls/visuals/UI_StoreWidgets.h"
+#include "data/ColorList.h"
+#include "data/EnemyDB.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
@@ -48,6 +61,7 @@ void UI_Store::UpdateStatus() {
     if (!data) return;
     if (State != StoreStage::EvoDropped) State = DeriveStage(*data);
     if (State == StoreStage::ToUnlock) alreadyunlocked = true;
+    ShowStage();
     if (State == StoreStage::Open && gameObject().ActiveInHierarchy()) {
         if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
         shownRemaining_ = -1;
@@ -56,15 +70,22 @@ void UI_Store::UpdateStatus() {
 }
 
 Routine UI_Store::SaleTimer() {
+    if (Sprite* bar = ProgressBar.Get()) bar->SetWidth(kBarMinWidth);
+    if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateCollectedGold(true);
     for (;;) {
         co_await Wait::Seconds(0.2f);
         const int remaining = GetRemainingTime();
+        if (remaining != shownRemaining_) Core::RenameLabelArray(TimeLabels, Core::TimerFromSeconds(std::max(0, remaining)));
         shownRemaining_ = remaining;
+        if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateCollectedGold(false);
         if (remaining > 0) continue;
         if (!IsUpgrading) {
             UpdateStatus();
+            if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateStatus(false);
             if (!(StoreManager::Instance() && StoreManager::Instance()->SelectedStoreView().Get() == this))
                 StoreManager::AddNotification(StallType);
+            else if (UI_StoreWidgets* w = Widgets.Get())
+                w->AnimateTimerUpMoment();
             // The sale finished while its speed-up was offered: nothing is left to buy.
             if (StallDialogs::IsOnSpeedUp()) StallDialogs::CallItQuits();
         }
@@ -92,20 +113,39 @@ void UI_Store::StoreClicked() {
             quickRecovery = false;
             if (!UserProfile::IsFirstCollectStoreOver()) UserProfile::SetIsFirstCollectStoreOver(true);
             CollectSales(false);
+            if (UI_StoreWidgets* w = Widgets.Get()) {
+                w->AnimateClick();
+                w->UpdateCollectFont();
+                w->BounceStall(1);
+            }
+            if (data->IsReadyToOpen()) StoreManager::AddNotification(StallType);
             return;
         case StoreStage::Open: {
+            if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(0.4f);
             Handle<UI_Store> self = GetHandle<UI_Store>();
             StallDialogs::LaunchSpeedUpStore([self] { if (auto* s = self.Get()) s->SpeedUpStoreSales(); }, *data);
             return;
         }
         case StoreStage::Closed:
-            if (data->IsReadyToOpen())
+            if (data->IsReadyToOpen()) {
                 OpenStore(true);
-            else
+                if (UI_StoreWidgets* w = Widgets.Get()) {
+                    w->AnimateClick();
+                    w->BounceStall(1);
+                }
+            } else {
+                if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(0.2f);
                 StallDialogs::LaunchNotEnoughBubbles(*data);
+            }
             return;
         case StoreStage::Locked:
             Log::Info("STALL LOCKED: " + data->Name());
+            if (!LockedDetailLabels.empty())
+                if (Label* l = LockedDetailLabels[0].Get()) {
+                    Tweens::Complete(&l->gameObject());
+                    Tweens::PunchScale(l->gameObject(), 0.3f, 0.3f);
+                    WidgetTweens::ColorTo(*l, Color{1, 0, 0, 1}, l->GetColor(), 2);
+                }
             return;
         case StoreStage::EvoDropped:
             if (!AnimatingEvos) CollectEvos();
@@ -135,6 +175,8 @@ void UI_Store::CollectSales(bool instantly) {
         completed = UserProfile::AddToEvoCounter(data->EvoDrop(), stars);
         data->CloseStore();
     }
+    if (!instantly)
+        if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateCollecting(payout, xp, dark);
     if (completed && !instantly) {
         State = StoreStage::EvoDropped;
         AnimatingEvos = true;
@@ -152,7 +194,9 @@ void UI_Store::OpenStore(bool /*animate*/) {
     StoreData* data = Data();
     if (!data) return;
     data->OpenStore(false);
+    if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateStatus(true);
     UpdateStatus();
+    if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateOpening(true);
     StoreManager::RemoveNotification(StallType);
     StoreManager::ToggleRain(false);
 }
@@ -190,6 +234,10 @@ void UI_Store::AnimateStarLevelUp() {
     data->OpenStore(true);
     State = StoreStage::None;
     UpdateStatus();
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->UpdateVisuals(true);
+        w->AnimateUpgrade();
+    }
     StoreManager::RemoveNotification(StallType);
 }
 
@@ -201,8 +249,155 @@ void UI_Store::Inaugurate() {
         UserProfile::UpgradeStore(*data);
         data->OpenStore(true);
     }
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->UnlockStoreVisuals();
+        w->FlashFX();
+    }
     UpdateStatus();
     StoreManager::SetupNextBossPacer(data->LevelIndex() + 1);
+}
+
+void UI_Store::InitStore() {
+    StoreData* data = Data();
+    if (!data) {
+        if (GameObject* p = UINode.Get()) p->SetActive(false);
+        return;
+    }
+    // A locked stall never keeps a sale start.
+    if (data->IsLocked() && data->StartingTime() != ProfileText::MinDateTime()) data->SetStartingTime(ProfileText::MinDateTime());
+    AnimatingEvos = false;
+    if (GameObject* p = UINode.Get()) p->SetActive(true);
+    if (UI_StoreWidgets* w = Widgets.Get()) w->SetupStore(*this);
+    const Enums::TileType colour = data->TileType();
+    if (Sprite* bar = ProgressBar.Get()) {
+        fullbar = bar->Width();
+        bar->SetSpriteName(StallSprites::ProgressBar(colour));
+    }
+    Handle<UI_Store> self = GetHandle<UI_Store>();
+    auto click = [self] {
+        if (UI_Store* s = self.Get()) s->StoreClicked();
+    };
+    if (UI_StoreWidgets* w = Widgets.Get())
+        if (Sprite* s = w->StoreSprite.Get()) PopupHelper::RegisterButton(&s->gameObject(), click, false);
+    if (Sprite* area = StatClickCollider.Get()) PopupHelper::RegisterButton(&area->gameObject(), click, false);
+    if (GameObject* up = StorePopupButton.Get())
+        PopupHelper::RegisterButton(up, [self] { if (UI_Store* s = self.Get()) s->OpenStorePopupUpgrade(); }, true);
+    std::string name = LanguageManager::Get(data->Name());
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Core::RenameLabelArray(NameLabels, name);
+    if (!NameLabels.empty())
+        if (Label* l = NameLabels[0].Get()) l->SetColor(data->IsLocked() ? Color{0.75f, 0.72f, 0.8f, 1} : ColorList::GetFontColor(colour, 1));
+    const std::string prefix = EnemyDB::GetEnemyData(data->Type) ? EnemyDB::GetEnemyData(data->Type)->Prefix : std::string();
+    if (Sprite* icon = BubbleIcon.Get()) icon->SetSpriteName(prefix + "_bubble");
+    initialised_ = true;
+    UpdateStatus();
+    if (Sprite* mini = MiniSprite.Get()) mini->SetSpriteName(StallSprites::Mini(data->Stage(), data->LevelIndex()));
+    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());
+    forceClick = false;
+}
+
+std::string UI_Store::UnlockHint(const StoreData& data) {
+    const int i = data.LevelIndex();
+    int stage = static_cast<int>(data.Stage());
+    int boss = i % 5;
+    if (boss == 0) {
+        stage -= 1;
+        boss = 5;
+    }
+    const std::string key = stage < 0 ? std::string("Forest") : Enums::ToString(static_cast<Enums::StageType>(stage));
+    std::string stageName = LanguageManager::Get(key);
+    std::transform(stageName.begin(), stageName.end(), stageName.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::string text = LanguageManager::Get("beat_chapter");
+    if (auto p = text.find("_X_"); p != std::string::npos) text.replace(p, 3, stageName);
+    if (auto p = text.find("_Y_"); p != std::string::npos) text.replace(p, 3, std::to_string(boss));
+    return text;
+}
+
+void UI_Store::ShowStage() {
+    if (!initialised_) return;
+    StoreData* data = Data();
+    if (!data) return;
+    UI_StoreWidgets* w = Widgets.Get();
+    const bool locked = data->IsLocked();
+    Core::RenameLabelArray(LockedLabels, LanguageManager::Get("locked"));
+    Core::RenameLabelArray(LockedDetailLabels, UnlockHint(*data));
+    // Stars and the bubble counter.
+    if (GameObject* bar = StarBar.Get()) bar->SetActive(data->IsUnlocked());
+    for (std::size_t i = 0; i < StarSprites.size(); ++i)
+        if (Sprite* s = StarSprites[i].Get()) {
+            s->gameObject().SetActive(static_cast<int>(i) < 5 || data->Stars() >= 6);
+            s->SetSpriteName(static_cast<int>(i) < data->Stars() ? "stall_star" : "stall_star_off");
+        }
+    const int req = data->GetEnemyBubbleReq(0);
+    const bool ready = data->IsReadyToOpen();
+    std::string bubbles = std::string(ready ? "[FFFFFF]" : "[FF0000]") + std::to_string(data->EnemyBubbles()) +
+                          "[-][C3B4BAFF]/" + std::to_string(req);
+    Core::RenameLabelArray(BubbleLabels, bubbles);
+    if (w) {
+        Core::RenameLabelArray(w->CollectCoinsLabel, UI_HUD_widget::FormatValue(data->GetPayout(0)));
+        const bool dark = data->Stars() >= 6;
+        for (auto& h : w->CollectCoinsLabelDark)
+            if (Label* l = h.Get()) l->gameObject().SetActive(dark);
+        if (dark) Core::RenameLabelArray(w->CollectCoinsLabelDark, UI_HUD_widget::FormatValue(data->GetDarkPayout(6)));
+        Core::RenameLabelArray(w->CollectSignLabels, LanguageManager::Get("stall_collect"));
+    }
+    if (GameObject* up = StorePopupButton.Get()) up->SetActive(!locked);
+    // Every node off, then the stage's.
+    for (const Handle<GameObject>* h : {&OpenNode, &LockedNode}) if (GameObject* o = h->Get()) o->SetActive(false);
+    if (w) {
+        for (const Handle<GameObject>* h : {&w->ClosedUI, &w->ReadySign, &w->OpenClock}) if (GameObject* o = h->Get()) o->SetActive(false);
+        w->ShowCollectionItems(false);
+    }
+    switch (State) {
+        case StoreStage::ToCollect:
+            if (w) {
+                w->ShowCollectionItems(true);
+                w->UpdateCollectFont();
+            }
+            break;
+        case StoreStage::Open:
+            if (w) if (GameObject* o = w->OpenClock.Get()) o->SetActive(true);
+            if (GameObject* o = OpenNode.Get()) o->SetActive(true);
+            Core::RenameLabelArray(TimeLabels, Core::TimerFromSeconds(std::max(0, GetRemainingTime())));
+            break;
+        case StoreStage::Closed:
+            if (w) {
+                if (GameObject* o = (ready ? w->ReadySign : w->ClosedUI).Get()) o->SetActive(true);
+            }
+            break;
+        case StoreStage::Locked:
+        case StoreStage::ToUnlock:
+            if (GameObject* o = LockedNode.Get()) o->SetActive(true);
+            break;
+        case StoreStage::EvoDropped:
+            if (w) w->ShowCollectionItems(true);
+            break;
+        case StoreStage::None:
+            break;
+    }
+    if (w) w->UpdateStatus(data->IsDay());
+}
+
+void UI_Store::UpdateBar(float value) {
+    Sprite* bar = ProgressBar.Get();
+    if (!bar) return;
+    const float v = std::clamp(value, 0.0f, 1.0f);
+    const int w = std::max(kBarMinWidth, static_cast<int>(kBarMinWidth + (fullbar - kBarMinWidth) * v));
+    bar->SetWidth(w);
+}
+
+void UI_Store::OpenStorePopupUpgrade() {
+    StoreData* data = Data();
+    if (!data) return;
+    if (IsUpgrading || StateManager::ScreenState() != Enums::ScreenState::MainLobby) return;
+    // A stall that is not unlocked has no popup: the button acts as a tap on the stall.
+    if (State == StoreStage::ToUnlock || State == StoreStage::Locked) {
+        StoreClicked();
+        return;
+    }
+    if (auto m = StoreManager::Instance()) m->SelectStore(data->LevelIndex());
+    StateManager::GoTo(Enums::ScreenState::Stall);
 }
 
 }  // namespace qm

@@ -1964,6 +1964,193 @@ def hero_growth_screens(wr):
             wr.put(A, "store_%02d_%02d_mini" % (stage, i), p)
 
 
+def stall_building(p, roof, wall, stripes, locked=False):
+    """A market stall of 300 x 260: posts, a striped awning, a counter with a sign board."""
+    ink = p.ink
+    p.rect(34, 90, 14, 150, 4, fill=mix(wall, "#000000", 0.35), stroke=ink, width=3)
+    p.rect(252, 90, 14, 150, 4, fill=mix(wall, "#000000", 0.35), stroke=ink, width=3)
+    p.rect(48, 100, 204, 90, 0, fill=mix(wall, "#000000", 0.45), stroke=ink, width=3)
+    n = 6
+    for k in range(n):
+        x0 = 20 + k * 260 / n
+        c = stripes if k % 2 == 0 else "#fbf4e6"
+        p.path("M%s 50 H%s L%s 104 Q%s 122 %s 104 Z" % (f(x0), f(x0 + 260 / n), f(x0 + 260 / n), f(x0 + 130 / n), f(x0)),
+               fill=c, stroke=ink, width=3)
+    p.path("M10 54 L40 14 H260 L290 54 Z", fill=p.lin(mix(roof, "#ffffff", 0.3), roof), stroke=ink, width=4)
+    p.rect(118, 4, 64, 26, 8, fill=mix(roof, "#000000", 0.2), stroke=ink, width=3)
+    p.rect(24, 186, 252, 60, 8, fill=p.lin(mix(wall, "#ffffff", 0.25), wall), stroke=ink, width=4)
+    p.rect(24, 186, 252, 14, 6, fill=mix(wall, "#ffffff", 0.45), stroke=ink, width=3)
+    for x in (70, 150, 230):
+        p.line([(x - 20, 222), (x + 20, 222)], mix(wall, "#000000", 0.3), 3)
+    if locked:
+        for y in (130, 170, 214):
+            p.rect(30, y - 12, 240, 22, 4, fill="#9c8a76", stroke=ink, width=3)
+            p.circle(44, y, 3, fill=ink)
+            p.circle(256, y, 3, fill=ink)
+
+
+def stalls_art(wr):
+    A = "StallAtlas"
+    colours = [LIGHT[c][0] for c in HERO_COLOURS]
+    for si, stage in enumerate(STAGE_ORDER):
+        sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage, "")
+        for i in range(5):
+            roof = colours[(si + i) % 5]
+            stripe = colours[(si + i + 2) % 5]
+            wall = mix("#c8925a", ground, 0.25)
+            p = Pic(300, 260)
+            stall_building(p, roof, wall, stripe)
+            wr.put(A, "store_%02d_%02d" % (si, i), p)
+            # The goods on the counter: jars, loaves, baskets and bottles in the stall's colours.
+            for g in range(4):
+                w, h = (70, 52) if g == 1 else (56, 44)
+                q = Pic(w, h)
+                c = colours[(si + i + g) % 5]
+                if g == 0:
+                    q.rect(w * 0.2, h * 0.25, w * 0.6, h * 0.7, 8, fill=q.lin(mix(c, "#ffffff", 0.4), c), stroke=INK, width=2.5)
+                    q.rect(w * 0.25, h * 0.1, w * 0.5, h * 0.2, 3, fill="#b07a4a", stroke=INK, width=2)
+                elif g == 1:
+                    q.ellipse(w / 2, h * 0.6, w * 0.45, h * 0.35, fill="#d89a50", stroke=INK, width=2.5)
+                    for k in range(3):
+                        q.circle(w * (0.3 + 0.2 * k), h * 0.4, h * 0.18, fill=q.lin(mix(c, "#ffffff", 0.4), c), stroke=INK, width=2)
+                elif g == 2:
+                    q.poly([(w * 0.1, h * 0.35), (w * 0.9, h * 0.35), (w * 0.75, h * 0.95), (w * 0.25, h * 0.95)], fill="#c08a4a", stroke=INK, width=2.5)
+                    q.circle(w * 0.4, h * 0.3, h * 0.16, fill=c, stroke=INK, width=2)
+                    q.circle(w * 0.6, h * 0.28, h * 0.16, fill=mix(c, "#ffffff", 0.3), stroke=INK, width=2)
+                else:
+                    q.rect(w * 0.38, h * 0.05, w * 0.24, h * 0.3, 2, fill=mix(c, "#000000", 0.2), stroke=INK, width=2)
+                    q.rect(w * 0.25, h * 0.3, w * 0.5, h * 0.65, 10, fill=q.lin(mix(c, "#ffffff", 0.3), c), stroke=INK, width=2.5)
+                wr.put(A, "store_%02d_%02d_%02d_ingredients" % (si, i, g), q)
+            # The vendor: a round figure with an apron in the stall's colour.
+            q = Pic(90, 100)
+            q.ellipse(45, 80, 34, 26, fill=q.lin(mix(roof, "#ffffff", 0.3), roof), stroke=INK, width=3)
+            q.rect(30, 64, 30, 36, 6, fill="#fbf4e6", stroke=INK, width=2.5)
+            q.circle(45, 36, 24, fill="#f3c9a0", stroke=INK, width=3)
+            q.circle(37, 34, 3, fill=INK)
+            q.circle(53, 34, 3, fill=INK)
+            q.path("M37 45 Q45 52 53 45", stroke=INK, width=2.5)
+            q.path("M22 24 Q45 -4 68 24 Z", fill="#fbf4e6", stroke=INK, width=2.5)
+            wr.put(A, "worker_%02d_%02d_00" % (si, i), q)
+            # The sign of a locked stall: a board with the padlock and the boss's number.
+            q = Pic(150, 110)
+            q.rect(10, 20, 130, 70, 10, fill=q.lin("#b88a5a", "#8a6038"), stroke=INK, width=4)
+            q.rect(60, 0, 8, 24, 2, fill="#6a4a2a", stroke=INK, width=2)
+            q.rect(82, 0, 8, 24, 2, fill="#6a4a2a", stroke=INK, width=2)
+            q.path("M58 50 V42 A17 17 0 0 1 92 42 V50", stroke=INK, width=6)
+            q.rect(50, 48, 50, 36, 6, fill=q.lin("#ffe04a", "#c98a0e"), stroke=INK, width=3)
+            q.circle(75, 62, 5, fill=INK)
+            for k in range(i + 1):
+                q.circle(75 - 8 * i + 16 * k, 96, 5, fill=roof, stroke=INK, width=1.5)
+            wr.put(A, "store_%02d_%02d_locked" % (si, i), q)
+        # The path in front of the stall: more stones with every star.
+        for stars in range(6):
+            q = Pic(360, 110, stretch=True)
+            q.path("M110 0 L250 0 L350 110 L10 110 Z", fill=q.lin(mix(ground, "#e8d8b0", 0.6), mix(ground, "#c8b088", 0.5)), stroke=INK, width=3)
+            for k in range(stars * 3):
+                x = 60 + ((k * 53) % 240)
+                y = 16 + ((k * 37) % 84)
+                q.ellipse(x, y, 14 + 4 * seeded(stage, k), 7, fill="#d8d0c0", stroke=INK, width=2)
+            wr.put(A, "res_%s_path_%02d" % (stage, stars), q)
+        for stars in range(1, 7):
+            q = Pic(44, 100)
+            q.rect(19, 6, 6, 94, 2, fill="#8a6038", stroke=INK, width=2)
+            c = colours[(si + stars) % 5]
+            q.path("M25 10 L42 %d L25 %d Z" % (18 + stars * 4, 26 + stars * 8), fill=q.lin(mix(c, "#ffffff", 0.35), c), stroke=INK, width=2.5)
+            q.circle(22, 6, 5, fill="#ffe04a", stroke=INK, width=2)
+            wr.put(A, "store_sideprop_%02d_%02d" % (si, stars), q)
+    q = Pic(44, 100)
+    q.rect(19, 6, 6, 94, 2, fill="#8a6038", stroke=INK, width=2)
+    q.path("M25 10 L40 20 L25 30 Z", fill="#b8b0c0", stroke=INK, width=2.5)
+    wr.put(A, "store_sideprop_00_00", q)
+    p = Pic(300, 260)
+    stall_building(p, "#9c96a8", "#8a8096", "#b8b0c0", locked=True)
+    wr.put(A, "store_locked", p)
+    # Houses behind the stall: a cottage that grows with the stars, and one house per stage.
+    for h, (roof, floors) in enumerate((("#c8503a", 1), ("#3b87ea", 1), ("#9c56da", 2))):
+        q = Pic(220, 200)
+        top = 200 - 70 * floors - 40
+        q.rect(30, top + 40, 160, 200 - top - 44, 6, fill=q.lin("#fbf0dc", "#e0cca8"), stroke=INK, width=3)
+        q.path("M14 %d L110 %d L206 %d Z" % (top + 46, top - 20, top + 46), fill=q.lin(mix(roof, "#ffffff", 0.3), roof), stroke=INK, width=4)
+        q.rect(92, 150, 36, 46, 4, fill="#8a5a30", stroke=INK, width=3)
+        for fl in range(floors):
+            y = 160 - fl * 70 - 40
+            q.rect(46, y, 30, 28, 3, fill="#ffe98a", stroke=INK, width=2.5)
+            q.rect(144, y, 30, 28, 3, fill="#ffe98a", stroke=INK, width=2.5)
+        wr.put(A, "res_houses_%02d" % h, q)
+    for name, stage in (("res_mountains_houses_02", "mountains"), ("res_snow_houses_02", "snow"),
+                        ("res_swamp_houses_00", "swamp"), ("res_desert_houses_00", "desert")):
+        sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage, "")
+        q = Pic(220, 200)
+        if stage == "desert":
+            q.path("M30 196 V90 A80 80 0 0 1 190 90 V196 Z", fill=q.lin("#f0d098", "#d0a060"), stroke=INK, width=3)
+        elif stage == "swamp":
+            q.rect(40, 80, 140, 100, 6, fill=q.lin("#a08a5a", "#6a5a3a"), stroke=INK, width=3)
+            q.path("M24 86 L110 20 L196 86 Z", fill=q.lin("#8ab04a", "#5a7a2a"), stroke=INK, width=4)
+            for x in (54, 166):
+                q.rect(x - 4, 176, 8, 24, 2, fill="#5a4a2a", stroke=INK, width=2)
+        else:
+            q.rect(36, 70, 148, 126, 6, fill=q.lin("#e8d8c0", "#b8a890"), stroke=INK, width=3)
+            q.path("M16 78 L110 8 L204 78 Z", fill=q.lin("#ffffff" if stage == "snow" else "#8a6a5a", mix(far, "#000000", 0.2)), stroke=INK, width=4)
+        q.rect(92, 148, 36, 48, 4, fill="#8a5a30", stroke=INK, width=3)
+        q.rect(52, 110, 28, 26, 3, fill="#ffe98a", stroke=INK, width=2.5)
+        q.rect(140, 110, 28, 26, 3, fill="#ffe98a", stroke=INK, width=2.5)
+        wr.put(A, name, q)
+    # Signs, counters, the padlock chain, stars and small parts.
+    q = Pic(190, 150)
+    for k in range(9):
+        t = k / 8
+        q.ellipse(10 + t * 170, 20 + t * 110, 13, 8, fill="none", stroke="#8a8a9a", width=5, rot=35)
+        q.ellipse(180 - t * 170, 20 + t * 110, 13, 8, fill="none", stroke="#8a8a9a", width=5, rot=-35)
+    q.path("M78 70 V58 A17 17 0 0 1 112 58 V70", stroke=INK, width=7)
+    q.rect(70, 66, 50, 42, 6, fill=q.lin("#ffe04a", "#c98a0e"), stroke=INK, width=3.5)
+    q.circle(95, 84, 5, fill=INK)
+    wr.put(A, "padlock_chain", q)
+    for name, face, mark in (("closed_board", "#8a6038", "moon"), ("ready_sign", "#4cbc48", "check")):
+        q = Pic(150, 90)
+        q.rect(6, 8, 138, 76, 12, fill=q.lin(mix(face, "#ffffff", 0.3), face), stroke=INK, width=4)
+        if mark == "moon":
+            q.path("M36 26 A20 20 0 1 0 56 60 A15 15 0 1 1 36 26 Z", fill="#ffe98a", stroke=INK, width=2.5)
+        else:
+            q.path("M24 46 L38 60 L62 30", stroke="#ffffff", width=8)
+        wr.put(A, name, q)
+    q = Pic(220, 64, stretch=True)
+    q.rect(3, 3, 214, 58, 20, fill=q.lin("#4a3a5a", "#2b1b33"), stroke=INK, width=3, opacity=0.92)
+    wr.put(A, "sign_panel", q)
+    q = Pic(56, 56)
+    q.circle(28, 28, 24, fill="#fbf4e6", stroke=INK, width=3.5)
+    q.line([(28, 28), (28, 12)], INK, 3.5)
+    q.line([(28, 28), (40, 32)], INK, 3.5)
+    wr.put(A, "open_clock", q)
+    q = Pic(40, 40)
+    coin(q, 20, 20, 17)
+    wr.put(A, "sign_coin", q)
+    q = Pic(200, 20, stretch=True)
+    q.rect(1, 1, 198, 18, 9, fill="#2b1b33", stroke=INK, width=2)
+    wr.put(A, "progress_bar_bg", q)
+    for c in ("Red", "Yellow", "Blue", "Green", "Purple"):
+        base, light, shade = LIGHT[c]
+        q = Pic(200, 20, stretch=True)
+        q.rect(1, 1, 198, 18, 9, fill=q.lin(light, shade), stroke=INK, width=2)
+        wr.put(A, "progress_bar_" + c.lower(), q)
+    for name, on in (("stall_star", True), ("stall_star_off", False)):
+        q = Pic(30, 30)
+        q.poly(star_points(15, 16, 13, 6), fill=q.lin("#fff6a0", "#f7c52e") if on else "#5a4a6a", stroke=INK, width=2)
+        wr.put(A, name, q)
+    for name, lit in (("store_lantern", True), ("store_lantern_off", False)):
+        q = Pic(40, 90)
+        q.rect(18, 30, 4, 60, 1, fill="#5a4a3a", stroke=INK, width=1.5)
+        if lit:
+            q.circle(20, 22, 18, fill=q.rad("#fff6a0", "#ffe04a", 0.9, 0))
+        q.rect(10, 8, 20, 26, 5, fill="#ffe98a" if lit else "#7a7288", stroke=INK, width=2.5)
+        wr.put(A, name, q)
+    q = Pic(320, 280, stretch=True)
+    q.rect(0, 0, 320, 280, 30, fill="#ffffff")
+    wr.put(A, "store_flash", q)
+    q = Pic(36, 40)
+    q.poly([(18, 2), (34, 20), (24, 20), (24, 38), (12, 38), (12, 20), (2, 20)], fill=q.lin("#a6ec8c", "#24782c"), stroke=INK, width=2.5)
+    wr.put(A, "upgrade_arrow", q)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
@@ -1980,6 +2167,7 @@ def main():
     lobby(wr)
     results_art(wr)
     hero_growth_screens(wr)
+    stalls_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):
