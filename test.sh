@@ -42,6 +42,9 @@ veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_pla
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
+# The village: a swipe, a sale opened, sped up and collected, a spice bought and a star
+# upgraded through taps, each saved once.
+tests/stalls/stalls_e2e.sh build/test/quillmoor
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"

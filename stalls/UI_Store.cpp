@@ -228,17 +228,46 @@ void UI_Store::CollectEvos() {
 }
 
 void UI_Store::AnimateStarLevelUp() {
-    StoreData* data = Data();
-    if (!data) return;
-    // The popup settled the old sale; a new sale at the new star level starts for free.
-    data->OpenStore(true);
+    if (!Data()) return;
+    if (gameObject().ActiveInHierarchy()) {
+        StartCoroutine(StarLevelUp());
+        return;
+    }
+    // No stall on screen to play it: the new free sale starts at once.
+    Data()->OpenStore(true);
     State = StoreStage::None;
     UpdateStatus();
-    if (UI_StoreWidgets* w = Widgets.Get()) {
-        w->UpdateVisuals(true);
-        w->AnimateUpgrade();
+}
+
+Routine UI_Store::StarLevelUp() {
+    IsUpgrading = true;
+    StoreData* data = Data();
+    if (data && !data->IsReadyToUpgrade()) StoreManager::RemoveNotification(StallType);
+    if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
+    co_await Wait::Seconds(0.2f);
+    data = Data();
+    if (!data) {
+        IsUpgrading = false;
+        co_return;
     }
-    StoreManager::RemoveNotification(StallType);
+    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());
+    StoreManager::ToggleRain(false);
+    // The popup settled the old sale; a sale already long enough for the new level is
+    // collected, then a new sale at the new star level starts for free.
+    if (data->IsReadyToCollect()) CollectSales(true);
+    data->OpenStore(true);
+    State = StoreStage::Open;
+    UpdateStatus();
+    if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateVisuals(true);
+    co_await Wait::Seconds(0.35f);
+    co_await Wait::Seconds(0.15f);
+    if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateUpgrade();
+    co_await Wait::Seconds(0.3f + 0.7f);
+    co_await Wait::Seconds(0.8f);
+    StateManager::GoTo(Enums::ScreenState::MainLobby);
+    co_await Wait::Seconds(0.4f);
+    co_await Wait::Seconds(0.6f + 1.5f);
+    IsUpgrading = false;
 }
 
 void UI_Store::Inaugurate() {

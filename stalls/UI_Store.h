@@ -83,8 +83,9 @@ public:
     void CollectEvos();
     // Whole seconds left in the running sale.
     int GetRemainingTime() const;
-    // The star-upgrade sequence after the stall popup paid the upgrade: a new free sale
-    // starts (the old sale was settled by the popup, never paid a second time).
+    // The star-upgrade sequence after the stall popup paid the upgrade: taps are ignored
+    // (IsUpgrading) while it plays, a new free sale starts (the old sale was settled by the
+    // popup, never paid a second time), the star is shown, and the lobby comes back.
     void AnimateStarLevelUp();
     // The inauguration of a 0-star stall: one star and its first sale, free.
     void Inaugurate();
@@ -100,6 +101,7 @@ protected:
 private:
     void ShowStage();
     Routine SaleTimer();
+    Routine StarLevelUp();
     bool initialised_ = false;
     RoutineHandle saleTimer_;
     int shownRemaining_ = -1;

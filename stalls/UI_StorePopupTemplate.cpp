@@ -93,7 +93,7 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     GameObject* evoNode = GameObject::Create("EvoNode", infoFace).Get();
     evoNode->transform().SetLocalPosition({0, 40, 0});
     Card(*evoNode, "EvoPanel", {0, 0, 0}, 520, 150, 122, {1, 1, 1, 0.6f});
-    PopupLayout::AddLabel(*evoNode, "DropsLabel", LanguageManager::Get("stall_evo_drop"), 24, {-150, 60, 0}, 200, 124, {0.85f, 0.8f, 0.95f, 1});
+    PopupLayout::AddLabel(*evoNode, "DropsLabel", LanguageManager::Get("stall_evo_drop"), 22, {-180, 66, 0}, 120, 124, {0.85f, 0.8f, 0.95f, 1});
     popup.StallEvo = UI_EvoWidget::Build(*evoNode, "StallEvo", {-180, 0, 0}, 124)->GetHandle<UI_EvoWidget>();
     popup.evoNameLabels = Layered(*evoNode, "EvoName", "", {40, 40, 0}, 30, 320, 124);
     popup.evoInfoLabels = Layered(*evoNode, "EvoInfo", "", {40, 0, 0}, 26, 200, 124);
@@ -102,8 +102,12 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     barAnchor->transform().SetLocalPosition({-110, -36, 0});
     Sprite* evoShadow = Add(*barAnchor, "EvoBarShadow", stall, "progress_bar_bg", {0, -3, 0}, 300, 22, 123, {0, 0, 0, 0.4f});
     evoShadow->SetPivot(Pivot::Left);
+    // Pinned at its left edge (the anchor): the bar grows to the right.
+    evoShadow->transform().SetLocalPosition({0, -3, 0});
     Sprite* evoBar = Add(*barAnchor, "EvoBar", stall, "progress_bar_red", {0, 0, 0}, 300, 22, 124);
     evoBar->SetPivot(Pivot::Left);
+    // Pinned at its left edge (the anchor): the bar grows to the right.
+    evoBar->transform().SetLocalPosition({0, 0, 0});
     popup.EvoBar = evoBar->GetHandle<Sprite>();
     popup.EvoBarShadow = evoShadow->GetHandle<Sprite>();
 
@@ -196,10 +200,10 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     // The upgrade face's buttons, in a row that slides up from the bottom edge.
     GameObject* row = GameObject::Create("ButtonsNode", &root).Get();
     popup.ButtonsNode = row->GetHandle();
-    GameObject* back = PopupLayout::AddButton(*row, "BackButton", "<", {-200, 110, 0}, 120, 96, "blue", 131);
+    GameObject* back = PopupLayout::AddButton(*row, "BackButton", "<", {-200, 70, 0}, 120, 96, "blue", 131);
     popup.BackButton = back->GetHandle();
     Widget* evolve = nullptr;
-    GameObject* evolveNode = Fader(*row, "EvolveButtonNode", {80, 110, 0}, 131, &evolve);
+    GameObject* evolveNode = Fader(*row, "EvolveButtonNode", {80, 70, 0}, 131, &evolve);
     evolve->SetDimensions(320, 110);
     popup.EvolveButtonNode = evolveNode->GetHandle();
     popup.EvolveButtonFader = evolve->GetHandle<Widget>();
@@ -213,7 +217,7 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     // The quit button, in a group at the bottom left.
     GameObject* quitAnchor = GameObject::Create("QuitButtonAnchor", &root).Get();
     popup.QuitButtonAnchor = quitAnchor->GetHandle();
-    GameObject* quit = PopupLayout::AddButton(*quitAnchor, "QuitButton", "X", {90, 90, 0}, 110, 96, "red", 131);
+    GameObject* quit = PopupLayout::AddButton(*quitAnchor, "QuitButton", "X", {90, 66, 0}, 110, 96, "red", 131);
     popup.QuitButton = quit->GetHandle();
 }
 

@@ -75,6 +75,8 @@ UI_Store* UI_Store::Build(GameObject& root) {
     barAnchor->transform().SetLocalPosition({-100, -16, 0});
     Sprite* bar = Add(*barAnchor, "ProgressBar", stall, "progress_bar_red", {0, 0, 0}, 200, 20, 25);
     bar->SetPivot(Pivot::Left);
+    // Pinned at its left edge (the anchor): the bar grows to the right.
+    bar->transform().SetLocalPosition({0, 0, 0});
     store->ProgressBar = bar->GetHandle<Sprite>();
     store->OpenNode = openNode->GetHandle();
 
