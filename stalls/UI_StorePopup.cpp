@@ -109,14 +109,8 @@ bool UI_StorePopup::IsAtMaximum(const StoreData& d) { return d.Stars() >= (UserP
 
 void UI_StorePopup::Setup() {
     StoreData* d = data();
-    if (!d) {
-        Log::Warning("STALL POPUP: NO STALL SELECTED");
-        return;
-    }
     const int W = ScreenX::Width();
     const int H = ScreenX::Height();
-    const int stars = d->Stars();
-    const Enums::TileType tile = d->TileType();
     // 2. The moving groups start hidden.
     leftanchorPos = {-W / 2.0f, -H / 2.0f, 0};
     bottomanchorPos = {0, -H / 2.0f, 0};
@@ -124,12 +118,18 @@ void UI_StorePopup::Setup() {
     bottomanchorPosOff = {0, bottomanchorPos.y - 140, 0};
     if (GameObject* q = QuitButtonAnchor.Get()) q->transform().SetLocalPosition(leftanchorPosOff);
     if (GameObject* b = ButtonsNode.Get()) b->transform().SetLocalPosition(bottomanchorPosOff);
-    // 3. Buttons.
+    // 3. Buttons (the popup can always be left, with or without a stall to show).
     Handle<UI_StorePopup> self = GetHandle<UI_StorePopup>();
     if (GameObject* b = QuitButton.Get()) RegisterButton(b, [self] { if (auto* p = self.Get()) p->OnQuitClicked(); }, true);
     if (GameObject* b = UpgradeButton.Get()) RegisterButton(b, [self] { if (auto* p = self.Get()) p->OnUpgradeClicked(); }, true);
     if (GameObject* b = BackButton.Get())
         RegisterButton(b, [self] { if (auto* p = self.Get()) p->ReturnToStoreDetailsClicked(); }, true);
+    if (!d) {
+        Log::Warning("STALL POPUP: NO STALL SELECTED");
+        return;
+    }
+    const int stars = d->Stars();
+    const Enums::TileType tile = d->TileType();
     const bool atMax = IsAtMaximum(*d);
     if (GameObject* b = GoToUpgradeButton.Get(); b && !atMax)
         RegisterButton(b, [self] { if (auto* p = self.Get()) p->OnGoToUpgradeClicked(); }, true);

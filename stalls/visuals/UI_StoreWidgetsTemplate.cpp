@@ -66,7 +66,6 @@ UI_StoreWidgets* UI_StoreWidgets::Build(GameObject& root) {
     GameObject* building = Node(root, "Building", {0, 236, 0});
     Sprite* store = Add(*building, "StoreSprite", stall, "store_locked", {0, 0, 0}, 300, 260, 14);
     w->StoreSprite = store->GetHandle<Sprite>();
-    w->toDarken_.push_back(w->StoreSprite);
     GameObject* vendorNode = Node(*building, "Vendor", {0, 0, 0});
     w->VendorSprite = Add(*vendorNode, "VendorSprite", stall, "worker_00_00_00", {0, -10, 0}, 90, 100, 13)->GetHandle<Sprite>();
     for (int i = 0; i < 4; ++i)
