@@ -543,15 +543,13 @@ void UI_SettingsPopup::OnRedeemFailed(OrsinaSDKCdkeyErr error) {
 void UI_SettingsPopup::OnRedeemAccepted(const RedeemCodeDataContent& reply) {
     Handle<UI_SettingsPopup> self = GetHandle<UI_SettingsPopup>();
     const RedeemCodeDataContent gift = reply;
-    // The code is spent at the service and in the install's list once it is accepted, so
-    // the gift is granted now: closing the popup during the message cannot lose it.
-    if (gift.type == 1) CDKeyManager::Instance().CdkKeySuccPayOut();
-    else GrantFreeGift(gift.uniqueId, gift.goodsNum);
-    GetCDKeyReward([self] {
+    GetCDKeyReward([self, gift] {
         if (UI_SettingsPopup* p = self.Get()) {
             p->BackClicked();
             p->isWaitOver = true;
         }
+        if (gift.type == 1) CDKeyManager::Instance().CdkKeySuccPayOut();
+        else GrantFreeGift(gift.uniqueId, gift.goodsNum);
     });
 }
 
