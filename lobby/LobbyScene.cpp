@@ -8,7 +8,7 @@
 #include "lobby/UI_DarkModeTransition.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_TipTicker.h"
-#include "lobby/UI_ZonePopup.h"
+#include "lobby/map/UI_ZonePopup.h"
 #include "shell/boot/GameServicesManager.h"
 #include "shell/hud/UI_HUDTemplate.h"
 #include "platform/core/GameObject.h"
