@@ -128,6 +128,8 @@ public:
     struct Ascribeto {
         int isopen = 0;
         int adcount = 0;
+        // The second analytics service's switch (1: on).
+        int ge = 0;
     };
     std::optional<Ascribeto> ascribeto;
     // The payment attribution event (the pay event "70001" of the order reconciliation).
