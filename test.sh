@@ -26,7 +26,9 @@ fi
 # The game itself: a new install boots into the first battle and back to the lobby, a returning
 # player's data folder boots to the lobby, then the widget and popup test scenes driven by their
 # scripts, headless and (where a virtual display exists) in a window.
-./build/test/quillmoor --headless --script tests/shell/boot_new.script --data-dir "$(mktemp -d)"
+# The new install's road also checks its game events in the analytics file and at an event
+# server on 127.0.0.1.
+tests/reporting/boot_road_events.sh build/test/quillmoor
 returning="$(mktemp -d)"
 tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$returning"
 ./build/test/quillmoor --headless --script tests/shell/boot_returning.script --data-dir "$returning"

@@ -11,7 +11,9 @@
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DeviceServices.h"
-#include "reporting/AnalyticsManager.h"
+#include "platform/device/AnalyticsRecorder.h"
+#include "reporting/analytics/AnalyticsManager.h"
+#include "reporting/analytics/AttributionManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "platform/device/LocalNotifications.h"
 #include "shell/boot/DoNotDestroyMe.h"
@@ -73,10 +75,9 @@ TEST_F(StartupTest, ANormalStartOpensTheGateOnceAndInitialisesOneSecondLater) {
         << logLines[2];
     EXPECT_TRUE(Boot::GateOpened());
     EXPECT_TRUE(GeneralManager::overSDK);
-    EXPECT_EQ(Calls("TAManager.Login"), 1);
-    EXPECT_EQ(Calls("GEManager.Init"), 1);
-    EXPECT_EQ(Calls("PembManager.Init"), 1);
-    EXPECT_EQ(Calls("AttributionManager.Awake"), 1);
+    // The gate logs the analytics service in and leaves the attribution component behind.
+    EXPECT_EQ(AnalyticsRecorder::Find("primary", "login").size(), 1u);
+    EXPECT_NE(AttributionManager::Instance(), nullptr);
     EXPECT_EQ(Application::ResolutionRequests(), 0);
     EXPECT_FALSE(Boot::IsLowRes);
 
@@ -84,7 +85,7 @@ TEST_F(StartupTest, ANormalStartOpensTheGateOnceAndInitialisesOneSecondLater) {
     GameObject* bootObject = GameObject::Find("Boot");
     ASSERT_TRUE(bootObject);
     bootObject->GetComponent<Boot>()->RetryLoginCallback(true);
-    EXPECT_EQ(Calls("TAManager.Login"), 1);
+    EXPECT_EQ(AnalyticsRecorder::Find("primary", "login").size(), 1u);
 
     // 1 s of game time: nothing at 0.98 s, the data initialisation at 1 s, and only once.
     Frames(58);

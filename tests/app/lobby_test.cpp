@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reporting/report_views.h"
 #include "framework/core/StandInCalls.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/UI_DailyPopup.h"
@@ -156,9 +157,8 @@ TEST_F(LobbyTest, TheBottomBarEntersEveryScreenStateAndSettingsOpensOverTheLobby
         Frames(1);
         EXPECT_EQ(lobby->fader->Alpha(), 1.0f);
     }
-    EXPECT_EQ(std::count(Quillmoor_DataUpLoading::GetInstance().PopupOpenings().begin(),
-                         Quillmoor_DataUpLoading::GetInstance().PopupOpenings().end(), "ChestPopOpen"),
-              1);
+    const auto openings = ReportViews::PopupOpenings();
+    EXPECT_EQ(std::count(openings.begin(), openings.end(), "ChestPopupOpen"), 1);
 }
 
 TEST_F(LobbyTest, TheSwitchExistsOnlyOnceUnlockedAndCoolsDownBetweenTaps) {

@@ -44,7 +44,7 @@
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIRoot.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/state/Events.h"
 #include "shell/boot/GeneralManager.h"
