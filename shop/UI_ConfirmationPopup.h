@@ -73,6 +73,49 @@ public:
     // The requests since the start or Reset, oldest first.
     static const std::vector<Request>& Requests();
 
+    // The screens of the dialog; None while it is closed.
+    enum class ScreenType {
+        OutOfGems, GemsPurchased, CoinsPurchased, DarkCoinsPurchased, BuyCoins, BuyDarkCoins, MarketItemToken,
+        MarketItemFigurine, MarketItemKey, MarketItemEnergy, ConvertGemToCoins, ConvertGemToDarkCoins, SpeedUpStall,
+        OutOfBubbles, OutOfEnergy, EnergyPurchased, GemPrize, OutOfTokens, AndroidQuit, RateUs, ArenaKeys,
+        ArenaPurchase, ArenaCooldown, SellTokens, OutOfEvos, OutOfSpices, OutOfMaterials, BuyDarkGold, BundlePrompted,
+        OutOfGold, OutOfMain, OutOfBettle, OutOfMoppingUp, OutOfKeyGift, ConvertGemToSpirite, OutOfGrowthFund, None
+    };
+    enum class BundleTypes { None, Starter, Chest };
+    ScreenType ConfirmationState = ScreenType::None;
+    BundleTypes bundleType = BundleTypes::None;
+    int purchaseAmount = 0;
+    int purchaseAmountSecondary = 0;
+    int purchaseAmountEnergy = 0;
+
+    // ---- Real-money purchases ----
+    // Asks the purchase flow for gem pack `index`, or bundle `index` (-1 the starter pack).
+    void AttemptGemsPurchase(int index);
+    void AttemptBundlePurchase(int index);
+    // The purchase flow's answer: a success grants the product, then confirms the order's
+    // delivery (GeneralManager::PaySuccessCallBack, run once and cleared); a failure grants
+    // nothing, plays "Error" and closes.
+    void OnPurchaseFinished(int index, bool success, bool bundle, bool isDark);
+    // The grant and the success screen of a gem pack (bundle false) or a bundle.
+    void LaunchPurchasedGemsSuccessful(int index, bool bundle, bool isDark);
+    // The success screen's Continue: closes, and ends a delivered re-issued order's state.
+    void CallItQuits();
+
+    // ---- Conversions of gems into a missing currency ----
+    struct Conversion {
+        int missing = 0;
+        int gemCost = 0;
+    };
+    // What is missing for a cost and what it costs in gems: light gold at the rate of the
+    // gold packages, dark gold at the dark packages', spirit rain at 5 gems a unit. Never
+    // negative: a player who is not short misses nothing and pays nothing.
+    static Conversion PriceOfConversion(int totalCost, bool isDark, NOT_ENOUGH type);
+    // The conversion screen's main action: spends the gems and adds the missing amount, then
+    // runs the pending action once; short of gems it opens the out-of-gems screen instead.
+    // False when nothing was converted.
+    bool ConvertMissing();
+    const Conversion& PendingConversion() const { return conversion_; }
+
     // No dialog, no request (tests).
     static void Reset();
 
@@ -81,7 +124,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Subscribe();
+    void OpenScreen(ScreenType type);
     Kind kind_ = Kind::None;
+    bool subscribed_ = false;
+    Conversion conversion_;
+    bool conversionDark_ = false;
+    NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
+    std::function<void()> callback_;
 };
 
 }  // namespace qm
