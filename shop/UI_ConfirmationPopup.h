@@ -29,18 +29,34 @@ public:
     // Wired by the scene that carries the dialog; each may be absent.
     Handle<Label> Title;
     Handle<Label> Text;
-    Handle<Label> CancelLabel;
-    Handle<Label> ConfirmLabel;
+    Handle<Label> MainLabel;    // caption of the main button
+    Handle<Label> CancelLabel;  // caption of the cancel button
 
     // Shows the quit question (title "confirm_quit_title", text "confirm_exit", buttons
     // "btn_nevermind" and "btn_quit").
     void LaunchAndroidQuitsies();
-    // The dialog's answer to the back key: hides it.
+    // The back key while the dialog is on: closes the screens that allow it, ignores the rest.
     void OnAndroidBack();
-    // The cancel button: hides the dialog.
+    // The main button: the action of the screen shown (nothing while the input lock holds).
+    void MainButtonClicked();
+    // The cancel button: the screen's cancel effects, then the close (the quit question's
+    // cancel leaves the game instead).
     void OnCancelClicked();
-    // The confirm button of the quit question: leaves the game.
+    // Leaves the game.
     void AndroidQuitConfirmed();
+    // True while a screen is opening or the dialog has closed: taps are ignored.
+    bool Locked() const { return clicked_; }
+
+    // ---- Screens paid with a game currency ----
+    void LaunchOutOfGems();
+    void LaunchBuyCoins(int index);
+    void LaunchBuyDarkCoins(int index);
+    // The energy screen: the main button buys the gem pack (80 energy for 100 gems below XP
+    // level 50, 250 for 200 from it), the cancel button plays a rewarded video for 20
+    // energy (10 a day).
+    void OpenOutOfEnergy();
+    void EnergyClickedPremium();
+    void EnergyClickedFree();
     Kind CurrentKind() const { return kind_; }
 
     // The dialog; null when there is none.
@@ -126,6 +142,19 @@ protected:
 private:
     void Subscribe();
     void OpenScreen(ScreenType type);
+    void Show(ScreenType type, const std::string& title, const std::string& text, const std::string& mainKey,
+              const std::string& cancelKey);
+    bool GemCheck(int price);
+    void PlaySound(const std::string& clip);
+    void BuyEnergyPack();
+    void PlayEnergyVideo();
+    Routine EnergyVideo(int prize);
+    void Update() override;
+    bool clicked_ = true;
+    float lockLeft_ = 0;
+    int coinIndex_ = 0;
+    int tokenHero_ = -1;
+    bool videoRunning_ = false;
     Kind kind_ = Kind::None;
     bool subscribed_ = false;
     Conversion conversion_;
