@@ -17,6 +17,7 @@
 #include "shell/state/StateManager.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_NewStore.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "tests/profile/economy_test_support.h"
 #include "tests/sdk/sdk_test_support.h"
@@ -253,6 +254,35 @@ TEST_F(ShopPurchase, APaidGemPackIsGrantedOnceUnderRepliesAndReplays) {
     JavaSide::Reply(JavaSide::Pay(1, 101, "ORD-2"));
     Frames(2);
     EXPECT_EQ(UserProfile::Gems(), 50 + 3 * pack) << "a later purchase is not doubled";
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A paid gem order the payer re-issues (the lobby opened the store for it): the store's
+// opening delivers it once, the dialog grants it and only then confirms the order; a
+// second store opening delivers nothing.
+TEST_F(ShopPurchase, AReissuedGemOrderIsDeliveredOnceWhenTheStoreOpens) {
+    UserProfile::SetGems(10);
+    int confirmed = 0;
+    GeneralManager::isPayOutReward = true;
+    GeneralManager::PaySuccessCallBack = [&confirmed] {
+        EXPECT_GT(UserProfile::Gems(), 10) << "confirmed only after the grant";
+        ++confirmed;
+    };
+    const std::string product = Purchaser::kProductIDConsumablesStandard()[1];
+    GeneralManager::payoutRewardCallBackForShop = [this, product] { purchaser->PurchaserSuccess(product); };
+    GameObject::Create("Store")->AddComponent<UI_NewStore>();
+    EXPECT_EQ(UserProfile::Gems(), 10 + 2 * Tuning::ShopGemPackages()[1]);
+    EXPECT_EQ(confirmed, 1);
+    dialog->CallItQuits();
+    EXPECT_FALSE(GeneralManager::isPayOutReward) << "the Continue ends the re-issue";
+    GameObject::Create("Store2")->AddComponent<UI_NewStore>();
+    EXPECT_EQ(UserProfile::Gems(), 10 + 2 * Tuning::ShopGemPackages()[1]);
+    EXPECT_EQ(confirmed, 1);
 }
 
 }  // namespace
