@@ -45,6 +45,11 @@ road="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/retur
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/map_road.script --data-dir "$road"
 veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
+# The confirmation dialog's energy screen from the top bar, in light and in dark mode.
+shopdir="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$shopdir"
+(cd "$shopdir" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --script "$OLDPWD/tests/shop/energy_dialog.script" --data-dir "$shopdir")
+shopdark="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$shopdark"
+(cd "$shopdark" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/shop/energy_dialog_dark.script" --data-dir "$shopdark")
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"

@@ -22,6 +22,7 @@
 #include "shell/state/PushNotifications.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/Purchaser.h"
+#include "shop/Quillmoor_VideoTime.h"
 #include "boot_test_support.h"
 
 namespace qm::test {
@@ -278,7 +279,7 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
         "Quillmoor_MonthCardPayDB.Init", "Quillmoor_WeekCardPayDB.Init", "Quillmoor_KeyStorePayDB.Init",
         "Quillmoor_KeyStorePayDB.InitDark", "Quillmoor_GiftTimePayDB.Init", "Quillmoor_StagePayDB.Init",
         "Quillmoor_UpUpDB.Init", "Quillmoor_GoldGradePayDB.Init", "Quillmoor_EvoGradePayDB.Init",
-        "Quillmoor_VideoTime.InitData", "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
+        "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
     std::vector<std::string> calls;
     for (const auto& s : seen) calls.push_back(s.first);
     ASSERT_EQ(calls, expected);
@@ -294,7 +295,8 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     EXPECT_TRUE(at("Quillmoor_PayConfig.Init").profileSaved);
     EXPECT_TRUE(at("Quillmoor_PayConfig.Init").heroes);
     EXPECT_FALSE(at("Quillmoor_EvoGradePayDB.Init").amulets);
-    EXPECT_TRUE(at("Quillmoor_VideoTime.InitData").amulets);
+    // The video counters are loaded (their keys stored with their defaults) in the run.
+    EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), "0");
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").purchaser);
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").languageManager);
     // Then the purchaser, the language manager and the publisher hooks.

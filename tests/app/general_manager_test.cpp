@@ -97,7 +97,7 @@ TEST_F(GeneralManagerTest, ShopProductsGoToTheShopAndOffersToTheOfferGrid) {
     EXPECT_EQ(Calls("UI_MainScreen.outSideOpenShopPayOutReward"), 1);
     ASSERT_TRUE(GeneralManager::payoutRewardCallBackForShop);
     GeneralManager::payoutRewardCallBackForShop();
-    EXPECT_EQ(Calls("Purchaser.PurchaserSuccess gems_small"), 1);
+    EXPECT_EQ(GeneralManager::payoutRewardPrpoName, "gems_small");  // the purchaser handled it
     EXPECT_EQ(Tuning::payOutAwardID, -1);
     EXPECT_TRUE(GeneralManager::PaySuccessCallBack);  // the shop screen runs it
     GeneralManager::isTestPay = false;

@@ -72,6 +72,9 @@ for key, kind, value in db.execute("SELECT key, type, value FROM prefs ORDER BY 
         text = "IDENTITY" if re.fullmatch(r"[0-9A-Za-z]{32}", text) else text
     elif key.endswith("firsttime"):
         text = "CLOCK" if re.fullmatch(r"\d+", text) else text
+    elif key.endswith("ChestADNextTime"):
+        # The free video chests' next times start at the game clock of the first start.
+        text = "CLOCK" if re.fullmatch(r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d", text) else text
     elif key == "all_keys_online_data":
         try:
             text = json.dumps(json.loads(text), sort_keys=True, ensure_ascii=False)
