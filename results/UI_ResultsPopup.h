@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class GameObject;
 class Label;
 class LevelManager;
 class Sprite;
+class StoreData;
 class UI_ResultInsiderXPLevelUpPopup;
 class UI_ResultsEnergy_Widget;
 class UI_ResultsGems_Widget;
@@ -151,6 +153,22 @@ public:
     void GoSpriterClicked();
     void GoFetterClicked();
     void LowStarsTip();
+    void StartShowTip();
+    void SetButtonActive();
+    static void SetButtonCollider(GameObject& button, bool on);
+    // The spirit screen and the bond screen can be opened (the feature switches and limits).
+    static bool SpiritOpen();
+    static bool BondOpen();
+    // Badge checks of the level main button's "Notification": each leaves a badge that is on
+    // as it is; otherwise the light side decides, or the dark side once dark mode is unlocked.
+    void CheckForTeamNotification();
+    void CheckForChestKeys();
+    void CheckForStores();
+    static bool TeamReady(bool isDark);
+    static bool ChestKeysReady(bool isDark);
+    // Whether a stall is ready to upgrade or to collect; installed by the stalls once they are
+    // built (until then a stall counts as ready when it can be opened).
+    static inline std::function<bool(const StoreData& stall)> StallReady;
     void QuitScene();
     void OnLevelDetails(bool on);
     void SendLevelOverReport(bool next);
@@ -188,6 +206,8 @@ private:
     Routine AdRoutine();
     Routine MessageRoutine();
     void ShowLevelButtons(bool next, bool nextGreyed, bool mainGreyed, bool glow);
+    void ToggleNotification(bool on);
+    bool NotificationOn() const;
     RoutineHandle openChest_, speedUp_;
     std::vector<RoutineHandle> cardReveals_;
     RoutineHandle message_;

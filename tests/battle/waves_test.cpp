@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "arena/UI_ArenaResultsPopup.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/Widget.h"
 #include "battle/combatants/CombatantArt.h"
 #include "battle/combatants/EnemyTurnReport.h"
 #include "data/EnemyDB.h"
@@ -837,6 +839,82 @@ TEST_F(ResultsStepTest, TheChestThrowsThePrizesOutInOrderAndTheLevelUpPanelFollo
     panel->CallItQuits();
     EXPECT_EQ(UserProfile::XPLevel(), level + 1);
     EXPECT_EQ(UserProfile::Gems(), gems + 10 + Tuning::XpRewardGems);
+}
+
+// The back button's badge after the prizes: chest keys of the light side against each chest's
+// key price; a badge that is on stays on.
+TEST_F(ResultsStepTest, TheBackButtonsBadgeLightsWhenTheKeysPayForAChest) {
+    LevelManager::Stars = 3;
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(UserProfile::IsDarkModeUnlocked());
+    struct Case {
+        int keys, gemKeys, superGemKeys;
+        bool on;
+    };
+    const Case cases[] = {{0, 0, 0, false},
+                          {Tuning::GoldChestCostInKeys - 1, 0, 0, false},
+                          {Tuning::GoldChestCostInKeys, 0, 0, true},
+                          {0, Tuning::GemChestCostInKeys, 0, true},
+                          {0, 0, Tuning::GemSuperChestCostInKeys, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.keys) + "/" + std::to_string(c.gemKeys) + "/" + std::to_string(c.superGemKeys));
+        popup->Notification->SetActive(false);
+        UserProfile::SetKeys(c.keys);
+        UserProfile::SetGemKeys(c.gemKeys);
+        UserProfile::SetSuperGemKeys(c.superGemKeys);
+        popup->CheckForChestKeys();
+        EXPECT_EQ(popup->Notification->ActiveSelf(), c.on);
+    }
+    // On already: the checks leave it, whatever they would find.
+    UserProfile::SetKeys(0);
+    UserProfile::SetSuperGemKeys(0);
+    popup->Notification->SetActive(true);
+    popup->CheckForChestKeys();
+    popup->CheckForTeamNotification();
+    EXPECT_TRUE(popup->Notification->ActiveSelf());
+}
+
+// The tip of a 1-star victory: the tips take turns in a loop of 12 s plus 4 s for each of the
+// spirit and bond tips that are open, and only the tip being shown takes touches.
+TEST_F(ResultsStepTest, ALowStarsTipShowsOneShortcutAtATime) {
+    LevelManager::Stars = 1;
+    LevelManager::IsBossLevel = false;
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    popup->LowStarsTip();
+    ASSERT_TRUE(popup->VicTip->ActiveSelf());
+    const bool spirit = UI_ResultsPopup::SpiritOpen(), bond = UI_ResultsPopup::BondOpen();
+    EXPECT_EQ(popup->VicTipButtons[3]->ActiveSelf(), spirit);
+    EXPECT_EQ(popup->VicTipButtons[4]->ActiveSelf(), bond);
+    const float loop = 12 + (spirit ? 4.0f : 0.0f) + (bond ? 4.0f : 0.0f);
+    auto touchable = [popup] {
+        std::vector<int> out;
+        for (int i = 0; i < 5; ++i) {
+            GameObject* b = popup->VicTipButtons[static_cast<std::size_t>(i)].Get();
+            if (b->ActiveSelf() && b->GetComponent<BoxCollider2D>()->Enabled()) out.push_back(i);
+        }
+        return out;
+    };
+    auto alpha = [popup](int i) { return popup->VicTipButtons[static_cast<std::size_t>(i)]->GetComponent<Widget>()->Alpha(); };
+    // Seconds from the start -> the tip shown (hero 0, zone 1, chest 2), into the second loop.
+    const std::pair<float, int> times[] = {{2, 1}, {6, 2}, {loop - 2, 0}, {loop + 2, 1}, {loop + 6, 2}};
+    float now = 0;
+    for (const auto& [at, tip] : times) {
+        SCOPED_TRACE(at);
+        Frames(static_cast<int>((at - now) * 60));
+        now = at;
+        EXPECT_EQ(touchable(), std::vector<int>{tip});
+        EXPECT_GT(alpha(tip), 0.9f);
+        for (int other = 0; other < 3; ++other)
+            if (other != tip) {
+                EXPECT_LT(alpha(other), 0.5f) << other;
+            }
+    }
 }
 
 TEST_F(ResultsStepTest, NextWithTooLittleEnergyOpensTheEnergyPanelInstead) {
