@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "arena/UI_ArenaResultsPopup.h"
+#include "platform/core/Application.h"
+#include "platform/device/JavaBridge.h"
+#include "sdk/OrsinaSDK_AndroidUtil.h"
+#include "sdk/OrsinaSDKForAndroid.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Widget.h"
 #include "battle/combatants/CombatantArt.h"
@@ -915,6 +919,63 @@ TEST_F(ResultsStepTest, ALowStarsTipShowsOneShortcutAtATime) {
                 EXPECT_LT(alpha(other), 0.5f) << other;
             }
     }
+}
+
+// The energy panel's video on the phone, answered by a Java-side double: one video at a time
+// behind the mask and the debounce, granted once on success (a repeated answer grants nothing
+// more), nothing on failure, and a failure lets the next tap through at once.
+TEST_F(ResultsStepTest, TheEnergyVideoCompletesThroughTheJavaSideOnce) {
+    LevelManager::Stars = 3;
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+    Application::SetPlatform(RuntimePlatform::Android);
+    OrsinaSDKManager::GetInstance()->SetSdk(std::make_shared<OrsinaSDKForAndroid>());
+    int videos = 0;
+    JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPay", [&videos](const JavaBridge::Args& a) -> JavaValue {
+        if (!a.empty() && std::get_if<int>(&a[0]) && std::get<int>(a[0]) == OrsinaSDK_AndroidUtil::ACTION_AD_WATCH) ++videos;
+        return {};
+    });
+    auto answer = [](int flag) {
+        OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(
+            "{\"code\":" + std::to_string(OrsinaSDK_AndroidUtil::ACTION_AD_WATCH) + ",\"flag\":" + std::to_string(flag) + "}");
+    };
+    const int energy = UserProfile::Energy(), watched = UI_ResultsPopup::EnergyVideosToday;
+    popup->ShowGetEnergyPopup();
+    popup->ADEnergyButtonClicked();
+    Frames(1);
+    EXPECT_EQ(videos, 1);
+    EXPECT_TRUE(popup->Mask->ActiveSelf()) << "the panel waits behind its mask";
+    Frames(12);
+    popup->ADEnergyButtonClicked();  // past the tap guard, while the video plays
+    Frames(1);
+    EXPECT_EQ(videos, 1) << "one video at a time";
+    answer(1);
+    answer(1);  // repeated
+    Frames(90);
+    EXPECT_EQ(UserProfile::Energy(), energy + popup->ADGetEnergy);
+    EXPECT_EQ(UI_ResultsPopup::EnergyVideosToday, watched + 1);
+    EXPECT_FALSE(popup->Mask->ActiveSelf());
+    EXPECT_FALSE(GeneralManager::WaitForAds);
+    // After the debounce: a failed video grants nothing and ends the debounce at once.
+    Frames(150);
+    popup->ShowGetEnergyPopup();
+    popup->ADEnergyButtonClicked();
+    Frames(1);
+    EXPECT_EQ(videos, 2);
+    answer(0);
+    Frames(90);
+    EXPECT_EQ(UserProfile::Energy(), energy + popup->ADGetEnergy);
+    popup->ADEnergyButtonClicked();
+    Frames(1);
+    EXPECT_EQ(videos, 3) << "a failure ends the debounce";
+    answer(1);
+    Frames(90);
+    EXPECT_EQ(UserProfile::Energy(), energy + 2 * popup->ADGetEnergy);
+    Application::SetPlatform(RuntimePlatform::Desktop);
+    JavaBridge::Reset();
 }
 
 TEST_F(ResultsStepTest, NextWithTooLittleEnergyOpensTheEnergyPanelInstead) {
