@@ -121,6 +121,11 @@ public:
     void CreateResultsPrizes();
     void UpdateRewardMultipliers();
     void FinishCollection();
+    // The dark book's look of a victory (success) or a defeat.
+    void SetupDarkMode(bool success);
+    static constexpr Color kDarkBackdrop{0.15f, 0.15f, 0.2f, 1}, kDarkStarBar{0.78f, 0.7f, 1, 1};
+    static constexpr Color kDarkIcon{0.55f, 0.45f, 0.75f, 1}, kDarkRibbon{0.5f, 0.5f, 0.5f, 1};
+    static constexpr Color kDarkGlow{0.23f, 0.15f, 0.3f, 1}, kDarkSubtitle{0.6f, 0.6f, 0.6f, 1};
     bool WillItDrop() const;
     bool IsFirstBossKill() const;
     bool IsVictory() const { return _stars > 0 || QuickLoot; }

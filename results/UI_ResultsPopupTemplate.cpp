@@ -166,7 +166,7 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
         ResultsArt::AddSprite(*b, "Icon", A, icons[i], {0, 16, 0}, 76, 76, 56);
         if (i + 1 < icons.size()) {
             Handle<Sprite> dark = ResultsArt::AddSprite(*b, "IconDark", A, icons[i], {0, 16, 0}, 76, 76, 56);
-            dark->SetColor({0.55f, 0.45f, 0.75f, 1});
+            dark->SetColor(kDarkIcon);
             dark->gameObject().SetActive(false);
         }
         ResultsArt::AddLabel(*b, "Caption", T(shortcuts[i]), 18, {0, -50, 0}, 110, 57, Color::White());

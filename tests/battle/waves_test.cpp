@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/UI_ArenaResultsPopup.h"
+#include "data/ColorList.h"
 #include "platform/core/Application.h"
 #include "platform/device/JavaBridge.h"
 #include "sdk/OrsinaSDK_AndroidUtil.h"
@@ -976,6 +977,43 @@ TEST_F(ResultsStepTest, TheEnergyVideoCompletesThroughTheJavaSideOnce) {
     EXPECT_EQ(UserProfile::Energy(), energy + 2 * popup->ADGetEnergy);
     Application::SetPlatform(RuntimePlatform::Desktop);
     JavaBridge::Reset();
+}
+
+// The dark book's look: a victory and a defeat as the set-up tints them in dark mode, and the
+// light look left alone.
+TEST_F(ResultsStepTest, TheDarkBookTintsTheResultsItsOwnWay) {
+    auto sprite = [](const Handle<GameObject>& node, const char* path) {
+        return node->FindChild(path)->GetComponent<Sprite>()->GetColor();
+    };
+    auto rgb = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    struct Case {
+        bool dark;
+        int stars;
+    };
+    for (const Case c : {Case{false, 3}, Case{true, 3}, Case{true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.dark) + " " + std::to_string(c.stars));
+        StateManager::SetDarkMode(c.dark);
+        LevelManager::Stars = c.stars;
+        UI_ResultsPopup::GrantedBattle = {};
+        LevelManager::LoadResultsPopup();
+        Frames(2);
+        UI_ResultsPopup* popup = Results();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(rgb(popup->Backdrop->GetColor(), UI_ResultsPopup::kDarkBackdrop), c.dark);
+        if (c.stars > 0) {
+            EXPECT_EQ(rgb(sprite(popup->SuccessNode, "Ribbon"), UI_ResultsPopup::kDarkRibbon), c.dark);
+            EXPECT_EQ(rgb(popup->TitleLabel->GetColor(), ColorList::DarkGoldFontColor()), c.dark);
+        } else {
+            EXPECT_TRUE(rgb(sprite(popup->DefeatShortcuts[0], "Icon"), UI_ResultsPopup::kDarkIcon));
+            EXPECT_TRUE(rgb(sprite(popup->DefeatShortcuts[2], "Icon"), UI_ResultsPopup::kDarkIcon));
+            EXPECT_FALSE(rgb(sprite(popup->DefeatShortcuts[1], "Icon"), UI_ResultsPopup::kDarkIcon)) << "the others keep theirs";
+            EXPECT_TRUE(rgb(sprite(popup->DefeatNode, "Ribbon"), UI_ResultsPopup::kDarkRibbon));
+        }
+        Destroy(&popup->gameObject());
+        UI_ResultsPopup::Instance.Reset();
+        Frames(1);
+    }
+    StateManager::SetDarkMode(false);
 }
 
 TEST_F(ResultsStepTest, NextWithTooLittleEnergyOpensTheEnergyPanelInstead) {
