@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@ class GameObject;
 class Label;
 class LevelManager;
 class Sprite;
-class StoreData;
 class UI_ResultInsiderXPLevelUpPopup;
 class UI_ResultsEnergy_Widget;
 class UI_ResultsGems_Widget;
@@ -171,9 +169,6 @@ public:
     void CheckForStores();
     static bool TeamReady(bool isDark);
     static bool ChestKeysReady(bool isDark);
-    // Whether a stall is ready to upgrade or to collect; installed by the stalls once they are
-    // built (until then a stall counts as ready when it can be opened).
-    static inline std::function<bool(const StoreData& stall)> StallReady;
     void QuitScene();
     void OnLevelDetails(bool on);
     void SendLevelOverReport(bool next);

@@ -349,8 +349,8 @@ void UI_ResultsPopup::CheckForStores() {
     if (NotificationOn()) return;
     for (Enums::EnemyType type : StoreTypes()) {
         const StoreData* stall = UserProfile::GetStoreData(type);
-        if (!stall || stall->Stars() < 0) return;  // the first locked stall ends the check
-        if (stall->IsReadyToUnlock() || (StallReady && StallReady(*stall))) {
+        if (!stall || stall->IsLocked()) return;  // the first locked stall ends the check
+        if (stall->IsReadyToUpgrade() || stall->IsReadyToCollect() || stall->IsReadyToOpen()) {
             ToggleNotification(true);
             return;
         }

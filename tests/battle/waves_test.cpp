@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/UI_ArenaResultsPopup.h"
+#include "profile/StoreData.h"
 #include "data/ColorList.h"
 #include "platform/core/Application.h"
 #include "platform/device/JavaBridge.h"
@@ -847,7 +848,7 @@ TEST_F(ResultsStepTest, TheChestThrowsThePrizesOutInOrderAndTheLevelUpPanelFollo
 }
 
 // The back button's badge after the prizes: chest keys of the light side against each chest's
-// key price; a badge that is on stays on.
+// key price, the stalls in order; a badge that is on stays on.
 TEST_F(ResultsStepTest, TheBackButtonsBadgeLightsWhenTheKeysPayForAChest) {
     LevelManager::Stars = 3;
     LevelManager::LoadResultsPopup();
@@ -873,9 +874,23 @@ TEST_F(ResultsStepTest, TheBackButtonsBadgeLightsWhenTheKeysPayForAChest) {
         popup->CheckForChestKeys();
         EXPECT_EQ(popup->Notification->ActiveSelf(), c.on);
     }
-    // On already: the checks leave it, whatever they would find.
+    // The stalls in village order: the first locked one ends the check; an open stall with
+    // the bubbles for a sale lights the badge.
     UserProfile::SetKeys(0);
     UserProfile::SetSuperGemKeys(0);
+    StoreData* blob = UserProfile::GetStoreData(Enums::EnemyType::Blob);
+    ASSERT_NE(blob, nullptr);
+    blob->SetStars(-1);
+    blob->SetEnemyBubbles(100000);
+    popup->Notification->SetActive(false);
+    popup->CheckForStores();
+    EXPECT_FALSE(popup->Notification->ActiveSelf()) << "the first stall is locked";
+    blob->SetStars(1);
+    ASSERT_TRUE(blob->IsReadyToOpen());
+    popup->CheckForStores();
+    EXPECT_TRUE(popup->Notification->ActiveSelf());
+    blob->SetEnemyBubbles(0);
+    // On already: the checks leave it, whatever they would find.
     popup->Notification->SetActive(true);
     popup->CheckForChestKeys();
     popup->CheckForTeamNotification();
