@@ -17,6 +17,8 @@
 #include "shell/popups/PopupRegistry.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "sdk/OrsinaSDK_GrantedOrders.h"
+#include "data/BundleData.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shop/Purchaser.h"
 #include "boot_test_support.h"
@@ -152,6 +154,41 @@ TEST_F(GeneralManagerTest, AnUnknownProductGrantsNothingAndConfirmsNothing) {
     Tuning::payOutAwardID = -3;
     manager->PayOutReward();
     EXPECT_EQ(Tuning::payOutAwardID, -3);
+}
+
+// A chest bundle's record in the profile, the shop's grant of its contents and the order's
+// ledger record are one step, confirmed after it; the same order again changes nothing.
+TEST_F(GeneralManagerTest, AChestBundlePayOutIsRecordedWithTheShopsGrantOncePerOrder) {
+    GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
+    Quillmoor_PayConfig::AddProduct(21, "chest_bundle", 3, false);
+    UserProfile::GetBundleData(false);  // a new player's first read rolls the bundle
+    const BundleData* bundle = UserProfile::GetBundleData(false);
+    ASSERT_TRUE(bundle);
+    const int shown = bundle->BundleIndex;
+    GeneralManager::BundleIndexOfProduct = [shown](const std::string&, bool) { return shown; };
+    const int index = UserProfile::BundleChestIndex(), gems = UserProfile::Gems();
+    auto shopGrant = [] {
+        UserProfile::SetGems(UserProfile::Gems() + 50);
+        return true;
+    };
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        SCOPED_TRACE(delivery);
+        PayOut(21);
+        EXPECT_EQ(UserProfile::BundleChestIndex(), index + delivery) << "nothing is recorded before the shop grants";
+        EXPECT_EQ(GeneralManager::CompletePayOut(shopGrant), delivery == 0);
+        EXPECT_EQ(UserProfile::BundleChestIndex(), index + 1);
+        EXPECT_EQ(UserProfile::Gems(), gems + 50);
+        EXPECT_EQ(confirmed, delivery + 1) << "a delivered order is confirmed";
+        EXPECT_EQ(OrsinaSDK_GrantedOrders::StateOf("order"), OrsinaSDK_GrantedOrders::State::Granted);
+        EXPECT_FALSE(GeneralManager::PaySuccessCallBack);
+        EXPECT_FALSE(GeneralManager::PayOutStep);
+    }
+    // A shop grant that gives nothing records nothing and confirms nothing.
+    manager->OnPayOutAwarding(21, "order-2", [this] { ++confirmed; });
+    EXPECT_FALSE(GeneralManager::CompletePayOut([] { return false; }));
+    EXPECT_EQ(UserProfile::BundleChestIndex(), index + 1);
+    EXPECT_EQ(confirmed, 2);
+    EXPECT_EQ(OrsinaSDK_GrantedOrders::StateOf("order-2"), OrsinaSDK_GrantedOrders::State::None);
 }
 
 TEST_F(GeneralManagerTest, RewardedVideosAnswerThroughTheirFlags) {
