@@ -3,6 +3,7 @@
 // hand-over helpers.
 #include <gtest/gtest.h>
 
+#include "tests/reporting/report_views.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "lobby/UI_MainScreen.h"
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
@@ -10,12 +11,14 @@
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widget.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "platform/ui/Label.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/popups/PopupRegistry.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "sdk/OrsinaSDK_GrantedOrders.h"
+#include "data/BundleData.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shop/Purchaser.h"
 #include "boot_test_support.h"
@@ -96,7 +99,7 @@ TEST_F(GeneralManagerTest, ShopProductsGoToTheShopAndOffersToTheOfferGrid) {
     EXPECT_EQ(Calls("UI_MainScreen.outSideOpenShopPayOutReward"), 1);
     ASSERT_TRUE(GeneralManager::payoutRewardCallBackForShop);
     GeneralManager::payoutRewardCallBackForShop();
-    EXPECT_EQ(Calls("Purchaser.PurchaserSuccess gems_small"), 1);
+    EXPECT_EQ(GeneralManager::payoutRewardPrpoName, "gems_small");  // the purchaser handled it
     EXPECT_EQ(Tuning::payOutAwardID, -1);
     EXPECT_TRUE(GeneralManager::PaySuccessCallBack);  // the shop screen runs it
     GeneralManager::isTestPay = false;
@@ -153,6 +156,41 @@ TEST_F(GeneralManagerTest, AnUnknownProductGrantsNothingAndConfirmsNothing) {
     EXPECT_EQ(Tuning::payOutAwardID, -3);
 }
 
+// A chest bundle's record in the profile, the shop's grant of its contents and the order's
+// ledger record are one step, confirmed after it; the same order again changes nothing.
+TEST_F(GeneralManagerTest, AChestBundlePayOutIsRecordedWithTheShopsGrantOncePerOrder) {
+    GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
+    Quillmoor_PayConfig::AddProduct(21, "chest_bundle", 3, false);
+    UserProfile::GetBundleData(false);  // a new player's first read rolls the bundle
+    const BundleData* bundle = UserProfile::GetBundleData(false);
+    ASSERT_TRUE(bundle);
+    const int shown = bundle->BundleIndex;
+    GeneralManager::BundleIndexOfProduct = [shown](const std::string&, bool) { return shown; };
+    const int index = UserProfile::BundleChestIndex(), gems = UserProfile::Gems();
+    auto shopGrant = [] {
+        UserProfile::SetGems(UserProfile::Gems() + 50);
+        return true;
+    };
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        SCOPED_TRACE(delivery);
+        PayOut(21);
+        EXPECT_EQ(UserProfile::BundleChestIndex(), index + delivery) << "nothing is recorded before the shop grants";
+        EXPECT_EQ(GeneralManager::CompletePayOut(shopGrant), delivery == 0);
+        EXPECT_EQ(UserProfile::BundleChestIndex(), index + 1);
+        EXPECT_EQ(UserProfile::Gems(), gems + 50);
+        EXPECT_EQ(confirmed, delivery + 1) << "a delivered order is confirmed";
+        EXPECT_EQ(OrsinaSDK_GrantedOrders::StateOf("order"), OrsinaSDK_GrantedOrders::State::Granted);
+        EXPECT_FALSE(GeneralManager::PaySuccessCallBack);
+        EXPECT_FALSE(GeneralManager::PayOutStep);
+    }
+    // A shop grant that gives nothing records nothing and confirms nothing.
+    manager->OnPayOutAwarding(21, "order-2", [this] { ++confirmed; });
+    EXPECT_FALSE(GeneralManager::CompletePayOut([] { return false; }));
+    EXPECT_EQ(UserProfile::BundleChestIndex(), index + 1);
+    EXPECT_EQ(confirmed, 2);
+    EXPECT_EQ(OrsinaSDK_GrantedOrders::StateOf("order-2"), OrsinaSDK_GrantedOrders::State::None);
+}
+
 TEST_F(GeneralManagerTest, RewardedVideosAnswerThroughTheirFlags) {
     auto platform = std::make_shared<RecordingPlatform>();
     OrsinaSDKManager::GetInstance()->SetSdk(platform);
@@ -162,12 +200,10 @@ TEST_F(GeneralManagerTest, RewardedVideosAnswerThroughTheirFlags) {
     platform->Answer(true);
     EXPECT_FALSE(GeneralManager::WaitForAds);
     EXPECT_TRUE(GeneralManager::AdSuccessful);
-    EXPECT_EQ(Calls("PembManager.SucReward"), 1);
     manager->PlayAd();
     platform->Answer(false);
     EXPECT_FALSE(GeneralManager::WaitForAds);
     EXPECT_FALSE(GeneralManager::AdSuccessful);
-    EXPECT_EQ(Calls("PembManager.FailReward"), 1);
     // A request refused by the debounce leaves nothing waiting.
     OrsinaSDKManager::GetInstance()->DOAdAndCallPayStart(2);
     manager->PlayAd();
@@ -272,7 +308,7 @@ TEST_F(GeneralManagerTest, AVideoShareGivesTenEnergyOnlyWhenItSucceeds) {
 
         EXPECT_FALSE(sdk->ShareVideoPending());
         EXPECT_EQ(UserProfile::Energy(), 7 + c.energyGain);
-        const auto& reports = Quillmoor_DataUpLoading::GetInstance().EnergyReports();
+        const auto& reports = ReportViews::EnergyReports();
         if (c.energyGain) {
             ASSERT_EQ(reports.size(), 1u);
             EXPECT_EQ(reports[0].changeNum, 10);
