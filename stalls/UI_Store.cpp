@@ -10,7 +10,10 @@
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
+#include "sdk/OrsinaSDKManager.h"
 #include "shell/state/StateManager.h"
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
@@ -29,6 +32,13 @@
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
+
+namespace {
+// A custom checkpoint of the stall's taps (collect, speed-up collect, open).
+void Checkpoint(Quillmoor_PointConifg::PointConifgEnum point) {
+    if (auto* sdk = OrsinaSDKManager::Existing()) sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(point));
+}
+}  // namespace
 
 StoreData* UI_Store::Data() const { return UserProfile::GetStoreData(StallType); }
 
@@ -110,6 +120,8 @@ void UI_Store::StoreClicked() {
         case StoreStage::None:
             return;
         case StoreStage::ToCollect:
+            Checkpoint(quickRecovery ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Liquidate
+                                     : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Recovery);
             quickRecovery = false;
             if (!UserProfile::IsFirstCollectStoreOver()) UserProfile::SetIsFirstCollectStoreOver(true);
             CollectSales(false);
@@ -128,6 +140,7 @@ void UI_Store::StoreClicked() {
         }
         case StoreStage::Closed:
             if (data->IsReadyToOpen()) {
+                Checkpoint(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Prepare);
                 OpenStore(true);
                 if (UI_StoreWidgets* w = Widgets.Get()) {
                     w->AnimateClick();
@@ -177,6 +190,8 @@ void UI_Store::CollectSales(bool instantly) {
     }
     if (!instantly)
         if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateCollecting(payout, xp, dark);
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForStoreCollect(
+        Enums::ToInt(StallType), payout, dark, Enums::ToInt(data->EvoDrop()), stars);
     if (completed && !instantly) {
         State = StoreStage::EvoDropped;
         AnimatingEvos = true;
@@ -216,6 +231,8 @@ void UI_Store::SpeedUpStoreSales() {
             State = StoreStage::ToCollect;
             forceClick = true;
             StoreClicked();
+            if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateStatus(false);
+            AnalyticsManager::ReportShopSpeedup(StallType, price);
         }
     }
     StallDialogs::CallItQuits();

@@ -21,6 +21,7 @@
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -366,7 +367,10 @@ void UI_StorePopup::OnUpgradeClicked() {
     }
     const bool buyOut = BoughtOut;
     if (!UpgradeStall()) return;
-    if (auto* sdk = OrsinaSDKManager::Existing()) sdk->CustomEventDot(compliteStoreUp || buyOut ? "upgradeStoreCompletion" : "upgradeStore");
+    if (auto* sdk = OrsinaSDKManager::Existing())
+        sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(
+            compliteStoreUp || buyOut ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_UpgradeStoreCompletion
+                                      : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_UpgradeStore));
     compliteStoreUp = false;
     upgraded = true;
     if (auto main = UI_MainScreen::Instance()) main->ToggleFader(true);
