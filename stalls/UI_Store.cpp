@@ -18,6 +18,7 @@
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
@@ -70,8 +71,13 @@ void UI_Store::UpdateStatus() {
     StoreData* data = Data();
     if (!data) return;
     if (State != StoreStage::EvoDropped) State = DeriveStage(*data);
-    if (State == StoreStage::ToUnlock) alreadyunlocked = true;
     ShowStage();
+    // The unlock moment runs once per stall object: a stall left at 0 stars (the program
+    // closed during its inauguration) runs it again on its next set-up.
+    if (State == StoreStage::ToUnlock && !alreadyunlocked) {
+        alreadyunlocked = true;
+        if (initialised_ && gameObject().ActiveInHierarchy()) UnlockMoment();
+    }
     if (State == StoreStage::Open && gameObject().ActiveInHierarchy()) {
         if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
         shownRemaining_ = -1;
@@ -301,6 +307,41 @@ void UI_Store::Inaugurate() {
     }
     UpdateStatus();
     StoreManager::SetupNextBossPacer(data->LevelIndex() + 1);
+}
+
+void UI_Store::UnlockMoment() {
+    using M = Enums::TutorialMoment;
+    if (StallType == Enums::EnemyType::Mushroom && !TutorialManager::IsTutorialized(M::UnlockPrimm)) {
+        TutorialManager::SetTutorialMoment(M::UnlockPrimm);
+        TutorialManager::LoadTutorial();
+    } else if (StallType == Enums::EnemyType::Bee && !TutorialManager::IsTutorialized(M::MagicChest)) {
+        TutorialManager::SetTutorialMoment(M::MagicChest);
+        TutorialManager::LoadTutorial();
+    }
+    StartCoroutine(Inauguration());
+}
+
+Routine UI_Store::Inauguration() {
+    if (UI_StoreWidgets* w = Widgets.Get())
+        if (Sprite* sign = w->LockedSign.Get()) sign->gameObject().SetActive(true);
+    co_await Wait::NextFrame();
+    co_await Wait::Seconds(0.2f + 0.5f);
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->BounceStall(1);
+        w->AnimateClick();
+    }
+    co_await Wait::Seconds(0.5f);
+    // The stall waits for the player's press, anywhere on the screen.
+    while (!Input::GetPressDown()) co_await Wait::NextFrame();
+    StoreData* data = Data();
+    if (!data || !data->IsReadyToUnlock()) co_return;
+    State = StoreStage::Open;
+    Inaugurate();
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->AnimateClick();
+        w->BounceStall(1);
+        w->AnimateOpening(true);
+    }
 }
 
 void UI_Store::InitStore() {

@@ -100,6 +100,10 @@ protected:
 
 private:
     void ShowStage();
+    // The unlock moment of a 0-star stall: its tutorial moments, then the inauguration, which
+    // waits for the player's press and gives the stall its first star and a free first sale.
+    void UnlockMoment();
+    Routine Inauguration();
     Routine SaleTimer();
     Routine StarLevelUp();
     bool initialised_ = false;

@@ -211,6 +211,31 @@ TEST_F(StallVillage, ASaleRunsThroughTheFrameLoopAndEndsReadyToCollect) {
     EXPECT_FALSE(Active(Stall("Blob") + "/Signs/CollectNode"));
 }
 
+// A stall whose boss has just been beaten (0 stars) waits for the player's press, then takes
+// its first star and its first sale for free; a press before the stall shows does nothing.
+TEST_F(StallVillage, AStallReadyToUnlockIsInauguratedByThePlayersPress) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    StoreData* snake = UserProfile::GetStoreData(Enemy::Snake);
+    ASSERT_NE(snake, nullptr);
+    snake->SetStars(0);
+    snake->SetEnemyBubbles(2);
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Frames(3);
+    UI_Store* view = View(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->State, UI_Store::StoreStage::ToUnlock);
+    EXPECT_FALSE(Active(Stall("Snake") + "/Building/PadlockChain")) << "no chain on a stall ready to unlock";
+    EXPECT_EQ(snake->Stars(), 0) << "nothing happens before the press";
+    Seconds(4);
+    EXPECT_EQ(snake->Stars(), 0);
+    Tap(*Find(Stall("Blob") + "/DragArea"));
+    EXPECT_EQ(snake->Stars(), 1);
+    EXPECT_TRUE(snake->IsDay()) << "its first sale runs";
+    EXPECT_EQ(snake->EnemyBubbles(), 2) << "the first sale is free";
+    EXPECT_EQ(view->State, UI_Store::StoreStage::Open);
+    EXPECT_EQ(SpriteOf(Stall("Snake") + "/Building/StoreSprite"), "store_00_02");
+}
+
 // The stall popup's two faces and its back key, as the lobby opens it over the selected stall.
 TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     EnterVillage("../../stalls/fixtures/stall_player.sql");
