@@ -21,6 +21,7 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "stalls/UI_Store.h"
+#include "stalls/UI_TrayDots.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
@@ -172,6 +173,15 @@ void StoreManager::Start() {
     rainShowing_ = false;
     IsRaining = DrawRain(false, false);
     CreateStores();
+    // The page dots under the strip, outside the part that scrolls.
+    if (GameObject* strip = gameObject().Parent(); strip && strip->Parent()) {
+        GameObject* tray = GameObject::Create("TrayDots", strip->Parent()).Get();
+        const Vec3 p = strip->transform().LocalPosition();
+        tray->transform().SetLocalPosition({p.x, p.y - 112, p.z});
+        auto* dots = tray->AddComponent<UI_TrayDots>();
+        dots->Setup(static_cast<int>(stores_.size()));
+        dots_ = dots->GetHandle<UI_TrayDots>();
+    }
     SelectStore(autoscroll_);
     // The strip centres the stall nearest the middle when a swipe ends, and that stall becomes
     // the selected one; it starts on the starting stall.
@@ -213,9 +223,9 @@ void StoreManager::CreateStores() {
         // Dragging anywhere on the stall's page swipes the strip.
         if (auto* scroll = gameObject().GetComponentInParent<ScrollView>()) {
             GameObject* drag = GameObject::Create("DragArea", go).Get();
-            drag->transform().SetLocalPosition({0, 260, 0});
+            drag->transform().SetLocalPosition({0, 270, 0});
             auto* area = drag->AddComponent<Widget>();
-            area->SetDimensions(720, 760);
+            area->SetDimensions(720, 740);
             area->SetDepth(4);
             drag->AddComponent<BoxCollider2D>()->SetFollowWidget(true);
             drag->AddComponent<DragScrollView>()->SetTarget(scroll);
@@ -240,9 +250,17 @@ Handle<UI_Store> StoreManager::SelectedStoreView() const {
     return stores_[static_cast<std::size_t>(i)];
 }
 
+void StoreManager::CenterOn(int index) {
+    if (index < 0 || index >= static_cast<int>(stores_.size())) return;
+    UI_Store* s = stores_[static_cast<std::size_t>(index)].Get();
+    auto* centre = gameObject().GetComponent<CenterOnChild>();
+    if (s && centre) centre->CenterOn(&s->gameObject());
+}
+
 void StoreManager::SelectStore(int index) {
     if (index < 0 || index >= static_cast<int>(stores_.size())) return;
     selected_ = index;
+    if (UI_TrayDots* dots = dots_.Get()) dots->Select(index);
     SelectedStore().Type = StoreTypes()[static_cast<std::size_t>(index)];
     // The rain shows only over a stall that does not sell.
     if (auto* store = stores_[static_cast<std::size_t>(index)].Get()) {

@@ -2132,6 +2132,9 @@ def stalls_art(wr):
         q = Pic(200, 20, stretch=True)
         q.rect(1, 1, 198, 18, 9, fill=q.lin(light, shade), stroke=INK, width=2)
         wr.put(A, "progress_bar_" + c.lower(), q)
+    q = Pic(16, 16)
+    q.circle(8, 8, 6.5, fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "stall_dot", q)
     for name, on in (("stall_star", True), ("stall_star_off", False)):
         q = Pic(30, 30)
         q.poly(star_points(15, 16, 13, 6), fill=q.lin("#fff6a0", "#f7c52e") if on else "#5a4a6a", stroke=INK, width=2)

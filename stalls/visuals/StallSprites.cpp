@@ -117,6 +117,7 @@ void StallSprites::Register() {
     add("store_flash", 320, 280);
     add("sign_coin", 40, 40);
     add("upgrade_arrow", 36, 40);
+    add("stall_dot", 16, 16);
     add("stall_star", 30, 30);
     add("stall_star_off", 30, 30);
     SpriteAtlas::Register(kAtlas, sprites);

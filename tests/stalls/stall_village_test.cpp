@@ -15,6 +15,7 @@
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
 #include "stalls/UI_StorePopup.h"
+#include "stalls/UI_TrayDots.h"
 #include "stalls/visuals/StallSprites.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
 #include "tests/heroes/lobby_heroes_support.h"
@@ -209,6 +210,29 @@ TEST_F(StallVillage, ASaleRunsThroughTheFrameLoopAndEndsReadyToCollect) {
     ASSERT_TRUE(blob->Widgets);
     EXPECT_EQ(blob->Widgets->CollectCoinsLabel[0]->Text(), "0") << "the coin labels counted down";
     EXPECT_FALSE(Active(Stall("Blob") + "/Signs/CollectNode"));
+}
+
+// The page dots follow the centred stall, whether a swipe or a tap on a dot moved the strip.
+TEST_F(StallVillage, TheTrayDotsFollowTheCentredStall) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    auto m = StoreManager::Instance();
+    ASSERT_TRUE(m);
+    UI_TrayDots* dots = m->TrayDots().Get();
+    ASSERT_NE(dots, nullptr);
+    ASSERT_EQ(dots->dots.size(), 3u);
+    EXPECT_EQ(dots->Selected(), 0);
+    Tap(*Find("UI Root/Camera/MainScreen/Fader/TrayDots/Dot2"));
+    Seconds(1);
+    EXPECT_EQ(dots->Selected(), 2);
+    EXPECT_EQ(StoreManager::SelectedStore().Type, Enemy::Snake);
+    EXPECT_EQ(dots->dots[2]->sprite->GetColor(), dots->colorOn);
+    EXPECT_EQ(dots->dots[0]->sprite->GetColor(), dots->colorOff);
+    // A swipe back by one page.
+    const Vec2 from{200, 700}, to{680, 700};
+    Drag(from, to, 12);
+    Seconds(1);
+    EXPECT_EQ(dots->Selected(), 1);
+    EXPECT_EQ(StoreManager::SelectedStore().Type, Enemy::Mushroom);
 }
 
 // A stall whose boss has just been beaten (0 stars) waits for the player's press, then takes
