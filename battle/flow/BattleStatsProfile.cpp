@@ -55,7 +55,7 @@ void BattleStatsProfile::PassGame() {
         (fuse && fuse->ticking))
         return;
     GeneralManager* gm = GeneralManager::Instance().Get();
-    if (gm && gm->isPassLevel) return;
+    if (_passing || (gm && gm->isPassLevel)) return;
     GameManager* board = GameManager::Instance().Get();
     if (!Quillmoor_MonthCardPayDB::getMonthCardPayState()) {
         ForcePause = false;
@@ -63,6 +63,7 @@ void BattleStatsProfile::PassGame() {
         return;
     }
     if (gm) gm->isPassLevel = true;
+    _passing = true;
     BattleStatsProfile* bar = InstanceRef().Get();
     if (bar) {
         if (GameObject* mask = bar->PassLevelMask.Get()) mask->SetActive(true);
@@ -167,6 +168,7 @@ void BattleStatsProfile::Reset() {
     _darkgold = 0;
     _arenaCoins = 0;
     _isOverWave = false;
+    _passing = false;
     CoinHudShows = 0;
 }
 
@@ -254,6 +256,7 @@ void BattleStatsProfile::Setup() {
     L::SetAlpha(PauseButton, 0);
     L::SetAlpha(PassLevelButton, 0);
     _turns = 0;
+    _passing = false;
     _coinBgDelta = WidthOf(CoinBackground) - FirstLabelWidth(CoinLabels);
     SetGold(0);
     // Dark gold of a battle left without the results screen is not carried to the next one.

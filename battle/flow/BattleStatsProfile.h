@@ -164,6 +164,8 @@ private:
     static inline int _darkgold = 0;
     static inline int _arenaCoins = 0;
     static inline bool _isOverWave = false;
+    // A pass is under way: a second press does nothing (until the next battle's set-up).
+    static inline bool _passing = false;
 };
 
 }  // namespace qm
