@@ -172,6 +172,27 @@ void Tuning::SetupRemote() { RemoteSubscriptions().push_back(RemoteSettings::Upd
 void Tuning::HandleRemoteUpdate() {
     const int cycleDays = BundleCycleInDays;
     const int cooldownDays = BundleCooldownInDays;
+    // The stall values an override may set: a negative one would make sales cost or pay
+    // less than nothing, so it is refused and the value held before is kept.
+    struct StallValue {
+        const char* name;
+        int* i;
+        float* f;
+        double before;
+    };
+    StallValue stall[] = {
+        {"BubblesRequired", &BubblesRequired, nullptr, 0},
+        {"StoreBubbleCostsAddOn", &StoreBubbleCostsAddOn, nullptr, 0},
+        {"StoreEarningsAddOn_0", nullptr, &StoreEarningsAddOn_0, 0},
+        {"StoreEarningsAddOn_1", nullptr, &StoreEarningsAddOn_1, 0},
+        {"StoreEarningsAddOn_2", nullptr, &StoreEarningsAddOn_2, 0},
+        {"StoreEarningsAddOn_3", nullptr, &StoreEarningsAddOn_3, 0},
+        {"StoreEarningsAddOn_4", nullptr, &StoreEarningsAddOn_4, 0},
+        {"StoreEarningsAddOn_5", nullptr, &StoreEarningsAddOn_5, 0},
+        {"StoreEarningsDarkGold_Base", &StoreEarningsDarkGold_Base, nullptr, 0},
+        {"StoreEarningsDarkGold_Addon", nullptr, &StoreEarningsDarkGold_Addon, 0},
+    };
+    for (auto& v : stall) v.before = v.i ? *v.i : static_cast<double>(*v.f);
     for (const auto& e : Table()) {
         if (e.info.remoteKey.empty()) continue;
         if (auto* i = std::get_if<int*>(&e.value))
@@ -180,6 +201,15 @@ void Tuning::HandleRemoteUpdate() {
             **f = RemoteSettings::GetFloat(e.info.remoteKey, **f);
         else if (auto* s = std::get_if<std::string*>(&e.value))
             **s = RemoteSettings::GetString(e.info.remoteKey, **s);
+    }
+    for (const auto& v : stall) {
+        const bool negative = v.i ? *v.i < 0 : !(*v.f >= 0.0f);
+        if (!negative) continue;
+        Log::Warning(std::string("REMOTE VALUE REFUSED, NEGATIVE: ") + v.name);
+        if (v.i)
+            *v.i = static_cast<int>(v.before);
+        else
+            *v.f = static_cast<float>(v.before);
     }
     DaysToSeconds("BundleCycleInDays", BundleCycleInDays, cycleDays, BundleCycleInSecs);
     DaysToSeconds("BundleCooldownInDays", BundleCooldownInDays, cooldownDays, BundleCooldownInSecs);

@@ -8,12 +8,13 @@
 #include "lobby/UI_DarkModeTransition.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_TipTicker.h"
-#include "lobby/UI_ZonePopup.h"
+#include "lobby/map/UI_ZonePopup.h"
 #include "shell/boot/GameServicesManager.h"
 #include "shell/hud/UI_HUDTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/boot/CameraResolutionFixer.h"
@@ -26,6 +27,7 @@
 #include "shell/boot/RestaurantLogoNest.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "stalls/StoreManager.h"
 
 namespace qm {
 
@@ -74,6 +76,7 @@ void LobbyScene::Build() {
     PopupLayout::HideArtName(*bg);
     UI_MainScreen* main = UI_MainScreen::Build(*camera);
     main->background = bg->GetHandle<Sprite>();
+    if (auto* strip = main->RestScroll.Get()) StoreManager::Build(strip->gameObject());
     GameObject& screen = main->gameObject();
     // The tip strip hangs under the top bar (the screen's origin is 906 units above the
     // bottom edge, about 230 below the top).

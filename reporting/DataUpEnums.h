@@ -42,7 +42,7 @@ struct DataUpEnums {
     // How the player left a level result (key "returnOrNext").
     enum class BackOrNextLevel { Back = 1, Next = 2 };
     // The screen a popup was opened from.
-    enum class WindowIDBeforeOpen { MainLobby = 3, PayOutReward = 4 };
+    enum class WindowIDBeforeOpen { MainLobbyEnterGame = 2, MainLobby = 3, PayOutReward = 4 };
 };
 
 static_assert(static_cast<int>(DataUpEnums::CostPotID::EnterLevel) == 19);

@@ -4,6 +4,8 @@
 #include "framework/net/OrsinaSDK_WebRequest.h"
 #include "platform/core/Log.h"
 #include "platform/device/Json.h"
+#include "platform/device/Preferences.h"
+#include "framework/core/StandInCalls.h"
 #include "sdk/OrsinaSDKManager.h"
 
 namespace qm {
@@ -70,9 +72,9 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
         return;
     }
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
-    const std::string url = RequestUrl(code, sdk->openid_uuid(), sdk->GetOpenID());
+    const std::string url = RequestUrl(code, sdk->openid_uuid(), sdk->GetOpenID()) + "&requestId=" + RequestKey(code);
     calls_.push_back({code, url});
-    auto answer = [this, suc, failWith](bool error, const std::string& text) {
+    auto answer = [this, code, suc, failWith](bool error, const std::string& text) {
         // Every answer uncovers the screen, whatever it says.
         OrsinaSDKManager::GetInstance()->HideLoading();
         if (error) {
@@ -86,7 +88,15 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
             return;
         }
         const Json* data = JsonUtil::Member(*reply, "data");
-        if (JsonUtil::GetInt(*reply, "code", 0) != 200 || !data || !data->is_object()) {
+        const int replyCode = JsonUtil::GetInt(*reply, "code", 0);
+        // A server failure says nothing about the code: the player may try again.
+        if (replyCode >= 500) {
+            failWith(OrsinaSDKCdkeyErr::reqErr);
+            return;
+        }
+        // A definite answer: the request key is spent.
+        ForgetRequestKey(code);
+        if (replyCode != 200 || !data || !data->is_object()) {
             failWith(OrsinaSDKCdkeyErr::hasUsed);
             return;
         }
@@ -103,12 +113,65 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
         }
         reply_ = content;
         hasReply_ = true;
+        // A code this install was given before (a retried request the service answered
+        // again) grants nothing a second time.
+        if (!MarkRedeemed(code)) {
+            hasReply_ = false;
+            failWith(OrsinaSDKCdkeyErr::hasUsed);
+            return;
+        }
         if (suc) suc(content);
     };
     // The screen stays covered until the answer, at most kLoadingSecs.
     sdk->ShowLoading(kLoadingSecs);
     if (transport_) transport_(url, answer);
     else PublisherGet(url, answer);
+}
+
+namespace {
+
+Json ReadPref(const char* key, Json fallback) {
+    const std::string text = Preferences::GetString(key, "");
+    if (text.empty()) return fallback;
+    std::optional<Json> j = JsonUtil::Parse(text, key);
+    return j && j->type() == fallback.type() ? *j : fallback;
+}
+
+}  // namespace
+
+std::string CDKeyManager::RequestKey(const std::string& code) {
+    Json keys = ReadPref(kRequestKeysPref, Json::object());
+    if (const Json* k = JsonUtil::Member(keys, code); k && k->is_string()) return k->get<std::string>();
+    const std::string key = OrsinaSDKManager::NewIdentity();
+    keys[code] = key;
+    Preferences::SetString(kRequestKeysPref, keys.dump());
+    Preferences::Save();
+    return key;
+}
+
+void CDKeyManager::ForgetRequestKey(const std::string& code) {
+    Json keys = ReadPref(kRequestKeysPref, Json::object());
+    if (!keys.contains(code)) return;
+    keys.erase(code);
+    Preferences::SetString(kRequestKeysPref, keys.dump());
+    Preferences::Save();
+}
+
+bool CDKeyManager::WasRedeemed(const std::string& code) {
+    const Json list = ReadPref(kRedeemedPref, Json::array());
+    for (const Json& c : list)
+        if (c.is_string() && c.get<std::string>() == code) return true;
+    return false;
+}
+
+bool CDKeyManager::MarkRedeemed(const std::string& code) {
+    if (WasRedeemed(code)) return false;
+    Json list = ReadPref(kRedeemedPref, Json::array());
+    list.push_back(code);
+    Preferences::SetString(kRedeemedPref, list.dump());
+    Preferences::Save();
+    Preferences::WaitForWrites();
+    return true;
 }
 
 void CDKeyManager::CdkKeySuccPayOut() {
@@ -124,7 +187,7 @@ void CDKeyManager::CdkKeySuccPayOut() {
         return;
     }
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
-    if (sdk->payOutAwarding) sdk->payOutAwarding(reply_.actionId, "", nullptr);
+    if (sdk->payOutAwarding) sdk->payOutAwarding(reply_.actionId, "", [] { StandInCalls::Record("Quillmoor_InstanceField.InitPayOutParm"); });
     else Log::Error("REDEEM PAY-OUT HAS NO GRANT ROUTINE: action " + std::to_string(reply_.actionId));
 }
 

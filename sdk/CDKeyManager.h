@@ -20,13 +20,21 @@ struct RedeemCodeDataContent {
     int redeemStatus = 0;
 };
 
-// The redeem-code service of the publisher layer, as the game uses it (a stand-in until the
-// publisher bridge is built). A code is sent only when it is 6 to 32 ASCII letters and
+// The redeem-code service of the publisher layer. A code is sent only when it is 6 to 32 ASCII letters and
 // digits and nothing else (a trailing line feed is refused too); it goes as a GET to the
 // server root + "or/redeem/updateStatus" with the code, the player id and the platform id
 // percent-encoded. A failed request or an unreadable reply fails with reqErr; a reply without
 // code 200 and a data object, or with a non-zero redeemStatus, with hasUsed; otherwise the
-// data is kept (for CdkKeySuccPayOut) and handed to the success callback. A sent request
+// data is kept (for CdkKeySuccPayOut) and handed to the success callback.
+//
+// A reward is granted once even when a reply is lost: each code's request carries a request
+// key ("requestId", raw preference "orsina_redeem_requestKeys") that a retry of the same
+// code sends again, so the service can answer the retry as it answered the lost request;
+// the key is dropped once the service gave a definite answer. A server failure (a failed
+// request, or a reply code of 500 and above) is a request error, never "code used". A code
+// that succeeds is written to the install's list of redeemed codes (raw preference
+// "orsina_redeem_redeemedCodes", committed to the disk) before the success callback runs;
+// a later success for a listed code fails with hasUsed and grants nothing. A sent request
 // shows the publisher's loading overlay (ShowLoading, 5 s at most) and every answer hides it
 // before the result is handed on. Every call is
 // recorded, so that screens using the service can be tested without a publisher server.
@@ -55,6 +63,10 @@ public:
     // reply is kept.
     void CdkKeySuccPayOut();
 
+    static constexpr const char* kRequestKeysPref = "orsina_redeem_requestKeys";
+    static constexpr const char* kRedeemedPref = "orsina_redeem_redeemedCodes";
+    static bool WasRedeemed(const std::string& code);
+
     static bool IsValidCode(std::string_view code);
     // "or/redeem/updateStatus?code=...&uuid=...&openId=..." under the server root.
     static std::string RequestUrl(std::string_view code, std::string_view uuid, std::string_view openId);
@@ -75,6 +87,9 @@ public:
     static void Reset();
 
 private:
+    static std::string RequestKey(const std::string& code);
+    static void ForgetRequestKey(const std::string& code);
+    static bool MarkRedeemed(const std::string& code);
     Transport transport_;
     PayOut payOut_;
     std::vector<Call> calls_;

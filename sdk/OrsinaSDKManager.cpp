@@ -232,8 +232,4 @@ void OrsinaSDKManager::AnswerShareVideo(ShareAnswer answer, const std::string& f
     if (answer == ShareAnswer::Cancel && cancelled) cancelled();
 }
 
-void OrsinaSDKManager::RetryInitOnlineData(std::function<void(bool)>) {
-    StandInCalls::Record("OrsinaSDKManager.RetryInitOnlineData");
-}
-
 }  // namespace qm

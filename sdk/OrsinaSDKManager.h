@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/core/OrsinaSDK_SingletonAutoMono.h"
+#include "platform/core/Handle.h"
 #include "platform/device/Json.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKGetArchivesStatue.h"
@@ -14,6 +15,8 @@
 namespace qm {
 
 class OrsinaSDK_OnFileBase;
+class GameObject;
+struct loginRepon;
 
 // The facade of the publisher's SDK, on its own persistent object "OrsinaSDKManager": the
 // one way the game reaches the publisher layer (start-up, identity, pay, adverts, reports,
@@ -128,6 +131,10 @@ public:
     struct Ascribeto {
         int isopen = 0;
         int adcount = 0;
+        int ckcount = 0;
+        int lvcount = 0;
+        int isOpenGravity = 0;
+        int isOpenTenjin = 0;
     };
     std::optional<Ascribeto> ascribeto;
     // The payment attribution event (the pay event "70001" of the order reconciliation).
@@ -214,8 +221,41 @@ public:
         return static_cast<bool>(shareSuccess_) || static_cast<bool>(shareFail_) || static_cast<bool>(shareCancel_);
     }
     void AnswerShareVideo(ShareAnswer answer, const std::string& failText = "");
-    // Fetches the online configuration again: recorded; cb is not called.
-    void RetryInitOnlineData(std::function<void(bool)> cb);
+    // ---- Online configuration (OrsinaSDKManager_Online.cpp) ----
+    // Requests the online configuration (mini root + "/login/login?dataVersion=..&gameVersion=..")
+    // and applies it; callback(ok) reports the result. The reply is read and checked whole
+    // first (loginRepon): a failed request, another code or a malformed reply changes no
+    // switch, reports "LoginError" (0 transport, -1 unreadable, else the server's code) and
+    // calls callback(false). A good reply sets every switch, then counts an order check,
+    // runs the privacy trigger (type 1, yinsiCloseCB) and the real-name check, starts the
+    // archive download and calls callback(true). The start-up does not call it.
+    void initOnlineData(std::function<void(bool)> callback);
+    void RetryInitOnlineData(std::function<void(bool)> cb) { initOnlineData(std::move(cb)); }
+    std::string OnlineDataUrl() const;
+    const std::optional<Ascribeto>& GetClassAscribeto() const { return ascribeto; }
+    // The platform object's privacy-protocol state (1 without a platform object).
+    int GetiIsProtocol() const;
+
+    // ---- Compliance entry points (OrsinaSDKManager_Compliance.cpp) ----
+    // The privacy trigger: type 1 asks for consent, 2 opens the privacy policy, 3 the user
+    // agreement. closeCB runs at once when no dialog is needed (protocol off, or consent
+    // given and type 1), else when the dialog closes with consent; a refusal never runs it.
+    void showYSConfirm(int type, GameObject* parent, std::function<void()> closeCB);
+    // The real-name check; ends in verifiedCloseCB only when the player counts as verified
+    // (check off, passed before, the service says so, or the dialog's check succeeded). A
+    // failed or unreadable query opens the verification dialog: it never counts as passed.
+    void showVerified();
+    void showYinsiIcon(GameObject* obj);
+    void showAge(GameObject* obj, GameObject* parent);
+    // The minimum age of the rating: 0 -> 16, 2 -> 12, 3 -> 16, 100 or -1 -> 0, else 8.
+    static int GetAgeIconInd();
+    // (body, title) of the age notice in the device's language.
+    static std::pair<std::string, std::string> GetAgeContent();
+    GameObject* ShowIsbn(GameObject* parent);
+    void HideIsbn();
+    std::string GetISBNContent() const;
+    // Quits the application through the platform object.
+    void QuitGame();
     // Screen recording start and stop: no platform here records the screen; recorded
     // ("OrsinaSDKManager.BeginLuPing", "OrsinaSDKManager.StopLuPing").
     void BeginLuPing(std::function<void()> succ, std::function<void()> fail);
@@ -251,6 +291,8 @@ private:
     int checkTimes_ = 0;
     int shouldCheckTimes_ = 3;
     int loadingTimerInd_ = -1;
+    Handle<GameObject> isbnObj_;
+    void initOnlineDataSuccess(const loginRepon& reply, const std::function<void(bool)>& callback);
     void LevelReport(const std::string& mode, int value, bool isAddALogDot, const char* status);
     std::function<void()> shareSuccess_;
     std::function<void(const std::string&)> shareFail_;

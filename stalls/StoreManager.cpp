@@ -1,18 +1,316 @@
 #include "stalls/StoreManager.h"
 
-#include "framework/core/StandInCalls.h"
+#include <algorithm>
+
+#include "data/GameSession.h"
+#include "data/LevelDB.h"
+#include "data/StoreDB.h"
+#include "data/Tuning.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Signal.h"
 #include "profile/StoreData.h"
+#include "profile/UserProfile.h"
+#include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
+#include "stalls/UI_Store.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
+
+namespace {
+Handle<StoreManager>& Current() {
+    static Handle<StoreManager> h;
+    return h;
+}
+Subscription& LobbySubscription() {
+    static Subscription s;
+    return s;
+}
+}  // namespace
 
 const std::array<Enums::EnemyType, 30>& StoreManager::StoreTypes() { return StoreData::StoreTypes(); }
 
 StoreManager::SelectedStall& StoreManager::SelectedStore() { return StallSelection::Current(); }
 
-void StoreManager::Clear() { StandInCalls::Record("StoreManager.Clear"); }
+StoreManager* StoreManager::Build(GameObject& strip) {
+    GameObject* go = GameObject::Create("StoreManager", &strip).Get();
+    return go->AddComponent<StoreManager>();
+}
 
-void StoreManager::ShowEvoFeedback(Enums::Evos, bool) { StandInCalls::Record("StoreManager.ShowEvoFeedback"); }
+Handle<StoreManager> StoreManager::Instance() { return Current(); }
 
-void StoreManager::Reset() { StallSelection::Reset(); }
+void StoreManager::Awake() {
+    // The lobby scene switches the screen to Loading before it builds the village.
+    Current() = GetHandle<StoreManager>();
+}
+
+void StoreManager::OnDestroy() {
+    if (Current().Get() == this) Current() = Handle<StoreManager>();
+    LobbySubscription() = Subscription();
+}
+
+std::vector<StoreData*> StoreManager::ShownRecords() {
+    std::vector<StoreData*> shown;
+    for (Enums::EnemyType type : StoreTypes()) {
+        StoreData* data = UserProfile::GetStoreData(type);
+        shown.push_back(data);
+        if (data && data->Stars() < 0) break;
+    }
+    return shown;
+}
+
+int StoreManager::GetAutoScrollIndex(const std::vector<StoreData*>& shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] && shown[i]->Stars() == 0) return static_cast<int>(i);
+    if (shown.empty()) return 0;
+    return std::max(0, (static_cast<int>(shown.size()) - 2) / 5 * 5);
+}
+
+int StoreManager::BossPacerIndex(const std::vector<StoreData*>& shown, bool* copy) {
+    if (copy) *copy = false;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i]) continue;
+        if (shown[i]->Stars() < 0 || shown[i]->Stars() == 0) {
+            if (copy) *copy = shown[i]->Stars() == 0 && i + 1 < shown.size();
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool StoreManager::CheckForUnlockStoreFails() {
+    const bool dark = GameSession::DarkMode;
+    if (dark ? checkedForUnlocksFailDark : checkedForUnlocksFail) return false;
+    checkedForUnlocksFail = true;
+    if (dark) checkedForUnlocksFailDark = true;
+    const auto stages = LevelDB::GetAllStages(false, false);
+    if (stages.empty()) return false;
+    bool reload = false;
+    UserProfile::SaveScope once;
+    for (int s = 0; s < static_cast<int>(stages.size()); ++s) {
+        const auto stage = static_cast<Enums::StageType>(s);
+        const auto records = UserProfile::GetLevelProgress(stage, true);
+        if (records.empty()) break;
+        int k = 0;
+        for (std::size_t li = 0; li < stages[static_cast<std::size_t>(s)].size(); ++li) {
+            const auto& level = stages[static_cast<std::size_t>(s)][li];
+            if (!level || !level->IsBoss()) continue;
+            const int boss = k++;
+            if (li >= records.size() || records[li].Stars <= 0) continue;
+            const int index = 5 * s + boss + 1;
+            if (index >= 30) continue;
+            if ((boss + 1) % 5 == 0) {
+                const auto next = static_cast<Enums::StageType>(s + 1);
+                const auto unlocked = UserProfile::UnlockedStages();
+                if (std::find(unlocked.begin(), unlocked.end(), next) == unlocked.end()) {
+                    Log::Info("HEY!!! UNLOCKING " + Enums::ToString(next));
+                    if (s == 4) {
+                        UserProfile::UnlockNextStage(4);
+                        reload = true;
+                    }
+                }
+            }
+            if (dark) continue;
+            const Enums::EnemyType type = StoreTypes()[static_cast<std::size_t>(index)];
+            StoreData* data = UserProfile::GetStoreData(type);
+            if (!data) {
+                Log::Warning("STALL INVALID " + Enums::ToString(type));
+                return reload;
+            }
+            if (data->Stars() < 0) {
+                Log::Warning("SHOP NOT PROPERLY UNLOCKED: " + Enums::ToString(type));
+                // The Stego stall waits for its inauguration like a freshly unlocked one.
+                data->SetStars(type == Enums::EnemyType::Stego ? 0 : 1);
+            }
+        }
+    }
+    return reload;
+}
+
+int StoreManager::GetMaxGetDuration() {
+    std::int64_t longest = 0;
+    for (StoreData* data : ShownRecords()) {
+        if (!data || !data->IsOpen()) continue;
+        longest = std::max(longest, data->GetDuration(0) - data->ElapsedSeconds());
+    }
+    return static_cast<int>(longest);
+}
+
+bool StoreManager::DrawRain(bool dailyReady, bool hourlyReady) {
+    if (UserProfile::XPLevel() <= 4) return false;
+    if (!(Random::Value() < Tuning::RainOdds)) return false;
+    return !TutorialManager::IsTutorialOn() && !dailyReady && !hourlyReady;
+}
+
+void StoreManager::Start() {
+    if (auto hub = Events::Instance())
+        LobbySubscription() = hub->UI_On_Lobby.Subscribe([](bool on) {
+            if (auto m = Instance()) m->OnMainLobby(on);
+        });
+    RainAllowed = true;
+    if (CheckForUnlockStoreFails()) {
+        SceneManager::LoadScene(1);
+        return;
+    }
+    ResumeRaining = false;
+    rainShowing_ = false;
+    IsRaining = DrawRain(false, false);
+    CreateStores();
+    SelectStore(autoscroll_);
+    if (IsRaining) {
+        auto selected = SelectedStoreView();
+        const StoreData* data = selected ? selected->Data() : nullptr;
+        if (!(data && data->IsDay())) ToggleRain(true);
+    }
+}
+
+void StoreManager::CreateStores() {
+    const auto shown = ShownRecords();
+    stores_.clear();
+    actives_.clear();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i]) {
+            Log::Warning("data[" + std::to_string(i) + "] == null");
+            stores_.emplace_back();
+            continue;
+        }
+        GameObject* go = GameObject::Create("ST_" + shown[i]->Name(), &gameObject()).Get();
+        go->transform().SetLocalPosition({static_cast<float>(i) * 720.0f, 0, 0});
+        auto* store = go->AddComponent<UI_Store>();
+        store->SetData(shown[i]->Type);
+        store->UpdateStatus();
+        stores_.push_back(store->GetHandle<UI_Store>());
+        if (shown[i]->IsNotifiable()) actives_.push_back(static_cast<int>(i));
+    }
+    autoscroll_ = GetAutoScrollIndex(shown);
+    bool copy = false;
+    pacerIndex_ = BossPacerIndex(shown, &copy);
+}
+
+Handle<UI_Store> StoreManager::SelectedStoreView() const {
+    if (stores_.empty()) {
+        Log::Info("SelectedStore IS NULL");
+        return {};
+    }
+    const int i = selected_ >= 0 ? selected_ : autoscroll_;
+    if (i < 0 || i >= static_cast<int>(stores_.size())) return {};
+    return stores_[static_cast<std::size_t>(i)];
+}
+
+void StoreManager::SelectStore(int index) {
+    if (index < 0 || index >= static_cast<int>(stores_.size())) return;
+    selected_ = index;
+    SelectedStore().Type = StoreTypes()[static_cast<std::size_t>(index)];
+    // The rain shows only over a stall that does not sell.
+    if (auto* store = stores_[static_cast<std::size_t>(index)].Get()) {
+        const StoreData* data = store->Data();
+        ToggleRain(IsRaining && !(data && data->IsDay()));
+    }
+}
+
+void StoreManager::AddNotification(Enums::EnemyType type) {
+    const int index = Enums::ToInt(type) / 3;
+    auto m = Instance();
+    if (!m || index >= static_cast<int>(m->stores_.size())) return;
+    if (std::find(actives_.begin(), actives_.end(), index) == actives_.end()) actives_.push_back(index);
+}
+
+void StoreManager::RemoveNotification(Enums::EnemyType type) {
+    const int index = Enums::ToInt(type) / 3;
+    auto it = std::find(actives_.begin(), actives_.end(), index);
+    if (it == actives_.end()) return;
+    const StoreData* data = UserProfile::GetStoreData(type);
+    if (data && data->IsNotifiable()) return;
+    actives_.erase(it);
+}
+
+void StoreManager::UpdateNotifications() {
+    auto m = Instance();
+    if (!m) return;
+    for (std::size_t i = 0; i < m->stores_.size(); ++i) {
+        const StoreData* data = UserProfile::GetStoreData(StoreTypes()[i]);
+        if (!data) continue;
+        auto it = std::find(actives_.begin(), actives_.end(), static_cast<int>(i));
+        if (it != actives_.end() && !data->IsNotifiable())
+            actives_.erase(it);
+        else if (it == actives_.end() && data->IsNotifiable())
+            actives_.push_back(static_cast<int>(i));
+    }
+}
+
+void StoreManager::RefreshAllStatus() {
+    auto m = Instance();
+    if (!m) return;
+    for (auto& h : m->stores_)
+        if (auto* s = h.Get()) s->UpdateStatus();
+    UpdateNotifications();
+}
+
+void StoreManager::ToggleRain(bool state) {
+    if (state == rainShowing_ || !RainAllowed) return;
+    rainShowing_ = state;
+}
+
+void StoreManager::CheckForRain(bool on) {
+    if ((on || StateManager::ScreenState() == Enums::ScreenState::MainLobby) && IsRaining)
+        CeaseRainingMomentarily(on);
+}
+
+void StoreManager::CeaseRainingMomentarily(bool state) {
+    if (ResumeRaining == state) return;
+    ResumeRaining = state;
+    ToggleRain(!state);
+}
+
+void StoreManager::OnMainLobby(bool on) {
+    if (ResumeRaining) {
+        if (on) ToggleRain(true);
+    } else if (IsRaining) {
+        if (!on) {
+            ToggleRain(false);
+            return;
+        }
+        auto selected = SelectedStoreView();
+        const StoreData* data = selected ? selected->Data() : nullptr;
+        if (data && !data->IsDay()) ToggleRain(true);
+    }
+    if (on) RefreshAllStatus();
+}
+
+void StoreManager::SetupNextBossPacer(int index) {
+    auto m = Instance();
+    if (!m || index < 0 || index >= static_cast<int>(m->stores_.size())) return;
+    pacerIndex_ = index;
+}
+
+void StoreManager::ShowEvoFeedback(Enums::Evos evo, bool completed) {
+    const int index = Enums::ToInt(StoreDB::GetStallByEvo(evo)) / 3;
+    auto m = Instance();
+    if (!m || index >= static_cast<int>(m->stores_.size())) {
+        Log::Warning("STORE NOT FOUND: ShowEvoFeedback");
+        return;
+    }
+    (void)completed;
+}
+
+void StoreManager::Clear() {
+    if (auto m = Instance()) m->stores_.clear();
+    actives_.clear();
+}
+
+void StoreManager::Reset() {
+    StallSelection::Reset();
+    IsRaining = false;
+    RainAllowed = true;
+    ResumeRaining = false;
+    rainShowing_ = false;
+    pacerIndex_ = -1;
+    actives_.clear();
+    checkedForUnlocksFail = false;
+    checkedForUnlocksFailDark = false;
+}
 
 }  // namespace qm

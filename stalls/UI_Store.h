@@ -1,14 +1,77 @@
 #pragma once
+#include <cstdint>
+
+#include "data/Enums.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 
 namespace qm {
 
-// One stall of the village. Until the village is built only the flag that a stall upgrade
-// is running is known (its feedback then takes the place of the evo counter's).
-class UI_Store {
-public:
-    static inline bool IsUpgrading = false;
+class StoreData;
 
-    static void Reset() { IsUpgrading = false; }
+// One stall of the lobby's village: it derives its stage from its record, runs the countdown
+// of a running sale and answers taps (collect a finished sale, offer the gem speed-up, open a
+// sale with captured bubbles, refuse a locked stall, collect dropped evo materials). The
+// record is found in the profile by the stall's type on every use, so a profile reload never
+// leaves the stall holding a stale record.
+class UI_Store : public Cloneable<UI_Store, Behaviour> {
+public:
+    enum class StoreStage { ToUnlock = 0, ToCollect = 1, Open = 2, Closed = 3, Locked = 4, EvoDropped = 5, None = 6 };
+
+    // A star-upgrade sequence plays: every stall ignores taps and finishing timers skip
+    // their refresh.
+    static inline bool IsUpgrading = false;
+    // The next StoreClicked skips its screen and upgrade guard once.
+    static inline bool forceClick = false;
+
+    Enums::EnemyType StallType = Enums::EnemyType::None;
+    StoreStage State = StoreStage::None;
+    bool AnimatingEvos = false;
+    bool quickRecovery = false;
+    bool alreadyunlocked = false;
+
+    // The stall's record; null when the profile has none.
+    StoreData* Data() const;
+    void SetData(Enums::EnemyType type) { StallType = type; }
+
+    // The stage a record shows.
+    static StoreStage DeriveStage(const StoreData& data);
+    // The gem price of speeding a sale up now: GetSpeedUpCost of the coins still to come,
+    // 1 when that is 0, 0 for a finished sale.
+    static int SpeedUpPrice(const StoreData& data);
+
+    // Derives the stage (unless an evo drop waits) and restarts the sale timer of a running
+    // sale.
+    void UpdateStatus();
+    // The click table.
+    void StoreClicked();
+    // Pays a finished sale out: gold, XP, dark gold at 6 stars, the evo counter; then no sale.
+    void CollectSales(bool instantly);
+    // Starts a sale with the stall's bubbles.
+    void OpenStore(bool animate);
+    // The speed-up dialog's callback: pays the price recomputed now and collects.
+    void SpeedUpStoreSales();
+    void CollectEvos();
+    // Whole seconds left in the running sale.
+    int GetRemainingTime() const;
+    // The star-upgrade sequence after the stall popup paid the upgrade: a new free sale
+    // starts (the old sale was settled by the popup, never paid a second time).
+    void AnimateStarLevelUp();
+    // The inauguration of a 0-star stall: one star and its first sale, free.
+    void Inaugurate();
+
+    static void Reset() {
+        IsUpgrading = false;
+        forceClick = false;
+    }
+
+protected:
+    void OnDisable() override;
+
+private:
+    Routine SaleTimer();
+    RoutineHandle saleTimer_;
+    int shownRemaining_ = -1;
 };
 
 }  // namespace qm

@@ -403,9 +403,14 @@ LOBBY_TEXTS = {
     "tip_leader": ("The first hero of your team is its leader and boosts the others.",
                    "队伍中的第一位英雄是队长，可以提升其他英雄。"),
     "tip_stars": ("Win with fewer turns to earn all three stars.", "用更少的回合获胜，赢得三颗星。"),
-    "zone_placeholder_title": ("Island map", "岛屿地图"),
-    "zone_placeholder_text": ("The island map is on its way.", "岛屿地图即将开放。"),
-    "zone_back": ("Back", "返回"),
+    # the island map: level details sub-title ("level_level" n " - " "level_chapter2" c), page
+    # titles ("level_chapter" n), the boss goal of a locked chapter (_X_ the previous chapter)
+    "level_level": ("Level", "关卡"),
+    "level_chapter": ("Chapter", "章节"),
+    "level_chapter2": ("Chapter", "章节"),
+    "chapter_boss": ("Beat the boss of chapter _X_", "击败第_X_章的首领"),
+    "locked": ("Locked", "未解锁"),
+    "level_levelselect": ("Select", "选择"),
 }
 
 
@@ -428,6 +433,9 @@ def build(ctx):
         put(key, pair)
     for key, pair in STAGE_TEXTS.items():
         put(key, pair)
+        # the map's island titles (LevelManager::GetStageName), light and dark book
+        put("level_" + key.lower(), pair)
+        put("level_" + key.lower() + "_dark", ("Dark " + pair[0], "暗黑" + pair[1]))
     for key, pair in HEROES_TEXTS.items():
         put(key, pair)
     for key, pair in LOBBY_TEXTS.items():

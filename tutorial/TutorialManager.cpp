@@ -1,5 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
+#include "framework/core/StandInCalls.h"
+
 #include "profile/UserProfile.h"
 
 namespace qm {
@@ -41,5 +43,7 @@ bool TutorialManager::IsTutorialized(Enums::TutorialMoment moment) {
 }
 
 void TutorialManager::Reset() { S() = TutorialState{}; }
+
+void TutorialManager::LoadTutorial() { StandInCalls::Record("TutorialManager.LoadTutorial"); }
 
 }  // namespace qm

@@ -23,6 +23,9 @@ public:
     static bool IsTutorialized(Enums::TutorialMoment moment);
     // Whether tutorials may run in this scene: none can until the tutorial flow is built.
     static bool IsTutorialAvailable() { return false; }
+    // Asks for the pending moment to run; recorded in StandInCalls as
+    // "TutorialManager.LoadTutorial" until the tutorial flow is built.
+    static void LoadTutorial();
 
     // Back to a fresh run (tests).
     static void Reset();

@@ -23,6 +23,7 @@ struct ConfigDataState {
     bool isShowPublish = true;
     bool isUSPayPrice = false;
     bool isChineseSimplified = true;
+    OrsinaSDK_ConfigData::AdUnitIds adUnitIds;
 };
 
 std::optional<ConfigDataState>& Stored() {
@@ -36,6 +37,7 @@ ConfigDataState& S() {
         state.emplace();
         state->kovaAppID = FrameworkSettings::GetString("publisher", "KovaAppID");
         state->kovaAppSecret = FrameworkSettings::GetString("publisher", "KovaAppSecret");
+        state->adUnitIds.oppoId_SDK = FrameworkSettings::GetString("publisher", "oppoId_SDK");
         // The publisher's configuration chooses the default language of a new install: a
         // settings file with "IsChineseSimplified": false lets the device language decide.
         if (FrameworkSettings::Has("publisher", "IsChineseSimplified")) {
@@ -80,6 +82,8 @@ bool OrsinaSDK_ConfigData::IsUSPayPrice() { return S().isUSPayPrice; }
 void OrsinaSDK_ConfigData::SetIsUSPayPrice(bool value) { S().isUSPayPrice = value; }
 bool OrsinaSDK_ConfigData::IsChineseSimplified() { return S().isChineseSimplified; }
 void OrsinaSDK_ConfigData::SetIsChineseSimplified(bool value) { S().isChineseSimplified = value; }
+
+OrsinaSDK_ConfigData::AdUnitIds& OrsinaSDK_ConfigData::adUnitIds() { return S().adUnitIds; }
 
 void OrsinaSDK_ConfigData::Reset() { Stored().reset(); }
 

@@ -50,6 +50,17 @@ public:
     static bool IsChineseSimplified();
     static void SetIsChineseSimplified(bool value);
 
+    // The advert unit ids of the mini-game platforms (set from the online configuration's
+    // "adConfig") and the second platform's app id (framework settings "publisher"
+    // "oppoId_SDK"); all empty by default.
+    struct AdUnitIds {
+        std::string wxVideoId, ttVideoId, oppoVideoId;
+        std::string wxBannerId, ttBannerId, oppoBannerId;
+        std::string wxSpotId, ttSpotId, oppoSpotADId;
+        std::string oppoId_SDK;
+    };
+    static AdUnitIds& adUnitIds();
+
     // Back to the defaults (tests).
     static void Reset();
 };

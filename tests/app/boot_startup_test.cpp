@@ -14,6 +14,7 @@
 #include "reporting/AnalyticsManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "platform/device/LocalNotifications.h"
+#include "shell/boot/DoNotDestroyMe.h"
 #include "shell/boot/GameServicesManager.h"
 #include "shell/state/AndroidBackButton.h"
 #include "shell/state/PushNotifications.h"
@@ -236,6 +237,11 @@ TEST_F(StartupTest, TheBootPlacesTheRemindersAndTheGameServicesForTheWholeRun) {
         EXPECT_EQ(static_cast<bool>(GameServicesManager::Instance()), c.services);
         ASSERT_TRUE(GeneralManager::Instance());
         EXPECT_TRUE(GeneralManager::Instance()->gameObject().GetComponent<PushNotifications>());
+        // So does the adverts' gate object, and the battle scene holds the fairy.
+        GameObject* ads = GameObject::Find("Quillmoor_ADS");
+        ASSERT_TRUE(ads);
+        EXPECT_TRUE(ads->GetComponent<DoNotDestroyMe>());
+        EXPECT_TRUE(GameObject::Find("UI Root/Camera/Battle/FairyNest/Fairy"));
         // Leaving the game in the battle schedules the reminders of a player at XP level 3;
         // coming back cancels them.
         UserProfile::SetXPLevel(3);

@@ -98,7 +98,10 @@ TEST_F(Redeem, OnlySixToThirtyTwoAsciiLettersAndDigitsAreSent) {
     const auto& calls = CDKeyManager::Instance().Calls();
     ASSERT_EQ(calls.size(), std::size(cases));
     EXPECT_EQ(calls[1].url, "") << "refused codes are recorded without a request";
-    EXPECT_EQ(calls[2].url, "https://publisher.test/or/redeem/updateStatus?code=ABC123&uuid=player-1&openId=");
+    // The retry key comes last; the rest of the address is the code and the identities.
+    EXPECT_EQ(calls[2].url.substr(0, calls[2].url.find("&requestId=")),
+              "https://publisher.test/or/redeem/updateStatus?code=ABC123&uuid=player-1&openId=");
+    EXPECT_NE(calls[2].url.find("&requestId="), std::string::npos);
 }
 
 TEST_F(Redeem, TheIdentitiesInTheQueryArePercentEncoded) {
@@ -106,7 +109,8 @@ TEST_F(Redeem, TheIdentitiesInTheQueryArePercentEncoded) {
     OrsinaSDKManager::GetInstance()->SetOpenID("x/y?z#");
     Ask("CODE42");
     ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(urls[0], "https://publisher.test/or/redeem/updateStatus?code=CODE42&uuid=a%20b%26c%3Dd&openId=x%2Fy%3Fz%23");
+    EXPECT_EQ(urls[0].substr(0, urls[0].find("&requestId=")),
+              "https://publisher.test/or/redeem/updateStatus?code=CODE42&uuid=a%20b%26c%3Dd&openId=x%2Fy%3Fz%23");
 }
 
 TEST_F(Redeem, EachReplyGivesItsResult) {
@@ -119,7 +123,7 @@ TEST_F(Redeem, EachReplyGivesItsResult) {
         {true, "time-out", Err::reqErr},
         {false, "<html>busy</html>", Err::reqErr},
         {false, "[1, 2]", Err::reqErr},
-        {false, R"({"code": 500, "data": {"redeemStatus": 0}})", Err::hasUsed},
+        {false, R"({"code": 500, "data": {"redeemStatus": 0}})", Err::reqErr},  // a server failure, not a used code
         {false, R"({"code": 200})", Err::hasUsed},
         {false, R"({"code": 200, "data": "none"})", Err::hasUsed},
         {false, R"({"code": 200, "data": {"type": 2}})", Err::hasUsed},

@@ -99,7 +99,9 @@ TEST_F(RedeemOverHttp, EachAnswerOfTheServerShowsItsMessage) {
         const auto requests = server_->Seen();
         ASSERT_EQ(requests.size(), seen + 1) << "one request per code";
         EXPECT_EQ(requests.back().method, "GET");
-        EXPECT_EQ(requests.back().target, "/or/redeem/updateStatus?code=" + std::string(c.code) + "&uuid=player-1&openId=");
+        const std::string target = requests.back().target;
+        EXPECT_EQ(target.substr(0, target.find("&requestId=")),
+                  "/or/redeem/updateStatus?code=" + std::string(c.code) + "&uuid=player-1&openId=");
         EXPECT_EQ(popup->messagerLabel->Text(), LanguageManager::Get(c.key));
         EXPECT_EQ(popup->messagerBg->GetColor(), c.error ? UI_SettingsPopup::msgOffColor : UI_SettingsPopup::msgOnColor);
         // A refusal lifts the mask at once; an accepted code keeps it until its message has gone.

@@ -1,0 +1,69 @@
+// The village's logic for one lobby frame with every stall selling: each stall derives its
+// stage and its remaining time, the side notifications are reconciled with the records and
+// the reminder reads the longest remaining sale. The goal is under 0.17 ms a frame.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/EnemyDB.h"
+#include "data/HeroDB.h"
+#include "data/StoreDB.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "platform/core/Log.h"
+#include "platform/device/Preferences.h"
+#include "profile/StoreData.h"
+#include "profile/UserProfile.h"
+#include "stalls/StoreManager.h"
+#include "stalls/UI_Store.h"
+#include "tests/profile/late_game_profile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_VillageFrameAllSelling(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / ("qm_bench_stalls_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    qm::Log::SetEnabled(false);
+    qm::Preferences::Open((dir / "prefs.db").string());
+    qm::Preferences::SetString(qm::UserProfile::UserKey, qm::test::LateGameProfile::Text());
+    qm::Preferences::Save();
+    qm::OrsinaSDK_StorageMgr::ResetInstance();
+    qm::OrsinaSDK_OnFileMgr::ResetForTests();
+    qm::HeroDB::Init();
+    qm::EnemyDB::Init();
+    qm::StoreDB::Init();
+    qm::UserProfile::Load();
+    {
+        qm::UserProfile::SaveScope once;
+        for (auto type : qm::StoreData::StoreTypes()) {
+            qm::StoreData* s = qm::UserProfile::GetStoreData(type);
+            if (!s) continue;
+            s->SetStars(5);
+            s->OpenStore(true);
+        }
+    }
+    for (auto _ : state) {
+        int selling = 0;
+        for (qm::StoreData* s : qm::StoreManager::ShownRecords()) {
+            if (!s) continue;
+            const auto stage = qm::UI_Store::DeriveStage(*s);
+            selling += stage == qm::UI_Store::StoreStage::Open ? 1 : 0;
+            benchmark::DoNotOptimize(s->IsNotifiable());
+            benchmark::DoNotOptimize(s->GetDuration(0) - s->ElapsedSeconds());
+        }
+        benchmark::DoNotOptimize(qm::StoreManager::GetMaxGetDuration());
+        benchmark::DoNotOptimize(selling);
+    }
+    qm::Preferences::Close();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_VillageFrameAllSelling)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

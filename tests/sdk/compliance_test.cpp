@@ -1,0 +1,369 @@
+// The publisher layer's online configuration and compliance screens against a publisher
+// server on 127.0.0.1: reply tables (valid, malformed, failing, hostile), the identity
+// number test, the privacy and real-name decisions, the single-login check and redeem codes
+// whose reply is lost.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "framework/storage/GameConfig.h"
+#include "framework/storage/OrsinaSDK_GlobalValue.h"
+#include "platform/core/Application.h"
+#include "platform/ui/InputField.h"
+#include "sdk/CDKeyManager.h"
+#include "sdk/compliance/CheckMultipleLogin.h"
+#include "sdk/compliance/OrsinaSDK_DialogKit.h"
+#include "sdk/compliance/OrsinaSDK_Yinsi.h"
+#include "sdk/compliance/OrsinaSDK_verified.h"
+#include "sdk_test_support.h"
+#include "tests/framework/http_test_server.h"
+
+namespace qm::test {
+namespace {
+
+class Compliance : public SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        server = std::make_unique<TestServer>([this](const LoopbackRequest& req, LoopbackResponse& res) {
+            std::lock_guard<std::mutex> lock(mutex);
+            for (const auto& [prefix, answer] : answers)
+                if (req.path.find(prefix) != std::string::npos) {
+                    res.status = answer.first;
+                    res.body = answer.second;
+                }
+        });
+        GameConfig::SetServerRoot(server->Root());
+        GameObject::Create("Timers")->AddComponent<OrsinaSDKTimer>();
+        base = std::make_shared<OrsinaSDKBase>();
+        Facade().SetSdk(base);
+        base->isProtocol = 1;  // no dialogs unless a test asks for them
+        base->isVerified = false;
+        CDKeyManager::Reset();
+        Log::SetEnabled(true);
+        Log::SetSink([this](LogLevel, const std::string& line) {
+            std::lock_guard<std::mutex> lock(logMutex);
+            logLines.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        Log::Reset();
+        CDKeyManager::Reset();
+        HttpClient::Reset();
+        server.reset();
+        SdkTest::TearDown();
+    }
+    void Answer(const std::string& prefix, int status, std::string body) {
+        std::lock_guard<std::mutex> lock(mutex);
+        answers[prefix] = {status, std::move(body)};
+    }
+    bool Settle(std::size_t requests) {
+        bool ok = RunFramesUntil([&] { return server->Seen().size() >= requests; });
+        for (int i = 0; i < 10; ++i) {
+            HttpClient::WaitForActivity(5);
+            Frames(1);
+        }
+        return ok;
+    }
+    static GameObject* Dialog(const char* name) { return GameObject::Find(std::string(name) + "(Clone)"); }
+
+    std::vector<std::string> LogLines() {
+        std::lock_guard<std::mutex> lock(logMutex);
+        return logLines;
+    }
+
+    std::unique_ptr<TestServer> server;
+    std::mutex logMutex;
+    std::vector<std::string> logLines;
+    std::shared_ptr<OrsinaSDKBase> base;
+    std::mutex mutex;
+    std::map<std::string, std::pair<int, std::string>> answers;
+};
+
+std::string Reply(const std::string& gameConfig, const std::string& adConfig =
+                      R"({"awardid":[],"bid":["B1"],"spoid":[],"boxPort":[],"wxVideoId":"W1"})") {
+    return R"({"code":200,"msg":"ok","data":{"archivesVersion":3,"adConfig":)" + adConfig +
+           R"(,"gameConfig":)" + gameConfig + "}}";
+}
+
+// ---- Online configuration ----
+
+struct ConfigCase {
+    const char* name;
+    int httpStatus;
+    std::string body;
+    bool ok;
+    bool audit;          // review mode afterwards
+    bool gameData;       // cloud-archive switch afterwards
+    int spotInterval;
+    bool track;
+};
+
+TEST_F(Compliance, AReplyIsCheckedWholeAndAMalformedOneChangesNoSwitch) {
+    const std::string good =
+        R"({"serverVersoin":"2","isOpenVideo":"1","trackNum":"100","isbn":"A~B","ad_track_log":true,"isOpenPay":0,)"
+        R"("isprotocol":1,"isVerified":false,"spot_Interval":"30","AgeAppropriate":2,"onFileIntervalTime":90,)"
+        R"("ascribeto":{"isopen":1,"adcount":3},"isGameData":"1"})";
+    const std::vector<ConfigCase> cases = {
+        {"valid", 200, Reply(good), true, false, true, 30, true},
+        {"version below the game's is review mode", 200, Reply(R"({"serverVersoin":"0"})"), true, true, true, 0, false},
+        {"version equal to the game's is not", 200, Reply(R"({"serverVersoin":"1"})"), true, false, true, 0, false},
+        {"empty version is review mode, missing isGameData is on, bad spot interval is 0", 200,
+         Reply(R"({"serverVersoin":"","spot_Interval":"abc"})"), true, true, true, 0, false},
+        {"isGameData 0 turns the archive off", 200, Reply(R"({"serverVersoin":"5","isGameData":"0"})"), true, false,
+         false, 0, false},
+        {"non-numeric version", 200, Reply(R"({"serverVersoin":"v2"})"), false, true, false, 60, false},
+        {"no bid array", 200, Reply(good, R"({"awardid":[],"spoid":[],"boxPort":[],"wxVideoId":"W9"})"), false, true,
+         false, 60, false},
+        {"no gameConfig", 200, R"({"code":200,"data":{"adConfig":{}}})", false, true, false, 60, false},
+        {"mistyped switch", 200, Reply(R"({"isOpenPay":"0"})"), false, true, false, 60, false},
+        {"server code", 200, R"({"code":403,"msg":"no"})", false, true, false, 60, false},
+        {"HTTP failure", 500, "oops", false, true, false, 60, false},
+        {"not JSON", 200, "<html>", false, true, false, 60, false},
+        {"hostile nesting", 200, std::string(5000, '[') , false, true, false, 60, false},
+    };
+    for (const ConfigCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrsinaSDK_GlobalValue::Reset();
+        OrsinaSDK_ConfigData::Reset();
+        base = std::make_shared<OrsinaSDKBase>();
+        base->isProtocol = 1;
+        base->isVerified = false;
+        Facade().SetSdk(base);
+        Facade().SetIsGameData(false);
+        OrsinaSDKManager* m = &Facade();
+        Answer("/mini/login/login", c.httpStatus, c.body);
+        int answers = 0;
+        bool result = !c.ok;
+        const std::size_t before = server->Seen().size();
+        m->initOnlineData([&](bool ok) {
+            ++answers;
+            result = ok;
+        });
+        ASSERT_TRUE(Settle(before + 1));
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(result, c.ok);
+        EXPECT_EQ(OrsinaSDK_GlobalValue::isAudit(), c.audit);
+        EXPECT_EQ(m->isGameData(), c.gameData);
+        EXPECT_EQ(m->spot_Interval(), c.ok ? c.spotInterval : m->spot_Interval());
+        EXPECT_EQ(base->Leveltrack, c.ok ? c.track : true);
+        if (!c.ok) {
+            EXPECT_EQ(OrsinaSDK_ConfigData::adUnitIds().wxVideoId, "") << "nothing applied before the failure";
+            EXPECT_EQ(base->isProtocol, 1);
+        }
+    }
+    const SeenRequest last = server->Seen().back();
+    EXPECT_EQ(last.target, "/mini/login/login?dataVersion=0&gameVersion=" + std::to_string(base->GetGameVersion()));
+}
+
+// ---- Identity numbers ----
+
+TEST(IdentityNumber, TheLocalTestFollowsTheStandardsRules) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"11010519491231002X", true},  {"11010519491231002x", true},  {"110105194912310021", false},
+        {"11010519491231003X", false}, {"10010519491231002X", false}, {"110105194902300010", false},
+        {"1101051949123100", false},   {"11010519491231002", false},  {"110105491231002", true},
+        {"100105491231002", false},    {"110105490230002", false},    {"", false},
+        {"11010519491231002Y", false}, {"1101051949123100 X", false},
+    };
+    for (const auto& [id, ok] : cases) EXPECT_EQ(OrsinaSDK_verified::CheckIDCard(id), ok) << id;
+}
+
+// ---- Privacy consent ----
+
+TEST_F(Compliance, PrivacyConsentDecisions) {
+    int closed = 0;
+    auto closeCB = [&] { ++closed; };
+    base->isProtocol = 1;
+    Facade().showYSConfirm(1, nullptr, closeCB);
+    EXPECT_EQ(closed, 1) << "protocol off: no dialog";
+    EXPECT_EQ(Dialog("yinsiConfirm"), nullptr);
+
+    // Refusal with the question: the close action waits for the question's answer.
+    base->isProtocol = 0;
+    std::vector<bool> notices;
+    Subscription sub = OrsinaSDK_Yinsi::ConsentChanged().Subscribe([&](bool v) { notices.push_back(v); });
+    Facade().showYSConfirm(1, nullptr, closeCB);
+    GameObject* dialog = Dialog("yinsiConfirm");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*dialog, "panel/confirm/no"));
+    Frames(1);
+    EXPECT_EQ(closed, 1) << "a refusal does not continue into play";
+    GameObject* question = Dialog("yinsiConfirmQuestion");
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(OrsinaSDK_Yinsi::ConsentGiven());
+    ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*question, "panel/sure"));
+    Frames(1);
+    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(OrsinaSDK_Yinsi::ConsentGiven());
+    EXPECT_EQ(notices, std::vector<bool>{true});
+
+    // Consent given: type 1 runs the close action at once; type 2 still shows the policy and
+    // closes completely with it.
+    Facade().showYSConfirm(1, nullptr, closeCB);
+    EXPECT_EQ(closed, 3);
+    Facade().showYSConfirm(2, nullptr, closeCB);
+    dialog = Dialog("yinsiConfirm");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*dialog, "panel/ysNd/closeYS"));
+    Frames(1);
+    EXPECT_EQ(closed, 4);
+    EXPECT_EQ(Dialog("yinsiConfirm"), nullptr);
+}
+
+TEST_F(Compliance, ARefusalWithoutTheQuestionQuitsInsteadOfPlaying) {
+    base->isProtocol = 5;
+    int closed = 0;
+    Facade().showYSConfirm(1, nullptr, [&] { ++closed; });
+    GameObject* dialog = Dialog("yinsiConfirm");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*dialog, "panel/confirm/no"));
+    Frames(1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_FALSE(OrsinaSDK_Yinsi::ConsentGiven());
+}
+
+// ---- Real-name verification ----
+
+TEST_F(Compliance, OnlyTheServicesAnswerCountsAsVerified) {
+    base->isVerified = true;
+    int finished = 0;
+    Facade().verifiedCloseCB = [&] { ++finished; };
+    struct Case {
+        const char* name;
+        int status;
+        const char* body;
+        bool verified;
+    };
+    const Case cases[] = {
+        {"verified", 200, R"({"data":{"authenticationStatus":0}})", true},
+        {"verifying", 200, R"({"data":{"authenticationStatus":1}})", true},
+        {"not verified", 200, R"({"data":{"authenticationStatus":2}})", false},
+        {"server failure", 500, "", false},
+        {"unreadable", 200, "{", false},
+        {"status as text", 200, R"({"data":{"authenticationStatus":"0"}})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        finished = 0;
+        Answer("authenticationQuery", c.status, c.body);
+        const std::size_t before = server->Seen().size();
+        Facade().showVerified();
+        ASSERT_TRUE(Settle(before + 1));
+        EXPECT_EQ(finished, c.verified ? 1 : 0);
+        GameObject* dialog = Dialog("verifiedDia");
+        EXPECT_EQ(dialog != nullptr, !c.verified);
+        if (dialog) Destroy(dialog);
+        Frames(1);
+    }
+}
+
+TEST_F(Compliance, TheIdentityCheckGoesOnlyToASecureRootAndClosesOnlyOnSuccess) {
+    base->isVerified = true;
+    int finished = 0;
+    Facade().verifiedCloseCB = [&] { ++finished; };
+    Answer("authenticationQuery", 200, R"({"data":{"authenticationStatus":2}})");
+    Facade().showVerified();
+    ASSERT_TRUE(Settle(1));
+    GameObject* dialog = Dialog("verifiedDia");
+    ASSERT_NE(dialog, nullptr);
+    dialog->FindChild("panel/nickName")->GetComponent<InputField>()->SetValue("张三");
+    dialog->FindChild("panel/verNumber")->GetComponent<InputField>()->SetValue("11010519491231002X");
+
+    EXPECT_FALSE(OrsinaSDK_verified::IsSecureRoot("http://publisher.example/"));
+    EXPECT_TRUE(OrsinaSDK_verified::IsSecureRoot("https://publisher.example/"));
+
+    Answer("authenticationCheck", 200, R"({"data":{"authenticationStatus":2}})");
+    ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*dialog, "panel/confirm"));
+    ASSERT_TRUE(Settle(2));
+    EXPECT_EQ(finished, 0) << "a rejected check keeps the dialog";
+    ASSERT_NE(Dialog("verifiedDia"), nullptr);
+    const SeenRequest check = server->Seen().back();
+    EXPECT_EQ(check.body, R"({"idNum":"11010519491231002X","realName":"张三","uuid":""})");
+
+    Answer("authenticationCheck", 200, R"({"data":{"authenticationStatus":0}})");
+    ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*Dialog("verifiedDia"), "panel/confirm"));
+    ASSERT_TRUE(Settle(3));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Dialog("verifiedDia"), nullptr);
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("11010519491231002X"), std::string::npos) << line;
+        EXPECT_EQ(line.find("张三"), std::string::npos) << line;
+    }
+}
+
+// ---- Single-login check ----
+
+TEST_F(Compliance, TheSingleLoginCheckLogsOutOnlyOnAnExplicitAnswer) {
+    Preferences::SetString(CheckMultipleLogin::kTokenPref, "tok&secret");
+    int logouts = 0;
+    CheckMultipleLogin::SetLogoutHook([&] { ++logouts; });
+    struct Case {
+        const char* body;
+        bool logout;
+    };
+    const Case cases[] = {
+        {R"({"code":500,"msg":"err"})", false}, {R"({"code":500,"data":0})", false},
+        {R"({"code":200,"data":true})", false}, {R"({"code":200,"data":5})", false},
+        {"not json", false},                    {R"({"code":200,"data":false})", true},
+    };
+    Handle<GameObject> obj = GameObject::Create("CheckMultipleLogin");
+    auto* check = obj->AddComponent<CheckMultipleLogin>();
+    Frames(2);
+    EXPECT_TRUE(server->Seen().empty()) << "the first check waits 20 s";
+    std::size_t seen = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Answer("/mini/token/check", 200, c.body);
+        check->CheckMultip();
+        ASSERT_TRUE(Settle(++seen));
+        EXPECT_EQ(logouts, c.logout ? 1 : 0);
+    }
+    const SeenRequest req = server->Seen().back();
+    EXPECT_EQ(req.target, "/mini/token/check");
+    EXPECT_EQ(req.Header("token"), "tok&secret");
+    EXPECT_EQ(check->timerId(), 0) << "stopped after the logout";
+    for (const std::string& line : LogLines()) EXPECT_EQ(line.find("tok&secret"), std::string::npos) << line;
+    CheckMultipleLogin::SetLogoutHook(nullptr);
+}
+
+// ---- Redeem codes ----
+
+TEST_F(Compliance, ARedeemRewardIsGrantedOnceWhenTheReplyIsLostAndTheRequestRetried) {
+    using Err = OrsinaSDKCdkeyErr;
+    std::vector<std::string> results;
+    auto redeem = [&](const std::string& code) {
+        CDKeyManager::Instance().ReqCdkey(
+            code, [&](const RedeemCodeDataContent& c) { results.push_back("ok " + std::to_string(c.goodsNum)); },
+            [&](Err e) { results.push_back("err " + std::to_string(static_cast<int>(e))); });
+    };
+    const std::string accepted = R"({"code":200,"data":{"type":0,"redeemStatus":0,"goodsNum":5,"uniqueId":3}})";
+    // The service spends the code, but its answer is lost (a gateway failure).
+    Answer("/or/redeem/updateStatus", 502, "");
+    redeem("GIFT2024");
+    ASSERT_TRUE(Settle(1));
+    // A JSON server failure is a request error too, not "code used".
+    Answer("/or/redeem/updateStatus", 200, R"({"code":500,"msg":"db"})");
+    redeem("GIFT2024");
+    ASSERT_TRUE(Settle(2));
+    // The retry carries the same request key, so the service answers it as the lost one.
+    Answer("/or/redeem/updateStatus", 200, accepted);
+    redeem("GIFT2024");
+    ASSERT_TRUE(Settle(3));
+    // A reply repeated for a code already given grants nothing again.
+    redeem("GIFT2024");
+    ASSERT_TRUE(Settle(4));
+    EXPECT_EQ(results, (std::vector<std::string>{"err 1", "err 1", "ok 5", "err 2"}));
+    const auto seen = server->Seen();
+    auto key = [](const std::string& target) { return target.substr(target.find("&requestId=")); };
+    EXPECT_EQ(key(seen[0].target), key(seen[1].target));
+    EXPECT_EQ(key(seen[0].target), key(seen[2].target));
+    EXPECT_NE(key(seen[2].target), key(seen[3].target)) << "a definite answer spends the key";
+    EXPECT_TRUE(CDKeyManager::WasRedeemed("GIFT2024"));
+}
+
+}  // namespace
+}  // namespace qm::test
