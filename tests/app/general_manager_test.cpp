@@ -6,6 +6,7 @@
 #include "tests/reporting/report_views.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/popups/UI_BuyMonthADPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
@@ -264,7 +265,7 @@ TEST_F(GeneralManagerTest, TheEnergyReminderAsksForTheMinutesUntilTheBarIsFull) 
 
 TEST_F(GeneralManagerTest, AFreeRedeemGiftGoesToTheRewardPopup) {
     manager->FreeCDKeyReward({{{"itemID", 1001}, {"num", 5}}, {{"itemID", 2002}, {"num", 1}}});
-    EXPECT_EQ(Calls("Quillmoor_FreeCDKeyGiftDB.Init 2"), 1);
+    EXPECT_EQ(Quillmoor_FreeCDKeyGiftDB::GetInstance().Gift().size(), 2u) << "both items go to the redeem rows";
     EXPECT_TRUE(GeneralManager::IsAviliableShowLobby);
     EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::FreeCDKey);
     EXPECT_EQ(GeneralManager::NowStoreGiftIndex, std::vector<int>{1});
