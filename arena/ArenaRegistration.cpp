@@ -1,7 +1,11 @@
 #include "arena/ArenaRegistration.h"
 
+#include <iterator>
+#include <string>
+
 #include "arena/UI_ArenaPopup.h"
 #include "arena/UI_ArenaResultsPopup.h"
+#include "shell/debug/DebugShortcuts.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupRegistry.h"
 #include "shell/state/StateManager.h"
@@ -17,6 +21,16 @@ void RegisterArena() {
     UI_HUD_widget::SetTapBlocker("arena.team", [] {
         return StateManager::ScreenState() == S::Arena && UI_ArenaPopup::state == UI_ArenaPopup::ArenaState::Team;
     });
+#if QM_DEBUG_TOOLS
+    DebugShortcuts::ArenaStates = [] {
+        static const char* const names[] = {"Disabled", "Lobby", "Team", "Shop", "LevelInfo"};
+        const auto name = [](UI_ArenaPopup::ArenaState s) {
+            const auto i = static_cast<std::size_t>(s);
+            return std::string(i < std::size(names) ? names[i] : "?");
+        };
+        return "arena " + name(UI_ArenaPopup::state) + ", former arena " + name(UI_ArenaPopup::formerState);
+    };
+#endif
 }
 
 }  // namespace qm

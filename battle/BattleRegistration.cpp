@@ -1,6 +1,8 @@
 #include "battle/BattleRegistration.h"
 
 #include "battle/board/GameManager.h"
+#include "battle/combatants/Enemy.h"
+#include "battle/flow/LevelManager.h"
 #include "battle/flow/BattleStatsProfile.h"
 #include "battle/popups/UI_PausePopup.h"
 #include "battle/popups/UI_RevivePopup.h"
@@ -8,6 +10,7 @@
 #include "shell/debug/DebugShortcuts.h"
 #include "shell/popups/PopupRegistry.h"
 #include "shell/state/BackKeyRegistry.h"
+#include "shell/state/Events.h"
 
 namespace qm {
 
@@ -16,11 +19,13 @@ void RegisterBattle() {
     using S = Enums::ScreenState;
     PopupRegistry::Register(P::PausePopup, {S::None, PopupRegistry::Built<UI_PausePopup>(), {}});
     PopupRegistry::Register(P::RevivePopup, {S::None, PopupRegistry::Built<UI_RevivePopup>(), {}});
+    // An open pause popup is closed first: pausing leaves the board Ready, so testing the
+    // board first would ask for a second pause and the back key could never resume.
     BackKeyRegistry::SetRow(S::Gameplay, [] {
-        if (GameManager::GameplayState() == Enums::GameplayState::Ready)
-            BattleStatsProfile::PauseGame();
-        else if (UI_PausePopup::Instance)
+        if (UI_PausePopup::Instance)
             UI_PausePopup::ResumeGame();
+        else if (GameManager::GameplayState() == Enums::GameplayState::Ready)
+            BattleStatsProfile::PauseGame();
         return false;
     });
     LoadingPanel::HandOverFirstTeam = [](int health, int recovery) {
@@ -32,6 +37,17 @@ void RegisterBattle() {
     DebugShortcuts::SetPartyHealthToOne = [] { BattleStatsProfile::SetCurrentHealth(1); };
     DebugShortcuts::ShuffleBoard = [] {
         if (GameManager* board = GameManager::Instance().Get()) board->StartCoroutine(board->ShuffleBoard());
+    };
+    DebugShortcuts::TargetedEnemyAttacks = [] {
+        if (LevelManager::TargetedEnemy.IsNull()) return;
+        if (Events* hub = Events::Instance().Get()) hub->BATTLE_ENEMY_ATTACK(LevelManager::TargetedEnemy);
+    };
+    DebugShortcuts::WeakenEnemies = [] {
+        if (Enemy* target = LevelManager::TargetedEnemy.Get()) {
+            target->SetHealth(1);
+            return;
+        }
+        for (Enemy* e : LevelManager::GetActiveEnemies()) e->SetHealth(1);
     };
 #endif
 }

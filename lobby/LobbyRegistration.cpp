@@ -7,7 +7,7 @@
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_XpLevelUpPopup.h"
 #include "lobby/UI_XpPopup.h"
-#include "lobby/UI_ZonePopup.h"
+#include "lobby/map/UI_ZonePopup.h"
 #include "platform/core/Log.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/debug/DebugShortcuts.h"

@@ -9,8 +9,8 @@
 #include "platform/device/Json.h"
 #include "platform/device/Preferences.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_AllDataUpLoading.h"
-#include "reporting/TAManager.h"
+#include "reporting/events/Quillmoor_AllDataUpLoading.h"
+#include "reporting/analytics/TAManager.h"
 
 namespace qm {
 namespace {
@@ -71,7 +71,7 @@ void UserProfile::setDataPathValueStorge(std::string_view requested) {
     TAManager::UserSet("datapath", path);
     Json report = Json::object();
     if (auto letter = FolderLetter(path)) report["type"] = std::string(1, *letter);
-    Quillmoor_AllDataUpLoading::UpLoadingForOut(report, "mini/events/userClassify");
+    Quillmoor_AllDataUpLoading::Instance().UpLoadingForOut(report, "mini/events/userClassify");
     Storage().SetString(kABValueKey, path, false);
     Flush();
     Log::Info("存储路径  ：" + path);

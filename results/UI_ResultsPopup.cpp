@@ -14,7 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/UI_ResultInsiderXPLevelUpPopup.h"
 #include "results/UI_ResultsEnergy_Widget.h"
 #include "results/UI_ResultsGems_Widget.h"

@@ -16,7 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"

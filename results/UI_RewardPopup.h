@@ -6,7 +6,7 @@
 #include "data/Enums.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
-#include "reporting/DataUpEnums.h"
+#include "reporting/events/DataUpEnums.h"
 #include "results/UI_RewardStoreItem.h"
 #include "shell/popups/PopupHelper.h"
 

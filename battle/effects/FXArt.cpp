@@ -150,6 +150,8 @@ void BuildMultiplierFX(GameObject& root) {
                         Text(drift, "Back", 141, {0, -3, 0})->GetHandle<Label>()};
 }
 
+constexpr int kBannerFontSize = 72;
+
 void BuildTextFX(GameObject& root) {
     auto* fade = root.AddComponent<Widget>();
     Sprite* glow = Part(root, "Glow", FXArt::CollectionAtlas, "FXGlow", 150);
@@ -157,8 +159,13 @@ void BuildTextFX(GameObject& root) {
     t->Alpha = fade->GetHandle<Widget>();
     t->TextFXlabels = {Text(root, "Front", 152, {0, 0, 0})->GetHandle<Label>(),
                        Text(root, "Back", 151, {0, -4, 0})->GetHandle<Label>()};
-    // A letter is as wide as its character, so the word lays out letter by letter.
-    for (const Handle<Label>& l : t->TextFXlabels) l.Get()->SetOverflow(Label::Overflow::ResizeFreely);
+    // A letter is as wide as its character and drawn from its left edge, so the word lays out
+    // letter by letter; banners are read across the board, so they are large.
+    for (const Handle<Label>& l : t->TextFXlabels) {
+        l.Get()->SetOverflow(Label::Overflow::ResizeFreely);
+        l.Get()->SetPivot(Pivot::Left);
+        l.Get()->SetFontSize(kBannerFontSize);
+    }
     t->Glow = glow->GetHandle<Sprite>();
     t->AlphaCurve = AnimationCurve::Named("TextAlpha");
     t->MoveCurve = AnimationCurve::Named("TextMove");

@@ -276,6 +276,9 @@ Routine FXManager::TextSequence(std::vector<Handle<TextFXobj>> letters, std::vec
     int w = 0;
     co_await Wait::NextFrame();
 
+    // Each letter starts where the previous one ended: its labels are laid out from their
+    // left edge, and the running width is in the letters' own units, the ones the centring
+    // below moves them by (screen pixels would spread the word as the screen shrinks).
     for (size_t i = 0; i < letters.size(); ++i) {
         TextFXobj* t = letters[i].Get();
         if (!t) continue;
@@ -283,8 +286,13 @@ Routine FXManager::TextSequence(std::vector<Handle<TextFXobj>> letters, std::vec
             if (Sprite* glow = t->Glow.Get()) glow->SetAlpha(0);
         if (Widget* a = t->Alpha.Get()) a->SetAlpha(0);
         SetAll(t->TextFXlabels, chars[i]);
-        t->transform().SetPosition(VectorX::AddOffset(static_cast<float>(w), kTextDrop / 2, pos));
-        if (Label* front = Front(t->TextFXlabels)) w += front->Width();
+        t->transform().SetPosition(VectorX::AddOffset(0, kTextDrop / 2, pos));
+        t->transform().SetLocalPosition(VectorX::LocalOffsetX(w, t->transform().LocalPosition()));
+        const Label* front = Front(t->TextFXlabels);
+        const int width = front ? front->Width() : 0;
+        // The glow stays behind the middle of its letter.
+        if (Sprite* glow = t->Glow.Get()) glow->transform().SetLocalPosition({static_cast<float>(width / 2), 0, 0});
+        w += width;
     }
     co_await Wait::NextFrame();
 

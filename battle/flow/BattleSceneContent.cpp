@@ -23,6 +23,7 @@
 #include "data/HeroData.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Particles.h"
 #include "platform/ui/Sprite.h"
@@ -31,6 +32,7 @@
 #include "shell/boot/CameraResolutionFixer.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/util/PunchScaleHelp.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "shell/state/StateManager.h"
 
 namespace qm {
@@ -78,6 +80,21 @@ float DesignStretch(GameObject& root) {
     return static_cast<float>(visible) / static_cast<float>(CameraResolutionFixer::kVirtualWidth);
 }
 
+// How far the screen's top and bottom edges lie beyond the design's 1280 units, each: a
+// screen taller than 16:9 (up to 20:9 phones) keeps the battle's middle where the design
+// has it and gives the extra height to both edges. The UI root rounds its height, so the
+// design's own screens come out a unit or two taller: within 1 % the layout is the design's.
+// The UI root's own height is read: the scene is built before its resolution fixer makes
+// ScreenX report it.
+int edgeSlack = 0;
+int EdgeSlack() { return edgeSlack; }
+int MeasureEdgeSlack(GameObject& root) {
+    constexpr int kDesignHeight = 1280;
+    const UIRoot* ui = root.GetComponent<UIRoot>();
+    const int h = ui ? ui->ActiveHeight() : kDesignHeight;
+    return h * 100 > kDesignHeight * 101 ? (h - kDesignHeight) / 2 : 0;
+}
+
 GameObject* Node(GameObject& parent, const char* name, Vec3 pos) {
     GameObject* o = GameObject::Create(name, &parent).Get();
     o->transform().SetLocalPosition(pos);
@@ -114,6 +131,7 @@ struct Parts {
     Sprite* gridBG = nullptr;
     GameManager* board = nullptr;
     GameObject* bottomAnchor = nullptr;
+    GameObject* topAnchor = nullptr;
     GameObject* leftAnchor = nullptr;
     Widget* shuffleFader = nullptr;
     Sprite* shuffleBlackout = nullptr;
@@ -145,7 +163,10 @@ void BuildBoard(GameObject& root, GameObject& shaker, Parts& p) {
     GameObject& pan = p.bottomPan->gameObject();
     // From the foot of the screen's landscape strip up to the fuse. The panel and the board's
     // background rest untinted: the turn director darkens both while the action plays.
-    p.bottom = Plain(pan, "Bottom", "BottomPanel", {0, 235, 0}, 720, 550, -60, Color::White());
+    // On a screen taller than the design it reaches on down to the screen's foot.
+    const int slack = EdgeSlack();
+    p.bottom = Plain(pan, "Bottom", "BottomPanel", {0, 235.0f - static_cast<float>(slack) / 2, 0}, 720, 550 + slack,
+                     -60, Color::White());
     p.bottom->SetType(Sprite::Type::Sliced);
     // The board's background: a quarter of the screen's width, drawn at four times its size.
     p.gridBG = Plain(pan, "GridBG", "GridBG", {0, kBoardCentreY - kBoardNestY, 0}, 180, 470, -55, Color::White());
@@ -255,13 +276,17 @@ void BuildTopBar(GameObject& root, Parts& p) {
 // screen the battle opens on.
 void BuildOverlays(GameObject& root, Parts& p) {
     p.tinter = Plain(root, "Tinter", "Blackout_black", {0, 0, 0}, 800, 1400, 100, {0, 0, 0, 0});
-    GameObject* top = Node(root, "VignetteTop", {0, 640, 0});
+    GameObject* top = Node(*p.topAnchor, "VignetteTop", {0, 640, 0});
     Sprite* topShade = Plain(*top, "Shade", "Vignette", {0, 0, 0}, 720, 300, 90, {0, 0, 0, 0.55f});
     topShade->SetPivot(Pivot::Top);
     topShade->transform().SetLocalPosition({0, 0, 0});
     GameObject* bottom = Node(*p.bottomAnchor, "VignetteBottom", {0, -28, 0});
     Sprite* bottomShade = Plain(*bottom, "Shade", "Vignette", {0, 0, 0}, 720, 220, 90, {0, 0, 0, 0.55f});
     bottomShade->SetPivot(Pivot::Bottom);
+    // The shade is darkest at the screen's edge and clears towards the middle, as the top
+    // one: its picture darkens at its top, so here it is drawn upside down (upright it left a
+    // dark band with a hard edge across the board and a clear strip under it).
+    bottomShade->SetFlip(Sprite::Flip::Vertically);
     bottomShade->transform().SetLocalPosition({0, 0, 0});
     // Hidden until the action is highlighted (the turn director's hidden scale).
     top->transform().SetLocalScale(Vec3{1, 0, 1});
@@ -296,7 +321,8 @@ void BuildOverlays(GameObject& root, Parts& p) {
     p.pixels->gravity = -600;
     p.pixels->SetDepth(150);
 
-    p.blackout = Plain(root, "MainBlackout", "Blackout_black", {0, 0, 0}, 640, 1280, 250, {0, 0, 0, 1});
+    p.blackout = Plain(root, "MainBlackout", "Blackout_black", {0, 0, 0}, 640, 1280 + 2 * EdgeSlack(), 250,
+                       {0, 0, 0, 1});
     p.blackout->transform().SetLocalScale(Vec3{DesignStretch(root), 1, 1});
     p.introFader = Node(root, "IntroTitle", {0, 60, 0})->AddComponent<Widget>();
     p.introFader->SetDimensions(640, 200);
@@ -348,6 +374,7 @@ void WireDirector(CinematicManager& director, const Parts& p) {
 }  // namespace
 
 void BattleSceneContent::Build(GameObject& root, GameObject& shaker) {
+    edgeSlack = MeasureEdgeSlack(root);
     FXArt::Register();
     BoardArt::Register();
     CombatantArt::Register();
@@ -377,12 +404,26 @@ void BattleSceneContent::Build(GameObject& root, GameObject& shaker) {
 
     Parts p;
     p.bottomAnchor = Node(root, "BottomAnchor", {0, 0, 0});
-    p.leftAnchor = Node(root, "LeftAnchor", {0, 0, 0});
+    // The top edge's widgets (the top bar, the health bar's row, the top shade) keep to the
+    // screen's top edge; on a notched screen they move below the notch.
+    GameObject* topEdge = Node(root, "TopAnchor", {0, static_cast<float>(EdgeSlack()), 0});
+    p.topAnchor = Node(*topEdge, "NotchOffset", {0, 0, 0});
+    p.topAnchor->AddComponent<iPhoneXAutoOffset>()->TopOrBottom = iPhoneXAutoOffset::Location::Top;
+    p.leftAnchor = Node(*p.topAnchor, "LeftAnchor", {0, 0, 0});
     // The landscape at the back; its set-up (before the board's) listens for the gameplay
     // start. Its holder is what the results hide.
     GameObject* backdrop = GameObject::Create("BackgroundNest", &shaker).Get();
     backdrop->transform().SetLocalScale(Vec3{DesignStretch(root), 1, 1});
+    // The landscape's set-up puts it on the screen's bottom edge; on a taller screen the board
+    // and the combatants stay in the middle, so the landscape is lifted back under them.
+    backdrop->transform().SetLocalPosition({0, static_cast<float>(EdgeSlack()), 0});
     p.background = BattleBackgroundArt::Create(backdrop, StateManager::IsArenaBattle());
+    // Its strip along the foot stays on the screen's foot.
+    if (GameObject* strip = p.background->gameObject().FindChild("Bottom")) {
+        Vec3 at = strip->transform().LocalPosition();
+        at.y -= static_cast<float>(2 * EdgeSlack());
+        strip->transform().SetLocalPosition(at);
+    }
 
     // The enemies stand on the landscape, the heroes in front of them, the board below.
     GameObject* enemyNest = Node(shaker, "EnemyNest", {0, kEnemyRowY, 0});
@@ -394,8 +435,12 @@ void BattleSceneContent::Build(GameObject& root, GameObject& shaker) {
     levelManager->EnemyPosLeft = {-300, 0, 0};
     levelManager->EnemyPosRight = {300, 0, 0};
     BuildBoard(root, shaker, p);
+    // The fairy keeps the team company at the left of the landscape: it shows itself with
+    // its entrance as the battle opens, then idles.
+    if (GameObject* fairy = Templates::Instantiate(FXArt::FairyTemplate, Node(shaker, "FairyNest", {-285, 150, 0})).Get())
+        fairy->SetName("Fairy");
 
-    BuildTopBar(root, p);
+    BuildTopBar(*p.topAnchor, p);
     BuildHealthBar(p);
     levelManager->wavesLabels = p.waveHudLabels;
     // The combo counter between the enemies and the hero row (LevelManager::ComboCounter).

@@ -16,7 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/state/Events.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/util/ScreenX.h"

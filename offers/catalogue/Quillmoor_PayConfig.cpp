@@ -11,6 +11,7 @@ struct Product {
     std::string name;
     int bundleType = -1;
     bool isDark = false;
+    float price = 0;
 };
 std::map<int, Product>& Products() {
     static std::map<int, Product> products;
@@ -39,8 +40,25 @@ bool Quillmoor_PayConfig::GetPayIsDarkeByPayID(int payId) {
     return p && p->isDark;
 }
 
-void Quillmoor_PayConfig::AddProduct(int payId, std::string name, int bundleType, bool isDark) {
-    Products()[payId] = Product{std::move(name), bundleType, isDark};
+int Quillmoor_PayConfig::GetPayIDByPayName(const std::string& payGameName) {
+    for (const auto& [id, p] : Products())
+        if (p.name == payGameName) return id;
+    return 0;
+}
+
+float Quillmoor_PayConfig::GetPriceByPayName(const std::string& payGameName) {
+    for (const auto& [id, p] : Products())
+        if (p.name == payGameName) return p.price;
+    return 0;
+}
+
+float Quillmoor_PayConfig::GetPayGamePriceByPayID(int payId) {
+    const Product* p = Find(payId);
+    return p ? p->price : 0;
+}
+
+void Quillmoor_PayConfig::AddProduct(int payId, std::string name, int bundleType, bool isDark, float price) {
+    Products()[payId] = Product{std::move(name), bundleType, isDark, price};
 }
 
 void Quillmoor_PayConfig::Reset() { Products().clear(); }

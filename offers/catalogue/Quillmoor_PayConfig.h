@@ -13,8 +13,13 @@ public:
     static std::string GetPayGameNameByPayID(int payId);
     static int GetPayBundleTypeByPayID(int payId);
     static bool GetPayIsDarkeByPayID(int payId);
+    // The pay id of a product name (exact, case-sensitive); 0 when no row has it.
+    static int GetPayIDByPayName(const std::string& payGameName);
+    // The price of a product name or a pay id in the configured currency; 0 without a row.
+    static float GetPriceByPayName(const std::string& payGameName);
+    static float GetPayGamePriceByPayID(int payId);
 
-    static void AddProduct(int payId, std::string name, int bundleType, bool isDark);
+    static void AddProduct(int payId, std::string name, int bundleType, bool isDark, float price = 0);
     static void Reset();
 };
 

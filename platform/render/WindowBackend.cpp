@@ -45,6 +45,7 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
         case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
         case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+        case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
         default: return KeyCode::None;
     }
 }

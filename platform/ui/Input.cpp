@@ -42,7 +42,7 @@ const char* kNames[] = {
     "s", "t", "u", "v", "w", "x", "y", "z",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "keypad0", "keypad1", "keypad2", "keypad3", "keypad4", "keypad5", "keypad6", "keypad7",
-    "keypad8", "keypad9", "keypadplus", "keypadminus", "keypadenter"};
+    "keypad8", "keypad9", "keypadplus", "keypadminus", "keypadenter", "keypadmultiply"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == kKeys);
 
 std::size_t Idx(KeyCode k) { return static_cast<std::size_t>(k); }

@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/boot/Boot.h"
+#include "shell/boot/DoNotDestroyMe.h"
 #include "shell/state/Events.h"
 #include "shell/state/PushNotifications.h"
 #include "shell/boot/GameServicesManager.h"
@@ -46,7 +47,10 @@ void BootScene::Build() {
         // Android); on any other platform the object removes itself when it is created.
         GameObject::Create("GameServicesManager")->AddComponent<GameServicesManager>();
     }
-    GameObject::Create("Quillmoor_ADS")->AddComponent<Quillmoor_ADS>();
+    // The adverts' gate flag object stays for the run, whatever scene follows the boot.
+    GameObject* ads = GameObject::Create("Quillmoor_ADS").Get();
+    ads->AddComponent<Quillmoor_ADS>();
+    ads->AddComponent<DoNotDestroyMe>();
 
     GameObject* root = UIRoot::Create("UI Root").Get();
     GameObject* camera = GameObject::Create("Camera", root).Get();

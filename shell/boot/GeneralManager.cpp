@@ -23,8 +23,8 @@
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "profile/SaveLoadManager.h"
 #include "profile/UserProfile.h"
-#include "reporting/AnalyticsManager.h"
-#include "reporting/PembManager.h"
+#include "reporting/analytics/AnalyticsManager.h"
+#include "reporting/analytics/PembManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/state/AndroidBackButton.h"
 #include "shell/boot/Boot.h"
@@ -41,7 +41,7 @@
 #include "shell/boot/MultipleLoginAlert.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/hud/UI_HUD.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 
 namespace qm {
 

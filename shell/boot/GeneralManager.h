@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Signal.h"
-#include "reporting/DataUpEnums.h"
+#include "reporting/events/DataUpEnums.h"
 #include "reporting/PendingReports.h"
 
 namespace qm {

@@ -1,5 +1,7 @@
 #include "shell/boot/LoadingPanel.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -120,9 +122,13 @@ Routine LoadingPanel::Hide() {
         Destroy(&gameObject());
     }
     SetTip("loading_load_config");
-    DataManager::Instance().LoadingProgress = 0.9f;
+    // The bar only moves forward: the boot's fake progress may already stand above 0.9 (it
+    // stops at its first value over 0.8, up to 0.95), and a bar that jumps back reads as a
+    // failed load.
+    float& progress = DataManager::Instance().LoadingProgress;
+    progress = std::max(progress, 0.9f);
     co_await Wait::Seconds(0.2f);
-    DataManager::Instance().LoadingProgress = 0.95f;
+    progress = std::max(DataManager::Instance().LoadingProgress, 0.95f);
     co_await Wait::Seconds(0.2f);
 }
 

@@ -9,7 +9,10 @@
 #include "platform/ui/Widget.h"
 #include "sdk/Quillmoor_UserMessage.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/boot/CheckArchivesTip.h"
 #include "shell/boot/LoadingPanel.h"
+#include "shell/text/UI_FontScaler.h"
+#include "shell/text/UI_FontSwapper.h"
 #include "shell/popups/PopupLayout.h"
 
 namespace qm {
@@ -51,6 +54,12 @@ void Build(GameObject& root) {
                               2, kNoticeColour);
     Label* archives = PopupLayout::AddLabel(root, "ArchivesTip", LanguageManager::Get("loading_archives_tip"), 22,
                                             {0, -600, 0}, 660, 2, kNoticeColour);
+    archives->gameObject().AddComponent<Orsina::CheckArchivesTip>();
+    // The tip is the screen's longest text: in Russian and the Asian languages it takes the
+    // Asian font (Japanese and Korean 1.6 times larger, the others at their size), in the
+    // European languages with long words the swapped font with its narrower spacing.
+    tip->gameObject().AddComponent<UI_FontScaler>()->scales = true;
+    tip->gameObject().AddComponent<UI_FontSwapper>()->fontToSwap = "font/magic";
     Sprite* age = PopupLayout::AddSpriteChild(root, "Age", "age16", {300, 570, 0}, 80, 100, 3);
     auto* message = age->gameObject().AddComponent<Quillmoor_UserMessage>();
 

@@ -12,7 +12,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Preferences.h"
 #include "platform/ui/Input.h"
+#include "data/LevelDB.h"
+#include "profile/StoreData.h"
 #include "profile/UserProfile.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 
@@ -42,6 +46,36 @@ void WinNextLevels(int levels, float threeStarChance) {
         if (!UserProfile::BeatLevel(Random::Value() < threeStarChance ? 3 : 2)) return;
     }
 }
+
+// The stall of each type gets 1 star (a locked stall opens with it).
+void StallsToOneStar(std::initializer_list<Enums::EnemyType> types) {
+    for (Enums::EnemyType type : types)
+        if (StoreData* store = UserProfile::GetStoreData(type)) store->SetStars(1);
+}
+
+// The last stage the active book has opened (Forest when none is open).
+Enums::StageType LatestOpenStage() {
+    const auto& book = UserProfile::ActiveLevelProgress();
+    return book.empty() ? Enums::StageType::Forest : book.rbegin()->first;
+}
+
+int LevelsWon(Enums::StageType stage) {
+    const auto& book = UserProfile::ActiveLevelProgress();
+    const auto it = book.find(stage);
+    return it == book.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+// Wins every level of the stage up to its last boss level, with 3 stars.
+void CompleteStage(Enums::StageType stage) {
+    GameSession::CurrentStage = stage;
+    const int last = LevelDB::GetLastBossIndex(stage);
+    while (LevelsWon(stage) <= last) {
+        GameSession::CurrentLevelIndex = LevelsWon(stage);
+        if (!UserProfile::BeatLevel(3)) return;
+    }
+}
+
+void ReloadLobby() { SceneManager::LoadScene(1); }
 
 }  // namespace
 
@@ -107,7 +141,9 @@ void DebugShortcuts::CheckKeys() {
     if (Up(K::Delete)) Preferences::DeleteAll();
     if (Up(K::S))
         Log::Info("SCREEN STATES: previous " + Enums::ToString(StateManager::PreviousState()) + ", current " +
-                  Enums::ToString(StateManager::ScreenState()));
+                  Enums::ToString(StateManager::ScreenState()) + (ArenaStates ? ", " + ArenaStates() : std::string()));
+    if (Up(K::KeypadMultiply))
+        if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx(AudioConfig::Coin);
     if (shift && Up(K::X)) UserProfile::SetXPLevel(UserProfile::XPLevel() + 1);
     if (shift && Up(K::PageUp) && AddBattleTurn) AddBattleTurn();
     if (Up(K::I)) {
@@ -153,8 +189,34 @@ void DebugShortcuts::CheckKeys() {
         for (const auto& [evo, amount] : more) UserProfile::AddEvo(evo, amount, false);
         UserProfile::Save();
     }
+    if (shift && Up(K::A) && TargetedEnemyAttacks) TargetedEnemyAttacks();
     if (Up(K::RightArrow)) WinNextLevels(1, 0.8f);
     if (shift && Up(K::Period)) WinNextLevels(49, 0.9f);
+    if (shift && Up(K::Home)) {
+        UserProfile::SaveScope once;
+        UserProfile::UnlockNextStage(Enums::ToInt(LatestOpenStage()));
+        StallsToOneStar({Enums::EnemyType::Blob, Enums::EnemyType::Mushroom, Enums::EnemyType::Snake});
+        UserProfile::Save();
+    }
+    if (shift && Up(K::UpArrow)) {
+        {
+            UserProfile::SaveScope once;
+            Enums::StageType stage = LatestOpenStage();
+            if (LevelsWon(stage) > LevelDB::GetLastBossIndex(stage)) {
+                UserProfile::UnlockNextStage(Enums::ToInt(stage));
+                stage = LatestOpenStage();
+            }
+            CompleteStage(stage);
+            UserProfile::UnlockNextStage(Enums::ToInt(stage));
+            UserProfile::SetXPLevel(40);
+            const auto& types = StoreData::StoreTypes();
+            for (int i = 0; i < 5; ++i)
+                if (StoreData* store = UserProfile::GetStoreData(types[i])) store->SetStars(1);
+            UserProfile::Save();
+        }
+        ReloadLobby();
+    }
+    if (Up(K::D) && WeakenEnemies) WeakenEnemies();
     // The party's health is the battle's tally: outside a battle there is none to change.
     if (Up(K::L) && StateManager::ScreenState() == Enums::ScreenState::Gameplay && SetPartyHealthToOne)
         SetPartyHealthToOne();
@@ -174,6 +236,24 @@ void DebugShortcuts::CheckKeys() {
         for (int h = 16; h <= 19; ++h) figs.push_back({h, 25});
         for (int h = 46; h <= 58; ++h) figs.push_back({h, 25});
         UserProfile::AddFigurines(figs, true);
+    }
+    if (shift && Up(K::U)) {
+        {
+            UserProfile::SaveScope once;
+            std::vector<int> heroes;
+            for (int h = 0; h <= 19; ++h) heroes.push_back(h);
+            for (int h = 43; h <= 58; ++h) heroes.push_back(h);
+            for (int h = 63; h <= 87; ++h) heroes.push_back(h);
+            for (int h : heroes) UserProfile::UpgradeHeroStars(h);
+            for (Enums::EnemyType type : StoreData::StoreTypes())
+                if (StoreData* store = UserProfile::GetStoreData(type)) store->SetStars(1);
+            for (int stage = Enums::ToInt(Enums::StageType::Beach); stage <= Enums::ToInt(Enums::StageType::Desert);
+                 ++stage)
+                UserProfile::UnlockChapter(static_cast<Enums::StageType>(stage));
+            UserProfile::SetTutorialFlow(Enums::TutorialFlow::Finished);
+            UserProfile::Save();
+        }
+        ReloadLobby();
     }
     if (Up(K::Space) && ShuffleBoard) ShuffleBoard();
     if (shift && Up(K::N)) {

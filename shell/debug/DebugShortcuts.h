@@ -2,6 +2,7 @@
 // The keyboard shortcuts are a debug aid: they exist only in builds with the debug aids.
 #if QM_DEBUG_TOOLS
 #include <functional>
+#include <string>
 
 #include "platform/core/Behaviour.h"
 
@@ -21,11 +22,15 @@ public:
 
     // The rows that act on a screen, installed by the screen's registration (unset: the
     // row does nothing): one more battle turn, the party's health down to 1, a shuffle of
-    // the open board, the lobby's level-up screen.
+    // the open board, the lobby's level-up screen, the targeted enemy's attack now, enemy
+    // health down to 1, and the arena screen's state and former state for the log.
     static inline std::function<void()> AddBattleTurn;
     static inline std::function<void()> SetPartyHealthToOne;
     static inline std::function<void()> ShuffleBoard;
     static inline std::function<void()> OpenLevelUpScreen;
+    static inline std::function<void()> TargetedEnemyAttacks;
+    static inline std::function<void()> WeakenEnemies;
+    static inline std::function<std::string()> ArenaStates;
 
 protected:
     void Awake() override;

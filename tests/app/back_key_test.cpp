@@ -12,7 +12,8 @@
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "lobby/UI_ItemPopup.h"
 #include "lobby/UI_XpPopup.h"
-#include "lobby/UI_ZonePopup.h"
+#include "lobby/UI_MainScreen.h"
+#include "lobby/map/UI_ZonePopup.h"
 #include "platform/core/GameObject.h"
 #include "shell/state/AndroidBackButton.h"
 #include "shop/UI_ChestPopup.h"
@@ -74,12 +75,16 @@ TEST_F(BackKeyTest, EachScreenStateRoutesThePressAsTheTableSays) {
     const Route routes[] = {
         {"lobby asks before quitting", SS::MainLobby, [](BackKeyTest& t) { t.Dialog()->gameObject().SetActive(false); },
          "UI_ConfirmationPopup.LaunchAndroidQuitsies", false},
-        {"zone goes back", SS::Zone, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); }, "UI_ZonePopup.BackClicked",
-         true},
-        {"level details go back", SS::LevelDetails, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); },
-         "UI_ZonePopup.BackClicked", true},
-        {"level list returns to the zone", SS::Levels, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); },
-         "UI_ZonePopup.ReturnClicked", true},
+        {"zone goes back to the lobby", SS::Zone, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); }, nullptr,
+         true, [](BackKeyTest&) { return StateManager::ScreenState() == SS::MainLobby; }},
+        {"level details opened from the map go back to its chapters", SS::LevelDetails,
+         [](BackKeyTest& t) {
+             t.Open<UI_ZonePopup>("Zone");
+             UI_MainScreen::SetStateOrigin(SS::Zone);
+         },
+         nullptr, true, [](BackKeyTest&) { return StateManager::ScreenState() == SS::Levels; }},
+        {"level list returns to the zone", SS::Levels, [](BackKeyTest& t) { t.Open<UI_ZonePopup>("Zone"); }, nullptr,
+         true, [](BackKeyTest&) { return StateManager::ScreenState() == SS::Zone; }},
         {"zone without its popup", SS::Zone, [](BackKeyTest&) {}, nullptr, false},
         {"hero details close back to where they were opened from", SS::HeroDetails,
          [](BackKeyTest& t) {
@@ -155,13 +160,14 @@ TEST_F(BackKeyTest, TheCoolDownHoldsForAThirdOfASecondAfterTheZonesBack) {
     StateManager::SetScreenState(SS::Zone);
     Open<UI_ZonePopup>("Zone");
     Press();
-    StateManager::SetScreenState(SS::Zone);  // the zone's back went to the lobby
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
+    StateManager::SetScreenState(SS::Zone);
     Frames(10);  // the second press comes 0.2 s after the first
     Press();
-    EXPECT_EQ(Calls("UI_ZonePopup.BackClicked"), 1);
+    EXPECT_EQ(StateManager::ScreenState(), SS::Zone);
     Frames(8);  // 0.35 s after the first press the cool-down is over
     Press();
-    EXPECT_EQ(Calls("UI_ZonePopup.BackClicked"), 2);
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
 }
 
 TEST_F(BackKeyTest, TheLobbyAsksAtOnceAgainAndTheAnswerQuitsOrStays) {

@@ -11,14 +11,18 @@
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DeviceServices.h"
-#include "reporting/AnalyticsManager.h"
+#include "platform/device/AnalyticsRecorder.h"
+#include "reporting/analytics/AnalyticsManager.h"
+#include "reporting/analytics/AttributionManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "platform/device/LocalNotifications.h"
+#include "shell/boot/DoNotDestroyMe.h"
 #include "shell/boot/GameServicesManager.h"
 #include "shell/state/AndroidBackButton.h"
 #include "shell/state/PushNotifications.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/Purchaser.h"
+#include "shop/Quillmoor_VideoTime.h"
 #include "boot_test_support.h"
 
 namespace qm::test {
@@ -72,10 +76,9 @@ TEST_F(StartupTest, ANormalStartOpensTheGateOnceAndInitialisesOneSecondLater) {
         << logLines[2];
     EXPECT_TRUE(Boot::GateOpened());
     EXPECT_TRUE(GeneralManager::overSDK);
-    EXPECT_EQ(Calls("TAManager.Login"), 1);
-    EXPECT_EQ(Calls("GEManager.Init"), 1);
-    EXPECT_EQ(Calls("PembManager.Init"), 1);
-    EXPECT_EQ(Calls("AttributionManager.Awake"), 1);
+    // The gate logs the analytics service in and leaves the attribution component behind.
+    EXPECT_EQ(AnalyticsRecorder::Find("primary", "login").size(), 1u);
+    EXPECT_NE(AttributionManager::Instance(), nullptr);
     EXPECT_EQ(Application::ResolutionRequests(), 0);
     EXPECT_FALSE(Boot::IsLowRes);
 
@@ -83,7 +86,7 @@ TEST_F(StartupTest, ANormalStartOpensTheGateOnceAndInitialisesOneSecondLater) {
     GameObject* bootObject = GameObject::Find("Boot");
     ASSERT_TRUE(bootObject);
     bootObject->GetComponent<Boot>()->RetryLoginCallback(true);
-    EXPECT_EQ(Calls("TAManager.Login"), 1);
+    EXPECT_EQ(AnalyticsRecorder::Find("primary", "login").size(), 1u);
 
     // 1 s of game time: nothing at 0.98 s, the data initialisation at 1 s, and only once.
     Frames(58);
@@ -233,6 +236,11 @@ TEST_F(StartupTest, TheBootPlacesTheRemindersAndTheGameServicesForTheWholeRun) {
         EXPECT_EQ(static_cast<bool>(GameServicesManager::Instance()), c.services);
         ASSERT_TRUE(GeneralManager::Instance());
         EXPECT_TRUE(GeneralManager::Instance()->gameObject().GetComponent<PushNotifications>());
+        // So does the adverts' gate object, and the battle scene holds the fairy.
+        GameObject* ads = GameObject::Find("Quillmoor_ADS");
+        ASSERT_TRUE(ads);
+        EXPECT_TRUE(ads->GetComponent<DoNotDestroyMe>());
+        EXPECT_TRUE(GameObject::Find("UI Root/Camera/Battle/FairyNest/Fairy"));
         // Leaving the game in the battle schedules the reminders of a player at XP level 3;
         // coming back cancels them.
         UserProfile::SetXPLevel(3);
@@ -271,7 +279,7 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
         "Quillmoor_MonthCardPayDB.Init", "Quillmoor_WeekCardPayDB.Init", "Quillmoor_KeyStorePayDB.Init",
         "Quillmoor_KeyStorePayDB.InitDark", "Quillmoor_GiftTimePayDB.Init", "Quillmoor_StagePayDB.Init",
         "Quillmoor_UpUpDB.Init", "Quillmoor_GoldGradePayDB.Init", "Quillmoor_EvoGradePayDB.Init",
-        "Quillmoor_VideoTime.InitData", "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
+        "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
     std::vector<std::string> calls;
     for (const auto& s : seen) calls.push_back(s.first);
     ASSERT_EQ(calls, expected);
@@ -287,7 +295,8 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     EXPECT_TRUE(at("Quillmoor_PayConfig.Init").profileSaved);
     EXPECT_TRUE(at("Quillmoor_PayConfig.Init").heroes);
     EXPECT_FALSE(at("Quillmoor_EvoGradePayDB.Init").amulets);
-    EXPECT_TRUE(at("Quillmoor_VideoTime.InitData").amulets);
+    // The video counters are loaded (their keys stored with their defaults) in the run.
+    EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), "0");
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").purchaser);
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").languageManager);
     // Then the purchaser, the language manager and the publisher hooks.

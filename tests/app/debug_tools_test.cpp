@@ -6,6 +6,8 @@
 
 #include "battle/flow/BattleStatsProfile.h"
 #include "battle/flow/LevelManager.h"
+#include "data/LevelDB.h"
+#include "profile/StoreData.h"
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -534,6 +536,49 @@ TEST_F(Shortcuts, ShiftPageUpCountsATurnAndLLeavesThePartyOneHealthOnlyInABattle
     Key(KeyCode::L, false);
     EXPECT_EQ(BattleStatsProfile::CurrentHealth(), 1);
     BattleStatsProfile::SetTurns(0);
+}
+
+TEST_F(Shortcuts, ShiftHomeOpensTheNextStageAndShiftUpCompletesTheLatestOne) {
+    using Stage = Enums::StageType;
+    using E = Enums::EnemyType;
+    Application::SetPlatform(RuntimePlatform::Editor);
+    GameObject::Create("Shortcuts")->AddComponent<DebugShortcuts>();
+    Frames(1);
+    auto stars = [](E type) {
+        const StoreData* store = UserProfile::GetStoreData(type);
+        return store ? store->Stars() : -99;
+    };
+    auto won = [](Stage stage) {
+        const auto& book = UserProfile::ActiveLevelProgress();
+        const auto it = book.find(stage);
+        return it == book.end() ? -1 : static_cast<int>(it->second.size());
+    };
+    LevelDB::Init();
+    UserProfile::CreateRestaurants();
+    ASSERT_EQ(won(Stage::Beach), -1) << "a new player has only Forest";
+    Key(KeyCode::LeftShift, true);
+    Key(KeyCode::Home, true);
+    Key(KeyCode::Home, false);
+    EXPECT_EQ(won(Stage::Beach), 0) << "Beach is open";
+    EXPECT_EQ(won(Stage::Mountains), -1);
+    for (E type : {E::Blob, E::Mushroom, E::Snake}) EXPECT_EQ(stars(type), 1) << Enums::ToString(type);
+    EXPECT_EQ(stars(E::Bee), -1) << "only the three stalls";
+
+    // Shift+Up: Beach (the latest) is won up to its last boss level, the next stage opens.
+    Key(KeyCode::UpArrow, true);
+    Key(KeyCode::UpArrow, false);
+    EXPECT_EQ(won(Stage::Beach), LevelDB::GetLastBossIndex(Stage::Beach) + 1);
+    EXPECT_EQ(won(Stage::Mountains), 0);
+    EXPECT_EQ(UserProfile::XPLevel(), 40);
+    const auto& types = StoreData::StoreTypes();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(stars(types[static_cast<std::size_t>(i)]), 1) << i;
+    // Again: Mountains is the latest now and has nothing won, so it is the one completed.
+    Key(KeyCode::UpArrow, true);
+    Key(KeyCode::UpArrow, false);
+    EXPECT_EQ(won(Stage::Mountains), LevelDB::GetLastBossIndex(Stage::Mountains) + 1);
+    EXPECT_EQ(won(Stage::Snow), 0);
+    Key(KeyCode::LeftShift, false);
+    LevelDB::Reset();
 }
 
 }  // namespace

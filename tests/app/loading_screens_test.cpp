@@ -1,5 +1,6 @@
 // The loading screens and the logo: the bar's progress and texts at their times, the home
 // scene of a new and of a returning player, the logo's intro and outro, the scene clean-up.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -115,6 +116,25 @@ TEST_F(LoadingTest, TheLobbysPanelGoesOnFromTheBootsProgressAndFadesAtItsTimes) 
     EXPECT_TRUE(object);
     step(4);  // 0.64 s: the 0.5 s fade that began at 0.12 s has ended
     EXPECT_FALSE(object);
+}
+
+// The boot's fake progress stops at its first value above 0.8, which may lie above 0.9: the
+// lobby's panel goes on from there and never shows less.
+TEST_F(LoadingTest, TheLobbysPanelNeverMovesTheBarBack) {
+    SceneManager::Register(1, "Lobby", [](Scene&) {});
+    for (const float boot : {0.9389f, 0.9612f}) {
+        SceneManager::LoadSceneNow(1);
+        DataManager::Instance().LoadingProgress = boot;
+        LoadingPanel* panel = Panel();
+        ASSERT_TRUE(panel);
+        float shown = boot;
+        for (int frame = 0; frame < 70; ++frame) {
+            Engine::RunFrames(1, 0.01);
+            ASSERT_GE(Progress(), shown) << "boot progress " << boot << ", frame " << frame;
+            shown = Progress();
+        }
+        EXPECT_FLOAT_EQ(Progress(), std::max(boot, 0.95f));
+    }
 }
 
 TEST_F(LoadingTest, HiddenNoticesMoveTheArchiveNoticeUp) {

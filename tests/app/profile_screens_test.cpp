@@ -5,7 +5,6 @@
 #include "framework/core/StandInCalls.h"
 #include "heroes/team/UI_TeamPopup.h"
 #include "lobby/UI_MainScreen.h"
-#include "lobby/UI_ZonePopup.h"
 #include "platform/core/GameObject.h"
 #include "profile/ProfileState.h"
 #include "shell/hud/UI_HUD.h"
@@ -24,13 +23,11 @@ using LM = Enums::LevelMode;
 class ValueRules : public WithScreens<ProfileTest> {};
 
 // The top bar shows the stored (clamped) value; gold and gems set their analytics user
-// property; the map popup re-checks its cost labels after gems and energy; the offer grid
+// property; the offer grid
 // refreshes after the total paid is saved.
 TEST_F(ValueRules, TopBarMapAndAnalyticsFollowTheStoredValue) {
     auto bar = GameObject::Create("HUD");
     UI_HUD* hud = bar->AddComponent<UI_HUD>();
-    auto map = GameObject::Create("Map");
-    UI_ZonePopup* zone = map->AddComponent<UI_ZonePopup>();
 
     UserProfile::SetGold(-20);
     UserProfile::SetGems(75);
@@ -44,8 +41,6 @@ TEST_F(ValueRules, TopBarMapAndAnalyticsFollowTheStoredValue) {
     EXPECT_EQ(hud->Shown("UpdateXP"), -4);
     EXPECT_EQ(UserProperty("gold"), std::vector<Json>{0});
     EXPECT_EQ(UserProperty("gem"), std::vector<Json>{75});
-    EXPECT_EQ(zone->GemLabelChecks(), 1);
-    EXPECT_EQ(zone->EnergyLabelChecks(), 1);
 
     // Keys, the XP level and the other values have no counter routine.
     const int started = hud->RoutinesStarted();
@@ -57,7 +52,6 @@ TEST_F(ValueRules, TopBarMapAndAnalyticsFollowTheStoredValue) {
 
     // Without a bar or map the values are still stored, reported and saved.
     DestroyImmediate(bar.Get());
-    DestroyImmediate(map.Get());
     UserProfile::SetGold(40);
     EXPECT_EQ(UserProfile::Gold(), 40);
     EXPECT_EQ(UserProperty("gold").back(), 40);

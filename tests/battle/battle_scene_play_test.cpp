@@ -1,6 +1,7 @@
 // The real battle scene (scene 2, as the game builds it: its resolution fixer, board, team and
 // first wave) over the shipped tables, played through the frame loop and the input path.
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "data/HeroDB.h"
 #include "data/WhispData.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
+#include "shell/debug/DebugShortcuts.h"
+#include "tests/battle/battle_registration_support.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/text/LanguageManager.h"
 #include "tests/battle/battle_test_support.h"
@@ -171,6 +176,85 @@ TEST_F(BattleScenePlayTest, TwoHeroesOfAColourShareItsScoreInARealMove) {
             expected += std::lrint(score / 2.0f * bonus * static_cast<float>(hero->Data->Damage()));
     EXPECT_GT(expected, 0);
     EXPECT_EQ(before - health(), expected);
+}
+
+// Screen pixels (origin bottom-left) of a widget's bottom and top edges.
+std::pair<float, float> EdgesOnScreen(const char* path) {
+    GameObject* o = GameObject::Find(path);
+    const Widget* w = o ? o->GetComponent<Widget>() : nullptr;
+    const UIRoot* ui = o ? UIRoot::Of(o) : nullptr;
+    if (!w || !ui) return {NAN, NAN};
+    const auto corners = w->WorldCorners();
+    return {ui->WorldToScreen(corners[0]).y, ui->WorldToScreen(corners[1]).y};
+}
+
+TEST_F(BattleScenePlayTest, TheEdgesOfTheBattleFitEveryScreenFrom16By9To20By9) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{720, 1280}, Case{1080, 2400}, Case{1440, 2560}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(PlayToFirstMove(c.width, c.height));
+        const float pixelsPerUnit = static_cast<float>(c.width) / 720.0f;
+        const auto [barBottom, barTop] = EdgesOnScreen("UI Root/TopAnchor/NotchOffset/TopBar/TimerBg");
+        EXPECT_NEAR(barTop, static_cast<float>(c.height), 2) << "the top bar lies along the screen's top edge";
+        const auto [healthBottom, healthTop] =
+            EdgesOnScreen("UI Root/TopAnchor/NotchOffset/LeftAnchor/HealthBar/HealthBarBg");
+        EXPECT_LT(healthTop, barBottom) << "the health bar under the top bar";
+        EXPECT_GT(healthBottom, barBottom - 120 * pixelsPerUnit) << "and close under it";
+        const auto [panelBottom, panelTop] = EdgesOnScreen("UI Root/Camera/Battle/BoardNest/BottomPanNode/Bottom");
+        const auto [stripBottom, stripTop] =
+            EdgesOnScreen("UI Root/Camera/Battle/BackgroundNest/BattleBackground/Bottom");
+        EXPECT_LE(stripBottom, 1) << "the floor strip lies along the screen's foot";
+        EXPECT_LE(panelBottom, stripTop) << "the board's panel meets it: no band under the board";
+        // The board's cells stay on the screen and under the heroes.
+        const ScreenRect& lowest = Grid::Cells[0]->ClickArea;
+        EXPECT_GE(lowest.y, 0);
+        GameObject* heroes = GameObject::Find("UI Root/Camera/Battle/HeroRow");
+        ASSERT_TRUE(heroes);
+        EXPECT_GT(UIRoot::Of(heroes)->WorldToScreen(heroes->transform().Position()).y,
+                  Grid::Cells[Grid::Cells.size() - 1]->ClickArea.y);
+    }
+}
+
+// The battle's keyboard aids: D leaves the targeted enemy (or, with none targeted, every
+// active one) 1 health; Shift+A makes the targeted enemy strike at once.
+TEST_F(BattleScenePlayTest, TheDebugKeysWeakenAndReleaseTheEnemies) {
+#if QM_DEBUG_TOOLS
+    RegisterBattleScreens();
+    ASSERT_TRUE(PlayToFirstMove(720, 1280));
+    Application::SetPlatform(RuntimePlatform::Editor);
+    DebugShortcuts::loaded = false;
+    GameObject::Create("Shortcuts")->AddComponent<DebugShortcuts>();
+    auto key = [](KeyCode k, bool down) {
+        Input::QueueKey(k, down);
+        Frames(1);
+    };
+    std::vector<Enemy*> enemies = LevelManager::GetActiveEnemies();
+    ASSERT_FALSE(enemies.empty());
+    LevelManager::TargetedEnemy = {};
+    key(KeyCode::D, true);
+    key(KeyCode::D, false);
+    for (Enemy* e : enemies) EXPECT_EQ(e->Health(), 1);
+
+    const int before = BattleStatsProfile::CurrentHealth();
+    LevelManager::TargetedEnemy = enemies.front()->GetHandle<Enemy>();
+    key(KeyCode::A, true);
+    key(KeyCode::A, false);
+    Frames(60);
+    EXPECT_EQ(BattleStatsProfile::CurrentHealth(), before) << "A alone releases nothing";
+    key(KeyCode::LeftShift, true);
+    key(KeyCode::A, true);
+    key(KeyCode::A, false);
+    key(KeyCode::LeftShift, false);
+    for (int frame = 0; frame < 600 && BattleStatsProfile::CurrentHealth() == before; ++frame) Frames(1);
+    EXPECT_LT(BattleStatsProfile::CurrentHealth(), before) << "the targeted enemy struck the team";
+    Application::SetPlatform(RuntimePlatform::Desktop);
+#else
+    GTEST_SKIP() << "the keyboard aids exist only with the debug aids";
+#endif
 }
 
 }  // namespace

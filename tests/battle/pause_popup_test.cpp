@@ -8,7 +8,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "shell/state/AndroidBackButton.h"
+#include "shell/state/StateManager.h"
 #include "shell/popups/PopupTemplates.h"
 #include "tests/battle/battle_registration_support.h"
 #include "shell/boot/QuillmoorIntro.h"
@@ -126,13 +129,30 @@ TEST_F(PausePopupTest, TheApplicationComingBackForcesThePauseWhileTheFuseBurns) 
     EXPECT_LT(fuse->TimerFill, fill) << "the fuse burns on";
 }
 
-TEST_F(PausePopupTest, TheBackKeyResumesTheOpenPausePopup) {
+TEST_F(PausePopupTest, TheBackKeyOpensThePauseOnAnIdleBoardAndTheNextOneClosesIt) {
+    GameObject::Create("BackButton")->AddComponent<AndroidBackButton>();
+    StateManager::SetScreenState(Enums::ScreenState::Gameplay);
+    auto back = [this] {
+        Input::QueueKeyTap(KeyCode::Escape);
+        Frames(30);  // past the key's two frames and the back button's cool-down
+    };
+    GameManager::SetGameplayState(GS::Ready);
+    back();
+    ASSERT_NE(Popup(), nullptr) << "an idle board pauses";
+    EXPECT_TRUE(UI_PausePopup::IsOn);
+    back();
+    EXPECT_EQ(Popup(), nullptr) << "the second back key resumes, the board still Ready";
+    EXPECT_FALSE(UI_PausePopup::IsOn);
+
+    // While the board moves no pause is granted, but an open popup still closes.
+    GameManager::SetGameplayState(GS::Animating);
+    back();
+    EXPECT_EQ(Popup(), nullptr);
+    GameManager::SetGameplayState(GS::Ready);
     ASSERT_NE(Pause(), nullptr);
     GameManager::SetGameplayState(GS::Animating);
-    UI_PausePopup::ResumeGame();
-    Frames(30);
+    back();
     EXPECT_EQ(Popup(), nullptr);
-    EXPECT_FALSE(UI_PausePopup::IsOn);
     GameManager::SetGameplayState(GS::Ready);
     UI_PausePopup::ResumeGame();  // none open: nothing happens
 }

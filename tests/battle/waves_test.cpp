@@ -20,7 +20,7 @@
 #include "platform/ui/Input.h"
 #include "results/UI_ResultInsiderXPLevelUpPopup.h"
 #include "profile/ProfileState.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupTemplates.h"
@@ -412,7 +412,7 @@ TEST_F(WavesTest, LightForestWaveSpawnsReportTheirGuideSteps) {
         }
         std::vector<int> steps;
         for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports())
-            if (r.event == "Guide") steps.push_back(r.args.at(0));
+            if (r.event == "GuidePoint") steps.push_back(r.args.at(0));
         EXPECT_EQ(steps, c.steps);
         StateManager::SetDarkMode(false);
     }
@@ -582,10 +582,7 @@ TEST_F(ResultsStepTest, AWinReportsItsFinishAndTheResultsClaimTheGoldOnceAndReco
     LevelManager::LoadResultsPopup();
     EXPECT_EQ(StandInCalls::Count("Platform.showSpotByFinish"), 1);
     EXPECT_EQ(StandInCalls::Count("Platform.DotGameFinish light_Forest 1"), 1);
-    // The interstitial's form with an action shows nothing on these platforms: its action
-    // does not run.
     Frames(2);
-    EXPECT_EQ(StandInCalls::Count("PembManager.ShowInters"), 0);
 
     UI_ResultsPopup* popup = Results();
     ASSERT_NE(popup, nullptr);

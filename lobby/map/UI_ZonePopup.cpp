@@ -1,0 +1,398 @@
+#include "lobby/map/UI_ZonePopup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "battle/flow/LevelManager.h"
+#include "data/ColorList.h"
+#include "data/GameSession.h"
+#include "data/LevelDB.h"
+#include "data/LevelData.h"
+#include "data/Tuning.h"
+#include "lobby/UI_ItemPopup.h"
+#include "lobby/UI_MainScreen.h"
+#include "lobby/map/UI_ChapterPage.h"
+#include "lobby/map/UI_LevelInfo.h"
+#include "lobby/map/UI_StarNode.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
+#include "profile/ProfileNotices.h"
+#include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
+#include "shop/UI_ConfirmationPopup.h"
+
+namespace qm {
+
+namespace {
+using SS = Enums::ScreenState;
+
+Handle<UI_ZonePopup>& Current() {
+    static Handle<UI_ZonePopup> h;
+    return h;
+}
+// The profile's energy changes reach the open map; subscribed once, for the run.
+void ListenToProfile() {
+    static Subscription energy = ProfileNotices::EnergyChanged().Subscribe([] {
+        if (UI_ZonePopup* map = UI_ZonePopup::Instance().Get()) map->CheckForEnergyLabelColor();
+    });
+}
+void Slide(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance().Get())
+        sound->PlayPitchedSfx(clip, Random::Range(0.95f, 1.2f), false, 0.65f);
+}
+bool Contains(const std::vector<Enums::StageType>& stages, Enums::StageType s) {
+    return std::find(stages.begin(), stages.end(), s) != stages.end();
+}
+void SetShown(const Handle<GameObject>& h, bool on) {
+    if (GameObject* o = h.Get()) o->SetActive(on);
+}
+void SetAlpha(const Handle<Widget>& h, float a) {
+    if (Widget* w = h.Get()) w->SetAlpha(a);
+}
+}  // namespace
+
+Handle<UI_ZonePopup> UI_ZonePopup::Instance() { return Current(); }
+
+std::string UI_ZonePopup::CompletionText(float share) {
+    return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%";
+}
+
+void UI_ZonePopup::Awake() {
+    Current() = GetHandle<UI_ZonePopup>();
+    ListenToProfile();
+}
+
+void UI_ZonePopup::Start() {
+    for (int c = 0; c < static_cast<int>(allChapters.size()); ++c)
+        if (UI_ChapterPage* page = allChapters[c].Get()) {
+            page->InitChapter(c);
+            page->gameObject().SetActive(false);
+        }
+    RedrawIslands();
+    Subscribe(true);
+    ShowView(StateManager::ScreenState());
+}
+
+void UI_ZonePopup::OnDestroy() {
+    Subscribe(false);
+    if (Current().Get() == this) Current() = Handle<UI_ZonePopup>();
+}
+
+void UI_ZonePopup::Subscribe(bool add) {
+    Events* hub = Events::Instance().Get();
+    if (!hub || add == subscribed_) return;
+    subscribed_ = add;
+#define QM_HOOK(list, method) \
+    if (add) hub->list.Add(this, &UI_ZonePopup::method); else hub->list.Remove(this, &UI_ZonePopup::method)
+    QM_HOOK(UI_On_Zone, OnZonePopup);
+    QM_HOOK(UI_On_Levels, OnLevels);
+    QM_HOOK(UI_On_LevelDetails, OnLevelDetails);
+    QM_HOOK(UI_On_Team, OnTeam);
+    QM_HOOK(UI_On_Lobby, OnLobby);
+    QM_HOOK(UI_On_DarkMode, OnDarkMode);
+#undef QM_HOOK
+}
+
+// ---- Views ----
+
+void UI_ZonePopup::ShowView(SS state) {
+    const bool map = state == SS::Zone || state == SS::Levels || state == SS::LevelDetails || state == SS::Team;
+    SetAlpha(fader, map ? 1.0f : 0.0f);
+    const bool zone = state == SS::Zone;
+    const bool levels = state == SS::Levels;
+    const bool details = state == SS::LevelDetails;
+    if (GameObject* row = islandRow.Get()) row->SetActive(zone || levels || details);
+    for (std::size_t i = 0; i < islands.size(); ++i)
+        if (GameObject* island = islands[i].Get())
+            island->SetActive(zone || static_cast<int>(i) == Enums::ToInt(FocusedStage));
+    if (Widget* chapters = ChaptersFader.Get()) chapters->gameObject().SetActive(levels);
+    if (Widget* info = LevelinfoFader.Get()) info->gameObject().SetActive(details);
+    const bool unlocked = Contains(UserProfile::UnlockedStages(), FocusedStage);
+    SetShown(SelectBtNode, zone && unlocked);
+    SetShown(LockedNode, zone && !unlocked);
+    SetShown(TeamBtsNode, details);
+    SetShown(returnButton, levels);
+    SetShown(backButton, zone || details);
+}
+
+void UI_ZonePopup::OnZonePopup(bool on) {
+    if (StateManager::ScreenState() == SS::MainLobby) ResetIslandsAndAll();
+    if (on) {
+        if (StateManager::PreviousState() == SS::MainLobby) {
+            Slide(AudioConfig::SlideSoft);
+            const int a = std::max(0, static_cast<int>(UserProfile::UnlockedStages().size()) - 1);
+            CenterOnIsland(a, true);
+        }
+        if (StateManager::PreviousState() == SS::Levels) ShowChapters(false);
+        if (Widget* f = fader.Get()) WidgetTweens::Alpha(*f, 0, 1, 0.1f);
+    } else if (StateManager::ScreenState() == SS::MainLobby) {
+        Slide(AudioConfig::SlideSoftReverse);
+    }
+    ShowView(StateManager::ScreenState());
+}
+
+void UI_ZonePopup::OnLevels(bool on) {
+    if (on) ShowChapters(true);
+    ShowView(StateManager::ScreenState());
+}
+
+void UI_ZonePopup::OnLobby(bool on) {
+    if (on) ShowView(SS::MainLobby);
+}
+
+void UI_ZonePopup::OnTeam(bool) { ShowView(StateManager::ScreenState()); }
+
+void UI_ZonePopup::ShowChapters(bool state) {
+    if (state == chaptersState_) return;
+    chaptersState_ = state;
+    if (!state) {
+        for (const Handle<UI_ChapterPage>& h : allChapters)
+            if (UI_ChapterPage* page = h.Get()) page->gameObject().SetActive(false);
+        return;
+    }
+    int p = UserProfile::GetChapterProgress(FocusedStage, Enums::ModeType::Current);
+    for (int c = 0; c < static_cast<int>(allChapters.size()); ++c)
+        if (UI_ChapterPage* page = allChapters[c].Get()) {
+            page->ShowChapter(FocusedStage, c);
+            if (page->ReadyToUnlock) p = c;
+        }
+    const int target = std::min(p, static_cast<int>(allChapters.size()) - 1);
+    if (target < 0) {
+        Log::Warning("ShowChapters not finding chapter");
+        return;
+    }
+    UI_ChapterPage* page = allChapters[target].Get();
+    if (CenterOnChild* centerer = chapterCenterer.Get(); centerer && page) {
+        const float strength = centerer->springStrength;
+        centerer->springStrength = 1000;
+        centerer->CenterOn(&page->gameObject());
+        centerer->springStrength = strength;
+    }
+    if (page) page->HighlightPage();
+}
+
+void UI_ZonePopup::UpdateCenteredChapter(GameObject* object) {
+    UI_ChapterPage* page = object ? object->GetComponent<UI_ChapterPage>() : nullptr;
+    if (!page || page == selectedChapter.Get()) return;
+    if (std::none_of(allChapters.begin(), allChapters.end(), [page](const auto& h) { return h.Get() == page; })) return;
+    Slide(AudioConfig::SlideSoft);
+    if (UI_ChapterPage* old = selectedChapter.Get()) {
+        Tweens::MoveLocalY(old->gameObject(), static_cast<float>(UI_ChapterPage::HeightShift), 0.2f);
+        if (old->Unlocked) old->HideProgressWidget();
+    }
+    selectedChapter = page->GetHandle<UI_ChapterPage>();
+    Tweens::MoveLocalY(page->gameObject(), 0, 0.4f);
+    if (page->Unlocked) page->ShowProgressWidget();
+}
+
+// ---- Islands ----
+
+void UI_ZonePopup::RedrawIslands() {
+    const bool dark = StateManager::DarkMode();
+    const std::vector<Enums::StageType> unlockedStages = UserProfile::UnlockedStages();
+    for (std::size_t s = 0; s < islands.size(); ++s) {
+        const auto stage = static_cast<Enums::StageType>(s);
+        const bool unlocked = Contains(unlockedStages, stage);
+        if (Sprite* sprite = islandsSprites[s].Get()) {
+            sprite->SetSpriteName(Enums::ToString(stage) + "_Stage" + (dark ? "_Dark" : ""));
+            sprite->SetColor(unlocked ? Color::White() : outIslandColor);
+        }
+        if (Sprite* lock = locks[s].Get()) lock->gameObject().SetActive(!unlocked);
+        if (Label* label = percentageLabels[s].Get()) {
+            label->SetText(unlocked ? CompletionText(LevelDB::GetStageCompletion(stage)) : LanguageManager::Get("locked"));
+            label->SetColor(unlocked ? Color{205 / 255.0f, 190 / 255.0f, 225 / 255.0f, 1}
+                                     : Color{125 / 255.0f, 110 / 255.0f, 144 / 255.0f, 1});
+        }
+        if (Label* name = islandNames[s].Get()) name->SetText(LevelManager::GetStageName(stage, dark));
+    }
+}
+
+void UI_ZonePopup::CenterOnIsland(int stage, bool instant) {
+    if (stage < 0 || stage >= static_cast<int>(islands.size())) return;
+    GameObject* island = islands[stage].Get();
+    CenterOnChild* centerer = islandCenterer.Get();
+    if (!island) return;
+    if (!centerer) {
+        UpdateCenteredIsland(island);
+        return;
+    }
+    const float strength = centerer->springStrength;
+    if (instant) centerer->springStrength = 1000;
+    centerer->CenterOn(island);
+    centerer->springStrength = strength;
+}
+
+void UI_ZonePopup::UpdateCenteredIsland(GameObject* island) {
+    const auto it = islandCenters_.find(island);
+    if (it == islandCenters_.end()) {
+        Log::Warning("islandCenters.ContainsKey(go)");
+        return;
+    }
+    if (StateManager::ScreenState() == SS::Zone && it->second != FocusedStage) Slide(AudioConfig::SlideSoft);
+    FocusedStage = it->second;
+    ShowView(StateManager::ScreenState());
+}
+
+void UI_ZonePopup::IslandClicked(int i) {
+    if (i != Enums::ToInt(FocusedStage) || clicked_ || StateManager::ScreenState() != SS::Zone) return;
+    if (!Contains(UserProfile::UnlockedStages(), FocusedStage)) return;
+    if (GameObject* island = islands[i].Get()) Tweens::PunchScale(*island, 0.3f, 0.2f, 1, 1);
+    if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx(AudioConfig::Click);
+    MainClicked();
+}
+
+void UI_ZonePopup::OnDarkMode(bool isDark) {
+    RedrawIslands();
+    if (firstsy_) {
+        firstsy_ = false;
+        return;
+    }
+    (void)isDark;
+    const int a = std::max(0, static_cast<int>(UserProfile::UnlockedStages().size()) - 1);
+    if (a == 6) return;
+    GameSession::CurrentStage = FocusedStage = static_cast<Enums::StageType>(a);
+    CenterOnIsland(a, true);
+}
+
+void UI_ZonePopup::ResetIslandsAndAll() {
+    GameSession::CurrentStage = FocusedStage = savedStageFromItemPopup_;
+    CenterOnIsland(Enums::ToInt(FocusedStage), true);
+}
+
+void UI_ZonePopup::NodeClickedFromItemPopup(std::shared_ptr<StarNodeData> node) {
+    if (!node) return;
+    savedStageFromItemPopup_ = FocusedStage;
+    FocusedStage = GameSession::CurrentStage = node->Stage;
+}
+
+// ---- Buttons ----
+
+void UI_ZonePopup::MainClicked() {
+    const SS state = StateManager::ScreenState();
+    if (state == SS::Zone) {
+        GameSession::CurrentStage = FocusedStage;
+        savedStageFromItemPopup_ = FocusedStage;
+        if (Contains(UserProfile::UnlockedStages(), FocusedStage)) StateManager::GoTo(SS::Levels);
+        return;
+    }
+    if (state != SS::LevelDetails || !SelectedLevelData) return;
+    if (UserProfile::Energy() >= SelectedLevelData->EnergyCost) {
+        LoadLevel();
+        return;
+    }
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForEnergyPopOpen(
+        UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true), UserProfile::LevelIDLast(),
+        UserProfile::LevelStarLast(), DataUpEnums::WindowIDBeforeOpen::MainLobbyEnterGame);
+    Handle<UI_ZonePopup> self = GetHandle<UI_ZonePopup>();
+    UI_ConfirmationPopup::LaunchOutOfEnergy([self] {
+        if (UI_ZonePopup* map = self.Get()) map->MainClicked();
+    });
+}
+
+void UI_ZonePopup::LoadLevel() {
+    if (loading_) return;
+    loading_ = true;
+    ++loadRequests_;
+    Slide(AudioConfig::StarUpdate);
+    Sprite* blackout = mainBlackout.Get();
+    auto load = [] {
+        Tweens::CompleteAll();
+        SceneManager::LoadScene(2);
+    };
+    if (!blackout) {
+        load();
+        return;
+    }
+    blackout->gameObject().SetActive(true);
+    WidgetTweens::Alpha(*blackout, 1, 0.2f)->OnComplete([self = mainBlackout, load] {
+        if (Sprite* b = self.Get()) b->SetAlpha(1);
+        load();
+    });
+}
+
+void UI_ZonePopup::BackClicked() {
+    if (clicked_) return;
+    const SS state = StateManager::ScreenState();
+    if (state == SS::Zone) {
+        StateManager::GoTo(SS::MainLobby);
+    } else if (state == SS::LevelDetails) {
+        const SS origin = UI_MainScreen::StateOrigin();
+        if (origin == SS::Team || origin == SS::Stall || origin == SS::Heroes || origin == SS::Arena) {
+            StateManager::GoTo(SS::ItemDetails, UI_ItemPopup::LevelDrop());
+        } else if (origin == SS::Zone) {
+            if (StateManager::PreviousState() == SS::ItemDetails && FocusedStage != savedStageFromItemPopup_)
+                ResetIslandsAndAll();
+            StateManager::GoTo(SS::Levels);
+        } else if (origin == SS::ItemDetails) {
+            StateManager::GoTo(SS::ItemDetails, UI_ItemPopup::LevelDrop());
+        }
+    } else {
+        return;
+    }
+    Slide(AudioConfig::SlideSoftReverse);
+}
+
+void UI_ZonePopup::ReturnClicked() {
+    if (StateManager::ScreenState() != SS::Levels) return;
+    Slide(AudioConfig::SlideSoftReverse);
+    StateManager::GoTo(SS::Zone);
+}
+
+void UI_ZonePopup::OnTeamClicked() {
+    if (StateManager::ScreenState() == SS::LevelDetails) StateManager::GoTo(SS::Team);
+}
+
+// ---- Level details ----
+
+void UI_ZonePopup::OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node) {
+    if (on) {
+        GeneralManager::ToMonthADCancelScreen = SS::Zone;
+        Slide(AudioConfig::SlideSoft);
+        if (node) {
+            SelectedLevelData = node->MyLevelData ? node->MyLevelData
+                                                  : LevelDB::GetSubLevel(node->Stage, node->LevelIndex);
+            UpdateLevelInfo(*node);
+        }
+    }
+    ShowView(StateManager::ScreenState());
+}
+
+void UI_ZonePopup::UpdateLevelInfo(const StarNodeData& node) {
+    NowMyNodeData = std::make_shared<StarNodeData>(node);
+    const std::string sub = LanguageManager::Get("level_level") + " " + std::to_string(node.LevelIndex + 1) +
+                            "[C2BFCEC4] - " + LanguageManager::Get("level_chapter2") + " " +
+                            std::to_string(node.ChapterIndex + 1);
+    for (const Handle<Label>& l : subTitleLabels)
+        if (Label* label = l.Get()) label->SetText(sub);
+    CheckForEnergyLabelColor();
+}
+
+void UI_ZonePopup::CheckForEnergyLabelColor() {
+    if (StateManager::ScreenState() != SS::LevelDetails || !SelectedLevelData) return;
+    const int cost = SelectedLevelData->EnergyCost;
+    const bool short_ = UserProfile::Energy() < cost;
+    for (const Handle<Label>& l : energyLabels)
+        if (Label* label = l.Get()) {
+            label->SetText(std::to_string(cost));
+            label->SetColor(short_ ? Color{1, 0, 0, 1} : ColorList::EnergyFontColor());
+        }
+    SetShown(playButton, !short_);
+    SetShown(playHideButton, short_);
+}
+
+}  // namespace qm

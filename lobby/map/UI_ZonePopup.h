@@ -1,0 +1,109 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "data/Enums.h"
+#include "data/StarNodeData.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Vec.h"
+#include "shell/popups/PopupHelper.h"
+
+namespace qm {
+
+class CenterOnChild;
+class GameObject;
+class Label;
+class LevelData;
+class Sprite;
+class UI_ChapterPage;
+class UI_LevelInfo;
+class Widget;
+
+// The campaign map of the lobby scene: one screen with three views that follow the screen
+// state: the island view (Zone: one island per stage, swiped sideways and centred on one), the
+// chapter view (Levels: the chapter pages of the focused stage) and the level details
+// (LevelDetails: the level's enemies, drop and energy cost, Play and Team). It changes the
+// screen state only through StateManager::GoTo and draws everything from the launch notices.
+//
+// Play checks the energy (at least the cost starts the battle; the battle itself spends it)
+// and otherwise opens the out-of-energy dialog with Play as its callback, the details staying
+// open. The battle learns the level only through the hand-over fields (GameSession: stage,
+// level index, chapter, boss flag, drop) with the dark mode and the stored level mode.
+class UI_ZonePopup : public PopupHelper {
+public:
+    static Handle<UI_ZonePopup> Instance();
+
+    // Statics that outlive the screen.
+    static inline Enums::StageType FocusedStage = Enums::StageType::Forest;
+    static inline std::shared_ptr<LevelData> SelectedLevelData;
+    static inline std::shared_ptr<StarNodeData> NowMyNodeData;
+    static constexpr Color outIslandColor{96 / 255.0f, 84 / 255.0f, 105 / 255.0f, 1};
+
+    // Parts (the screen's template).
+    Handle<Widget> fader, LevelinfoFader, ChaptersFader;
+    Handle<GameObject> mainButton, playButton, playHideButton, backButton, returnButton, teamButton, buttonGroup;
+    Handle<GameObject> SelectBtNode, LockedNode, TeamBtsNode, islandRow, chapterRow;
+    Handle<CenterOnChild> islandCenterer, chapterCenterer;
+    Handle<Sprite> mainBlackout;
+    std::vector<Handle<GameObject>> islands;
+    std::vector<Handle<Sprite>> islandsSprites, locks;
+    std::vector<Handle<Label>> percentageLabels, islandNames;
+    std::vector<Handle<UI_ChapterPage>> allChapters;
+    Handle<UI_ChapterPage> selectedChapter;
+    Handle<UI_LevelInfo> LevelInfo;
+    std::vector<Handle<Label>> subTitleLabels, energyLabels;
+
+    void MainClicked();
+    void BackClicked();
+    void ReturnClicked();
+    void IslandClicked(int i);
+    void OnTeamClicked();
+    void UpdateCenteredIsland(GameObject* island);
+    void UpdateCenteredChapter(GameObject* page);
+    void NodeClickedFromItemPopup(std::shared_ptr<StarNodeData> node);
+    void ResetIslandsAndAll();
+    void CheckForEnergyLabelColor();
+    void CheckForGemLabelColor() {}
+
+    // Hub reactions.
+    void OnZonePopup(bool on);
+    void OnLevels(bool on);
+    void OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node);
+    void OnTeam(bool on);
+    void OnLobby(bool on);
+    void OnDarkMode(bool isDark);
+
+    // The islands' looks for the active book (sprite, tint, lock, completion label).
+    void RedrawIslands();
+    bool ChaptersShown() const { return chaptersState_; }
+    int LoadLevelRequests() const { return loadRequests_; }
+    // The completion label's text: the share of the stage's stars as a whole percentage.
+    static std::string CompletionText(float share);
+
+    static UI_ZonePopup* Build(GameObject& parent);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe(bool add);
+    void ShowChapters(bool state);
+    void UpdateLevelInfo(const StarNodeData& node);
+    void LoadLevel();
+    void ShowView(Enums::ScreenState state);
+    void CenterOnIsland(int stage, bool instant);
+
+    bool subscribed_ = false;
+    bool chaptersState_ = false;
+    bool firstsy_ = true;
+    bool clicked_ = false;
+    bool loading_ = false;
+    int loadRequests_ = 0;
+    Enums::StageType savedStageFromItemPopup_ = Enums::StageType::Forest;
+    std::map<const GameObject*, Enums::StageType> islandCenters_;
+};
+
+}  // namespace qm

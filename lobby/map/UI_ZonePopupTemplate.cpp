@@ -1,0 +1,166 @@
+#include "lobby/map/MapArt.h"
+#include "lobby/map/UI_ChapterPage.h"
+#include "lobby/map/UI_LevelInfo.h"
+#include "lobby/map/UI_ZonePopup.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "shell/popups/PopupLayout.h"
+#include "shell/text/LanguageManager.h"
+
+namespace qm {
+
+namespace {
+// Layout in design pixels (720 x 1280, origin at the centre).
+constexpr int kIslandGap = 720;    // islands stand a screen apart
+constexpr int kPageGap = 600;      // chapter pages side by side
+constexpr float kIslandY = 120;
+constexpr float kButtonsY = -470;
+constexpr int kMaxStages = 6;
+constexpr int kChapters = 5;
+
+GameObject* Group(GameObject& parent, const std::string& name, Vec3 pos = {0, 0, 0}) {
+    GameObject* o = GameObject::Create(name, &parent).Get();
+    o->transform().SetLocalPosition(pos);
+    return o;
+}
+
+// A horizontal row of pages under a clipped scroll view, centred on one child at a time.
+CenterOnChild* PagedRow(GameObject& parent, const std::string& name, float y, float height, GameObject*& row) {
+    GameObject* list = Group(parent, name, {0, y, 0});
+    Panel* panel = PopupLayout::AddPanel(*list, 5);
+    panel->SetClipping(Panel::Clipping::ConstrainButDontClip);
+    panel->SetBaseClipRegion({0, 0, 720, height});
+    auto* scroll = list->AddComponent<ScrollView>();
+    scroll->movement = ScrollView::Movement::Horizontal;
+    row = Group(*list, "Row");
+    auto* centerer = row->AddComponent<CenterOnChild>();
+    centerer->springStrength = 16;
+    return centerer;
+}
+}  // namespace
+
+UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
+    MapArt::Register();
+    GameObject* root = Group(parent, "ZonePopup");
+    auto* fade = root->AddComponent<Widget>();
+    fade->SetDimensions(720, 1280);
+    fade->SetAlpha(0);
+    auto* zone = root->AddComponent<UI_ZonePopup>();
+    zone->fader = fade->GetHandle<Widget>();
+    Handle<UI_ZonePopup> self = zone->GetHandle<UI_ZonePopup>();
+
+    // The islands, one a stage, a screen apart.
+    GameObject* islandRow = nullptr;
+    CenterOnChild* islandCenterer = PagedRow(*root, "Islands", kIslandY, 600, islandRow);
+    zone->islandRow = islandRow->GetHandle();
+    zone->islandCenterer = islandCenterer->GetHandle<CenterOnChild>();
+    for (int s = 0; s < kMaxStages; ++s) {
+        const auto stage = static_cast<Enums::StageType>(s);
+        GameObject* island = Group(*islandRow, "Island" + std::to_string(s), {static_cast<float>(s * kIslandGap), 0, 0});
+        island->AddComponent<Widget>()->SetDimensions(440, 400);
+        Sprite* sprite = MapArt::AddSprite(*island, "Sprite", Enums::ToString(stage) + "_Stage", {0, 0, 0}, 420, 360, 10);
+        zone->islands.push_back(island->GetHandle());
+        zone->islandsSprites.push_back(sprite->GetHandle<Sprite>());
+        zone->locks.push_back(MapArt::AddSprite(*island, "Lock", "islandlock", {0, 10, 0}, 96, 114, 12)->GetHandle<Sprite>());
+        MapArt::AddSprite(*island, "TitleBg", "map_title_bg", {0, 230, 0}, 320, 70, 13);
+        zone->islandNames.push_back(
+            PopupLayout::AddLabel(*island, "Title", "", 40, {0, 232, 0}, 300, 14, Color::White())->GetHandle<Label>());
+        zone->percentageLabels.push_back(
+            PopupLayout::AddLabel(*island, "Completion", "", 30, {0, -200, 0}, 240, 14, Color::White())->GetHandle<Label>());
+        zone->islandCenters_[island] = stage;
+        RegisterButton(&sprite->gameObject(), [self, s] {
+            if (UI_ZonePopup* z = self.Get()) z->IslandClicked(s);
+        }, false);
+        sprite->gameObject().AddComponent<DragScrollView>();
+    }
+    islandCenterer->onCenter = [self](GameObject* o) {
+        if (UI_ZonePopup* z = self.Get()) z->UpdateCenteredIsland(o);
+    };
+
+    // The chapter view: the focused stage's pages side by side.
+    GameObject* chapters = Group(*root, "Chapters", {0, -40, 0});
+    auto* chaptersFader = chapters->AddComponent<Widget>();
+    chaptersFader->SetDimensions(720, 900);
+    zone->ChaptersFader = chaptersFader->GetHandle<Widget>();
+    GameObject* chapterRow = nullptr;
+    CenterOnChild* chapterCenterer = PagedRow(*chapters, "Pages", 0, 880, chapterRow);
+    zone->chapterRow = chapterRow->GetHandle();
+    zone->chapterCenterer = chapterCenterer->GetHandle<CenterOnChild>();
+    for (int c = 0; c < kChapters; ++c) {
+        UI_ChapterPage* page = UI_ChapterPage::Build(*chapterRow, "Page" + std::to_string(c));
+        page->gameObject().transform().SetLocalPosition({static_cast<float>(c * kPageGap), 0, 0});
+        page->gameObject().AddComponent<DragScrollView>();
+        zone->allChapters.push_back(page->GetHandle<UI_ChapterPage>());
+    }
+    chapterCenterer->onCenter = [self](GameObject* o) {
+        if (UI_ZonePopup* z = self.Get()) z->UpdateCenteredChapter(o);
+    };
+    chapters->SetActive(false);
+
+    // The level details.
+    GameObject* details = Group(*root, "LevelDetails", {0, -120, 0});
+    auto* infoFader = details->AddComponent<Widget>();
+    infoFader->SetDimensions(640, 600);
+    zone->LevelinfoFader = infoFader->GetHandle<Widget>();
+    zone->subTitleLabels.push_back(
+        PopupLayout::AddLabel(*details, "SubTitle", "", 34, {0, 250, 0}, 600, 60, Color::White())->GetHandle<Label>());
+    UI_LevelInfo* info = UI_LevelInfo::Build(*details);
+    zone->LevelInfo = info->GetHandle<UI_LevelInfo>();
+    details->SetActive(false);
+
+    // The buttons along the bottom.
+    GameObject* buttons = Group(*root, "Buttons", {0, kButtonsY, 0});
+    zone->buttonGroup = buttons->GetHandle();
+    GameObject* select = Group(*buttons, "Select");
+    zone->SelectBtNode = select->GetHandle();
+    GameObject* main = PopupLayout::AddButton(*select, "MainButton", LanguageManager::Get("level_levelselect"),
+                                              {0, 0, 0}, 300, 96, "green", 60);
+    zone->mainButton = main->GetHandle();
+    GameObject* locked = Group(*buttons, "Locked");
+    PopupLayout::AddLabel(*locked, "Label", LanguageManager::Get("locked"), 36, {0, 0, 0}, 300, 60, Color{0.8f, 0.75f, 0.9f, 1});
+    zone->LockedNode = locked->GetHandle();
+    GameObject* team = Group(*buttons, "PlayTeam");
+    zone->TeamBtsNode = team->GetHandle();
+    GameObject* play = PopupLayout::AddButton(*team, "PlayButton", LanguageManager::Get("lobby_btn_play"), {90, 0, 0}, 260,
+                                              96, "green", 60);
+    zone->playButton = play->GetHandle();
+    GameObject* playHide = PopupLayout::AddButton(*team, "PlayHideButton", LanguageManager::Get("lobby_btn_play"),
+                                                  {90, 0, 0}, 260, 96, "red", 60);
+    zone->playHideButton = playHide->GetHandle();
+    zone->energyLabels.push_back(
+        PopupLayout::AddLabel(*team, "Energy", "", 30, {90, 62, 0}, 120, 64, Color::White())->GetHandle<Label>());
+    MapArt::AddSprite(*team, "EnergyIcon", "energy_small", {50, 62, 0}, 24, 30, 64);
+    GameObject* teamButton = PopupLayout::AddButton(*team, "TeamButton", LanguageManager::Get("level_team"), {-170, 0, 0},
+                                                    200, 96, "blue", 60);
+    zone->teamButton = teamButton->GetHandle();
+    GameObject* back = PopupLayout::AddButton(*buttons, "BackButton", LanguageManager::Get("btn_back"), {-260, 0, 0}, 160,
+                                              84, "red", 60);
+    zone->backButton = back->GetHandle();
+    GameObject* ret = PopupLayout::AddButton(*buttons, "ReturnButton", LanguageManager::Get("btn_back"), {0, 0, 0}, 240,
+                                             84, "red", 60);
+    zone->returnButton = ret->GetHandle();
+    auto bind = [self](GameObject* button, void (UI_ZonePopup::*method)()) {
+        RegisterButton(button, [self, method] {
+            if (UI_ZonePopup* z = self.Get()) (z->*method)();
+        }, true);
+    };
+    bind(main, &UI_ZonePopup::MainClicked);
+    bind(play, &UI_ZonePopup::MainClicked);
+    bind(playHide, &UI_ZonePopup::MainClicked);
+    bind(teamButton, &UI_ZonePopup::OnTeamClicked);
+    bind(back, &UI_ZonePopup::BackClicked);
+    bind(ret, &UI_ZonePopup::ReturnClicked);
+
+    Sprite* blackout = PopupLayout::AddSpriteChild(*root, "MainBlackout", "Blackout_black", {0, 0, 0}, 720, 2600, 90,
+                                                   {0, 0, 0, 0});
+    PopupLayout::HideArtName(*blackout);
+    zone->mainBlackout = blackout->GetHandle<Sprite>();
+    return zone;
+}
+
+}  // namespace qm

@@ -1,0 +1,149 @@
+// The island map as the lobby scene builds it: node looks from the profile's records, the
+// chapter arithmetic of the shipped tables, the energy check of Play and the hand-over fields
+// that the battle reads.
+#include <gtest/gtest.h>
+
+#include "battle/flow/LevelManager.h"
+#include "data/LevelDB.h"
+#include "data/StoreDB.h"
+#include "lobby/map/UI_ChapterPage.h"
+#include "lobby/map/UI_StarNode.h"
+#include "lobby/map/UI_ZonePopup.h"
+#include "shell/state/StateManager.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "tests/heroes/lobby_heroes_support.h"
+
+namespace qm::test {
+namespace {
+
+using SS = Enums::ScreenState;
+using Look = UI_StarNode::Look;
+
+class MapTest : public LobbyHeroesTest {
+protected:
+    // The team player of the heroes' fixtures, with the level books read.
+    void Enter() {
+        LevelDB::Init();
+        EnterLobby("team_player.sql");
+    }
+    UI_ZonePopup& Map() {
+        UI_ZonePopup* map = UI_ZonePopup::Instance().Get();
+        EXPECT_NE(map, nullptr);
+        return *map;
+    }
+    // Lobby -> map -> Forest's chapters -> the node of level index `level` (its page's list).
+    std::shared_ptr<StarNodeData> OpenLevel(int level) {
+        StateManager::GoTo(SS::Zone);
+        Frames(5);
+        Map().MainClicked();
+        Frames(5);
+        for (const auto& h : Map().allChapters)
+            if (UI_ChapterPage* page = h.Get())
+                for (const auto& n : page->allNodes)
+                    if (UI_StarNode* node = n.Get(); node && node->MyNodeData && node->MyNodeData->LevelIndex == level) {
+                        node->OnClick();
+                        Frames(3);
+                        return node->MyNodeData;
+                    }
+        ADD_FAILURE() << "no node for level " << level;
+        return nullptr;
+    }
+};
+
+TEST(StarNodeLook, StarsAndDropDecideTheLook) {
+    struct Case {
+        int stars;
+        bool drop;
+        Look look;
+    } cases[] = {{0, false, Look::Locked}, {0, true, Look::Locked}, {-1, true, Look::Next},
+                 {1, true, Look::Plain},   {2, false, Look::Dimmed}, {3, false, Look::Looted},
+                 {3, true, Look::Plain}};
+    for (const Case& c : cases) {
+        StarNodeData node;
+        node.StarProgress = c.stars;
+        node.IsDropAvailable = c.drop;
+        EXPECT_EQ(UI_StarNode::LookOf(node), c.look) << c.stars << " stars, drop " << c.drop;
+    }
+}
+
+TEST_F(MapTest, ChaptersCoverTheStageFromBossToBoss) {
+    Enter();
+    for (Enums::StageType stage : Enums::Values<Enums::StageType>()) {
+        if (stage == Enums::StageType::Arena) continue;
+        const auto levels = LevelDB::GetStage(stage);
+        ASSERT_TRUE(levels) << Enums::ToString(stage);
+        int next = 0;
+        for (int c = 0; c < 5; ++c) {
+            const UI_ChapterPage::Span span = UI_ChapterPage::ChapterSpan(stage, c);
+            EXPECT_EQ(span.first, next) << Enums::ToString(stage) << " chapter " << c;
+            ASSERT_GT(span.Count(), 0);
+            EXPECT_TRUE((*levels)[span.end - 1]->IsBoss()) << Enums::ToString(stage) << " chapter " << c;
+            EXPECT_EQ(UI_ChapterPage::StarGoal(span), 3 * span.Count());
+            next = span.end;
+        }
+        EXPECT_EQ(next, static_cast<int>(levels->size()));
+    }
+    EXPECT_EQ(UI_ChapterPage::RewardIndex(Enums::StageType::Snow, 2), 17);
+}
+
+TEST_F(MapTest, NodeRecordsFollowTheBooksRecords) {
+    Enter();
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest,
+                                  {{3, true}, {2, false}, {3, false}, {1, true}});
+    int stars = 0, next = 0;
+    const auto records = UI_ChapterPage::BuildRecords(Enums::StageType::Forest, 0, true, stars, next);
+    ASSERT_GE(records.size(), 6u);
+    const Look expected[] = {Look::Plain, Look::Dimmed, Look::Looted, Look::Plain, Look::Next, Look::Locked};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(UI_StarNode::LookOf(*records[i]), expected[i]) << "level " << i;
+    EXPECT_EQ(stars, 9);
+    EXPECT_EQ(next, 5);
+    const auto locked = UI_ChapterPage::BuildRecords(Enums::StageType::Forest, 1, false, stars, next);
+    for (const auto& r : locked) EXPECT_EQ(r->StarProgress, 0);
+    EXPECT_EQ(stars, 0);
+}
+
+// The player's energy against the level's cost: one less, equal, one more.
+class EnergyCheck : public MapTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EnergyCheck, PlayStartsTheBattleFromEqualEnergyAndOpensTheShortfallBelowIt) {
+    {
+        const int delta = GetParam();
+        Enter();
+        UI_ConfirmationPopup::Reset();
+        UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, {{3, true}, {2, true}});
+        const auto node = OpenLevel(2);
+        ASSERT_TRUE(node);
+        ASSERT_EQ(StateManager::ScreenState(), SS::LevelDetails);
+        const int cost = UI_ZonePopup::SelectedLevelData->EnergyCost;
+        UserProfile::SetEnergy(cost + delta);
+        // The energy change swaps the Play buttons while the details are open.
+        EXPECT_EQ(Map().playButton.Get()->ActiveSelf(), delta >= 0);
+        EXPECT_EQ(Map().playHideButton.Get()->ActiveSelf(), delta < 0);
+        Map().MainClicked();
+        EXPECT_EQ(Map().LoadLevelRequests(), delta >= 0 ? 1 : 0);
+        EXPECT_EQ(UI_ConfirmationPopup::OutOfEnergyLaunches(), delta >= 0 ? 0 : 1);
+        EXPECT_EQ(UserProfile::Energy(), cost + delta);  // the battle spends it, not the map
+    }
+}
+INSTANTIATE_TEST_SUITE_P(CostMinusOneEqualPlusOne, EnergyCheck, ::testing::Values(-1, 0, 1));
+
+TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
+    Enter();
+    std::vector<UserProfile::LevelProgress> won(8, {3, true});
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, won);
+    const int boss = UI_ChapterPage::ChapterSpan(Enums::StageType::Forest, 0).end - 1;
+    const auto node = OpenLevel(boss);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(LevelManager::CurrentStage, Enums::StageType::Forest);
+    EXPECT_EQ(LevelManager::CurrentLevelIndex, boss);
+    EXPECT_EQ(LevelManager::Chapter, 0);
+    EXPECT_TRUE(LevelManager::IsBossLevel);
+    const std::shared_ptr<LevelData> row = LevelManager::CurrentLevelRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row, LevelDB::GetSubLevel(Enums::StageType::Forest, boss));
+    EXPECT_EQ(UI_ZonePopup::NowMyNodeData->LevelIndex, boss);
+    EXPECT_EQ(LevelManager::EntryRefusal(row.get()), "");
+}
+
+}  // namespace
+}  // namespace qm::test
