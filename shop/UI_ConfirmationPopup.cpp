@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
