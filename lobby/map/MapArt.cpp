@@ -34,8 +34,8 @@ void MapArt::Register() {
         add(std::string(stage) + "_Stage_Dark", 420, 360);
     }
     add("islandlock", 64, 76);
-    add("HeroBox", 120, 120);
-    add("HeroBox3Dark", 120, 120);
+    add("HeroBox", 470, 104);
+    add("HeroBox3Dark", 470, 104);
     for (const char* star : {"star_node", "star_node_dark", "star_node_off", "star_node2", "star_node_off2",
                              "star_node_off2_dark"})
         add(star, 34, 34);

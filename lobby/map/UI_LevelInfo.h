@@ -26,6 +26,7 @@ class UI_EnemyWidget;
 class UI_LevelInfo : public Behaviour {
 public:
     static constexpr int kPoolSize = 5;
+    static constexpr int kPanelHeight = 270;
 
     std::vector<Handle<UI_EnemyWidget>> enemyWigPool;
     Handle<UI_EnemyWidget> enemyBoss;
