@@ -2065,6 +2065,24 @@ def drop_icon(name, heroes_by_prefix):
     return p
 
 
+def banners(wr, atlas, variant):
+    """The chapter banners: the stage's colours, darker chapter by chapter, with its hills and one
+    star a chapter; the dark book's under the same names in its own atlas."""
+    for si, stage in enumerate(MAP_STAGES):
+        sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage.lower(), variant)
+        ink = INK_DARK if variant else INK
+        for c in range(5):
+            p = Pic(520, 120, stretch=True, dark=bool(variant))
+            shade = 0.08 * c
+            p.rect(3, 3, 514, 114, 20, fill=p.lin(mix(sky1, "#000000", shade), mix(sky2, "#000000", shade)), stroke=ink, width=4)
+            p.path(hill_path(520, 117, 86, 26, 3, si + c), fill=mix(far, "#000000", shade), opacity=0.9)
+            p.path(hill_path(520, 117, 100, 16, 4, si * 2 + c), fill=mix(near, "#000000", shade))
+            p.rect(3, 3, 514, 114, 20, fill=None, stroke=ink, width=4)
+            for k in range(c + 1):
+                p.poly(star_points(30 + k * 22, 24, 8, 3.5), fill=accent if not variant else "#c88aff", stroke=ink, width=1.5)
+            wr.put(atlas, "banner_%02d_%02d" % (si, c), p)
+
+
 def map_art(wr):
     M = "MapAtlas"
     for stage in MAP_STAGES:
@@ -2154,19 +2172,8 @@ def map_art(wr):
     p.rect(3, 3, 294, 60, 22, fill=p.lin("#8a5ad0", "#5e2e98"), stroke=INK, width=3.5)
     p.rect(14, 8, 272, 14, 7, fill="#ffffff", opacity=0.25)
     wr.put(M, "map_title_bg", p)
-    # The chapter banners: the stage's colours, darker chapter by chapter, with its scenery.
-    for si, stage in enumerate(MAP_STAGES):
-        sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage.lower(), "")
-        for c in range(5):
-            p = Pic(520, 120, stretch=True)
-            shade = 0.08 * c
-            p.rect(3, 3, 514, 114, 20, fill=p.lin(mix(sky1, "#000000", shade), mix(sky2, "#000000", shade)), stroke=INK, width=4)
-            p.path(hill_path(520, 117, 86, 26, 3, si + c), fill=mix(far, "#000000", shade), opacity=0.9)
-            p.path(hill_path(520, 117, 100, 16, 4, si * 2 + c), fill=mix(near, "#000000", shade))
-            p.rect(3, 3, 514, 114, 20, fill=None, stroke=INK, width=4)
-            for k in range(c + 1):
-                p.poly(star_points(30 + k * 22, 24, 8, 3.5), fill=accent, stroke=INK, width=1.5)
-            wr.put(M, "banner_%02d_%02d" % (si, c), p)
+    for atlas, variant in ((M, ""), ("bannerAtlasDark", "_dark")):
+        banners(wr, atlas, variant)
     heroes_by_prefix = {h["prefix"]: h for h in read_table("HeroDB.csv")}
     names = []
     for drop in level_drops():

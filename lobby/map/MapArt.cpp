@@ -72,6 +72,22 @@ void MapArt::Register() {
     SpriteAtlas::Register(kAtlas, sprites);
 }
 
+void MapArt::RegisterDarkBanners() {
+    if (SpriteAtlas* existing = SpriteAtlas::Get(kDarkBannerAtlas); existing && existing->HasSprite("banner_00_00")) return;
+    std::vector<SpriteData> sprites;
+    for (int s = 0; s < 6; ++s)
+        for (int c = 0; c < 5; ++c) {
+            char name[32];
+            std::snprintf(name, sizeof name, "banner_%02d_%02d", s, c);
+            SpriteData d;
+            d.name = name;
+            d.width = 520;
+            d.height = 120;
+            sprites.push_back(d);
+        }
+    SpriteAtlas::Register(kDarkBannerAtlas, sprites);
+}
+
 Sprite* MapArt::AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w,
                           int h, int depth, Color color) {
     GameObject* o = GameObject::Create(name, &parent).Get();

@@ -36,13 +36,20 @@ void UI_LevelInfo::OnEnable() {
     Events* hub = Events::Instance().Get();
     if (!hub || subscribed_) return;
     hub->UI_On_LevelDetails.Add(this, &UI_LevelInfo::OnLevelDetails);
+    hub->UI_On_DarkMode.Add(this, &UI_LevelInfo::OnDarkMode);
     subscribed_ = true;
+    OnDarkMode(StateManager::DarkMode());
+}
+
+void UI_LevelInfo::OnDarkMode(bool isDark) {
+    if (Sprite* b = backing.Get()) b->SetSpriteName(isDark ? "StoneBGframeDark" : "StoneBGframe");
 }
 
 void UI_LevelInfo::OnDisable() {
     Events* hub = Events::Instance().Get();
     if (!hub || !subscribed_) return;
     hub->UI_On_LevelDetails.Remove(this, &UI_LevelInfo::OnLevelDetails);
+    hub->UI_On_DarkMode.Remove(this, &UI_LevelInfo::OnDarkMode);
     subscribed_ = false;
 }
 
@@ -110,6 +117,7 @@ UI_LevelInfo* UI_LevelInfo::Build(GameObject& parent) {
     // The panel fits between the island and the team tray that the level details show below it.
     Sprite* bg = MapArt::AddSprite(*root, "Background", "StoneBGframe", {0, 0, 0}, 600, kPanelHeight, 50);
     bg->SetType(Sprite::Type::Sliced);
+    info->backing = bg->GetHandle<Sprite>();
     GameObject* slider = GameObject::Create("Enemies", root).Get();
     slider->transform().SetLocalPosition({0, 40, 0});
     info->scrollSlider = slider->GetHandle();

@@ -31,7 +31,7 @@ public:
     std::vector<Handle<UI_EnemyWidget>> enemyWigPool;
     Handle<UI_EnemyWidget> enemyBoss;
     std::vector<Handle<Sprite>> stars;
-    Handle<Sprite> dropIcon, dropIconOther, checkmark;
+    Handle<Sprite> backing, dropIcon, dropIconOther, checkmark;
     Handle<GameObject> scrollSlider;
 
     static inline bool IsQuickLoot = false;
@@ -45,6 +45,8 @@ public:
 
     void OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node);
     void UpdateLevelInfoVisuals();
+    // The backing "StoneBGframe", followed by "Dark" in dark mode.
+    void OnDarkMode(bool isDark);
     int ShownEnemies() const { return shown_; }
 
     static UI_LevelInfo* Build(GameObject& parent);

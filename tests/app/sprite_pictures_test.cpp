@@ -98,11 +98,12 @@ TEST_F(SpritePicturesTest, EveryNameTheCodeAndTheTablesRegisterHasAPicture) {
     UI_HUDTemplate::Register();
     LobbyArt::Register();
     MapArt::Register();
+    MapArt::RegisterDarkBanners();
     std::set<Named> names;
     for (const char* atlas : {"BattleAtlas", "BattleAtlasDark", "guanqia_dark", "CombatantAtlas", "BossAtlas", "DarkBossAtlas",
                               "DarkPointAtlas", "ArenaAtlas", FXArt::AdditiveAtlas, FXArt::PointAtlas, FXArt::RestaurantAtlas,
                               FXArt::CollectionAtlas, FXArt::FairyAtlas, PopupLayout::kAtlas, UI_HUDTemplate::kAtlas,
-                              LobbyArt::kAtlas, MapArt::kAtlas}) {
+                              LobbyArt::kAtlas, MapArt::kAtlas, MapArt::kDarkBannerAtlas}) {
         SpriteAtlas* a = SpriteAtlas::Get(atlas);
         ASSERT_TRUE(a) << atlas;
         EXPECT_FALSE(a->SpriteNames().empty()) << atlas << " registers no sprite";
