@@ -39,7 +39,7 @@ protected:
         return *map;
     }
     // Lobby -> map -> Forest's chapters -> the node of level index `level` (its page's list).
-    std::shared_ptr<StarNodeData> OpenLevel(int level) {
+    std::shared_ptr<StarNodeData> OpenLevel(int level, int framesAfter = 3) {
         StateManager::GoTo(SS::Zone);
         Frames(5);
         Map().MainClicked();
@@ -49,7 +49,7 @@ protected:
                 for (const auto& n : page->allNodes)
                     if (UI_StarNode* node = n.Get(); node && node->MyNodeData && node->MyNodeData->LevelIndex == level) {
                         node->OnClick();
-                        Frames(3);
+                        Frames(framesAfter);
                         return node->MyNodeData;
                     }
         ADD_FAILURE() << "no node for level " << level;
@@ -175,6 +175,40 @@ TEST_F(MapTest, TheLevelDetailsKeepClearOfTheTeamTrayAndTheirButtonsApart) {
                          "UI Root/Camera/ZonePopup/Buttons/PlayTeam/PlayButton"};
     for (std::size_t i = 0; i + 1 < std::size(row); ++i)
         EXPECT_LT(box(row[i])[2].x, box(row[i + 1])[0].x) << row[i] << " reaches into " << row[i + 1];
+}
+
+// The level details lay in through the frame loop: at first the level info is clear, 40 above
+// its place, and the bottom buttons wait below theirs; after 0.6 s all stand at rest, and the
+// way back to the chapters fades the pages in again.
+TEST_F(MapTest, TheLevelDetailsLayInAndOutThroughTheFrameLoop) {
+    Enter();
+    StateManager::GoTo(SS::Zone);
+    Frames(5);
+    Map().MainClicked();
+    Frames(30);
+    Widget* info = Map().LevelinfoFader.Get();
+    GameObject* buttons = Map().buttonGroup.Get();
+    ASSERT_TRUE(info && buttons);
+    const float infoRest = info->gameObject().transform().LocalPosition().y;
+    const float buttonsRest = buttons->transform().LocalPosition().y;
+    ASSERT_TRUE(OpenLevel(0, 1));
+    EXPECT_FLOAT_EQ(info->Alpha(), 0);
+    EXPECT_FLOAT_EQ(info->gameObject().transform().LocalPosition().y, infoRest + 40);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest - 130);
+    Frames(36);
+    EXPECT_FLOAT_EQ(info->Alpha(), 1);
+    EXPECT_FLOAT_EQ(info->gameObject().transform().LocalPosition().y, infoRest);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest);
+
+    Map().BackClicked();
+    Frames(1);
+    ASSERT_EQ(StateManager::ScreenState(), SS::Levels);
+    Widget* chapters = Map().ChaptersFader.Get();
+    ASSERT_TRUE(chapters);
+    EXPECT_FLOAT_EQ(chapters->Alpha(), 0);
+    Frames(36);
+    EXPECT_FLOAT_EQ(chapters->Alpha(), 1);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest);
 }
 
 // A level whose waves hold more enemy groups than the level info has widgets: the first five by
