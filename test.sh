@@ -26,7 +26,9 @@ fi
 # The game itself: a new install boots into the first battle and back to the lobby, a returning
 # player's data folder boots to the lobby, then the widget and popup test scenes driven by their
 # scripts, headless and (where a virtual display exists) in a window.
-./build/test/quillmoor --headless --script tests/shell/boot_new.script --data-dir "$(mktemp -d)"
+# The new install's road also checks its game events in the analytics file and at an event
+# server on 127.0.0.1.
+tests/reporting/boot_road_events.sh build/test/quillmoor
 returning="$(mktemp -d)"
 tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$returning"
 ./build/test/quillmoor --headless --script tests/shell/boot_returning.script --data-dir "$returning"
@@ -43,6 +45,11 @@ returning="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/
 tests/lobby/map_road_e2e.sh build/test/quillmoor
 veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
+# The confirmation dialog's energy screen from the top bar, in light and in dark mode.
+shopdir="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$shopdir"
+(cd "$shopdir" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --script "$OLDPWD/tests/shop/energy_dialog.script" --data-dir "$shopdir")
+shopdark="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$shopdark"
+(cd "$shopdark" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/shop/energy_dialog_dark.script" --data-dir "$shopdark")
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
@@ -54,6 +61,8 @@ tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 # battle record and last frame, and how much faster than game time it ran), lost and revived,
 # and won with hero skills.
 tests/battle/first_battle_e2e.sh build/test/quillmoor
+# A won level whose XP reaches the next XP level: the results' level-up panel, collected once.
+tests/results/victory_level_up_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

@@ -8,7 +8,9 @@
 #include "offers/popups/OffersRegistration.h"
 #include "profile/ProfileServiceHooks.h"
 #include "reporting/ArchiveReporting.h"
+#include "reporting/datasdk/PembraMain.h"
 #include "results/ResultsRegistration.h"
+#include "sdk/compliance/OrsinaSDK_Yinsi.h"
 #include "shell/popups/ArchiveRetryAlert.h"
 #include "shop/ShopRegistration.h"
 #include "stalls/StallsProfileListeners.h"
@@ -22,6 +24,8 @@ void GameRegistration::RegisterAll() {
     ProfileServiceHooks::Install();
     ArchiveReporting::Install();
     ArchiveRetryAlert::Install();
+    // The data-reporting client gathers nothing before the player accepted the privacy terms.
+    PembraMain::SetConsent([] { return OrsinaSDK_Yinsi::ConsentGiven(); });
     // The offers and the stalls listen to the profile from the start (they have no object
     // that lives for the run).
     OffersProfileListeners::Install();

@@ -47,11 +47,12 @@ void BuildQuitDialog(GameObject& parent) {
                       ->GetHandle<Label>();
     GameObject* cancel = PopupLayout::AddButton(*window, "Cancel", "", {-140, -120, 0}, 240, 88, "green", 4);
     GameObject* quit = PopupLayout::AddButton(*window, "Quit", "", {140, -120, 0}, 240, 88, "red", 4);
-    popup->CancelLabel = cancel->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
-    popup->ConfirmLabel = quit->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
+    // The green button is the dialog's main button, the red one its cancel button.
+    popup->MainLabel = cancel->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
+    popup->CancelLabel = quit->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
     Handle<UI_ConfirmationPopup> h = popup->GetHandle<UI_ConfirmationPopup>();
-    PopupHelper::RegisterButton(cancel, [h] { if (auto* p = h.Get()) p->OnCancelClicked(); }, true);
-    PopupHelper::RegisterButton(quit, [h] { if (auto* p = h.Get()) p->AndroidQuitConfirmed(); }, true);
+    PopupHelper::RegisterButton(cancel, [h] { if (auto* p = h.Get()) p->MainButtonClicked(); }, true);
+    PopupHelper::RegisterButton(quit, [h] { if (auto* p = h.Get()) p->OnCancelClicked(); }, true);
 }
 }  // namespace
 

@@ -20,7 +20,7 @@
 #include "profile/ProfileNotices.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/Boot.h"

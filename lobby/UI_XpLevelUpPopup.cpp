@@ -15,7 +15,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/Boot.h"

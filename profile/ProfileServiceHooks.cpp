@@ -28,6 +28,7 @@ void ProfileServiceHooks::Install() {
 
     ReportedPlayer::SetXpLevel(&UserProfile::XPLevel);
     ReportedPlayer::SetOverallProgress(&UserProfile::OverallLevelProgress);
+    ReportedPlayer::SetGems(&UserProfile::Gems);
 }
 
 }  // namespace qm

@@ -10,7 +10,7 @@
 #include "profile/PlayerRecordHooks.h"
 #include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
-#include "reporting/TAManager.h"
+#include "reporting/analytics/TAManager.h"
 
 namespace qm {
 

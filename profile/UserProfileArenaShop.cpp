@@ -16,7 +16,7 @@
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 
 namespace qm {
 namespace {

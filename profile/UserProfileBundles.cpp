@@ -15,7 +15,7 @@
 #include "profile/ProfileTimer.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 
 namespace qm {
 namespace {

@@ -16,7 +16,7 @@
 #include "profile/SaveLoadManager.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 
 namespace qm {
 namespace {

@@ -9,7 +9,7 @@
 #include "profile/ProfileState.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
-#include "reporting/AnalyticsManager.h"
+#include "reporting/analytics/AnalyticsManager.h"
 
 namespace qm {
 namespace {

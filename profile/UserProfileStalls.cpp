@@ -12,9 +12,9 @@
 #include "profile/ProfileState.h"
 #include "profile/ProfileText.h"
 #include "profile/UserProfile.h"
-#include "reporting/AnalyticsManager.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/PendingReports.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 
 namespace qm {
 

@@ -8,9 +8,10 @@
 #include "platform/core/Resources.h"
 #include "platform/device/Json.h"
 #include "platform/device/Preferences.h"
+#include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_AllDataUpLoading.h"
-#include "reporting/TAManager.h"
+#include "reporting/events/Quillmoor_AllDataUpLoading.h"
+#include "reporting/analytics/TAManager.h"
 
 namespace qm {
 namespace {
@@ -42,6 +43,12 @@ bool UsableFolder(std::string_view path) { return FolderLetter(path) && Resource
 
 void UserProfile::setOtherLocalStorage(std::string_view name, std::string_view value) {
     Storage().SetString(std::string(OtherUserKey) + std::string(name), value, false);
+    // Inside a SaveScope the write waits for the scope's save, so that an operation built
+    // of several writes (a paid order's changes) reaches the disk in one commit.
+    if (Profile().saveScopes > 0) {
+        Profile().savePending = true;
+        return;
+    }
     Flush();
 }
 
@@ -71,7 +78,7 @@ void UserProfile::setDataPathValueStorge(std::string_view requested) {
     TAManager::UserSet("datapath", path);
     Json report = Json::object();
     if (auto letter = FolderLetter(path)) report["type"] = std::string(1, *letter);
-    Quillmoor_AllDataUpLoading::UpLoadingForOut(report, "mini/events/userClassify");
+    Quillmoor_AllDataUpLoading::Instance().UpLoadingForOut(report, "mini/events/userClassify");
     Storage().SetString(kABValueKey, path, false);
     Flush();
     Log::Info("存储路径  ：" + path);

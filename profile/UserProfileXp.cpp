@@ -9,10 +9,10 @@
 #include "profile/ProfileNotices.h"
 #include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
-#include "reporting/AnalyticsManager.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/PendingReports.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
-#include "reporting/TAManager.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "reporting/analytics/TAManager.h"
 
 namespace qm {
 namespace {

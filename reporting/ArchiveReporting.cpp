@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "framework/storage/ArchiveHooks.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
-#include "reporting/TAManager.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "reporting/analytics/TAManager.h"
 
 namespace qm {
 

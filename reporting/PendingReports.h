@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "reporting/DataUpEnums.h"
+#include "reporting/events/DataUpEnums.h"
 
 namespace qm {
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/ResultsArt.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"

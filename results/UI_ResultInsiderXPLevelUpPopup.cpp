@@ -10,7 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/ResultsArt.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/audio/AudioConfig.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/ResultsArt.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/boot/GeneralManager.h"

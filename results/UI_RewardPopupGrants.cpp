@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/UI_RewardPopup.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/StateManager.h"

@@ -1,6 +1,27 @@
 #include "shop/UI_ConfirmationPopup.h"
 
+#include <algorithm>
+
+#include "data/Tuning.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "offers/catalogue/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
+#include "shop/Purchaser.h"
+#include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_ChestPopup.h"
+#include "shop/UI_NewStore.h"
+#include "shop/UI_ShopPopup.h"
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
+#include "platform/core/Time.h"
+#include "sdk/OrsinaSDKManager.h"
 #include "shell/state/AndroidBackButton.h"
 #include "shell/text/LanguageManager.h"
 #include "framework/core/StandInCalls.h"
@@ -8,6 +29,15 @@
 namespace qm {
 
 namespace {
+constexpr float kOpeningSeconds = 0.1f;
+
+// "#,###": thousands grouped with commas.
+std::string Grouped(int value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    return (value < 0 ? "-" : "") + digits;
+}
+
 struct DialogState {
     Handle<UI_ConfirmationPopup> instance;
     int outOfEnergy = 0;
@@ -25,7 +55,9 @@ bool UI_ConfirmationPopup::IsOn() const { return HasOwner() && gameObject().Acti
 
 void UI_ConfirmationPopup::LaunchOutOfEnergy(std::function<void()> callback) {
     ++S().outOfEnergy;
-    S().energyCallback = std::move(callback);
+    // The caller's action is kept but not resumed: energy bought here does not replay it.
+    if (callback) S().energyCallback = std::move(callback);
+    if (UI_ConfirmationPopup* dialog = S().instance.Get()) dialog->OpenOutOfEnergy();
 }
 
 int UI_ConfirmationPopup::OutOfEnergyLaunches() { return S().outOfEnergy; }
@@ -33,6 +65,25 @@ const std::function<void()>& UI_ConfirmationPopup::PendingEnergyCallback() { ret
 
 void UI_ConfirmationPopup::LaunchConvertCoins(std::function<void()> callback, int totalCost, bool isDark,
                                               NOT_ENOUGH type) {
+    if (UI_ConfirmationPopup* dialog = S().instance.Get()) {
+        dialog->conversion_ = PriceOfConversion(totalCost, isDark, type);
+        dialog->conversionDark_ = isDark;
+        dialog->conversionType_ = type;
+        dialog->callback_ = callback;
+        const bool dark = isDark && type == NOT_ENOUGH::Gold;
+        const ScreenType screen = dark                       ? ScreenType::ConvertGemToDarkCoins
+                                  : type == NOT_ENOUGH::Spirite ? ScreenType::ConvertGemToSpirite
+                                                                : ScreenType::ConvertGemToCoins;
+        const std::string title = LanguageManager::Get(dark                         ? "confirm_notenoughdarkgold"
+                                                       : type == NOT_ENOUGH::Spirite ? "confirm_notenoughDew"
+                                                                                     : "confirm_notenoughgold");
+        const std::string missing = dark ? LanguageManager::Get("confirm_missingdarkgold") : std::string();
+        dialog->Show(screen, title,
+                     (dark ? missing + " " : std::string()) + Grouped(dialog->conversion_.missing) + "  " +
+                         Grouped(dialog->conversion_.gemCost) + " " + LanguageManager::Get("Gems"),
+                     "confirm_gotoshop", "btn_cancel");
+        dialog->PlaySound("Error");
+    }
     Request r;
     r.kind = "ConvertCoins";
     r.amount = totalCost;
@@ -43,6 +94,18 @@ void UI_ConfirmationPopup::LaunchConvertCoins(std::function<void()> callback, in
 }
 
 void UI_ConfirmationPopup::LaunchOutOfTokens(int heroIndex, bool unlocked) {
+    if (UI_ConfirmationPopup* dialog = S().instance.Get()) {
+        const std::shared_ptr<HeroData> hero = HeroDB::GetData(heroIndex);
+        std::string noun = LanguageManager::Get(unlocked ? "Tokens" : "heroes_figs");
+        std::transform(noun.begin(), noun.end(), noun.begin(), [](unsigned char c) { return std::tolower(c); });
+        const int owned = unlocked ? UserProfile::GetTokens(heroIndex) : UserProfile::GetFigurines(heroIndex);
+        const std::string count =
+            "[FF0000]" + std::to_string(owned) + "[-]/" + std::to_string(hero ? hero->TokenCost() : 0);
+        dialog->Show(ScreenType::OutOfTokens, LanguageManager::Get("confirm_notenough") + " " + noun,
+                     LanguageManager::Get("confirm_openchests") + " " + noun + "\n" + count, "confirm_gotostore",
+                     "btn_cancel");
+        dialog->PlaySound("Error");
+    }
     Request r;
     r.kind = "OutOfTokens";
     r.heroIndex = heroIndex;
@@ -51,6 +114,18 @@ void UI_ConfirmationPopup::LaunchOutOfTokens(int heroIndex, bool unlocked) {
 }
 
 void UI_ConfirmationPopup::LaunchSellTokens(std::function<void()> callback, int heroIndex) {
+    if (UI_ConfirmationPopup* dialog = S().instance.Get()) {
+        const std::shared_ptr<HeroData> hero = HeroDB::GetData(heroIndex);
+        const auto prices = Tuning::TokenSellPrice;
+        const int tier = hero ? std::clamp(hero->TierValue(), 0, static_cast<int>(prices.size()) - 1) : 0;
+        const int tokens = UserProfile::GetTokens(heroIndex);
+        dialog->callback_ = callback;
+        dialog->Show(ScreenType::SellTokens, LanguageManager::Get("sell_tokens"),
+                     "x" + std::to_string(tokens) + "  " + LanguageManager::Get("sell_for") + " " +
+                         Grouped(tokens * prices[static_cast<std::size_t>(tier)]),
+                     "sell", "btn_cancel");
+        dialog->PlaySound("Error");
+    }
     Request r;
     r.kind = "SellTokens";
     r.heroIndex = heroIndex;
@@ -77,35 +152,468 @@ const std::vector<UI_ConfirmationPopup::Request>& UI_ConfirmationPopup::Requests
 void UI_ConfirmationPopup::LaunchAndroidQuitsies() {
     StandInCalls::Record("UI_ConfirmationPopup.LaunchAndroidQuitsies");
     kind_ = Kind::AndroidQuit;
-    if (Label* l = Title.Get()) l->SetText(LanguageManager::Get("confirm_quit_title"));
-    if (Label* l = Text.Get()) l->SetText(LanguageManager::Get("confirm_exit"));
-    if (Label* l = CancelLabel.Get()) l->SetText(LanguageManager::Get("btn_nevermind"));
-    if (Label* l = ConfirmLabel.Get()) l->SetText(LanguageManager::Get("btn_quit"));
-    if (HasOwner()) gameObject().SetActive(true);
+    Show(ScreenType::AndroidQuit, LanguageManager::Get("confirm_quit_title"), LanguageManager::Get("confirm_exit"),
+         "btn_nevermind", "btn_quit");
+    PlaySound("Click");
 }
 
 void UI_ConfirmationPopup::OnAndroidBack() {
     StandInCalls::Record("UI_ConfirmationPopup.OnAndroidBack");
-    OnCancelClicked();
+    using T = ScreenType;
+    switch (ConfirmationState) {
+        case T::OutOfGems: case T::BuyCoins: case T::BuyDarkCoins: case T::MarketItemToken:
+        case T::MarketItemFigurine: case T::MarketItemKey: case T::MarketItemEnergy: case T::OutOfBubbles:
+        case T::OutOfTokens: case T::AndroidQuit: case T::ArenaKeys: case T::SellTokens: case T::OutOfEvos:
+        case T::OutOfSpices: case T::OutOfMaterials: case T::BuyDarkGold: case T::BundlePrompted:
+            CallItQuits();
+            break;
+        case T::OutOfEnergy:  // the energy screen's close button
+            CallItQuits();
+            break;
+        case T::RateUs:
+            StateManager::GoTo(Enums::ScreenState::MainLobby);
+            CallItQuits();
+            break;
+        default:
+            break;
+    }
+}
+
+void UI_ConfirmationPopup::MainButtonClicked() {
+    if (clicked_) return;
+    using T = ScreenType;
+    switch (ConfirmationState) {
+        case T::OutOfGems:
+        case T::OutOfGold: {
+            UI_ShopPopup::ShopPage = ConfirmationState == T::OutOfGold ? ShopPages::BuyCoins : ShopPages::BuyGems;
+            if (ConfirmationState == T::OutOfGold && StateManager::DarkMode()) StateManager::SetDarkMode(false);
+            const ShopPages page = UI_ShopPopup::ShopPage;
+            if (StateManager::ScreenState() == Enums::ScreenState::Shop) {
+                if (Events* hub = Events::Instance().Get()) hub->UI_FOCUS_ON_SHOP(ShopPages::None);
+            } else if (UI_NewStore* store = UI_NewStore::instance().Get()) {
+                store->GoToShop(page);
+            } else {
+                StateManager::GoTo(Enums::ScreenState::Shop);
+            }
+            CallItQuits();
+            break;
+        }
+        case T::BuyCoins:
+        case T::BuyDarkGold: {
+            const bool dark = ConfirmationState == T::BuyDarkGold;
+            const auto amounts = dark ? Tuning::DarkShopCoinPackages() : Tuning::ShopCoinPackages();
+            const auto prices = dark ? Tuning::DarkShopCoinPackagesPrices() : Tuning::ShopCoinPackagesPrices();
+            const std::size_t i = static_cast<std::size_t>(coinIndex_);
+            if (!GemCheck(prices[i])) break;
+            Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+            const int gems = UserProfile::Gems();
+            if (dark) {
+                UserProfile::SetDarkGold(UserProfile::DarkGold() + amounts[i]);
+            } else {
+                OrsinaSDKManager::GetInstance()->CustomEventDot("buyGold" + std::to_string(coinIndex_ + 1));
+                const int gold = UserProfile::Gold();
+                report.UpLoadingDataForGold(amounts[i], DataUpEnums::CostPotID::None, DataUpEnums::AddPotID::GoldShop,
+                                            gold, gold + amounts[i]);
+                UserProfile::SetGold(gold + amounts[i]);
+            }
+            report.UpLoadingDataForGem(-prices[i],
+                                       dark ? DataUpEnums::CostPotID::DarkGoldShop : DataUpEnums::CostPotID::GoldShop,
+                                       DataUpEnums::AddPotID::None, gems, gems - prices[i]);
+            UserProfile::SetGems(gems - prices[i]);
+            purchaseAmount = amounts[i];
+            ConfirmationState = dark ? T::DarkCoinsPurchased : T::CoinsPurchased;
+            if (Events* hub = Events::Instance().Get()) hub->UI_MARKET_PURCHASED();
+            CallItQuits();
+            break;
+        }
+        case T::ConvertGemToCoins:
+        case T::ConvertGemToDarkCoins:
+        case T::ConvertGemToSpirite:
+            ConvertMissing();
+            break;
+        case T::OutOfEnergy:
+            BuyEnergyPack();
+            break;
+        case T::OutOfTokens:
+        case T::OutOfMaterials:
+            if (ConfirmationState == T::OutOfMaterials && !StateManager::DarkMode()) StateManager::SetDarkMode(true);
+            UI_ChestPopup::ChestsPage = UI_ChestPopup::ChestsPages::GemChest;
+            if (UI_NewStore* store = UI_NewStore::instance().Get()) store->GoToChest(1);
+            else StateManager::GoTo(Enums::ScreenState::Shop);
+            CallItQuits();
+            break;
+        case T::SellTokens:
+        case T::SpeedUpStall: {
+            std::function<void()> pending = std::move(callback_);
+            callback_ = nullptr;
+            if (!pending) {
+                Log::Warning("CALLBACK IS NULL!");
+                if (ConfirmationState == T::SpeedUpStall) break;  // stays open
+            }
+            CallItQuits();
+            if (pending) pending();
+            break;
+        }
+        case T::AndroidQuit:
+            CallItQuits();
+            break;
+        default:
+            Log::Warning("UI_ConfirmationPopup: the screen " + std::to_string(static_cast<int>(ConfirmationState)) +
+                         " has no main action here");
+            break;
+    }
 }
 
 void UI_ConfirmationPopup::OnCancelClicked() {
-    kind_ = Kind::None;
-    if (HasOwner()) gameObject().SetActive(false);
+    purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
+    bundleType = BundleTypes::None;
+    switch (ConfirmationState) {
+        case ScreenType::AndroidQuit:
+            AndroidQuitConfirmed();
+            return;
+        case ScreenType::OutOfEnergy:
+            EnergyClickedFree();
+            return;
+        default:
+            break;
+    }
+    // A cancelled action is forgotten: it must not run under a later screen.
+    callback_ = nullptr;
+    CallItQuits();
 }
 
 void UI_ConfirmationPopup::AndroidQuitConfirmed() {
     StandInCalls::Record("UI_ConfirmationPopup.AndroidQuitConfirmed");
     kind_ = Kind::None;
+    ConfirmationState = ScreenType::None;
+    clicked_ = true;
+    if (HasOwner()) gameObject().SetActive(false);
     AndroidBackButton::QuitApp();
+}
+
+void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const std::string& text,
+                                const std::string& mainKey, const std::string& cancelKey) {
+    ConfirmationState = type;
+    if (Label* l = Title.Get()) l->SetText(title);
+    if (Label* l = Text.Get()) l->SetText(text);
+    if (Label* l = MainLabel.Get()) l->SetText(LanguageManager::Get(mainKey));
+    if (Label* l = CancelLabel.Get()) l->SetText(LanguageManager::Get(cancelKey));
+    OpenScreen(type);
+}
+
+void UI_ConfirmationPopup::PlaySound(const std::string& clip) {
+    if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx(clip);
+}
+
+bool UI_ConfirmationPopup::GemCheck(int price) {
+    if (UserProfile::Gems() >= price) return true;
+    LaunchOutOfGems();
+    return false;
+}
+
+void UI_ConfirmationPopup::LaunchOutOfGems() {
+    Show(ScreenType::OutOfGems, LanguageManager::Get("confirm_gemtitle"), LanguageManager::Get("confirm_gemdesc"),
+         "btn_getsome", "btn_cancel");
+    PlaySound("Error");
+}
+
+void UI_ConfirmationPopup::LaunchBuyCoins(int index) {
+    const auto amounts = Tuning::ShopCoinPackages();
+    if (index < 0 || index >= static_cast<int>(amounts.size())) {
+        Log::Error("UI_ConfirmationPopup: no gold package " + std::to_string(index));
+        return;
+    }
+    coinIndex_ = index;
+    static const char* kNames[] = {"shop_gold_pouch", "shop_gold_bucket", "shop_gold_wagon"};
+    const int price = Tuning::ShopCoinPackagesPrices()[static_cast<std::size_t>(index)];
+    const std::string name = LanguageManager::Get(kNames[index % 3]);
+    Show(ScreenType::BuyCoins, name,
+         Grouped(amounts[static_cast<std::size_t>(index)]) + "\n" + LanguageManager::Get("confirm_buy") + " " + name +
+             "?  " + Grouped(price) + " " + LanguageManager::Get("Gems"),
+         "confirm_gotoshop", "btn_cancel");
+    PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
+}
+
+void UI_ConfirmationPopup::LaunchBuyDarkCoins(int index) {
+    const auto amounts = Tuning::DarkShopCoinPackages();
+    if (index < 0 || index >= static_cast<int>(amounts.size())) {
+        Log::Error("UI_ConfirmationPopup: no dark-gold package " + std::to_string(index));
+        return;
+    }
+    coinIndex_ = index;
+    static const char* kNames[] = {"dark_shop_gold_pouch", "dark_shop_gold_bucket", "dark_shop_gold_wagon"};
+    const int price = Tuning::DarkShopCoinPackagesPrices()[static_cast<std::size_t>(index)];
+    const std::string name = LanguageManager::Get(kNames[index % 3]);
+    Show(ScreenType::BuyDarkGold, name,
+         Grouped(amounts[static_cast<std::size_t>(index)]) + "\n" + LanguageManager::Get("confirm_buy") + " " + name +
+             "?  " + Grouped(price) + " " + LanguageManager::Get("Gems"),
+         "confirm_gotoshop", "btn_cancel");
+    PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
+}
+
+void UI_ConfirmationPopup::OpenOutOfEnergy() {
+    const bool below = UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement;
+    const int pack = below ? Tuning::EnergyPremiumPackageBig : Tuning::EnergyPremiumPackageBigger;
+    const int price = below ? Tuning::EnergyPriceBig : Tuning::EnergyPriceBigger;
+    const Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    const std::string videoText = LanguageManager::Get("free_energyVideo") + "(" +
+                                  std::to_string(video.EnergyADTime()) + "/" +
+                                  std::to_string(Tuning::EnergyADGetMaxNum) + ")" + LanguageManager::Get("timer");
+    Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"),
+         LanguageManager::Get("stam_pop_largepot") + ": " + std::to_string(pack) + " / " + Grouped(price) + " " +
+             LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("stam_pop_tinypot") + ": " +
+             std::to_string(Tuning::EnergyADGet) + "  " + videoText,
+         "stam_pop_largepot", "stam_pop_tinypot");
+    PlaySound("Error");
+}
+
+void UI_ConfirmationPopup::EnergyClickedPremium() { MainButtonClicked(); }
+
+void UI_ConfirmationPopup::EnergyClickedFree() {
+    if (clicked_ || ConfirmationState != ScreenType::OutOfEnergy) return;
+    PlayEnergyVideo();
+}
+
+void UI_ConfirmationPopup::BuyEnergyPack() {
+    const bool below = UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement;
+    const int pack = below ? Tuning::EnergyPremiumPackageBig : Tuning::EnergyPremiumPackageBigger;
+    const int price = below ? Tuning::EnergyPriceBig : Tuning::EnergyPriceBigger;
+    if (!GemCheck(price)) return;
+    OrsinaSDKManager::GetInstance()->CustomEventDot("buyEnergy");
+    Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+    const int gems = UserProfile::Gems();
+    report.UpLoadingDataForGem(-price, DataUpEnums::CostPotID::CostGemsEnergy, DataUpEnums::AddPotID::None, gems,
+                               gems - price);
+    UserProfile::SetGems(gems - price);
+    UserProfile::SetEnergy(UserProfile::Energy() + pack);
+    purchaseAmount = pack;
+    ConfirmationState = ScreenType::EnergyPurchased;
+    PlaySound("SelectPotion");
+    CallItQuits();
+}
+
+void UI_ConfirmationPopup::PlayEnergyVideo() {
+    const Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    if (video.EnergyADTime() >= Tuning::EnergyADGetMaxNum) {
+        PlaySound("Error");
+        if (Label* l = Text.Get()) l->SetText(LanguageManager::Get("error_DailyLimitMax"));
+        return;
+    }
+    // One video at a time: a second tap while one runs would grant twice when it answers.
+    if (videoRunning_) return;
+    videoRunning_ = true;
+    StartCoroutine(EnergyVideo(Tuning::EnergyADGet));
+}
+
+Routine UI_ConfirmationPopup::EnergyVideo(int prize) {
+    ConfirmationState = ScreenType::None;
+    if (GeneralManager* manager = GeneralManager::Instance().Get()) manager->PlayAd();
+    else GeneralManager::AdSuccessful = false;
+    co_await Wait::Seconds(1.0f);
+    co_await Wait::NextFrame();
+    co_await Wait::While([] { return GeneralManager::WaitForAds; });
+    videoRunning_ = false;
+    if (GeneralManager::AdSuccessful) {
+        Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+        video.SetEnergyADTime(video.EnergyADTime() + 1);
+        OrsinaSDKManager::GetInstance()->CustomEventDot("videoEnergy");
+        UserProfile::SetEnergy(UserProfile::Energy() + prize);
+        ConfirmationState = ScreenType::EnergyPurchased;
+        purchaseAmount = prize;
+        PlaySound("SelectPotion");
+    }
+    clicked_ = false;
+    CallItQuits();
+}
+
+void UI_ConfirmationPopup::Update() {
+    if (lockLeft_ <= 0) return;
+    lockLeft_ -= Time::DeltaTime();
+    if (lockLeft_ <= 0) clicked_ = false;
 }
 
 void UI_ConfirmationPopup::Reset() { S() = DialogState{}; }
 
-void UI_ConfirmationPopup::Awake() { S().instance = GetHandle<UI_ConfirmationPopup>(); }
+void UI_ConfirmationPopup::Awake() {
+    S().instance = GetHandle<UI_ConfirmationPopup>();
+    Subscribe();
+}
 
 void UI_ConfirmationPopup::OnDestroy() {
+    if (Events* hub = Events::Instance().Get(); hub && subscribed_)
+        hub->UI_On_PurchaseFinished.Remove(this, &UI_ConfirmationPopup::OnPurchaseFinished);
     if (S().instance.Get() == this) S().instance.Reset();
+}
+
+void UI_ConfirmationPopup::Subscribe() {
+    Events* hub = Events::Instance().Get();
+    if (!hub || subscribed_) return;
+    hub->UI_On_PurchaseFinished.Add(this, &UI_ConfirmationPopup::OnPurchaseFinished);
+    subscribed_ = true;
+}
+
+void UI_ConfirmationPopup::OpenScreen(ScreenType type) {
+    ConfirmationState = type;
+    clicked_ = true;
+    lockLeft_ = kOpeningSeconds;
+    if (HasOwner()) gameObject().SetActive(true);
+}
+
+void UI_ConfirmationPopup::AttemptGemsPurchase(int index) {
+    Subscribe();
+    if (Purchaser* p = GeneralManager::Purchaser.Get()) p->BuyConsumable(index);
+    else Log::Error("UI_ConfirmationPopup: no purchase component; gem pack " + std::to_string(index) + " not bought");
+}
+
+void UI_ConfirmationPopup::AttemptBundlePurchase(int index) {
+    Subscribe();
+    if (Purchaser* p = GeneralManager::Purchaser.Get()) p->BuyBundle(index);
+    else Log::Error("UI_ConfirmationPopup: no purchase component; bundle " + std::to_string(index) + " not bought");
+}
+
+void UI_ConfirmationPopup::OnPurchaseFinished(int index, bool success, bool bundle, bool isDark) {
+    if (!success) {
+        if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx("Error");
+        CallItQuits();
+        return;
+    }
+    LaunchPurchasedGemsSuccessful(index, bundle, isDark);
+    if (Events* hub = Events::Instance().Get()) hub->UI_MARKET_PURCHASED();
+    // The grant is in the player's state; only now may the payer hear of the delivery (the
+    // ledger commits the grant with its order before it tells the payer).
+    if (GeneralManager::PaySuccessCallBack) {
+        std::function<void()> delivered = std::move(GeneralManager::PaySuccessCallBack);
+        GeneralManager::PaySuccessCallBack = nullptr;
+        delivered();
+    }
+    OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
+}
+
+void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle, bool isDark) {
+    using Add = DataUpEnums::AddPotID;
+    using Cost = DataUpEnums::CostPotID;
+    OpenScreen(ScreenType::GemsPurchased);
+    const bool dark = GeneralManager::isPayOutReward && GeneralManager::payoutRewardChestBundleIndex >= -1
+                          ? isDark
+                          : StateManager::DarkMode();
+    bundleType = !bundle ? BundleTypes::None : index < 0 ? BundleTypes::Starter : BundleTypes::Chest;
+    int gems = 0;
+    std::string product;
+    Add source = Add::GemsShop;
+    if (bundleType == BundleTypes::None) {
+        const auto packs = Tuning::ShopGemPackages();
+        const auto& ids = Purchaser::kProductIDConsumables();
+        if (index < 0 || index >= static_cast<int>(packs.size())) {
+            Log::Error("UI_ConfirmationPopup: gem pack " + std::to_string(index) + " does not exist; nothing granted");
+            return;
+        }
+        gems = packs[static_cast<std::size_t>(index)];
+        product = ids[static_cast<std::size_t>(index)];
+    } else if (bundleType == BundleTypes::Starter) {
+        gems = dark ? Tuning::DarkStarterPackageGems : Tuning::StarterPackageGems;
+        product = dark ? Purchaser::kProductIDStarterPackageDark() : Purchaser::kProductIDStarterPackage();
+        source = Add::StarterBundle;
+    } else {
+        const auto rows = dark ? Tuning::DarkChestBundles() : Tuning::ChestBundles();
+        if (index >= static_cast<int>(rows.size())) {
+            Log::Error("UI_ConfirmationPopup: chest bundle " + std::to_string(index) + " does not exist");
+            return;
+        }
+        gems = rows[static_cast<std::size_t>(index)][2];
+        const auto& ids = dark ? Purchaser::kProductIDBundlesDark() : Purchaser::kProductIDBundles();
+        product = ids[static_cast<std::size_t>(index)];
+        source = Add::BundleShop;
+    }
+    UserProfile::SetTotalPay(UserProfile::TotalPay() + Quillmoor_PayConfig::GetPriceByPayName(product));
+    if (bundleType == BundleTypes::None && !UserProfile::GetDoubleGemsState(index)) {
+        gems *= 2;
+        UserProfile::SetDoubleGemsState(index, 1, true);
+    }
+    Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+    const int before = UserProfile::Gems();
+    if (gems > 0) report.UpLoadingDataForGem(gems, Cost::None, source, before, before + gems);
+    purchaseAmount = gems;
+    UserProfile::SetGems(before + gems);
+    if (bundleType == BundleTypes::Starter) {
+        const int gold = dark ? Tuning::DarkStarterPackageGold : Tuning::StarterPackageGold;
+        const int energy = dark ? Tuning::DarkStarterPackageEnergy : Tuning::StarterPackageEnergy;
+        if (dark) UserProfile::SetDarkGold(UserProfile::DarkGold() + gold);
+        else UserProfile::SetGold(UserProfile::Gold() + gold);
+        UserProfile::SetEnergy(UserProfile::Energy() + energy);
+        purchaseAmountSecondary = gold;
+        purchaseAmountEnergy = energy;
+    } else if (bundleType == BundleTypes::Chest) {
+        const auto rows = dark ? Tuning::DarkChestBundles() : Tuning::ChestBundles();
+        const int gold = rows[static_cast<std::size_t>(index)][1];
+        if (dark) UserProfile::SetDarkGold(UserProfile::DarkGold() + gold);
+        else UserProfile::SetGold(UserProfile::Gold() + gold);
+        purchaseAmountSecondary = gold;
+    }
+}
+
+void UI_ConfirmationPopup::CallItQuits() {
+    if (ConfirmationState == ScreenType::GemsPurchased && bundleType != BundleTypes::Chest) {
+        GeneralManager::isPayOutReward = false;
+        GeneralManager::payoutRewardChestBundleIndex = -2;
+        GeneralManager::payoutRewardIsDark = false;
+        GeneralManager::payoutRewardPrpoName.clear();
+    }
+    purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
+    ConfirmationState = ScreenType::None;
+    kind_ = Kind::None;
+    clicked_ = true;
+    lockLeft_ = 0;
+    if (HasOwner()) gameObject().SetActive(false);
+}
+
+UI_ConfirmationPopup::Conversion UI_ConfirmationPopup::PriceOfConversion(int totalCost, bool isDark, NOT_ENOUGH type) {
+    Conversion c;
+    if (type == NOT_ENOUGH::Spirite) {
+        c.missing = std::max(0, totalCost - UserProfile::GetSpriterRains(103));
+        c.gemCost = c.missing * 5;
+    } else if (isDark) {
+        c.missing = std::max(0, totalCost - UserProfile::DarkGold());
+        c.gemCost = c.missing > 0 ? Tuning::GetPriceOfDarkCoinConversion(c.missing) : 0;
+    } else {
+        c.missing = std::max(0, totalCost - UserProfile::Gold());
+        c.gemCost = c.missing > 0 ? Tuning::GetPriceOfCoinConversion(c.missing) : 0;
+    }
+    return c;
+}
+
+bool UI_ConfirmationPopup::ConvertMissing() {
+    using Add = DataUpEnums::AddPotID;
+    using Cost = DataUpEnums::CostPotID;
+    const Conversion c = conversion_;
+    if (UserProfile::Gems() < c.gemCost) {
+        LaunchOutOfGems();
+        return false;
+    }
+    Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+    const int gems = UserProfile::Gems();
+    if (c.missing > 0) {
+        if (conversionType_ == NOT_ENOUGH::Spirite) {
+            UserProfile::AddSpriterRains(103, c.missing, false);
+            UserProfile::SetGems(gems - c.gemCost);
+        } else if (conversionDark_) {
+            UserProfile::SetDarkGold(UserProfile::DarkGold() + c.missing);
+            report.UpLoadingDataForGem(-c.gemCost, Cost::ConvertGemToDarkCoins, Add::None, gems, gems - c.gemCost);
+            UserProfile::SetGems(gems - c.gemCost);
+        } else {
+            const int gold = UserProfile::Gold();
+            report.UpLoadingDataForGold(c.missing, Cost::None, Add::ConvertGemToCoins, gold, gold + c.missing);
+            UserProfile::SetGold(gold + c.missing);
+            report.UpLoadingDataForGem(-c.gemCost, Cost::ConvertGemToCoins, Add::None, gems, gems - c.gemCost);
+            UserProfile::SetGems(gems - c.gemCost);
+        }
+    }
+    conversion_ = {};
+    std::function<void()> pending = std::move(callback_);
+    callback_ = nullptr;
+    CallItQuits();
+    if (pending) pending();
+    else Log::Warning("CALLBACK IS NULL!");
+    return true;
 }
 
 }  // namespace qm

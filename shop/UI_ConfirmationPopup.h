@@ -29,18 +29,34 @@ public:
     // Wired by the scene that carries the dialog; each may be absent.
     Handle<Label> Title;
     Handle<Label> Text;
-    Handle<Label> CancelLabel;
-    Handle<Label> ConfirmLabel;
+    Handle<Label> MainLabel;    // caption of the main button
+    Handle<Label> CancelLabel;  // caption of the cancel button
 
     // Shows the quit question (title "confirm_quit_title", text "confirm_exit", buttons
     // "btn_nevermind" and "btn_quit").
     void LaunchAndroidQuitsies();
-    // The dialog's answer to the back key: hides it.
+    // The back key while the dialog is on: closes the screens that allow it, ignores the rest.
     void OnAndroidBack();
-    // The cancel button: hides the dialog.
+    // The main button: the action of the screen shown (nothing while the input lock holds).
+    void MainButtonClicked();
+    // The cancel button: the screen's cancel effects, then the close (the quit question's
+    // cancel leaves the game instead).
     void OnCancelClicked();
-    // The confirm button of the quit question: leaves the game.
+    // Leaves the game.
     void AndroidQuitConfirmed();
+    // True while a screen is opening or the dialog has closed: taps are ignored.
+    bool Locked() const { return clicked_; }
+
+    // ---- Screens paid with a game currency ----
+    void LaunchOutOfGems();
+    void LaunchBuyCoins(int index);
+    void LaunchBuyDarkCoins(int index);
+    // The energy screen: the main button buys the gem pack (80 energy for 100 gems below XP
+    // level 50, 250 for 200 from it), the cancel button plays a rewarded video for 20
+    // energy (10 a day).
+    void OpenOutOfEnergy();
+    void EnergyClickedPremium();
+    void EnergyClickedFree();
     Kind CurrentKind() const { return kind_; }
 
     // The dialog; null when there is none.
@@ -73,6 +89,49 @@ public:
     // The requests since the start or Reset, oldest first.
     static const std::vector<Request>& Requests();
 
+    // The screens of the dialog; None while it is closed.
+    enum class ScreenType {
+        OutOfGems, GemsPurchased, CoinsPurchased, DarkCoinsPurchased, BuyCoins, BuyDarkCoins, MarketItemToken,
+        MarketItemFigurine, MarketItemKey, MarketItemEnergy, ConvertGemToCoins, ConvertGemToDarkCoins, SpeedUpStall,
+        OutOfBubbles, OutOfEnergy, EnergyPurchased, GemPrize, OutOfTokens, AndroidQuit, RateUs, ArenaKeys,
+        ArenaPurchase, ArenaCooldown, SellTokens, OutOfEvos, OutOfSpices, OutOfMaterials, BuyDarkGold, BundlePrompted,
+        OutOfGold, OutOfMain, OutOfBettle, OutOfMoppingUp, OutOfKeyGift, ConvertGemToSpirite, OutOfGrowthFund, None
+    };
+    enum class BundleTypes { None, Starter, Chest };
+    ScreenType ConfirmationState = ScreenType::None;
+    BundleTypes bundleType = BundleTypes::None;
+    int purchaseAmount = 0;
+    int purchaseAmountSecondary = 0;
+    int purchaseAmountEnergy = 0;
+
+    // ---- Real-money purchases ----
+    // Asks the purchase flow for gem pack `index`, or bundle `index` (-1 the starter pack).
+    void AttemptGemsPurchase(int index);
+    void AttemptBundlePurchase(int index);
+    // The purchase flow's answer: a success grants the product, then confirms the order's
+    // delivery (GeneralManager::PaySuccessCallBack, run once and cleared); a failure grants
+    // nothing, plays "Error" and closes.
+    void OnPurchaseFinished(int index, bool success, bool bundle, bool isDark);
+    // The grant and the success screen of a gem pack (bundle false) or a bundle.
+    void LaunchPurchasedGemsSuccessful(int index, bool bundle, bool isDark);
+    // The success screen's Continue: closes, and ends a delivered re-issued order's state.
+    void CallItQuits();
+
+    // ---- Conversions of gems into a missing currency ----
+    struct Conversion {
+        int missing = 0;
+        int gemCost = 0;
+    };
+    // What is missing for a cost and what it costs in gems: light gold at the rate of the
+    // gold packages, dark gold at the dark packages', spirit rain at 5 gems a unit. Never
+    // negative: a player who is not short misses nothing and pays nothing.
+    static Conversion PriceOfConversion(int totalCost, bool isDark, NOT_ENOUGH type);
+    // The conversion screen's main action: spends the gems and adds the missing amount, then
+    // runs the pending action once; short of gems it opens the out-of-gems screen instead.
+    // False when nothing was converted.
+    bool ConvertMissing();
+    const Conversion& PendingConversion() const { return conversion_; }
+
     // No dialog, no request (tests).
     static void Reset();
 
@@ -81,7 +140,27 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Subscribe();
+    void OpenScreen(ScreenType type);
+    void Show(ScreenType type, const std::string& title, const std::string& text, const std::string& mainKey,
+              const std::string& cancelKey);
+    bool GemCheck(int price);
+    void PlaySound(const std::string& clip);
+    void BuyEnergyPack();
+    void PlayEnergyVideo();
+    Routine EnergyVideo(int prize);
+    void Update() override;
+    bool clicked_ = true;
+    float lockLeft_ = 0;
+    int coinIndex_ = 0;
+    int tokenHero_ = -1;
+    bool videoRunning_ = false;
     Kind kind_ = Kind::None;
+    bool subscribed_ = false;
+    Conversion conversion_;
+    bool conversionDark_ = false;
+    NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
+    std::function<void()> callback_;
 };
 
 }  // namespace qm

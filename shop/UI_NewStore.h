@@ -15,6 +15,9 @@ public:
     // Switches to the shop tab on the given page (the page is remembered until the shop exists).
     void GoToShop(UI_ShopPopup::ShopPages page);
     UI_ShopPopup::ShopPages ShownPage() const { return shownPage_; }
+    // Switches to the chests tab on chest page `page` (remembered until the chests exist).
+    void GoToChest(int page) { shownChest_ = page; }
+    int ShownChest() const { return shownChest_; }
 
 protected:
     void Awake() override;
@@ -22,6 +25,7 @@ protected:
 
 private:
     UI_ShopPopup::ShopPages shownPage_ = UI_ShopPopup::ShopPages::None;
+    int shownChest_ = -1;
 };
 
 }  // namespace qm

@@ -9,7 +9,7 @@
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "stalls/UI_Store.h"
 
 namespace qm {

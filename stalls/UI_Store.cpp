@@ -9,7 +9,7 @@
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/state/StateManager.h"
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"

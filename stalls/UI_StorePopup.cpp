@@ -5,7 +5,7 @@
 #include "platform/core/Mathf.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"

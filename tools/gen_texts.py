@@ -414,6 +414,54 @@ LOBBY_TEXTS = {
 }
 
 
+SHOP_TEXTS = {
+    "confirm_notenoughDew": ("Not enough spirit rain", "灵雨不足"),
+    "stam_pop_title": ("Out of energy", "体力不足"),
+    "stam_pop_largepot": ("Large potion", "大体力药水"),
+    "stam_pop_tinypot": ("Small potion", "小体力药水"),
+    "confirm_gemtitle": ("Not enough gems", "宝石不足"),
+    "confirm_gemdesc": ("Get more gems in the shop.", "去商店获取更多宝石。"),
+    "btn_getsome": ("Get some", "去获取"),
+    "btn_cancel": ("Cancel", "取消"),
+    "confirm_notenoughdarkgold": ("Not enough dark gold", "暗金不足"),
+    "confirm_missingdarkgold": ("Missing dark gold", "缺少的暗金"),
+    "confirm_notenoughgold": ("Not enough gold", "金币不足"),
+    "confirm_purchasesuccess": ("Purchase complete", "购买成功"),
+    "confirm_gemsuccessful": ("You received _X_ gems!", "你获得了_X_颗宝石！"),
+    "confirm_bundle_successful": ("Your bundle has arrived!", "礼包已到账！"),
+    "confirm_buy": ("Buy", "购买"),
+    "confirm_gotoshop": ("Buy", "购买"),
+    "shop_gold_pouch": ("Pouch of gold", "一袋金币"),
+    "shop_gold_bucket": ("Bucket of gold", "一桶金币"),
+    "shop_gold_wagon": ("Wagon of gold", "一车金币"),
+    "dark_shop_gold_pouch": ("Pouch of dark gold", "一袋暗金"),
+    "dark_shop_gold_bucket": ("Bucket of dark gold", "一桶暗金"),
+    "dark_shop_gold_wagon": ("Wagon of dark gold", "一车暗金"),
+    "confirm_gotostore": ("To the chests", "前往宝箱"),
+    "confirm_notenough": ("Not enough", "不足："),
+    "confirm_openchests": ("Open chests to find more", "开启宝箱获得更多"),
+    "sell": ("Sell", "出售"),
+    "sell_for": ("Sell for", "售价"),
+    "min_remaining": ("min left", "分钟剩余"),
+    "sec_remaining": ("s left", "秒剩余"),
+    "confirm_speedup": ("Finish the sale now?", "立即完成售卖？"),
+    "arena_not_enough": ("A key is missing", "缺少钥匙"),
+    "arena_not_enough_plural": ("Keys are missing", "缺少多把钥匙"),
+    "next_arena_key": ("Next key in", "下一把钥匙"),
+    "arena_cooldown": ("The arena is resting", "竞技场休整中"),
+    "arena_next": ("Opens again in", "再次开放"),
+    "confirm_missingevos": ("Missing evos", "缺少的进化材料"),
+    "confirm_notenoughevos": ("Not enough evos", "进化材料不足"),
+    "confirm_notenoughmaterials": ("Not enough materials", "材料不足"),
+    "confirm_missingmaterials": ("Missing materials", "缺少的材料"),
+    "confirm_notenoughspices": ("Not enough spices", "香料不足"),
+    "confirm_missingspices": ("Missing spices", "缺少的香料"),
+    "confirm_chaptercomplete": ("Chapter complete!", "章节完成！"),
+    "confirm_gemreward": ("Gem reward", "宝石奖励"),
+    "confirm_3stars": ("Three stars on every level", "每关三星"),
+}
+
+
 def build(ctx):
     en, zh = {}, {}
 
@@ -439,6 +487,8 @@ def build(ctx):
     for key, pair in HEROES_TEXTS.items():
         put(key, pair)
     for key, pair in LOBBY_TEXTS.items():
+        put(key, pair)
+    for key, pair in SHOP_TEXTS.items():
         put(key, pair)
     for table in (RESULTS_ITEM_TITLES, RESULTS_ITEM_NAMES, RESULTS_TEXTS, RESULTS_GIFT_TITLES):
         for key, pair in table.items():

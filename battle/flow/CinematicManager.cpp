@@ -25,7 +25,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/state/Events.h"
 #include "shell/boot/GeneralManager.h"

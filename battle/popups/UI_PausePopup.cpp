@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
-#include "reporting/PembManager.h"
+#include "reporting/analytics/PembManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/ScreenX.h"

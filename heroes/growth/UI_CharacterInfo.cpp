@@ -25,7 +25,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"

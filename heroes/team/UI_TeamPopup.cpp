@@ -24,7 +24,7 @@
 #include "platform/ui/WidgetTweens.h"
 #include "profile/ProfileNotices.h"
 #include "profile/UserProfile.h"
-#include "reporting/AnalyticsManager.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/GeneralManager.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/WidgetTweens.h"
 #include "profile/ProfileNotices.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/boot/Boot.h"
 #include "shell/state/Events.h"
 #include "shell/state/Quillmoor_LoadTime.h"

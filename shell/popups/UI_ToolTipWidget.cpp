@@ -8,7 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupHelper.h"

@@ -11,7 +11,9 @@
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DeviceServices.h"
-#include "reporting/AnalyticsManager.h"
+#include "platform/device/AnalyticsRecorder.h"
+#include "reporting/analytics/AnalyticsManager.h"
+#include "reporting/analytics/AttributionManager.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "platform/device/LocalNotifications.h"
 #include "shell/boot/DoNotDestroyMe.h"
@@ -19,7 +21,11 @@
 #include "shell/state/AndroidBackButton.h"
 #include "shell/state/PushNotifications.h"
 #include "shell/text/LanguageManager.h"
+#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
+#include "offers/catalogue/Quillmoor_PassPayDB.h"
+#include "shell/boot/StartupSteps.h"
 #include "shop/Purchaser.h"
+#include "shop/Quillmoor_VideoTime.h"
 #include "boot_test_support.h"
 
 namespace qm::test {
@@ -73,10 +79,9 @@ TEST_F(StartupTest, ANormalStartOpensTheGateOnceAndInitialisesOneSecondLater) {
         << logLines[2];
     EXPECT_TRUE(Boot::GateOpened());
     EXPECT_TRUE(GeneralManager::overSDK);
-    EXPECT_EQ(Calls("TAManager.Login"), 1);
-    EXPECT_EQ(Calls("GEManager.Init"), 1);
-    EXPECT_EQ(Calls("PembManager.Init"), 1);
-    EXPECT_EQ(Calls("AttributionManager.Awake"), 1);
+    // The gate logs the analytics service in and leaves the attribution component behind.
+    EXPECT_EQ(AnalyticsRecorder::Find("primary", "login").size(), 1u);
+    EXPECT_NE(AttributionManager::Instance(), nullptr);
     EXPECT_EQ(Application::ResolutionRequests(), 0);
     EXPECT_FALSE(Boot::IsLowRes);
 
@@ -84,17 +89,17 @@ TEST_F(StartupTest, ANormalStartOpensTheGateOnceAndInitialisesOneSecondLater) {
     GameObject* bootObject = GameObject::Find("Boot");
     ASSERT_TRUE(bootObject);
     bootObject->GetComponent<Boot>()->RetryLoginCallback(true);
-    EXPECT_EQ(Calls("TAManager.Login"), 1);
+    EXPECT_EQ(AnalyticsRecorder::Find("primary", "login").size(), 1u);
 
     // 1 s of game time: nothing at 0.98 s, the data initialisation at 1 s, and only once.
     Frames(58);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 0);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 0);
     Frames(2);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
     ASSERT_TRUE(GeneralManager::Instance());
     EXPECT_TRUE(GeneralManager::Instance()->gameObject().GetComponent<AndroidBackButton>());
     Frames(120);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
 }
 
 TEST_F(StartupTest, ATallScreenIsFixedOnceAndTheStartSurvivesTheReload) {
@@ -113,11 +118,11 @@ TEST_F(StartupTest, ATallScreenIsFixedOnceAndTheStartSurvivesTheReload) {
     // The wait begun before the reload reaches the data initialisation and the home scene
     // (a new player: the first battle), exactly once.
     EXPECT_LE(FramesUntilScene(2, 120), 70);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
     // The publisher start-up ran in both boot scenes but counted one launch.
     EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetInt("comeInGameTimes", 0, true), 1);
     Frames(120);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
     EXPECT_TRUE(DataManager::Instance().ChangeResolution);
 }
 
@@ -268,15 +273,25 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
                          static_cast<bool>(GeneralManager::Purchaser),
                          object->GetComponent<AndroidBackButton>() != nullptr}});
     });
+    // The steps of the offers' real tables are observed where they start.
+    for (auto [place, name] : {std::pair{StartupSteps::Place::PassLevelPower, "step PassLevelPower"},
+                               std::pair{StartupSteps::Place::OfferTables, "step OfferTables"}}) {
+        StartupSteps::Step step = StartupSteps::Get(place);
+        ASSERT_TRUE(step);
+        StartupSteps::Set(place, [step, name = std::string(name)](GameObject& o) {
+            StandInCalls::Record(name);
+            step(o);
+        });
+    }
     manager->InitAwake();
     StandInCalls::SetListener(nullptr);
+    EXPECT_TRUE(Quillmoor_PassLevelPowerDB::GetInstance().HasLevel(1)) << "the level-skip table is loaded";
+    EXPECT_FALSE(UserProfile::getOtherLocalStorage(Quillmoor_PassPayDB::kReward).empty()) << "the pass state is prepared";
 
     const std::vector<std::string> expected = {
-        "Quillmoor_PassLevelPowerDB.Init", "Quillmoor_PayConfig.Init",
-        "Quillmoor_FirstPayDB.Init", "Quillmoor_TotalPayDB.Init", "Quillmoor_PassPayDB.Init", "GrowthFundDB.Init",
-        "Quillmoor_MonthCardPayDB.Init", "Quillmoor_WeekCardPayDB.Init", "Quillmoor_KeyStorePayDB.Init",
+        "step PassLevelPower", "step OfferTables", "Quillmoor_KeyStorePayDB.Init",
         "Quillmoor_KeyStorePayDB.InitDark", "Quillmoor_GiftTimePayDB.Init", "Quillmoor_StagePayDB.Init",
-        "Quillmoor_UpUpDB.Init", "Quillmoor_GoldGradePayDB.Init", "Quillmoor_EvoGradePayDB.Init",
+        "Quillmoor_GoldGradePayDB.Init", "Quillmoor_EvoGradePayDB.Init",
         "Quillmoor_VideoTime.InitData", "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
     std::vector<std::string> calls;
     for (const auto& s : seen) calls.push_back(s.first);
@@ -287,13 +302,14 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     // Step 1 before everything; the tables and the profile (steps 8 to 10) after the
     // level-skip table (5) and before the price list (12); amulets (13) after the offer tables;
     // the purchaser and the language manager (19, 20) after the online-time ticker (18).
-    EXPECT_TRUE(at("Quillmoor_PassLevelPowerDB.Init").backKey);
-    EXPECT_FALSE(at("Quillmoor_PassLevelPowerDB.Init").profileSaved);
-    EXPECT_FALSE(at("Quillmoor_PassLevelPowerDB.Init").heroes);
-    EXPECT_TRUE(at("Quillmoor_PayConfig.Init").profileSaved);
-    EXPECT_TRUE(at("Quillmoor_PayConfig.Init").heroes);
+    EXPECT_TRUE(at("step PassLevelPower").backKey);
+    EXPECT_FALSE(at("step PassLevelPower").profileSaved);
+    EXPECT_FALSE(at("step PassLevelPower").heroes);
+    EXPECT_TRUE(at("step OfferTables").profileSaved);
+    EXPECT_TRUE(at("step OfferTables").heroes);
     EXPECT_FALSE(at("Quillmoor_EvoGradePayDB.Init").amulets);
-    EXPECT_TRUE(at("Quillmoor_VideoTime.InitData").amulets);
+    // The video counters are loaded (their keys stored with their defaults) in the run.
+    EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), "0");
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").purchaser);
     EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").languageManager);
     // Then the purchaser, the language manager and the publisher hooks.

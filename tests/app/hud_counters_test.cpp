@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reporting/report_views.h"
 #include "arena/UI_ArenaPopup.h"
 #include "data/ColorList.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
@@ -214,7 +215,7 @@ protected:
         UI_ArenaPopup::Reset();
         GameHudTest::TearDown();
     }
-    static const std::vector<std::string>& Openings() { return Quillmoor_DataUpLoading::GetInstance().PopupOpenings(); }
+    static std::vector<std::string> Openings() { return ReportViews::PopupOpenings(); }
     UI_HUD* hud_ = nullptr;
 };
 
@@ -239,7 +240,7 @@ TEST_F(HudTapTest, EachCounterOpensItsPage) {
     hud_->primaryCoinsHUD->OnClick();
     EXPECT_EQ(UI_ShopPopup::ShopPage, UI_ShopPopup::ShopPages::BuyCoins);
     EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::Shop);
-    ASSERT_EQ(Openings(), std::vector<std::string>{"ShopOpen"});
+    ASSERT_EQ(Openings(), std::vector<std::string>{"ShopPopupOpen"});
 
     // In the shop a tap asks the open shop to scroll to the page.
     std::vector<UI_ShopPopup::ShopPages> focused;
@@ -251,7 +252,7 @@ TEST_F(HudTapTest, EachCounterOpensItsPage) {
     StateManager::SetScreenState(Enums::ScreenState::MainLobby);
     hud_->energyHUD->OnClick();
     EXPECT_EQ(UI_ConfirmationPopup::OutOfEnergyLaunches(), 1);
-    EXPECT_EQ(Openings().back(), "EnergyPopOpen");
+    EXPECT_EQ(Openings().back(), "EnergyPopupOpen");
     ASSERT_TRUE(UI_ConfirmationPopup::PendingEnergyCallback());
     Tweens::Reset();
     UI_ConfirmationPopup::PendingEnergyCallback()();  // a grant pulses the counter
@@ -260,7 +261,8 @@ TEST_F(HudTapTest, EachCounterOpensItsPage) {
     // The XP popup opens once: the second tap waits until the popup lets taps through again.
     hud_->xpHUD->OnClick();
     hud_->xpHUD->OnClick();
-    EXPECT_EQ(std::count(Openings().begin(), Openings().end(), "XpPopupOpen"), 1);
+    const auto openings = Openings();
+    EXPECT_EQ(std::count(openings.begin(), openings.end(), "XpPopupOpen"), 1);
     EXPECT_FALSE(UI_HUD_widget::Available());
 }
 

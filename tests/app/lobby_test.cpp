@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reporting/report_views.h"
 #include "framework/core/StandInCalls.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/UI_DailyPopup.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "profile/ProfileState.h"
+#include "shop/Quillmoor_VideoTime.h"
 #include "shell/boot/GeneralManager.h"
 #include "tests/app/app_test_support.h"
 #include "tutorial/TutorialManager.h"
@@ -125,11 +127,18 @@ TEST_F(LobbyTest, TheShopDotsLightAtExactlyTheCostAndTheDarkOnesOnlyOnceUnlocked
         Profile().keys = c.keys;
         Profile().gemKeys = c.gemKeys;
         Profile().darkKeys = c.darkKeys;
+        // Today's free gold and the four free video chests are taken: only the keys count.
+        Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+        video.SetGoldFreeGet(false);
+        video.SetGoldChestADTimeGet(false);
+        video.SetDarkGoldChestADTimeGet(false);
+        video.SetGemChestADTimeGet(false);
+        video.SetDarkGemChestADTimeGet(false);
         UI_MainScreen* lobby = Enter();
         ASSERT_NE(lobby, nullptr);
         EXPECT_EQ(Active(lobby->shopNotification), c.lightDot);
         EXPECT_EQ(Active(lobby->shopNotificationDark), c.darkDot);
-        EXPECT_FALSE(Active(lobby->chestNotification)) << "no rule drives the Chests dots";
+        EXPECT_FALSE(Active(lobby->chestNotification)) << "every free video chest is taken";
     }
 }
 
@@ -156,9 +165,8 @@ TEST_F(LobbyTest, TheBottomBarEntersEveryScreenStateAndSettingsOpensOverTheLobby
         Frames(1);
         EXPECT_EQ(lobby->fader->Alpha(), 1.0f);
     }
-    EXPECT_EQ(std::count(Quillmoor_DataUpLoading::GetInstance().PopupOpenings().begin(),
-                         Quillmoor_DataUpLoading::GetInstance().PopupOpenings().end(), "ChestPopOpen"),
-              1);
+    const auto openings = ReportViews::PopupOpenings();
+    EXPECT_EQ(std::count(openings.begin(), openings.end(), "ChestPopupOpen"), 1);
 }
 
 TEST_F(LobbyTest, TheSwitchExistsOnlyOnceUnlockedAndCoolsDownBetweenTaps) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reporting/report_views.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -64,7 +65,7 @@ TEST_F(Tooltip, ATapOpensItAndThePressAfterTheFirst08SecondsClosesIt) {
     EXPECT_TRUE(tip->state);
     EXPECT_TRUE(label->gameObject().ActiveSelf());
     EXPECT_EQ(label->Text(), "Chances of this chest") << "without the store its text stays";
-    EXPECT_TRUE(Quillmoor_DataUpLoading::GetInstance().ChestInfoOpenings().empty());
+    EXPECT_TRUE(ReportViews::ChestInfoOpenings().empty());
 
     // A tap within the first 0.8 s is no close, nor does a tap on the icon open it again.
     Frames(Seconds(0.3f));
@@ -102,7 +103,7 @@ TEST_F(Tooltip, InTheStoreItShowsTheOddsOfTheChestOnShowAndReportsThePage) {
         UI_ChestPopup::ChestsPage = c.page;
         tip->state = false;
         tip->OnTTClick();
-        EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().ChestInfoOpenings(), std::vector<int>{c.reported});
+        EXPECT_EQ(ReportViews::ChestInfoOpenings(), std::vector<int>{c.reported});
         EXPECT_EQ(bg->Height(), c.height);
         tip->StopAllCoroutines();
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "shop/Purchaser.h"
+#include "offers/catalogue/Quillmoor_PayConfig.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
 #include <gtest/gtest.h>
@@ -44,7 +46,7 @@
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIRoot.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/state/Events.h"
 #include "shell/boot/GeneralManager.h"
@@ -83,6 +85,30 @@ private:
     }
 };
 
+// A platform object whose payments are open and never answered by themselves: each request
+// is recorded ("Platform.CallPay 102"); the test answers through the result event.
+class PendingPayPlatform : public OrsinaSDKBase {
+public:
+    bool isOpenPay() override { return true; }
+    void CallPay(int payActionID, PayCallback, PayCallback, CreateOrderCallback) override {
+        StandInCalls::Record("Platform.CallPay " + std::to_string(payActionID));
+    }
+};
+
+// Payments open through PendingPayPlatform, with price-list rows for the six gem packs (pay
+// ids 101 to 106).
+inline void OpenPendingPayments() {
+    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+    sdk->SetSdk(std::make_shared<PendingPayPlatform>());
+    sdk->payOutAwarding = [](int, const std::string&, std::function<void()>) {};
+    for (int i = 0; i < 6; ++i)
+        Quillmoor_PayConfig::AddProduct(101 + i, Purchaser::kProductIDConsumablesStandard()[static_cast<std::size_t>(i)],
+                                        0, false);
+}
+
+// The publisher layer's end of a payment request (its answer, or its debounce running out).
+inline void EndPaymentRequest() { OrsinaSDKManager::GetInstance()->DOAdAndCallPayCallBack(); }
+
 // Every class-wide state the board touches, back to a fresh battle.
 inline void ResetBattle() {
     Engine::ResetAll();
@@ -104,6 +130,8 @@ inline void ResetBattle() {
     GeneralManager::Reset();
     Tuning::ResetToDefaults();
     OrsinaSDK_StorageMgr::ResetInstance();
+    OrsinaSDKManager::ResetHooks();
+    Quillmoor_PayConfig::Reset();
     Preferences::OpenInMemory();
     UserProfile::Reset();
     Resources::ClearOverrides();

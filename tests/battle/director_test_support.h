@@ -15,7 +15,7 @@
 #include "data/EnemyData.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Widget.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupTemplates.h"
 #include "tests/battle/battle_registration_support.h"

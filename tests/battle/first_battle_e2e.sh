@@ -25,7 +25,15 @@ here=tests/battle
 # The options the scripts were generated with (their first lines); the log holds the reports.
 options=(--headless --seed 7 --lang English --log)
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The publisher's event server stands in on 127.0.0.1 (tests/reporting/event_server.py); the
+# runs post their event batches to it.
+python3 tests/reporting/event_server.py "$work/event-port" "$work/event-batches" &
+event_server=$!
+trap 'kill "$event_server" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$work/event-port" ] && break; sleep 0.1; done
+[ -s "$work/event-port" ] || { echo "FIRST BATTLE E2E FAILED: the event server did not start" >&2; exit 1; }
+printf '{"serverRoot":"http://127.0.0.1:%s/"}\n' "$(cat "$work/event-port")" >"$work/event-server.json"
+options+=(--config "$work/event-server.json")
 
 fail() {
   echo "first battle end to end: $*" >&2
@@ -48,8 +56,8 @@ run() {
 }
 
 # The saved profile text of a data folder: every preference of the store, by key. The
-# timers that the profile stamps with the device's clock (there is no server clock on this
-# machine) read as CLOCK, so two runs a few seconds apart compare equal; so does the
+# timers that the profile and the offers stamp with the device's clock (there is no server clock on
+# this machine) read as CLOCK, so two runs a few seconds apart compare equal; so does the
 # publisher's first-launch stamp. The player's identity is drawn from the system's secure
 # random source, not the seeded one, so each install has its own: it reads as IDENTITY. The
 # first-launch stamp is written when the server's answer (or its failure) arrives over the
@@ -64,12 +72,17 @@ for key, kind, value in db.execute("SELECT key, type, value FROM prefs ORDER BY 
         text = "IDENTITY" if re.fullmatch(r"[0-9A-Za-z]{32}", text) else text
     elif key.endswith("firsttime"):
         text = "CLOCK" if re.fullmatch(r"\d+", text) else text
+    elif key.endswith("ChestADNextTime"):
+        # The free video chests' next times start at the game clock of the first start.
+        text = "CLOCK" if re.fullmatch(r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d", text) else text
     elif key == "all_keys_online_data":
         try:
             text = json.dumps(json.loads(text), sort_keys=True, ensure_ascii=False)
         except ValueError:
             pass
     text = re.sub(r"\d\d/\d\d/\d\d\d\d \d\d:\d\d:\d\d", lambda m: m.group(0) if m.group(0).startswith("01/01/0001") else "CLOCK", text)
+    # The offers' stamps of the game clock (a card's expiry before any purchase).
+    text = re.sub(r"\d\d\d\d-\d\d-\d\d \d\d:\d\d:\d\d", "CLOCK", text)
     print(f"{key}\t{kind}\t{text}")
 PY
 }
@@ -152,6 +165,20 @@ for n in 1 2; do
   [ "$(grep -c -F 'REPORT LevelOver3' "$dir/quillmoor.log" || true)" -eq 1 ] ||
     fail "win$n: the results were left without exactly one level-over report"
 done
+# The first win's game events, in order and once each, in the analytics file: the start-up
+# guide step, the new player, the level's energy, the two rounds with the guide step of the
+# second wave between them, the results' XP, gold, tokens and chest gold, the guide step and
+# the level-over report on Next, the second level's energy and guide step. The first batch
+# (sent at once, the start-up guide step) is at the event server; the run ends inside the
+# 60 s window, so the rest waits in the pool.
+: >"$work/event-batches"
+dir="$work/events"
+mkdir "$dir"
+run events "$here/first_battle_win.script" "$dir"
+checked="$(python3 tests/reporting/check_events.py "$dir/analytics.jsonl" "$work/event-batches" 1 \
+  GuidePoint NewUserEnterGame Energy FightRoundOver GuidePoint FightRoundOver Xp Gold Token Gold GuidePoint \
+  LevelOver3 Energy GuidePoint)" || fail "events: $checked"
+echo "first battle events: $checked"
 cmp -s "$work/win1.record" "$work/win2.record" ||
   { diff "$work/win1.record" "$work/win2.record" | head -20 >&2; fail "the same seed and script gave two battles"; }
 cmp -s "$work/win1.png" "$work/win2.png" || fail "the same seed and script ended on two different screens"

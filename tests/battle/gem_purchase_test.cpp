@@ -21,11 +21,13 @@ protected:
         });
         SceneManager::LoadScene(2);
         Engine::RunFrames(1, kFrame);
+        OpenPendingPayments();
         UserProfile::SetGems(50);
     }
     void TearDown() override { ResetBattle(); }
 
     static void Answer(int index, bool success, bool bundle) {
+        EndPaymentRequest();
         Events::Instance()->UI_FINISH_PURCHASE(index, success, bundle, false);
     }
     static int Pack(int index) { return Tuning::ShopGemPackages()[static_cast<std::size_t>(index)]; }
@@ -63,8 +65,8 @@ TEST_F(GemPurchaseTest, OnlyTheAnswerToThePendingGemPackGrantsAndOnlyOnce) {
         else Answer(s.index, s.success, s.bundle);
         EXPECT_EQ(UserProfile::Gems(), 50 + s.gemsAfter) << s.name;
     }
-    EXPECT_EQ(StandInCalls::Count("Purchaser.BuyConsumable 1"), 1);
-    EXPECT_EQ(StandInCalls::Count("Purchaser.BuyConsumable 2"), 2);
+    EXPECT_EQ(StandInCalls::Count("Platform.CallPay 102"), 1);
+    EXPECT_EQ(StandInCalls::Count("Platform.CallPay 103"), 2);
 }
 
 TEST_F(GemPurchaseTest, ASuccessRunsThePaySuccessCallbackOnceAndAFailureChangesNothing) {

@@ -1,6 +1,7 @@
 // The battle's set-up from the hand-over record: the team with its filler colours and leader
 // boosts, the colour weights and their reset, the enemy pool and the level copy, the entry
 // charge (refused when short), the start reports, and the look-ups of the other screens.
+#include "tests/reporting/report_views.h"
 #include "battle/combatants/CombatantArt.h"
 #include "data/ArenaDB.h"
 #include "data/EnemyDB.h"
@@ -10,10 +11,12 @@
 #include "data/WhispData.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Label.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/boot/QuillmoorIntro.h"
 #include "framework/core/StandInCalls.h"
+#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {
@@ -221,7 +224,7 @@ TEST_F(LevelSetupTest, EntryChargesEnergyReportsAndStartsTheMusic) {
     Play({0, 1, 2});
     ASSERT_TRUE(LevelManager::BattleStarted);
     EXPECT_EQ(UserProfile::Energy(), 0);
-    const auto& reports = Quillmoor_DataUpLoading::GetInstance().EnergyReports();
+    const auto& reports = ReportViews::EnergyReports();
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back().changeNum, -3);
     EXPECT_EQ(reports.back().costId, DataUpEnums::CostPotID::EnterLevel);
@@ -250,11 +253,11 @@ TEST_F(LevelSetupTest, ShortEnergyOrKeysRefuseTheBattleWithNothingCharged) {
             UserProfile::SetArenaKeys(row->EnergyCost - 1);
         else
             UserProfile::SetEnergy(row->EnergyCost - 1);
-        const std::size_t reports = Quillmoor_DataUpLoading::GetInstance().EnergyReports().size();
+        const std::size_t reports = ReportViews::EnergyReports().size();
         Play({0, 1, 2});
         EXPECT_FALSE(LevelManager::BattleStarted);
         EXPECT_EQ(c.arena ? UserProfile::ArenaKeys() : UserProfile::Energy(), row->EnergyCost - 1);
-        EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().EnergyReports().size(), reports);
+        EXPECT_EQ(ReportViews::EnergyReports().size(), reports);
         EXPECT_TRUE(LevelManager::Heroes.empty());
         EXPECT_TRUE(LevelManager::Enemies.empty());
         EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.BeginLuPing"), 0);
@@ -276,7 +279,7 @@ TEST_F(LevelSetupTest, ArenaBattleChargesKeysWithoutCampaignReports) {
     ASSERT_TRUE(LevelManager::BattleStarted);
     EXPECT_EQ(UserProfile::ArenaKeys(), 2);
     EXPECT_EQ(UserProfile::Energy(), 10);
-    EXPECT_TRUE(Quillmoor_DataUpLoading::GetInstance().EnergyReports().empty());
+    EXPECT_TRUE(ReportViews::EnergyReports().empty());
     EXPECT_EQ(StandInCalls::Count("Platform.DotGameStart light_Forest 1"), 0);
     EXPECT_EQ(LevelManager::LevelNewData->Waves.back(), (std::vector<ET>{static_cast<ET>(135)}));
     EXPECT_TRUE(LevelManager::BossAtlas.empty()) << "no boss atlas in the arena";
@@ -299,7 +302,6 @@ TEST_F(LevelSetupTest, SixthLightForestLevelHandsOnItsEvent) {
         StateManager::SetDarkMode(c.dark);
         Play(c.dark ? std::vector<int>{63, 64, 65} : std::vector<int>{0, 1, 2}, c.index);
         ASSERT_TRUE(LevelManager::BattleStarted);
-        EXPECT_EQ(StandInCalls::Count("GEManager.SendEvent guankashangbao"), c.events);
         EXPECT_EQ(StandInCalls::Count("Platform.DotGameStart " + std::string(c.dark ? "dark" : "light") +
                                       "_Forest " + std::to_string(c.index + 1)),
                   1);
@@ -515,6 +517,59 @@ TEST_F(LevelSetupTest, APassedLevelShowsTurnsByItsStarsWithinTheLimitsOfTheTable
     };
     for (const Code c : {Code{0, 1}, Code{1, 2}, Code{3, 4}, Code{4, 0}, Code{-1, 0}})
         EXPECT_EQ(BattleStatsProfile::PassResultCode(c.stars), c.code) << c.stars;
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(LevelSetupTest, PassLevelButtonSkipsAMonthCardHoldersLevelWithTheStarsOfItsPower) {
+    GameObject::Create("Events").Get()->AddComponent<Events>();
+    Quillmoor_PassLevelPowerDB::GetInstance().LoadText(
+        R"([{"levelID": )" + std::to_string(UserProfile::GetCurrentLevelIndex(false, Enums::LevelMode::Easy)) +
+        R"(, "star0": 100, "star1": 200, "star2": 300}])");
+    std::vector<int> won;
+    int lost = 0;
+    Subscription a = Events::Instance()->On_Sublevel_Beat_Pass.Subscribe([&](int stars) { won.push_back(stars); });
+    Subscription b = Events::Instance()->On_GameOver_Pass.Subscribe([&] { ++lost; });
+    struct Case {
+        const char* name;
+        bool card;
+        int power;
+        std::vector<int> won;
+        int lost;
+        bool ready = true;
+    };
+    const Case cases[] = {
+        {"the board is busy", true, 500, {}, 0, false},
+        {"no month card", false, 500, {}, 0},
+        {"two stars", true, 250, {2}, 0},
+        {"three stars", true, 300, {3}, 0},
+        {"too weak", true, 99, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        won.clear();
+        lost = 0;
+        Quillmoor_MonthCardPayDB::setMonthCardPayState(c.card);
+        GeneralManager::DeckPower = c.power;
+        BattleStatsProfile* stats = TopBar();
+        Frames(1);
+        GameManager::SetGameplayState(c.ready ? Enums::GameplayState::Ready : Enums::GameplayState::Animating);
+        BattleStatsProfile::ForcePause = true;
+        BattleStatsProfile::PassGame();
+        BattleStatsProfile::PassGame();  // a second press while the pass runs does nothing more
+        Frames(60);
+        EXPECT_TRUE(won.empty()) << "the win waits 1.4 s";
+        Frames(30);
+        EXPECT_EQ(won, c.won);
+        EXPECT_EQ(lost, c.lost);
+        EXPECT_EQ(BattleStatsProfile::ForcePause, c.card || !c.ready) << "only the offer clears ForcePause";
+        Destroy(&stats->gameObject());
+        if (GeneralManager* gm = GeneralManager::Instance().Get()) gm->isPassLevel = false;
+    }
 }
 
 }  // namespace

@@ -236,9 +236,10 @@ TEST_F(TransitionsTest, GemPurchasesInBattleAreOneAtATimeAndEachAnswerCountsOnce
     director->MainBlackout = blackout->GetHandle<Sprite>();
     const int gems = UserProfile::Gems();
     const int pack = Tuning::ShopGemPackages()[1];
+    OpenPendingPayments();
     director->AttemptGemsPurchase(1);
     director->AttemptGemsPurchase(1);
-    EXPECT_EQ(StandInCalls::Count("Purchaser.BuyConsumable 1"), 1) << "two taps, one purchase";
+    EXPECT_EQ(StandInCalls::Count("Platform.CallPay 102"), 1) << "two taps, one purchase";
     EXPECT_TRUE(director->attempting);
     Frames(30);
     EXPECT_NEAR(blackout->Alpha(), 0.6f, 1e-3f) << "the battle darkens while the answer is awaited";

@@ -173,12 +173,11 @@ TEST_F(TurnDirectorTest, TheRoundReportSendsTheTurnsListsAndSetsThemBack) {
     const int level = UserProfile::GetCurrentLevelIndex(false, Enums::LevelMode::Easy);
     EXPECT_EQ(report.args, (std::vector<int>{level, -1, 4, 988, 3}));
     EXPECT_EQ(report.text,
-              R"({"enemyCostHit":[{"damage":12,"enemyID":3,"waveIndex":0},{"damage":0,"enemyID":3,"waveIndex":1},)"
-              R"({"damage":0,"enemyID":3,"waveIndex":2}],"heroCostHit":[{"4":0,"color":)" +
-                  std::to_string(Enums::ToInt(TT::Blue)) + R"(}],)"
-              R"("enemyMulHp":[{"enemyID":3,"mulHp":37,"waveIndex":0},{"enemyID":3,"mulHp":0,"waveIndex":1},)"
-              R"({"enemyID":3,"mulHp":100000000,"waveIndex":2}],"nowElimColor":[{"Blue":3}]})")
-        << "the standing enemy's health, 0 for the one killed, the place without an enemy unchanged";
+              R"([{"enemyID":3,"waveIndex":0,"damage":12},{"enemyID":3,"waveIndex":1,"damage":0},)"
+              R"({"enemyID":3,"waveIndex":2,"damage":0}] [{"4":0,"color":)" +
+                  std::to_string(Enums::ToInt(TT::Blue)) + R"(}] )"
+              R"([{"enemyID":3,"waveIndex":0,"mulHp":37},{"enemyID":3,"waveIndex":1,"mulHp":0},)"
+              R"({"enemyID":3,"waveIndex":2,"mulHp":100000000}] [{"Blue":3}])");
     EXPECT_EQ(standing->Health(), 37);
 
     EXPECT_EQ(GeneralManager::turns, 5);

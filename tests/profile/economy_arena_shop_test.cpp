@@ -153,7 +153,7 @@ TEST_F(ArenaShop, ABoughtOfferStaysMarkedUntilTheNextRun) {
     EXPECT_EQ(UserProfile::ArenaCoins(), 700);
     EXPECT_EQ(UserProfile::Energy(), before + 30);
     EXPECT_EQ(PendingReports::buyItemsIDList, (std::vector<int>{ItemId(Item::Energy, "Energy")}));
-    const auto buy = Reports("ArenaShopBuyItem");
+    const auto buy = Reports("ArenaStoreBuy");
     ASSERT_EQ(buy.size(), 1u);
     EXPECT_EQ(buy[0].args, (std::vector<int>{UserProfile::GetArenaLevelIndexID(), 700, ItemId(Item::Energy, "Energy"), 30}));
     EXPECT_EQ(PreferenceCopy(), UserProfile::SaveText());

@@ -99,7 +99,7 @@ TEST_F(Stalls, StarsSpendTheNextStarsIngredientsAndPayEvoMaterials) {
         for (const auto& [drop, amount] : needs) EXPECT_EQ(UserProfile::GetRecipeItem(drop), stock[drop] - amount);
         evos += from + 1;
         EXPECT_EQ(UserProfile::GetEvo(evo), evos);
-        const auto up = Reports("StoreLevelUp");
+        const auto up = Reports("StoreUp");
         ASSERT_EQ(up.size(), 1u);
         EXPECT_EQ(up[0].args[0], from);
         EXPECT_EQ(up[0].args[1], from + 1);

@@ -12,7 +12,7 @@
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "tests/profile/profile_test_support.h"
 
 namespace qm::test {

@@ -91,10 +91,10 @@ TEST_F(GrowthItems, RecipeItemsReportWithTheIdsStagedAndASpendIsAllOrNothing) {
     const int basil = Enums::ToInt(Drop::ingredient_00_Basil);
     const int emerald = Enums::ToInt(Drop::gemstone_00_emerald);
     EXPECT_EQ(Reports(), (std::vector<Report>{
-                             {"Material", {basil, 2, 0, I(Add::ChestReward), 3, 5, -1, 0, 0}, ""},
-                             {"Spice", {basil, 2, 0, I(Add::LevelWinChest), 3, 5, -1, 0, 0}, ""},
-                             {"Material", {emerald, 1, 0, I(Add::ChestReward), 0, 1, -1, 0, 0}, ""},
-                             {"Spice", {emerald, 1, 0, I(Add::LevelWinChest), 0, 1, -1, 0, 0}, ""},
+                             {"Material", {basil, 2, 0, I(Add::ChestReward), 3, 5}, ""},
+                             {"Spice", {basil, 2, 0, I(Add::LevelWinChest), 3, 5}, ""},
+                             {"Material", {emerald, 1, 0, I(Add::ChestReward), 0, 1}, ""},
+                             {"Spice", {emerald, 1, 0, I(Add::LevelWinChest), 0, 1}, ""},
                          }));
     EXPECT_EQ(PendingReports::spiceAddPotID, Add::None);
     EXPECT_EQ(PendingReports::materialAddPotID, Add::None);
@@ -131,7 +131,7 @@ TEST_F(GrowthItems, EveryFifthStallCollectionGrantsEvoMaterials) {
     EXPECT_FALSE(Profile().evoDropCounter.Contains(Evo::Evo_Blue_01));
     EXPECT_EQ(UserProfile::GetEvo(Evo::Evo_Blue_01), 3);
     EXPECT_EQ(Reports(), (std::vector<Report>{{"Evo", {Enums::ToInt(Evo::Evo_Blue_01), 3, 0, I(Add::StoreCollect), 0, 3,
-                                                       -1, 0, 0}, ""}}));
+                                                       }, ""}}));
     EXPECT_EQ(PendingReports::evoAddPotID, Add::None);
     // Other kinds keep their own count.
     UserProfile::AddToEvoCounter(Evo::Evo_Red_00, 1);
@@ -146,8 +146,8 @@ TEST_F(GrowthItems, EvoGrantsOfSeveralKindsReportEachAndSaveOnce) {
               }),
               1);
     EXPECT_EQ(Reports(), (std::vector<Report>{
-                             {"Evo", {Enums::ToInt(Evo::Evo_Red_00), 2, 0, I(Add::ConvertGemToEvos), 0, 2, -1, 0, 0}, ""},
-                             {"Evo", {Enums::ToInt(Evo::Evo_Yellow_00), 1, 0, I(Add::ConvertGemToEvos), 0, 1, -1, 0, 0}, ""},
+                             {"Evo", {Enums::ToInt(Evo::Evo_Red_00), 2, 0, I(Add::ConvertGemToEvos), 0, 2}, ""},
+                             {"Evo", {Enums::ToInt(Evo::Evo_Yellow_00), 1, 0, I(Add::ConvertGemToEvos), 0, 1}, ""},
                          }));
     EXPECT_EQ(PendingReports::evoAddPotID, Add::None);
 }

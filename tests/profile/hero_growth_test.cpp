@@ -35,7 +35,7 @@ TEST_F(HeroGrowth, GrantsAddToTheBalancesAndReportWithTheStagedId) {
     EXPECT_EQ(PendingReports::tokenAddPotID, Add::None);
     UserProfile::AddTokens(kWarrior, 2, true);  // nothing staged: no report
     EXPECT_EQ(UserProfile::GetTokens(kWarrior), 6);
-    EXPECT_EQ(Reports(), (std::vector<Report>{{"Token", {0, 4, 0, I(Add::LevelWinChest), 0, 4, -1, 0, 0}, ""}}));
+    EXPECT_EQ(Reports(), (std::vector<Report>{{"Token", {0, 4, 0, I(Add::LevelWinChest), 0, 4}, ""}}));
 
     // Figurines of an owned hero become 7 tokens each; a locked hero keeps its figurines.
     ForgetReports();
@@ -46,7 +46,7 @@ TEST_F(HeroGrowth, GrantsAddToTheBalancesAndReportWithTheStagedId) {
     EXPECT_EQ(UserProfile::GetFigurines(kMouseScout), 4);
     EXPECT_EQ(PendingReports::figAddPotID, Add::None);
     EXPECT_EQ(Reports(), (std::vector<Report>{
-                             {"Token", {0, 14, 0, I(Add::HeroFigToToken), 6, 20, -1, 0, 0}, ""},
+                             {"Token", {0, 14, 0, I(Add::HeroFigToToken), 6, 20}, ""},
                              {"Fig", {4, 3, 0, I(Add::ChestReward), 0, 3}, ""},
                              {"Fig", {4, 1, 0, I(Add::ChestReward), 3, 4}, ""},
                          }));
@@ -255,7 +255,7 @@ TEST_F(HeroGrowth, SellingTokensPaysGoldAndXpAndSavesOnce) {
     EXPECT_EQ(UserProfile::Gold(), 1100);
     EXPECT_EQ(UserProfile::XP(), 20);
     EXPECT_EQ(Reports(), (std::vector<Report>{
-                             {"Token", {0, -8, I(Cost::SellToken), 0, 8, 0, -1, 0, 0}, ""},
+                             {"Token", {0, -8, I(Cost::SellToken), 0, 8, 0}, ""},
                              {"Xp", {20, 0, I(Add::SellTokens), 1, 1}, ""},
                              {"Gold", {1000, 0, I(Add::SellTokens), 100, 1100}, ""},
                          }));

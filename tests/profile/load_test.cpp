@@ -1,5 +1,6 @@
 // Loading: the new player, the round trip of a stored profile, the per-member defaults and
 // the repairs the load makes of a stored profile, which is outside input.
+#include "tests/reporting/report_views.h"
 #include "framework/core/OrsinaSDK_EventCenter.h"
 #include "profile/StoreData.h"
 #include "tests/profile/late_game_profile.h"
@@ -69,7 +70,7 @@ TEST_F(ProfileLoad, ANewPlayerStartsWithTheStartingValues) {
     EXPECT_EQ(UserProfile::ChestLastNumList(true), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(UserProfile::DoubleGemList(), (std::vector<int>(6, 0)));
     EXPECT_EQ(UserProfile::LevelBook(Enums::ModeType::Light), UserProfile::NewLevelProgress());
-    EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().NewUserEntries(), 1);
+    EXPECT_EQ(ReportViews::NewUserEntries(), 1);
     EXPECT_TRUE(UserProfile::LastLoadRepairs().empty());
     EXPECT_FALSE(Preferences::HasKey(UserProfile::BackupKey));
     // Saved once, to both stores.
@@ -85,7 +86,7 @@ TEST_F(ProfileLoad, AStoredProfileReadsBackMemberByMember) {
     const std::string fresh = UserProfile::SaveText();
     LoadStored(fresh);
     EXPECT_TRUE(UserProfile::LastLoadRepairs().empty());
-    EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().NewUserEntries(), 1);  // not a new player again
+    EXPECT_EQ(ReportViews::NewUserEntries(), 1);  // not a new player again
     // A new player has no dark market and no shop bundle; the first load of the stored
     // profile draws the market and starts the first bundle cycle (the light starter pack, now),
     // and everything else reads back as it was.

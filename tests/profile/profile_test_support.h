@@ -28,8 +28,8 @@
 #include "profile/ProfileSession.h"
 #include "profile/ProfileText.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_AllDataUpLoading.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_AllDataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 
 namespace qm::test {
 

@@ -4,9 +4,9 @@
 
 #include "data/GameSession.h"
 #include "profile/ProfileSession.h"
-#include "reporting/AnalyticsManager.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/PendingReports.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "tests/profile/profile_test_support.h"
 
 namespace qm::test {
@@ -68,8 +68,8 @@ protected:
         for (const Json& r : AnalyticsRecorder::Recent()) {
             const std::string service = r.value("service", "");
             const std::string call = r.value("call", "");
-            if (service == "dataup") {
-                out.push_back(call);
+            if (service == "primary" && call == "track" && JsonUtil::Find(r, "properties/eventId")) {
+                out.push_back(r["event"].get<std::string>());  // a game event's analytics mirror
             } else if (service == "engine") {
                 out.push_back("engine:" + r["event"].get<std::string>());
             } else if (call == "userSet") {

@@ -11,6 +11,9 @@
 
 #include "platform/core/Log.h"
 #include "profile/SaveLoadManager.h"
+#include "framework/storage/GameConfig.h"
+#include "platform/device/DeviceServices.h"
+#include "tests/framework/http_test_server.h"
 #include "tests/profile/late_game_profile.h"
 #include "tests/profile/profile_test_support.h"
 
@@ -97,14 +100,25 @@ TEST_F(ProfileStorage, TheDataFolderIsOneOfTheFourAbFolders) {
     EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
     EXPECT_TRUE(Tracked("read_abtest_error").empty());
     EXPECT_TRUE(UserProperty("datapath").empty());  // a fresh install stores nothing new
-    EXPECT_TRUE(Quillmoor_AllDataUpLoading::Posts().empty());
+
+    // The folder's letter is posted to the publisher server, once per choice.
+    DeviceServices::InstallFrameHooks();
+    TestServer server([](const LoopbackRequest&, LoopbackResponse& res) { res.body = R"({"code":200,"msg":"ok"})"; });
+    GameConfig::SetServerRoot(server.Root());
+    auto posted = [&server](std::size_t n) {
+        EXPECT_TRUE(RunFramesUntil([&] { return server.Seen().size() >= n; }));
+        const auto seen = server.Seen();
+        return seen.empty() ? SeenRequest{} : seen.back();
+    };
+    EXPECT_TRUE(server.Seen().empty());
 
     UserProfile::setDataPathValueStorge("data_B");
     EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_B");
     EXPECT_EQ(UserProperty("datapath").back(), "data_B");
-    ASSERT_EQ(Quillmoor_AllDataUpLoading::Posts().size(), 1u);
-    EXPECT_EQ(Quillmoor_AllDataUpLoading::Posts()[0].first, "mini/events/userClassify");
-    EXPECT_EQ(Quillmoor_AllDataUpLoading::Posts()[0].second, (Json{{"type", "B"}}));
+    const SeenRequest first = posted(1);
+    EXPECT_EQ(first.target, "/mini/events/userClassify");
+    EXPECT_EQ(first.body, R"({"type":"B"})");
+    std::size_t posts = 1;
 
     // Folders that are not one of the four, or hold no resources: the error event names the
     // folder asked for, and data_A is stored and reported.
@@ -117,7 +131,7 @@ TEST_F(ProfileStorage, TheDataFolderIsOneOfTheFourAbFolders) {
         const Json* path = JsonUtil::Find(errors[0], "properties/path");
         ASSERT_NE(path, nullptr);
         EXPECT_EQ(*path, requested);
-        EXPECT_EQ(Quillmoor_AllDataUpLoading::Posts().back().second, (Json{{"type", "A"}}));
+        EXPECT_EQ(posted(++posts).body, R"({"type":"A"})");
         EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
         EXPECT_EQ(Preferences::GetString("savecontrolABValue"), "data_A");
     }
@@ -128,6 +142,8 @@ TEST_F(ProfileStorage, TheDataFolderIsOneOfTheFourAbFolders) {
         EXPECT_EQ(UserProfile::getDataPathValueStorge(), "data_A");
         EXPECT_EQ(Preferences::GetString("savecontrolABValue"), "data_A");
     }
+    HttpClient::Reset();
+    DeviceServices::RemoveFrameHooks();
 }
 
 // A child saves the profile in a loop and is killed at arbitrary moments; every third save

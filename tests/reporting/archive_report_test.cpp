@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "reporting/ArchiveReporting.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "tests/framework/archive_test_support.h"
 
 namespace qm::test {

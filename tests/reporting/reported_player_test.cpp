@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/device/AnalyticsRecorder.h"
-#include "reporting/AnalyticsManager.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/ReportedPlayer.h"
 
 namespace qm {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reporting/report_views.h"
 #include "platform/core/Log.h"
 #include "tests/shell/hud_test_support.h"
 
@@ -29,8 +30,8 @@ protected:
         return hud;
     }
     static std::int64_t StoredAgo() { return Now().MillisecondsSince(UserProfile::EnergyTime()) / 1000; }
-    static const std::vector<Quillmoor_DataUpLoading::EnergyReport>& Reports() {
-        return Quillmoor_DataUpLoading::GetInstance().EnergyReports();
+    static std::vector<EnergyReport> Reports() {
+        return ReportViews::EnergyReports();
     }
     static std::string Countdown(const UI_HUD& hud) {
         if (!hud.IsEnergyTimerRunning() || !Shown(hud.energyTimerLabels.front())) return "-";

@@ -13,7 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "profile/UserProfile.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/state/Events.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/state/Quillmoor_LoadTime.h"

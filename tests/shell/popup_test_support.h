@@ -8,7 +8,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIRoot.h"
-#include "reporting/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/popups/AlertManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/state/Events.h"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The boot road of a new install (tests/shell/boot_new.script) with the publisher's event
+# server standing in on 127.0.0.1: the road's game events (the start-up guide step, the new
+# player, the first level's energy) reach the analytics file in order, once each, and the
+# first batch (the guide step, sent at once) reaches the server.
+# usage: tests/reporting/boot_road_events.sh GAME_BINARY
+set -euo pipefail
+game="$1"
+work="$(mktemp -d)"
+python3 tests/reporting/event_server.py "$work/port" "$work/batches" &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
+[ -s "$work/port" ] || { echo "BOOT ROAD EVENTS FAILED: the event server did not start" >&2; exit 1; }
+printf '{"serverRoot":"http://127.0.0.1:%s/"}\n' "$(cat "$work/port")" >"$work/config.json"
+mkdir "$work/data"
+"$game" --headless --config "$work/config.json" --script tests/shell/boot_new.script --data-dir "$work/data"
+: >>"$work/batches"
+if ! checked="$(python3 tests/reporting/check_events.py "$work/data/analytics.jsonl" "$work/batches" 1 \
+    GuidePoint NewUserEnterGame Energy)"; then
+  echo "BOOT ROAD EVENTS FAILED: $checked" >&2
+  exit 1
+fi
+echo "boot road: $checked"

@@ -1,0 +1,216 @@
+// The confirmation dialog's screens: what each main button does (prices from the balance
+// tables, the gem check that turns a short purchase into the out-of-gems screen), the input
+// lock of the opening, the back key by screen, and the rewarded-video counters it shares.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "framework/time/OrsinaSDK_TimeTool.h"
+#include "platform/core/GameObject.h"
+#include "profile/UserProfile.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/Events.h"
+#include "shell/state/Quillmoor_LoadTime.h"
+#include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_ChestPopup.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_ShopPopup.h"
+#include "tests/profile/economy_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using T = UI_ConfirmationPopup::ScreenType;
+
+class Dialog : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        UI_ConfirmationPopup::Reset();
+        Quillmoor_VideoTime::ResetForTests();
+        GameObject::Create("Events")->AddComponent<Events>();
+        dialog = GameObject::Create("Dialog")->AddComponent<UI_ConfirmationPopup>();
+        Quillmoor_VideoTime::GetInstance().InitData();
+    }
+    void TearDown() override {
+        UI_ConfirmationPopup::Reset();
+        Quillmoor_VideoTime::ResetForTests();
+        UI_ShopPopup::ShopPage = ShopPages::Market;
+        UI_ChestPopup::ChestsPage = UI_ChestPopup::ChestsPages::GoldenChest;
+        EconomyTest::TearDown();
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Engine::Frame(1.0 / 60.0);
+    }
+    UI_ConfirmationPopup* dialog = nullptr;
+};
+
+TEST_F(Dialog, EachMainButtonSpendsWhatItsScreenPrices) {
+    struct Case {
+        const char* name;
+        int gems, xpLevel;
+        std::function<void(UI_ConfirmationPopup&)> open;
+        T after;  // the screen left open afterwards (None: closed)
+        int gemsAfter, goldGain, darkGoldGain, energyGain;
+    };
+    int sold = 0;
+    const Case cases[] = {
+        {"gold pouch", 100, 5, [](auto& d) { d.LaunchBuyCoins(0); }, T::None, 20, 2000, 0, 0},
+        {"gold wagon", 5400, 5, [](auto& d) { d.LaunchBuyCoins(2); }, T::None, 0, 500000, 0, 0},
+        {"gold bucket without the gems", 599, 5, [](auto& d) { d.LaunchBuyCoins(1); }, T::OutOfGems, 599, 0, 0, 0},
+        {"dark-gold pouch", 200, 5, [](auto& d) { d.LaunchBuyDarkCoins(0); }, T::None, 80, 0, 500, 0},
+        {"dark-gold bucket", 800, 5, [](auto& d) { d.LaunchBuyDarkCoins(1); }, T::None, 0, 0, 5000, 0},
+        {"energy pack at level 49", 150, 49, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 80},
+        {"energy pack at level 50", 250, 50, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 250},
+        {"energy pack without the gems", 99, 5, [](auto& d) { d.OpenOutOfEnergy(); }, T::OutOfGems, 99, 0, 0, 0},
+        {"token sale", 10, 5, [&sold](auto&) { UI_ConfirmationPopup::LaunchSellTokens([&sold] { ++sold; }, 0); },
+         T::None, 10, 0, 0, 0},
+        {"quit question: never mind", 10, 5, [](auto& d) { d.LaunchAndroidQuitsies(); }, T::None, 10, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetXPLevel(c.xpLevel);
+        UserProfile::SetGems(c.gems);
+        UserProfile::SetGold(0);
+        UserProfile::SetDarkGold(0);
+        UserProfile::SetEnergy(0);
+        c.open(*dialog);
+        Frames(10);  // past the opening's input lock
+        dialog->MainButtonClicked();
+        EXPECT_EQ(dialog->ConfirmationState, c.after);
+        EXPECT_EQ(UserProfile::Gems(), c.gemsAfter);
+        EXPECT_EQ(UserProfile::Gold(), c.goldGain);
+        EXPECT_EQ(UserProfile::DarkGold(), c.darkGoldGain);
+        EXPECT_EQ(UserProfile::Energy(), c.energyGain);
+        dialog->CallItQuits();
+    }
+    EXPECT_EQ(sold, 1);
+}
+
+TEST_F(Dialog, ShortfallsLeadToTheShopPageOrChestThatFillsThem) {
+    dialog->LaunchOutOfGems();
+    Frames(10);
+    dialog->MainButtonClicked();
+    EXPECT_EQ(UI_ShopPopup::ShopPage, ShopPages::BuyGems);
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
+
+    UI_ConfirmationPopup::LaunchOutOfTokens(0, true);
+    EXPECT_EQ(dialog->ConfirmationState, T::OutOfTokens);
+    Frames(10);
+    dialog->MainButtonClicked();
+    EXPECT_EQ(UI_ChestPopup::ChestsPage, UI_ChestPopup::ChestsPages::GemChest);
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
+}
+
+TEST_F(Dialog, ATapDuringTheOpeningDoesNothing) {
+    UserProfile::SetGems(100);
+    dialog->LaunchBuyCoins(0);
+    dialog->MainButtonClicked();
+    EXPECT_EQ(UserProfile::Gems(), 100);
+    EXPECT_EQ(dialog->ConfirmationState, T::BuyCoins);
+    Frames(10);
+    dialog->MainButtonClicked();
+    EXPECT_EQ(UserProfile::Gems(), 20);
+}
+
+TEST_F(Dialog, TheBackKeyClosesOnlyTheScreensThatAllowIt) {
+    struct Case {
+        std::function<void(UI_ConfirmationPopup&)> open;
+        T shown;
+        bool closes;
+    };
+    const Case cases[] = {
+        {[](auto& d) { d.LaunchOutOfGems(); }, T::OutOfGems, true},
+        {[](auto& d) { d.LaunchBuyCoins(0); }, T::BuyCoins, true},
+        {[](auto& d) { d.LaunchBuyDarkCoins(0); }, T::BuyDarkGold, true},
+        {[](auto& d) { d.LaunchAndroidQuitsies(); }, T::AndroidQuit, true},
+        {[](auto& d) { d.OpenOutOfEnergy(); }, T::OutOfEnergy, true},
+        {[](auto&) { UI_ConfirmationPopup::LaunchConvertCoins({}, 10000, false, UI_ConfirmationPopup::NOT_ENOUGH::Gold); },
+         T::ConvertGemToCoins, false},
+        {[](auto&) { UI_ConfirmationPopup::LaunchConvertCoins({}, 10000, true, UI_ConfirmationPopup::NOT_ENOUGH::Gold); },
+         T::ConvertGemToDarkCoins, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shown));
+        c.open(*dialog);
+        Frames(10);
+        ASSERT_EQ(dialog->ConfirmationState, c.shown);
+        dialog->OnAndroidBack();
+        EXPECT_EQ(dialog->ConfirmationState == T::None, c.closes);
+        dialog->CallItQuits();
+    }
+}
+
+TEST_F(Dialog, TheEnergyVideoIsCappedPerDayAndGrantsOncePerWatchedVideo) {
+    Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    UserProfile::SetEnergy(0);
+    // A month-card holder's video counts as watched at once.
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+    GeneralManager::AdsWaived = [] { return true; };
+    dialog->OpenOutOfEnergy();
+    Frames(10);
+    dialog->EnergyClickedFree();
+    dialog->EnergyClickedFree();  // a second tap while the video runs
+    Frames(120);
+    EXPECT_EQ(UserProfile::Energy(), 20);
+    EXPECT_EQ(video.EnergyADTime(), 1);
+    EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), "1");
+
+    video.SetEnergyADTime(10);
+    dialog->OpenOutOfEnergy();
+    Frames(10);
+    dialog->EnergyClickedFree();
+    Frames(120);
+    EXPECT_EQ(UserProfile::Energy(), 20) << "the daily cap";
+    EXPECT_EQ(dialog->ConfirmationState, T::OutOfEnergy) << "the screen stays open on the cap";
+    GeneralManager::AdsWaived = nullptr;
+    GeneralManager::Reset();
+}
+
+TEST_F(Dialog, VideoCountersStartOpenResetEachDayAndChestsWaitOnTheirOwn) {
+    Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    for (const char* key : {"EnergyADTimeNum", "GemADTimeNum", "GoldADTimeNum", "LootADTimeNum"})
+        EXPECT_EQ(UserProfile::getOtherLocalStorage(key), "0") << key;
+    for (const char* key : {"GemFreeGet", "GoldFreeGet", "GoldChestADGet", "DarkGoldChestADGet", "GemChestADGet",
+                            "DarkGemChestADGet", "IsMonthADPopName"})
+        EXPECT_EQ(UserProfile::getOtherLocalStorage(key), "True") << key;
+
+    const LocalDateTime now = Quillmoor_LoadTime::Now();
+    video.SetGemChestADTimeGet(false);
+    video.SetDarkGoldChestADTimeGet(false);
+    EXPECT_EQ(video.GemChestADNextTime().ToString(), now.AddSeconds(3 * 86400.0).ToString());
+    EXPECT_EQ(video.DarkGoldChestADNextTime().ToString(), now.AddSeconds(86400.0).ToString());
+    EXPECT_FALSE(video.GemChestADTimeGetRedDot());
+    EXPECT_TRUE(video.DarkGemChestADTimeGetRedDot()) << "an available chest is flagged";
+    EXPECT_TRUE(video.GoldChestADTimeGetRedDot());
+
+    video.SetGoldFreeGet(false);
+    video.SetGoldADTime(2);
+    video.SetEnergyADTime(10);
+    video.SetIsMonthADPop(false);
+    video.DealNewDayEnergyADTime();
+    video.DealNewDayGemTime();
+    video.DealNewDayGoldTime();
+    video.DealNewDayLootADTime();
+    video.DealNewDayIsMonthADPop();
+    EXPECT_EQ(video.EnergyADTime(), 0);
+    EXPECT_EQ(video.GoldADTime(), 0);
+    EXPECT_TRUE(video.GoldFreeGet());
+    EXPECT_TRUE(video.IsMonthADPop());
+    EXPECT_FALSE(video.GemChestADTimeGet()) << "a new day leaves the chests alone";
+
+    // A later run reads back what was stored; an edited counter reads as none watched.
+    UserProfile::setOtherLocalStorage("EnergyADTimeNum", "-4");
+    UserProfile::setOtherLocalStorage("GoldADTimeNum", "x");
+    Quillmoor_VideoTime::ResetForTests();
+    Quillmoor_VideoTime::GetInstance().InitData();
+    EXPECT_EQ(Quillmoor_VideoTime::GetInstance().EnergyADTime(), 0);
+    EXPECT_EQ(Quillmoor_VideoTime::GetInstance().GoldADTime(), 0);
+    EXPECT_FALSE(Quillmoor_VideoTime::GetInstance().GemChestADTimeGet());
+    EXPECT_EQ(Quillmoor_VideoTime::GetInstance().GemChestADNextTime().ToString(),
+              now.AddSeconds(3 * 86400.0).ToString());
+}
+
+}  // namespace
+}  // namespace qm::test

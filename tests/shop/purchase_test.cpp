@@ -1,0 +1,289 @@
+// The purchase flow of the shop: the catalogue's identifiers, the result event of each
+// family, the prices of the gem conversions, and a gem pack bought through the Java side of
+// the phone, granted once however often its confirmation arrives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "platform/core/GameObject.h"
+#include "profile/UserProfile.h"
+#include "sdk/OrsinaSDKForAndroid.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
+#include "shop/Purchaser.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_NewStore.h"
+#include "framework/time/OrsinaSDKTimer.h"
+#include "tests/profile/economy_test_support.h"
+#include "tests/sdk/sdk_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using NE = UI_ConfirmationPopup::NOT_ENOUGH;
+
+std::string Pid(const std::string& suffix) { return Purchaser::ProductIdPrefix() + suffix; }
+
+class ShopPurchase : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        JavaBridge::Reset();
+        Application::SetPlatform(RuntimePlatform::Desktop);
+        OrsinaSDK_AndroidUtil::ResetForTests();
+        OrsinaSDK_GrantedOrders::ResetForTests();
+        OrsinaSDKManager::ResetHooks();
+        DeviceServices::InstallFrameHooks();
+        Quillmoor_PayConfig::Reset();
+        UI_ConfirmationPopup::Reset();
+        GameObject::Create("Events")->AddComponent<Events>();
+        GameObject* manager = GameObject::Create("Manager").Get();
+        purchaser = manager->AddComponent<Purchaser>();
+        GeneralManager::Purchaser = purchaser->GetHandle<Purchaser>();
+        dialog = GameObject::Create("Dialog")->AddComponent<UI_ConfirmationPopup>();
+    }
+    void TearDown() override {
+        DeviceServices::RemoveFrameHooks();
+        JavaBridge::Reset();
+        Application::SetPlatform(RuntimePlatform::Desktop);
+        OrsinaSDK_AndroidUtil::ResetForTests();
+        OrsinaSDK_GrantedOrders::ResetForTests();
+        OrsinaSDKManager::ResetHooks();
+        Quillmoor_PayConfig::Reset();
+        UI_ConfirmationPopup::Reset();
+        GeneralManager::Purchaser.Reset();
+        GeneralManager::PaySuccessCallBack = nullptr;
+        GeneralManager::isPayOutReward = false;
+        EconomyTest::TearDown();
+    }
+    // The phone with its Java side, payments switched on, acknowledgements counted.
+    void OnPhone() {
+        Application::SetPlatform(RuntimePlatform::Android);
+        java.value2["isOpenPay"] = 0;  // 0: payments open
+        java.Install();
+        GameObject::Create("Timers")->AddComponent<OrsinaSDKTimer>();
+        OrsinaSDKManager::GetInstance()->SetSdk(std::make_shared<OrsinaSDKForAndroid>());
+        OrsinaSDK_AndroidUtil::GetInstance();
+        JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPayBack", [this](const JavaBridge::Args&) {
+            ++acks;
+            return JavaValue{};
+        });
+        OrsinaSDKManager::GetInstance()->payOutAwarding = [this](int, const std::string& order,
+                                                                 std::function<void()>) {
+            replays.push_back(order);
+        };
+    }
+    static void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) Engine::Frame(kFrame);
+    }
+
+    Purchaser* purchaser = nullptr;
+    UI_ConfirmationPopup* dialog = nullptr;
+    JavaSide java;
+    int acks = 0;
+    std::vector<std::string> replays;
+};
+
+TEST_F(ShopPurchase, TheCatalogueHoldsEachFamilyInItsListOrder) {
+    struct Case {
+        const Purchaser::List& list;
+        std::size_t size;
+        std::size_t at;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {Purchaser::kProductIDConsumablesStandard(), 6, 5, "gems05"},
+        {Purchaser::kProductIDConsumablesSale(), 6, 3, "gems_03_sale"},
+        {Purchaser::kProductIDNewUserGiftStandard(), 3, 2, "newuser02"},
+        {Purchaser::kProductIDKeyStorePayGiftStandard(), 24, 2, "keystorepay18"},
+        {Purchaser::kProductIDKeyStorePayGiftStandard(), 24, 23, "keystorepay23"},
+        {Purchaser::kDarkProductIDKeyStorePayGiftStandard(), 18, 17, "Darkkeystorepay17"},
+        {Purchaser::kProductIDStagePayGiftStandard(), 8, 7, "stagepay07"},
+        {Purchaser::kProductIDGrowthFundStandard(), 6, 0, "GrowthFund00"},
+        {Purchaser::kProductIDSecPassPayGiftStandard(), 6, 5, "secpasspay05"},
+        {Purchaser::kProductIDBundlesDarkSale(), 4, 1, "bundle01_dark_sale"},
+        {Purchaser::kProductIDShootUp(), 5, 0, "shootup01"},
+        {Purchaser::kProductIDGoldGrade(), 4, 3, "goldGrade04"},
+        {Purchaser::kProductIDEvoGrade(), 25, 24, "evoGrade25"},
+        {Purchaser::kProductIDSpriterRain(), 3, 2, "spriterRain03"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.list.size(), c.size) << c.suffix;
+        EXPECT_EQ(c.list[c.at], Pid(c.suffix));
+    }
+}
+
+TEST_F(ShopPurchase, IdentificationUsesTheStandardListsOnly) {
+    StateManager::SetDarkMode(true);
+    EXPECT_EQ(purchaser->GetBundleIndByPayGameName(Pid("bundle03"), false), 3);
+    EXPECT_EQ(purchaser->GetBundleIndByPayGameName(Pid("bundle01_dark"), true), 1);
+    EXPECT_EQ(purchaser->GetBundleIndByPayGameName(Pid("bundle01_sale"), false), -1);
+    EXPECT_EQ(purchaser->GetBundleIndByPayGameName(Pid("bundle01_dark"), false), -1);
+    EXPECT_FALSE(Purchaser::GetIsDarkByPayGameName(Pid("starterbundle")));
+    EXPECT_TRUE(Purchaser::GetIsDarkByPayGameName(Pid("gems00")));  // not a bundle: the current side
+    EXPECT_TRUE(Purchaser::IsBelowToHasBoxByProName(Pid("bundle02_dark")));
+    EXPECT_FALSE(Purchaser::IsBelowToHasBoxByProName(Pid("starterbundle")));
+    // An identifier in no list is not taken for the first entry.
+    EXPECT_EQ(purchaser->GetStagePayProductIDByPayRewardString(Pid("nothing")), -1);
+    EXPECT_EQ(purchaser->GetStagePayProductIDByPayRewardString(Pid("stagepay00")), 0);
+    EXPECT_EQ(purchaser->GetKeyStorePayProductIDByPayRewardString(Pid("keystorepay19")), 5);
+    StateManager::SetDarkMode(false);
+}
+
+// With payments switched off (off the phone) a purchase succeeds at once: each product
+// raises its family's event and nothing else.
+TEST_F(ShopPurchase, EachProductRaisesItsFamilysEvent) {
+    Events* hub = Events::Instance().Get();
+    std::vector<std::string> heard;
+    auto note = [&heard](std::string what) { heard.push_back(std::move(what)); };
+    auto s1 = hub->UI_On_PurchaseFinished.Subscribe([&](int i, bool ok, bool bundle, bool dark) {
+        note("finish " + std::to_string(i) + (ok ? " ok" : " fail") + (bundle ? " bundle" : "") + (dark ? " dark" : ""));
+    });
+    auto s2 = hub->UI_On_PurchasePassPayGiftFinished.Subscribe([&](bool) { note("pass"); });
+    auto s3 = hub->UI_On_PurchaseGrowthFundGiftFinished.Subscribe([&](bool, std::string p) { note("fund " + p); });
+    auto s4 = hub->UI_On_PurchaseStagePayGiftFinished.Subscribe([&](bool, int i) { note("stage " + std::to_string(i)); });
+    auto s5 = hub->UI_On_PurchaseKeyStoreGiftFinished.Subscribe([&](bool ok) { note(ok ? "keystore ok" : "keystore fail"); });
+    auto s6 = hub->UI_On_PurchaseMonthCardFinished.Subscribe([&](bool) { note("month"); });
+    struct Case {
+        std::function<void()> buy;
+        bool dark;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {[&] { purchaser->BuyConsumable(2); }, false, {"finish 2 ok"}},
+        {[&] { purchaser->BuySecPassPayGift(1); }, false, {"pass"}},
+        {[&] { purchaser->BuyGrowthFund(Pid("GrowthFund03")); }, false, {"fund " + Pid("GrowthFund03")}},
+        {[&] { purchaser->BuyStagePayGift(3); }, false, {"stage 3"}},
+        {[&] { purchaser->BuyMonthCardPayGift(); }, false, {"month"}},
+        {[&] { purchaser->BuyBundle(-1); }, true, {"finish -1 ok bundle dark"}},
+        {[&] { purchaser->BuyBundle(2); }, false, {"finish 2 ok bundle"}},
+        {[&] { purchaser->PurchaserSuccess(Pid("gems03_sale")); }, false, {}},
+        {[&] { purchaser->PurchaserFail(Pid("keystorepay04")); }, false, {"finish 0 fail", "keystore fail"}},
+        {[&] { purchaser->PurchaserFail(Pid("monthcardpay")); }, false, {"finish 0 fail"}},
+    };
+    for (const Case& c : cases) {
+        StateManager::SetDarkMode(c.dark);
+        heard.clear();
+        c.buy();
+        EXPECT_EQ(heard, c.events) << (c.events.empty() ? "none" : c.events.front());
+        dialog->CallItQuits();
+    }
+    StateManager::SetDarkMode(false);
+}
+
+TEST_F(ShopPurchase, ConversionsPriceTheMissingAmountAtTheTablesRates) {
+    UserProfile::SetGold(1000);
+    UserProfile::SetDarkGold(0);
+    struct Case {
+        int cost;
+        bool dark;
+        NE type;
+        int missing;
+        int gems;
+    };
+    const Case cases[] = {
+        {2000, false, NE::Gold, 1000, 40},       // the pouch's rate, 80 gems for 2000 gold
+        {101000, false, NE::Gold, 100000, 1200},  // the bucket's rate
+        {500, false, NE::Gold, 0, 0},            // not short: nothing to buy
+        {7, false, NE::Spirite, 7, 35},
+    };
+    for (const Case& c : cases) {
+        const auto got = UI_ConfirmationPopup::PriceOfConversion(c.cost, c.dark, c.type);
+        EXPECT_EQ(got.missing, c.missing) << c.cost;
+        EXPECT_EQ(got.gemCost, c.gems) << c.cost;
+    }
+}
+
+TEST_F(ShopPurchase, AConversionAddsExactlyTheMissingGoldThenResumesOnce) {
+    UserProfile::SetGold(1000);
+    UserProfile::SetGems(100);
+    int resumed = 0;
+    UI_ConfirmationPopup::LaunchConvertCoins([&resumed] { ++resumed; }, 2000, false, NE::Gold);
+    EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ConvertGemToCoins);
+    EXPECT_TRUE(dialog->ConvertMissing());
+    EXPECT_EQ(UserProfile::Gold(), 2000);
+    EXPECT_EQ(UserProfile::Gems(), 60);
+    EXPECT_EQ(resumed, 1);
+
+    UserProfile::SetGold(0);
+    UI_ConfirmationPopup::LaunchConvertCoins([&resumed] { ++resumed; }, 100000, false, NE::Gold);
+    EXPECT_FALSE(dialog->ConvertMissing());  // 1200 gems needed, 60 held
+    EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::OutOfGems);
+    EXPECT_EQ(UserProfile::Gold(), 0);
+    EXPECT_EQ(UserProfile::Gems(), 60);
+    EXPECT_EQ(resumed, 1);
+}
+
+// A gem pack bought on the phone: the Java side's success reply grants it once (doubled,
+// the pack's first purchase) and hears of the delivery once; the same reply again, or the
+// order replayed, grants nothing more; a failed payment grants nothing.
+TEST_F(ShopPurchase, APaidGemPackIsGrantedOnceUnderRepliesAndReplays) {
+    OnPhone();
+    Quillmoor_PayConfig::AddProduct(101, Pid("gems00"), 0, false, 6);
+    UserProfile::SetGems(50);
+    const int pack = Tuning::ShopGemPackages()[0];
+
+    dialog->AttemptGemsPurchase(0);
+    EXPECT_EQ(UserProfile::Gems(), 50) << "nothing before the reply";
+    JavaSide::Reply(JavaSide::Pay(1, 101, "ORD-1"));
+    Frames(2);
+    EXPECT_EQ(UserProfile::Gems(), 50 + 2 * pack);
+    EXPECT_EQ(acks, 1);
+    EXPECT_FLOAT_EQ(UserProfile::TotalPay(), 6);
+
+    JavaSide::Reply(JavaSide::Pay(1, 101, "ORD-1"));
+    JavaSide::Reply(JavaSide::Pay(2, 101, "ORD-1"));
+    Frames(2);
+    EXPECT_EQ(UserProfile::Gems(), 50 + 2 * pack);
+    EXPECT_TRUE(replays.empty());
+
+    Frames(200);  // past the pay debounce
+    dialog->AttemptGemsPurchase(0);
+    JavaSide::Reply(JavaSide::Pay(0, 101));
+    Frames(2);
+    EXPECT_EQ(UserProfile::Gems(), 50 + 2 * pack);
+    EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::None);
+
+    Frames(200);
+    dialog->AttemptGemsPurchase(0);
+    JavaSide::Reply(JavaSide::Pay(1, 101, "ORD-2"));
+    Frames(2);
+    EXPECT_EQ(UserProfile::Gems(), 50 + 3 * pack) << "a later purchase is not doubled";
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A paid gem order the payer re-issues (the lobby opened the store for it): the store's
+// opening delivers it once, the dialog grants it and only then confirms the order; a
+// second store opening delivers nothing.
+TEST_F(ShopPurchase, AReissuedGemOrderIsDeliveredOnceWhenTheStoreOpens) {
+    UserProfile::SetGems(10);
+    int confirmed = 0;
+    GeneralManager::isPayOutReward = true;
+    GeneralManager::PaySuccessCallBack = [&confirmed] {
+        EXPECT_GT(UserProfile::Gems(), 10) << "confirmed only after the grant";
+        ++confirmed;
+    };
+    const std::string product = Purchaser::kProductIDConsumablesStandard()[1];
+    GeneralManager::payoutRewardCallBackForShop = [this, product] { purchaser->PurchaserSuccess(product); };
+    GameObject::Create("Store")->AddComponent<UI_NewStore>();
+    EXPECT_EQ(UserProfile::Gems(), 10 + 2 * Tuning::ShopGemPackages()[1]);
+    EXPECT_EQ(confirmed, 1);
+    dialog->CallItQuits();
+    EXPECT_FALSE(GeneralManager::isPayOutReward) << "the Continue ends the re-issue";
+    GameObject::Create("Store2")->AddComponent<UI_NewStore>();
+    EXPECT_EQ(UserProfile::Gems(), 10 + 2 * Tuning::ShopGemPackages()[1]);
+    EXPECT_EQ(confirmed, 1);
+}
+
+}  // namespace
+}  // namespace qm::test
