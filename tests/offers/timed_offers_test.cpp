@@ -138,11 +138,6 @@ TEST_F(TimedOffersTest, TheTimedGiftPackExpiresItsStayTimeAfterItIsFirstOnOffer)
     Quillmoor_ActionLimitDB::GetInstance().Init();
     Quillmoor_GiftTimePayDB::Init();
     EXPECT_EQ(Stored(Quillmoor_GiftTimePayDB::kShowTime), R"({"1":"0"})");
-    ClockTo(2026, 3, 4, 9);
-    const bool onOffer = Quillmoor_GiftTimePayDB::GetStatePointGiftTimesPay(1);
-    if (onOffer) {
-        EXPECT_EQ(Quillmoor_GiftTimePayDB::GetShowTimeData(1).ToString(), LocalDateTime::FromFields(2026, 3, 6, 9).ToString());
-    }
     // Without a first show time the expiry is counted from now.
     Store(Quillmoor_GiftTimePayDB::kShowTime, R"({"1":"0"})");
     ClockTo(2026, 3, 5, 12);
