@@ -1060,6 +1060,12 @@ def spriter_rain_table():
              "reward": [row("SpriterRain", 10 * i, i - 1), row("Gems", 50 * i)]} for i in range(1, 4)]
 
 
+def on_line_table():
+    """The online gifts (dormant in this edition): claimable after the given online seconds."""
+    return [{"id": i, "duration": d, "reward": [row("Gems", 10 * i), row("Gold", 1000 * i)]}
+            for i, d in enumerate([300, 900, 1800, 3600], 1)]
+
+
 def pass_level_power_table(dark_levels):
     """Three team-power thresholds per level index (light from 1, dark from 1001): a team of
     about the level's need earns one star, a clearly stronger team two, a far stronger one three."""
@@ -1109,6 +1115,7 @@ def generate(root):
     w.write("data/Store/StagePayDB.json", json_text(stage_pay_table()))
     w.write("data/Store/GiftTimePayDB.json", json_text(gift_time_pay_table()))
     w.write("data/Store/GoldGradePayDB.json", json_text(gold_grade_table()))
+    w.write("data/Store/OnLineDB.json", json_text(on_line_table()))
     dark_levels = len(level_book("dark", heroes)) - 3
     w.write("data/Store/PassLevelPowerDB.json", json_text(pass_level_power_table(dark_levels)))
     texts = gen_texts.build(dict(heroes=heroes, kinds=KINDS, stages=STAGES, colours=COLOURS,
