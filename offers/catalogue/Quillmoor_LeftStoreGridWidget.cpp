@@ -212,7 +212,16 @@ void Quillmoor_LeftStoreGridWidget::outSideOpenStorePayOutReward(int type, const
     GeneralManager::NowStoreGiftType = GiftOf(type);
     GeneralManager::NowStoreGiftIndex = {id};
     GeneralManager::PayOutStep = std::move(state);
-    GeneralManager::CreatPopObject(Enums::Popups::RewardPopup);
+    if (!GeneralManager::CreatPopObject(Enums::Popups::RewardPopup)) {
+        // Without the reward popup nothing grants the order: it is left unconfirmed for the
+        // payer to send again, and its step cannot ride along with the next order's grant.
+        Log::Error("Quillmoor_LeftStoreGridWidget: no reward popup for " + Log::Printable(name) +
+                   "; the order is not delivered now and not confirmed");
+        GeneralManager::PayOutStep = nullptr;
+        GeneralManager::PaySuccessCallBack = nullptr;
+        GeneralManager::PayOrderId.clear();
+        return;
+    }
     if (auto sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
 }
 

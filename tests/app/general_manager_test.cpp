@@ -110,9 +110,8 @@ TEST_F(GeneralManagerTest, ShopProductsGoToTheShopAndOffersToTheOfferGrid) {
     GeneralManager::isPayOutReward = false;
     PayOut(31);
     EXPECT_FALSE(GeneralManager::isPayOutReward);
-    // The offer delivery hands the reward popup its pack and the order's offer state.
+    // The offer delivery names the reward popup's gift.
     EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::StagePay);
-    EXPECT_TRUE(GeneralManager::PayOutStep);
     PayOut(30);
     EXPECT_TRUE(GeneralManager::isPayOutReward);
     EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::KeyStorePay);

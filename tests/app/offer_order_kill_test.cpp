@@ -27,6 +27,8 @@
 #include "sdk/OrsinaSDK_AndroidUtil.h"
 #include "sdk/OrsinaSDK_GrantedOrders.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "platform/core/Templates.h"
+#include "shell/popups/PopupHelper.h"
 #include "offers/catalogue/GrowthFundDB.h"
 #include "offers/catalogue/Quillmoor_GoldGradePayDB.h"
 #include "offers/catalogue/Quillmoor_KeyStorePayDB.h"
@@ -143,6 +145,8 @@ protected:
             return {};
         });
 
+        Templates::Register("UI/Popups/RewardPopup", [](GameObject& root) { root.AddComponent<PopupHelper>(); });
+        PopupHelper::SetPopupNest(GameObject::Create("Nest").Get());
         auto* manager = GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
         Handle<GeneralManager> me = manager->GetHandle<GeneralManager>();
         OrsinaSDKManager::GetInstance()->payOutAwarding = [me](int id, const std::string& order, std::function<void()> done) {

@@ -13,7 +13,10 @@
 #include "offers/catalogue/Quillmoor_SpriterRainPayDB.h"
 #include "offers/catalogue/Quillmoor_StagePayDB.h"
 #include "offers/catalogue/Quillmoor_UpUpDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "sdk/OrsinaSDK_GrantedOrders.h"
+#include "shell/popups/PopupHelper.h"
 #include "shell/boot/GeneralManager.h"
 #include "tests/offers/offers_test_support.h"
 
@@ -46,6 +49,10 @@ protected:
         Quillmoor_GoldGradePayDB::Init();
         Quillmoor_EvoGradePayDB::Init();
         Quillmoor_SpriterRainPayDB::Init();
+        // The reward popup's stand-in here: a popup that the delivery opens; the test grants
+        // the order as the reward popup does.
+        Templates::Register("UI/Popups/RewardPopup", [](GameObject& root) { root.AddComponent<PopupHelper>(); });
+        PopupHelper::SetPopupNest(GameObject::Create("Nest").Get());
     }
     void TearDown() override {
         GeneralManager::PayOutStep = nullptr;
@@ -161,6 +168,19 @@ TEST_F(DeliveryTest, AnUnlistedProductIsPackOneAndATypeOutsideTheOffersDeliversN
     EXPECT_EQ(UserProfile::TotalPay(), paid);
     EXPECT_EQ(Quillmoor_StagePayDB::GetSimpleStateStagePay(1), 0);
     EXPECT_EQ(Errors("is no offer"), 3);
+
+    // Without the reward popup the order is neither granted nor confirmed, and its state does
+    // not ride along with the next order's grant.
+    PopupHelper::SetPopupNest(nullptr);
+    GeneralManager::PaySuccessCallBack = [this] { ++acks; };
+    GeneralManager::PayOrderId = "GPA.nopopup";
+    Quillmoor_LeftStoreGridWidget::outSideOpenStorePayOutReward(10, "stagepay00");
+    EXPECT_FALSE(GeneralManager::PayOutStep);
+    EXPECT_FALSE(GeneralManager::PaySuccessCallBack);
+    EXPECT_TRUE(GeneralManager::PayOrderId.empty());
+    EXPECT_EQ(acks, 0);
+    EXPECT_EQ(UserProfile::TotalPay(), paid);
+    EXPECT_EQ(Quillmoor_StagePayDB::GetSimpleStateStagePay(1), 0);
 }
 
 }  // namespace
