@@ -23,6 +23,7 @@
 #include "offers/catalogue/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
 #include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/UI_KeyStorePayPopup.h"
@@ -47,11 +48,12 @@ void RegisterPopups() {
     const std::pair<P, S> placeholders[] = {
         {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
         {P::NewUserPopup, S::NewUser},          {P::PassPayPopup, S::PassPay},     {P::DailyTimePayPopup, S::DailyTimePay},
-        {P::CardPayPopup, S::CardPay},          {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
+        {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
         {P::TimeGiftPayPopup, S::TimeGiftPay},
     };
     for (const auto& [kind, state] : placeholders)
         PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
+    PopupRegistry::Register(P::CardPayPopup, {S::CardPay, PopupRegistry::Built<UI_CardPayPopup>(), {}});
     PopupRegistry::Register(P::KeyStorePayPopup,
                             {S::KeyStorePay, PopupRegistry::Placeholder<UI_KeyStorePayPopup>(P::KeyStorePayPopup, S::KeyStorePay), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
