@@ -425,6 +425,8 @@ OFFER_POPUP_TEXTS = {
     "MonthCard_info": ("Videos skipped while active", "生效期间免看广告"),
     "WeekCard_info": ("A daily gem claim for 30 days", "30天每日领取钻石"),
     "FreeCard_info": ("Open to everyone once a day", "每人每天一次"),
+    "month_ad_text": ("Month card holders skip every video. Get the month card?", "月卡玩家免看广告，是否开通月卡？"),
+    "month_ad_go": ("Month card", "开通月卡"), "month_ad_cancel": ("Watch video", "观看视频"),
 }
 
 

@@ -22,7 +22,7 @@
 #include "offers/catalogue/Quillmoor_TotalPayDB.h"
 #include "offers/catalogue/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
-#include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
@@ -57,7 +57,7 @@ void RegisterPopups() {
     PopupRegistry::Register(P::KeyStorePayPopup,
                             {S::KeyStorePay, PopupRegistry::Placeholder<UI_KeyStorePayPopup>(P::KeyStorePayPopup, S::KeyStorePay), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
-                            {S::None, PopupRegistry::Placeholder<UI_BuyMonthADPopup>(P::BuyMonthADPopup, S::None), {}});
+                            {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
                             {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
     PopupRegistry::Register(P::GrowthFundPopup,
@@ -112,8 +112,8 @@ void RegisterPayOuts() {
     GeneralManager::CreateBuyMonthADPopup = [](std::function<void()> go, std::function<void()> cancel) -> Component* {
         auto* popup = PopupHelper::LoadPopup<UI_BuyMonthADPopup>(P::BuyMonthADPopup, nullptr);
         if (!popup) return nullptr;
-        popup->GoAction = std::move(go);
-        popup->CancelAction = std::move(cancel);
+        popup->SetConfirmCallBack(std::move(go));
+        popup->SetCancelCallBack(std::move(cancel));
         return popup;
     };
     GeneralManager::CreateItemForGameInfoPopup = [](Enums::ItemType type, int bindID, bool isDark) -> Component* {

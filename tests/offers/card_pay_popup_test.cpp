@@ -42,6 +42,11 @@ TEST(OfferPopupFrameFit, ScalesDownOnlyForScreensSmallerThanTheDesign) {
 
 TEST_F(OfferPopupTest, PriceCaptionsFollowThePaySwitchAndTheCurrency) {
     const std::string month = Purchaser::kProductIDMonthCadSale();
+    // Without a publisher platform the pay switch reads off.
+    EXPECT_EQ(OfferPopupFrame::PriceText(month), "Claim") << "the free-claim caption with payments off";
+    EXPECT_EQ(OfferPopupFrame::OriginalPriceText(month), "¥98") << "the original price whatever the switch";
+
+    OnPhone();
     EXPECT_EQ(OfferPopupFrame::PriceText(month), "¥30");
     EXPECT_EQ(OfferPopupFrame::OriginalPriceText(month), "¥98");
     EXPECT_EQ(OfferPopupFrame::PriceText("no.such.product"), "¥0") << "an unknown product is priced 0";
@@ -49,10 +54,6 @@ TEST_F(OfferPopupTest, PriceCaptionsFollowThePaySwitchAndTheCurrency) {
     EXPECT_EQ(OfferPopupFrame::PriceText(month), "$4.99");
     EXPECT_EQ(OfferPopupFrame::OriginalPriceText(month), "$14.99");
     OrsinaSDK_ConfigData::SetIsUSPayPrice(false);
-
-    OnPhone(false);
-    EXPECT_EQ(OfferPopupFrame::PriceText(month), "Claim") << "the free-claim caption with payments off";
-    EXPECT_EQ(OfferPopupFrame::OriginalPriceText(month), "¥98") << "the original price whatever the switch";
 }
 
 TEST_F(OfferPopupTest, TheShippedCardTablesGrantTheGemsTheirLabelsShow) {
@@ -68,6 +69,7 @@ TEST_F(OfferPopupTest, TheShippedCardTablesGrantTheGemsTheirLabelsShow) {
 }
 
 TEST_F(OfferPopupTest, ANewPlayerSeesBothCardsLockedAndTheFreeClaimOpen) {
+    OnPhone();
     StateManager::GoTo(S::CardPay);
     Frames(Seconds(0.5f));
     ASSERT_TRUE(UI_CardPayPopup::Instance());
@@ -113,7 +115,7 @@ TEST_F(OfferPopupTest, InSimplifiedChineseTheNotesShowAndTheFreeCaptionMoves) {
 
 TEST_F(OfferPopupTest, AMonthCardBoughtOnThePhoneIsGrantedOnceThenClaimedDaily) {
     OnPhone();
-    const int payId = Quillmoor_PayConfig::GetPayIDByPayName(Purchaser::kProductIDMonthCadSale());
+    const int payId = PayId(Purchaser::kProductIDMonthCadSale());
     UserProfile::SetGems(0);
     StateManager::GoTo(S::CardPay);
     Frames(Seconds(0.5f));
@@ -137,6 +139,7 @@ TEST_F(OfferPopupTest, AMonthCardBoughtOnThePhoneIsGrantedOnceThenClaimedDaily) 
     Frames(2);
     EXPECT_EQ(UserProfile::Gems(), Tuning::MonthCardReward_Free);
     EXPECT_FLOAT_EQ(UserProfile::TotalPay(), 30);
+    EXPECT_TRUE(replays.empty()) << "a delivered order is not offered for a grant again";
 
     // Today's claim, once.
     TapOn(kMonth + "/GetButton");
@@ -151,7 +154,7 @@ TEST_F(OfferPopupTest, AMonthCardBoughtOnThePhoneIsGrantedOnceThenClaimedDaily) 
 
 TEST_F(OfferPopupTest, AFailedPaymentLeavesThePopupAsItWasAndBackAnswersAfterTheGuard) {
     OnPhone();
-    const int payId = Quillmoor_PayConfig::GetPayIDByPayName(Purchaser::kProductIDWeekCadSale());
+    const int payId = PayId(Purchaser::kProductIDWeekCadSale());
     StateManager::GoTo(S::CardPay);
     Frames(Seconds(0.5f));
     UI_CardPayPopup* popup = UI_CardPayPopup::Instance().Get();
@@ -176,7 +179,7 @@ TEST_F(OfferPopupTest, AFailedPaymentLeavesThePopupAsItWasAndBackAnswersAfterThe
 }
 
 TEST_F(OfferPopupTest, WithPaymentsOffBuyActivatesTheCardAtOnceAndAddsTheListedPrice) {
-    OnPhone(false);
+    // Without a publisher platform the pay switch reads off.
     StateManager::GoTo(S::CardPay);
     Frames(Seconds(0.5f));
     EXPECT_EQ(Text(kWeek + "/BuyButton/Face/Caption"), "Claim");

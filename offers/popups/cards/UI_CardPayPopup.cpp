@@ -106,8 +106,9 @@ void UI_CardPayPopup::Setup() {
     const std::string month = Purchaser::kProductIDMonthCadSale();
     const std::string week = Purchaser::kProductIDWeekCadSale();
     if (OfferPopupFrame::PayOpen()) {
-        SetLabels(monthBuyPriceLabels, Quillmoor_PayConfig::GetShowPriceByPayName(month));
-        SetLabels(weekBuyPriceLabels, Quillmoor_PayConfig::GetShowPriceByPayName(week));
+        // Empty for a product the price list does not know.
+        SetLabels(monthBuyPriceLabels, Quillmoor_PayConfig::GetShowPriceByPayName(OfferPopupFrame::ListedName(month)));
+        SetLabels(weekBuyPriceLabels, Quillmoor_PayConfig::GetShowPriceByPayName(OfferPopupFrame::ListedName(week)));
     } else {
         SetLabels(monthBuyPriceLabels, LanguageManager::Get("getReward"));
         SetLabels(weekBuyPriceLabels, LanguageManager::Get("getReward"));
@@ -238,7 +239,7 @@ void UI_CardPayPopup::OnPurchaseFinished(bool month, bool success) {
     if (month) QM_CARD_REPORT(UpLoadingDataForMonthCardPayBuy);
     else QM_CARD_REPORT(UpLoadingDataForWeekCardPayBuy);
     const std::string product = month ? Purchaser::kProductIDMonthCadSale() : Purchaser::kProductIDWeekCadSale();
-    UserProfile::SetTotalPay(UserProfile::TotalPay() + Quillmoor_PayConfig::GetPriceByPayName(product));
+    UserProfile::SetTotalPay(UserProfile::TotalPay() + OfferPopupFrame::Price(product));
     if (month) LaunchPurchasedMonthGiftSuccessful();
     else LaunchPurchasedWeekGiftSuccessful();
     if (Events* hub = Events::Instance().Get()) hub->UI_MARKET_PURCHASED();

@@ -10,6 +10,7 @@
 #include "shell/boot/GeneralManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/ScreenX.h"
+#include "shop/Purchaser.h"
 
 namespace qm {
 
@@ -18,13 +19,23 @@ bool OfferPopupFrame::PayOpen() {
     return sdk && sdk->isOpenPay();
 }
 
+std::string OfferPopupFrame::ListedName(const std::string& product) {
+    if (Quillmoor_PayConfig::GetPayIDByPayName(product) != 0) return product;
+    const std::string& prefix = Purchaser::ProductIdPrefix();
+    if (product.compare(0, prefix.size(), prefix) == 0) return product.substr(prefix.size());
+    return product;
+}
+
+float OfferPopupFrame::Price(const std::string& product) { return Quillmoor_PayConfig::GetPriceByPayName(ListedName(product)); }
+
 std::string OfferPopupFrame::PriceText(const std::string& product) {
     if (!PayOpen()) return LanguageManager::Get("getReward");
-    return Quillmoor_PayConfig::GetUnit() + Quillmoor_PayConfig::PriceText(Quillmoor_PayConfig::GetPriceByPayName(product));
+    return Quillmoor_PayConfig::GetUnit() + Quillmoor_PayConfig::PriceText(Price(product));
 }
 
 std::string OfferPopupFrame::OriginalPriceText(const std::string& product) {
-    return Quillmoor_PayConfig::GetUnit() + Quillmoor_PayConfig::PriceText(Quillmoor_PayConfig::GetOriginalPrice(product));
+    return Quillmoor_PayConfig::GetUnit() +
+           Quillmoor_PayConfig::PriceText(Quillmoor_PayConfig::GetOriginalPrice(ListedName(product)));
 }
 
 float OfferPopupFrame::FitScale(int screenWidth, int screenHeight, float currentScale) {

@@ -31,6 +31,11 @@ public:
     // The dimmer from 0.1 to blackoutEnd, the panel from 0 to 1 with a punch of its scale, and
     // the border (when given) from 1 to 0 over 2 s.
     static void LaunchTween(Widget* blackout, Widget* contentFader, Widget* border, float blackoutEnd);
+    // The product's name as the price list lists it: the purchaser's identifier, or, when the
+    // list knows only the short name, the identifier without the purchaser's prefix.
+    static std::string ListedName(const std::string& product);
+    // The product's listed price (0 for a product the price list does not know).
+    static float Price(const std::string& product);
     // True while the publisher's pay switch lets real payments through.
     static bool PayOpen();
 };
