@@ -13,7 +13,7 @@ namespace qm {
 
 namespace {
 
-constexpr Color kGem{0.55f, 0.85f, 1, 1};
+constexpr Color kGem{0.08f, 0.3f, 0.62f, 1};
 
 UI_CardPayPopup::Labels One(Label* l) { return {l->GetHandle<Label>(), Handle<Label>()}; }
 
@@ -95,7 +95,7 @@ void UI_CardPayPopup::Build(GameObject& root, UI_CardPayPopup& popup) {
         Text(r, "DailyGemsCaption", LanguageManager::Get("card_daily_gems"), 24, {-90, -44, 0}, 200);
         *s.dailyGems = One(Text(r, "DailyGems", "", 30, {-90, -76, 0}, 200, kGem));
         *s.days = One(Text(r, "Days", "", 26, {170, 78, 0}, 200));
-        *s.info = Text(r, "Info1", LanguageManager::Get(std::string(s.name) + "_info"), 20, {60, -96, 0}, 300)
+        *s.info = Text(r, "Info1", LanguageManager::Get(std::string(s.name) + "_info"), 20, {60, -84, 0}, 300)
                       ->gameObject()
                       .GetHandle();
         Sprite* lock = PopupLayout::AddSpriteChild(r, "Lock", "Lock", {260, 78, 0}, 36, 36, 139);
@@ -116,7 +116,7 @@ void UI_CardPayPopup::Build(GameObject& root, UI_CardPayPopup& popup) {
     Sprite* gem = PopupLayout::AddSpriteChild(f, "RewardBg", "icon_gems", {-230, -10, 0}, 90, 90, 138);
     popup.freeRewardBg = gem->gameObject().GetHandle();
     popup.freeDailyGemLabels = One(Text(f, "DailyGems", "", 30, {-90, -10, 0}, 200, kGem));
-    popup.freeInfo1 = Text(f, "Info1", LanguageManager::Get("FreeCard_info"), 20, {60, -96, 0}, 300)->gameObject().GetHandle();
+    popup.freeInfo1 = Text(f, "Info1", LanguageManager::Get("FreeCard_info"), 20, {60, -84, 0}, 300)->gameObject().GetHandle();
     popup.freeInfo2 = Text(f, "Info2", LanguageManager::Get("card_free_caption"), 24, {-52.5f, 34, 0}, 200)
                           ->gameObject()
                           .GetHandle();

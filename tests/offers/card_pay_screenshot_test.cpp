@@ -1,0 +1,67 @@
+// Pictures of the card popup at 720 x 1280 over a lobby-coloured screen, light and dark, in
+// English and Simplified Chinese, drawn headless (QM_SHOT_DIR names the folder).
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "offers/popups/cards/UI_CardPayPopup.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/Sprite.h"
+#include "tests/offers/offer_popup_test_support.h"
+
+namespace qm::test {
+namespace {
+
+std::string ShotPath(const std::string& name) {
+    const char* dir = std::getenv("QM_SHOT_DIR");
+    return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(OfferPopupTest, ScreenshotsOfTheCardPopupInBothModesAndLanguages) {
+    struct Case {
+        const char* file;
+        bool dark;
+        LanguageManager::Locations language;
+    };
+    const Case cases[] = {
+        {"quillmoor_cards_light_en.png", false, LanguageManager::Locations::English},
+        {"quillmoor_cards_dark_en.png", true, LanguageManager::Locations::English},
+        {"quillmoor_cards_light_zh.png", false, LanguageManager::Locations::ChineseSimplified},
+        {"quillmoor_cards_dark_zh.png", true, LanguageManager::Locations::ChineseSimplified},
+    };
+    OnPhone();
+    // One card active with today's claim taken, the other locked: every button state shows.
+    Quillmoor_WeekCardPayDB::BuyWeekCard();
+    Quillmoor_WeekCardPayDB::setCanGetWeekCardDay(false);
+    std::vector<std::string> shots;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LanguageManager::SetLanguage(c.language);
+        StateManager::SetDarkMode(c.dark);
+        GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
+        Sprite* screen = backdrop->AddComponent<Sprite>();
+        screen->SetSpriteName(c.dark ? "Lobby_dark" : "Lobby_green");
+        screen->SetDimensions(720, 1280);
+        screen->SetDepth(-10);
+        StateManager::GoTo(Enums::ScreenState::CardPay);
+        Frames(Seconds(2.5f));  // past the launch tween and the border's sweep
+        ASSERT_TRUE(UI_CardPayPopup::Instance());
+        shots.push_back(ShotPath(c.file));
+        ASSERT_TRUE(Screenshot::Save(shots.back()));
+        EXPECT_GT(std::filesystem::file_size(shots.back()), 1000u);
+        StateManager::GoTo(Enums::ScreenState::MainLobby);
+        Frames(Seconds(0.5f));
+        Destroy(backdrop);
+        Frames(1);
+    }
+    EXPECT_NE(Bytes(shots[0]), Bytes(shots[1])) << "light and dark differ";
+    EXPECT_NE(Bytes(shots[0]), Bytes(shots[2])) << "the languages differ";
+}
+
+}  // namespace
+}  // namespace qm::test
