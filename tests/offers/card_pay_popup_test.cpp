@@ -5,6 +5,8 @@
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/frame/OfferPopupFrame.h"
 #include "framework/storage/OrsinaSDK_ConfigData.h"
+#include "offers/popups/cards/UI_BuyMonthADPopup.h"
+#include "shop/Quillmoor_VideoTime.h"
 #include "platform/ui/Label.h"
 #include "shell/text/LanguageManager.h"
 #include "tests/offers/offer_popup_test_support.h"
@@ -230,6 +232,45 @@ TEST_F(OfferPopupTest, ClosingTheRewardOfAClaimClosesTheCardPopupToo) {
     EXPECT_EQ(StateManager::ScreenState(), S::MainLobby);
     Frames(Seconds(0.5f));
     EXPECT_FALSE(UI_CardPayPopup::Instance());
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The advert prompt: one answer, each action at most once, the day's prompt used up.
+TEST_F(OfferPopupTest, TheAdvertPromptAnswersOnceAndConfirmOpensTheCardPopup) {
+    struct Case {
+        const char* name;
+        bool confirm;
+    };
+    for (const Case& c : {Case{"confirm", true}, Case{"cancel", false}}) {
+        SCOPED_TRACE(c.name);
+        Quillmoor_VideoTime::GetInstance().SetIsMonthADPop(true);
+        int went = 0, cancelled = 0;
+        Component* made = GeneralManager::CreateBuyMonthADPopup([&went] { ++went; }, [&cancelled] { ++cancelled; });
+        ASSERT_NE(made, nullptr);
+        Frames(Seconds(0.5f));
+        EXPECT_FALSE(Quillmoor_VideoTime::GetInstance().IsMonthADPop()) << "at most once a day";
+        const std::string prompt = "UI Root/Camera/PopupNest/BuyMonthADPopup/ContentFader/Window/";
+        GameObject* button = Find(prompt + (c.confirm ? "ConfirmButton" : "BackButton"));
+        ASSERT_NE(button, nullptr);
+        auto* popup = static_cast<UI_BuyMonthADPopup*>(made);
+        if (c.confirm) popup->GoMonthCardPop();
+        else popup->BackClicked();
+        // Later answers before the prompt is gone do nothing.
+        popup->GoMonthCardPop();
+        popup->BackClicked();
+        Frames(2);
+        EXPECT_EQ(went, c.confirm ? 1 : 0);
+        EXPECT_EQ(cancelled, c.confirm ? 0 : 1);
+        EXPECT_EQ(Find("UI Root/Camera/PopupNest/BuyMonthADPopup"), nullptr) << "destroyed by its first answer";
+        EXPECT_EQ(static_cast<bool>(UI_CardPayPopup::Instance()), c.confirm);
+        if (c.confirm) StateManager::GoTo(S::MainLobby);
+        Frames(Seconds(0.5f));
+    }
 }
 
 }  // namespace

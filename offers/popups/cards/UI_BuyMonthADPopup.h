@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "shell/popups/PopupHelper.h"
 
 namespace qm {
 
@@ -13,8 +13,9 @@ class Widget;
 // videos. Confirm runs the opener's confirm action and opens the card popup; cancel runs the
 // cancel action (which plays the video). Opening it uses up the day's prompt. It lies over
 // the screen that opened it, has no screen state and no closing tween: the first answer
-// destroys it, and later taps or Escape do nothing.
-class UI_BuyMonthADPopup : public Behaviour {
+// destroys it, and later taps or Escape do nothing. It is loaded like every popup kind but
+// uses none of the popup's intro, outro or shared blackout.
+class UI_BuyMonthADPopup : public PopupHelper {
 public:
     Handle<Widget> blackout, contentFader;
     Handle<GameObject> backButton, confirmButton;

@@ -106,7 +106,7 @@ void UI_CardPayPopup::Build(GameObject& root, UI_CardPayPopup& popup) {
         *s.price = One(buy->FindChild("Face/Caption")->GetComponent<Label>());
         *s.buy = buy->GetHandle();
         GameObject* get = PopupLayout::AddButton(r, "GetButton", LanguageManager::Get("card_claim"), {170, -20, 0},
-                                                 200, 80, "blue", 141);
+                                                 200, 80, "green", 141);
         *s.get = get->GetHandle();
         *s.got = Marker(r, "AlreadGetButton", "card_claimed", {170, -20, 0})->GetHandle();
     }
@@ -121,7 +121,7 @@ void UI_CardPayPopup::Build(GameObject& root, UI_CardPayPopup& popup) {
                           ->gameObject()
                           .GetHandle();
     GameObject* get = PopupLayout::AddButton(f, "GetButton", LanguageManager::Get("card_claim"), {170, -20, 0}, 200, 80,
-                                             "blue", 141);
+                                             "green", 141);
     popup.freeGetButton = get->GetHandle();
     popup.freeAlreadGetButton = Marker(f, "AlreadGetButton", "card_claimed", {170, -20, 0})->GetHandle();
 }

@@ -228,7 +228,7 @@ void UI_FirstPayGiftPopup::Build(GameObject& root, UI_FirstPayGiftPopup& popup) 
                                           "green", 150)
                        ->GetHandle();
     popup.getReward = PopupLayout::AddButton(*window, "GetReward", LanguageManager::Get("getReward"), {0, -320, 0}, 280,
-                                             90, "blue", 150)
+                                             90, "green", 150)
                           ->GetHandle();
     popup.backButton = PopupLayout::AddButton(*fader, "BackButton", "X", {280, 410, 0}, 76, 76, "red", 152)->GetHandle();
 }
