@@ -39,6 +39,7 @@
 #include "shell/state/StateManager.h"
 #include "shell/popups/UI_MessagePopup.h"
 #include "sdk/SubscribeManager.h"
+#include "shell/boot/MultipleLoginAlert.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/hud/UI_HUD.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -125,6 +126,7 @@ void GeneralManager::InitAwake() {
             Log::Error("GeneralManager: a pay-out for action " + std::to_string(actionId) +
                        " arrived without a manager");
     };
+    MultipleLoginAlert::Install();
     StartCoroutine(DistributePayOutReward());                                 // 23
     MemoryListen();                                                           // 24
     Log::Info("GeneralManager.InitAwake.over");                               // 25
@@ -407,14 +409,14 @@ void GeneralManager::SubscribeEnergy() {
         return;
     }
     const std::string cur = std::to_string(max) + "/" + std::to_string(max);
-    SubscribeManager::SendRecoverPower(cur, "您的现在体力已满，快上线战斗吧。",
-                                       Tuning::EnergyFillerSecs * (max - energy) / 60);
+    SubscribeManager::Instance().SendRecoverPower(cur, "您的现在体力已满，快上线战斗吧。",
+                                                  Tuning::EnergyFillerSecs * (max - energy) / 60);
 }
 
 void GeneralManager::SubscribeStore() {
     const int d = StallsFullInSeconds ? StallsFullInSeconds() : 0;
     Log::Info("GeneralManager.SubscribeStore: " + std::to_string(d) + " s");
-    if (d >= 60) SubscribeManager::SendShopIncome("您的店铺全部可以回收，上线回收金币吧！", d / 60);
+    if (d >= 60) SubscribeManager::Instance().SendShopIncome("您的店铺全部可以回收，上线回收金币吧！", d / 60);
 }
 
 void GeneralManager::OnWeChatHide() {
@@ -423,8 +425,9 @@ void GeneralManager::OnWeChatHide() {
 }
 
 void GeneralManager::OnWeChatShow() {
-    SubscribeManager::Cancel(SubscribeManager::ShopIncome);
-    SubscribeManager::Cancel(SubscribeManager::RecoverPower);
+    SubscribeManager& subscribe = SubscribeManager::Instance();
+    subscribe.Cancel(subscribe.ShopIncome);
+    subscribe.Cancel(subscribe.RecoverPower);
 }
 
 void GeneralManager::Reset() {
