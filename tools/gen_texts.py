@@ -502,6 +502,30 @@ SHOP_TEXTS = {
 }
 
 
+# ---- The map's quick loot, loot refresh, item finder and level-mode buttons ----
+LOOT_TEXTS = {
+    "level_quickloot": ("Loot", "扫荡"),
+    "level_videoloot": ("Video loot", "看视频扫荡"),
+    "level_refresh": ("Refresh", "刷新"),
+    "level_refresh_confirm": ("Tap again to refresh", "再点一次刷新"),
+    "level_drop_taken": ("Drop taken", "掉落已领取"),
+    "confirm_pop_enemydesc": ("Capture this enemy in these levels to fill the stall.",
+                              "在这些关卡捕获该敌人，填满摊位。"),
+    "finder_pop_tokens": ("Win these levels to earn the hero's tokens.", "赢得这些关卡获得英雄碎片。"),
+    "finder_pop_spices": ("Win these levels to gather the spice.", "赢得这些关卡收集香料。"),
+    "finder_pop_chestsonly": ("Found in chests only", "仅在宝箱中获得"),
+    "finder_pop_darkonly": ("Found in dark mode", "在暗黑模式中获得"),
+    "finder_pop_lightonly": ("Found in light mode", "在光明模式中获得"),
+    "levelModeEasy": ("Easy", "简单"),
+    "levelModeNormal": ("Normal", "普通"),
+    "levelModeDifficult": ("Hard", "困难"),
+    "levelModeNightmare": ("Nightmare", "噩梦"),
+    "levelModeHell": ("Hell", "地狱"),
+    "comesoon": ("Coming soon", "敬请期待"),
+    "lockChapter": ("Clear more levels of this mode to open it", "通关更多本模式关卡后开启"),
+}
+
+
 def build(ctx):
     en, zh = {}, {}
 
@@ -531,6 +555,8 @@ def build(ctx):
     for key, pair in SHOP_TEXTS.items():
         put(key, pair)
     for key, pair in OFFER_POPUP_TEXTS.items():
+        put(key, pair)
+    for key, pair in LOOT_TEXTS.items():
         put(key, pair)
     for table in (RESULTS_ITEM_TITLES, RESULTS_ITEM_NAMES, RESULTS_TEXTS, RESULTS_GIFT_TITLES):
         for key, pair in table.items():
