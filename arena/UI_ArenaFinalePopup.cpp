@@ -182,10 +182,10 @@ void UI_ArenaFinalePopup::RegisterTemplate() {
                                                     900, 61);
         popup->StageLabel = PopupLayout::AddLabel(*window, "StageLabel", "", 40, {0, 360, 0}, 580, 64, PopupLayout::kInk)
                                 ->GetHandle<Label>();
-        popup->ArenaTimerLabel = PopupLayout::AddLabel(*window, "ArenaTimerLabel", "", 30, {0, 300, 0}, 580, 64,
+        popup->ArenaTimerLabel = PopupLayout::AddLabel(*window, "ArenaTimerLabel", "", 30, {0, 310, 0}, 580, 64,
                                                        PopupLayout::kInk)
                                      ->GetHandle<Label>();
-        popup->PrizeListLabel = PopupLayout::AddLabel(*window, "PrizesNode", "", 30, {0, 240, 0}, 580, 64,
+        popup->PrizeListLabel = PopupLayout::AddLabel(*window, "PrizesNode", "", 30, {0, 250, 0}, 580, 64,
                                                       PopupLayout::kInk)
                                     ->GetHandle<Label>();
         popup->ArenaCoinsLabel = PopupLayout::AddLabel(*window, "ArenaCoinsLabels", "", 36, {0, -230, 0}, 580, 64,

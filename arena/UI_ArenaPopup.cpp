@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/AudioConfig.h"
@@ -259,6 +260,11 @@ void UI_ArenaPopup::UpdateButtons() {
 }
 
 void UI_ArenaPopup::ShowNodes() {
+    // The team editor lies under the popup nest: the lobby (its window and its blackout)
+    // steps aside for it.
+    for (const auto& child : gameObject().Children())
+        if (child) child->SetActive(state != AS::Team);
+    if (Sprite* blackout = MainBlackout().Get()) blackout->gameObject().SetActive(state != AS::Team);
     Show(LobbyNode, state != AS::Shop);
     Show(LevelDetailsNode, state == AS::LevelInfo);
     Show(ShopNode, state == AS::Shop);
@@ -338,7 +344,6 @@ Routine UI_ArenaPopup::GoToArenaTeamSelect(bool animateBonus) {
     PlaySound(AudioConfig::Slide);
     SetState(AS::Team);
     UpdateButtons();
-    Show(LobbyNode, false);
     TeamEditor(true);
     // clicked stays set until the editor confirms or cancels.
 }
@@ -433,6 +438,7 @@ void UI_ArenaPopup::ShopReturnPressed() {
 void UI_ArenaPopup::TeamConfirmed() {
     if (state != AS::Team) return;
     clicked = true;
+    TeamEditor(false);
     SetState(AS::LevelInfo);
     UpdateLevelInfoVisuals();
     UpdateButtons();
@@ -508,6 +514,7 @@ void UI_ArenaPopup::LoadLevel() {
 void UI_ArenaPopup::Build(GameObject& root, UI_ArenaPopup& popup) {
     PopupLayout::AddPanel(root, 40);
     GameObject* window = PopupLayout::AddWindow(root, "", {0, 0, 0}, 700, 1200, 41);
+    popup.WindowNode = window->GetHandle();
     if (GameObject* title = window->FindChild("Header/Title"))
         if (Label* l = title->GetComponent<Label>()) popup.DungeonTitleLabel = l->GetHandle<Label>();
     const Color ink = PopupLayout::kInk;

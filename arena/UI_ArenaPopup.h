@@ -65,6 +65,7 @@ public:
     Handle<Label> BonusLabel;
     Handle<Label> LevelInfoLabel;
     Handle<Label> EnterButtonLabel;
+    Handle<GameObject> WindowNode;
     Handle<GameObject> FloorStrip;
     Handle<GameObject> LobbyNode;
     Handle<GameObject> LevelDetailsNode;

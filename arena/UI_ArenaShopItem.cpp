@@ -23,7 +23,7 @@ void UI_ArenaShopItem::Setup(const Data& data) {
     }
     std::string title = Enums::ToString(data.Type);
     if (data.Type == Enums::ItemType::Token || data.Type == Enums::ItemType::Figurine) {
-        if (const auto hero = HeroDB::GetData(data.ItemIndex)) title += " " + LanguageManager::Get(hero->Name);
+        if (const auto hero = HeroDB::GetData(data.ItemIndex)) title += " " + hero->Name;
     } else if (data.Type == Enums::ItemType::Energy) {
         title = LanguageManager::Get("gift_pop_stamina");
     }

@@ -109,7 +109,7 @@ UI_MainScreen* UI_MainScreen::Build(GameObject& camera) {
     main->tutorialStallHand = hand->gameObject().GetHandle();
 
     // The arena button; it removes itself for a player who may not enter the arena yet.
-    UI_ArenaWidget::Build(*fader)->gameObject().transform().SetLocalPosition({-280, 300, 0});
+    UI_ArenaWidget::Build(*fader)->gameObject().transform().SetLocalPosition({-250, 120, 0});
 
     Sprite* blackout = PopupLayout::AddSpriteChild(*screen, "MainBlackout", "Blackout_black", {0, 0, 0}, 720, 2600,
                                                    40, {0, 0, 0, 0});
