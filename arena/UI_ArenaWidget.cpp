@@ -81,6 +81,13 @@ void UI_ArenaWidget::Setup() {
 }
 
 void UI_ArenaWidget::CheckForArenaStatus() {
+    // A stored start after now (a clock that stepped back, or a copied save) would stretch the
+    // run past its length: the run counts from now instead, its floors and team kept.
+    if (UserProfile::ArenaRemainingSecs() > Tuning::ArenaDurationInHours * 3600) {
+        Log::Warning("CheckForArenaStatus: the arena run starts after now; it counts from now");
+        UserProfile::ResetArenaStartTime();
+        UserProfile::Save();
+    }
     if (UserProfile::ArenaRemainingSecs() >= 1) {
         UserProfile::CheckForArenaKeys();
         if (UserProfile::IsArenaAffordable()) {
