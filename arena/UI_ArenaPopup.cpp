@@ -462,10 +462,10 @@ void UI_ArenaPopup::QuitScreen() {
     if (Open().Get() == this) Open() = Handle<UI_ArenaPopup>();
     TeamEditor(false);
     OnDisable();
+    QuitPopup(true);
     StateManager::GoTo(Enums::ScreenState::MainLobby);
     PlaySound(AudioConfig::SlideSoftReverse);
     clicked = false;
-    Destroy(&gameObject());
 }
 
 void UI_ArenaPopup::ForceQuitScreen() {
