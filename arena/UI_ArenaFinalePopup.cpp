@@ -185,7 +185,7 @@ void UI_ArenaFinalePopup::RegisterTemplate() {
         popup->ArenaTimerLabel = PopupLayout::AddLabel(*window, "ArenaTimerLabel", "", 30, {0, 310, 0}, 580, 64,
                                                        PopupLayout::kInk)
                                      ->GetHandle<Label>();
-        popup->PrizeListLabel = PopupLayout::AddLabel(*window, "PrizesNode", "", 30, {0, 250, 0}, 580, 64,
+        popup->PrizeListLabel = PopupLayout::AddLabel(*window, "PrizesNode", "", 30, {0, 120, 0}, 580, 64,
                                                       PopupLayout::kInk)
                                     ->GetHandle<Label>();
         popup->ArenaCoinsLabel = PopupLayout::AddLabel(*window, "ArenaCoinsLabels", "", 36, {0, -230, 0}, 580, 64,
