@@ -70,6 +70,9 @@ tests/stalls/stalls_e2e.sh build/test/quillmoor
 tests/battle/first_battle_e2e.sh build/test/quillmoor
 # A won level whose XP reaches the next XP level: the results' level-up panel, collected once.
 tests/results/victory_level_up_e2e.sh build/test/quillmoor
+# The arena on a player allowed into it: the shop sells once, the team step leads to the arena
+# battle, and a finale pays once.
+tests/arena/arena_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

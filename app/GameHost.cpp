@@ -45,7 +45,8 @@ void GameHost::RegisterScenes() {
     BootScene::Register();
     LobbyScene::Register();
     BattleScene::Register();
-    SceneManager::Register(4, "ArenaBattle", [](Scene&) { GameObject::Create("ArenaBattle"); });
+    // The arena battle is the battle scene on the arena hand-over (StateManager::IsArenaBattle).
+    SceneManager::Register(4, "ArenaBattle", [](Scene&) { BattleScene::Build(); });
 }
 
 int GameHost::Run(const LaunchOptions& options) {

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "arena/UI_ArenaFinalePopup.h"
 #include "arena/UI_ArenaPopup.h"
 #include "arena/UI_ArenaResultsPopup.h"
 #include "shell/debug/DebugShortcuts.h"
@@ -16,8 +17,9 @@ void RegisterArena() {
     using P = Enums::Popups;
     using S = Enums::ScreenState;
     PopupRegistry::Register(P::ArenaResultsPopup, {S::None, PopupRegistry::Built<UI_ArenaResultsPopup>(), {}});
-    PopupRegistry::Register(P::ArenaPopup, {S::Arena, PopupRegistry::Placeholder<UI_ArenaPopup>(P::ArenaPopup, S::Arena),
+    PopupRegistry::Register(P::ArenaPopup, {S::Arena, PopupRegistry::Built<UI_ArenaPopup>(),
                                             [](const std::any&) { return !UI_ArenaPopup::Instance(); }});
+    UI_ArenaFinalePopup::RegisterTemplate();
     UI_HUD_widget::SetTapBlocker("arena.team", [] {
         return StateManager::ScreenState() == S::Arena && UI_ArenaPopup::state == UI_ArenaPopup::ArenaState::Team;
     });

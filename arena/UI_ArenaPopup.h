@@ -1,45 +1,140 @@
 #pragma once
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "arena/UI_ArenaShopItem.h"
+#include "data/ArenaDB.h"
 #include "data/HeroData.h"
 #include "data/LevelData.h"
 #include "platform/core/Handle.h"
-#include "shell/popups/UI_PlaceholderPopup.h"
+#include "platform/core/Routine.h"
+#include "shell/popups/PopupHelper.h"
 
 namespace qm {
 
-// The arena screen. Until the arena itself is built this holds what the balance formulas
-// read (the floor the player plays next and the screen's page) and is a placeholder popup
-// that registers itself while it is open.
-class UI_ArenaPopup : public UI_PlaceholderPopup {
-public:
-    // The open arena popup; null when none is open.
-    static Handle<UI_ArenaPopup> Instance();
+class Label;
+class UI_ArenaItem;
 
+// The arena lobby (popup kind ArenaPopup, opened by the Arena screen state): the current
+// arena's floor strip, keys, clocks and coins; the arena team (the team editor over the lobby),
+// the next floor's details, the arena shop and the hand-over to the arena battle. A small
+// state machine whose transitions all run under the one shared click guard `clicked`. Its
+// static operations (the floor played next, the hero bonus) serve the other screens also while
+// it is closed.
+class UI_ArenaPopup : public PopupHelper {
+public:
     enum class ArenaState { Disabled = 0, Lobby = 1, Team = 2, Shop = 3, LevelInfo = 4 };
 
-    // The level row of the arena floor played next, looked up on first use and kept (in
-    // CurrentArenaFloor); null when the arena table has no current floor or every floor of the
-    // run is beaten.
+    // The open arena lobby; null when none is open.
+    static Handle<UI_ArenaPopup> Instance();
+
+    // The level row of the arena floor played next (kept in CurrentArenaFloor); null when the
+    // arena table has no current floor or every floor of the run is beaten.
     static std::shared_ptr<LevelData> CurrentFloorData();
     static void SetCurrentFloorData(std::shared_ptr<LevelData> floor);
-    // Recomputes the cached floor from the current arena's floors and the floors beaten in the
-    // run: null once every floor of the run is beaten.
+    // Recomputes the cached floor from the current arena's floors and the floors beaten.
     static void UpdateCurrentFloor();
 
     // The arena bonus of a hero: 1, times Tuning::ArenaColorBonusMultiplier for the arena's
     // bonus colour, times Tuning::ArenaClassBonusMultiplier for its bonus class; at least 1.
     static int GetBonusMultiplier(const HeroData& hero);
 
+    // The lobby's state; setting another value first keeps the current one in formerState.
+    static ArenaState State() { return state; }
+    static void SetState(ArenaState value);
     static inline ArenaState state = ArenaState::Disabled;
     static inline ArenaState formerState = ArenaState::Disabled;
+    // The lobby's click guard, shared with its dialogs and the shop.
+    static inline bool clicked = false;
+    static inline UI_ArenaShopItem::Data SelectedItem;
+    static inline ArenaDB::Floors floors;
+
+    // The enemies of a floor grouped by kind (the first of each kind's three variants), in
+    // descending order of the kind's type value, with their counts.
+    static std::vector<std::pair<Enums::EnemyType, int>> EnemyRows(const LevelData& floor);
+
+    // ---- Wiring (set by the template) ----
+    Handle<Label> DungeonTitleLabel;
+    Handle<Label> DungeonFloorLabel;
+    Handle<Label> TimerLabel;
+    Handle<Label> TimerBonusLabel;
+    Handle<Label> KeyCountLabel;
+    Handle<Label> NextKeyLabel;
+    Handle<Label> SkullCoinsLabel;
+    Handle<Label> BonusLabel;
+    Handle<Label> LevelInfoLabel;
+    Handle<Label> EnterButtonLabel;
+    Handle<GameObject> WindowNode;
+    Handle<GameObject> FloorStrip;
+    Handle<GameObject> LobbyNode;
+    Handle<GameObject> LevelDetailsNode;
+    Handle<GameObject> ShopNode;
+    Handle<GameObject> PlayButton;
+    Handle<GameObject> ShopButton;
+    Handle<GameObject> TeamButton;
+    Handle<GameObject> BackButton;
+    Handle<GameObject> ShopReturnButton;
+    std::vector<Handle<UI_ArenaItem>> FloorsUI;
+    std::vector<Handle<UI_ArenaShopItem>> shopItems;
+
+    bool shopOnly = false;
+    bool forcedQuit = false;
+    bool keycounting = false;
+    int gap = 58;
+    // Pixels the floor strip moved left to keep the current floor in view.
+    int stripScroll = 0;
+
+    // ---- Buttons and entry points ----
+    void EnterPressed();
+    void ShopTeamPressed();
+    void BackPressed();
+    void ShopReturnPressed();
+    // The team editor's confirm (the arena team is stored) and cancel.
+    void TeamConfirmed();
+    void ReturnToMainScreen();
+    // Leaves the arena for the main lobby, once per lobby (the finale and the dialogs that
+    // send the player to another shop).
+    void ForceQuitScreen();
+    // Buys the selected shop entry for arena coins.
+    void PurchaseItem();
+    void PurchaseCanceled();
+
+    void UpdateKeys();
+    void UpdateButtons();
 
     // Back to a fresh run (tests).
     static void Reset();
 
+    // Lays out the arena lobby into a template root.
+    static void Build(GameObject& root, UI_ArenaPopup& popup);
+
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    void Setup();
+    void CreateFloorsUI();
+    void SetupShop();
+    void UpdateLevelInfoVisuals();
+    void UpdateTimers();
+    void ShowNodes();
+    void QuitScreen();
+    void LoadLevel();
+    Routine Settle(float seconds);
+    Routine GoToArenaTeamSelect(bool animateBonus);
+    Routine GoToArenaLevelDetails(bool fromLevelInfo);
+    Routine GoToShop();
+    Routine AnimateEntrance();
+    float clock_ = 0;
+    float keyClock_ = 0;
+    int shownRemaining_ = -1;
+    bool setUp_ = false;
+    bool hidden_ = false;
 };
 
 }  // namespace qm

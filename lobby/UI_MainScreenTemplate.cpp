@@ -2,6 +2,7 @@
 // behind its fader, the stall scroll view, the blackout the arena borrows, and the bottom bar
 // with its light and dark button sets. The bar stands at the camera's origin (the screen
 // itself is placed 906 units above the bottom edge at set-up).
+#include "arena/UI_ArenaWidget.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/core/GameObject.h"
@@ -100,6 +101,9 @@ UI_MainScreen* UI_MainScreen::Build(GameObject& camera) {
     hand->transform().SetLocalRotationZ(-90);
     hand->gameObject().SetActive(false);
     main->tutorialStallHand = hand->gameObject().GetHandle();
+
+    // The arena button; it removes itself for a player who may not enter the arena yet.
+    UI_ArenaWidget::Build(*fader)->gameObject().transform().SetLocalPosition({-250, 120, 0});
 
     Sprite* blackout = PopupLayout::AddSpriteChild(*screen, "MainBlackout", "Blackout_black", {0, 0, 0}, 720, 2600,
                                                    40, {0, 0, 0, 0});

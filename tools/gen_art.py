@@ -2020,6 +2020,47 @@ def loot_screens(wr):
         p.rect(3, 3, 194, 114, 16, fill=p.lin(mix(stone, "#ffffff", 0.18), mix(stone, "#000000", 0.18)), stroke=p.ink, width=5)
         p.rect(12, 10, 176, 100, 10, fill=mix(stone, "#000000", 0.25 if not dark else 0.35), opacity=0.8)
         wr.put(A, name, p)
+
+def arena_art(wr):
+    S = "ShellAtlas"
+    # The arena button: a key on a skull badge (the run) and a skull coin (the cool-down).
+    p = Pic(110, 110)
+    p.circle(55, 55, 50, fill=p.lin("#7a4fb8", "#3c2466"), stroke=p.ink, width=p.sw(1.4))
+    p.ellipse(55, 48, 26, 24, fill="#f2ead8", stroke=p.ink, width=p.sw())
+    p.circle(45, 46, 6, fill="#2b1b33")
+    p.circle(65, 46, 6, fill="#2b1b33")
+    p.rect(44, 62, 22, 12, r=3, fill="#f2ead8", stroke=p.ink, width=p.sw())
+    p.embed(key_pic("#ffd24a", False), "translate(58,58) scale(0.9)")
+    wr.put(S, "skull_key_lean", p)
+    p = Pic(110, 110)
+    coin(p, 55, 55, 48, mark="star")
+    p.ellipse(55, 52, 18, 17, fill="#f2ead8", stroke=p.ink, width=p.sw())
+    p.circle(48, 50, 4, fill="#2b1b33")
+    p.circle(62, 50, 4, fill="#2b1b33")
+    wr.put(S, "skull_coin", p)
+    # Floor drops: a gift and the skull chests.
+    p = Pic(64, 64)
+    p.rect(10, 26, 44, 32, r=4, fill="#c84aa8", stroke=p.ink, width=p.sw())
+    p.rect(6, 18, 52, 12, r=3, fill="#e05ac0", stroke=p.ink, width=p.sw())
+    p.rect(28, 18, 8, 40, fill="#ffe04a")
+    wr.put(S, "gift_icon_arena", p)
+    for name, wood, trim in (("skull_chest", "#6a4a8a", "#d8d8e8"), ("skull_chest_final", "#8a2a4a", "#ffd24a")):
+        p = Pic(64, 64)
+        p.embed(chest_pic(wood, trim), "translate(2,8) scale(0.5)")
+        p.ellipse(32, 40, 9, 8, fill="#f2ead8", stroke=p.ink, width=p.sw(0.6))
+        wr.put(S, name, p)
+    p = Pic(40, 40)
+    p.circle(20, 20, 18, fill="#3ea84a", stroke=p.ink, width=p.sw())
+    p.line([(11, 21), (18, 28), (30, 13)], stroke="#ffffff", width=p.sw(2.2))
+    wr.put(S, "Checkmark", p)
+
+
+def chest_pic(wood, trim):
+    p = Pic(120, 100)
+    chest_body(p, wood, trim, 120, 100, False, False)
+    return p
+
+
 def stall_building(p, roof, wall, stripes, locked=False):
     """A market stall of 300 x 260: posts, a striped awning, a counter with a sign board."""
     ink = p.ink
@@ -2444,6 +2485,7 @@ def main():
     results_art(wr)
     hero_growth_screens(wr)
     loot_screens(wr)
+    arena_art(wr)
     stalls_art(wr)
     map_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).

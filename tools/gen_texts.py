@@ -205,6 +205,12 @@ INTRO_TEXTS = {
     "level_finalwave": ("Final wave", "最终波次"),
     "arena_stage": ("Floor", "层"),
     "arena_name": ("Arena", "竞技场"),
+    "market_collect": ("Collect", "领取"),
+    "arena_enter": ("Enter", "进入"),
+    "arena_play": ("Play", "开始"),
+    "arena_shop": ("Shop", "商店"),
+    "arena_team": ("Team", "队伍"),
+    "btn_done": ("Done", "完成"),
     # enemy skill titles, by family
     "skill_blob": ("Slime Splash", "黏液飞溅"),
     "skill_mushroom": ("Spore Cloud", "孢子云"),

@@ -382,6 +382,7 @@ void UI_TeamPopup::ArenaTeamConfirmed() {
     ToggleButtons(false);
     Play(AudioConfig::TickHigh, true);
     if (UserProfile::ArenaDeck().empty()) SaveArenaDeck();
+    if (auto lobby = UI_ArenaPopup::Instance()) lobby->TeamConfirmed();
 }
 
 void UI_TeamPopup::SaveArenaDeck() {
@@ -400,6 +401,7 @@ void UI_TeamPopup::CancelArenaTeam() {
     FadeEditor(0, 0.2f);
     FadeBlackout(0, 0.2f);
     if (Widget* w = topBoxFader.Get()) WidgetTweens::Alpha(*w, 0, 0.2f)->SetEase(Ease::OutQuad);
+    if (auto lobby = UI_ArenaPopup::Instance()) lobby->ReturnToMainScreen();
 }
 
 // ---- Reactions to other screens ----

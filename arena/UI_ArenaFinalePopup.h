@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+
+namespace qm {
+
+class GameObject;
+class Label;
+
+// Closes an arena: pays arena coins for the floor reached (on its first frame, so the coins
+// are booked before the player collects), lists every floor's prize with the reached one
+// highlighted, and lets the player collect (the spirit rain waits for that press), then
+// either closes or, during the cool-down, opens the arena shop. A plain scene object under
+// the popup nest, made from the template kTemplatePath; other screens wait while Instance()
+// is set.
+class UI_ArenaFinalePopup : public Behaviour {
+public:
+    static constexpr const char* kTemplatePath = "UI/Popups/ArenaFinalePopup";
+
+    static Handle<UI_ArenaFinalePopup> Instance();
+
+    // ---- Wiring (set by the template) ----
+    Handle<Label> StageLabel;
+    Handle<Label> PrizeListLabel;
+    Handle<Label> ArenaCoinsLabel;
+    Handle<Label> ArenaTimerLabel;
+    Handle<GameObject> CollectButton;
+    Handle<GameObject> DoneButton;
+    Handle<GameObject> ShopButton;
+
+    int prizeAmount = 0;
+    int reached = 0;
+    int floorsShown = 0;
+    bool clicked = false;
+    bool collected = false;
+    // The prize rows as shown, one line per floor of the arena just played.
+    std::string prizeList;
+
+    // Pays the prize, records the arena's result and builds the prize list.
+    void CreatePrizes();
+    void CollectClicked();
+    void DoneClicked();
+    void ShopClicked();
+
+    // Registers the template (called by the arena's registration).
+    static void RegisterTemplate();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void QuitScreen(bool gotoShop);
+    void ShowTimer();
+    float timerWait_ = 0;
+    bool timerOver_ = false;
+};
+
+}  // namespace qm

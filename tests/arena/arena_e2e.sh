@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The arena end to end on the data folder made from tests/arena/fixtures/arena_player.sql (a
+# player allowed into the arena with 1,000 arena coins). First run: the lobby's arena button
+# opens the arena lobby (a fresh 48-hour run), the shop sells its first slot (30 energy for
+# 300 coins) through real taps, its return button goes back to the floors, and Play with an
+# empty arena team opens the team step, whose confirm shows the floor details, and Play there
+# hands over to the arena battle (scene 4), which spends the floor's key. Second run, on the same player whose run started 50
+# hours ago with floor 3 reached: the finale pops up on the lobby, pays floor 3 of arena 0
+# (80 coins) once and Collect closes it. The saved profile shows each grant once. Screenshots
+# go to $QM_SHOTS when set.
+# Usage: tests/arena/arena_e2e.sh path/to/quillmoor
+set -euo pipefail
+game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+shots="${QM_SHOTS:-$work}"
+popup="UI Root/Camera/PopupNest/ArenaPopup/Window"
+
+fail() {
+  echo "arena_e2e: $*" >&2
+  exit 1
+}
+
+play() {  # data script
+  if ! (cd "$1" && "$game" --headless --seed 7 --lang English --script "$2" --data-dir "$1" >"$work/out" 2>&1); then
+    grep -v -e '^\[info\]' -e 'ASSET BUNDLE NOT LOADED' -e 'SoundManager.LoadFile' "$work/out" | tail -20 >&2
+    fail "$2 did not play to its end"
+  fi
+}
+
+saved() {  # data field
+  python3 - "$1/prefs.db" "$2" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
+print(json.loads(row[0]).get(sys.argv[2], "") if row else "")
+PY
+}
+
+cat >"$work/shop.script" <<SCRIPT
+wait 3.5
+expect-scene 1
+tap-object "UI Root/Camera/MainScreen/Fader/ArenaWidget/Icon"
+wait 2
+expect-active "UI Root/Camera/PopupNest/ArenaPopup" true
+screenshot $shots/arena_lobby.png
+tap-object "$popup/ShopButton"
+wait 1
+tap-object "$popup/ShopFader/Slot1/Button"
+wait 0.5
+tap-object "$popup/ShopFader/Slot1/Button"
+wait 1
+expect-active "$popup/ShopFader/Slot1/Content/Purchased" true
+screenshot $shots/arena_shop.png
+tap-object "$popup/StoreBackButton"
+wait 1
+expect-active "$popup/LobbyNode/FloorStrip" true
+tap-object "$popup/PlayButton"
+wait 2
+screenshot $shots/arena_team.png
+tap-object "UI Root/Camera/TeamPopup/TeamPopupFader/buttonsTray/Buttons/ConfirmButton"
+wait 1
+expect-active "$popup/LobbyNode/LevelDetailsFader" true
+screenshot $shots/arena_details.png
+tap-object "$popup/PlayButton"
+wait 3
+expect-scene 4
+screenshot $shots/arena_battle.png
+SCRIPT
+
+data="$work/data"
+mkdir "$data"
+"$root/tests/shell/make-fixture-data.sh" "$root/tests/arena/fixtures/arena_player.sql" "$data"
+play "$data" "$work/shop.script"
+[ "$(saved "$data" arenaCoins)" = 700 ] || fail "arena coins $(saved "$data" arenaCoins) after the purchase, wanted 700"
+[ "$(saved "$data" energy)" = 68 ] || fail "energy $(saved "$data" energy) after 30 bought, wanted 68"
+[ "$(saved "$data" arenaKeys)" = 4 ] || fail "arena keys $(saved "$data" arenaKeys) after entering a 1-key floor, wanted 4"
+[ -n "$(saved "$data" arenadeck)" ] || fail "no arena team saved"
+
+# The same player, the run 50 hours old with floor 3 reached and the coins back at 1,000.
+finale="$work/finale"
+mkdir "$finale"
+started="$(date -d '50 hours ago' '+%m/%d/%Y %H:%M:%S')"
+sed -e "s#\"arenaTimer\":\"01/01/0001 00:00:00\"#\"arenaTimer\":\"$started\"#g" \
+    -e 's#"arenaLevelProgress":"0"#"arenaLevelProgress":"3"#g' \
+    "$root/tests/arena/fixtures/arena_player.sql" >"$work/finale.sql"
+"$root/tests/shell/make-fixture-data.sh" "$work/finale.sql" "$finale"
+cat >"$work/finale.script" <<SCRIPT
+wait 5
+expect-scene 1
+expect-active "UI Root/Camera/PopupNest/ArenaFinalePopup" true
+screenshot $shots/arena_finale.png
+tap-object "UI Root/Camera/PopupNest/ArenaFinalePopup/Window/CollectButton"
+wait 1
+tap-object "UI Root/Camera/PopupNest/ArenaFinalePopup/Window/DoneButton"
+wait 1
+SCRIPT
+play "$finale" "$work/finale.script"
+[ "$(saved "$finale" arenaCoins)" = 1080 ] || fail "arena coins $(saved "$finale" arenaCoins) after the finale, wanted 1080"
+[ "$(saved "$finale" arenaLevelProgress)" = 0 ] || fail "the floor counter was not reset by the finale"
+echo "arena_e2e: the shop sold once, the finale paid once"

@@ -1,0 +1,146 @@
+// The arena lobby as the popup manager builds it: the floor strip's marks and scroll, the
+// one click guard over its transitions, the shop's stock kept across visits, and the
+// hand-over to the arena battle.
+#include <gtest/gtest.h>
+
+#include "arena/UI_ArenaItem.h"
+#include "data/Tuning.h"
+#include "shell/popups/PopupRegistry.h"
+#include "tests/arena/arena_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using AS = UI_ArenaPopup::ArenaState;
+
+class ArenaLobby : public ArenaTest {
+protected:
+    UI_ArenaPopup* Open() {
+        GameObject* root = GameObject::Create("ArenaPopup").Get();
+        PopupRegistry::Built<UI_ArenaPopup>()(*root);
+        Frames(1);  // its first frame sets it up
+        return root->GetComponent<UI_ArenaPopup>();
+    }
+};
+
+TEST_F(ArenaLobby, TheStripMarksEveryFloorAndKeepsTheCurrentOneInView) {
+    const int n = Floors();
+    ASSERT_EQ(n, 6);
+    struct Case {
+        int progress;
+        int scroll;
+    };
+    // With 6 floors the last four fill the view from floor 3 on: (6 - 4) x 58 - 20; before it
+    // the strip stands still.
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 2 * 58 - 20}, Case{5, 2 * 58 - 20}}) {
+        SCOPED_TRACE(c.progress);
+        UserProfile::SetArenaLevelProgress(c.progress);
+        UI_ArenaPopup* lobby = Open();
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_EQ(lobby->stripScroll, c.scroll);
+        ASSERT_EQ(UI_ArenaPopup::floors.size(), static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const LevelData& f = *UI_ArenaPopup::floors[static_cast<std::size_t>(i)];
+            EXPECT_EQ(f.ArenaIndex, i);
+            EXPECT_EQ(f.IsBoss(), i == n - 1) << "only the last floor is the boss floor";
+            EXPECT_EQ(f.ArenaState, i < c.progress    ? Enums::FloorState::Completed
+                                    : i == c.progress ? Enums::FloorState::Current
+                                                      : Enums::FloorState::Locked);
+        }
+        EXPECT_EQ(UI_ArenaPopup::CurrentFloorData(), UI_ArenaPopup::floors[static_cast<std::size_t>(c.progress)]);
+        Destroy(&lobby->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(ArenaLobby, OneTransitionAtATimeAndAnEmptyTeamGoesToTheTeamStep) {
+    UI_ArenaPopup* lobby = Open();
+    Frames(60);
+    ASSERT_EQ(UI_ArenaPopup::State(), AS::Lobby);
+    ASSERT_FALSE(UI_ArenaPopup::clicked);
+    // Play and Shop in the same frame: only Play's transition runs.
+    lobby->EnterPressed();
+    lobby->ShopTeamPressed();
+    Frames(60);
+    EXPECT_EQ(UI_ArenaPopup::State(), AS::Team) << "no arena team yet: the team step first";
+    EXPECT_TRUE(UI_ArenaPopup::clicked) << "held until the editor confirms or cancels";
+    UserProfile::SetArenaDeck({0, 1, 2});
+    lobby->TeamConfirmed();
+    Frames(30);
+    EXPECT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
+    EXPECT_EQ(UI_ArenaPopup::formerState, AS::Team);
+    EXPECT_FALSE(UI_ArenaPopup::clicked);
+    lobby->ReturnToMainScreen();  // only the team step answers it
+    EXPECT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
+}
+
+TEST_F(ArenaLobby, PlayOnTheFloorDetailsHandsTheFloorToTheArenaBattle) {
+    UserProfile::SetArenaDeck({0, 1, 2});
+    UserProfile::SetArenaLevelProgress(Floors() - 1);
+    UI_ArenaPopup* lobby = Open();
+    Frames(60);
+    lobby->EnterPressed();
+    Frames(60);
+    ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
+    const int cost = UI_ArenaPopup::CurrentFloorData()->EnergyCost;
+    UserProfile::SetArenaKeys(cost - 1);
+    lobby->EnterPressed();
+    EXPECT_FALSE(StateManager::IsArenaBattle()) << "keys short: no battle";
+    EXPECT_FALSE(UI_ArenaPopup::clicked);
+    UserProfile::SetArenaKeys(cost);
+    lobby->EnterPressed();
+    EXPECT_TRUE(StateManager::IsArenaBattle());
+    EXPECT_TRUE(LevelManager::IsBossLevel);
+    EXPECT_EQ(LevelManager::CurrentStage, Enums::StageType::Arena);
+    EXPECT_EQ(LevelManager::CurrentLevelIndex, Floors() - 1);
+    StateManager::SetIsArenaBattle(false);
+}
+
+TEST_F(ArenaLobby, TheShopKeepsItsStockAndMarksAcrossVisits) {
+    UserProfile::SetArenaCoins(5000);
+    UI_ArenaPopup* lobby = Open();
+    ASSERT_FALSE(lobby->shopItems.empty());
+    const auto before = UserProfile::GetArenaShopItems();
+    UI_ArenaShopItem* first = lobby->shopItems[0].Get();
+    first->ItemPressed();
+    EXPECT_EQ(UserProfile::ArenaCoins(), 5000 - before[0].Price);
+    EXPECT_TRUE(lobby->shopItems[0]->ItemData.Purchased);
+    lobby->shopItems[0]->ItemPressed();
+    EXPECT_EQ(UserProfile::ArenaCoins(), 5000 - before[0].Price) << "a bought slot ignores presses";
+    Destroy(&lobby->gameObject());
+    Frames(1);
+    UI_ArenaPopup* again = Open();
+    const auto after = UserProfile::GetArenaShopItems();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].Type, before[i].Type);
+        EXPECT_EQ(after[i].Price, before[i].Price);
+        EXPECT_EQ(after[i].Purchased, i == 0);
+    }
+    EXPECT_TRUE(again->shopItems[0]->ItemData.Purchased);
+}
+
+TEST_F(ArenaLobby, ShortCoinsBuyNothing) {
+    UserProfile::SetArenaCoins(0);
+    UI_ArenaPopup* lobby = Open();
+    ASSERT_FALSE(lobby->shopItems.empty());
+    const std::string saved = UserProfile::SaveText();
+    lobby->shopItems[0]->ItemPressed();
+    EXPECT_EQ(UserProfile::SaveText(), saved);
+    EXPECT_FALSE(lobby->shopItems[0]->Affordable());
+}
+
+TEST_F(ArenaLobby, EnemiesGroupByKindHighestFirst) {
+    LevelData floor;
+    using E = Enums::EnemyType;
+    floor.Waves = {{E::ArenaCat, E::ArenaCat2}, {static_cast<E>(125), static_cast<E>(125)}};
+    const auto rows = UI_ArenaPopup::EnemyRows(floor);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Enums::ToInt(rows[0].first), 123) << "the third variant counts under its kind";
+    EXPECT_EQ(rows[0].second, 2);
+    EXPECT_EQ(rows[1].first, E::ArenaCat);
+    EXPECT_EQ(rows[1].second, 2);
+}
+
+}  // namespace
+}  // namespace qm::test
