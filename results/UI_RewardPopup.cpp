@@ -137,8 +137,7 @@ void UI_RewardPopup::Setup() {
     }, true);
     if (GameObject* node = ButtonNode.Get()) node->transform().SetLocalPosition({0, buttonPosOut, 0});
 
-    GeneralManager::PayCompletion confirm = std::move(GeneralManager::PaySuccessCallBack);
-    GeneralManager::PaySuccessCallBack = nullptr;
+    GeneralManager::PayCompletion confirm = GeneralManager::TakePaySuccessCallBack();
     if (IsOrderGranted(order)) {
         // Delivered before: nothing is granted again; the order is confirmed as delivered.
         Log::Warning("UI_RewardPopup: order " + order + " was granted before; nothing is granted again");

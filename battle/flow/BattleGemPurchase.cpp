@@ -121,12 +121,8 @@ void BattleGemPurchase::OnPurchaseFinished(int index, bool success, bool bundle,
     SaveLoadManager::WaitUntilDurable();
     PlaySfx(AudioConfig::GemCollect);
     if (Handle<UI_NewStore> store = UI_NewStore::instance()) store->QuitPopup(true);
-    if (GeneralManager::PaySuccessCallBack) {
-        // Cleared before it runs, so a callback that buys again sets its own.
-        GeneralManager::PayCompletion callback = std::move(GeneralManager::PaySuccessCallBack);
-        GeneralManager::PaySuccessCallBack = nullptr;
-        callback();
-    }
+    // Taken before it runs, so a callback that buys again sets its own.
+    if (GeneralManager::PayCompletion callback = GeneralManager::TakePaySuccessCallBack()) callback();
     OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
 }
 

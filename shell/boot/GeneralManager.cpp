@@ -156,6 +156,35 @@ bool GeneralManager::GrantPathPresent(int payId) {
     return OfferGrantPathPresent && OfferGrantPathPresent();
 }
 
+void GeneralManager::SetPaySuccessCallBack(const std::string& orderId, PayCompletion done) {
+    if (!done) return;
+    if (!PaySuccessCallBack) {
+        PaySuccessCallBack = std::move(done);
+        PaySuccessOrderId = orderId;
+        return;
+    }
+    const bool known = !orderId.empty() && (orderId == PaySuccessOrderId ||
+                                            std::any_of(HeldPaySuccesses.begin(), HeldPaySuccesses.end(),
+                                                        [&](const HeldPaySuccess& h) { return h.orderId == orderId; }));
+    if (known) {
+        Log::Warning("GeneralManager: order " + orderId + " already waits for its grant; one acknowledgement kept");
+        return;
+    }
+    HeldPaySuccesses.push_back({orderId, std::move(done)});
+}
+
+GeneralManager::PayCompletion GeneralManager::TakePaySuccessCallBack() {
+    PayCompletion current = std::move(PaySuccessCallBack);
+    PaySuccessCallBack = nullptr;
+    PaySuccessOrderId.clear();
+    if (!HeldPaySuccesses.empty()) {
+        PaySuccessCallBack = std::move(HeldPaySuccesses.front().done);
+        PaySuccessOrderId = std::move(HeldPaySuccesses.front().orderId);
+        HeldPaySuccesses.erase(HeldPaySuccesses.begin());
+    }
+    return current;
+}
+
 void GeneralManager::OnPayOutAwarding(int actionId, const std::string& orderId, PayCompletion done) {
     HideMask();
     if (!pending_.empty() || !GrantPathPresent(actionId)) {
@@ -388,6 +417,8 @@ void GeneralManager::Reset() {
     payoutRewardIsDark = false;
     isTestPay = false;
     PaySuccessCallBack = nullptr;
+    PaySuccessOrderId.clear();
+    HeldPaySuccesses.clear();
     Purchaser.Reset();
     Analytics.Reset();
     LanguageManager.Reset();

@@ -145,6 +145,22 @@ public:
     static inline bool payoutRewardIsDark = false;
     static inline bool isTestPay = false;
     static inline PayCompletion PaySuccessCallBack;
+    // The order that PaySuccessCallBack acknowledges (empty when the payer named none).
+    static inline std::string PaySuccessOrderId;
+    // Acknowledgements of paid orders whose success came while an earlier order's grant was
+    // still to come, in the order of their successes, one per order id: a second success
+    // never drops the first one's acknowledgement.
+    struct HeldPaySuccess {
+        std::string orderId;
+        PayCompletion done;
+    };
+    static inline std::vector<HeldPaySuccess> HeldPaySuccesses;
+    // Installs the acknowledgement of a paid order as PaySuccessCallBack; while an earlier
+    // one is still waiting for its grant the new one is held behind it.
+    static void SetPaySuccessCallBack(const std::string& orderId, PayCompletion done);
+    // The acknowledgement for the grant that is being made (cleared), with the oldest held
+    // one moved into its place; the granting screen runs it after its grant.
+    static PayCompletion TakePaySuccessCallBack();
     static inline Handle<qm::Purchaser> Purchaser;
     // The engine-analytics component on the manager's object (start-up step 2).
     static inline Handle<qm::AnalyticsManager> Analytics;
