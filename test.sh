@@ -40,9 +40,9 @@ tests/shell/make-fixture-data.sh tests/heroes/fixtures/team_player.sql "$team"
 # level-up and daily chest in one frame, the light/dark question and the mode switch.
 returning="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$returning"
 ./build/test/quillmoor --headless --seed 7 --script tests/lobby/lobby_returning.script --data-dir "$returning"
-# The island map's road: lobby -> map -> Forest's chapters -> the first level's details -> Play.
-road="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$road"
-./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/map_road.script --data-dir "$road"
+# The island map's road: lobby -> map -> Forest's chapters -> the second level's details -> Play
+# -> the battle won -> results -> lobby -> the map shows the victory, and the saved profile.
+tests/lobby/map_road_e2e.sh build/test/quillmoor
 veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
 # The confirmation dialog's energy screen from the top bar, in light and in dark mode.
@@ -55,6 +55,9 @@ shopdark="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_pl
 tests/shop/buy_gems.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
+# The village: a swipe, a sale opened, sped up and collected, a spice bought and a star
+# upgraded through taps, each saved once.
+tests/stalls/stalls_e2e.sh build/test/quillmoor
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"
@@ -64,6 +67,8 @@ tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 # battle record and last frame, and how much faster than game time it ran), lost and revived,
 # and won with hero skills.
 tests/battle/first_battle_e2e.sh build/test/quillmoor
+# A won level whose XP reaches the next XP level: the results' level-up panel, collected once.
+tests/results/victory_level_up_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

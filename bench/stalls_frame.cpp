@@ -1,6 +1,8 @@
 // The village's logic for one lobby frame with every stall selling: each stall derives its
 // stage and its remaining time, the side notifications are reconciled with the records and
-// the reminder reads the longest remaining sale. The goal is under 0.17 ms a frame.
+// the reminder reads the longest remaining sale; and the same village built as the lobby
+// builds it (every stall's picture, panel and sale timer), one engine frame of 1/60 s with
+// no renderer. The goal is under 0.17 ms a frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,11 +14,15 @@
 #include "data/StoreDB.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "stalls/StoreManager.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UIRoot.h"
 #include "stalls/UI_Store.h"
 #include "tests/profile/late_game_profile.h"
 
@@ -24,7 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_VillageFrameAllSelling(benchmark::State& state) {
+// A player whose thirty stalls all sell at five stars.
+fs::path SellingVillage() {
     const fs::path dir = fs::temp_directory_path() / ("qm_bench_stalls_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -47,6 +54,11 @@ void BM_VillageFrameAllSelling(benchmark::State& state) {
             s->OpenStore(true);
         }
     }
+    return dir;
+}
+
+void BM_VillageFrameAllSelling(benchmark::State& state) {
+    const fs::path dir = SellingVillage();
     for (auto _ : state) {
         int selling = 0;
         for (qm::StoreData* s : qm::StoreManager::ShownRecords()) {
@@ -63,6 +75,23 @@ void BM_VillageFrameAllSelling(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_VillageFrameAllSelling)->Unit(benchmark::kMicrosecond);
+
+void BM_VillageSceneFrameAllSelling(benchmark::State& state) {
+    qm::Engine::ResetAll();
+    const fs::path dir = SellingVillage();
+    qm::GameObject* root = qm::UIRoot::Create("UI Root").Get();
+    qm::GameObject* strip = qm::GameObject::Create("RestScroll", root).Get();
+    strip->AddComponent<qm::ScrollView>()->movement = qm::ScrollView::Movement::Horizontal;
+    qm::StoreManager::Build(*strip);
+    qm::Engine::RunFrames(3, 1.0 / 60);  // the stalls are built on the manager's first frame
+    state.counters["stalls"] = static_cast<double>(qm::StoreManager::Exists() ? qm::StoreManager::Instance()->Stores().size() : 0);
+    for (auto _ : state) qm::Engine::Frame(1.0 / 60);
+    qm::Engine::ResetAll();
+    qm::StoreManager::Reset();
+    qm::Preferences::Close();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_VillageSceneFrameAllSelling)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,7 +6,8 @@ namespace qm {
 // timed gift, the month card, the stage packs and the timed gifts. The offer catalogue's
 // classes (Quillmoor_DailyTimePayDB, Quillmoor_MonthCardPayDB, Quillmoor_StagePayDB,
 // Quillmoor_GiftTimePayDB) keep them here, below the tables that read them. A state of 2
-// means bought. Until the catalogue is built the states live for the run only.
+// means bought. The month card and the daily gift are copies of their stored states, which
+// the catalogue's classes write here whenever they read or change them.
 class PaidOfferStates {
 public:
     // The daily timed gift: 0 when nothing is stored (and 0 is then stored).

@@ -89,19 +89,13 @@ UI_MainScreen* UI_MainScreen::Build(GameObject& camera) {
     darkVillage->SetActive(false);
     main->villageDark = darkVillage->GetHandle();
 
-    // The stall scroll view; the stalls themselves come with the village stalls.
+    // The stall scroll view; the village stalls build their stalls on it.
     GameObject* rest = GameObject::Create("RestScroll", fader).Get();
     rest->transform().SetLocalPosition({0, -906 + 130 + 150, 0});
     auto* scroll = rest->AddComponent<ScrollView>();
     scroll->movement = ScrollView::Movement::Horizontal;
     scroll->SetEnabled(false);
     main->RestScroll = scroll->GetHandle<ScrollView>();
-    Sprite* sign = PopupLayout::AddSpriteChild(*rest, "Sign", "Panel_dark", {0, 0, 0}, 520, 84, 6,
-                                               {1, 1, 1, 0.9f});
-    sign->SetType(Sprite::Type::Sliced);
-    PopupLayout::HideArtName(*sign);
-    PopupLayout::AddLabel(*rest, "Hint", LanguageManager::Get("lobby_stalls_hint"), 26, {0, 0, 0}, 480, 7,
-                          Color::White());
     Sprite* hand = LobbyArt::AddSprite(*fader, "TutorialStallHand", "TipArrow", {0, -906 + 330, 0}, 56, 56, 9);
     hand->transform().SetLocalRotationZ(-90);
     hand->gameObject().SetActive(false);

@@ -335,6 +335,7 @@ public:
     // ---- Stores beside the profile ----
     // Named texts under "otheruserprofile" + name in the publisher storage; "" when never
     // written. A read registers the key (and writes it back) so the cloud archive holds it.
+    // A write is committed at once, or inside a SaveScope with the scope's save.
     static void setOtherLocalStorage(std::string_view name, std::string_view value);
     static std::string getOtherLocalStorage(std::string_view name);
     // The A/B assignment time, "" when absent.

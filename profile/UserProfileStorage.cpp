@@ -8,6 +8,7 @@
 #include "platform/core/Resources.h"
 #include "platform/device/Json.h"
 #include "platform/device/Preferences.h"
+#include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_AllDataUpLoading.h"
 #include "reporting/analytics/TAManager.h"
@@ -42,6 +43,12 @@ bool UsableFolder(std::string_view path) { return FolderLetter(path) && Resource
 
 void UserProfile::setOtherLocalStorage(std::string_view name, std::string_view value) {
     Storage().SetString(std::string(OtherUserKey) + std::string(name), value, false);
+    // Inside a SaveScope the write waits for the scope's save, so that an operation built
+    // of several writes (a paid order's changes) reaches the disk in one commit.
+    if (Profile().saveScopes > 0) {
+        Profile().savePending = true;
+        return;
+    }
     Flush();
 }
 

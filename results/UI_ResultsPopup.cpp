@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Input.h"
+#include "data/ColorList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
@@ -175,6 +176,9 @@ void UI_ResultsPopup::Setup() {
         if (granted && BattleStatsProfile::Instance()) BattleStatsProfile::ClaimGold();
     }
 
+    // 17: the dark look.
+    if (StateManager::DarkMode()) SetupDarkMode(victory);
+
     // 19-22: what the buttons offer.
     if (victory && !QuickLoot) ResetLevelButton();
     if (StateManager::IsArenaBattle() || !victory) {
@@ -217,6 +221,31 @@ void UI_ResultsPopup::Setup() {
     InitPopup(Pivot::Center, false);
     // Over the battle's shared blackout, which the ways out turn black before leaving.
     CreateBlackout();
+}
+
+void UI_ResultsPopup::SetupDarkMode(bool success) {
+    auto tint = [](Sprite* sprite, Color c) {
+        if (!sprite) return;
+        c.a = sprite->GetColor().a;  // the fades keep their own alpha
+        sprite->SetColor(c);
+    };
+    auto child = [](const Handle<GameObject>& node, const char* path) -> Sprite* {
+        GameObject* o = node ? node->FindChild(path) : nullptr;
+        return o ? o->GetComponent<Sprite>() : nullptr;
+    };
+    tint(Backdrop.Get(), kDarkBackdrop);
+    tint(StarBar.Get(), kDarkStarBar);
+    if (!success) {
+        // The dark hero and chest shortcuts, and a grey ribbon.
+        for (std::size_t i : {std::size_t{0}, std::size_t{2}}) tint(child(DefeatShortcuts[i], "Icon"), kDarkIcon);
+        tint(child(DefeatNode, "Ribbon"), kDarkRibbon);
+        return;
+    }
+    tint(child(SuccessNode, "Ribbon"), kDarkRibbon);
+    tint(ChestGlow.Get(), kDarkGlow);
+    tint(ChestOpenGlow.Get(), kDarkGlow);
+    if (Label* title = TitleLabel.Get()) title->SetColor(ColorList::DarkGoldFontColor());
+    if (Label* subtitle = SubtitleLabel.Get()) subtitle->SetColor(kDarkSubtitle);
 }
 
 int UI_ResultsPopup::XpAmount() const { return _xpReward * _xpMultiplier * (StateManager::DarkMode() ? 3 : 1); }

@@ -119,6 +119,11 @@ public:
     void CreateResultsPrizes();
     void UpdateRewardMultipliers();
     void FinishCollection();
+    // The dark book's look of a victory (success) or a defeat.
+    void SetupDarkMode(bool success);
+    static constexpr Color kDarkBackdrop{0.15f, 0.15f, 0.2f, 1}, kDarkStarBar{0.78f, 0.7f, 1, 1};
+    static constexpr Color kDarkIcon{0.55f, 0.45f, 0.75f, 1}, kDarkRibbon{0.5f, 0.5f, 0.5f, 1};
+    static constexpr Color kDarkGlow{0.23f, 0.15f, 0.3f, 1}, kDarkSubtitle{0.6f, 0.6f, 0.6f, 1};
     bool WillItDrop() const;
     bool IsFirstBossKill() const;
     bool IsVictory() const { return _stars > 0 || QuickLoot; }
@@ -151,6 +156,19 @@ public:
     void GoSpriterClicked();
     void GoFetterClicked();
     void LowStarsTip();
+    void StartShowTip();
+    void SetButtonActive();
+    static void SetButtonCollider(GameObject& button, bool on);
+    // The spirit screen and the bond screen can be opened (the feature switches and limits).
+    static bool SpiritOpen();
+    static bool BondOpen();
+    // Badge checks of the level main button's "Notification": each leaves a badge that is on
+    // as it is; otherwise the light side decides, or the dark side once dark mode is unlocked.
+    void CheckForTeamNotification();
+    void CheckForChestKeys();
+    void CheckForStores();
+    static bool TeamReady(bool isDark);
+    static bool ChestKeysReady(bool isDark);
     void QuitScene();
     void OnLevelDetails(bool on);
     void SendLevelOverReport(bool next);
@@ -188,6 +206,8 @@ private:
     Routine AdRoutine();
     Routine MessageRoutine();
     void ShowLevelButtons(bool next, bool nextGreyed, bool mainGreyed, bool glow);
+    void ToggleNotification(bool on);
+    bool NotificationOn() const;
     RoutineHandle openChest_, speedUp_;
     std::vector<RoutineHandle> cardReveals_;
     RoutineHandle message_;

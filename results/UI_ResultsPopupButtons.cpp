@@ -1,19 +1,30 @@
 // The results popup's buttons: back, next with its energy check, the level button layout, the
 // shortcuts after a defeat, the tip of a 1-star victory and the level-over report.
+#include <algorithm>
 #include <string>
 
 #include "battle/combatants/Hero.h"
 #include "battle/flow/BattleStatsProfile.h"
 #include "battle/flow/CinematicManager.h"
 #include "battle/flow/LevelManager.h"
+#include "data/HeroDB.h"
 #include "data/HeroData.h"
+#include "data/Quillmoor_ActionLimitDB.h"
+#include "data/Quillmoor_ControllerDB.h"
 #include "data/LevelDB.h"
 #include "data/LevelData.h"
 #include "data/StoreDB.h"
+#include "data/Tuning.h"
+#include "profile/StoreData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
+#include "heroes/bonds/Quillmoor_FetterDB.h"
 #include "platform/ui/Label.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -198,10 +209,32 @@ void UI_ResultsPopup::GoChestClicked() { Shortcut(Enums::ScreenState::Chests); }
 void UI_ResultsPopup::GoSpriterClicked() { Shortcut(Enums::ScreenState::Spirite); }
 void UI_ResultsPopup::GoFetterClicked() { Shortcut(Enums::ScreenState::Fetter); }
 
+bool UI_ResultsPopup::SpiritOpen() {
+    return Quillmoor_ControllerDB::Instance().JudgeLimit("Spriter") &&
+           Quillmoor_ActionLimitDB::GetInstance().JudgeLimit(Enums::ToString(Enums::ScreenState::Spirite));
+}
+
+bool UI_ResultsPopup::BondOpen() {
+    return Quillmoor_FetterDB::GetInstance().GetIsUnLockFetter() && !StateManager::DarkMode();
+}
+
 void UI_ResultsPopup::LowStarsTip() {
     GameObject* tip = VicTip.Get();
     if (!tip) return;
     tip->SetActive(true);
+    // The hero, zone, chest and spirit tips show the icon of the current side.
+    const bool dark = StateManager::DarkMode();
+    for (std::size_t i = 0; i + 1 < VicTipButtons.size(); ++i)
+        if (GameObject* b = VicTipButtons[i].Get()) {
+            if (GameObject* light = b->FindChild("Icon")) light->SetActive(!dark);
+            if (GameObject* darkIcon = b->FindChild("IconDark")) darkIcon->SetActive(dark);
+        }
+    // The buttons first: the carousel then decides which one takes touches.
+    SetButtonActive();
+    StartShowTip();
+}
+
+void UI_ResultsPopup::SetButtonActive() {
     Handle<UI_ResultsPopup> self = GetHandle<UI_ResultsPopup>();
     const std::array<void (UI_ResultsPopup::*)(), 5> handlers{
         &UI_ResultsPopup::GoHeroClicked, &UI_ResultsPopup::GoZoneClicked, &UI_ResultsPopup::GoChestClicked,
@@ -213,8 +246,114 @@ void UI_ResultsPopup::LowStarsTip() {
         RegisterButton(b, [self, handler] {
             if (auto* p = self.Get()) (p->*handler)();
         }, true);
-        // A boss level shows the tip without its buttons.
-        b->SetActive(!LevelManager::IsBossLevel);
+        // A boss level shows the tip without its buttons; the spirit and bond tips only once
+        // their screens are open.
+        bool shown = !LevelManager::IsBossLevel;
+        if (i == 3) shown = shown && SpiritOpen();
+        if (i == 4) shown = shown && BondOpen();
+        b->SetActive(shown);
+    }
+}
+
+void UI_ResultsPopup::SetButtonCollider(GameObject& button, bool on) {
+    if (BoxCollider2D* c = button.GetComponent<BoxCollider2D>()) c->SetEnabled(on);
+}
+
+void UI_ResultsPopup::StartShowTip() {
+    const float s = SpiritOpen() ? 1.0f : 0.0f;
+    const float b = BondOpen() ? 1.0f : 0.0f;
+    constexpr float kFade = 4;
+    // One loop per tip, all started together and all 12 + 4s + 4b seconds long, so that the
+    // tips take turns: each one's button takes touches only while it is shown.
+    enum class Step { Wait, On, Off };
+    struct Part {
+        Step step;
+        float seconds;
+    };
+    const std::array<std::vector<Part>, 5> loops{{
+        {{Step::Off, 0}, {Step::Wait, 4}, {Step::Wait, 4 * s}, {Step::Wait, 4 * b}, {Step::On, 0}},
+        {{Step::On, 0}, {Step::Off, 0}, {Step::Wait, 4}, {Step::Wait, 4 * s}, {Step::Wait, 4 * b}},
+        {{Step::Wait, 4}, {Step::On, 0}, {Step::Off, 0}, {Step::Wait, 4 * s}, {Step::Wait, 4 * b}},
+        {{Step::Wait, 8}, {Step::On, 0}, {Step::Wait, 4 * b}, {Step::Off, 0}},
+        {{Step::Wait, 8}, {Step::Wait, 4 * s}, {Step::On, 0}, {Step::Off, 0}},
+    }};
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        GameObject* button = VicTipButtons[i].Get();
+        Widget* tip = button ? button->GetComponent<Widget>() : nullptr;
+        if (!tip || (i == 3 && s == 0) || (i == 4 && b == 0)) continue;
+        Handle<GameObject> h = button->GetHandle();
+        tip->SetAlpha(i == 0 ? 1.0f : 0.0f);
+        SetButtonCollider(*button, false);
+        SequencePtr seq = Tweens::NewSequence();
+        for (const Part& part : loops[i]) {
+            if (part.step == Step::Wait) {
+                if (part.seconds > 0) seq->AppendInterval(part.seconds);
+                continue;
+            }
+            const bool on = part.step == Step::On;
+            seq->AppendCallback([h, on] {
+                if (GameObject* o = h.Get()) SetButtonCollider(*o, on);
+            });
+            seq->Append(WidgetTweens::Alpha(*tip, on ? 1.0f : 0.0f, kFade)->SetEase(Ease::OutExpo));
+        }
+        seq->SetLoops(-1)->SetTarget(button);
+    }
+}
+
+// ---- Badge checks of the level main button ----
+
+void UI_ResultsPopup::ToggleNotification(bool on) {
+    if (GameObject* badge = Notification.Get()) badge->SetActive(on);
+}
+
+bool UI_ResultsPopup::NotificationOn() const {
+    const GameObject* badge = Notification.Get();
+    return badge && badge->ActiveSelf();
+}
+
+bool UI_ResultsPopup::TeamReady(bool isDark) {
+    const HeroDB::Heroes heroes = isDark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData();
+    const std::vector<int> deck = isDark ? UserProfile::DarkDeck() : UserProfile::Deck();
+    for (const auto& hero : heroes) {
+        if (!hero) continue;
+        if (hero->IsReadyToUnlock() || hero->IsReadyToEvolve()) return true;
+        if (hero->IsReadyToLevelUp() && std::find(deck.begin(), deck.end(), hero->Index) != deck.end()) return true;
+    }
+    return false;
+}
+
+bool UI_ResultsPopup::ChestKeysReady(bool isDark) {
+    if (isDark)
+        return UserProfile::DarkKeys() >= Tuning::GoldChestCostInDarkKeys ||
+               UserProfile::DarkGemKeys() >= Tuning::GemChestCostInDarkKeys ||
+               UserProfile::DarkSuperGemKeys() >= Tuning::GemSuperChestCostInDarkKeys;
+    return UserProfile::Keys() >= Tuning::GoldChestCostInKeys || UserProfile::GemKeys() >= Tuning::GemChestCostInKeys ||
+           UserProfile::SuperGemKeys() >= Tuning::GemSuperChestCostInKeys;
+}
+
+void UI_ResultsPopup::CheckForTeamNotification() {
+    if (NotificationOn()) return;
+    bool on = TeamReady(false);
+    if (UserProfile::IsDarkModeUnlocked()) on = TeamReady(true);
+    ToggleNotification(on);
+}
+
+void UI_ResultsPopup::CheckForChestKeys() {
+    if (NotificationOn()) return;
+    bool on = ChestKeysReady(false);
+    if (UserProfile::IsDarkModeUnlocked()) on = ChestKeysReady(true);
+    ToggleNotification(on);
+}
+
+void UI_ResultsPopup::CheckForStores() {
+    if (NotificationOn()) return;
+    for (Enums::EnemyType type : StoreTypes()) {
+        const StoreData* stall = UserProfile::GetStoreData(type);
+        if (!stall || stall->IsLocked()) return;  // the first locked stall ends the check
+        if (stall->IsReadyToUpgrade() || stall->IsReadyToCollect() || stall->IsReadyToOpen()) {
+            ToggleNotification(true);
+            return;
+        }
     }
 }
 

@@ -246,6 +246,10 @@ void UI_ResultsPopup::FinishChestReveal() {
     if (!QuickLoot) {
         if (GameObject* panel = ResultPanel.Get()) Tweens::Scale(*panel, 1, 0.4f);
         if (GameObject* row = CardRow.Get()) Tweens::MoveLocalY(*row, 50, 0.5f)->SetEase(Ease::OutExpo);
+        // The back button's badge tells of what waits in the lobby once the prizes are in.
+        CheckForTeamNotification();
+        CheckForChestKeys();
+        CheckForStores();
         // The XP was booked at set-up; its level-up shows now, unless the onboarding's token
         // step takes the third Forest level over.
         if (UserProfile::IsLevelingUp())

@@ -135,6 +135,10 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
     popup.LevelMainButton = Button(*row, "LevelMainButton", T("results_quit"), {-150, 0, 0}, 260, 96, "red", 60)->GetHandle();
     popup.LevelMainHideButton =
         Button(*row, "LevelMainHideButton", T("results_quit"), {-150, 0, 0}, 260, 96, "grey", 60)->GetHandle();
+    // The badge of the back button: something waits in the lobby (a hero, the chest keys, a stall).
+    Handle<Sprite> badge = ResultsArt::AddSprite(*popup.LevelMainButton.Get(), "Notification", A, "badge_dot", {112, 36, 0}, 36, 36, 66);
+    badge->gameObject().SetActive(false);
+    popup.Notification = badge->gameObject().GetHandle();
     for (bool greyed : {false, true}) {
         GameObject* next = Button(*row, greyed ? "LevelNextHideButton" : "LevelNextButton", T("results_next"), {150, 0, 0}, 260,
                                   96, greyed ? "grey" : "green", 60);
@@ -154,10 +158,18 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
     // The tip of a 1-star victory.
     GameObject* vic = ResultsArt::AddNode(root, "VicTip", {0, -330, 0});
     ResultsArt::AddLabel(*vic, "Hint", T("results_lowstars_hint"), 22, {0, 60, 0}, 560, 55, kPale);
+    // The five tips take turns in one place (a carousel; the first four have a dark look).
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        GameObject* b = ResultsArt::AddNode(*vic, std::string("VicTipButton") + std::to_string(i + 1), {(static_cast<float>(i) - 2.0f) * 100.0f, 0, 0});
-        b->AddComponent<Widget>()->SetDimensions(80, 80);
-        ResultsArt::AddSprite(*b, "Icon", A, icons[i], {0, 0, 0}, 64, 64, 56);
+        GameObject* b = ResultsArt::AddNode(*vic, std::string("VicTipButton") + std::to_string(i + 1), {0, -10, 0});
+        b->AddComponent<Widget>()->SetDimensions(116, 150);
+        ResultsArt::AddSprite(*b, "Frame", A, "shortcut_frame", {0, 0, 0}, 116, 150, 55);
+        ResultsArt::AddSprite(*b, "Icon", A, icons[i], {0, 16, 0}, 76, 76, 56);
+        if (i + 1 < icons.size()) {
+            Handle<Sprite> dark = ResultsArt::AddSprite(*b, "IconDark", A, icons[i], {0, 16, 0}, 76, 76, 56);
+            dark->SetColor(kDarkIcon);
+            dark->gameObject().SetActive(false);
+        }
+        ResultsArt::AddLabel(*b, "Caption", T(shortcuts[i]), 18, {0, -50, 0}, 110, 57, Color::White());
         popup.VicTipButtons[i] = b->GetHandle();
     }
     vic->SetActive(false);

@@ -9,7 +9,6 @@
 #include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/device/Preferences.h"
 #include "platform/ui/Label.h"
 #include "profile/UserProfile.h"
 #include "shell/boot/GeneralManager.h"
@@ -49,7 +48,6 @@ void UI_RewardPopup::Reset() {
     Instance.Reset();
     prizes.clear();
     QuickLoot = ShopChest = SkipAnims = false;
-    OrderId.clear();
 }
 
 void UI_RewardPopup::Awake() { Instance = GetHandle<Component>(); }
@@ -59,30 +57,6 @@ void UI_RewardPopup::OnDestroy() {
 }
 
 void UI_RewardPopup::Start() { Setup(); }
-
-std::vector<std::string> UI_RewardPopup::GrantedOrders() {
-    std::vector<std::string> out;
-    std::stringstream in(Preferences::GetString(kLedgerKey, ""));
-    for (std::string id; std::getline(in, id, '\n');)
-        if (!id.empty()) out.push_back(id);
-    return out;
-}
-
-bool UI_RewardPopup::IsOrderGranted(const std::string& orderId) {
-    if (orderId.empty()) return false;
-    const std::vector<std::string> ids = GrantedOrders();
-    return std::find(ids.begin(), ids.end(), orderId) != ids.end();
-}
-
-void UI_RewardPopup::RecordOrder(const std::string& orderId) {
-    std::vector<std::string> ids = GrantedOrders();
-    ids.push_back(orderId);
-    if (ids.size() > kLedgerSize) ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(kLedgerSize));
-    std::string text;
-    for (const std::string& id : ids) text += id + "\n";
-    // Not committed here: the profile's save at the end of the grants commits it with them.
-    Preferences::SetString(kLedgerKey, text);
-}
 
 DataUpEnums::AddPotID UI_RewardPopup::AddPotIDFor(Gift type, int f) {
     switch (type) {
@@ -129,35 +103,22 @@ void UI_RewardPopup::Setup() {
     QuickLoot = ShopChest = true;
     SkipAnims = false;
     prizes.clear();
-    const std::string order = OrderId;
-    OrderId.clear();
     Handle<UI_RewardPopup> self = GetHandle<UI_RewardPopup>();
     RegisterButton(MainButton.Get(), [self] {
         if (auto* p = self.Get()) p->ButtonClicked();
     }, true);
     if (GameObject* node = ButtonNode.Get()) node->transform().SetLocalPosition({0, buttonPosOut, 0});
 
-    GeneralManager::PayCompletion confirm = GeneralManager::TakePaySuccessCallBack();
-    if (IsOrderGranted(order)) {
+    if (GeneralManager::PayOutDeliveredBefore()) {
         // Delivered before: nothing is granted again; the order is confirmed as delivered.
-        Log::Warning("UI_RewardPopup: order " + order + " was granted before; nothing is granted again");
         GeneralManager::NowStoreGiftIndex.clear();
+        GeneralManager::CompletePayOut(nullptr);
     } else {
-        int granted = 0;
-        {
-            UserProfile::SaveScope oneSave;
-            granted = DealGiftType();
-            if (granted > 0 && !order.empty()) RecordOrder(order);
-            UserProfile::Save();
-        }
-        if (granted == 0 && IsPaid(nowGiftType) && confirm) {
-            Log::Error("UI_RewardPopup: the paid gift " + Enums::ToString(nowGiftType) +
-                       " granted nothing; the order is not confirmed");
-            confirm = nullptr;
-        }
+        // A paid gift that granted nothing is not confirmed, so the order is offered again.
+        const bool paid = IsPaid(nowGiftType);
+        GeneralManager::CompletePayOut([this, paid] { return DealGiftType() > 0 || !paid; });
         OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
     }
-    if (confirm) confirm();
     if (Label* t = TitleLabel.Get()) t->SetText(LanguageManager::Get(title));
     // Cards for what was granted.
     if (GameObject* row = CardRow.Get())

@@ -18,16 +18,16 @@ class Sprite;
 
 // The offer reward popup (popup kind RewardPopup): it grants and then reveals what a claimed
 // or bought offer gives. Whoever hands an offer over writes the offer's kind and row ids into
-// GeneralManager's hand-over fields (and, for a paid order, OrderId here) and loads the
+// GeneralManager's hand-over fields (for a paid order its completion and order id) and loads the
 // popup. When it is first shown it reads the offer's reward rows, grants every row to the
 // profile by its item kind (the Create operations), saves once, asks for a cloud-archive
 // upload and runs the purchase's success callback; only then does a gift chest drop, open and
 // throw out one card per granted record, which end in a list under a title and a close button.
 //
 // Rules it keeps:
-// - A paid order is granted once: an order id already in the grant ledger grants nothing
-//   again (its callback still confirms it, since it was delivered), and the ledger entry is
-//   written in the same save as the grants.
+// - A paid order is granted once: an order id the publisher's pay ledger holds as granted
+//   grants nothing again (its callback still confirms it, since it was delivered), and the
+//   ledger's record is committed with the grants (GeneralManager::CompletePayOut).
 // - A paid gift that granted nothing (no rows, or only rows of kinds without a grant) is not
 //   confirmed: its success callback is dropped with a log line, so the order is offered again.
 // - The hand-over lists are cleared once read, so a later opener that forgets one cannot
@@ -52,8 +52,6 @@ public:
     // Every record this popup granted, in grant order.
     static inline std::vector<UI_RewardStoreItem::Data> prizes;
     static inline bool QuickLoot = false, ShopChest = false, SkipAnims = false;
-    // The paid order being delivered (empty for a free claim); cleared when read.
-    static inline std::string OrderId;
 
     // ---- Per popup ----
     Enums::MatchDBGiftType nowGiftType = Enums::MatchDBGiftType::FirstPay;
@@ -94,13 +92,6 @@ public:
     static void CreateEvo(int num, int bindID, DataUpEnums::AddPotID r);
     static void CreateSpriterRain(int num, int bindID, bool isDark, DataUpEnums::AddPotID r);
 
-    // ---- The grant ledger of paid orders ----
-    static bool IsOrderGranted(const std::string& orderId);
-    // The granted order ids, oldest first (at most kLedgerSize).
-    static std::vector<std::string> GrantedOrders();
-    static constexpr std::size_t kLedgerSize = 256;
-    static constexpr const char* kLedgerKey = "results_granted_orders";
-
     Routine AnimateEntrance();
     Routine OpenChest();
     void FinishChestReveal();
@@ -115,7 +106,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void RecordOrder(const std::string& orderId);
     bool revealEnded_ = false;
 };
 

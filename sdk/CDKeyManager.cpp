@@ -120,7 +120,12 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
             failWith(OrsinaSDKCdkeyErr::hasUsed);
             return;
         }
+        // The success step grants (the game's grant routine changes the player's state
+        // without committing the store); the code's "used" record and that grant then reach
+        // the disk in one commit, so a kill keeps both or neither.
         if (suc) suc(content);
+        Preferences::Save();
+        if (!Preferences::WaitForWrites()) Log::Error("REDEEM: THE CODE'S RECORD AND ITS GRANT ARE NOT ON THE DISK YET");
     };
     // The screen stays covered until the answer, at most kLoadingSecs.
     sdk->ShowLoading(kLoadingSecs);
@@ -168,9 +173,8 @@ bool CDKeyManager::MarkRedeemed(const std::string& code) {
     if (WasRedeemed(code)) return false;
     Json list = ReadPref(kRedeemedPref, Json::array());
     list.push_back(code);
+    // Committed together with the grant, after the success step (ReqCdkey).
     Preferences::SetString(kRedeemedPref, list.dump());
-    Preferences::Save();
-    Preferences::WaitForWrites();
     return true;
 }
 

@@ -33,8 +33,10 @@ struct RedeemCodeDataContent {
 // the key is dropped once the service gave a definite answer. A server failure (a failed
 // request, or a reply code of 500 and above) is a request error, never "code used". A code
 // that succeeds is written to the install's list of redeemed codes (raw preference
-// "orsina_redeem_redeemedCodes", committed to the disk) before the success callback runs;
-// a later success for a listed code fails with hasUsed and grants nothing. A sent request
+// "orsina_redeem_redeemedCodes") before the success callback runs, and committed to the
+// disk right after it: the callback grants the reward at once, so the "used" record and the
+// grant are in the same commit; a later success for a listed code fails with hasUsed and
+// grants nothing. A sent request
 // shows the publisher's loading overlay (ShowLoading, 5 s at most) and every answer hides it
 // before the result is handed on. Every call is
 // recorded, so that screens using the service can be tested without a publisher server.

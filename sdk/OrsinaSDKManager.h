@@ -124,6 +124,8 @@ public:
     void DOAdAndCallPayStart(float time);
     void DOAdAndCallPayCallBack();
     bool canClickADAndPay() const { return canClickADAndPay_; }
+    // The game has started delivering pay-outs (CanStartReplacementOrder), so orders may be re-issued.
+    bool canReplacementOrder() const { return canReplacementOrder_; }
     // The goods service's record of a pay id (its "data" object), or null on any failure.
     void QueryGameGood(int productId, std::function<void(const Json* goods)> cb);
 

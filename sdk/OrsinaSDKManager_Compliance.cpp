@@ -158,10 +158,11 @@ void OrsinaSDKManager::showAge(GameObject* obj, GameObject* parent) {
     if (code == 0) code = 3;
     const int age = code == 3 ? 16 : code == 2 ? 12 : 8;
     Handle<GameObject> icon = GameObject::Create("orsina_shiling", obj);
-    icon->transform().SetLocalScale(Vec3{1.5f, 1.5f, 1});
     auto* s = icon->AddComponent<Sprite>();
     s->SetSpriteName("age" + std::to_string(age));
     s->MakePixelPerfect();
+    // After the sizing, which sets the scale back to 1.
+    icon->transform().SetLocalScale(Vec3{1.5f, 1.5f, 1});
     icon->AddComponent<BoxCollider2D>()->SetFollowWidget(true);
     Handle<GameObject> parentHandle = parent ? parent->GetHandle() : Handle<GameObject>();
     icon->AddComponent<EventTrigger>()->onClick.Add([parentHandle] {

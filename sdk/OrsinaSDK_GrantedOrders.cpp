@@ -83,6 +83,17 @@ bool OrsinaSDK_GrantedOrders::MarkGranted(std::string_view orderId) {
     return true;
 }
 
+bool OrsinaSDK_GrantedOrders::RecordGrant(std::string_view orderId) {
+    const std::string id = StripQuotes(orderId);
+    if (id.empty()) return true;
+    if (StateOf(id) != State::None) return false;
+    std::optional<Json> ledger = ReadLedger();
+    if (!ledger) return false;
+    (*ledger)[id] = kGranted;
+    WriteLedger(*ledger);
+    return true;
+}
+
 void OrsinaSDK_GrantedOrders::MarkAcknowledged(std::string_view orderId) {
     const std::string id = StripQuotes(orderId);
     if (id.empty()) return;

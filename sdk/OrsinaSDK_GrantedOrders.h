@@ -16,12 +16,12 @@ namespace qm {
 // - One entry per real order id (double quotes removed), in the engine preferences under
 //   "orsina_PayLedger" (a JSON object id -> "granted" | "acked"). The preferences are never
 //   archived: a downloaded archive cannot take a grant back and so hand the order out again.
-// - "granted" is written and committed to the disk (Preferences::WaitForWrites) when the
-//   game runs the order's completion action, that is when its grant is made, and before
-//   anyone is told of the delivery. The game's grant routine changes the player's state and
-//   runs the completion without committing the store in between, so the grant and its entry
-//   reach the disk in one commit: a kill before it loses both (the payer replays the order
-//   and it is granted then), a kill after it keeps both.
+// - "granted" reaches the disk in the same commit as the grant: the game writes it with
+//   RecordGrant in the step that makes the grant, before that step's save, and its
+//   completion action commits it (Preferences::WaitForWrites) before anyone is told of the
+//   delivery; a game that grants without RecordGrant changes the player's state and runs the
+//   completion without committing the store in between. A kill before that commit loses
+//   both (the payer replays the order and it is granted then), a kill after it keeps both.
 // - "acked" follows the payer's acknowledgement. An order "granted" but not "acked" (the
 //   process died in between) is acknowledged again when it shows up next (a replay at the
 //   next start, the next order check) and never granted again.
@@ -47,6 +47,11 @@ public:
     // Records the grant and commits it to the disk; false when it is not on the disk (the
     // commit failed, or the ledger is unreadable): then nobody may be told of the delivery.
     static bool MarkGranted(std::string_view orderId);
+    // Writes the grant's entry without saving, for a game that makes the grant and saves it
+    // in the same step: the grant's own save then commits the entry with it, so no commit
+    // holds the one without the other. False (nothing written) when the ledger is unreadable
+    // or the id was granted before: the grant must not be made.
+    static bool RecordGrant(std::string_view orderId);
     // Records the payer's acknowledgement (saved, not waited for: losing it only means
     // one more acknowledgement).
     static void MarkAcknowledged(std::string_view orderId);

@@ -3,15 +3,25 @@
 
 namespace qm {
 
-// The age-rating icon of the loading screen. Until the compliance screens are built it only
-// counts the requests to show the icon.
+// The age badge of the loading screen, on the object of its sprite. It shows itself (and
+// its badge) only in the lobby scene (build index 1) and hides itself in any other scene;
+// the badge reads "age16" for rating codes 0 and 3, "age12" for 2 and "age8" for any other
+// code, and codes 100 and -1 (rating display switched off by the server) hide it again.
+// showPopUp() opens the age dialog under the first canvas of the scene.
 class Quillmoor_UserMessage : public Cloneable<Quillmoor_UserMessage, Behaviour> {
 public:
-    void showAge() { ++shown_; }
-    int ShowRequests() const { return shown_; }
+    static constexpr int kLobbyScene = 1;
 
-private:
-    int shown_ = 0;
+    bool isShow = true;  // no operation reads it
+
+    void showAge();
+    void showPopUp();
+
+    // The badge's sprite for a rating code, empty for none.
+    static const char* SpriteFor(int code);
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace qm

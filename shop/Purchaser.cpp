@@ -270,7 +270,7 @@ void Purchaser::BuyProductID(const std::string& productId) {
             // order's is in place while its success is announced (a grant made at once runs
             // it), and is held behind the earlier one when its grant comes later.
             GeneralManager::PayCompletion earlier = std::move(GeneralManager::PaySuccessCallBack);
-            std::string earlierId = std::move(GeneralManager::PaySuccessOrderId);
+            std::string earlierId = std::move(GeneralManager::PayOrderId);
             GeneralManager::PaySuccessCallBack = nullptr;
             auto ran = std::make_shared<bool>(false);
             if (delivered) {
@@ -279,13 +279,13 @@ void Purchaser::BuyProductID(const std::string& productId) {
                     delivered();
                 };
             }
-            GeneralManager::PaySuccessOrderId = orderId;
+            GeneralManager::PayOrderId = orderId;
             if (Purchaser* p = me.Get()) p->PurchaserSuccess(productId);
             if (!earlier) return;
             GeneralManager::PayCompletion waiting;
-            if (!*ran && GeneralManager::PaySuccessOrderId == orderId) waiting = std::move(GeneralManager::PaySuccessCallBack);
+            if (!*ran && GeneralManager::PayOrderId == orderId) waiting = std::move(GeneralManager::PaySuccessCallBack);
             GeneralManager::PaySuccessCallBack = std::move(earlier);
-            GeneralManager::PaySuccessOrderId = std::move(earlierId);
+            GeneralManager::PayOrderId = std::move(earlierId);
             if (waiting) GeneralManager::SetPaySuccessCallBack(orderId, std::move(waiting));
         },
         [me, productId](std::function<void()> followUp) {

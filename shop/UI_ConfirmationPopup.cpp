@@ -477,11 +477,13 @@ void UI_ConfirmationPopup::OnPurchaseFinished(int index, bool success, bool bund
         CallItQuits();
         return;
     }
-    LaunchPurchasedGemsSuccessful(index, bundle, isDark);
+    // The grant, the order's ledger record and then its completion, in one commit: only then
+    // may the payer hear of the delivery; an order granted before is confirmed, not granted.
+    GeneralManager::CompletePayOut([&] {
+        LaunchPurchasedGemsSuccessful(index, bundle, isDark);
+        return purchaseAmount > 0 || purchaseAmountSecondary > 0 || purchaseAmountEnergy > 0;
+    });
     if (Events* hub = Events::Instance().Get()) hub->UI_MARKET_PURCHASED();
-    // The grant is in the player's state; only now may the payer hear of the delivery (the
-    // ledger commits the grant with its order before it tells the payer).
-    if (GeneralManager::PayCompletion delivered = GeneralManager::TakePaySuccessCallBack()) delivered();
     OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
 }
 

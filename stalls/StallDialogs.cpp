@@ -10,6 +10,7 @@
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "stalls/StallDialogView.h"
 #include "stalls/UI_Store.h"
 
 namespace qm {
@@ -28,12 +29,16 @@ std::vector<StallDialogs::Request>& requests_() {
 bool StallDialogs::IsOn() { return current_().screen != Screen::None; }
 bool StallDialogs::IsOnSpeedUp() { return current_().screen == Screen::SpeedUp; }
 const StallDialogs::Request& StallDialogs::Current() { return current_(); }
-void StallDialogs::CallItQuits() { current_() = Request(); }
+void StallDialogs::CallItQuits() {
+    current_() = Request();
+    StallDialogView::Hide();
+}
 const std::vector<StallDialogs::Request>& StallDialogs::Requests() { return requests_(); }
 
 void StallDialogs::Open(Request r) {
     requests_().push_back(r);
     current_() = std::move(r);
+    StallDialogView::Show();
 }
 
 void StallDialogs::LaunchSpeedUpStore(std::function<void()> callback, const StoreData& data) {

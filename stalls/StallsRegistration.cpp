@@ -12,7 +12,7 @@ namespace qm {
 void RegisterStalls() {
     using P = Enums::Popups;
     using S = Enums::ScreenState;
-    PopupRegistry::Register(P::StallPopup, {S::Stall, PopupRegistry::Placeholder<UI_StorePopup>(P::StallPopup, S::Stall),
+    PopupRegistry::Register(P::StallPopup, {S::Stall, PopupRegistry::Built<UI_StorePopup>(),
                                             [](const std::any&) { return !UI_StorePopup::Instance(); }});
     BackKeyRegistry::SetRow(S::Stall, [] {
         if (auto stall = UI_StorePopup::Instance()) stall->OnAndroidBack();

@@ -11,11 +11,17 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Signal.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "stalls/UI_Store.h"
+#include "stalls/UI_TrayDots.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
@@ -36,6 +42,14 @@ const std::array<Enums::EnemyType, 30>& StoreManager::StoreTypes() { return Stor
 StoreManager::SelectedStall& StoreManager::SelectedStore() { return StallSelection::Current(); }
 
 StoreManager* StoreManager::Build(GameObject& strip) {
+    // The strip's scroll view moves its panel: one page (720 wide) of the village is its view,
+    // drawn over the lobby's ground and under the HUD and the popups.
+    if (!strip.GetComponent<Panel>()) {
+        auto* panel = strip.AddComponent<Panel>();
+        panel->SetDepth(1);
+        panel->SetClipping(Panel::Clipping::ConstrainButDontClip);
+        panel->SetBaseClipRegion({0, 260, 720, 800});
+    }
     GameObject* go = GameObject::Create("StoreManager", &strip).Get();
     return go->AddComponent<StoreManager>();
 }
@@ -159,7 +173,33 @@ void StoreManager::Start() {
     rainShowing_ = false;
     IsRaining = DrawRain(false, false);
     CreateStores();
+    // The page dots under the strip, outside the part that scrolls.
+    if (GameObject* strip = gameObject().Parent(); strip && strip->Parent()) {
+        GameObject* tray = GameObject::Create("TrayDots", strip->Parent()).Get();
+        const Vec3 p = strip->transform().LocalPosition();
+        tray->transform().SetLocalPosition({p.x, p.y - 112, p.z});
+        auto* dots = tray->AddComponent<UI_TrayDots>();
+        dots->Setup(static_cast<int>(stores_.size()));
+        dots_ = dots->GetHandle<UI_TrayDots>();
+    }
     SelectStore(autoscroll_);
+    // The strip centres the stall nearest the middle when a swipe ends, and that stall becomes
+    // the selected one; it starts on the starting stall.
+    auto* centre = gameObject().GetOrAddComponent<CenterOnChild>();
+    centre->nextPageThreshold = 80;
+    Handle<StoreManager> self = GetHandle<StoreManager>();
+    centre->onCenter = [self](GameObject* page) {
+        StoreManager* m = self.Get();
+        if (!m || !page) return;
+        for (std::size_t i = 0; i < m->stores_.size(); ++i)
+            if (UI_Store* s = m->stores_[i].Get(); s && &s->gameObject() == page) m->SelectStore(static_cast<int>(i));
+    };
+    if (autoscroll_ >= 0 && autoscroll_ < static_cast<int>(stores_.size()))
+        if (UI_Store* s = stores_[static_cast<std::size_t>(autoscroll_)].Get()) {
+            centre->springStrength = 1000;
+            centre->CenterOn(&s->gameObject());
+            centre->springStrength = 8;
+        }
     if (IsRaining) {
         auto selected = SelectedStoreView();
         const StoreData* data = selected ? selected->Data() : nullptr;
@@ -179,9 +219,19 @@ void StoreManager::CreateStores() {
         }
         GameObject* go = GameObject::Create("ST_" + shown[i]->Name(), &gameObject()).Get();
         go->transform().SetLocalPosition({static_cast<float>(i) * 720.0f, 0, 0});
-        auto* store = go->AddComponent<UI_Store>();
+        UI_Store* store = UI_Store::Build(*go);
+        // Dragging anywhere on the stall's page swipes the strip.
+        if (auto* scroll = gameObject().GetComponentInParent<ScrollView>()) {
+            GameObject* drag = GameObject::Create("DragArea", go).Get();
+            drag->transform().SetLocalPosition({0, 270, 0});
+            auto* area = drag->AddComponent<Widget>();
+            area->SetDimensions(720, 740);
+            area->SetDepth(4);
+            drag->AddComponent<BoxCollider2D>()->SetFollowWidget(true);
+            drag->AddComponent<DragScrollView>()->SetTarget(scroll);
+        }
         store->SetData(shown[i]->Type);
-        store->UpdateStatus();
+        store->InitStore();
         stores_.push_back(store->GetHandle<UI_Store>());
         if (shown[i]->IsNotifiable()) actives_.push_back(static_cast<int>(i));
     }
@@ -200,9 +250,17 @@ Handle<UI_Store> StoreManager::SelectedStoreView() const {
     return stores_[static_cast<std::size_t>(i)];
 }
 
+void StoreManager::CenterOn(int index) {
+    if (index < 0 || index >= static_cast<int>(stores_.size())) return;
+    UI_Store* s = stores_[static_cast<std::size_t>(index)].Get();
+    auto* centre = gameObject().GetComponent<CenterOnChild>();
+    if (s && centre) centre->CenterOn(&s->gameObject());
+}
+
 void StoreManager::SelectStore(int index) {
     if (index < 0 || index >= static_cast<int>(stores_.size())) return;
     selected_ = index;
+    if (UI_TrayDots* dots = dots_.Get()) dots->Select(index);
     SelectedStore().Type = StoreTypes()[static_cast<std::size_t>(index)];
     // The rain shows only over a stall that does not sell.
     if (auto* store = stores_[static_cast<std::size_t>(index)].Get()) {

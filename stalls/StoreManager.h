@@ -12,6 +12,7 @@ namespace qm {
 class StoreData;
 class GameObject;
 class UI_Store;
+class UI_TrayDots;
 
 // The lobby scene's village: one stall per shown record on a horizontal strip, the unlock
 // repair of a lost save, the boss pacer in front of the next stall to unlock, the side
@@ -51,6 +52,9 @@ public:
     const std::vector<Handle<UI_Store>>& Stores() const { return stores_; }
     Handle<UI_Store> SelectedStoreView() const;
     void SelectStore(int index);
+    // Brings the stall at index to the middle of the strip (it becomes the selected one).
+    void CenterOn(int index);
+    Handle<UI_TrayDots> TrayDots() const { return dots_; }
     int AutoScroll() const { return autoscroll_; }
     static int PacerIndex() { return pacerIndex_; }
 
@@ -91,6 +95,7 @@ protected:
 private:
     void CreateStores();
     std::vector<Handle<UI_Store>> stores_;
+    Handle<UI_TrayDots> dots_;
     int autoscroll_ = 0;
     int selected_ = -1;
     static inline std::vector<int> actives_;

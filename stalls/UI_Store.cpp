@@ -6,16 +6,40 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "profile/ProfileText.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
+#include "sdk/OrsinaSDKManager.h"
 #include "shell/state/StateManager.h"
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/popups/PopupHelper.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/Core.h"
+#include "stalls/visuals/StallSprites.h"
+#include "stalls/visuals/UI_StoreWidgets.h"
+#include "data/ColorList.h"
+#include "data/EnemyDB.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
+
+namespace {
+// A custom checkpoint of the stall's taps (collect, speed-up collect, open).
+void Checkpoint(Quillmoor_PointConifg::PointConifgEnum point) {
+    if (auto* sdk = OrsinaSDKManager::Existing()) sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(point));
+}
+}  // namespace
 
 StoreData* UI_Store::Data() const { return UserProfile::GetStoreData(StallType); }
 
@@ -47,7 +71,13 @@ void UI_Store::UpdateStatus() {
     StoreData* data = Data();
     if (!data) return;
     if (State != StoreStage::EvoDropped) State = DeriveStage(*data);
-    if (State == StoreStage::ToUnlock) alreadyunlocked = true;
+    ShowStage();
+    // The unlock moment runs once per stall object: a stall left at 0 stars (the program
+    // closed during its inauguration) runs it again on its next set-up.
+    if (State == StoreStage::ToUnlock && !alreadyunlocked) {
+        alreadyunlocked = true;
+        if (initialised_ && gameObject().ActiveInHierarchy()) UnlockMoment();
+    }
     if (State == StoreStage::Open && gameObject().ActiveInHierarchy()) {
         if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
         shownRemaining_ = -1;
@@ -56,15 +86,22 @@ void UI_Store::UpdateStatus() {
 }
 
 Routine UI_Store::SaleTimer() {
+    if (Sprite* bar = ProgressBar.Get()) bar->SetWidth(kBarMinWidth);
+    if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateCollectedGold(true);
     for (;;) {
         co_await Wait::Seconds(0.2f);
         const int remaining = GetRemainingTime();
+        if (remaining != shownRemaining_) Core::RenameLabelArray(TimeLabels, Core::TimerFromSeconds(std::max(0, remaining)));
         shownRemaining_ = remaining;
+        if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateCollectedGold(false);
         if (remaining > 0) continue;
         if (!IsUpgrading) {
             UpdateStatus();
+            if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateStatus(false);
             if (!(StoreManager::Instance() && StoreManager::Instance()->SelectedStoreView().Get() == this))
                 StoreManager::AddNotification(StallType);
+            else if (UI_StoreWidgets* w = Widgets.Get())
+                w->AnimateTimerUpMoment();
             // The sale finished while its speed-up was offered: nothing is left to buy.
             if (StallDialogs::IsOnSpeedUp()) StallDialogs::CallItQuits();
         }
@@ -89,23 +126,45 @@ void UI_Store::StoreClicked() {
         case StoreStage::None:
             return;
         case StoreStage::ToCollect:
+            Checkpoint(quickRecovery ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Liquidate
+                                     : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Recovery);
             quickRecovery = false;
             if (!UserProfile::IsFirstCollectStoreOver()) UserProfile::SetIsFirstCollectStoreOver(true);
             CollectSales(false);
+            if (UI_StoreWidgets* w = Widgets.Get()) {
+                w->AnimateClick();
+                w->UpdateCollectFont();
+                w->BounceStall(1);
+            }
+            if (data->IsReadyToOpen()) StoreManager::AddNotification(StallType);
             return;
         case StoreStage::Open: {
+            if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(0.4f);
             Handle<UI_Store> self = GetHandle<UI_Store>();
             StallDialogs::LaunchSpeedUpStore([self] { if (auto* s = self.Get()) s->SpeedUpStoreSales(); }, *data);
             return;
         }
         case StoreStage::Closed:
-            if (data->IsReadyToOpen())
+            if (data->IsReadyToOpen()) {
+                Checkpoint(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Prepare);
                 OpenStore(true);
-            else
+                if (UI_StoreWidgets* w = Widgets.Get()) {
+                    w->AnimateClick();
+                    w->BounceStall(1);
+                }
+            } else {
+                if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(0.2f);
                 StallDialogs::LaunchNotEnoughBubbles(*data);
+            }
             return;
         case StoreStage::Locked:
             Log::Info("STALL LOCKED: " + data->Name());
+            if (!LockedDetailLabels.empty())
+                if (Label* l = LockedDetailLabels[0].Get()) {
+                    Tweens::Complete(&l->gameObject());
+                    Tweens::PunchScale(l->gameObject(), 0.3f, 0.3f);
+                    WidgetTweens::ColorTo(*l, Color{1, 0, 0, 1}, l->GetColor(), 2);
+                }
             return;
         case StoreStage::EvoDropped:
             if (!AnimatingEvos) CollectEvos();
@@ -135,6 +194,10 @@ void UI_Store::CollectSales(bool instantly) {
         completed = UserProfile::AddToEvoCounter(data->EvoDrop(), stars);
         data->CloseStore();
     }
+    if (!instantly)
+        if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateCollecting(payout, xp, dark);
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForStoreCollect(
+        Enums::ToInt(StallType), payout, dark, Enums::ToInt(data->EvoDrop()), stars);
     if (completed && !instantly) {
         State = StoreStage::EvoDropped;
         AnimatingEvos = true;
@@ -152,7 +215,9 @@ void UI_Store::OpenStore(bool /*animate*/) {
     StoreData* data = Data();
     if (!data) return;
     data->OpenStore(false);
+    if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateStatus(true);
     UpdateStatus();
+    if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateOpening(true);
     StoreManager::RemoveNotification(StallType);
     StoreManager::ToggleRain(false);
 }
@@ -172,6 +237,8 @@ void UI_Store::SpeedUpStoreSales() {
             State = StoreStage::ToCollect;
             forceClick = true;
             StoreClicked();
+            if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateStatus(false);
+            AnalyticsManager::ReportShopSpeedup(StallType, price);
         }
     }
     StallDialogs::CallItQuits();
@@ -184,13 +251,46 @@ void UI_Store::CollectEvos() {
 }
 
 void UI_Store::AnimateStarLevelUp() {
-    StoreData* data = Data();
-    if (!data) return;
-    // The popup settled the old sale; a new sale at the new star level starts for free.
-    data->OpenStore(true);
+    if (!Data()) return;
+    if (gameObject().ActiveInHierarchy()) {
+        StartCoroutine(StarLevelUp());
+        return;
+    }
+    // No stall on screen to play it: the new free sale starts at once.
+    Data()->OpenStore(true);
     State = StoreStage::None;
     UpdateStatus();
-    StoreManager::RemoveNotification(StallType);
+}
+
+Routine UI_Store::StarLevelUp() {
+    IsUpgrading = true;
+    StoreData* data = Data();
+    if (data && !data->IsReadyToUpgrade()) StoreManager::RemoveNotification(StallType);
+    if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
+    co_await Wait::Seconds(0.2f);
+    data = Data();
+    if (!data) {
+        IsUpgrading = false;
+        co_return;
+    }
+    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());
+    StoreManager::ToggleRain(false);
+    // The popup settled the old sale; a sale already long enough for the new level is
+    // collected, then a new sale at the new star level starts for free.
+    if (data->IsReadyToCollect()) CollectSales(true);
+    data->OpenStore(true);
+    State = StoreStage::Open;
+    UpdateStatus();
+    if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateVisuals(true);
+    co_await Wait::Seconds(0.35f);
+    co_await Wait::Seconds(0.15f);
+    if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateUpgrade();
+    co_await Wait::Seconds(0.3f + 0.7f);
+    co_await Wait::Seconds(0.8f);
+    StateManager::GoTo(Enums::ScreenState::MainLobby);
+    co_await Wait::Seconds(0.4f);
+    co_await Wait::Seconds(0.6f + 1.5f);
+    IsUpgrading = false;
 }
 
 void UI_Store::Inaugurate() {
@@ -201,8 +301,190 @@ void UI_Store::Inaugurate() {
         UserProfile::UpgradeStore(*data);
         data->OpenStore(true);
     }
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->UnlockStoreVisuals();
+        w->FlashFX();
+    }
     UpdateStatus();
     StoreManager::SetupNextBossPacer(data->LevelIndex() + 1);
+}
+
+void UI_Store::UnlockMoment() {
+    using M = Enums::TutorialMoment;
+    if (StallType == Enums::EnemyType::Mushroom && !TutorialManager::IsTutorialized(M::UnlockPrimm)) {
+        TutorialManager::SetTutorialMoment(M::UnlockPrimm);
+        TutorialManager::LoadTutorial();
+    } else if (StallType == Enums::EnemyType::Bee && !TutorialManager::IsTutorialized(M::MagicChest)) {
+        TutorialManager::SetTutorialMoment(M::MagicChest);
+        TutorialManager::LoadTutorial();
+    }
+    StartCoroutine(Inauguration());
+}
+
+Routine UI_Store::Inauguration() {
+    if (UI_StoreWidgets* w = Widgets.Get())
+        if (Sprite* sign = w->LockedSign.Get()) sign->gameObject().SetActive(true);
+    co_await Wait::NextFrame();
+    co_await Wait::Seconds(0.2f + 0.5f);
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->BounceStall(1);
+        w->AnimateClick();
+    }
+    co_await Wait::Seconds(0.5f);
+    // The stall waits for the player's press, anywhere on the screen.
+    while (!Input::GetPressDown()) co_await Wait::NextFrame();
+    StoreData* data = Data();
+    if (!data || !data->IsReadyToUnlock()) co_return;
+    State = StoreStage::Open;
+    Inaugurate();
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->AnimateClick();
+        w->BounceStall(1);
+        w->AnimateOpening(true);
+    }
+}
+
+void UI_Store::InitStore() {
+    StoreData* data = Data();
+    if (!data) {
+        if (GameObject* p = UINode.Get()) p->SetActive(false);
+        return;
+    }
+    // A locked stall never keeps a sale start.
+    if (data->IsLocked() && data->StartingTime() != ProfileText::MinDateTime()) data->SetStartingTime(ProfileText::MinDateTime());
+    AnimatingEvos = false;
+    if (GameObject* p = UINode.Get()) p->SetActive(true);
+    if (UI_StoreWidgets* w = Widgets.Get()) w->SetupStore(*this);
+    const Enums::TileType colour = data->TileType();
+    if (Sprite* bar = ProgressBar.Get()) {
+        fullbar = bar->Width();
+        bar->SetSpriteName(StallSprites::ProgressBar(colour));
+    }
+    Handle<UI_Store> self = GetHandle<UI_Store>();
+    auto click = [self] {
+        if (UI_Store* s = self.Get()) s->StoreClicked();
+    };
+    if (UI_StoreWidgets* w = Widgets.Get())
+        if (Sprite* s = w->StoreSprite.Get()) PopupHelper::RegisterButton(&s->gameObject(), click, false);
+    if (Sprite* area = StatClickCollider.Get()) PopupHelper::RegisterButton(&area->gameObject(), click, false);
+    if (GameObject* up = StorePopupButton.Get())
+        PopupHelper::RegisterButton(up, [self] { if (UI_Store* s = self.Get()) s->OpenStorePopupUpgrade(); }, true);
+    std::string name = LanguageManager::Get(data->Name());
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Core::RenameLabelArray(NameLabels, name);
+    if (!NameLabels.empty())
+        if (Label* l = NameLabels[0].Get()) l->SetColor(data->IsLocked() ? Color{0.75f, 0.72f, 0.8f, 1} : ColorList::GetFontColor(colour, 1));
+    const std::string prefix = EnemyDB::GetEnemyData(data->Type) ? EnemyDB::GetEnemyData(data->Type)->Prefix : std::string();
+    if (Sprite* icon = BubbleIcon.Get()) icon->SetSpriteName(prefix + "_bubble");
+    initialised_ = true;
+    UpdateStatus();
+    if (Sprite* mini = MiniSprite.Get()) mini->SetSpriteName(StallSprites::Mini(data->Stage(), data->LevelIndex()));
+    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());
+    forceClick = false;
+}
+
+std::string UI_Store::UnlockHint(const StoreData& data) {
+    const int i = data.LevelIndex();
+    int stage = static_cast<int>(data.Stage());
+    int boss = i % 5;
+    if (boss == 0) {
+        stage -= 1;
+        boss = 5;
+    }
+    const std::string key = stage < 0 ? std::string("Forest") : Enums::ToString(static_cast<Enums::StageType>(stage));
+    std::string stageName = LanguageManager::Get(key);
+    std::transform(stageName.begin(), stageName.end(), stageName.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::string text = LanguageManager::Get("beat_chapter");
+    if (auto p = text.find("_X_"); p != std::string::npos) text.replace(p, 3, stageName);
+    if (auto p = text.find("_Y_"); p != std::string::npos) text.replace(p, 3, std::to_string(boss));
+    return text;
+}
+
+void UI_Store::ShowStage() {
+    if (!initialised_) return;
+    StoreData* data = Data();
+    if (!data) return;
+    UI_StoreWidgets* w = Widgets.Get();
+    const bool locked = data->IsLocked();
+    Core::RenameLabelArray(LockedLabels, LanguageManager::Get("locked"));
+    Core::RenameLabelArray(LockedDetailLabels, UnlockHint(*data));
+    // Stars and the bubble counter.
+    if (GameObject* bar = StarBar.Get()) bar->SetActive(data->IsUnlocked());
+    for (std::size_t i = 0; i < StarSprites.size(); ++i)
+        if (Sprite* s = StarSprites[i].Get()) {
+            s->gameObject().SetActive(static_cast<int>(i) < 5 || data->Stars() >= 6);
+            s->SetSpriteName(static_cast<int>(i) < data->Stars() ? "stall_star" : "stall_star_off");
+        }
+    const int req = data->GetEnemyBubbleReq(0);
+    const bool ready = data->IsReadyToOpen();
+    std::string bubbles = std::string(ready ? "[FFFFFF]" : "[FF0000]") + std::to_string(data->EnemyBubbles()) +
+                          "[-][C3B4BAFF]/" + std::to_string(req);
+    Core::RenameLabelArray(BubbleLabels, bubbles);
+    if (w) {
+        Core::RenameLabelArray(w->CollectCoinsLabel, UI_HUD_widget::FormatValue(data->GetPayout(0)));
+        const bool dark = data->Stars() >= 6;
+        for (auto& h : w->CollectCoinsLabelDark)
+            if (Label* l = h.Get()) l->gameObject().SetActive(dark);
+        if (dark) Core::RenameLabelArray(w->CollectCoinsLabelDark, UI_HUD_widget::FormatValue(data->GetDarkPayout(6)));
+        Core::RenameLabelArray(w->CollectSignLabels, LanguageManager::Get("stall_collect"));
+    }
+    if (GameObject* up = StorePopupButton.Get()) up->SetActive(!locked);
+    // Every node off, then the stage's.
+    for (const Handle<GameObject>* h : {&OpenNode, &LockedNode}) if (GameObject* o = h->Get()) o->SetActive(false);
+    if (w) {
+        for (const Handle<GameObject>* h : {&w->ClosedUI, &w->ReadySign, &w->OpenClock}) if (GameObject* o = h->Get()) o->SetActive(false);
+        w->ShowCollectionItems(false);
+    }
+    switch (State) {
+        case StoreStage::ToCollect:
+            if (w) {
+                w->ShowCollectionItems(true);
+                w->UpdateCollectFont();
+            }
+            break;
+        case StoreStage::Open:
+            if (w) if (GameObject* o = w->OpenClock.Get()) o->SetActive(true);
+            if (GameObject* o = OpenNode.Get()) o->SetActive(true);
+            Core::RenameLabelArray(TimeLabels, Core::TimerFromSeconds(std::max(0, GetRemainingTime())));
+            break;
+        case StoreStage::Closed:
+            if (w) {
+                if (GameObject* o = (ready ? w->ReadySign : w->ClosedUI).Get()) o->SetActive(true);
+            }
+            break;
+        case StoreStage::Locked:
+        case StoreStage::ToUnlock:
+            if (GameObject* o = LockedNode.Get()) o->SetActive(true);
+            break;
+        case StoreStage::EvoDropped:
+            if (w) w->ShowCollectionItems(true);
+            break;
+        case StoreStage::None:
+            break;
+    }
+    if (w) w->UpdateStatus(data->IsDay());
+}
+
+void UI_Store::UpdateBar(float value) {
+    Sprite* bar = ProgressBar.Get();
+    if (!bar) return;
+    const float v = std::clamp(value, 0.0f, 1.0f);
+    const int w = std::max(kBarMinWidth, static_cast<int>(kBarMinWidth + (fullbar - kBarMinWidth) * v));
+    bar->SetWidth(w);
+}
+
+void UI_Store::OpenStorePopupUpgrade() {
+    StoreData* data = Data();
+    if (!data) return;
+    if (IsUpgrading || StateManager::ScreenState() != Enums::ScreenState::MainLobby) return;
+    // A stall that is not unlocked has no popup: the button acts as a tap on the stall.
+    if (State == StoreStage::ToUnlock || State == StoreStage::Locked) {
+        StoreClicked();
+        return;
+    }
+    if (auto m = StoreManager::Instance()) m->SelectStore(data->LevelIndex());
+    StateManager::GoTo(Enums::ScreenState::Stall);
 }
 
 }  // namespace qm

@@ -1,13 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "data/Enums.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 
 namespace qm {
 
+class GameObject;
+class Label;
+class Sprite;
 class StoreData;
+class UI_StoreWidgets;
 
 // One stall of the lobby's village: it derives its stage from its record, runs the countdown
 // of a running sale and answers taps (collect a finished sale, offer the gem speed-up, open a
@@ -29,6 +35,29 @@ public:
     bool AnimatingEvos = false;
     bool quickRecovery = false;
     bool alreadyunlocked = false;
+
+    // Template parts: the information panel (name, stars, bubble counter, time, the sale's
+    // progress bar, the upgrade button over the stall's thumbnail), the locked labels, the
+    // tap area and the stall's picture.
+    Handle<GameObject> UINode, StorePopupButton, MiniSpriteArrow, OpenNode, LockedNode, StarBar;
+    Handle<Sprite> MiniSprite, ProgressBar, BubbleIcon, StatClickCollider;
+    std::vector<Handle<Sprite>> StarSprites;
+    std::vector<Handle<Label>> NameLabels, BubbleLabels, TimeLabels, LockedLabels, LockedDetailLabels;
+    Handle<UI_StoreWidgets> Widgets;
+    int fullbar = 0;
+    static constexpr int kBarMinWidth = 16;
+
+    // Lays the stall's template out under root: its picture and its panel.
+    static UI_Store* Build(GameObject& root);
+    // The full set-up with the stall's record (nothing without one): the picture, the taps,
+    // the labels, the stage.
+    void InitStore();
+    // The sale's progress bar at a fraction 0..1 of its width (never below its minimum).
+    void UpdateBar(float value);
+    // The upgrade button: the stall popup over this stall (a tap on the stall for a locked one).
+    void OpenStorePopupUpgrade();
+    // The unlock hint of a locked stall: the boss that opens it.
+    static std::string UnlockHint(const StoreData& data);
 
     // The stall's record; null when the profile has none.
     StoreData* Data() const;
@@ -54,8 +83,9 @@ public:
     void CollectEvos();
     // Whole seconds left in the running sale.
     int GetRemainingTime() const;
-    // The star-upgrade sequence after the stall popup paid the upgrade: a new free sale
-    // starts (the old sale was settled by the popup, never paid a second time).
+    // The star-upgrade sequence after the stall popup paid the upgrade: taps are ignored
+    // (IsUpgrading) while it plays, a new free sale starts (the old sale was settled by the
+    // popup, never paid a second time), the star is shown, and the lobby comes back.
     void AnimateStarLevelUp();
     // The inauguration of a 0-star stall: one star and its first sale, free.
     void Inaugurate();
@@ -69,7 +99,14 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowStage();
+    // The unlock moment of a 0-star stall: its tutorial moments, then the inauguration, which
+    // waits for the player's press and gives the stall its first star and a free first sale.
+    void UnlockMoment();
+    Routine Inauguration();
     Routine SaleTimer();
+    Routine StarLevelUp();
+    bool initialised_ = false;
     RoutineHandle saleTimer_;
     int shownRemaining_ = -1;
 };

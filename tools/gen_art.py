@@ -23,6 +23,7 @@ import csv
 import hashlib
 import math
 import os
+import re
 import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -1214,7 +1215,8 @@ def button(w, h, colour, dark=False):
 
 def shell(wr):
     S = "ShellAtlas"
-    for name, w, h, colour in (("Button_green", 240, 84, "#4cbc48"), ("Button_red", 240, 84, "#e8473d"), ("Button_blue", 80, 70, "#3b87ea")):
+    for name, w, h, colour in (("Button_green", 240, 84, "#4cbc48"), ("Button_red", 240, 84, "#e8473d"), ("Button_blue", 80, 70, "#3b87ea"),
+                                ("Button_bluewide", 240, 84, "#3b87ea")):
         wr.put(S, name, button(w, h, colour))
         wr.put(S, name + "_dark", button(w, h, colour, True))
     for name, colour in (("Background_blue", "#2f5fae"), ("Background_green", "#2f8a3a")):
@@ -1964,6 +1966,413 @@ def hero_growth_screens(wr):
             wr.put(A, "store_%02d_%02d_mini" % (stage, i), p)
 
 
+def stall_building(p, roof, wall, stripes, locked=False):
+    """A market stall of 300 x 260: posts, a striped awning, a counter with a sign board."""
+    ink = p.ink
+    p.rect(34, 90, 14, 150, 4, fill=mix(wall, "#000000", 0.35), stroke=ink, width=3)
+    p.rect(252, 90, 14, 150, 4, fill=mix(wall, "#000000", 0.35), stroke=ink, width=3)
+    p.rect(48, 100, 204, 90, 0, fill=mix(wall, "#000000", 0.45), stroke=ink, width=3)
+    n = 6
+    for k in range(n):
+        x0 = 20 + k * 260 / n
+        c = stripes if k % 2 == 0 else "#fbf4e6"
+        p.path("M%s 50 H%s L%s 104 Q%s 122 %s 104 Z" % (f(x0), f(x0 + 260 / n), f(x0 + 260 / n), f(x0 + 130 / n), f(x0)),
+               fill=c, stroke=ink, width=3)
+    p.path("M10 54 L40 14 H260 L290 54 Z", fill=p.lin(mix(roof, "#ffffff", 0.3), roof), stroke=ink, width=4)
+    p.rect(118, 4, 64, 26, 8, fill=mix(roof, "#000000", 0.2), stroke=ink, width=3)
+    p.rect(24, 186, 252, 60, 8, fill=p.lin(mix(wall, "#ffffff", 0.25), wall), stroke=ink, width=4)
+    p.rect(24, 186, 252, 14, 6, fill=mix(wall, "#ffffff", 0.45), stroke=ink, width=3)
+    for x in (70, 150, 230):
+        p.line([(x - 20, 222), (x + 20, 222)], mix(wall, "#000000", 0.3), 3)
+    if locked:
+        for y in (130, 170, 214):
+            p.rect(30, y - 12, 240, 22, 4, fill="#9c8a76", stroke=ink, width=3)
+            p.circle(44, y, 3, fill=ink)
+            p.circle(256, y, 3, fill=ink)
+
+
+def stalls_art(wr):
+    A = "StallAtlas"
+    colours = [LIGHT[c][0] for c in HERO_COLOURS]
+    for si, stage in enumerate(STAGE_ORDER):
+        sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage, "")
+        for i in range(5):
+            roof = colours[(si + i) % 5]
+            stripe = colours[(si + i + 2) % 5]
+            wall = mix("#c8925a", ground, 0.25)
+            p = Pic(300, 260)
+            stall_building(p, roof, wall, stripe)
+            wr.put(A, "store_%02d_%02d" % (si, i), p)
+            # The goods on the counter: jars, loaves, baskets and bottles in the stall's colours.
+            for g in range(4):
+                w, h = (70, 52) if g == 1 else (56, 44)
+                q = Pic(w, h)
+                c = colours[(si + i + g) % 5]
+                if g == 0:
+                    q.rect(w * 0.2, h * 0.25, w * 0.6, h * 0.7, 8, fill=q.lin(mix(c, "#ffffff", 0.4), c), stroke=INK, width=2.5)
+                    q.rect(w * 0.25, h * 0.1, w * 0.5, h * 0.2, 3, fill="#b07a4a", stroke=INK, width=2)
+                elif g == 1:
+                    q.ellipse(w / 2, h * 0.6, w * 0.45, h * 0.35, fill="#d89a50", stroke=INK, width=2.5)
+                    for k in range(3):
+                        q.circle(w * (0.3 + 0.2 * k), h * 0.4, h * 0.18, fill=q.lin(mix(c, "#ffffff", 0.4), c), stroke=INK, width=2)
+                elif g == 2:
+                    q.poly([(w * 0.1, h * 0.35), (w * 0.9, h * 0.35), (w * 0.75, h * 0.95), (w * 0.25, h * 0.95)], fill="#c08a4a", stroke=INK, width=2.5)
+                    q.circle(w * 0.4, h * 0.3, h * 0.16, fill=c, stroke=INK, width=2)
+                    q.circle(w * 0.6, h * 0.28, h * 0.16, fill=mix(c, "#ffffff", 0.3), stroke=INK, width=2)
+                else:
+                    q.rect(w * 0.38, h * 0.05, w * 0.24, h * 0.3, 2, fill=mix(c, "#000000", 0.2), stroke=INK, width=2)
+                    q.rect(w * 0.25, h * 0.3, w * 0.5, h * 0.65, 10, fill=q.lin(mix(c, "#ffffff", 0.3), c), stroke=INK, width=2.5)
+                wr.put(A, "store_%02d_%02d_%02d_ingredients" % (si, i, g), q)
+            # The vendor: a round figure with an apron in the stall's colour.
+            q = Pic(90, 100)
+            q.ellipse(45, 80, 34, 26, fill=q.lin(mix(roof, "#ffffff", 0.3), roof), stroke=INK, width=3)
+            q.rect(30, 64, 30, 36, 6, fill="#fbf4e6", stroke=INK, width=2.5)
+            q.circle(45, 36, 24, fill="#f3c9a0", stroke=INK, width=3)
+            q.circle(37, 34, 3, fill=INK)
+            q.circle(53, 34, 3, fill=INK)
+            q.path("M37 45 Q45 52 53 45", stroke=INK, width=2.5)
+            q.path("M22 24 Q45 -4 68 24 Z", fill="#fbf4e6", stroke=INK, width=2.5)
+            wr.put(A, "worker_%02d_%02d_00" % (si, i), q)
+            # The sign of a locked stall: a board with the padlock and the boss's number.
+            q = Pic(150, 110)
+            q.rect(10, 20, 130, 70, 10, fill=q.lin("#b88a5a", "#8a6038"), stroke=INK, width=4)
+            q.rect(60, 0, 8, 24, 2, fill="#6a4a2a", stroke=INK, width=2)
+            q.rect(82, 0, 8, 24, 2, fill="#6a4a2a", stroke=INK, width=2)
+            q.path("M58 50 V42 A17 17 0 0 1 92 42 V50", stroke=INK, width=6)
+            q.rect(50, 48, 50, 36, 6, fill=q.lin("#ffe04a", "#c98a0e"), stroke=INK, width=3)
+            q.circle(75, 62, 5, fill=INK)
+            for k in range(i + 1):
+                q.circle(75 - 8 * i + 16 * k, 96, 5, fill=roof, stroke=INK, width=1.5)
+            wr.put(A, "store_%02d_%02d_locked" % (si, i), q)
+        # The path in front of the stall: more stones with every star.
+        for stars in range(6):
+            q = Pic(360, 110, stretch=True)
+            q.path("M110 0 L250 0 L350 110 L10 110 Z", fill=q.lin(mix(ground, "#e8d8b0", 0.6), mix(ground, "#c8b088", 0.5)), stroke=INK, width=3)
+            for k in range(stars * 3):
+                x = 60 + ((k * 53) % 240)
+                y = 16 + ((k * 37) % 84)
+                q.ellipse(x, y, 14 + 4 * seeded(stage, k), 7, fill="#d8d0c0", stroke=INK, width=2)
+            wr.put(A, "res_%s_path_%02d" % (stage, stars), q)
+        for stars in range(1, 7):
+            q = Pic(44, 100)
+            q.rect(19, 6, 6, 94, 2, fill="#8a6038", stroke=INK, width=2)
+            c = colours[(si + stars) % 5]
+            q.path("M25 10 L42 %d L25 %d Z" % (18 + stars * 4, 26 + stars * 8), fill=q.lin(mix(c, "#ffffff", 0.35), c), stroke=INK, width=2.5)
+            q.circle(22, 6, 5, fill="#ffe04a", stroke=INK, width=2)
+            wr.put(A, "store_sideprop_%02d_%02d" % (si, stars), q)
+    q = Pic(44, 100)
+    q.rect(19, 6, 6, 94, 2, fill="#8a6038", stroke=INK, width=2)
+    q.path("M25 10 L40 20 L25 30 Z", fill="#b8b0c0", stroke=INK, width=2.5)
+    wr.put(A, "store_sideprop_00_00", q)
+    p = Pic(300, 260)
+    stall_building(p, "#9c96a8", "#8a8096", "#b8b0c0", locked=True)
+    wr.put(A, "store_locked", p)
+    # Houses behind the stall: a cottage that grows with the stars, and one house per stage.
+    for h, (roof, floors) in enumerate((("#c8503a", 1), ("#3b87ea", 1), ("#9c56da", 2))):
+        q = Pic(220, 200)
+        top = 200 - 70 * floors - 40
+        q.rect(30, top + 40, 160, 200 - top - 44, 6, fill=q.lin("#fbf0dc", "#e0cca8"), stroke=INK, width=3)
+        q.path("M14 %d L110 %d L206 %d Z" % (top + 46, top - 20, top + 46), fill=q.lin(mix(roof, "#ffffff", 0.3), roof), stroke=INK, width=4)
+        q.rect(92, 150, 36, 46, 4, fill="#8a5a30", stroke=INK, width=3)
+        for fl in range(floors):
+            y = 160 - fl * 70 - 40
+            q.rect(46, y, 30, 28, 3, fill="#ffe98a", stroke=INK, width=2.5)
+            q.rect(144, y, 30, 28, 3, fill="#ffe98a", stroke=INK, width=2.5)
+        wr.put(A, "res_houses_%02d" % h, q)
+    for name, stage in (("res_mountains_houses_02", "mountains"), ("res_snow_houses_02", "snow"),
+                        ("res_swamp_houses_00", "swamp"), ("res_desert_houses_00", "desert")):
+        sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage, "")
+        q = Pic(220, 200)
+        if stage == "desert":
+            q.path("M30 196 V90 A80 80 0 0 1 190 90 V196 Z", fill=q.lin("#f0d098", "#d0a060"), stroke=INK, width=3)
+        elif stage == "swamp":
+            q.rect(40, 80, 140, 100, 6, fill=q.lin("#a08a5a", "#6a5a3a"), stroke=INK, width=3)
+            q.path("M24 86 L110 20 L196 86 Z", fill=q.lin("#8ab04a", "#5a7a2a"), stroke=INK, width=4)
+            for x in (54, 166):
+                q.rect(x - 4, 176, 8, 24, 2, fill="#5a4a2a", stroke=INK, width=2)
+        else:
+            q.rect(36, 70, 148, 126, 6, fill=q.lin("#e8d8c0", "#b8a890"), stroke=INK, width=3)
+            q.path("M16 78 L110 8 L204 78 Z", fill=q.lin("#ffffff" if stage == "snow" else "#8a6a5a", mix(far, "#000000", 0.2)), stroke=INK, width=4)
+        q.rect(92, 148, 36, 48, 4, fill="#8a5a30", stroke=INK, width=3)
+        q.rect(52, 110, 28, 26, 3, fill="#ffe98a", stroke=INK, width=2.5)
+        q.rect(140, 110, 28, 26, 3, fill="#ffe98a", stroke=INK, width=2.5)
+        wr.put(A, name, q)
+    # Signs, counters, the padlock chain, stars and small parts.
+    q = Pic(190, 150)
+    for k in range(9):
+        t = k / 8
+        q.ellipse(10 + t * 170, 20 + t * 110, 13, 8, fill="none", stroke="#8a8a9a", width=5, rot=35)
+        q.ellipse(180 - t * 170, 20 + t * 110, 13, 8, fill="none", stroke="#8a8a9a", width=5, rot=-35)
+    q.path("M78 70 V58 A17 17 0 0 1 112 58 V70", stroke=INK, width=7)
+    q.rect(70, 66, 50, 42, 6, fill=q.lin("#ffe04a", "#c98a0e"), stroke=INK, width=3.5)
+    q.circle(95, 84, 5, fill=INK)
+    wr.put(A, "padlock_chain", q)
+    for name, face, mark in (("closed_board", "#8a6038", "moon"), ("ready_sign", "#4cbc48", "check")):
+        q = Pic(150, 90)
+        q.rect(6, 8, 138, 76, 12, fill=q.lin(mix(face, "#ffffff", 0.3), face), stroke=INK, width=4)
+        if mark == "moon":
+            q.path("M36 26 A20 20 0 1 0 56 60 A15 15 0 1 1 36 26 Z", fill="#ffe98a", stroke=INK, width=2.5)
+        else:
+            q.path("M24 46 L38 60 L62 30", stroke="#ffffff", width=8)
+        wr.put(A, name, q)
+    q = Pic(220, 64, stretch=True)
+    q.rect(3, 3, 214, 58, 20, fill=q.lin("#4a3a5a", "#2b1b33"), stroke=INK, width=3, opacity=0.92)
+    wr.put(A, "sign_panel", q)
+    q = Pic(56, 56)
+    q.circle(28, 28, 24, fill="#fbf4e6", stroke=INK, width=3.5)
+    q.line([(28, 28), (28, 12)], INK, 3.5)
+    q.line([(28, 28), (40, 32)], INK, 3.5)
+    wr.put(A, "open_clock", q)
+    q = Pic(40, 40)
+    coin(q, 20, 20, 17)
+    wr.put(A, "sign_coin", q)
+    q = Pic(200, 20, stretch=True)
+    q.rect(1, 1, 198, 18, 9, fill="#2b1b33", stroke=INK, width=2)
+    wr.put(A, "progress_bar_bg", q)
+    for c in ("Red", "Yellow", "Blue", "Green", "Purple"):
+        base, light, shade = LIGHT[c]
+        q = Pic(200, 20, stretch=True)
+        q.rect(1, 1, 198, 18, 9, fill=q.lin(light, shade), stroke=INK, width=2)
+        wr.put(A, "progress_bar_" + c.lower(), q)
+    q = Pic(16, 16)
+    q.circle(8, 8, 6.5, fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "stall_dot", q)
+    for name, on in (("stall_star", True), ("stall_star_off", False)):
+        q = Pic(30, 30)
+        q.poly(star_points(15, 16, 13, 6), fill=q.lin("#fff6a0", "#f7c52e") if on else "#5a4a6a", stroke=INK, width=2)
+        wr.put(A, name, q)
+    for name, lit in (("store_lantern", True), ("store_lantern_off", False)):
+        q = Pic(40, 90)
+        q.rect(18, 30, 4, 60, 1, fill="#5a4a3a", stroke=INK, width=1.5)
+        if lit:
+            q.circle(20, 22, 18, fill=q.rad("#fff6a0", "#ffe04a", 0.9, 0))
+        q.rect(10, 8, 20, 26, 5, fill="#ffe98a" if lit else "#7a7288", stroke=INK, width=2.5)
+        wr.put(A, name, q)
+    q = Pic(320, 280, stretch=True)
+    q.rect(0, 0, 320, 280, 30, fill="#ffffff")
+    wr.put(A, "store_flash", q)
+    q = Pic(36, 40)
+    q.poly([(18, 2), (34, 20), (24, 20), (24, 38), (12, 38), (12, 20), (2, 20)], fill=q.lin("#a6ec8c", "#24782c"), stroke=INK, width=2.5)
+    wr.put(A, "upgrade_arrow", q)
+
+# ---------------------------------------------------------------------------------------------
+# The island map: the islands of both books, the level nodes and their stars, locks, drops and
+# glow, the chapter banners and pages, the star-reward bar, the page dots and the panels
+# (atlas "MapAtlas", sizes in lobby/map/MapArt.cpp)
+
+MAP_STAGES = ["Forest", "Beach", "Mountains", "Snow", "Swamp", "Desert"]
+
+
+def level_drops():
+    """The level drop names of data/Enums.h, in their order ("None" left out)."""
+    with open(os.path.join(ROOT, "data", "Enums.h"), encoding="utf-8") as fh:
+        text = fh.read()
+    block = text[text.index("#define QM_ENUM_LEVEL_DROP"):]
+    block = block[:block.index("\n\n")]
+    return [n for n in re.findall(r"X\((\w+), \d+\)", block) if n != "None"]
+
+
+def island(stage, dark):
+    sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage.lower(), "_dark" if dark else "")
+    p = Pic(420, 360, dark=dark)
+    ink = p.ink
+    # the cliff under the island, then its top
+    p.path("M40 190 C60 280 130 330 210 344 C290 330 360 280 380 190 Z", fill=mix(ground, "#6a4a2e", 0.65), stroke=ink, width=5)
+    p.path("M90 250 C130 300 180 318 210 320 M300 262 C280 290 250 306 230 312", stroke=mix(ground, "#000000", 0.45), width=3)
+    p.ellipse(210, 176, 186, 86, fill=p.lin(mix(near, "#ffffff", 0.2), ground), stroke=ink, width=5)
+    p.ellipse(210, 164, 160, 62, fill=near, opacity=0.55)
+    if stage in ("Mountains", "Snow"):
+        for x, h in ((150, 120), (230, 150), (300, 100)):
+            p.poly([(x - 60, 196), (x, 196 - h), (x + 60, 196)], fill=far, stroke=ink, width=4)
+            p.poly([(x - 20, 196 - h * 0.66), (x, 196 - h), (x + 20, 196 - h * 0.66)], fill="#ffffff", stroke=ink, width=2.5)
+    elif stage == "Desert":
+        for x, y in ((140, 168), (280, 150)):
+            p.poly([(x - 50, y + 30), (x, y - 40), (x + 50, y + 30)], fill=mix(accent, ground, 0.5), stroke=ink, width=4)
+        p.rect(222, 120, 16, 70, 8, fill=trees, stroke=ink, width=3.5)
+        p.rect(198, 140, 14, 30, 7, fill=trees, stroke=ink, width=3)
+    elif stage == "Beach":
+        p.path("M60 200 C120 236 300 236 360 200 C300 250 120 250 60 200 Z", fill="#6fd0f2", stroke=ink, width=3)
+        p.path("M250 200 C250 150 262 120 282 96", stroke="#8a5a34", width=8)
+        for a in (-60, -20, 20, 60):
+            p.ellipse(282 + 30 * math.sin(math.radians(a)), 96 - 10 * math.cos(math.radians(a)), 36, 10, fill=trees,
+                      stroke=ink, width=3, rot=a)
+    else:  # forest, swamp: round trees
+        for x, y, r in ((120, 150, 34), (176, 126, 40), (250, 132, 38), (310, 158, 30)):
+            p.rect(x - 6, y + r * 0.6, 12, 28, 4, fill="#8a5a34", stroke=ink, width=3)
+            p.circle(x, y, r, fill=p.lin(mix(trees, "#ffffff", 0.25), trees), stroke=ink, width=4)
+        if stage == "Swamp":
+            p.ellipse(210, 210, 60, 16, fill=mix(accent, "#3d5a34", 0.6), stroke=ink, width=3)
+    # a flag at the first level
+    p.line([(96, 196), (96, 130)], ink, 4)
+    p.poly([(96, 130), (130, 142), (96, 154)], fill=accent if not dark else "#c88aff", stroke=ink, width=3)
+    return p
+
+
+def map_star(fill, rim, off=False, dark=False):
+    p = Pic(34, 34, dark=dark)
+    if off:
+        p.poly(star_points(17, 18, 15, 7), fill=fill, stroke=rim, width=2.4, opacity=0.85)
+    else:
+        p.poly(star_points(17, 18, 15, 7), fill=p.lin(mix(fill, "#ffffff", 0.45), fill), stroke=rim, width=2.4)
+        p.poly(star_points(14, 14, 4, 2), fill="#ffffff", opacity=0.7)
+    return p
+
+
+def drop_icon(name, heroes_by_prefix):
+    """A level's drop as the node and the level info show it (48 x 48)."""
+    p = Pic(48, 48)
+    if name.startswith("token_"):
+        prefix = name[len("token_"):]
+        hero = heroes_by_prefix.get(prefix)
+        p.circle(24, 26, 21, fill="#c98a0e", stroke=INK, width=2.4)
+        p.circle(24, 24, 21, fill="#ffd84a", stroke=INK, width=2.4)
+        if hero:
+            p.embed(hero_portrait(prefix, hero["tile"], hero["class"], bool(hero.get("dark"))), "translate(8 8) scale(0.333)")
+        else:
+            p.text(24, 31, 20, prefix[:1], fill="#ffffff", stroke=INK, width=3)
+    elif name.startswith("ingredient_"):
+        grade, herb = name.split("_")[1], name.split("_")[2]
+        c = hue_shift(["#4cbc48", "#e8473d", "#b0713a", "#f0e8d0", "#7aa870"][sum(map(ord, herb)) % 5], int(grade) * 18)
+        p.ellipse(24, 26, 14, 19, fill=p.lin(mix(c, "#ffffff", 0.35), c), stroke=INK, width=p.sw(), rot=-24)
+        p.line([(24, 44), (24, 10)], stroke=INK, width=1.4, opacity=0.6)
+    elif name.startswith("gemstone_"):
+        colour = {n: c for _, n, c in RESULT_GEMSTONES}.get(name.split("_")[2], "#3ed07a")
+        gem(p, 24, 24, 19, colour)
+    elif name == "spriter_00_rain":
+        for x, y in ((16, 14), (30, 20), (20, 32), (34, 36)):
+            p.path("M %d %d Q %d %d %d %d Q %d %d %d %d Z" % (x, y - 8, x + 6, y + 2, x, y + 6, x - 6, y + 2, x, y - 8),
+                   fill=p.lin("#c8f4ff", "#3ec0e8"), stroke=INK, width=p.sw(0.8))
+    else:  # gold_2x, xp_2x, gold_4x ... and gold_2x_dark: a coin or an XP badge with its multiplier
+        kind, times = name.split("_")[0], name.split("_")[1]
+        dark = name.endswith("_dark")
+        if kind == "gold":
+            coin(p, 20, 22, 16, dark)
+        else:
+            p.poly(regular(20, 22, 17, 6), fill=p.lin("#a6ec8c", "#24782c"), stroke=INK, width=p.sw())
+            p.text(20, 28, 14, "XP", fill="#ffffff", stroke=INK, width=2.5)
+        p.text(34, 44, 17, times, fill="#fff3a6", stroke=INK, width=3.5)
+    return p
+
+
+def banners(wr, atlas, variant):
+    """The chapter banners: the stage's colours, darker chapter by chapter, with its hills and one
+    star a chapter; the dark book's under the same names in its own atlas."""
+    for si, stage in enumerate(MAP_STAGES):
+        sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage.lower(), variant)
+        ink = INK_DARK if variant else INK
+        for c in range(5):
+            p = Pic(520, 120, stretch=True, dark=bool(variant))
+            shade = 0.08 * c
+            p.rect(3, 3, 514, 114, 20, fill=p.lin(mix(sky1, "#000000", shade), mix(sky2, "#000000", shade)), stroke=ink, width=4)
+            p.path(hill_path(520, 117, 86, 26, 3, si + c), fill=mix(far, "#000000", shade), opacity=0.9)
+            p.path(hill_path(520, 117, 100, 16, 4, si * 2 + c), fill=mix(near, "#000000", shade))
+            p.rect(3, 3, 514, 114, 20, fill=None, stroke=ink, width=4)
+            for k in range(c + 1):
+                p.poly(star_points(30 + k * 22, 24, 8, 3.5), fill=accent if not variant else "#c88aff", stroke=ink, width=1.5)
+            wr.put(atlas, "banner_%02d_%02d" % (si, c), p)
+
+
+def map_art(wr):
+    M = "MapAtlas"
+    for stage in MAP_STAGES:
+        wr.put(M, stage + "_Stage", island(stage, False))
+        wr.put(M, stage + "_Stage_Dark", island(stage, True))
+    p = Pic(64, 76)
+    p.path("M16 36 L16 24 C16 6 48 6 48 24 L48 36", stroke=INK, width=10)
+    p.path("M16 36 L16 24 C16 6 48 6 48 24 L48 36", stroke="#b8b4c8", width=5)
+    p.rect(6, 34, 52, 38, 8, fill=p.lin("#ffd84a", "#c98a0e"), stroke=INK, width=4)
+    p.circle(32, 50, 6, fill=INK)
+    p.rect(29, 52, 6, 12, 2, fill=INK)
+    wr.put(M, "islandlock", p)
+    p = Pic(44, 52)
+    p.path("M11 24 L11 17 C11 4 33 4 33 17 L33 24", stroke=INK, width=7)
+    p.path("M11 24 L11 17 C11 4 33 4 33 17 L33 24", stroke="#d8d4e8", width=3.5)
+    p.rect(4, 22, 36, 28, 6, fill=p.lin("#c8c4d8", "#8a86a0"), stroke=INK, width=3)
+    p.circle(22, 34, 4, fill=INK)
+    p.rect(20, 35, 4, 8, 1.5, fill=INK)
+    wr.put(M, "icon_lock", p)
+    # The node plates: a long rounded plate, light and dark.
+    for name, dark in (("HeroBox", False), ("HeroBox3Dark", True)):
+        p = Pic(470, 104, stretch=True, dark=dark)
+        face, edge = ("#f4ecff", "#b8a6dc") if not dark else ("#6a5484", "#3a2a52")
+        p.rect(3, 6, 464, 95, 22, fill=mix(edge, "#000000", 0.3), stroke=p.ink, width=4)
+        p.rect(3, 3, 464, 92, 22, fill=p.lin(face, edge), stroke=p.ink, width=4)
+        p.rect(16, 9, 438, 20, 10, fill="#ffffff", opacity=0.3)
+        p.circle(64, 50, 34, fill=mix(edge, "#ffffff", 0.3), stroke=p.ink, width=3)
+        wr.put(M, name, p)
+    for name, fill, rim, off, dark in (("star_node", "#f7c52e", INK, False, False), ("star_node_dark", "#c88aff", INK_DARK, False, True),
+                                       ("star_node_off", "#8a86a0", INK, True, False), ("star_node2", "#f7c52e", INK, False, False),
+                                       ("star_node_off2", "#6a6680", INK, True, False),
+                                       ("star_node_off2_dark", "#3a2a52", INK_DARK, True, True)):
+        wr.put(M, name, map_star(fill, rim, off, dark))
+    p = Pic(60, 60)
+    p.path("M30 6 C46 6 54 18 54 30 C54 38 50 42 46 44 L46 52 L14 52 L14 44 C10 42 6 38 6 30 C6 18 14 6 30 6 Z",
+           fill=p.lin("#ffffff", "#c8c4d8"), stroke=INK, width=3.5)
+    for x in (20, 40):
+        p.circle(x, 30, 6.5, fill=INK)
+    p.poly([(30, 36), (26, 44), (34, 44)], fill=INK)
+    for x in (22, 30, 38):
+        p.line([(x, 46), (x, 52)], INK, 2)
+    wr.put(M, "skullBig", p)
+    p = Pic(40, 40)
+    p.path("M8 16 C8 8 32 8 32 16 L34 34 C34 38 6 38 6 34 Z", fill=p.lin("#d8b27a", "#9a6a34"), stroke=INK, width=2.5)
+    p.text(20, 32, 20, "?", fill="#ffffff", stroke=INK, width=3)
+    wr.put(M, "drop_unknown", p)
+    for name, size in (("drop_check", 32), ("checkmark", 40)):
+        p = Pic(size, size)
+        k = size / 32
+        p.circle(16 * k, 16 * k, 14 * k, fill=p.lin("#8af07a", "#2e9a34"), stroke=INK, width=2.4 * k)
+        p.line([(9 * k, 16 * k), (14 * k, 22 * k), (23 * k, 10 * k)], "#ffffff", 3.6 * k)
+        wr.put(M, name, p)
+    p = Pic(24, 30)
+    p.poly([(15, 1), (3, 17), (11, 17), (8, 29), (21, 11), (13, 11)], fill="#ffe04a", stroke=INK, width=2)
+    wr.put(M, "energy_small", p)
+    p = Pic(140, 140, stretch=True)
+    p.rect(4, 4, 132, 132, 30, fill=p.rad("#fff8c0", "#ffe04a", 0.15, 0.0), stroke="#fff3a6", width=6, opacity=0.9)
+    p.rect(12, 12, 116, 116, 24, fill=None, stroke="#ffd84a", width=3, opacity=0.8)
+    wr.put(M, "select_glow", p)
+    for name, dark in (("StoneBGframe", False), ("StoneBGframeDark", True)):
+        p = Pic(600, 700, stretch=True, dark=dark)
+        stone, rim = ("#8a7660", "#5a4a3a") if not dark else ("#4a3a62", "#2a1e3e")
+        p.rect(4, 4, 592, 692, 40, fill=p.lin(mix(stone, "#ffffff", 0.15), stone), stroke=p.ink, width=8)
+        p.rect(22, 22, 556, 656, 28, fill=mix(stone, "#000000", 0.12), stroke=rim, width=4)
+        wr.put(M, name, p)
+    for name, top, bottom in (("progress_bar_star", "#ffe98a", "#f7a52e"), ("progress_bar_purple2", "#d6a6ff", "#7a3ab8")):
+        p = Pic(400, 30, stretch=True)
+        p.rect(1, 1, 398, 28, 13, fill=p.lin(top, bottom), stroke=INK, width=2)
+        p.rect(8, 4, 384, 7, 4, fill="#ffffff", opacity=0.4)
+        wr.put(M, name, p)
+    p = Pic(420, 36, stretch=True)
+    p.rect(2, 2, 416, 32, 16, fill=p.lin("#2a1e3e", "#4a3a62"), stroke=INK, width=3)
+    wr.put(M, "progress_bar_back", p)
+    p = Pic(40, 40)
+    gem(p, 20, 20, 16, "#3ed07a")
+    wr.put(M, "gem_small", p)
+    p = Pic(40, 40)
+    p.circle(20, 20, 17, fill=p.lin("#ff8a7a", "#c8262a"), stroke=INK, width=2.6)
+    p.line([(13, 13), (27, 27)], "#ffffff", 4)
+    p.line([(27, 13), (13, 27)], "#ffffff", 4)
+    wr.put(M, "x_close_icon", p)
+    p = Pic(24, 24)
+    p.circle(12, 12, 9, fill="#ffffff", stroke=INK, width=2)
+    wr.put(M, "page_dot", p)
+    p = Pic(300, 70, stretch=True)
+    p.rect(3, 6, 294, 62, 22, fill="#3a2a52", stroke=INK, width=3.5)
+    p.rect(3, 3, 294, 60, 22, fill=p.lin("#8a5ad0", "#5e2e98"), stroke=INK, width=3.5)
+    p.rect(14, 8, 272, 14, 7, fill="#ffffff", opacity=0.25)
+    wr.put(M, "map_title_bg", p)
+    for atlas, variant in ((M, ""), ("bannerAtlasDark", "_dark")):
+        banners(wr, atlas, variant)
+    heroes_by_prefix = {h["prefix"]: h for h in read_table("HeroDB.csv")}
+    names = []
+    for drop in level_drops():
+        name = drop.replace("_DARK", "")
+        if name not in names:
+            names.append(name)
+    for name in names + ["gold_2x_dark"]:
+        wr.put(M, name, drop_icon(name, heroes_by_prefix))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
@@ -1980,6 +2389,8 @@ def main():
     lobby(wr)
     results_art(wr)
     hero_growth_screens(wr)
+    stalls_art(wr)
+    map_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

@@ -832,6 +832,201 @@ def item_catalogue(heroes):
     return items
 
 
+
+# ---------------------------------------------------------------------------
+# Paid offers: the price list and the offer tables
+# ---------------------------------------------------------------------------
+# Bundle types (Enums.BundleTypes).
+BT = {name: i for i, name in enumerate(
+    ["None", "Starter", "Fig", "Chest", "NewUser", "PassPay", "DailyTimePay", "MonthPay", "WeekPay",
+     "KeyStorePay", "StagePay", "GiftTimePay", "SecPassPay", "ShootUp", "GoldGradePay", "EvoGradePay",
+     "SpriterRainPay", "GrowthFund", "DarkKeyStorePay"])}
+# Local price (yuan) -> US price, the publisher's price points.
+PRICE_US = {1: 0.19, 3: 0.49, 6: 0.99, 12: 1.99, 18: 2.99, 25: 3.99, 30: 4.99, 45: 6.99, 68: 9.99,
+            98: 14.99, 128: 19.99, 198: 29.99, 328: 49.99, 648: 99.99}
+KEYSTORE_ORDER = [0, 1, 18, 2, 3, 19, 4, 5, 6, 7, 8, 20, 9, 21, 10, 11, 12, 13, 14, 15, 22, 16, 17, 23]
+FIRST_ACTION_ID = 2001   # pay action ids; far from the test-pay shift of 5000 and its targets
+
+
+def products():
+    """(payGameName, productName, bundleType, isDark, price, originalPrice, offers), one per
+    product of every purchaser list, in the order the action ids are handed out."""
+    out = []
+    gem_prices = [6, 30, 68, 128, 328, 648]
+    for i, p in enumerate(gem_prices):
+        out.append(("gems%02d" % i, "Gems %d" % (i + 1), BT["None"], False, p, p, 0))
+    for i, p in enumerate(gem_prices):
+        name = "gems_03_sale" if i == 3 else "gems%02d_sale" % i
+        out.append((name, "Gems %d on sale" % (i + 1), BT["None"], False, p, p, 0))
+    for i, p in enumerate([6, 30, 68]):
+        out.append(("newuser%02d" % i, "New player pack %d" % (i + 1), BT["NewUser"], False, p, p * 3, 0))
+    out.append(("dailytimepay00", "Daily pack", BT["DailyTimePay"], False, 6, 18, 0))
+    for k in KEYSTORE_ORDER:
+        p = [6, 12, 30, 68, 128, 198][min(k // 4, 5)]
+        out.append(("keystorepay%02d" % k, "Key store pack %d" % k, BT["KeyStorePay"], False, p, p * 2, 0))
+    for k in range(18):
+        p = [6, 30, 68][k // 6]
+        out.append(("Darkkeystorepay%02d" % k, "Dark key store pack %d" % k, BT["DarkKeyStorePay"], True, p, p * 2, 0))
+    for k in range(8):
+        out.append(("stagepay%02d" % k, "Stage pack %d" % (k + 1), BT["StagePay"], False, 30, 98, 0))
+    out.append(("gifttimepay00", "Timed gift pack", BT["GiftTimePay"], False, 30, 98, 0))
+    for k in range(6):
+        p = [68, 128][k % 2]
+        out.append(("GrowthFund%02d" % k, "Growth fund %d %s" % (k // 2, ["cheap", "expensive"][k % 2]),
+                    BT["GrowthFund"], False, p, p * 4, 0))
+    for k in range(6):
+        out.append(("passpay%02d" % k, "Battle pass chapter %d" % (k + 1), BT["PassPay"], False, 30, 98, 300))
+    for k in range(6):
+        out.append(("secpasspay%02d" % k, "Battle pass chapter %d second tier" % (k + 1), BT["SecPassPay"], False,
+                    68, 198, 500))
+    for dark in (False, True):
+        for sale in (False, True):
+            for k in range(4):
+                name = "bundle%02d%s%s" % (k, "_dark" if dark else "", "_sale" if sale else "")
+                p = [30, 68, 128, 328][k]
+                out.append((name, "Bundle %d" % k, BT["Chest"], dark, p, p, 0))
+    for k in range(1, 6):
+        out.append(("shootup%02d" % k, "Star-up gift %d" % k, BT["ShootUp"], False, [6, 30, 68, 128, 198][k - 1],
+                    [18, 98, 198, 328, 648][k - 1], 0))
+    for k in range(1, 5):
+        out.append(("goldGrade%02d" % k, "Gold gift %d" % k, BT["GoldGradePay"], False, [6, 30, 68, 128][k - 1],
+                    [18, 98, 198, 328][k - 1], 0))
+    for k in range(1, 26):
+        out.append(("evoGrade%02d" % k, "Evolution gift %d" % k, BT["EvoGradePay"], False, [6, 12, 30, 68, 128][(k - 1) % 5],
+                    [18, 30, 98, 198, 328][(k - 1) % 5], 0))
+    for k in range(1, 4):
+        out.append(("spriterRain%02d" % k, "Spirit gift %d" % k, BT["SpriterRainPay"], False, [6, 30, 68][k - 1],
+                    [18, 98, 198][k - 1], 0))
+    for name, dark in [("starterbundle", False), ("starterbundle_dark", True), ("starterbundle_sale", False),
+                       ("starterbundle_dark_sale", True)]:
+        out.append((name, "Starter bundle", BT["Starter"], dark, 6, 30, 0))
+    out.append(("monthcardpay", "Month card", BT["MonthPay"], False, 30, 98, 0))
+    out.append(("weekcardpay", "Week card", BT["WeekPay"], False, 12, 30, 0))
+    return out
+
+
+def action_ids():
+    return {p[0]: FIRST_ACTION_ID + i for i, p in enumerate(products())}
+
+
+def pay_config_rows():
+    rows = [["action_id", "payGameName", "productName", "bundleType", "isDark", "price", "price_us",
+             "originalPrice", "originalPrice_us", "offers"],
+            ["int", "text", "text", "BundleTypes", "true/false", "yuan", "dollars", "yuan", "dollars", "number"],
+            ["pay action id", "product id", "name shown", "delivery", "dark variant", "price", "US price",
+             "full price", "US full price", "offer figure"]]
+    ids = action_ids()
+    for name, title, bundle, dark, price, original, offers in products():
+        rows.append([ids[name], name, title, bundle, "true" if dark else "false", price, PRICE_US[price],
+                     original, PRICE_US.get(original, round(original / 6.5, 2)), offers])
+    return rows
+
+
+def item_id(kind, seq=1):
+    return (ITEM_TYPES.index(kind) + 1) * 1000 + seq
+
+
+def row(kind, num, bind=-1, dark=None):
+    k = ITEM_TYPES.index(kind)
+    if dark is None:
+        dark = 1 if kind.startswith("Dark") else 0
+    return {"id": k, "num": num, "isDark": dark, "bindID": bind}
+
+
+# The ShootUp hero: a yellow Rare hero (the star-up gifts raise it star by star).
+SHOOTUP_HERO = 10
+# Pass reward levels per chapter (the light-book records of the chapter's stage that reach them).
+PASS_STEPS = 8
+
+
+def pass_rows():
+    rows = [["id", "chapter", "money", "secmoney", "level", "freeId", "freeNum", "payId", "payNum",
+             "secpayId", "secpayNum"],
+            ["int", "int", "action id", "action id", "records", "item", "int", "item", "int", "item", "int"],
+            ["row", "chapter (stage + 1)", "first tier", "second tier", "records needed", "free", "amount",
+             "first tier", "amount", "second tier", "amount"]]
+    ids = action_ids()
+    rid = 1
+    for c in range(1, len(STAGES) + 1):
+        levels = LEVELS_PER_STAGE[c - 1]
+        for k in range(1, PASS_STEPS + 1):
+            need = max(1, round(levels * k / PASS_STEPS))
+            free = (item_id("Gold"), 500 * c * k) if k % 2 else (item_id("Energy"), 10)
+            rows.append([rid, c, ids["passpay%02d" % (c - 1)], ids["secpasspay%02d" % (c - 1)], need,
+                         free[0], free[1], item_id("Gems"), 20 * c + 10 * k, item_id("Key"), 1 + k // 3])
+            rid += 1
+    return rows
+
+
+FUND_LEVELS = [5, 10, 15, 20, 25, 30, 35, 40]
+
+
+def growth_fund_rows():
+    rows = [["id", "level", "type", "cheapPrice", "expensivePrice", "freeID", "freeNum", "cheapId", "cheapNum",
+             "expensiveId", "expensiveNum"],
+            ["int", "XP level", "fund", "action id", "action id", "item", "int", "item", "int", "item", "int"],
+            ["row", "XP level", "0 gems 1 gold 2 dark gold", "cheap tier", "expensive tier", "free", "amount",
+             "cheap", "amount", "expensive", "amount"]]
+    ids = action_ids()
+    kinds = ["Gems", "Gold", "DarkGold"]
+    scale = [10, 2000, 500]
+    rid = 1
+    for f in range(3):
+        for n, lv in enumerate(FUND_LEVELS, 1):
+            item = item_id(kinds[f])
+            rows.append([rid, lv, f, ids["GrowthFund%02d" % (2 * f)], ids["GrowthFund%02d" % (2 * f + 1)],
+                         item, scale[f] * n, item, scale[f] * n * 3, item, scale[f] * n * 6])
+            rid += 1
+    return rows
+
+
+def first_pay_table():
+    return [{"id": 1, "money": 0, "reward": [row("Gems", 200), row("Gold", 5000), row("Token", 5, SHOOTUP_HERO)]}]
+
+
+def shoot_up_table():
+    ids = []
+    for g in range(1, 6):
+        ids.append({"id": g, "money": [6, 30, 68, 128, 198][g - 1],
+                    "reward": [row("Token", [20, 40, 80, 120, 200][g - 1], SHOOTUP_HERO), row("Gems", 60 * g)]})
+    return ids
+
+
+def total_pay_table():
+    out = []
+    for i, (money, us) in enumerate([(6, 0.99), (30, 4.99), (98, 14.99), (198, 29.99), (328, 49.99),
+                                     (648, 99.99)], 1):
+        out.append({"id": i, "money": money, "money_us": us,
+                    "reward": [row("Gems", 50 * i * i), row("Gold", 3000 * i), row("Key", i)]})
+    return out
+
+
+def card_table(gems):
+    return [{"id": 1, "money": 0, "reward": [row("Gems", gems)]}]
+
+
+def new_user_table():
+    return [{"id": i, "ordmoney": o, "money": m, "reward": [row("Gems", 100 * i), row("Gold", 5000 * i),
+                                                             row("Energy", 20)]}
+            for i, (o, m) in enumerate([(18, 6), (98, 30), (198, 68)], 1)]
+
+
+def daily_table():
+    return [{"id": 1, "reward": [row("Gems", 60), row("Energy", 30), row("Key", 1)]}]
+
+
+def pass_level_power_table(dark_levels):
+    """Three team-power thresholds per level index (light from 1, dark from 1001): a team of
+    about the level's need earns one star, a clearly stronger team two, a far stronger one three."""
+    out = []
+    for lv in range(1, BOOK_SIZE + 1):
+        base = 120 + 14 * lv
+        out.append({"levelID": lv, "star0": base, "star1": round(base * 1.3), "star2": round(base * 1.6)})
+    for lv in range(1, dark_levels + 1):
+        base = 600 + 30 * lv
+        out.append({"levelID": 1000 + lv, "star0": base, "star1": round(base * 1.3), "star2": round(base * 1.6)})
+    return out
+
 # ---------------------------------------------------------------------------
 def generate(root):
     w = Writer(root)
@@ -852,6 +1047,18 @@ def generate(root):
     w.write("data/datacsv/FetterDB.csv", csv_text(fetter_rows()))
     w.write("data/datacsv/DebugPayConfig.csv", csv_text(debug_pay_rows()))
     w.write("data/Store/ItemForGameDB.json", json_text(item_catalogue(heroes)))
+    w.write("data/datacsv/payConfigs.csv", csv_text(pay_config_rows()))
+    w.write("data/datacsv/PassPayRewardStage.csv", csv_text(pass_rows()))
+    w.write("data/datacsv/GrowthFund.csv", csv_text(growth_fund_rows()))
+    w.write("data/Store/FirstPayDB.json", json_text(first_pay_table()))
+    w.write("data/Store/ShootUpDB.json", json_text(shoot_up_table()))
+    w.write("data/Store/TotalPayDB.json", json_text(total_pay_table()))
+    w.write("data/Store/MonthCardPayDB.json", json_text(card_table(2000)))
+    w.write("data/Store/WeekCardPayDB.json", json_text(card_table(1000)))
+    w.write("data/Store/NewUserRewardDB.json", json_text(new_user_table()))
+    w.write("data/Store/DailyTimePayDB.json", json_text(daily_table()))
+    dark_levels = len(level_book("dark", heroes)) - 3
+    w.write("data/Store/PassLevelPowerDB.json", json_text(pass_level_power_table(dark_levels)))
     texts = gen_texts.build(dict(heroes=heroes, kinds=KINDS, stages=STAGES, colours=COLOURS,
                                  classes=CLASSES, tiers=TIERS, item_types=ITEM_TYPES,
                                  ingredients=ING_COLUMNS, gemstones=GEMSTONES,

@@ -247,6 +247,29 @@ STALL_TEXTS = {
     "Tricera": ("Horn Smithy", "角铁匠铺"), "Ptero": ("Sky Post", "天空邮局"),
     "Brach": ("Leafy Greens", "鲜叶菜铺"), "Raptor": ("Claw Jerky", "爪子肉干"),
 }
+# The village stalls: the stall panel, its signs and the stall popup's two faces.
+STALL_SCREEN_TEXTS = {
+    "beat_chapter": ("Beat the boss of _X_ _Y_", "击败_X_ _Y_的首领"),
+    "in_dark_mode": ("in dark mode", "（黑暗模式）"),
+    "stall_pop_min": ("min", "分钟"),
+    "shop_levelreq": ("Required level:", "需要等级："),
+    "stall_collect": ("Collect!", "收取！"),
+    "stall_closed": ("Closed", "休息中"),
+    "stall_ready": ("Ready!", "可开张！"),
+    "stall_upgrade": ("Upgrade", "升级"),
+    "stall_next_star": ("Next star", "下一颗星"),
+    "stall_fully_upgraded": ("Fully upgraded", "已满级"),
+    "stall_earnings": ("Earnings", "收益"),
+    "stall_duration": ("Sale time", "营业时间"),
+    "stall_to_open": ("To open", "开张所需"),
+    "stall_ingredients": ("Ingredients", "食材"),
+    "stall_evo_drop": ("Drops", "掉落"),
+    "stall_dialog_speedup": ("Finish this sale now for _X_ gems?", "花费_X_宝石立即完成营业？"),
+    "stall_dialog_spices": ("Buy the missing ingredients for _X_ gems?", "花费_X_宝石购买缺少的食材？"),
+    "stall_dialog_bubbles": ("Capture more of this stall's enemies in battle to open it.", "在战斗中捕获更多该摊位的敌人才能开张。"),
+    "stall_dialog_buy": ("Buy", "购买"),
+    "stall_dialog_cancel": ("Cancel", "取消"),
+}
 # The hero screens: the team editor's title, stats panel and buttons.
 HEROES_TEXTS = {
     "level_team": ("Your Team", "我的队伍"),
@@ -383,7 +406,6 @@ LOBBY_TEXTS = {
     "lobby_btn_shop": ("Shop", "商店"),
     "lobby_btn_chests": ("Chests", "宝箱"),
     "lobby_btn_settings": ("Settings", "设置"),
-    "lobby_stalls_hint": ("The village stalls open here soon.", "村庄的摊位即将在这里开张。"),
     "darkmode_ticker_dark": ("Dark mode", "黑暗模式"),
     "darkmode_ticker_light": ("Light mode", "光明模式"),
     "daily_title": ("Daily chest", "每日宝箱"),
@@ -494,6 +516,8 @@ def build(ctx):
         for key, pair in table.items():
             put(key, pair)
     for key, pair in HERO_GROWTH_TEXTS.items():
+        put(key, pair)
+    for key, pair in STALL_SCREEN_TEXTS.items():
         put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):

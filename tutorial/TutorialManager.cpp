@@ -42,6 +42,10 @@ bool TutorialManager::IsTutorialized(Enums::TutorialMoment moment) {
     return HasFlag(UserProfile::TutorialMomentState(), moment);
 }
 
+void TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment moment) {
+    UserProfile::SetTutorialMomentState(UserProfile::TutorialMomentState() | moment);
+}
+
 void TutorialManager::Reset() { S() = TutorialState{}; }
 
 void TutorialManager::LoadTutorial() { StandInCalls::Record("TutorialManager.LoadTutorial"); }

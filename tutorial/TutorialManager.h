@@ -21,6 +21,8 @@ public:
     static bool IsTutorialOn();
     static void SetIsTutorialOn(bool on);
     static bool IsTutorialized(Enums::TutorialMoment moment);
+    // Marks a one-shot moment done in the profile's flags (which saves).
+    static void CompleteTutorialMoment(Enums::TutorialMoment moment);
     // Whether tutorials may run in this scene: none can until the tutorial flow is built.
     static bool IsTutorialAvailable() { return false; }
     // Asks for the pending moment to run; recorded in StandInCalls as

@@ -8,7 +8,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
-#include "profile/SaveLoadManager.h"
 #include "profile/UserProfile.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/state/Events.h"
@@ -116,13 +115,15 @@ void BattleGemPurchase::OnPurchaseFinished(int index, bool success, bool bundle,
         Log::Warning("BattleGemPurchase: gem pack " + std::to_string(index) + " left the table; nothing granted");
         return;
     }
-    UserProfile::SetGems(UserProfile::Gems() + packs[static_cast<std::size_t>(index)]);
-    // A paid grant is on the disk before the order is confirmed, so a kill now cannot lose it.
-    SaveLoadManager::WaitUntilDurable();
+    // The gems, the order's ledger record and then its completion: one commit holds the
+    // grant and the record before the payer hears of it, so a kill cannot grant it twice.
+    const int gems = packs[static_cast<std::size_t>(index)];
+    GeneralManager::CompletePayOut([gems] {
+        UserProfile::SetGems(UserProfile::Gems() + gems);
+        return true;
+    });
     PlaySfx(AudioConfig::GemCollect);
     if (Handle<UI_NewStore> store = UI_NewStore::instance()) store->QuitPopup(true);
-    // Taken before it runs, so a callback that buys again sets its own.
-    if (GeneralManager::PayCompletion callback = GeneralManager::TakePaySuccessCallBack()) callback();
     OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/flow/BattleSceneContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/boot/CameraResolutionFixer.h"
@@ -35,6 +36,12 @@ void BattleScene::Build() {
     GameObject* battle = GameObject::Create("Battle", camera).Get();
     BattleSceneContent::Build(*root, *battle);
     GameObject::Create("LogoNest", camera);
+    // The pixel sizes the battle's texts take (its labels, the combo counter as it grows,
+    // the multipliers as they pop, the banners and the results popup): each size's first
+    // use costs far more than a frame, so it is paid while the scene loads.
+    static constexpr int kTextSizes[] = {14, 16, 18, 20, 22, 24, 26, 28, 30, 31, 32, 33, 34, 35, 36,
+                                         40, 44, 48, 52, 56, 58, 60, 64, 72};
+    for (int size : kTextSizes) FontLibrary::Prepare(FontLibrary::kLatin, size);
 }
 
 }  // namespace qm

@@ -8,7 +8,12 @@
 #include "battle/flow/LevelManager.h"
 #include "battle/board/Timer.h"
 #include "battle/popups/UI_PausePopup.h"
+#include "battle/board/SelectionManager.h"
+#include "battle/flow/CinematicManager.h"
+#include "data/LevelData.h"
 #include "data/Quillmoor_ControllerDB.h"
+#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -43,6 +48,53 @@ bool ArenaOrDark() { return StateManager::IsArenaBattle() || StateManager::IsDar
 }  // namespace
 
 Handle<BattleStatsProfile> BattleStatsProfile::Instance() { return InstanceRef(); }
+
+void BattleStatsProfile::PassGame() {
+    const Timer* fuse = Timer::Instance().Get();
+    if (SelectionManager::SelectionIsBlocked() || GameManager::GameplayState() == Enums::GameplayState::Tutorial ||
+        (fuse && fuse->ticking))
+        return;
+    GeneralManager* gm = GeneralManager::Instance().Get();
+    if (_passing || (gm && gm->isPassLevel)) return;
+    GameManager* board = GameManager::Instance().Get();
+    if (!Quillmoor_MonthCardPayDB::getMonthCardPayState()) {
+        ForcePause = false;
+        if (gm) gm->CreatBuyMonthPassLevelPop(board ? board->PopupNest.Get() : nullptr);
+        return;
+    }
+    if (gm) gm->isPassLevel = true;
+    _passing = true;
+    BattleStatsProfile* bar = InstanceRef().Get();
+    if (bar) {
+        if (GameObject* mask = bar->PassLevelMask.Get()) mask->SetActive(true);
+        if (Sprite* button = bar->PassLevelButton.Get()) {
+            L::CompleteTweens(bar->PassLevelButton);
+            L::Punch(&button->gameObject(), 0.5f, 0.5f, 10, 1.0f);
+            L::ColourFromTo(bar->PassLevelButton, Color::White() * 3.0f, Color::White(), 0.5f);
+        }
+    }
+    const int levelId = UserProfile::GetCurrentLevelIndex(StateManager::DarkMode(), Enums::LevelMode::Easy);
+    const int passStar = Quillmoor_PassLevelPowerDB::GetInstance().GetNowLevelPassStar(levelId, GeneralManager::DeckPower);
+    if (const auto& row = LevelManager::LevelNewData)
+        _turns = PassTurns(passStar, _turns, row->StarRequirements[0], row->StarRequirements[1]);
+    else
+        Log::Warning("BattleStatsProfile.PassGame: the level has no star limits; the turn count stays");
+    Log::Info("BattleStatsProfile.PassGame----------" + std::to_string(passStar));
+    Events* hub = Events::Instance().Get();
+    if (passStar <= 0) {
+        if (hub) hub->BATTLE_GAMEOVER_PASS();
+        return;
+    }
+    LevelManager::EnemyKills_Pass();
+    if (CinematicManager* director = CinematicManager::Instance().Get()) director->FinishWave_Pass();
+    if (bar) bar->StartCoroutine(bar->PassWin(passStar));
+    else if (hub) hub->BATTLE_COMPLETE_LEVEL_PASS(passStar);
+}
+
+Routine BattleStatsProfile::PassWin(int passStar) {
+    co_await Wait::Seconds(1.4f);
+    if (Events* hub = Events::Instance().Get()) hub->BATTLE_COMPLETE_LEVEL_PASS(passStar);
+}
 
 void BattleStatsProfile::ResetStats() {
     TileScore.clear();
@@ -116,6 +168,7 @@ void BattleStatsProfile::Reset() {
     _darkgold = 0;
     _arenaCoins = 0;
     _isOverWave = false;
+    _passing = false;
     CoinHudShows = 0;
 }
 
@@ -198,9 +251,12 @@ void BattleStatsProfile::Setup() {
     if (ArenaOrDark()) CoinHudPositionOffY = 200;
     if (Sprite* pause = PauseButton.Get())
         PopupHelper::RegisterButton(&pause->gameObject(), [] { BattleStatsProfile::PauseGame(); }, true);
+    if (Sprite* pass = PassLevelButton.Get())
+        PopupHelper::RegisterButton(&pass->gameObject(), [] { BattleStatsProfile::PassGame(); }, true);
     L::SetAlpha(PauseButton, 0);
     L::SetAlpha(PassLevelButton, 0);
     _turns = 0;
+    _passing = false;
     _coinBgDelta = WidthOf(CoinBackground) - FirstLabelWidth(CoinLabels);
     SetGold(0);
     // Dark gold of a battle left without the results screen is not carried to the next one.

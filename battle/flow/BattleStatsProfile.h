@@ -49,6 +49,11 @@ public:
     // The pause request of the top bar's pause button and of the back key: opens the
     // battle's pause popup when pausing is allowed (UI_PausePopup::PauseGame).
     static void PauseGame();
+    // The pass-level button: a month-card holder's level ends at once with the stars the team's
+    // power earns on the level-skip table (none: the level is lost); without the card the
+    // month-card offer opens. Ignored while the board is busy, in the tutorial, while the fuse
+    // ticks, and once a pass is under way.
+    static void PassGame();
 
     static int CurrentHealth() { return _hp; }
     static void SetCurrentHealth(int value) { _hp = std::max(0, value); }
@@ -144,6 +149,8 @@ protected:
 private:
     Routine ShowCoins();
     Routine PauseButtonRoutine();
+    // The pass win: the level is recorded with the stars 1.4 s after the press.
+    Routine PassWin(int passStar);
     void Subscribe(bool on);
     bool subscribed_ = false;
     void UpdateCounter(const std::vector<Handle<Label>>& labels, const Handle<Sprite>& sprite,
@@ -157,6 +164,8 @@ private:
     static inline int _darkgold = 0;
     static inline int _arenaCoins = 0;
     static inline bool _isOverWave = false;
+    // A pass is under way: a second press does nothing (until the next battle's set-up).
+    static inline bool _passing = false;
 };
 
 }  // namespace qm

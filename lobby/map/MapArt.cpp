@@ -34,8 +34,8 @@ void MapArt::Register() {
         add(std::string(stage) + "_Stage_Dark", 420, 360);
     }
     add("islandlock", 64, 76);
-    add("HeroBox", 120, 120);
-    add("HeroBox3Dark", 120, 120);
+    add("HeroBox", 470, 104);
+    add("HeroBox3Dark", 470, 104);
     for (const char* star : {"star_node", "star_node_dark", "star_node_off", "star_node2", "star_node_off2",
                              "star_node_off2_dark"})
         add(star, 34, 34);
@@ -70,6 +70,22 @@ void MapArt::Register() {
     }
     add("gold_2x_dark", 48, 48);
     SpriteAtlas::Register(kAtlas, sprites);
+}
+
+void MapArt::RegisterDarkBanners() {
+    if (SpriteAtlas* existing = SpriteAtlas::Get(kDarkBannerAtlas); existing && existing->HasSprite("banner_00_00")) return;
+    std::vector<SpriteData> sprites;
+    for (int s = 0; s < 6; ++s)
+        for (int c = 0; c < 5; ++c) {
+            char name[32];
+            std::snprintf(name, sizeof name, "banner_%02d_%02d", s, c);
+            SpriteData d;
+            d.name = name;
+            d.width = 520;
+            d.height = 120;
+            sprites.push_back(d);
+        }
+    SpriteAtlas::Register(kDarkBannerAtlas, sprites);
 }
 
 Sprite* MapArt::AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w,

@@ -1,6 +1,8 @@
 #include "offers/popups/OffersRegistration.h"
 
 #include "offers/catalogue/GrowthFundDB.h"
+#include "offers/catalogue/OfferRewardRows.h"
+#include "offers/catalogue/Quillmoor_DailyTimePayDB.h"
 #include "offers/catalogue/Quillmoor_EvoGradePayDB.h"
 #include "offers/catalogue/Quillmoor_FirstPayDB.h"
 #include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
@@ -9,6 +11,7 @@
 #include "offers/catalogue/Quillmoor_KeyStorePayDB.h"
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/Quillmoor_NewUserRewardDB.h"
 #include "offers/catalogue/Quillmoor_OnLineCalu.h"
 #include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
 #include "offers/catalogue/Quillmoor_PassPayDB.h"
@@ -71,6 +74,9 @@ void RegisterStartup() {
         GrowthFundDB::Init();
         Quillmoor_MonthCardPayDB::Init();
         Quillmoor_WeekCardPayDB::Init();
+        // Loaded although nothing offers them, so that a paid order of either finds its rows.
+        Quillmoor_NewUserRewardDB::Init();
+        Quillmoor_DailyTimePayDB::Init();
         Quillmoor_KeyStorePayDB::Init();
         Quillmoor_KeyStorePayDB::InitDark();
         Quillmoor_GiftTimePayDB::Init();
@@ -96,6 +102,9 @@ void RegisterPayOuts() {
     GeneralManager::OfferGrantPathPresent = [] { return static_cast<bool>(Quillmoor_LeftStoreGridWidget::Instance()); };
     GeneralManager::GrantOffer = [](int bundleType, const std::string& product) {
         if (auto grid = Quillmoor_LeftStoreGridWidget::Instance()) grid->outSideOpenStorePayOutReward(bundleType, product);
+    };
+    UI_RewardPopup::OfferRows = [](Enums::MatchDBGiftType type, int id, int tier, int chapter) {
+        return OfferRewardRows::Rows(type, id, tier, chapter);
     };
     GeneralManager::AdsWaived = [] { return Quillmoor_MonthCardPayDB::getMonthCardPayState(); };
     GeneralManager::CreateBuyMonthADPopup = [](std::function<void()> go, std::function<void()> cancel) -> Component* {

@@ -189,6 +189,11 @@ int FontLibrary::Advance(int face, int size, char32_t code) {
     return adv;
 }
 
+void FontLibrary::Prepare(int face, int size) {
+    Advance(face, size, U'0');
+    Ascent(face, size);
+}
+
 int FontLibrary::Ascent(int face, int size) {
     auto& st = S();
     std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF);

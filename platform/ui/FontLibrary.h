@@ -30,6 +30,10 @@ public:
     static int FaceFor(std::string_view fontName, char32_t code);
     // Horizontal advance of a character at a pixel size.
     static int Advance(int face, int size, char32_t code);
+    // Opens a face at a pixel size and measures a glyph with it, so that the size's set-up
+    // (the font file read, the hinting program run for the size) is paid now, while a scene
+    // loads, rather than by the frame that first shows a text at that size.
+    static void Prepare(int face, int size);
     static int Ascent(int face, int size);
     static int LineHeight(int face, int size);
     // The size of a character's rendered box at a pixel size (what the renderer draws).

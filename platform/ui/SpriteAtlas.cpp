@@ -142,6 +142,15 @@ void SpriteAtlas::AddSprite(SpriteData data) {
     // Code registers names and sizes; the picture found in the resources stays.
     auto it = sprites_.find(key);
     if (it != sprites_.end() && data.imagePath.empty()) data.imagePath = it->second.data.imagePath;
+    if (it != sprites_.end() && !it->second.sizePending) {
+        // A scene that registers its sprites each time it loads finds them as it left them:
+        // nothing changes, and what was found in the atlas stays valid.
+        const SpriteData& was = it->second.data;
+        if (was.name == data.name && was.width == data.width && was.height == data.height && was.borderLeft == data.borderLeft &&
+            was.borderBottom == data.borderBottom && was.borderRight == data.borderRight && was.borderTop == data.borderTop &&
+            was.imagePath == data.imagePath)
+            return;
+    }
     if (namesValid_) {
         // The sorted names are kept up to date: an animation set up in the middle of a battle
         // never sorts them again after the code registers a few more sprites.

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/ImageBytes.h"
 #include "platform/render/RenderList.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Sprite.h"
@@ -13,6 +14,7 @@ namespace qm {
 void TextureWidget::SetTexture(std::string resourcePath) {
     path_ = std::move(resourcePath);
     file_.clear();
+    bitmap_.reset();
     if (auto f = Resources::FindFile(path_)) file_ = *f;
     Measure();
 }
@@ -20,7 +22,19 @@ void TextureWidget::SetTexture(std::string resourcePath) {
 void TextureWidget::SetImageFile(std::string filePath) {
     path_ = filePath;
     file_ = std::move(filePath);
+    bitmap_.reset();
     Measure();
+}
+
+bool TextureWidget::SetImageBytes(std::string_view bytes, const std::string& what) {
+    std::shared_ptr<RenderBitmap> pic = ImageBytes::Decode(bytes, what);
+    if (!pic) return false;
+    bitmap_ = std::move(pic);
+    path_ = what;
+    file_.clear();
+    naturalW_ = bitmap_->width;
+    naturalH_ = bitmap_->height;
+    return true;
 }
 
 void TextureWidget::Measure() {
@@ -44,6 +58,14 @@ void TextureWidget::MakePixelPerfect() {
 void TextureWidget::Fill(DrawContext& ctx) {
     Vec2 mn = LocalMin(), mx = LocalMax();
     Color tint{color_.r, color_.g, color_.b, 1};
+    if (bitmap_) {
+        RenderTexture tex;
+        tex.kind = RenderTexture::Kind::Bitmap;
+        tex.smooth = true;
+        tex.bitmap = bitmap_;
+        ctx.Quad(mn, mx, tint, tint, tex, {flipX_ ? 1.0f : 0.0f, 1}, {flipX_ ? 0.0f : 1.0f, 0});
+        return;
+    }
     if (!file_.empty()) {
         RenderTexture tex;
         tex.kind = RenderTexture::Kind::Image;

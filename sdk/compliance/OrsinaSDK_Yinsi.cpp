@@ -12,6 +12,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "sdk/compliance/OrsinaSDK_DialogKit.h"
 #include "sdk/compliance/OrsinaSDK_YinsiQuestion.h"
@@ -148,6 +149,18 @@ void OrsinaSDK_Yinsi::setImage(const std::string& path, int index, int lastInd) 
         if (!content) return;
         Handle<GameObject> page = GameObject::Create("agreement_" + std::to_string(index), content);
         page->SetLayer(8);
+        auto* picture = page->AddComponent<TextureWidget>();
+        if (!picture->SetImageBytes(result.body, "agreement page " + std::to_string(index))) {
+            // Refused data ends the chain like a failed download; the pages before it stay.
+            Destroy(page.Get());
+            return;
+        }
+        picture->SetPivot(Pivot::BottomLeft);
+        picture->MakePixelPerfect();
+        page->transform().SetLocalPosition(Vec3{0, 0, 0});
+        page->transform().SetLocalScale(Vec3{1, 1, 1});
+        if (Sprite* area = content->GetComponent<Sprite>())
+            area->SetDimensions(area->Width(), area->Height() + picture->NaturalHeight());
         me->setImage(path, index + 1, lastInd);
     });
 }

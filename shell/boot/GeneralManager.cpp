@@ -26,6 +26,7 @@
 #include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/analytics/PembManager.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "sdk/OrsinaSDK_GrantedOrders.h"
 #include "shell/state/AndroidBackButton.h"
 #include "shell/boot/Boot.h"
 #include "shell/boot/StartupSteps.h"
@@ -38,6 +39,7 @@
 #include "shell/state/StateManager.h"
 #include "shell/popups/UI_MessagePopup.h"
 #include "sdk/SubscribeManager.h"
+#include "shell/boot/MultipleLoginAlert.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/hud/UI_HUD.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -124,6 +126,7 @@ void GeneralManager::InitAwake() {
             Log::Error("GeneralManager: a pay-out for action " + std::to_string(actionId) +
                        " arrived without a manager");
     };
+    MultipleLoginAlert::Install();
     StartCoroutine(DistributePayOutReward());                                 // 23
     MemoryListen();                                                           // 24
     Log::Info("GeneralManager.InitAwake.over");                               // 25
@@ -160,10 +163,10 @@ void GeneralManager::SetPaySuccessCallBack(const std::string& orderId, PayComple
     if (!done) return;
     if (!PaySuccessCallBack) {
         PaySuccessCallBack = std::move(done);
-        PaySuccessOrderId = orderId;
+        PayOrderId = orderId;
         return;
     }
-    const bool known = !orderId.empty() && (orderId == PaySuccessOrderId ||
+    const bool known = !orderId.empty() && (orderId == PayOrderId ||
                                             std::any_of(HeldPaySuccesses.begin(), HeldPaySuccesses.end(),
                                                         [&](const HeldPaySuccess& h) { return h.orderId == orderId; }));
     if (known) {
@@ -176,10 +179,10 @@ void GeneralManager::SetPaySuccessCallBack(const std::string& orderId, PayComple
 GeneralManager::PayCompletion GeneralManager::TakePaySuccessCallBack() {
     PayCompletion current = std::move(PaySuccessCallBack);
     PaySuccessCallBack = nullptr;
-    PaySuccessOrderId.clear();
+    PayOrderId.clear();
     if (!HeldPaySuccesses.empty()) {
         PaySuccessCallBack = std::move(HeldPaySuccesses.front().done);
-        PaySuccessOrderId = std::move(HeldPaySuccesses.front().orderId);
+        PayOrderId = std::move(HeldPaySuccesses.front().orderId);
         HeldPaySuccesses.erase(HeldPaySuccesses.begin());
     }
     return current;
@@ -197,6 +200,7 @@ void GeneralManager::OnPayOutAwarding(int actionId, const std::string& orderId, 
     }
     Tuning::payOutAwardID = actionId;
     PaySuccessCallBack = std::move(done);
+    PayOrderId = orderId;
     PayOutReward();
 }
 
@@ -206,6 +210,7 @@ void GeneralManager::Update() {
         pending_.erase(pending_.begin());
         Tuning::payOutAwardID = next.actionId;
         PaySuccessCallBack = std::move(next.done);
+        PayOrderId = next.orderId;
         PayOutReward();
     }
 }
@@ -222,6 +227,8 @@ void GeneralManager::PayOutReward() {
                    (name.empty() ? " has no product" : " has the unknown bundle type " + std::to_string(type)) +
                    "; nothing is granted and the order is not confirmed");
         PaySuccessCallBack = nullptr;
+        PayOrderId.clear();
+        PayOutStep = nullptr;
         Tuning::payOutAwardID = -1;
         return;
     }
@@ -231,22 +238,69 @@ void GeneralManager::PayOutReward() {
         payoutRewardCallBackForShop = [name] {
             if (ConfirmShopPurchase) ConfirmShopPurchase(name);
         };
-        if (type >= kStarter) {
+        if (type == kStarter || type == kChest) {
             const bool isDark = product.isDark;
             const int productBundle = BundleIndexOfProduct ? BundleIndexOfProduct(name, isDark) : -1;
             const BundleData* current = UserProfile::GetBundleData(isDark);
             const bool change =
                 isDark == StateManager::DarkMode() && current && current->BundleIndex == productBundle;
-            if (type == kChest) UserProfile::PurchaseChestBundle(isDark, true, change);
-            else if (type == kStarter) UserProfile::PurchaseStarterBundle(isDark, true, change);
-            // A paid grant is on the disk before the order can be confirmed.
-            SaveLoadManager::WaitUntilDurable();
+            // The bundle's record goes with the shop's grant of the bundle and the order's
+            // completion, in one commit: on its own on the disk, a kill before the grant
+            // would let the replayed order record it again.
+            PayOutStep = [type, isDark, change] {
+                if (type == kChest) UserProfile::PurchaseChestBundle(isDark, true, change);
+                else UserProfile::PurchaseStarterBundle(isDark, true, change);
+            };
         }
     } else {
         if (type == kKeyStorePay || type == kDarkKeyStorePay) isPayOutReward = true;
         if (GrantOffer) GrantOffer(type, name);
     }
     Tuning::payOutAwardID = -1;
+}
+
+bool GeneralManager::PayOutDeliveredBefore() {
+    return !PayOrderId.empty() && OrsinaSDK_GrantedOrders::WasGranted(PayOrderId);
+}
+
+bool GeneralManager::CompletePayOut(const std::function<bool()>& grant) {
+    // The order's acknowledgement; an order held behind it moves into its place.
+    const std::string order = PayOrderId;
+    PayCompletion done = TakePaySuccessCallBack();
+    const std::function<void()> step = std::move(PayOutStep);
+    PayOutStep = nullptr;
+    if (!order.empty() && OrsinaSDK_GrantedOrders::WasGranted(order)) {
+        // Delivered before (a run that died before the payer heard of it): nothing is
+        // granted again, and the payer hears of the delivery now. When the ledger cannot be
+        // read the completion finds it so and confirms nothing.
+        Log::Warning("GeneralManager: order " + order + " was granted before; nothing is granted again");
+        if (done) done();
+        return false;
+    }
+    bool granted = false;
+    {
+        UserProfile::SaveScope oneSave;
+        granted = grant && grant();
+        if (granted && step) step();
+        // The record goes into the store before the step's save, so that one commit holds the
+        // grant and the record: a kill before it loses both, a kill after it keeps both.
+        if (granted && !order.empty() && !OrsinaSDK_GrantedOrders::RecordGrant(order))
+            Log::Error("GeneralManager: order " + order + " could not be recorded as granted");
+        UserProfile::Save();
+    }
+    if (!SaveLoadManager::WaitUntilDurable()) {
+        // Not on the disk: the payer is not told, and sends the order again.
+        Log::Error("GeneralManager: the grant of order " + order + " is not on the disk; it is not confirmed");
+        return granted;
+    }
+    if (!granted) {
+        if (done)
+            Log::Error("GeneralManager: the paid order " + (order.empty() ? std::string("without an id") : order) +
+                       " granted nothing; it is not confirmed");
+        return false;
+    }
+    if (done) done();
+    return true;
 }
 
 void GeneralManager::PlayAd() {
@@ -383,14 +437,14 @@ void GeneralManager::SubscribeEnergy() {
         return;
     }
     const std::string cur = std::to_string(max) + "/" + std::to_string(max);
-    SubscribeManager::SendRecoverPower(cur, "您的现在体力已满，快上线战斗吧。",
-                                       Tuning::EnergyFillerSecs * (max - energy) / 60);
+    SubscribeManager::Instance().SendRecoverPower(cur, "您的现在体力已满，快上线战斗吧。",
+                                                  Tuning::EnergyFillerSecs * (max - energy) / 60);
 }
 
 void GeneralManager::SubscribeStore() {
     const int d = StallsFullInSeconds ? StallsFullInSeconds() : 0;
     Log::Info("GeneralManager.SubscribeStore: " + std::to_string(d) + " s");
-    if (d >= 60) SubscribeManager::SendShopIncome("您的店铺全部可以回收，上线回收金币吧！", d / 60);
+    if (d >= 60) SubscribeManager::Instance().SendShopIncome("您的店铺全部可以回收，上线回收金币吧！", d / 60);
 }
 
 void GeneralManager::OnWeChatHide() {
@@ -399,8 +453,9 @@ void GeneralManager::OnWeChatHide() {
 }
 
 void GeneralManager::OnWeChatShow() {
-    SubscribeManager::Cancel(SubscribeManager::ShopIncome);
-    SubscribeManager::Cancel(SubscribeManager::RecoverPower);
+    SubscribeManager& subscribe = SubscribeManager::Instance();
+    subscribe.Cancel(subscribe.ShopIncome);
+    subscribe.Cancel(subscribe.RecoverPower);
 }
 
 void GeneralManager::Reset() {
@@ -417,7 +472,8 @@ void GeneralManager::Reset() {
     payoutRewardIsDark = false;
     isTestPay = false;
     PaySuccessCallBack = nullptr;
-    PaySuccessOrderId.clear();
+    PayOrderId.clear();
+    PayOutStep = nullptr;
     HeldPaySuccesses.clear();
     Purchaser.Reset();
     Analytics.Reset();

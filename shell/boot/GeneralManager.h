@@ -35,6 +35,9 @@ class Purchaser;
 //   completion action runs only then. A pay id without a product or with a bundle type
 //   outside 0 to 18 grants nothing: it is logged, and its completion action is dropped so
 //   that no later purchase screen confirms an order that was never granted.
+// - A paid order is granted once: the screen that grants it does so through CompletePayOut,
+//   which saves the grant and the order's ledger record in one commit before the completion
+//   tells the payer; an order the ledger holds as granted is confirmed without a grant.
 class GeneralManager : public Behaviour {
 public:
     using PayCompletion = std::function<void()>;
@@ -64,6 +67,16 @@ public:
     void OnPayOutAwarding(int actionId, const std::string& orderId, PayCompletion done);
     // Grants the product whose pay id is Tuning::payOutAwardID.
     void PayOutReward();
+    // The grant of the order in PaySuccessCallBack / PayOrderId, run by the screen that
+    // grants it: PayOutStep, then grant(), change the profile (saving only through the profile, whose saves
+    // are held until the step ends) and tells whether anything was granted. Its changes and
+    // the order's ledger record are committed together, then the completion runs. An order
+    // granted before grants nothing and is confirmed; one whose grant gave nothing is not
+    // confirmed (logged), so the payer offers it again. Both hand-over fields are cleared.
+    // True when grant() ran and granted.
+    static bool CompletePayOut(const std::function<bool()>& grant);
+    // The order in the hand-over was granted before (or the ledger cannot tell).
+    static bool PayOutDeliveredBefore();
     // Pay-outs held until their grant path exists, oldest first.
     std::size_t PendingPayOuts() const { return pending_.size(); }
 
@@ -145,8 +158,11 @@ public:
     static inline bool payoutRewardIsDark = false;
     static inline bool isTestPay = false;
     static inline PayCompletion PaySuccessCallBack;
-    // The order that PaySuccessCallBack acknowledges (empty when the payer named none).
-    static inline std::string PaySuccessOrderId;
+    // The order id of PaySuccessCallBack's order (empty when the payer gave none).
+    static inline std::string PayOrderId;
+    // The pay-out's own part of the order's grant (a bundle's record in the profile), made
+    // by CompletePayOut together with the screen's grant.
+    static inline std::function<void()> PayOutStep;
     // Acknowledgements of paid orders whose success came while an earlier order's grant was
     // still to come, in the order of their successes, one per order id: a second success
     // never drops the first one's acknowledgement.

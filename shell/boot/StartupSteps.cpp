@@ -24,6 +24,11 @@ Table& T() {
 
 void StartupSteps::Set(Place place, Step step) { T().steps[place] = std::move(step); }
 
+StartupSteps::Step StartupSteps::Get(Place place) {
+    auto it = T().steps.find(place);
+    return it == T().steps.end() ? Step{} : it->second;
+}
+
 bool StartupSteps::Has(Place place) {
     auto it = T().steps.find(place);
     return it != T().steps.end() && it->second;

@@ -31,6 +31,8 @@ public:
 
     static void Set(Place place, Step step);
     static bool Has(Place place);
+    // The step registered for the place (empty when none).
+    static Step Get(Place place);
     // The step of the place, or nothing when none is registered.
     static void Run(Place place, GameObject& manager);
     // Nothing registered and nothing logged yet (tests).

@@ -541,15 +541,17 @@ void UI_SettingsPopup::OnRedeemFailed(OrsinaSDKCdkeyErr error) {
 }
 
 void UI_SettingsPopup::OnRedeemAccepted(const RedeemCodeDataContent& reply) {
+    // The reward is granted now, inside the redeem service's success step, so that it is
+    // saved in the same commit as the code's "used" record: a popup closed or destroyed
+    // during the message can no longer lose a code the service has already spent.
+    if (reply.type == 1) CDKeyManager::Instance().CdkKeySuccPayOut();
+    else GrantFreeGift(reply.uniqueId, reply.goodsNum);
     Handle<UI_SettingsPopup> self = GetHandle<UI_SettingsPopup>();
-    const RedeemCodeDataContent gift = reply;
-    GetCDKeyReward([self, gift] {
+    GetCDKeyReward([self] {
         if (UI_SettingsPopup* p = self.Get()) {
             p->BackClicked();
             p->isWaitOver = true;
         }
-        if (gift.type == 1) CDKeyManager::Instance().CdkKeySuccPayOut();
-        else GrantFreeGift(gift.uniqueId, gift.goodsNum);
     });
 }
 

@@ -30,8 +30,9 @@ enum class OrsinaSDKCdkeyErr;
 // closes. Choosing a language fades the screen out, switches the language and hands over to
 // the animated logo, which loads the lobby again; the popup accepts no second language.
 // A redeem code goes to the publisher's redeem service behind an input mask that lifts
-// after 5 s at the latest; every answer shows its message at the top, and an accepted code
-// grants its gift once the message has gone, closing the popup.
+// after 5 s at the latest; every answer shows its message at the top. An accepted code
+// grants its gift in the answer itself (saved with the code's "used" record), then shows its
+// message, whose end closes the popup.
 class UI_SettingsPopup : public UI_SoundMusicButtons {
 public:
     static constexpr const char* kRateUsKey = "rateus";

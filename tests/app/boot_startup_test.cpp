@@ -21,6 +21,9 @@
 #include "shell/state/AndroidBackButton.h"
 #include "shell/state/PushNotifications.h"
 #include "shell/text/LanguageManager.h"
+#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
+#include "offers/catalogue/Quillmoor_PassPayDB.h"
+#include "shell/boot/StartupSteps.h"
 #include "shop/Purchaser.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "boot_test_support.h"
@@ -90,13 +93,13 @@ TEST_F(StartupTest, ANormalStartOpensTheGateOnceAndInitialisesOneSecondLater) {
 
     // 1 s of game time: nothing at 0.98 s, the data initialisation at 1 s, and only once.
     Frames(58);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 0);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 0);
     Frames(2);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
     ASSERT_TRUE(GeneralManager::Instance());
     EXPECT_TRUE(GeneralManager::Instance()->gameObject().GetComponent<AndroidBackButton>());
     Frames(120);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
 }
 
 TEST_F(StartupTest, ATallScreenIsFixedOnceAndTheStartSurvivesTheReload) {
@@ -115,11 +118,11 @@ TEST_F(StartupTest, ATallScreenIsFixedOnceAndTheStartSurvivesTheReload) {
     // The wait begun before the reload reaches the data initialisation and the home scene
     // (a new player: the first battle), exactly once.
     EXPECT_LE(FramesUntilScene(2, 120), 70);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
     // The publisher start-up ran in both boot scenes but counted one launch.
     EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetInt("comeInGameTimes", 0, true), 1);
     Frames(120);
-    EXPECT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    EXPECT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
     EXPECT_TRUE(DataManager::Instance().ChangeResolution);
 }
 
@@ -270,16 +273,26 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
                          static_cast<bool>(GeneralManager::Purchaser),
                          object->GetComponent<AndroidBackButton>() != nullptr}});
     });
+    // The steps of the offers' real tables are observed where they start.
+    for (auto [place, name] : {std::pair{StartupSteps::Place::PassLevelPower, "step PassLevelPower"},
+                               std::pair{StartupSteps::Place::OfferTables, "step OfferTables"}}) {
+        StartupSteps::Step step = StartupSteps::Get(place);
+        ASSERT_TRUE(step);
+        StartupSteps::Set(place, [step, name = std::string(name)](GameObject& o) {
+            StandInCalls::Record(name);
+            step(o);
+        });
+    }
     manager->InitAwake();
     StandInCalls::SetListener(nullptr);
+    EXPECT_TRUE(Quillmoor_PassLevelPowerDB::GetInstance().HasLevel(1)) << "the level-skip table is loaded";
+    EXPECT_FALSE(UserProfile::getOtherLocalStorage(Quillmoor_PassPayDB::kReward).empty()) << "the pass state is prepared";
 
     const std::vector<std::string> expected = {
-        "Quillmoor_PassLevelPowerDB.Init", "Quillmoor_PayConfig.Init",
-        "Quillmoor_FirstPayDB.Init", "Quillmoor_TotalPayDB.Init", "Quillmoor_PassPayDB.Init", "GrowthFundDB.Init",
-        "Quillmoor_MonthCardPayDB.Init", "Quillmoor_WeekCardPayDB.Init", "Quillmoor_KeyStorePayDB.Init",
+        "step PassLevelPower", "step OfferTables", "Quillmoor_KeyStorePayDB.Init",
         "Quillmoor_KeyStorePayDB.InitDark", "Quillmoor_GiftTimePayDB.Init", "Quillmoor_StagePayDB.Init",
-        "Quillmoor_UpUpDB.Init", "Quillmoor_GoldGradePayDB.Init", "Quillmoor_EvoGradePayDB.Init",
-        "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
+        "Quillmoor_GoldGradePayDB.Init", "Quillmoor_EvoGradePayDB.Init",
+        "Quillmoor_VideoTime.InitData", "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
     std::vector<std::string> calls;
     for (const auto& s : seen) calls.push_back(s.first);
     ASSERT_EQ(calls, expected);
@@ -289,11 +302,11 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     // Step 1 before everything; the tables and the profile (steps 8 to 10) after the
     // level-skip table (5) and before the price list (12); amulets (13) after the offer tables;
     // the purchaser and the language manager (19, 20) after the online-time ticker (18).
-    EXPECT_TRUE(at("Quillmoor_PassLevelPowerDB.Init").backKey);
-    EXPECT_FALSE(at("Quillmoor_PassLevelPowerDB.Init").profileSaved);
-    EXPECT_FALSE(at("Quillmoor_PassLevelPowerDB.Init").heroes);
-    EXPECT_TRUE(at("Quillmoor_PayConfig.Init").profileSaved);
-    EXPECT_TRUE(at("Quillmoor_PayConfig.Init").heroes);
+    EXPECT_TRUE(at("step PassLevelPower").backKey);
+    EXPECT_FALSE(at("step PassLevelPower").profileSaved);
+    EXPECT_FALSE(at("step PassLevelPower").heroes);
+    EXPECT_TRUE(at("step OfferTables").profileSaved);
+    EXPECT_TRUE(at("step OfferTables").heroes);
     EXPECT_FALSE(at("Quillmoor_EvoGradePayDB.Init").amulets);
     // The video counters are loaded (their keys stored with their defaults) in the run.
     EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), "0");

@@ -21,6 +21,7 @@
 #include "shell/boot/LoadingPanel.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/boot/QuillmoorIntro.h"
+#include "shell/boot/StartupSteps.h"
 #include "shell/boot/Quillmoor_ADS.h"
 #include "framework/core/StandInCalls.h"
 #include "shell/state/StateManager.h"
@@ -67,6 +68,12 @@ protected:
         // English texts unless a test asks for the Chinese start (the framework default).
         OrsinaSDK_ConfigData::SetIsChineseSimplified(false);
         GameRegistration::RegisterAll();
+        // The data initialisation's moment is observed at its video-counter step.
+        StartupSteps::Step videoTimes = StartupSteps::Get(StartupSteps::Place::VideoTimes);
+        StartupSteps::Set(StartupSteps::Place::VideoTimes, [videoTimes](GameObject& manager) {
+            StandInCalls::Record("Quillmoor_VideoTime.InitData");
+            if (videoTimes) videoTimes(manager);
+        });
         BootScene::Register();
         LobbyScene::Register();
         BattleScene::Register();

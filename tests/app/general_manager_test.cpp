@@ -6,6 +6,7 @@
 #include "tests/reporting/report_views.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/popups/UI_BuyMonthADPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
@@ -17,6 +18,10 @@
 #include "shell/popups/PopupRegistry.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "sdk/OrsinaSDK_GrantedOrders.h"
+#include "data/BundleData.h"
+#include "sdk/SubscribeManager.h"
+#include "framework/storage/GameConfig.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shop/Purchaser.h"
 #include "boot_test_support.h"
@@ -154,6 +159,41 @@ TEST_F(GeneralManagerTest, AnUnknownProductGrantsNothingAndConfirmsNothing) {
     EXPECT_EQ(Tuning::payOutAwardID, -3);
 }
 
+// A chest bundle's record in the profile, the shop's grant of its contents and the order's
+// ledger record are one step, confirmed after it; the same order again changes nothing.
+TEST_F(GeneralManagerTest, AChestBundlePayOutIsRecordedWithTheShopsGrantOncePerOrder) {
+    GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
+    Quillmoor_PayConfig::AddProduct(21, "chest_bundle", 3, false);
+    UserProfile::GetBundleData(false);  // a new player's first read rolls the bundle
+    const BundleData* bundle = UserProfile::GetBundleData(false);
+    ASSERT_TRUE(bundle);
+    const int shown = bundle->BundleIndex;
+    GeneralManager::BundleIndexOfProduct = [shown](const std::string&, bool) { return shown; };
+    const int index = UserProfile::BundleChestIndex(), gems = UserProfile::Gems();
+    auto shopGrant = [] {
+        UserProfile::SetGems(UserProfile::Gems() + 50);
+        return true;
+    };
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        SCOPED_TRACE(delivery);
+        PayOut(21);
+        EXPECT_EQ(UserProfile::BundleChestIndex(), index + delivery) << "nothing is recorded before the shop grants";
+        EXPECT_EQ(GeneralManager::CompletePayOut(shopGrant), delivery == 0);
+        EXPECT_EQ(UserProfile::BundleChestIndex(), index + 1);
+        EXPECT_EQ(UserProfile::Gems(), gems + 50);
+        EXPECT_EQ(confirmed, delivery + 1) << "a delivered order is confirmed";
+        EXPECT_EQ(OrsinaSDK_GrantedOrders::StateOf("order"), OrsinaSDK_GrantedOrders::State::Granted);
+        EXPECT_FALSE(GeneralManager::PaySuccessCallBack);
+        EXPECT_FALSE(GeneralManager::PayOutStep);
+    }
+    // A shop grant that gives nothing records nothing and confirms nothing.
+    manager->OnPayOutAwarding(21, "order-2", [this] { ++confirmed; });
+    EXPECT_FALSE(GeneralManager::CompletePayOut([] { return false; }));
+    EXPECT_EQ(UserProfile::BundleChestIndex(), index + 1);
+    EXPECT_EQ(confirmed, 2);
+    EXPECT_EQ(OrsinaSDK_GrantedOrders::StateOf("order-2"), OrsinaSDK_GrantedOrders::State::None);
+}
+
 TEST_F(GeneralManagerTest, RewardedVideosAnswerThroughTheirFlags) {
     auto platform = std::make_shared<RecordingPlatform>();
     OrsinaSDKManager::GetInstance()->SetSdk(platform);
@@ -207,27 +247,34 @@ TEST_F(GeneralManagerTest, TheMaskAndTheTeamColourCount) {
 }
 
 TEST_F(GeneralManagerTest, TheEnergyReminderAsksForTheMinutesUntilTheBarIsFull) {
+    SubscribeManager::Reset();
+    SubscribeManager& subscribe = SubscribeManager::Instance();
+    subscribe.ShopIncome = "shop-template";
+    subscribe.RecoverPower = "power-template";
+    GameConfig::SetServerRoot("http://127.0.0.1:9/");  // the cancel requests go nowhere
     UserProfile::Init();
     const int max = UserProfile::EnergyMax();
     UserProfile::SetEnergy(max - 20);
-    StandInCalls::Clear();
     manager->OnWeChatHide();
     const std::string full = std::to_string(max) + "/" + std::to_string(max);
     // 20 missing at 420 s each: 140 minutes. No stall is open, so no stall reminder.
-    EXPECT_EQ(StandInCalls::Calls(),
-              std::vector<std::string>{"SubscribeManager.SendRecoverPower " + full + " 您的现在体力已满，快上线战斗吧。 140"});
+    EXPECT_EQ(subscribe.Requests(),
+              std::vector<std::string>{"SendRecoverPower " + full + " 您的现在体力已满，快上线战斗吧。 140"});
     UserProfile::SetEnergy(max);
-    StandInCalls::Clear();
+    SubscribeManager::Reset();
+    SubscribeManager::Instance().ShopIncome = "shop-template";
+    SubscribeManager::Instance().RecoverPower = "power-template";
     GeneralManager::SubscribeEnergy();
-    EXPECT_TRUE(StandInCalls::Calls().empty());
+    EXPECT_TRUE(SubscribeManager::Instance().Requests().empty());
     manager->OnWeChatShow();
-    EXPECT_EQ(StandInCalls::Calls(), (std::vector<std::string>{"SubscribeManager.Cancel ShopIncome",
-                                                              "SubscribeManager.Cancel RecoverPower"}));
+    EXPECT_EQ(SubscribeManager::Instance().Requests(),
+              (std::vector<std::string>{"Cancel shop-template", "Cancel power-template"}));
+    SubscribeManager::Reset();
 }
 
 TEST_F(GeneralManagerTest, AFreeRedeemGiftGoesToTheRewardPopup) {
     manager->FreeCDKeyReward({{{"itemID", 1001}, {"num", 5}}, {{"itemID", 2002}, {"num", 1}}});
-    EXPECT_EQ(Calls("Quillmoor_FreeCDKeyGiftDB.Init 2"), 1);
+    EXPECT_EQ(Quillmoor_FreeCDKeyGiftDB::GetInstance().Gift().size(), 2u) << "both items go to the redeem rows";
     EXPECT_TRUE(GeneralManager::IsAviliableShowLobby);
     EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::FreeCDKey);
     EXPECT_EQ(GeneralManager::NowStoreGiftIndex, std::vector<int>{1});

@@ -211,7 +211,7 @@ TEST_F(LoadingTest, AReturningPlayersLobbyActivatesAfterNineTenthsAndATenthOfASe
     Application::SetScreenSize(640, 1136);
     SceneManager::LoadSceneNow(0);
     Frames(61);
-    ASSERT_EQ(Calls("Quillmoor_PayConfig.Init"), 1);
+    ASSERT_EQ(Calls("Quillmoor_VideoTime.InitData"), 1);
     EXPECT_TRUE(DataManager::Instance().IsBootLoading);
     Handle<LoadingPanel> boot = LoadingPanel::Current();
     ASSERT_TRUE(boot);

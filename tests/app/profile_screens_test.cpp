@@ -5,6 +5,7 @@
 #include "framework/core/StandInCalls.h"
 #include "heroes/team/UI_TeamPopup.h"
 #include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/GrowthFundDB.h"
 #include "platform/core/GameObject.h"
 #include "profile/ProfileState.h"
 #include "shell/hud/UI_HUD.h"
@@ -92,19 +93,25 @@ TEST_F(XpLevels, TheLobbyLevelUpRefreshesTheLobbyAndTheGameplayOneDoesNot) {
     StandInCalls::Clear();
     auto lobby = GameObject::Create("Lobby");
     UI_MainScreen* screen = lobby->AddComponent<UI_MainScreen>();
+    // A fund with a reward level at XP level 4: the lobby level-up opens it.
+    const char* fund = "id,level,type,cheapPrice,expensivePrice,freeID,freeNum,cheapId,cheapNum,expensiveId,expensiveNum\n-\n-\n"
+                       "1,4,0,1,2,3001,10,3001,30,3001,60\n";
     Stand(3, 240, 10, 0, 0);
+    GrowthFundDB::InitFromText(fund);
     ASSERT_TRUE(UserProfile::LevelUpXP());
     EXPECT_EQ(screen->ShopAndChestChecks(), 1);
-    EXPECT_EQ(StandInCalls::Count("GrowthFundDB.CheckData"), 1);
+    EXPECT_EQ(GrowthFundDB::GetGrowthFundRewardState(0, 4, 0), 1);
 
     Stand(3, 240, 10, 0, 0);
+    UserProfile::setOtherLocalStorage(GrowthFundDB::kState, "");
+    GrowthFundDB::InitFromText(fund);
     ForgetReports();
     EXPECT_EQ(SavesOf([] { EXPECT_TRUE(UserProfile::LevelUpXPInGameplay()); }), 1);
     EXPECT_EQ(UserProfile::XPLevel(), 4);
     EXPECT_EQ(UserProfile::XP(), 15);
     EXPECT_EQ(UserProfile::Energy(), 43);
     EXPECT_EQ(screen->ShopAndChestChecks(), 1);
-    EXPECT_EQ(StandInCalls::Count("GrowthFundDB.CheckData"), 1);
+    EXPECT_EQ(GrowthFundDB::GetGrowthFundRewardState(0, 4, 0), 0) << "the gameplay level-up leaves the funds";
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Gem", "userSet:xpLevel=4", "Energy"}));
 }
 

@@ -311,40 +311,67 @@ TEST_F(RedeemPage, EveryFailureShowsItsRedMessageAndKeepsThePopupAndTheCode) {
     EXPECT_TRUE(payOuts.empty());
 }
 
-TEST_F(RedeemPage, APaidCodeIsGrantedWhenItsGreenMessageHasGoneAndThePopupCloses) {
+// An accepted code is granted inside the answer, together with the code's "used" record
+// (one commit), and only then does its green message show: a popup closed or destroyed
+// during the message keeps the grant.
+TEST_F(RedeemPage, APaidCodeIsGrantedWithItsUsedRecordBeforeItsGreenMessage) {
     Handle<GameObject> self = popup->gameObject().GetHandle();
+    std::vector<bool> usedAtGrant;
+    CDKeyManager::Instance().SetPayOut([&](int actionId, const std::string& orderId) {
+        payOuts.push_back({actionId, orderId});
+        usedAtGrant.push_back(CDKeyManager::WasRedeemed("PAID01"));
+    });
     Submit("PAID01");
     Answer(false, R"({"code": 200, "data": {"type": 1, "actionId": 12, "redeemStatus": 0}})");
+    ASSERT_EQ(payOuts.size(), 1u) << "granted in the answer, before any message";
+    EXPECT_EQ(payOuts[0].first, 12);
+    EXPECT_EQ(usedAtGrant, std::vector<bool>{true}) << "the grant joins the code's record";
     Frames(2);
     EXPECT_EQ(Message(), LanguageManager::Get("CDKey_sure"));
     EXPECT_EQ(popup->messagerBg->GetColor(), UI_SettingsPopup::msgOnColor);
     EXPECT_EQ(popup->messagerLabel->EffectColor(), UI_SettingsPopup::msgOnColorSec);
-    // One frame, 1.5 s up (the slide takes 0.8 s of it), then 0.4 s back: the grant comes
+    // One frame, 1.5 s up (the slide takes 0.8 s of it), then 0.4 s back: the popup closes
     // 1.9 s after the answer.
     Frames(Seconds(1.8f) - 2);
-    EXPECT_TRUE(payOuts.empty());
     EXPECT_EQ(StateManager::ScreenState(), SS::Settings);
     Frames(Seconds(0.2f));
-    ASSERT_EQ(payOuts.size(), 1u);
-    EXPECT_EQ(payOuts[0].first, 12);
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
     Frames(Seconds(0.5f));
     EXPECT_TRUE(self.IsNull());
+    EXPECT_EQ(payOuts.size(), 1u) << "the message's end grants nothing more";
+}
+
+TEST_F(RedeemPage, APopupDestroyedDuringTheMessageKeepsTheGrantAndTheCodeStaysSpent) {
+    Submit("PAID02");
+    Answer(false, R"({"code": 200, "data": {"type": 1, "actionId": 14, "redeemStatus": 0}})");
+    Frames(Seconds(0.5f));
+    ASSERT_TRUE(MessageShown());
+    Destroy(&popup->gameObject());
+    popup = nullptr;
+    Frames(Seconds(3.0f));
+    EXPECT_EQ(payOuts, (std::vector<std::pair<int, std::string>>{{14, ""}}));
+    EXPECT_TRUE(CDKeyManager::WasRedeemed("PAID02"));
+    // The service answering a retry the same way grants nothing a second time.
+    const Outcome again = [&] {
+        auto out = std::make_shared<Outcome>();
+        CDKeyManager::Instance().ReqCdkey(
+            "PAID02", [out](const RedeemCodeDataContent& r) { out->reply = r; }, [out](Err e) { out->error = e; });
+        Answer(false, R"({"code": 200, "data": {"type": 1, "actionId": 14, "redeemStatus": 0}})");
+        return *out;
+    }();
+    EXPECT_EQ(again.error, Err::hasUsed);
+    EXPECT_EQ(payOuts.size(), 1u);
 }
 
 TEST_F(RedeemPage, AFreeGiftIsGrantedThroughTheGlobalManagerNotAsAProduct) {
     GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
     Submit("GIFT01");
     Answer(false, R"({"code": 200, "data": {"type": 2, "uniqueId": 101, "goodsNum": 5, "redeemStatus": 0}})");
-    Frames(Seconds(1.8f));
-    EXPECT_TRUE(Quillmoor_FreeCDKeyGiftDB::GetInstance().Gift().empty() ||
-                Quillmoor_FreeCDKeyGiftDB::GetInstance().Gift().front().at("itemID") != 101)
-        << "not before the message has gone";
-    Frames(Seconds(0.3f));
     const auto& gift = Quillmoor_FreeCDKeyGiftDB::GetInstance().Gift();
-    ASSERT_EQ(gift.size(), 1u);
+    ASSERT_EQ(gift.size(), 1u) << "handed over in the answer";
     EXPECT_EQ(gift[0], (std::map<std::string, int>{{"itemID", 101}, {"num", 5}}));
     EXPECT_TRUE(payOuts.empty());
+    Frames(Seconds(2.1f));
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
 }
 

@@ -56,8 +56,8 @@ run() {
 }
 
 # The saved profile text of a data folder: every preference of the store, by key. The
-# timers that the profile stamps with the device's clock (there is no server clock on this
-# machine) read as CLOCK, so two runs a few seconds apart compare equal; so does the
+# timers that the profile and the offers stamp with the device's clock (there is no server clock on
+# this machine) read as CLOCK, so two runs a few seconds apart compare equal; so does the
 # publisher's first-launch stamp. The player's identity is drawn from the system's secure
 # random source, not the seeded one, so each install has its own: it reads as IDENTITY. The
 # first-launch stamp is written when the server's answer (or its failure) arrives over the
@@ -81,6 +81,8 @@ for key, kind, value in db.execute("SELECT key, type, value FROM prefs ORDER BY 
         except ValueError:
             pass
     text = re.sub(r"\d\d/\d\d/\d\d\d\d \d\d:\d\d:\d\d", lambda m: m.group(0) if m.group(0).startswith("01/01/0001") else "CLOCK", text)
+    # The offers' stamps of the game clock (a card's expiry before any purchase).
+    text = re.sub(r"\d\d\d\d-\d\d-\d\d \d\d:\d\d:\d\d", "CLOCK", text)
     print(f"{key}\t{kind}\t{text}")
 PY
 }

@@ -15,6 +15,8 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/boot/QuillmoorIntro.h"
 #include "framework/core/StandInCalls.h"
+#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {
@@ -515,6 +517,59 @@ TEST_F(LevelSetupTest, APassedLevelShowsTurnsByItsStarsWithinTheLimitsOfTheTable
     };
     for (const Code c : {Code{0, 1}, Code{1, 2}, Code{3, 4}, Code{4, 0}, Code{-1, 0}})
         EXPECT_EQ(BattleStatsProfile::PassResultCode(c.stars), c.code) << c.stars;
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(LevelSetupTest, PassLevelButtonSkipsAMonthCardHoldersLevelWithTheStarsOfItsPower) {
+    GameObject::Create("Events").Get()->AddComponent<Events>();
+    Quillmoor_PassLevelPowerDB::GetInstance().LoadText(
+        R"([{"levelID": )" + std::to_string(UserProfile::GetCurrentLevelIndex(false, Enums::LevelMode::Easy)) +
+        R"(, "star0": 100, "star1": 200, "star2": 300}])");
+    std::vector<int> won;
+    int lost = 0;
+    Subscription a = Events::Instance()->On_Sublevel_Beat_Pass.Subscribe([&](int stars) { won.push_back(stars); });
+    Subscription b = Events::Instance()->On_GameOver_Pass.Subscribe([&] { ++lost; });
+    struct Case {
+        const char* name;
+        bool card;
+        int power;
+        std::vector<int> won;
+        int lost;
+        bool ready = true;
+    };
+    const Case cases[] = {
+        {"the board is busy", true, 500, {}, 0, false},
+        {"no month card", false, 500, {}, 0},
+        {"two stars", true, 250, {2}, 0},
+        {"three stars", true, 300, {3}, 0},
+        {"too weak", true, 99, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        won.clear();
+        lost = 0;
+        Quillmoor_MonthCardPayDB::setMonthCardPayState(c.card);
+        GeneralManager::DeckPower = c.power;
+        BattleStatsProfile* stats = TopBar();
+        Frames(1);
+        GameManager::SetGameplayState(c.ready ? Enums::GameplayState::Ready : Enums::GameplayState::Animating);
+        BattleStatsProfile::ForcePause = true;
+        BattleStatsProfile::PassGame();
+        BattleStatsProfile::PassGame();  // a second press while the pass runs does nothing more
+        Frames(60);
+        EXPECT_TRUE(won.empty()) << "the win waits 1.4 s";
+        Frames(30);
+        EXPECT_EQ(won, c.won);
+        EXPECT_EQ(lost, c.lost);
+        EXPECT_EQ(BattleStatsProfile::ForcePause, c.card || !c.ready) << "only the offer clears ForcePause";
+        Destroy(&stats->gameObject());
+        if (GeneralManager* gm = GeneralManager::Instance().Get()) gm->isPassLevel = false;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,14 @@
 #include <vector>
 
 #include "arena/UI_ArenaResultsPopup.h"
+#include "profile/StoreData.h"
+#include "data/ColorList.h"
+#include "platform/core/Application.h"
+#include "platform/device/JavaBridge.h"
+#include "sdk/OrsinaSDK_AndroidUtil.h"
+#include "sdk/OrsinaSDKForAndroid.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/Widget.h"
 #include "battle/combatants/CombatantArt.h"
 #include "battle/combatants/EnemyTurnReport.h"
 #include "data/EnemyDB.h"
@@ -834,6 +842,190 @@ TEST_F(ResultsStepTest, TheChestThrowsThePrizesOutInOrderAndTheLevelUpPanelFollo
     panel->CallItQuits();
     EXPECT_EQ(UserProfile::XPLevel(), level + 1);
     EXPECT_EQ(UserProfile::Gems(), gems + 10 + Tuning::XpRewardGems);
+}
+
+// The back button's badge after the prizes: chest keys of the light side against each chest's
+// key price, the stalls in order; a badge that is on stays on.
+TEST_F(ResultsStepTest, TheBackButtonsBadgeLightsWhenTheKeysPayForAChest) {
+    LevelManager::Stars = 3;
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(UserProfile::IsDarkModeUnlocked());
+    struct Case {
+        int keys, gemKeys, superGemKeys;
+        bool on;
+    };
+    const Case cases[] = {{0, 0, 0, false},
+                          {Tuning::GoldChestCostInKeys - 1, 0, 0, false},
+                          {Tuning::GoldChestCostInKeys, 0, 0, true},
+                          {0, Tuning::GemChestCostInKeys, 0, true},
+                          {0, 0, Tuning::GemSuperChestCostInKeys, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.keys) + "/" + std::to_string(c.gemKeys) + "/" + std::to_string(c.superGemKeys));
+        popup->Notification->SetActive(false);
+        UserProfile::SetKeys(c.keys);
+        UserProfile::SetGemKeys(c.gemKeys);
+        UserProfile::SetSuperGemKeys(c.superGemKeys);
+        popup->CheckForChestKeys();
+        EXPECT_EQ(popup->Notification->ActiveSelf(), c.on);
+    }
+    // The stalls in village order: the first locked one ends the check; an open stall with
+    // the bubbles for a sale lights the badge.
+    UserProfile::SetKeys(0);
+    UserProfile::SetSuperGemKeys(0);
+    StoreData* blob = UserProfile::GetStoreData(Enums::EnemyType::Blob);
+    ASSERT_NE(blob, nullptr);
+    blob->SetStars(-1);
+    blob->SetEnemyBubbles(100000);
+    popup->Notification->SetActive(false);
+    popup->CheckForStores();
+    EXPECT_FALSE(popup->Notification->ActiveSelf()) << "the first stall is locked";
+    blob->SetStars(1);
+    ASSERT_TRUE(blob->IsReadyToOpen());
+    popup->CheckForStores();
+    EXPECT_TRUE(popup->Notification->ActiveSelf());
+    blob->SetEnemyBubbles(0);
+    // On already: the checks leave it, whatever they would find.
+    popup->Notification->SetActive(true);
+    popup->CheckForChestKeys();
+    popup->CheckForTeamNotification();
+    EXPECT_TRUE(popup->Notification->ActiveSelf());
+}
+
+// The tip of a 1-star victory: the tips take turns in a loop of 12 s plus 4 s for each of the
+// spirit and bond tips that are open, and only the tip being shown takes touches.
+TEST_F(ResultsStepTest, ALowStarsTipShowsOneShortcutAtATime) {
+    LevelManager::Stars = 1;
+    LevelManager::IsBossLevel = false;
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    popup->LowStarsTip();
+    ASSERT_TRUE(popup->VicTip->ActiveSelf());
+    const bool spirit = UI_ResultsPopup::SpiritOpen(), bond = UI_ResultsPopup::BondOpen();
+    EXPECT_EQ(popup->VicTipButtons[3]->ActiveSelf(), spirit);
+    EXPECT_EQ(popup->VicTipButtons[4]->ActiveSelf(), bond);
+    const float loop = 12 + (spirit ? 4.0f : 0.0f) + (bond ? 4.0f : 0.0f);
+    auto touchable = [popup] {
+        std::vector<int> out;
+        for (int i = 0; i < 5; ++i) {
+            GameObject* b = popup->VicTipButtons[static_cast<std::size_t>(i)].Get();
+            if (b->ActiveSelf() && b->GetComponent<BoxCollider2D>()->Enabled()) out.push_back(i);
+        }
+        return out;
+    };
+    auto alpha = [popup](int i) { return popup->VicTipButtons[static_cast<std::size_t>(i)]->GetComponent<Widget>()->Alpha(); };
+    // Seconds from the start -> the tip shown (hero 0, zone 1, chest 2), into the second loop.
+    const std::pair<float, int> times[] = {{2, 1}, {6, 2}, {loop - 2, 0}, {loop + 2, 1}, {loop + 6, 2}};
+    float now = 0;
+    for (const auto& [at, tip] : times) {
+        SCOPED_TRACE(at);
+        Frames(static_cast<int>((at - now) * 60));
+        now = at;
+        EXPECT_EQ(touchable(), std::vector<int>{tip});
+        EXPECT_GT(alpha(tip), 0.9f);
+        for (int other = 0; other < 3; ++other)
+            if (other != tip) {
+                EXPECT_LT(alpha(other), 0.5f) << other;
+            }
+    }
+}
+
+// The energy panel's video on the phone, answered by a Java-side double: one video at a time
+// behind the mask and the debounce, granted once on success (a repeated answer grants nothing
+// more), nothing on failure, and a failure lets the next tap through at once.
+TEST_F(ResultsStepTest, TheEnergyVideoCompletesThroughTheJavaSideOnce) {
+    LevelManager::Stars = 3;
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+    Application::SetPlatform(RuntimePlatform::Android);
+    OrsinaSDKManager::GetInstance()->SetSdk(std::make_shared<OrsinaSDKForAndroid>());
+    int videos = 0;
+    JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPay", [&videos](const JavaBridge::Args& a) -> JavaValue {
+        if (!a.empty() && std::get_if<int>(&a[0]) && std::get<int>(a[0]) == OrsinaSDK_AndroidUtil::ACTION_AD_WATCH) ++videos;
+        return {};
+    });
+    auto answer = [](int flag) {
+        OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(
+            "{\"code\":" + std::to_string(OrsinaSDK_AndroidUtil::ACTION_AD_WATCH) + ",\"flag\":" + std::to_string(flag) + "}");
+    };
+    const int energy = UserProfile::Energy(), watched = UI_ResultsPopup::EnergyVideosToday;
+    popup->ShowGetEnergyPopup();
+    popup->ADEnergyButtonClicked();
+    Frames(1);
+    EXPECT_EQ(videos, 1);
+    EXPECT_TRUE(popup->Mask->ActiveSelf()) << "the panel waits behind its mask";
+    Frames(12);
+    popup->ADEnergyButtonClicked();  // past the tap guard, while the video plays
+    Frames(1);
+    EXPECT_EQ(videos, 1) << "one video at a time";
+    answer(1);
+    answer(1);  // repeated
+    Frames(90);
+    EXPECT_EQ(UserProfile::Energy(), energy + popup->ADGetEnergy);
+    EXPECT_EQ(UI_ResultsPopup::EnergyVideosToday, watched + 1);
+    EXPECT_FALSE(popup->Mask->ActiveSelf());
+    EXPECT_FALSE(GeneralManager::WaitForAds);
+    // After the debounce: a failed video grants nothing and ends the debounce at once.
+    Frames(150);
+    popup->ShowGetEnergyPopup();
+    popup->ADEnergyButtonClicked();
+    Frames(1);
+    EXPECT_EQ(videos, 2);
+    answer(0);
+    Frames(90);
+    EXPECT_EQ(UserProfile::Energy(), energy + popup->ADGetEnergy);
+    popup->ADEnergyButtonClicked();
+    Frames(1);
+    EXPECT_EQ(videos, 3) << "a failure ends the debounce";
+    answer(1);
+    Frames(90);
+    EXPECT_EQ(UserProfile::Energy(), energy + 2 * popup->ADGetEnergy);
+    Application::SetPlatform(RuntimePlatform::Desktop);
+    JavaBridge::Reset();
+}
+
+// The dark book's look: a victory and a defeat as the set-up tints them in dark mode, and the
+// light look left alone.
+TEST_F(ResultsStepTest, TheDarkBookTintsTheResultsItsOwnWay) {
+    auto sprite = [](const Handle<GameObject>& node, const char* path) {
+        return node->FindChild(path)->GetComponent<Sprite>()->GetColor();
+    };
+    auto rgb = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    struct Case {
+        bool dark;
+        int stars;
+    };
+    for (const Case c : {Case{false, 3}, Case{true, 3}, Case{true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.dark) + " " + std::to_string(c.stars));
+        StateManager::SetDarkMode(c.dark);
+        LevelManager::Stars = c.stars;
+        UI_ResultsPopup::GrantedBattle = {};
+        LevelManager::LoadResultsPopup();
+        Frames(2);
+        UI_ResultsPopup* popup = Results();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(rgb(popup->Backdrop->GetColor(), UI_ResultsPopup::kDarkBackdrop), c.dark);
+        if (c.stars > 0) {
+            EXPECT_EQ(rgb(sprite(popup->SuccessNode, "Ribbon"), UI_ResultsPopup::kDarkRibbon), c.dark);
+            EXPECT_EQ(rgb(popup->TitleLabel->GetColor(), ColorList::DarkGoldFontColor()), c.dark);
+        } else {
+            EXPECT_TRUE(rgb(sprite(popup->DefeatShortcuts[0], "Icon"), UI_ResultsPopup::kDarkIcon));
+            EXPECT_TRUE(rgb(sprite(popup->DefeatShortcuts[2], "Icon"), UI_ResultsPopup::kDarkIcon));
+            EXPECT_FALSE(rgb(sprite(popup->DefeatShortcuts[1], "Icon"), UI_ResultsPopup::kDarkIcon)) << "the others keep theirs";
+            EXPECT_TRUE(rgb(sprite(popup->DefeatNode, "Ribbon"), UI_ResultsPopup::kDarkRibbon));
+        }
+        Destroy(&popup->gameObject());
+        UI_ResultsPopup::Instance.Reset();
+        Frames(1);
+    }
+    StateManager::SetDarkMode(false);
 }
 
 TEST_F(ResultsStepTest, NextWithTooLittleEnergyOpensTheEnergyPanelInstead) {

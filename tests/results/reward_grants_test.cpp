@@ -9,6 +9,7 @@
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
 #include "results/UI_RewardPopup.h"
+#include "sdk/OrsinaSDK_GrantedOrders.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/popups/PopupRegistry.h"
 #include "shell/state/StateManager.h"
@@ -32,7 +33,9 @@ protected:
         UI_RewardPopup::Reset();
         UI_RewardPopup::OfferRows = nullptr;
         GeneralManager::PaySuccessCallBack = nullptr;
+        GeneralManager::PayOrderId.clear();
         GeneralManager::NowStoreGiftIndex.clear();
+        OrsinaSDK_GrantedOrders::ResetForTests();
         EconomyTest::TearDown();
     }
     static int Sum(IT type) {
@@ -151,7 +154,7 @@ protected:
     UI_RewardPopup* Open(const std::string& order, std::vector<int> ids) {
         GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::StagePay;
         GeneralManager::NowStoreGiftIndex = std::move(ids);
-        UI_RewardPopup::OrderId = order;
+        GeneralManager::PayOrderId = order;
         GeneralManager::PaySuccessCallBack = [this] { ++confirmations; };
         GameObject* root = GameObject::Create("RewardPopup").Get();
         PopupRegistry::Built<UI_RewardPopup>()(*root);
@@ -173,10 +176,10 @@ TEST_F(RewardPopupOrders, AnOrderIsGrantedOnceAndTheLedgerOutlivesTheRun) {
     EXPECT_EQ(popup->title, "StagePayGift3");
     EXPECT_EQ(confirmations, 1);
     EXPECT_TRUE(GeneralManager::NowStoreGiftIndex.empty()) << "read once";
-    // The platform re-issues the order in a later run: the ledger is in the preferences.
+    // The platform re-issues the order in a later run: the publisher's pay ledger, in the
+    // preferences, holds it as granted.
     UI_RewardPopup::Reset();
-    EXPECT_NE(Preferences::GetString(UI_RewardPopup::kLedgerKey).find("order-1"), std::string::npos);
-    EXPECT_TRUE(UI_RewardPopup::IsOrderGranted("order-1"));
+    EXPECT_EQ(OrsinaSDK_GrantedOrders::StateOf("order-1"), OrsinaSDK_GrantedOrders::State::Granted);
     Open("order-1", {3});
     EXPECT_EQ(UserProfile::Gems(), gems + 300) << "not granted again";
     EXPECT_EQ(confirmations, 2) << "a delivered order is confirmed";
@@ -188,7 +191,8 @@ TEST_F(RewardPopupOrders, APaidGiftThatGrantedNothingIsNotConfirmed) {
     UI_RewardPopup::OfferRows = [](Enums::MatchDBGiftType, int, int, int) { return std::vector<Row>{{3, 50, 0, 0}}; };
     Open("order-3", {1});
     EXPECT_EQ(confirmations, 0);
-    EXPECT_FALSE(UI_RewardPopup::IsOrderGranted("order-3")) << "offered again by the platform";
+    EXPECT_EQ(OrsinaSDK_GrantedOrders::StateOf("order-3"), OrsinaSDK_GrantedOrders::State::None)
+        << "offered again by the platform";
     Open("order-4", {});
     EXPECT_EQ(confirmations, 0);
 }

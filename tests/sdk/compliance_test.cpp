@@ -2,6 +2,9 @@
 // server on 127.0.0.1: reply tables (valid, malformed, failing, hostile), the identity
 // number test, the privacy and real-name decisions, the single-login check and redeem codes
 // whose reply is lost.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,7 +14,10 @@
 #include "framework/storage/GameConfig.h"
 #include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "platform/core/Application.h"
+#include "framework/storage/FrameworkSettings.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "sdk/CDKeyManager.h"
 #include "sdk/compliance/CheckMultipleLogin.h"
 #include "sdk/compliance/OrsinaSDK_DialogKit.h"
@@ -363,6 +369,56 @@ TEST_F(Compliance, ARedeemRewardIsGrantedOnceWhenTheReplyIsLostAndTheRequestRetr
     EXPECT_EQ(key(seen[0].target), key(seen[2].target));
     EXPECT_NE(key(seen[2].target), key(seen[3].target)) << "a definite answer spends the key";
     EXPECT_TRUE(CDKeyManager::WasRedeemed("GIFT2024"));
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+std::string PagePng(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 250, 250, 240, 255));
+    std::vector<char> buf(1 << 18);
+    SDL_RWops* rw = SDL_RWFromMem(buf.data(), static_cast<int>(buf.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    const Sint64 size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return std::string(buf.data(), static_cast<std::size_t>(size));
+}
+
+// The user agreement's pages are drawn from the downloaded pictures, one under the other;
+// data that is not a picture ends the chain like a failed download, and the pages before
+// it stay.
+TEST_F(Compliance, TheAgreementPagesAreDrawnUntilOneCannotBe) {
+    ASSERT_TRUE(FrameworkSettings::LoadText(R"({"publisher":{"DocServer":")" + server->Root() + R"("}})"));
+    Answer("agreement_1.jpg", 200, PagePng(560, 300));
+    Answer("agreement_2.jpg", 200, PagePng(560, 200));
+    Answer("agreement_3.jpg", 200, "<html>not a picture</html>");
+    base->isProtocol = 0;
+    Facade().showYSConfirm(3, nullptr, nullptr);
+    GameObject* dialog = Dialog("yinsiConfirm");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Settle(3));
+    GameObject* content = dialog->FindChild("panel/userDescNd/content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->ChildCount(), 2);
+    int heights = 0;
+    for (int i = 0; i < content->ChildCount(); ++i) {
+        auto* page = content->Child(i)->GetComponent<TextureWidget>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->ImageBitmap(), nullptr);
+        EXPECT_EQ(page->Width(), 560);
+        EXPECT_EQ(page->GetPivot(), Pivot::BottomLeft);
+        heights += page->Height();
+    }
+    EXPECT_EQ(heights, 500);
+    EXPECT_EQ(content->GetComponent<Sprite>()->Height(), 500);
+    const auto seen = server->Seen();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NE(seen[2].target.find("agreement_3.jpg"), std::string::npos);
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ TEST_F(RedeemOverHttp, EachAnswerOfTheServerShowsItsMessage) {
             EXPECT_TRUE(payOuts.empty());
         }
     }
-    // The accepted paid code is granted once its message has gone.
+    // The accepted paid code was granted with its answer, before its message; its message's
+    // end closes the popup and grants nothing more.
+    EXPECT_EQ(payOuts, std::vector<int>{12});
     Frames(Seconds(2.0f));
     EXPECT_EQ(payOuts, std::vector<int>{12});
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);

@@ -58,7 +58,7 @@ protected:
         UI_ConfirmationPopup::Reset();
         GeneralManager::Purchaser.Reset();
         GeneralManager::PaySuccessCallBack = nullptr;
-        GeneralManager::PaySuccessOrderId.clear();
+        GeneralManager::PayOrderId.clear();
         GeneralManager::HeldPaySuccesses.clear();
         GeneralManager::isPayOutReward = false;
         EconomyTest::TearDown();
@@ -351,7 +351,7 @@ TEST_F(ShopPurchase, AGrantMadeMeanwhileLeavesAnEarlierOrdersAcknowledgementInPl
     Frames(2);
     EXPECT_EQ(acks, 1) << "the pack's order is acknowledged by its grant";
     EXPECT_EQ(earlierAcks, 0) << "the earlier order is not acknowledged by another grant";
-    EXPECT_EQ(GeneralManager::PaySuccessOrderId, "EARLIER");
+    EXPECT_EQ(GeneralManager::PayOrderId, "EARLIER");
     if (GeneralManager::PayCompletion done = GeneralManager::TakePaySuccessCallBack()) done();
     EXPECT_EQ(earlierAcks, 1);
     EXPECT_FALSE(GeneralManager::PaySuccessCallBack);

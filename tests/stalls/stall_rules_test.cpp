@@ -167,7 +167,7 @@ TEST_F(StallRules, TheUpgradeSettlesARunningSaleOnce) {
         UserProfile::SetXPLevel(30);
         for (const auto& [drop, count] : blob.RecipeItemsRequirements()) UserProfile::AddRecipeItem(drop, count, true);
         const int gold = UserProfile::Gold();
-        ASSERT_TRUE(UI_StorePopup::OnUpgradeClicked());
+        ASSERT_TRUE(UI_StorePopup::UpgradeStall());
         EXPECT_EQ(UserProfile::Gold() - gold, c.paid);
         EXPECT_EQ(blob.Stars(), 2);
         // The new sale is free and starts now: collecting it later pays the new level only.
@@ -187,7 +187,7 @@ TEST_F(StallRules, OnlyMissingSpicesAreOfferedAndABuyOutIsTestedAgain) {
     // leaves the XP level short, so no upgrade happens and the stars stay.
     ASSERT_FALSE(blob.RecipeItemsRequirements().empty());
     UserProfile::SetGems(100000);
-    EXPECT_FALSE(UI_StorePopup::OnUpgradeClicked());
+    EXPECT_FALSE(UI_StorePopup::UpgradeStall());
     ASSERT_TRUE(StallDialogs::IsOn());
     const int price = StallDialogs::Current().price;
     EXPECT_EQ(price, StallDialogs::SpicePrice(StallDialogs::Current().missing));
@@ -198,13 +198,13 @@ TEST_F(StallRules, OnlyMissingSpicesAreOfferedAndABuyOutIsTestedAgain) {
     EXPECT_FALSE(UI_StorePopup::BoughtOut);
 
     // Every spice owned, only the XP level short: nothing to buy, so no dialog opens.
-    EXPECT_FALSE(UI_StorePopup::OnUpgradeClicked());
+    EXPECT_FALSE(UI_StorePopup::UpgradeStall());
     EXPECT_FALSE(StallDialogs::IsOn());
     EXPECT_EQ(UserProfile::Gems(), 100000 - price);
 
     // At the XP level, a second buy-out is not needed: the spices are owned now.
     UserProfile::SetXPLevel(30);
-    EXPECT_TRUE(UI_StorePopup::OnUpgradeClicked());
+    EXPECT_TRUE(UI_StorePopup::UpgradeStall());
     EXPECT_EQ(blob.Stars(), 3);
 }
 

@@ -1,0 +1,361 @@
+#include "stalls/visuals/UI_StoreWidgets.h"
+
+#include <algorithm>
+
+#include "data/ColorList.h"
+#include "data/Tuning.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/WidgetTweens.h"
+#include "profile/StoreData.h"
+#include "profile/UserProfile.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/Core.h"
+#include "stalls/StoreManager.h"
+#include "stalls/UI_Store.h"
+#include "stalls/visuals/StallSprites.h"
+
+namespace qm {
+
+namespace {
+const SpriteData* AtlasSprite(const Sprite& s) {
+    const SpriteAtlas* atlas = SpriteAtlas::Get(s.AtlasName());
+    return atlas ? atlas->GetSprite(s.SpriteName()) : nullptr;
+}
+bool AtlasHas(const std::string& atlasName, const std::string& sprite) {
+    const SpriteAtlas* atlas = SpriteAtlas::Get(atlasName);
+    return atlas && atlas->HasSprite(sprite);
+}
+void Name(const Handle<Sprite>& h, const std::string& name, bool atlasSize = false) {
+    Sprite* s = h.Get();
+    if (!s) return;
+    s->SetSpriteName(name);
+    if (atlasSize) {
+        if (const SpriteData* d = AtlasSprite(*s)) s->SetDimensions(d->width, d->height);
+    }
+}
+void AtlasHeight(const Handle<Sprite>& h) {
+    Sprite* s = h.Get();
+    if (!s) return;
+    if (const SpriteData* d = AtlasSprite(*s)) s->SetHeight(d->height);
+}
+void Tint(const Handle<Sprite>& h, Color c) {
+    if (Sprite* s = h.Get()) {
+        Tweens::Complete(&s->gameObject());
+        s->SetColor(c);
+    }
+}
+void Show(const Handle<GameObject>& h, bool on) {
+    if (GameObject* o = h.Get()) o->SetActive(on);
+}
+Color Half(Color a, Color b) { return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, (a.a + b.a) / 2}; }
+constexpr Color kNightGrassDark{0.5f, 0.6f, 0.7f, 1};
+constexpr Color kNightGrass{0.71f, 0.86f, 0.88f, 1};
+}  // namespace
+
+StoreData* UI_StoreWidgets::Data() const {
+    const UI_Store* s = myStore_.Get();
+    return s ? s->Data() : nullptr;
+}
+
+void UI_StoreWidgets::OnDestroy() { setUp_ = false; }
+
+void UI_StoreWidgets::SetupStore(UI_Store& store) {
+    myStore_ = store.GetHandle<UI_Store>();
+    StoreData* data = Data();
+    if (!data) {
+        Log::Warning("STALL PICTURE WITHOUT A RECORD");
+        return;
+    }
+    StallSprites::Register();
+    const int stars = data->Stars();
+    const auto stage = data->Stage();
+    const int index = data->LevelIndex();
+    // 1. Darkened props, lock state, signs, the gold counter.
+    isLocked_ = data->IsLocked();
+    if (Widget* w = signAlpha.Get()) w->SetAlpha(1);
+    localGold_ = 0;
+    RenameCoinCounter(0);
+    // 2. The padlock chain hangs on every locked stall but the one ready to unlock.
+    if (Sprite* chain = PadlockChain.Get()) chain->gameObject().SetActive(!data->IsReadyToUnlock() && isLocked_);
+    // 3-4. Names, the locked tints and props.
+    if (isLocked_) Name(LockedSign, StallSprites::LockedSign(stage, index), true);
+    if (Sprite* l = LockedSign.Get()) l->gameObject().SetActive(isLocked_);
+    Name(StoreSprite, StallSprites::Store(stage, index, stars), true);
+    Name(mountains, StallSprites::Scenery(stage, "hills"));
+    Name(trees, StallSprites::Scenery(stage, "trees"));
+    Name(grass, StallSprites::Scenery(stage, "grass"));
+    Name(bush, StallSprites::Scenery(stage, "bush"));
+    Name(house, StallSprites::House(stage, stars));
+    AtlasHeight(house);
+    AtlasHeight(trees);
+    AtlasHeight(bush);
+    for (const Handle<Sprite>* h : {&mountains, &trees, &grass, &bush, &house, &sky, &StoreSprite})
+        if (Sprite* s = h->Get()) s->SetColor(isLocked_ ? kSkyNightColorLocked : Color::White());
+    Show(LockedProps, !data->IsUnlocked());
+    Show(UnLockedProps, data->IsUnlocked());
+    // 5. The day names of the props that have a night variant.
+    daynightNames_.clear();
+    for (const Handle<Sprite>& h : dayNightObjs_)
+        if (Sprite* s = h.Get()) {
+            std::string name = s->SpriteName();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, "_off") == 0) name.resize(name.size() - 4);
+            daynightNames_.push_back(name);
+        }
+    // 6. The vendor stands at the row's height.
+    if (Sprite* v = VendorSprite.Get()) {
+        v->SetSpriteName(StallSprites::VendorPrefix(stage, index) + "00");
+        if (GameObject* parent = v->gameObject().Parent()) parent->transform().SetLocalPosition({0, static_cast<float>(data->VendorOffset), 0});
+    }
+    setUp_ = true;
+    UpdateVisuals(false);
+}
+
+void UI_StoreWidgets::UpdateVisuals(bool animate) {
+    StoreData* data = Data();
+    if (!data) return;
+    const int stars = data->Stars();
+    const auto stage = data->Stage();
+    Name(Path, StallSprites::Path(stage, stars));
+    if (stage == Enums::StageType::Swamp) AtlasHeight(Path);
+    const auto& heights = Tuning::StallFlagHeight;
+    const int height = heights.size() == 8 ? heights[static_cast<std::size_t>(std::clamp(stars + 1, 0, 7))] : 100;
+    for (const Handle<Sprite>* flag : {&sidepropLeft, &sidepropRight}) {
+        Name(*flag, StallSprites::SideFlag(stage, stars), true);
+        if (Sprite* s = flag->Get()) s->SetHeight(height);
+    }
+    UpdateStatus(data->IsDay());
+    if (animate) {
+        for (const Handle<Sprite>* h : {&sidepropLeft, &sidepropRight, &VendorSprite})
+            if (Sprite* s = h->Get()) {
+                Tweens::Complete(&s->gameObject());
+                WidgetTweens::ColorTo(*s, Color{3, 3, 3, 1}, Color::White(), 0.7f);
+                Tweens::PunchScale(s->gameObject(), 0.1f, 0.5f, 1, 0.2f);
+            }
+    }
+    const std::string store = StallSprites::Store(stage, data->LevelIndex(), stars);
+    for (std::size_t i = 0; i < IngredientSprites.size(); ++i) {
+        Sprite* s = IngredientSprites[i].Get();
+        if (!s) continue;
+        s->SetAlpha(i < 4 ? 1.0f : 0.0f);
+        if (i >= 4) continue;
+        const std::string name = StallSprites::Goods(store, static_cast<int>(i));
+        const bool has = AtlasHas(s->AtlasName(), name);
+        s->gameObject().SetActive(has && data->IsDay());
+        if (!has) continue;
+        s->SetSpriteName(name);
+        if (i == 1)
+            Name(IngredientSprites[i], name, true);
+        else
+            AtlasHeight(IngredientSprites[i]);
+        if (animate) {
+            Tweens::Complete(&s->gameObject());
+            WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), static_cast<float>(i) / 5.0f + 0.4f);
+            Tweens::PunchScale(s->gameObject(), 0.08f, 0.4f, 1, 1);
+        }
+    }
+}
+
+void UI_StoreWidgets::UpdateStatus(bool status) {
+    StoreData* data = Data();
+    if (!data) return;
+    const bool dark = StateManager::DarkMode();
+    if (Sprite* v = VendorSprite.Get()) v->gameObject().SetActive(status);
+    for (const Handle<Sprite>& h : IngredientSprites)
+        if (Sprite* s = h.Get(); s && !status) s->gameObject().SetActive(false);
+    Color night;
+    if (isLocked_)
+        night = dark ? ColorList::OffNightColorLockedDarkMode() : ColorList::OffNightColorLocked();
+    else
+        night = dark ? ColorList::OffNightColorDarkMode() : ColorList::OffNightColor();
+    for (const Handle<Sprite>& h : toDarken_) Tint(h, status ? Color::White() : night);
+    if (isLocked_)
+        Tint(grassTop, Half(night, kSkyNightColorLocked));
+    else if (!status)
+        Tint(grassTop, dark ? kNightGrassDark : kNightGrass);
+    for (std::size_t i = 0; i < dayNightObjs_.size() && i < daynightNames_.size(); ++i) {
+        Sprite* s = dayNightObjs_[i].Get();
+        if (!s) continue;
+        s->SetSpriteName(StallSprites::DayNight(daynightNames_[i], !status));
+        if (status) {
+            Tweens::Complete(&s->gameObject());
+            s->SetColor(dark ? kNightGrass : Color::White());
+        }
+    }
+}
+
+void UI_StoreWidgets::UpdateCollectedGold(bool instant) {
+    StoreData* data = Data();
+    if (!data) return;
+    const int duration = data->GetDuration(0);
+    const double f = duration > 0 ? static_cast<double>(data->ElapsedSeconds()) / duration : 1.0;
+    if (gameObject().ActiveInHierarchy()) {
+        const int amount = static_cast<int>(f * data->GetPayout(0));
+        if (amount != localGold_) {
+            const int from = localGold_;
+            localGold_ = amount;
+            if (instant || StateManager::ScreenState() != Enums::ScreenState::MainLobby) {
+                RenameCoinCounter(amount);
+            } else {
+                if (counter_.IsRunning()) StopCoroutine(counter_);
+                counter_ = StartCoroutine(CountGold(from, amount));
+            }
+        }
+    }
+    if (UI_Store* s = myStore_.Get()) s->UpdateBar(static_cast<float>(f));
+}
+
+Routine UI_StoreWidgets::CountGold(int from, int amount) {
+    float t = 0;
+    while (StateManager::ScreenState() == Enums::ScreenState::MainLobby) {
+        t += Time::DeltaTime() / 0.35f;
+        if (t >= 1) break;
+        const float e = EaseEvaluate(Ease::OutQuad, t, 1);
+        RenameCoinCounter(static_cast<int>(static_cast<float>(from) + static_cast<float>(amount - from) * e));
+        co_await Wait::NextFrame();
+    }
+    RenameCoinCounter(amount);
+}
+
+void UI_StoreWidgets::RenameCoinCounter(int value) { Core::RenameLabelArray(GoldCounterLabels, UI_HUD_widget::FormatValue(value)); }
+
+void UI_StoreWidgets::ShowCollectionItems(bool state) { Show(CollectNode, state); }
+
+void UI_StoreWidgets::UpdateCollectFont() {
+    const UI_Store* store = myStore_.Get();
+    StoreData* data = Data();
+    if (!store || !data) return;
+    const Color font = ColorList::GetFontColor(data->TileType(), 1);
+    Label* first = CollectSignLabels.empty() ? nullptr : CollectSignLabels[0].Get();
+    if (store->AnimatingEvos) {
+        if (Widget* f = CollectFader.Get()) f->SetAlpha(0);
+        if (first) {
+            Tweens::Kill(&first->gameObject());
+            first->SetColor(font);
+        }
+    } else if (store->State == UI_Store::StoreStage::ToCollect) {
+        if (first) {
+            Tweens::Kill(&first->gameObject());
+            first->SetColor(ColorList::EnergyFontColor());
+            auto tw = WidgetTweens::ColorTo(*first, Half(ColorList::EnergyFontColor(), Color::White()), 0.4f);
+            if (tw) tw->SetLoops(-1, LoopType::Yoyo);
+        }
+    } else {
+        if (Widget* f = CollectFader.Get()) {
+            Tweens::Complete(&f->gameObject());
+            f->SetAlpha(1);
+        }
+        if (first) Tweens::Kill(&first->gameObject());
+    }
+}
+
+void UI_StoreWidgets::AnimateCollecting(int gold, int /*xp*/, int darkGold) {
+    if (collecting_.IsRunning()) StopCoroutine(collecting_);
+    if (gameObject().ActiveInHierarchy()) collecting_ = StartCoroutine(Collecting(gold, darkGold));
+}
+
+Routine UI_StoreWidgets::Collecting(int gold, int darkGold) {
+    if (Widget* w = signAlpha.Get()) w->SetAlpha(0);
+    if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::Collect);
+    // The coin labels count down on every other frame, the first included.
+    float t = 0;
+    int frame = 0;
+    while (t < 1) {
+        if (frame++ % 2 == 0) {
+            Core::RenameLabelArray(CollectCoinsLabel, std::to_string(static_cast<int>(static_cast<float>(gold) * (1 - t))));
+            if (darkGold > 0)
+                Core::RenameLabelArray(CollectCoinsLabelDark,
+                                       std::to_string(static_cast<int>(static_cast<float>(darkGold) * (1 - t))));
+        }
+        co_await Wait::NextFrame();
+        t += Time::DeltaTime() / 0.6f;
+    }
+    Core::RenameLabelArray(CollectCoinsLabel, "0");
+    if (darkGold > 0) Core::RenameLabelArray(CollectCoinsLabelDark, "0");
+    co_await Wait::Seconds(0.1f);
+    if (Widget* w = signAlpha.Get()) WidgetTweens::Alpha(*w, 1, 0.4f);
+    co_await Wait::Seconds(0.7f);
+    ShowCollectionItems(false);
+}
+
+void UI_StoreWidgets::AnimateOpening(bool showMedal) {
+    localGold_ = 0;
+    RenameCoinCounter(0);
+    Core::RenameLabelArray(HoverFXLabels, LanguageManager::Get("btn_open"));
+    AnimateFXs(showMedal);
+}
+
+void UI_StoreWidgets::AnimateUpgrade() {
+    Core::RenameLabelArray(HoverFXLabels, LanguageManager::Get("xp_pop_levelup"));
+    AnimateFXs(true);
+}
+
+void UI_StoreWidgets::AnimateFXs(bool showMedal) {
+    if (!showMedal || HoverFXLabels.empty()) return;
+    Label* first = HoverFXLabels[0].Get();
+    if (!first) return;
+    GameObject& o = first->gameObject();
+    Tweens::Complete(&o);
+    o.transform().SetLocalPosition({0, 0, 0});
+    o.transform().SetLocalScale({0, 0, 1});
+    first->SetAlpha(1);
+    Tweens::Scale(o, 1, 1)->SetEase(Ease::OutElastic);
+    Tweens::MoveLocalY(o, 200, 2)->SetEase(Ease::InExpo);
+    WidgetTweens::Alpha(*first, 1, 0, 2)->SetEase(Ease::InExpo);
+}
+
+void UI_StoreWidgets::AnimateClick() {
+    for (std::size_t i = 0; i < IngredientSprites.size(); ++i) {
+        Sprite* s = IngredientSprites[i].Get();
+        if (!s || !s->gameObject().ActiveInHierarchy()) continue;
+        GameObject& o = s->gameObject();
+        Tweens::Complete(&o, TweenPart::Transform);
+        const Vec3 p = o.transform().LocalPosition();
+        o.transform().SetLocalPosition({p.x, p.y + 60, p.z});
+        Tweens::MoveLocalY(o, p.y, static_cast<float>(i) / 7.0f + 0.55f)->SetEase(Ease::OutBounce);
+    }
+    if (!isLocked_)
+        if (Sprite* s = StoreSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1)->SetEase(Ease::OutQuint);
+}
+
+void UI_StoreWidgets::BounceStall(float intensity) {
+    Sprite* s = StoreSprite.Get();
+    if (!s) return;
+    GameObject& o = s->gameObject();
+    Tweens::Complete(&o, TweenPart::Transform);
+    Handle<GameObject> h = o.GetHandle();
+    Tweens::PunchScale(o, 0.2f * intensity, 0.2f, 10, 1)->OnComplete([h] {
+        if (GameObject* g = h.Get()) g->transform().SetLocalScale({1, 1, 1});
+    });
+}
+
+void UI_StoreWidgets::FlashFX() {
+    if (Sprite* f = Flasher.Get()) {
+        Tweens::Complete(&f->gameObject());
+        WidgetTweens::Alpha(*f, 1, 0, 0.5f)->SetEase(Ease::OutQuad);
+    }
+}
+
+void UI_StoreWidgets::AnimateTimerUpMoment() {
+    AnimateOpening(false);
+    if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::VictoryShimmer);
+    FlashFX();
+}
+
+void UI_StoreWidgets::UnlockStoreVisuals() {
+    isLocked_ = false;
+    if (UI_Store* s = myStore_.Get()) SetupStore(*s);
+    if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::StallOpen);
+}
+
+}  // namespace qm

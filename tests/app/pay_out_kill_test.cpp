@@ -1,0 +1,219 @@
+// Paid orders re-issued by the Java side and granted by the game's own pay-out road (the
+// global manager's hook, a grant screen a few frames later, the profile, the publisher's
+// pay ledger) under SIGKILL: each round is a process that hears replays of the orders the
+// Java side holds, repeats, late replays of delivered orders and replays of pay ids without
+// a product, and is killed at a random point: in the grant before its save, after the
+// pay-out before the screen grants, after the grant's commit before the Java side hears,
+// after the Java side heard. A last round replays what the Java side still holds. In the end
+// the profile holds each paid order's grant exactly once, and nothing else.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "platform/core/Random.h"
+#include "platform/device/Json.h"
+#include "platform/device/Preferences.h"
+#include "profile/SaveLoadManager.h"
+#include "profile/UserProfile.h"
+#include "sdk/OrsinaSDK_AndroidUtil.h"
+#include "sdk/OrsinaSDK_GrantedOrders.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "boot_test_support.h"
+
+namespace qm::test {
+namespace {
+
+constexpr int kRepliesPerRound = 30;
+constexpr int kGemsPerOrder = 100;
+constexpr int kOfferPayId = 700;   // an offer: granted by a screen a few frames after the pay-out
+constexpr int kUnknownPayId = 799;  // no product: nothing is granted, nothing confirmed
+
+// What the Java side keeps across the game's deaths.
+struct JavaLedger {
+    std::vector<std::string> paid;
+    std::set<std::string> acked;
+    int startGems = -1;
+};
+
+class PayOutKill : public BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("qm_pay_out_kill_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        BootTest::TearDown();
+    }
+
+    bool Round(int seed, bool last) {
+        int fds[2];
+        if (::pipe(fds) != 0) return false;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            Child(seed, last, fds[1]);
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        std::istringstream lines(text);
+        for (std::string verb, word; lines >> verb >> word;) {
+            if (verb == "paid") java.paid.push_back(word);
+            else if (verb == "ack") java.acked.insert(word);
+            else if (verb == "start") java.startGems = std::stoi(word);
+        }
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    static std::string Replay(int payId, const std::string& order) {
+        Json reply = Json::object();
+        reply["code"] = OrsinaSDK_AndroidUtil::ACTION_PAY;
+        reply["flag"] = 2;
+        reply["action_id"] = payId;
+        reply["order_id"] = order;
+        return reply.dump();
+    }
+
+    void Child(int seed, bool last, int out) {
+        Log::SetEnabled(false);
+        Preferences::Open((dir / "prefs.db").string());
+        OrsinaSDK_StorageMgr::ResetInstance();
+        OrsinaSDK_OnFileMgr::ResetForTests();
+        const bool fresh = !Preferences::HasKey(UserProfile::UserKey);
+        UserProfile::Load();
+        auto write = [out](const std::string& line) {
+            const std::string l = line + "\n";
+            [[maybe_unused]] ssize_t n = ::write(out, l.data(), l.size());
+        };
+        if (fresh) {
+            SaveLoadManager::WaitUntilDurable();
+            write("start " + std::to_string(UserProfile::Gems()));
+        }
+        Application::SetPlatform(RuntimePlatform::Android);
+        Random::Seed(seed);
+        const int killAt = last ? -1 : Random::Range(0, kRepliesPerRound);
+        const int phase = Random::Range(0, 4);
+        int reply = 0;
+        auto maybeKill = [&](int at) {
+            if (killAt >= 0 && reply >= killAt && phase == at) ::raise(SIGKILL);
+        };
+        std::string current;  // the order the Java side last sent: what an acknowledgement is for
+        JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPayBack", [&](const JavaBridge::Args&) -> JavaValue {
+            maybeKill(2);
+            write("ack " + current);
+            maybeKill(3);
+            return {};
+        });
+
+        auto* manager = GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+        Handle<GeneralManager> me = manager->GetHandle<GeneralManager>();
+        OrsinaSDKManager::GetInstance()->payOutAwarding = [me](int id, const std::string& order, std::function<void()> done) {
+            if (GeneralManager* m = me.Get()) m->OnPayOutAwarding(id, order, std::move(done));
+        };
+        GeneralManager::FindPayProduct = [](int payId) {
+            GeneralManager::PayProduct product;
+            if (payId == kOfferPayId) product = {"gem_offer", 5, false};
+            return product;
+        };
+        GeneralManager::OfferGrantPathPresent = [] { return true; };
+        // The offer's screen grants on a later frame, as the reward popup does once it is shown.
+        int screenIn = -1;
+        GeneralManager::GrantOffer = [&](int, const std::string&) { screenIn = 2; };
+        auto frame = [&] {
+            Engine::Frame(1.0f / 60);
+            if (screenIn > 0 && --screenIn == 0) {
+                maybeKill(1);
+                GeneralManager::CompletePayOut([&] {
+                    UserProfile::SetGems(UserProfile::Gems() + kGemsPerOrder);
+                    maybeKill(0);
+                    return true;
+                });
+            }
+        };
+        auto send = [&](int payId, const std::string& order) {
+            current = order;
+            OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(Replay(payId, order));
+            for (int i = 0; i < 4; ++i) frame();
+        };
+        auto unacked = [&] {
+            std::vector<std::string> open;
+            for (const std::string& order : java.paid)
+                if (!java.acked.count(order)) open.push_back(order);
+            return open;
+        };
+        frame();
+        if (last) {
+            for (int pass = 0; pass < 3; ++pass)
+                for (const std::string& order : unacked()) send(kOfferPayId, order);
+            Preferences::Close();
+            return;
+        }
+        int fresh_orders = 0;
+        for (reply = 0; reply < kRepliesPerRound; ++reply) {
+            const int kind = Random::Range(0, 5);
+            const std::vector<std::string> open = unacked();
+            if (kind == 0 && !open.empty()) {  // the Java side replays an order it holds
+                send(kOfferPayId, open[static_cast<std::size_t>(Random::Range(0, static_cast<int>(open.size())))]);
+            } else if (kind == 1 && !java.acked.empty()) {  // a late replay of a delivered order
+                auto it = java.acked.begin();
+                std::advance(it, Random::Range(0, static_cast<int>(java.acked.size())));
+                send(kOfferPayId, *it);
+            } else if (kind == 2) {  // a pay id without a product
+                send(kUnknownPayId, "U" + std::to_string(seed) + "_" + std::to_string(reply));
+            } else {  // an order paid now, delivered by the Java side (sometimes twice at once)
+                const std::string order = "O" + std::to_string(seed) + "_" + std::to_string(fresh_orders++);
+                write("paid " + order);
+                java.paid.push_back(order);
+                send(kOfferPayId, order);
+                if (kind == 4) send(kOfferPayId, order);
+            }
+        }
+        Preferences::Close();
+    }
+
+    std::filesystem::path dir;
+    JavaLedger java;
+};
+
+TEST_F(PayOutKill, EveryReissuedOrderIsGrantedOnceThroughKillsAroundItsGrant) {
+    constexpr int kRounds = 24;
+    int kills = 0;
+    for (int r = 0; r < kRounds; ++r) kills += Round(r + 1, false) ? 1 : 0;
+    Round(0, true);
+    EXPECT_GT(kills, kRounds / 3) << "the rounds die around the grants";
+    ASSERT_GE(java.startGems, 0);
+    ASSERT_FALSE(java.paid.empty());
+
+    Preferences::Open((dir / "prefs.db").string());
+    OrsinaSDK_StorageMgr::ResetInstance();
+    UserProfile::Load();
+    EXPECT_EQ(UserProfile::Gems(), java.startGems + kGemsPerOrder * static_cast<int>(java.paid.size()));
+    for (const std::string& order : java.paid) {
+        EXPECT_TRUE(java.acked.count(order)) << order << " is still held by the Java side";
+        EXPECT_NE(OrsinaSDK_GrantedOrders::StateOf(order), OrsinaSDK_GrantedOrders::State::None) << order;
+    }
+    Preferences::Close();
+    Preferences::OpenInMemory();
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/time/OrsinaSDK_TimeTool.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "profile/StoreData.h"
+#include "shell/state/StateManager.h"
+#include "stalls/StallDialogs.h"
+#include "stalls/StoreManager.h"
+#include "stalls/UI_Store.h"
+#include "stalls/UI_StorePopup.h"
+#include "stalls/UI_TrayDots.h"
+#include "stalls/visuals/StallSprites.h"
+#include "stalls/visuals/UI_StoreWidgets.h"
+#include "tests/heroes/lobby_heroes_support.h"
+#include "data/LevelDB.h"
+#include "stalls/StallsRegistration.h"
+
+namespace qm::test {
+namespace {
+
+using Stage = Enums::StageType;
+using Enemy = Enums::EnemyType;
+
+TEST(StallSpriteNames, FollowStageIndexAndStars) {
+    struct Case {
+        const char* what;
+        std::string got, want;
+    };
+    const std::vector<Case> cases = {
+        {"a locked stall", StallSprites::Store(Stage::Beach, 7, -1), "store_locked"},
+        {"a stall ready to unlock", StallSprites::Store(Stage::Beach, 7, 0), "store_locked"},
+        {"an unlocked stall: stage and index mod 5", StallSprites::Store(Stage::Beach, 7, 1), "store_01_02"},
+        {"the locked sign", StallSprites::LockedSign(Stage::Desert, 29), "store_05_04_locked"},
+        {"the thumbnail", StallSprites::Mini(Stage::Forest, 3), "store_00_03_mini"},
+        {"scenery", StallSprites::Scenery(Stage::Mountains, "hills"), "res_mountains_hills"},
+        {"Forest house at 0 stars", StallSprites::House(Stage::Forest, 0), "res_houses_00"},
+        {"Forest house at 1 star", StallSprites::House(Stage::Forest, 1), "res_houses_00"},
+        {"Forest house at 2 stars", StallSprites::House(Stage::Forest, 2), "res_houses_01"},
+        {"Forest house at 3 stars", StallSprites::House(Stage::Forest, 3), "res_houses_01"},
+        {"Forest house from 4 stars", StallSprites::House(Stage::Forest, 4), "res_houses_02"},
+        {"Beach house at 6 stars", StallSprites::House(Stage::Beach, 6), "res_houses_02"},
+        {"Snow house from 1 star", StallSprites::House(Stage::Snow, 1), "res_snow_houses_02"},
+        {"Snow house locked", StallSprites::House(Stage::Snow, -1), "res_houses_00"},
+        {"Mountains house", StallSprites::House(Stage::Mountains, 5), "res_mountains_houses_02"},
+        {"Swamp house", StallSprites::House(Stage::Swamp, 2), "res_swamp_houses_00"},
+        {"Desert house", StallSprites::House(Stage::Desert, 3), "res_desert_houses_00"},
+        {"path of a locked stall", StallSprites::Path(Stage::Swamp, -1), "res_swamp_path_00"},
+        {"path at 5 stars", StallSprites::Path(Stage::Forest, 5), "res_forest_path_05"},
+        {"path stays at 05 for 6 stars", StallSprites::Path(Stage::Forest, 6), "res_forest_path_05"},
+        {"side flag of a locked stall", StallSprites::SideFlag(Stage::Snow, -1), "store_sideprop_00_00"},
+        {"side flag at 0 stars", StallSprites::SideFlag(Stage::Snow, 0), "store_sideprop_00_00"},
+        {"side flag at 6 stars", StallSprites::SideFlag(Stage::Snow, 6), "store_sideprop_03_06"},
+        {"goods", StallSprites::Goods("store_02_01", 3), "store_02_01_03_ingredients"},
+        {"a prop by day", StallSprites::DayNight("store_lantern", false), "store_lantern"},
+        {"a prop at night", StallSprites::DayNight("store_lantern", true), "store_lantern_off"},
+        {"the vendor", StallSprites::VendorPrefix(Stage::Swamp, 23), "worker_04_03_"},
+        {"the dog by day", StallSprites::DogPrefix(false), "Dog_idle_"},
+        {"the dog at night", StallSprites::DogPrefix(true), "Dog_sleep_"},
+        {"the sale's bar", StallSprites::ProgressBar(Enums::TileType::Purple), "progress_bar_purple"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+// Every picture a stall can ask for, at any stage, position and star level, is in the stall
+// atlas and has its picture in the art set.
+TEST(StallSpriteNames, EveryNameAStallBuildsHasItsPicture) {
+    SpriteAtlas::Reset();
+    StallSprites::Register();
+    const SpriteAtlas* atlas = SpriteAtlas::Get(StallSprites::kAtlas);
+    ASSERT_NE(atlas, nullptr);
+    const std::filesystem::path art = std::filesystem::path(QM_RESOURCE_DIR) / "Atlases" / StallSprites::kAtlas;
+    std::vector<std::string> names;
+    for (int s = 0; s <= 5; ++s) {
+        const auto stage = static_cast<Stage>(s);
+        for (int i = 0; i < 5; ++i) {
+            names.push_back(StallSprites::LockedSign(stage, 5 * s + i));
+            names.push_back(StallSprites::VendorPrefix(stage, 5 * s + i) + "00");
+            for (int stars = -1; stars <= 6; ++stars) {
+                const std::string store = StallSprites::Store(stage, 5 * s + i, stars);
+                names.push_back(store);
+                names.push_back(StallSprites::House(stage, stars));
+                names.push_back(StallSprites::Path(stage, stars));
+                names.push_back(StallSprites::SideFlag(stage, stars));
+                if (stars >= 1)
+                    for (int g = 0; g < 4; ++g) names.push_back(StallSprites::Goods(store, g));
+            }
+        }
+    }
+    for (const auto& name : names) {
+        EXPECT_TRUE(atlas->HasSprite(name)) << name;
+        EXPECT_TRUE(std::filesystem::exists(art / (name + ".svg"))) << name;
+    }
+    for (const auto& name : atlas->SpriteNames()) EXPECT_TRUE(std::filesystem::exists(art / (name + ".svg"))) << name;
+    SpriteAtlas::Reset();
+}
+
+// The village as the lobby builds it, on the players of the data fixtures.
+class StallVillage : public LobbyHeroesTest {
+protected:
+    void SetUp() override {
+        LobbyHeroesTest::SetUp();
+        RegisterStalls();
+        PopupTemplates::EnsureRegistered();
+        StoreManager::Reset();
+        StallDialogs::Reset();
+        UI_StorePopup::Reset();
+        UI_Store::Reset();
+    }
+    void TearDown() override {
+        StoreManager::Reset();
+        StallDialogs::Reset();
+        UI_Store::Reset();
+        LobbyHeroesTest::TearDown();
+    }
+    // The player's clock runs with the frame loop: a fixed day plus the game time, so every
+    // frame of 1/60 s moves the stalls' clock by the same step.
+    void EnterVillage(const std::string& fixture) {
+        OrsinaSDK_TimeTool::SetDeviceClock([] {
+            const auto start = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
+            return std::chrono::system_clock::time_point(start) +
+                   std::chrono::milliseconds(static_cast<std::int64_t>(Time::NowPrecise() * 1000.0));
+        });
+        // The level book the unlock repair reads, as the start-up loads it.
+        LevelDB::Init();
+        EnterLobby(fixture);
+        Seconds(4);
+    }
+    static std::string Stall(const std::string& type) {
+        return "UI Root/Camera/MainScreen/Fader/RestScroll/StoreManager/ST_stall_" + type;
+    }
+    static std::string SpriteOf(const std::string& path) {
+        GameObject* o = Find(path);
+        EXPECT_TRUE(o) << path;
+        Sprite* s = o ? o->GetComponent<Sprite>() : nullptr;
+        return s ? s->SpriteName() : std::string();
+    }
+    static bool Active(const std::string& path) {
+        GameObject* o = Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+    static UI_Store* View(int index) {
+        auto m = StoreManager::Instance();
+        if (!m || index >= static_cast<int>(m->Stores().size())) return nullptr;
+        return m->Stores()[static_cast<std::size_t>(index)].Get();
+    }
+};
+
+TEST_F(StallVillage, EachStallIsPaintedByItsStageAndStars) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    ASSERT_TRUE(StoreManager::Exists());
+    ASSERT_EQ(StoreManager::Instance()->Stores().size(), 3u);  // up to the first locked stall
+    // Unlocked, closed: its own building at night, the closed board or, with the bubbles, the
+    // ready sign; no padlock.
+    EXPECT_EQ(SpriteOf(Stall("Blob") + "/Building/StoreSprite"), "store_00_00");
+    EXPECT_EQ(SpriteOf(Stall("Blob") + "/Props/Path"), "res_forest_path_01");
+    EXPECT_EQ(SpriteOf(Stall("Blob") + "/Props/SidePropLeft"), "store_sideprop_00_01");
+    EXPECT_EQ(SpriteOf(Stall("Blob") + "/Props/Lantern"), "store_lantern_off");
+    EXPECT_TRUE(Active(Stall("Blob") + "/Signs/ReadySign"));
+    EXPECT_FALSE(Active(Stall("Blob") + "/Signs/ClosedUI"));
+    EXPECT_FALSE(Active(Stall("Blob") + "/Building/PadlockChain"));
+    EXPECT_FALSE(Active(Stall("Blob") + "/Building/Vendor/VendorSprite"));
+    // Locked (-1 stars): the locked building, its stage's sign, the chain, the first house,
+    // the unlock hint naming the boss that opens it, no upgrade button.
+    EXPECT_EQ(SpriteOf(Stall("Snake") + "/Building/StoreSprite"), "store_locked");
+    EXPECT_EQ(SpriteOf(Stall("Snake") + "/Building/LockedSign"), "store_00_02_locked");
+    EXPECT_EQ(SpriteOf(Stall("Snake") + "/Props/House"), "res_houses_00");
+    EXPECT_TRUE(Active(Stall("Snake") + "/Building/PadlockChain"));
+    EXPECT_TRUE(Active(Stall("Snake") + "/UINode/LockedNode"));
+    EXPECT_EQ(Text(Stall("Snake") + "/UINode/LockedNode/LockedDetail"), "Beat the boss of FOREST 2");
+    EXPECT_FALSE(Active(Stall("Snake") + "/UINode/StorePopupButton"));
+    EXPECT_EQ(Find(Stall("Snake") + "/Building/StoreSprite")->GetComponent<Sprite>()->GetColor(),
+              UI_StoreWidgets::kSkyNightColorLocked);
+}
+
+// A sale through the frame loop at 1/60 s: the clock, the gold counter and the bar follow it;
+// at its end the stall turns to collect (night look) without a tap.
+TEST_F(StallVillage, ASaleRunsThroughTheFrameLoopAndEndsReadyToCollect) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    UI_Store* blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::Open);
+    EXPECT_TRUE(Active(Stall("Blob") + "/Building/Vendor/VendorSprite")) << "day look while selling";
+    EXPECT_EQ(SpriteOf(Stall("Blob") + "/Props/Lantern"), "store_lantern");
+    const int fullbar = blob->fullbar;
+    Seconds(61);
+    // Blob at 1 star: 20 gold over 120 s.
+    EXPECT_EQ(Text(Stall("Blob") + "/UINode/OpenNode/Time"), "00:59");
+    EXPECT_EQ(Text(Stall("Blob") + "/Signs/OpenClock/GoldCounter"), "10");
+    const int half = Find(Stall("Blob") + "/UINode/OpenNode/BarAnchor/ProgressBar")->GetComponent<Sprite>()->Width();
+    EXPECT_GT(half, UI_Store::kBarMinWidth);
+    EXPECT_LT(half, fullbar);
+    Seconds(60);
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::ToCollect);
+    EXPECT_TRUE(Active(Stall("Blob") + "/Signs/CollectNode"));
+    EXPECT_FALSE(Active(Stall("Blob") + "/Building/Vendor/VendorSprite")) << "night look once done";
+    EXPECT_EQ(Text(Stall("Blob") + "/Signs/CollectNode/CollectCoins"), "20");
+    const int gold = UserProfile::Gold();
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    EXPECT_EQ(UserProfile::Gold(), gold + 20);
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::Closed);
+    Seconds(2);
+    ASSERT_TRUE(blob->Widgets);
+    EXPECT_EQ(blob->Widgets->CollectCoinsLabel[0]->Text(), "0") << "the coin labels counted down";
+    EXPECT_FALSE(Active(Stall("Blob") + "/Signs/CollectNode"));
+}
+
+// The page dots follow the centred stall, whether a swipe or a tap on a dot moved the strip.
+TEST_F(StallVillage, TheTrayDotsFollowTheCentredStall) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    auto m = StoreManager::Instance();
+    ASSERT_TRUE(m);
+    UI_TrayDots* dots = m->TrayDots().Get();
+    ASSERT_NE(dots, nullptr);
+    ASSERT_EQ(dots->dots.size(), 3u);
+    EXPECT_EQ(dots->Selected(), 0);
+    Tap(*Find("UI Root/Camera/MainScreen/Fader/TrayDots/Dot2"));
+    Seconds(1);
+    EXPECT_EQ(dots->Selected(), 2);
+    EXPECT_EQ(StoreManager::SelectedStore().Type, Enemy::Snake);
+    EXPECT_EQ(dots->dots[2]->sprite->GetColor(), dots->colorOn);
+    EXPECT_EQ(dots->dots[0]->sprite->GetColor(), dots->colorOff);
+    // A swipe back by one page.
+    const Vec2 from{200, 700}, to{680, 700};
+    Drag(from, to, 12);
+    Seconds(1);
+    EXPECT_EQ(dots->Selected(), 1);
+    EXPECT_EQ(StoreManager::SelectedStore().Type, Enemy::Mushroom);
+}
+
+// A stall whose boss has just been beaten (0 stars) waits for the player's press, then takes
+// its first star and its first sale for free; a press before the stall shows does nothing.
+TEST_F(StallVillage, AStallReadyToUnlockIsInauguratedByThePlayersPress) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    StoreData* snake = UserProfile::GetStoreData(Enemy::Snake);
+    ASSERT_NE(snake, nullptr);
+    snake->SetStars(0);
+    snake->SetEnemyBubbles(2);
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Frames(3);
+    UI_Store* view = View(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->State, UI_Store::StoreStage::ToUnlock);
+    EXPECT_FALSE(Active(Stall("Snake") + "/Building/PadlockChain")) << "no chain on a stall ready to unlock";
+    EXPECT_EQ(snake->Stars(), 0) << "nothing happens before the press";
+    Seconds(4);
+    EXPECT_EQ(snake->Stars(), 0);
+    Tap(*Find(Stall("Blob") + "/DragArea"));
+    EXPECT_EQ(snake->Stars(), 1);
+    EXPECT_TRUE(snake->IsDay()) << "its first sale runs";
+    EXPECT_EQ(snake->EnemyBubbles(), 2) << "the first sale is free";
+    EXPECT_EQ(view->State, UI_Store::StoreStage::Open);
+    EXPECT_EQ(SpriteOf(Stall("Snake") + "/Building/StoreSprite"), "store_00_02");
+}
+
+// The stall popup's two faces and its back key, as the lobby opens it over the selected stall.
+TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
+    Tap(*Find(Stall("Blob") + "/UINode/StorePopupButton"));
+    Seconds(1);
+    ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::Stall);
+    auto popup = UI_StorePopup::Instance();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->upgradeScreen);
+    const std::string root = "UI Root/Camera/PopupNest/StallPopup";
+    EXPECT_EQ(Text(root + "/InfoFader/EvoNode/EvoInfo"), "0/5");
+    EXPECT_FALSE(Active(root + "/InfoFader/EvoNode/EvoBarAnchor/EvoBar")) << "no bar while the counter is 0";
+    EXPECT_EQ(Text(root + "/InfoFader/Tooltip/TimerLabels"), "2 Min");
+    EXPECT_EQ(Text(root + "/InfoFader/Tooltip/IngredientLabels"), "20/6");
+    EXPECT_TRUE(Active(root + "/InfoFader/GoToUpgradeButton"));
+    EXPECT_FALSE(Active(root + "/InfoFader/FullyUpgradedNode"));
+    Tap(*Find(root + "/InfoFader/GoToUpgradeButton"));
+    Seconds(1);
+    EXPECT_TRUE(popup->upgradeScreen);
+    EXPECT_NEAR(popup->UpgradeFader.Get()->Alpha(), 1.0f, 1e-3);
+    EXPECT_NEAR(popup->InfoFader.Get()->Alpha(), 0.0f, 1e-3);
+    EXPECT_EQ(Text(root + "/UpgradeFader/Steps/Duration"), "+4 min");
+    EXPECT_EQ(Text(root + "/UpgradeFader/Steps/ToOpen"), "+2");
+    EXPECT_EQ(Text(root + "/UpgradeFader/EvoUpgrade/ExtraEvo"), "+2");
+    // The back key returns to the info face, then closes the popup to the lobby.
+    popup->OnAndroidBack();
+    Seconds(1);
+    EXPECT_FALSE(popup->upgradeScreen);
+    EXPECT_NEAR(popup->InfoFader.Get()->Alpha(), 1.0f, 1e-3);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::Stall);
+    popup->OnAndroidBack();
+    Seconds(1);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
+    EXPECT_FALSE(UI_StorePopup::Instance());
+}
+
+// The unlock repair of a save that lost its stalls, over the players of the data fixtures:
+// repair_player.sql has beaten the first Forest boss (its ninth level) but keeps the Mushroom
+// stall locked; growth_player.sql has won eight levels and returning_player.sql none, so no
+// boss of theirs opens a stall.
+struct RepairCase {
+    const char* fixture;
+    int mushroomAfter;  // the stall of the first Forest boss
+};
+class StallRepair : public StallVillage, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(StallRepair, BeatenBossesGetTheirStallsBackOncePerRun) {
+    EnterVillage(GetParam().fixture);
+    const StoreData* mushroom = UserProfile::GetStoreData(Enemy::Mushroom);
+    ASSERT_NE(mushroom, nullptr);
+    EXPECT_EQ(mushroom->Stars(), GetParam().mushroomAfter);
+    EXPECT_EQ(UserProfile::GetStoreData(Enemy::Snake)->Stars(), -1);
+    EXPECT_EQ(UserProfile::GetStoreData(Enemy::Blob)->Stars(), 1) << "no record lost or lowered";
+    // Once per run: a stall locked again in the same run is left as it is.
+    UserProfile::GetStoreData(Enemy::Mushroom)->SetStars(-1);
+    EXPECT_FALSE(StoreManager::CheckForUnlockStoreFails());
+    EXPECT_EQ(UserProfile::GetStoreData(Enemy::Mushroom)->Stars(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, StallRepair,
+                         ::testing::Values(RepairCase{"../../stalls/fixtures/repair_player.sql", 1},
+                                           RepairCase{"../../heroes/fixtures/growth_player.sql", -1},
+                                           RepairCase{"../../shell/fixtures/returning_player.sql", -1}));
+
+}  // namespace
+}  // namespace qm::test
