@@ -54,6 +54,9 @@ shopdir="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/re
 (cd "$shopdir" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --script "$OLDPWD/tests/shop/energy_dialog.script" --data-dir "$shopdir")
 shopdark="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$shopdark"
 (cd "$shopdark" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/shop/energy_dialog_dark.script" --data-dir "$shopdark")
+# A gem pack bought through the store with the game's Java-side double, answered as paid and
+# replayed: the saved gems rise exactly once.
+tests/shop/buy_gems.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 # The village: a swipe, a sale opened, sped up and collected, a spice bought and a star

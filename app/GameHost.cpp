@@ -30,6 +30,12 @@
 #include "shell/boot/Boot.h"
 #include "shell/boot/BootScene.h"
 #include "shell/text/LanguageManager.h"
+#if QM_DEBUG_TOOLS
+#include "data/Tuning.h"
+#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "sdk/OrsinaSDK_JavaDouble.h"
+#include "shop/Purchaser.h"
+#endif
 
 namespace qm {
 
@@ -71,6 +77,10 @@ int GameHost::Run(const LaunchOptions& options) {
             return 2;
         }
         startScene = *options.scene;
+    }
+    if (!options.javaDouble.empty() && !kDebugTools) {
+        std::fprintf(stderr, "quillmoor: --java-double comes with the debug aids only (./run.sh --debug-tools)\n");
+        return 2;
     }
     ScriptRunner script;
     if (!options.script.empty() && !script.LoadFile(options.script)) return 2;  // the reason is on stderr
@@ -121,6 +131,20 @@ int GameHost::Run(const LaunchOptions& options) {
     if (!storeNotice.empty() && (warning.empty() || Preferences::OpenAccess() != Preferences::Access::ReadOnly))
         std::fprintf(stderr, "quillmoor: %s\n", storeNotice.c_str());
     FrameworkSettings::Apply(options);
+#if QM_DEBUG_TOOLS
+    if (!options.javaDouble.empty())
+    {
+        OrsinaSDK_JavaDouble::Install(options.javaDouble == "replay" ? OrsinaSDK_JavaDouble::Mode::Replay
+                                                                   : OrsinaSDK_JavaDouble::Mode::Pay);
+        // Until the paid-offer catalogue brings the price list, the double's payer sells the
+        // gem packs (shop bundle kind 0) at the shop's prices, pay ids 1 to 6.
+        const auto& packs = Purchaser::kProductIDConsumablesStandard();
+        const Tuning::IntArray prices = Tuning::ShopGemPackagesPrice();
+        for (std::size_t i = 0; i < packs.size() && i < prices.size(); ++i)
+            Quillmoor_PayConfig::AddProduct(static_cast<int>(i) + 1, packs[i], 0, false,
+                                            static_cast<float>(prices[i]));
+    }
+#endif
 
     // Where frames go: a window for people, or the in-memory renderer when headless.
     std::unique_ptr<WindowBackend> window;

@@ -33,6 +33,7 @@ struct UtilState {
     OrsinaSDK_AndroidUtil::CreateOrderCallback payCreateOdCB;  // kept, never called
     int pendingPayId = -1;
     bool payPending = false;
+    std::string payingOrderId;
 };
 
 UtilState& S() {
@@ -78,6 +79,8 @@ std::optional<OrsinaSDK_AndroidUtil::videoCall> OrsinaSDK_AndroidUtil::ParseRepl
     reply.order_id = OrsinaSDK_GrantedOrders::StripQuotes(JsonUtil::GetString(*parsed, "order_id"));
     return reply;
 }
+
+const std::string& OrsinaSDK_AndroidUtil::PayingOrderId() { return S().payingOrderId; }
 
 bool OrsinaSDK_AndroidUtil::IsAndroid() { return Application::Platform() == RuntimePlatform::Android; }
 
@@ -154,7 +157,9 @@ void OrsinaSDK_AndroidUtil::ReceiverResult(const std::string& json) {
                 if (fail) fail(nullptr);
             } else if (success) {
                 if (!orderId.empty()) OrsinaSDK_GrantedOrders::TryBegin(orderId);
+                s.payingOrderId = orderId;
                 success(Completion(orderId, orderId, [json] { ReportPayEvent("android_pay_suc", json); }));
+                S().payingOrderId.clear();
             }
             break;
         }

@@ -116,6 +116,9 @@ public:
     static void callRewardedVideo(int actionCode, std::shared_ptr<OrsinaSDK_WatchingVedio> watch, bool showLoading);
     // Tells the Java side the delivered order was granted; false when the call did not go through.
     static bool callPayBack();
+    // The order id of the payment whose success handler is running (empty outside it, and
+    // when the Java side named no order).
+    static const std::string& PayingOrderId();
     static void showPauseAd(bool isSupportNative, float top);
     static void showResultAd(bool isSupportNative, float top);
     static void showSpotOther();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "lobby/UI_MainScreen.h"
@@ -240,7 +241,10 @@ void Purchaser::BuySpriterRainPayGift(int index) { BuyAt(kProductIDSpriterRain()
 void Purchaser::BuyProductID(const std::string& productId) {
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
     if (!sdk->isOpenPay()) {
+        // Granted without payment: the grant must not count as money the player spent.
+        unpaidGrant_ = true;
         PurchaserSuccess(productId);
+        unpaidGrant_ = false;
         return;
     }
     int listedId = Quillmoor_PayConfig::GetPayIDByPayName(productId);
@@ -259,10 +263,33 @@ void Purchaser::BuyProductID(const std::string& productId) {
     const bool sent = sdk->CallPay(
         payId,
         [me, productId, payId](std::function<void()> delivered) {
-            GeneralManager::PaySuccessCallBack = std::move(delivered);
+            const std::string orderId = OrsinaSDK_AndroidUtil::PayingOrderId();
             const float price = Quillmoor_PayConfig::GetPayGamePriceByPayID(payId);
-            OrsinaSDK_AndroidUtil::KovaCallPayDot("12345", std::to_string(payId), static_cast<int>(std::trunc(price)));
+            // The payer's own order id, so that the report can be matched with the order; the
+            // placeholder only when the payer named none.
+            OrsinaSDK_AndroidUtil::KovaCallPayDot(orderId.empty() ? std::string(kNoOrderId) : orderId,
+                                                  std::to_string(payId), static_cast<int>(std::trunc(price)));
+            // An earlier order whose grant is still to come keeps its acknowledgement: this
+            // order's is in place while its success is announced (a grant made at once runs
+            // it), and is held behind the earlier one when its grant comes later.
+            GeneralManager::PayCompletion earlier = std::move(GeneralManager::PaySuccessCallBack);
+            std::string earlierId = std::move(GeneralManager::PayOrderId);
+            GeneralManager::PaySuccessCallBack = nullptr;
+            auto ran = std::make_shared<bool>(false);
+            if (delivered) {
+                GeneralManager::PaySuccessCallBack = [ran, delivered = std::move(delivered)] {
+                    *ran = true;
+                    delivered();
+                };
+            }
+            GeneralManager::PayOrderId = orderId;
             if (Purchaser* p = me.Get()) p->PurchaserSuccess(productId);
+            if (!earlier) return;
+            GeneralManager::PayCompletion waiting;
+            if (!*ran && GeneralManager::PayOrderId == orderId) waiting = std::move(GeneralManager::PaySuccessCallBack);
+            GeneralManager::PaySuccessCallBack = std::move(earlier);
+            GeneralManager::PayOrderId = std::move(earlierId);
+            if (waiting) GeneralManager::SetPaySuccessCallBack(orderId, std::move(waiting));
         },
         [me, productId](std::function<void()> followUp) {
             if (Purchaser* p = me.Get()) p->PurchaserFail(productId);

@@ -15,6 +15,12 @@ namespace qm {
 // continuations handed to the publisher layer.
 class Purchaser : public Cloneable<Purchaser, Behaviour> {
 public:
+    // The order id of the pay report when the payer named no order.
+    static constexpr const char* kNoOrderId = "12345";
+    // True while the success of a product granted without payment (payments switched off)
+    // is being announced: the granting screen adds nothing to the player's total paid.
+    static bool GrantingUnpaid() { return unpaidGrant_; }
+
     using List = std::vector<std::string>;
 
     // The reverse-domain text every product identifier starts with.
@@ -108,6 +114,7 @@ public:
 
 private:
     void BuyAt(const List& list, int index, const char* family);
+    static inline bool unpaidGrant_ = false;
 };
 
 }  // namespace qm

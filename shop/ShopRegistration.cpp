@@ -28,7 +28,7 @@ bool DialogOn() {
 }
 
 void RegisterPopups() {
-    PopupRegistry::Register(P::NewStore, {S::Shop, PopupRegistry::Placeholder<UI_NewStore>(P::NewStore, S::Shop), {}});
+    PopupRegistry::Register(P::NewStore, {S::Shop, PopupRegistry::Built<UI_NewStore>(), {}});
     PopupRegistry::Register(P::ShopPopup,
                             {S::GemShop, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::ShopPopup, S::GemShop), {}});
     PopupRegistry::Register(P::ChestsPopup,

@@ -477,15 +477,13 @@ void UI_ConfirmationPopup::OnPurchaseFinished(int index, bool success, bool bund
         CallItQuits();
         return;
     }
-    LaunchPurchasedGemsSuccessful(index, bundle, isDark);
+    // The grant, the order's ledger record and then its completion, in one commit: only then
+    // may the payer hear of the delivery; an order granted before is confirmed, not granted.
+    GeneralManager::CompletePayOut([&] {
+        LaunchPurchasedGemsSuccessful(index, bundle, isDark);
+        return purchaseAmount > 0 || purchaseAmountSecondary > 0 || purchaseAmountEnergy > 0;
+    });
     if (Events* hub = Events::Instance().Get()) hub->UI_MARKET_PURCHASED();
-    // The grant is in the player's state; only now may the payer hear of the delivery (the
-    // ledger commits the grant with its order before it tells the payer).
-    if (GeneralManager::PaySuccessCallBack) {
-        std::function<void()> delivered = std::move(GeneralManager::PaySuccessCallBack);
-        GeneralManager::PaySuccessCallBack = nullptr;
-        delivered();
-    }
     OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
 }
 
@@ -524,7 +522,8 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         product = ids[static_cast<std::size_t>(index)];
         source = Add::BundleShop;
     }
-    UserProfile::SetTotalPay(UserProfile::TotalPay() + Quillmoor_PayConfig::GetPriceByPayName(product));
+    if (!Purchaser::GrantingUnpaid())
+        UserProfile::SetTotalPay(UserProfile::TotalPay() + Quillmoor_PayConfig::GetPriceByPayName(product));
     if (bundleType == BundleTypes::None && !UserProfile::GetDoubleGemsState(index)) {
         gems *= 2;
         UserProfile::SetDoubleGemsState(index, 1, true);

@@ -5,10 +5,15 @@
 
 namespace qm {
 
-// The store wrapper (shop and chest tabs). Until the shop is built it is a placeholder that
-// registers itself while it is open.
+// The store wrapper (shop and chest tabs). Until the shop tab is built it is a placeholder
+// that registers itself while it is open and carries one row of the gem page: a button per
+// gem pack ("GemPacks/PackN", its gem amount as caption) that buys the pack through the
+// dialog's real-money purchase.
 class UI_NewStore : public UI_PlaceholderPopup {
 public:
+    // The placeholder with its gem-pack row, laid out into a template root.
+    static void Build(GameObject& root, UI_NewStore& store);
+
     // The open store; null when none is open.
     static Handle<UI_NewStore> instance();
 
@@ -21,6 +26,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -186,6 +186,8 @@ std::string LaunchOptions::Usage() {
            "  --script F            drive the run with scripted input\n"
            "  --screenshot F        write the last frame as PNG (into an existing folder)\n"
            "  --scene N             start in scene N instead of the boot scene (tools and tests)\n"
+           "  --java-double MODE    play the phone's Java side: pay (payments answered as paid) or\n"
+           "                        replay (each paid order is also sent again); debug aids only\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 a script step or the screenshot failed, 2 bad command line or files.\n";
 }
@@ -194,7 +196,7 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
                                                 std::string& error) {
     static const std::set<std::string> withValue = {"--frames", "--fixed-dt", "--seed", "--data-dir",
                                                     "--screen", "--lang", "--remote-settings", "--config",
-                                                    "--script", "--screenshot", "--scene"};
+                                                    "--script", "--screenshot", "--scene", "--java-double"};
     static const std::set<std::string> flags = {"--headless", "--log", "--help", "-h"};
     auto fail = [&](std::string why) {
         error = std::move(why);
@@ -246,6 +248,9 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
         } else if (a == "--lang") {
             if (v.empty()) return fail("--lang needs a language name");
             o.language = v;
+        } else if (a == "--java-double") {
+            if (v != "pay" && v != "replay") return fail("--java-double needs pay or replay" + got);
+            o.javaDouble = v;
         } else if (a == "--scene") {
             if (!ParseInt(v, 0, 1000, n)) return fail("--scene needs a scene number from 0 to 1000" + got);
             o.scene = static_cast<int>(n);

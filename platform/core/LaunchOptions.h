@@ -27,6 +27,9 @@ struct LaunchOptions {
     std::string script;                 // scripted input
     std::string screenshot;             // last frame as PNG
     std::optional<int> scene;           // start in this scene instead of the boot scene
+    // The Java side of the phone played in this process (builds with the debug aids only):
+    // "pay" answers every payment as paid, "replay" also sends each paid order again.
+    std::string javaDouble;
 
     static constexpr int kMaxFrames = 100000000;
     static constexpr double kMinFixedDt = 0.0001;

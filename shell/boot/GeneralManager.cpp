@@ -159,6 +159,35 @@ bool GeneralManager::GrantPathPresent(int payId) {
     return OfferGrantPathPresent && OfferGrantPathPresent();
 }
 
+void GeneralManager::SetPaySuccessCallBack(const std::string& orderId, PayCompletion done) {
+    if (!done) return;
+    if (!PaySuccessCallBack) {
+        PaySuccessCallBack = std::move(done);
+        PayOrderId = orderId;
+        return;
+    }
+    const bool known = !orderId.empty() && (orderId == PayOrderId ||
+                                            std::any_of(HeldPaySuccesses.begin(), HeldPaySuccesses.end(),
+                                                        [&](const HeldPaySuccess& h) { return h.orderId == orderId; }));
+    if (known) {
+        Log::Warning("GeneralManager: order " + orderId + " already waits for its grant; one acknowledgement kept");
+        return;
+    }
+    HeldPaySuccesses.push_back({orderId, std::move(done)});
+}
+
+GeneralManager::PayCompletion GeneralManager::TakePaySuccessCallBack() {
+    PayCompletion current = std::move(PaySuccessCallBack);
+    PaySuccessCallBack = nullptr;
+    PayOrderId.clear();
+    if (!HeldPaySuccesses.empty()) {
+        PaySuccessCallBack = std::move(HeldPaySuccesses.front().done);
+        PayOrderId = std::move(HeldPaySuccesses.front().orderId);
+        HeldPaySuccesses.erase(HeldPaySuccesses.begin());
+    }
+    return current;
+}
+
 void GeneralManager::OnPayOutAwarding(int actionId, const std::string& orderId, PayCompletion done) {
     HideMask();
     if (!pending_.empty() || !GrantPathPresent(actionId)) {
@@ -235,10 +264,9 @@ bool GeneralManager::PayOutDeliveredBefore() {
 }
 
 bool GeneralManager::CompletePayOut(const std::function<bool()>& grant) {
-    PayCompletion done = std::move(PaySuccessCallBack);
-    PaySuccessCallBack = nullptr;
-    const std::string order = std::move(PayOrderId);
-    PayOrderId.clear();
+    // The order's acknowledgement; an order held behind it moves into its place.
+    const std::string order = PayOrderId;
+    PayCompletion done = TakePaySuccessCallBack();
     const std::function<void()> step = std::move(PayOutStep);
     PayOutStep = nullptr;
     if (!order.empty() && OrsinaSDK_GrantedOrders::WasGranted(order)) {
@@ -446,6 +474,7 @@ void GeneralManager::Reset() {
     PaySuccessCallBack = nullptr;
     PayOrderId.clear();
     PayOutStep = nullptr;
+    HeldPaySuccesses.clear();
     Purchaser.Reset();
     Analytics.Reset();
     LanguageManager.Reset();

@@ -163,6 +163,20 @@ public:
     // The pay-out's own part of the order's grant (a bundle's record in the profile), made
     // by CompletePayOut together with the screen's grant.
     static inline std::function<void()> PayOutStep;
+    // Acknowledgements of paid orders whose success came while an earlier order's grant was
+    // still to come, in the order of their successes, one per order id: a second success
+    // never drops the first one's acknowledgement.
+    struct HeldPaySuccess {
+        std::string orderId;
+        PayCompletion done;
+    };
+    static inline std::vector<HeldPaySuccess> HeldPaySuccesses;
+    // Installs the acknowledgement of a paid order as PaySuccessCallBack; while an earlier
+    // one is still waiting for its grant the new one is held behind it.
+    static void SetPaySuccessCallBack(const std::string& orderId, PayCompletion done);
+    // The acknowledgement for the grant that is being made (cleared), with the oldest held
+    // one moved into its place; the granting screen runs it after its grant.
+    static PayCompletion TakePaySuccessCallBack();
     static inline Handle<qm::Purchaser> Purchaser;
     // The engine-analytics component on the manager's object (start-up step 2).
     static inline Handle<qm::AnalyticsManager> Analytics;

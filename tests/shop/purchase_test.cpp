@@ -58,6 +58,8 @@ protected:
         UI_ConfirmationPopup::Reset();
         GeneralManager::Purchaser.Reset();
         GeneralManager::PaySuccessCallBack = nullptr;
+        GeneralManager::PayOrderId.clear();
+        GeneralManager::HeldPaySuccesses.clear();
         GeneralManager::isPayOutReward = false;
         EconomyTest::TearDown();
     }
@@ -283,6 +285,87 @@ TEST_F(ShopPurchase, AReissuedGemOrderIsDeliveredOnceWhenTheStoreOpens) {
     GameObject::Create("Store2")->AddComponent<UI_NewStore>();
     EXPECT_EQ(UserProfile::Gems(), 10 + 2 * Tuning::ShopGemPackages()[1]);
     EXPECT_EQ(confirmed, 1);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The pay report names the payer's order (the placeholder only when the payer named none),
+// and only a paid grant counts towards the player's total paid: with payments switched off
+// the pack is still granted, for nothing.
+TEST_F(ShopPurchase, ThePayReportNamesTheOrderAndOnlyPaidGrantsCountAsPaid) {
+    struct Case {
+        const char* name;
+        int isOpenPay;  // the Java switch, 0 opens payments
+        std::string order;
+        std::vector<std::string> reports;
+        float totalPay;
+    };
+    const std::vector<Case> cases = {
+        {"paid with an order id", 0, "ORD-7", {"pay(\"ORD-7\",\"101\",6)"}, 6},
+        {"paid without one", 0, "", {std::string("pay(\"") + Purchaser::kNoOrderId + "\",\"101\",6)"}, 6},
+        {"payments switched off", 1, "", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnPhone();
+        OrsinaSDK_ConfigData::SetIsKovaDot(true);
+        java.integers["isOpenPay"] = c.isOpenPay;
+        Quillmoor_PayConfig::Reset();
+        Quillmoor_PayConfig::AddProduct(101, Pid("gems00"), 0, false, 6);
+        UserProfile::SetGems(0);
+        UserProfile::SetTotalPay(0);
+        UserProfile::SetDoubleGemsState(0, 1, true);
+        OrsinaSDKManager::GetInstance()->DOAdAndCallPayCallBack();
+        JavaBridge::ClearCalls();
+        dialog->AttemptGemsPurchase(0);
+        if (c.isOpenPay == 0) {
+            JavaSide::Reply(JavaSide::Pay(1, 101, c.order));
+            Frames(2);
+        }
+        EXPECT_EQ(UserProfile::Gems(), Tuning::ShopGemPackages()[0]) << "granted once either way";
+        std::vector<std::string> pays;
+        for (const std::string& call : JavaSide::KovaCalls())
+            if (call.rfind("pay(", 0) == 0) pays.push_back(call);
+        EXPECT_EQ(pays, c.reports);
+        EXPECT_FLOAT_EQ(UserProfile::TotalPay(), c.totalPay);
+        dialog->CallItQuits();
+        OrsinaSDK_AndroidUtil::ResetForTests();
+    }
+    OrsinaSDK_ConfigData::SetIsKovaDot(false);
+}
+
+// An order whose grant is still to come (a reward popup not yet collected) keeps its
+// acknowledgement when a gem pack is bought and granted meanwhile: the pack's own order is
+// acknowledged by its grant, the earlier one by its own.
+TEST_F(ShopPurchase, AGrantMadeMeanwhileLeavesAnEarlierOrdersAcknowledgementInPlace) {
+    OnPhone();
+    Quillmoor_PayConfig::AddProduct(101, Pid("gems00"), 0, false, 6);
+    int earlierAcks = 0;
+    GeneralManager::SetPaySuccessCallBack("EARLIER", [&earlierAcks] { ++earlierAcks; });
+    dialog->AttemptGemsPurchase(0);
+    JavaSide::Reply(JavaSide::Pay(1, 101, "ORD-1"));
+    Frames(2);
+    EXPECT_EQ(acks, 1) << "the pack's order is acknowledged by its grant";
+    EXPECT_EQ(earlierAcks, 0) << "the earlier order is not acknowledged by another grant";
+    EXPECT_EQ(GeneralManager::PayOrderId, "EARLIER");
+    if (GeneralManager::PayCompletion done = GeneralManager::TakePaySuccessCallBack()) done();
+    EXPECT_EQ(earlierAcks, 1);
+    EXPECT_FALSE(GeneralManager::PaySuccessCallBack);
+}
+
+// Acknowledgements that wait for grants made later are run in the order of their successes,
+// one per order id.
+TEST_F(ShopPurchase, WaitingAcknowledgementsRunInTurnOncePerOrder) {
+    std::vector<std::string> ran;
+    auto ack = [&ran](const std::string& id) { return [&ran, id] { ran.push_back(id); }; };
+    for (const char* id : {"A", "B", "A", "C", "B"}) GeneralManager::SetPaySuccessCallBack(id, ack(id));
+    while (GeneralManager::PayCompletion done = GeneralManager::TakePaySuccessCallBack()) done();
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_TRUE(GeneralManager::HeldPaySuccesses.empty());
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "sdk/OrsinaSDK_JavaDouble.h"
+
+#if QM_DEBUG_TOOLS
+#include <variant>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/device/JavaBridge.h"
+#include "platform/device/Json.h"
+#include "platform/device/Preferences.h"
+#include "sdk/OrsinaSDK_AndroidUtil.h"
+
+namespace qm {
+
+namespace {
+
+using Util = OrsinaSDK_AndroidUtil;
+
+struct DoubleState {
+    bool installed = false;
+    OrsinaSDK_JavaDouble::Mode mode = OrsinaSDK_JavaDouble::Mode::Pay;
+    int paid = 0;
+    int replays = 0;
+    int acks = 0;
+};
+
+DoubleState& S() {
+    static DoubleState s;
+    return s;
+}
+
+void Reply(const Json& j) { JavaBridge::SendMessage(Util::kReceiverObjectName, Util::kReceiverMethod, j.dump()); }
+
+Json PayReply(int flag, int actionId, const std::string& orderId) {
+    Json j = Json::object();
+    j["code"] = Util::ACTION_PAY;
+    j["flag"] = flag;
+    j["action_id"] = actionId;
+    j["order_id"] = orderId;
+    return j;
+}
+
+JavaValue OnCallPay(const JavaBridge::Args& args) {
+    const int* code = args.empty() ? nullptr : std::get_if<int>(&args[0]);
+    if (!code) {
+        Log::Warning("JAVA DOUBLE: callPay without a pay id; not answered");
+        return {};
+    }
+    if (*code == Util::ACTION_AD_WATCH || *code == Util::ACTION_AD_WATCH_NEW) {
+        Json j = Json::object();
+        j["code"] = Util::ACTION_AD_WATCH;
+        j["flag"] = 1;
+        Reply(j);
+        return {};
+    }
+    DoubleState& s = S();
+    const int n = Preferences::GetInt(OrsinaSDK_JavaDouble::kNextOrderKey, 1);
+    Preferences::SetInt(OrsinaSDK_JavaDouble::kNextOrderKey, n + 1);
+    const std::string order = OrsinaSDK_JavaDouble::OrderId(n);
+    ++s.paid;
+    Reply(PayReply(1, *code, order));
+    if (s.mode == OrsinaSDK_JavaDouble::Mode::Replay) {
+        ++s.replays;
+        Reply(PayReply(2, *code, order));
+    }
+    return {};
+}
+
+}  // namespace
+
+void OrsinaSDK_JavaDouble::Install(Mode mode) {
+    DoubleState& s = S();
+    s = DoubleState{};
+    s.installed = true;
+    s.mode = mode;
+    Application::SetPlatform(RuntimePlatform::Android);
+    const char* J = Util::kJsUtilClass;
+    for (const char* m : {"callAndroid", "showPauseAd", "showResultAd", "showOtherSpotsAd", "openAd", "callLevel",
+                          "gameEvent", "Vibrate", "showNativeView", "closeNativeView", "gameMain"})
+        JavaBridge::SetHandler(J, m, [](const JavaBridge::Args&) -> JavaValue { return {}; });
+    JavaBridge::SetHandler(J, "callPay", OnCallPay);
+    JavaBridge::SetHandler(J, "callPayBack", [](const JavaBridge::Args&) -> JavaValue {
+        ++S().acks;
+        return {};
+    });
+    // Payments are open (the switch reads 0); every other value is the caller's default,
+    // which a missing answer gives.
+    JavaBridge::SetHandler(J, "getIngterValue", [](const JavaBridge::Args& a) -> JavaValue {
+        const std::string* key = a.empty() ? nullptr : std::get_if<std::string>(&a[0]);
+        if (key && *key == "isOpenPay") return 0;
+        return JavaValue{};
+    });
+    for (const char* m : {"init", "login", "onPause", "onResume", "gameexit", "event", "pay"})
+        JavaBridge::SetSingletonHandler(Util::kKovaAPIClass, "getInstance", m,
+                                        [](const JavaBridge::Args&) -> JavaValue { return {}; });
+    Log::Info(std::string("JAVA DOUBLE INSTALLED: ") + (mode == Mode::Replay ? "paid orders are replayed" : "pay"));
+}
+
+bool OrsinaSDK_JavaDouble::Installed() { return S().installed; }
+int OrsinaSDK_JavaDouble::PaidOrders() { return S().paid; }
+int OrsinaSDK_JavaDouble::Replays() { return S().replays; }
+int OrsinaSDK_JavaDouble::Acknowledgements() { return S().acks; }
+std::string OrsinaSDK_JavaDouble::OrderId(int n) { return "JD-" + std::to_string(n); }
+void OrsinaSDK_JavaDouble::Reset() { S() = DoubleState{}; }
+
+}  // namespace qm
+#endif

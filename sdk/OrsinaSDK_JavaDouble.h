@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+namespace qm {
+
+// The Java side of the phone played inside the game's own process, for scripted runs of the
+// debug build (--java-double): the process runs as on the phone, every call of the utility
+// class and the data SDK reaches this double, payments are answered as paid with an order id
+// of their own and rewarded videos as watched; in replay mode each paid order is sent again
+// as a replayed order right after its paid reply, as the phone does with an order it thinks
+// undelivered. Every switch the double is asked for gets the caller's default. Only builds
+// with the debug aids carry it.
+class OrsinaSDK_JavaDouble {
+public:
+    enum class Mode { Pay, Replay };
+
+    // Runs the process as on the phone with this double as its Java side.
+    static void Install(Mode mode);
+    static bool Installed();
+    // Pay requests answered, replays sent and delivery acknowledgements received this run.
+    static int PaidOrders();
+    static int Replays();
+    static int Acknowledgements();
+    // The order id the double gives its n-th order of this data folder (from 1).
+    static std::string OrderId(int n);
+    // The preference key that numbers the orders across runs of one data folder: an id the
+    // ledger has seen is never handed out twice.
+    static constexpr const char* kNextOrderKey = "javadouble_next_order";
+    // Forgets the double (tests).
+    static void Reset();
+};
+
+}  // namespace qm
