@@ -49,7 +49,7 @@ void CheckNumbers(const ScriptRunner::Step& step) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::set<std::string> known = {"wait", "frames", "tap", "tap-object", "drag", "key", "type",
-                                                "screenshot", "expect-text", "expect-active", "expect-scene",
+                                                "screenshot", "expect-text", "expect-active", "expect-scene", "expect-sprite",
                                                 "app", "quit"};
     ScriptRunner runner;
     const bool loaded = runner.LoadText(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
