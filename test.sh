@@ -40,9 +40,9 @@ tests/shell/make-fixture-data.sh tests/heroes/fixtures/team_player.sql "$team"
 # level-up and daily chest in one frame, the light/dark question and the mode switch.
 returning="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$returning"
 ./build/test/quillmoor --headless --seed 7 --script tests/lobby/lobby_returning.script --data-dir "$returning"
-# The island map's road: lobby -> map -> Forest's chapters -> the first level's details -> Play.
-road="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/returning_player.sql "$road"
-./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/map_road.script --data-dir "$road"
+# The island map's road: lobby -> map -> Forest's chapters -> the second level's details -> Play
+# -> the battle won -> results -> lobby -> the map shows the victory, and the saved profile.
+tests/lobby/map_road_e2e.sh build/test/quillmoor
 veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
 # The confirmation dialog's energy screen from the top bar, in light and in dark mode.

@@ -8,6 +8,7 @@
 #include "lobby/UI_DarkModeTransition.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_TipTicker.h"
+#include "platform/ui/Widget.h"
 #include "lobby/map/UI_ZonePopup.h"
 #include "shell/boot/GameServicesManager.h"
 #include "shell/hud/UI_HUDTemplate.h"
@@ -80,8 +81,9 @@ void LobbyScene::Build() {
     if (auto* strip = main->RestScroll.Get()) StoreManager::Build(strip->gameObject());
     GameObject& screen = main->gameObject();
     // The tip strip hangs under the top bar (the screen's origin is 906 units above the
-    // bottom edge, about 230 below the top).
-    UI_TipTicker::Build(screen, {0, 120, 0}, true);
+    // bottom edge, about 230 below the top), in the village's fader: the screens that cover
+    // the village (the island map above all, whose titles stand there) cover it too.
+    if (Widget* village = main->fader.Get()) UI_TipTicker::Build(village->gameObject(), {0, 120, 0}, true);
     UI_ZonePopup::Build(*camera);
     HeroesLobby::Build(*camera);
     UI_DarkModeButton::Build(*camera);

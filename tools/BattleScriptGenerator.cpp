@@ -171,6 +171,21 @@ void BattleScriptGenerator::Detach() {
     runner_.reset();
 }
 
+std::vector<std::string> BattleScriptGenerator::StepLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line[first] != '#') lines.push_back(line.substr(first));
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string BattleScriptGenerator::Script() const {
     std::string text;
     for (const std::string& line : lines_) text += line + "\n";
@@ -214,10 +229,19 @@ void BattleScriptGenerator::OnFrameEnd() {
 }
 
 bool BattleScriptGenerator::Decide() {
+    if (!openingPlayed_) {
+        openingPlayed_ = true;
+        if (!opening_.empty()) {
+            Play(opening_);
+            return true;
+        }
+    }
     if (quitTapped_ && SceneManager::ActiveSceneIndex() == kLobbyScene) {
         finishing_ = true;
         // Then the lobby's own entrance plays out, so the last frame shows the lobby.
-        Play({"expect-scene " + std::to_string(kLobbyScene), "wait 2"}, true);
+        std::vector<std::string> steps{"expect-scene " + std::to_string(kLobbyScene), "wait 2"};
+        steps.insert(steps.end(), closing_.begin(), closing_.end());
+        Play(steps, true);
         return true;
     }
     if (nextTapped_ && SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex && GameManager::GameHasStarted &&
@@ -283,9 +307,14 @@ bool BattleScriptGenerator::TryResults() {
     }
     GameObject* row = results->ButtonRow.Get();
     if (!row || Tweens::IsTweening(row)) return false;
-    // Next where it is offered (after the very first level Back is refused), else Back.
+    // Next where it is offered (after the very first level Back is refused), else Back; asked
+    // to, Back before Next.
     GameObject* button = nullptr;
-    for (GameObject* b : {results->LevelNextButton.Get(), results->LevelMainButton.Get(), results->MainButton.Get()})
+    GameObject* next = results->LevelNextButton.Get();
+    GameObject* back = results->LevelMainButton.Get();
+    const std::array<GameObject*, 3> order{leaveToLobby_ ? back : next, leaveToLobby_ ? next : back,
+                                           results->MainButton.Get()};
+    for (GameObject* b : order)
         if (b && b->ActiveInHierarchy()) {
             button = b;
             break;

@@ -43,6 +43,16 @@ public:
     BattleScriptGenerator(const BattleScriptGenerator&) = delete;
     BattleScriptGenerator& operator=(const BattleScriptGenerator&) = delete;
 
+    // Steps played before the battle (e.g. the lobby's road to a level's Play) and after the
+    // lobby is back (e.g. checks on the map); both are copied into the script as they are.
+    // Comment lines and blank lines are left out.
+    void SetOpening(const std::string& text) { opening_ = StepLines(text); }
+    void SetClosing(const std::string& text) { closing_ = StepLines(text); }
+    // The results are left by their way back to the lobby even where Next is offered.
+    void SetLeaveToLobby(bool lobby) { leaveToLobby_ = lobby; }
+    // The step lines of a script text (no comments, no blank lines).
+    static std::vector<std::string> StepLines(const std::string& text);
+
     // Watches the frames from now on (before the run's first frame).
     void Attach();
     void Detach();
@@ -96,6 +106,8 @@ private:
     std::string boardKey_, lastDrag_;
     std::vector<std::string> refused_;
     std::string failure_;
+    std::vector<std::string> opening_, closing_;
+    bool openingPlayed_ = false, leaveToLobby_ = false;
 };
 
 }  // namespace qm

@@ -23,6 +23,7 @@ import csv
 import hashlib
 import math
 import os
+import re
 import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -1214,7 +1215,8 @@ def button(w, h, colour, dark=False):
 
 def shell(wr):
     S = "ShellAtlas"
-    for name, w, h, colour in (("Button_green", 240, 84, "#4cbc48"), ("Button_red", 240, 84, "#e8473d"), ("Button_blue", 80, 70, "#3b87ea")):
+    for name, w, h, colour in (("Button_green", 240, 84, "#4cbc48"), ("Button_red", 240, 84, "#e8473d"), ("Button_blue", 80, 70, "#3b87ea"),
+                                ("Button_bluewide", 240, 84, "#3b87ea")):
         wr.put(S, name, button(w, h, colour))
         wr.put(S, name + "_dark", button(w, h, colour, True))
     for name, colour in (("Background_blue", "#2f5fae"), ("Background_green", "#2f8a3a")):
@@ -2153,6 +2155,223 @@ def stalls_art(wr):
     q.poly([(18, 2), (34, 20), (24, 20), (24, 38), (12, 38), (12, 20), (2, 20)], fill=q.lin("#a6ec8c", "#24782c"), stroke=INK, width=2.5)
     wr.put(A, "upgrade_arrow", q)
 
+# ---------------------------------------------------------------------------------------------
+# The island map: the islands of both books, the level nodes and their stars, locks, drops and
+# glow, the chapter banners and pages, the star-reward bar, the page dots and the panels
+# (atlas "MapAtlas", sizes in lobby/map/MapArt.cpp)
+
+MAP_STAGES = ["Forest", "Beach", "Mountains", "Snow", "Swamp", "Desert"]
+
+
+def level_drops():
+    """The level drop names of data/Enums.h, in their order ("None" left out)."""
+    with open(os.path.join(ROOT, "data", "Enums.h"), encoding="utf-8") as fh:
+        text = fh.read()
+    block = text[text.index("#define QM_ENUM_LEVEL_DROP"):]
+    block = block[:block.index("\n\n")]
+    return [n for n in re.findall(r"X\((\w+), \d+\)", block) if n != "None"]
+
+
+def island(stage, dark):
+    sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage.lower(), "_dark" if dark else "")
+    p = Pic(420, 360, dark=dark)
+    ink = p.ink
+    # the cliff under the island, then its top
+    p.path("M40 190 C60 280 130 330 210 344 C290 330 360 280 380 190 Z", fill=mix(ground, "#6a4a2e", 0.65), stroke=ink, width=5)
+    p.path("M90 250 C130 300 180 318 210 320 M300 262 C280 290 250 306 230 312", stroke=mix(ground, "#000000", 0.45), width=3)
+    p.ellipse(210, 176, 186, 86, fill=p.lin(mix(near, "#ffffff", 0.2), ground), stroke=ink, width=5)
+    p.ellipse(210, 164, 160, 62, fill=near, opacity=0.55)
+    if stage in ("Mountains", "Snow"):
+        for x, h in ((150, 120), (230, 150), (300, 100)):
+            p.poly([(x - 60, 196), (x, 196 - h), (x + 60, 196)], fill=far, stroke=ink, width=4)
+            p.poly([(x - 20, 196 - h * 0.66), (x, 196 - h), (x + 20, 196 - h * 0.66)], fill="#ffffff", stroke=ink, width=2.5)
+    elif stage == "Desert":
+        for x, y in ((140, 168), (280, 150)):
+            p.poly([(x - 50, y + 30), (x, y - 40), (x + 50, y + 30)], fill=mix(accent, ground, 0.5), stroke=ink, width=4)
+        p.rect(222, 120, 16, 70, 8, fill=trees, stroke=ink, width=3.5)
+        p.rect(198, 140, 14, 30, 7, fill=trees, stroke=ink, width=3)
+    elif stage == "Beach":
+        p.path("M60 200 C120 236 300 236 360 200 C300 250 120 250 60 200 Z", fill="#6fd0f2", stroke=ink, width=3)
+        p.path("M250 200 C250 150 262 120 282 96", stroke="#8a5a34", width=8)
+        for a in (-60, -20, 20, 60):
+            p.ellipse(282 + 30 * math.sin(math.radians(a)), 96 - 10 * math.cos(math.radians(a)), 36, 10, fill=trees,
+                      stroke=ink, width=3, rot=a)
+    else:  # forest, swamp: round trees
+        for x, y, r in ((120, 150, 34), (176, 126, 40), (250, 132, 38), (310, 158, 30)):
+            p.rect(x - 6, y + r * 0.6, 12, 28, 4, fill="#8a5a34", stroke=ink, width=3)
+            p.circle(x, y, r, fill=p.lin(mix(trees, "#ffffff", 0.25), trees), stroke=ink, width=4)
+        if stage == "Swamp":
+            p.ellipse(210, 210, 60, 16, fill=mix(accent, "#3d5a34", 0.6), stroke=ink, width=3)
+    # a flag at the first level
+    p.line([(96, 196), (96, 130)], ink, 4)
+    p.poly([(96, 130), (130, 142), (96, 154)], fill=accent if not dark else "#c88aff", stroke=ink, width=3)
+    return p
+
+
+def map_star(fill, rim, off=False, dark=False):
+    p = Pic(34, 34, dark=dark)
+    if off:
+        p.poly(star_points(17, 18, 15, 7), fill=fill, stroke=rim, width=2.4, opacity=0.85)
+    else:
+        p.poly(star_points(17, 18, 15, 7), fill=p.lin(mix(fill, "#ffffff", 0.45), fill), stroke=rim, width=2.4)
+        p.poly(star_points(14, 14, 4, 2), fill="#ffffff", opacity=0.7)
+    return p
+
+
+def drop_icon(name, heroes_by_prefix):
+    """A level's drop as the node and the level info show it (48 x 48)."""
+    p = Pic(48, 48)
+    if name.startswith("token_"):
+        prefix = name[len("token_"):]
+        hero = heroes_by_prefix.get(prefix)
+        p.circle(24, 26, 21, fill="#c98a0e", stroke=INK, width=2.4)
+        p.circle(24, 24, 21, fill="#ffd84a", stroke=INK, width=2.4)
+        if hero:
+            p.embed(hero_portrait(prefix, hero["tile"], hero["class"], bool(hero.get("dark"))), "translate(8 8) scale(0.333)")
+        else:
+            p.text(24, 31, 20, prefix[:1], fill="#ffffff", stroke=INK, width=3)
+    elif name.startswith("ingredient_"):
+        grade, herb = name.split("_")[1], name.split("_")[2]
+        c = hue_shift(["#4cbc48", "#e8473d", "#b0713a", "#f0e8d0", "#7aa870"][sum(map(ord, herb)) % 5], int(grade) * 18)
+        p.ellipse(24, 26, 14, 19, fill=p.lin(mix(c, "#ffffff", 0.35), c), stroke=INK, width=p.sw(), rot=-24)
+        p.line([(24, 44), (24, 10)], stroke=INK, width=1.4, opacity=0.6)
+    elif name.startswith("gemstone_"):
+        colour = {n: c for _, n, c in RESULT_GEMSTONES}.get(name.split("_")[2], "#3ed07a")
+        gem(p, 24, 24, 19, colour)
+    elif name == "spriter_00_rain":
+        for x, y in ((16, 14), (30, 20), (20, 32), (34, 36)):
+            p.path("M %d %d Q %d %d %d %d Q %d %d %d %d Z" % (x, y - 8, x + 6, y + 2, x, y + 6, x - 6, y + 2, x, y - 8),
+                   fill=p.lin("#c8f4ff", "#3ec0e8"), stroke=INK, width=p.sw(0.8))
+    else:  # gold_2x, xp_2x, gold_4x ... and gold_2x_dark: a coin or an XP badge with its multiplier
+        kind, times = name.split("_")[0], name.split("_")[1]
+        dark = name.endswith("_dark")
+        if kind == "gold":
+            coin(p, 20, 22, 16, dark)
+        else:
+            p.poly(regular(20, 22, 17, 6), fill=p.lin("#a6ec8c", "#24782c"), stroke=INK, width=p.sw())
+            p.text(20, 28, 14, "XP", fill="#ffffff", stroke=INK, width=2.5)
+        p.text(34, 44, 17, times, fill="#fff3a6", stroke=INK, width=3.5)
+    return p
+
+
+def banners(wr, atlas, variant):
+    """The chapter banners: the stage's colours, darker chapter by chapter, with its hills and one
+    star a chapter; the dark book's under the same names in its own atlas."""
+    for si, stage in enumerate(MAP_STAGES):
+        sky1, sky2, far, near, trees, ground, bush, accent = stage_palette(stage.lower(), variant)
+        ink = INK_DARK if variant else INK
+        for c in range(5):
+            p = Pic(520, 120, stretch=True, dark=bool(variant))
+            shade = 0.08 * c
+            p.rect(3, 3, 514, 114, 20, fill=p.lin(mix(sky1, "#000000", shade), mix(sky2, "#000000", shade)), stroke=ink, width=4)
+            p.path(hill_path(520, 117, 86, 26, 3, si + c), fill=mix(far, "#000000", shade), opacity=0.9)
+            p.path(hill_path(520, 117, 100, 16, 4, si * 2 + c), fill=mix(near, "#000000", shade))
+            p.rect(3, 3, 514, 114, 20, fill=None, stroke=ink, width=4)
+            for k in range(c + 1):
+                p.poly(star_points(30 + k * 22, 24, 8, 3.5), fill=accent if not variant else "#c88aff", stroke=ink, width=1.5)
+            wr.put(atlas, "banner_%02d_%02d" % (si, c), p)
+
+
+def map_art(wr):
+    M = "MapAtlas"
+    for stage in MAP_STAGES:
+        wr.put(M, stage + "_Stage", island(stage, False))
+        wr.put(M, stage + "_Stage_Dark", island(stage, True))
+    p = Pic(64, 76)
+    p.path("M16 36 L16 24 C16 6 48 6 48 24 L48 36", stroke=INK, width=10)
+    p.path("M16 36 L16 24 C16 6 48 6 48 24 L48 36", stroke="#b8b4c8", width=5)
+    p.rect(6, 34, 52, 38, 8, fill=p.lin("#ffd84a", "#c98a0e"), stroke=INK, width=4)
+    p.circle(32, 50, 6, fill=INK)
+    p.rect(29, 52, 6, 12, 2, fill=INK)
+    wr.put(M, "islandlock", p)
+    p = Pic(44, 52)
+    p.path("M11 24 L11 17 C11 4 33 4 33 17 L33 24", stroke=INK, width=7)
+    p.path("M11 24 L11 17 C11 4 33 4 33 17 L33 24", stroke="#d8d4e8", width=3.5)
+    p.rect(4, 22, 36, 28, 6, fill=p.lin("#c8c4d8", "#8a86a0"), stroke=INK, width=3)
+    p.circle(22, 34, 4, fill=INK)
+    p.rect(20, 35, 4, 8, 1.5, fill=INK)
+    wr.put(M, "icon_lock", p)
+    # The node plates: a long rounded plate, light and dark.
+    for name, dark in (("HeroBox", False), ("HeroBox3Dark", True)):
+        p = Pic(470, 104, stretch=True, dark=dark)
+        face, edge = ("#f4ecff", "#b8a6dc") if not dark else ("#6a5484", "#3a2a52")
+        p.rect(3, 6, 464, 95, 22, fill=mix(edge, "#000000", 0.3), stroke=p.ink, width=4)
+        p.rect(3, 3, 464, 92, 22, fill=p.lin(face, edge), stroke=p.ink, width=4)
+        p.rect(16, 9, 438, 20, 10, fill="#ffffff", opacity=0.3)
+        p.circle(64, 50, 34, fill=mix(edge, "#ffffff", 0.3), stroke=p.ink, width=3)
+        wr.put(M, name, p)
+    for name, fill, rim, off, dark in (("star_node", "#f7c52e", INK, False, False), ("star_node_dark", "#c88aff", INK_DARK, False, True),
+                                       ("star_node_off", "#8a86a0", INK, True, False), ("star_node2", "#f7c52e", INK, False, False),
+                                       ("star_node_off2", "#6a6680", INK, True, False),
+                                       ("star_node_off2_dark", "#3a2a52", INK_DARK, True, True)):
+        wr.put(M, name, map_star(fill, rim, off, dark))
+    p = Pic(60, 60)
+    p.path("M30 6 C46 6 54 18 54 30 C54 38 50 42 46 44 L46 52 L14 52 L14 44 C10 42 6 38 6 30 C6 18 14 6 30 6 Z",
+           fill=p.lin("#ffffff", "#c8c4d8"), stroke=INK, width=3.5)
+    for x in (20, 40):
+        p.circle(x, 30, 6.5, fill=INK)
+    p.poly([(30, 36), (26, 44), (34, 44)], fill=INK)
+    for x in (22, 30, 38):
+        p.line([(x, 46), (x, 52)], INK, 2)
+    wr.put(M, "skullBig", p)
+    p = Pic(40, 40)
+    p.path("M8 16 C8 8 32 8 32 16 L34 34 C34 38 6 38 6 34 Z", fill=p.lin("#d8b27a", "#9a6a34"), stroke=INK, width=2.5)
+    p.text(20, 32, 20, "?", fill="#ffffff", stroke=INK, width=3)
+    wr.put(M, "drop_unknown", p)
+    for name, size in (("drop_check", 32), ("checkmark", 40)):
+        p = Pic(size, size)
+        k = size / 32
+        p.circle(16 * k, 16 * k, 14 * k, fill=p.lin("#8af07a", "#2e9a34"), stroke=INK, width=2.4 * k)
+        p.line([(9 * k, 16 * k), (14 * k, 22 * k), (23 * k, 10 * k)], "#ffffff", 3.6 * k)
+        wr.put(M, name, p)
+    p = Pic(24, 30)
+    p.poly([(15, 1), (3, 17), (11, 17), (8, 29), (21, 11), (13, 11)], fill="#ffe04a", stroke=INK, width=2)
+    wr.put(M, "energy_small", p)
+    p = Pic(140, 140, stretch=True)
+    p.rect(4, 4, 132, 132, 30, fill=p.rad("#fff8c0", "#ffe04a", 0.15, 0.0), stroke="#fff3a6", width=6, opacity=0.9)
+    p.rect(12, 12, 116, 116, 24, fill=None, stroke="#ffd84a", width=3, opacity=0.8)
+    wr.put(M, "select_glow", p)
+    for name, dark in (("StoneBGframe", False), ("StoneBGframeDark", True)):
+        p = Pic(600, 700, stretch=True, dark=dark)
+        stone, rim = ("#8a7660", "#5a4a3a") if not dark else ("#4a3a62", "#2a1e3e")
+        p.rect(4, 4, 592, 692, 40, fill=p.lin(mix(stone, "#ffffff", 0.15), stone), stroke=p.ink, width=8)
+        p.rect(22, 22, 556, 656, 28, fill=mix(stone, "#000000", 0.12), stroke=rim, width=4)
+        wr.put(M, name, p)
+    for name, top, bottom in (("progress_bar_star", "#ffe98a", "#f7a52e"), ("progress_bar_purple2", "#d6a6ff", "#7a3ab8")):
+        p = Pic(400, 30, stretch=True)
+        p.rect(1, 1, 398, 28, 13, fill=p.lin(top, bottom), stroke=INK, width=2)
+        p.rect(8, 4, 384, 7, 4, fill="#ffffff", opacity=0.4)
+        wr.put(M, name, p)
+    p = Pic(420, 36, stretch=True)
+    p.rect(2, 2, 416, 32, 16, fill=p.lin("#2a1e3e", "#4a3a62"), stroke=INK, width=3)
+    wr.put(M, "progress_bar_back", p)
+    p = Pic(40, 40)
+    gem(p, 20, 20, 16, "#3ed07a")
+    wr.put(M, "gem_small", p)
+    p = Pic(40, 40)
+    p.circle(20, 20, 17, fill=p.lin("#ff8a7a", "#c8262a"), stroke=INK, width=2.6)
+    p.line([(13, 13), (27, 27)], "#ffffff", 4)
+    p.line([(27, 13), (13, 27)], "#ffffff", 4)
+    wr.put(M, "x_close_icon", p)
+    p = Pic(24, 24)
+    p.circle(12, 12, 9, fill="#ffffff", stroke=INK, width=2)
+    wr.put(M, "page_dot", p)
+    p = Pic(300, 70, stretch=True)
+    p.rect(3, 6, 294, 62, 22, fill="#3a2a52", stroke=INK, width=3.5)
+    p.rect(3, 3, 294, 60, 22, fill=p.lin("#8a5ad0", "#5e2e98"), stroke=INK, width=3.5)
+    p.rect(14, 8, 272, 14, 7, fill="#ffffff", opacity=0.25)
+    wr.put(M, "map_title_bg", p)
+    for atlas, variant in ((M, ""), ("bannerAtlasDark", "_dark")):
+        banners(wr, atlas, variant)
+    heroes_by_prefix = {h["prefix"]: h for h in read_table("HeroDB.csv")}
+    names = []
+    for drop in level_drops():
+        name = drop.replace("_DARK", "")
+        if name not in names:
+            names.append(name)
+    for name in names + ["gold_2x_dark"]:
+        wr.put(M, name, drop_icon(name, heroes_by_prefix))
+
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
@@ -2171,6 +2390,7 @@ def main():
     results_art(wr)
     hero_growth_screens(wr)
     stalls_art(wr)
+    map_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

@@ -52,7 +52,9 @@ public:
 
     static constexpr int CardGap = 117;
     static constexpr int topHeroDeckScrollRequirement = 5;
-    static constexpr int kTrayParkY = -410;
+    // Where the tray waits while the level details show it: over the map's bottom buttons,
+    // with its power row clear of them.
+    static constexpr int kTrayParkY = -370;
     static constexpr int kHeroBoxY = 330;
 
     // The editor of the current lobby scene; null when none.

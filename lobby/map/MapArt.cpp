@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "lobby/LobbyArt.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 
@@ -22,20 +23,14 @@ std::string WithoutDark(std::string name) {
 void MapArt::Register() {
     if (SpriteAtlas* existing = SpriteAtlas::Get(kAtlas); existing && existing->HasSprite("HeroBox")) return;
     std::vector<SpriteData> sprites;
-    auto add = [&sprites](const std::string& name, int w, int h) {
-        SpriteData d;
-        d.name = name;
-        d.width = w;
-        d.height = h;
-        sprites.push_back(d);
-    };
+    auto add = [&sprites](const std::string& name, int w, int h) { sprites.push_back(SpriteData::Sized(name, w, h)); };
     for (const char* stage : kStages) {
         add(std::string(stage) + "_Stage", 420, 360);
         add(std::string(stage) + "_Stage_Dark", 420, 360);
     }
     add("islandlock", 64, 76);
-    add("HeroBox", 120, 120);
-    add("HeroBox3Dark", 120, 120);
+    add("HeroBox", 470, 104);
+    add("HeroBox3Dark", 470, 104);
     for (const char* star : {"star_node", "star_node_dark", "star_node_off", "star_node2", "star_node_off2",
                              "star_node_off2_dark"})
         add(star, 34, 34);
@@ -72,17 +67,25 @@ void MapArt::Register() {
     SpriteAtlas::Register(kAtlas, sprites);
 }
 
+void MapArt::RegisterDarkBanners() {
+    if (SpriteAtlas* existing = SpriteAtlas::Get(kDarkBannerAtlas); existing && existing->HasSprite("banner_00_00")) return;
+    std::vector<SpriteData> sprites;
+    for (int s = 0; s < 6; ++s)
+        for (int c = 0; c < 5; ++c) {
+            char name[32];
+            std::snprintf(name, sizeof name, "banner_%02d_%02d", s, c);
+            SpriteData d;
+            d.name = name;
+            d.width = 520;
+            d.height = 120;
+            sprites.push_back(d);
+        }
+    SpriteAtlas::Register(kDarkBannerAtlas, sprites);
+}
+
 Sprite* MapArt::AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w,
                           int h, int depth, Color color) {
-    GameObject* o = GameObject::Create(name, &parent).Get();
-    o->transform().SetLocalPosition(pos);
-    auto* s = o->AddComponent<Sprite>();
-    s->SetAtlas(kAtlas);
-    s->SetSpriteName(sprite);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    s->SetColor(color);
-    return s;
+    return LobbyArt::AddAtlasSprite(kAtlas, parent, name, sprite, pos, w, h, depth, color);
 }
 
 Enums::LevelDrop MapArt::DropOf(const LevelData& row) {

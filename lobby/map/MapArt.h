@@ -17,9 +17,13 @@ class Sprite;
 class MapArt {
 public:
     static constexpr const char* kAtlas = "MapAtlas";
+    // The chapter banners of the dark book, under the light banners' names.
+    static constexpr const char* kDarkBannerAtlas = "bannerAtlasDark";
 
     // Registers the atlas with every sprite's natural size (again after an engine reset).
     static void Register();
+    // Registers the dark banner atlas (once dark mode is unlocked, and in tests).
+    static void RegisterDarkBanners();
     // A child sprite of the map's atlas.
     static Sprite* AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w,
                              int h, int depth, Color color = Color::White());

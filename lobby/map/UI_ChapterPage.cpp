@@ -18,6 +18,8 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
+#include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/popups/PopupLayout.h"
@@ -92,6 +94,25 @@ void UI_ChapterPage::InitChapter(int posIndex) {
     if (GameObject* lock = lockNode.Get()) lock->SetActive(false);
     const float x = gameObject().transform().LocalPosition().x;
     gameObject().transform().SetLocalPosition({x, static_cast<float>(HeightShift), 0});
+    if (Events* hub = Events::Instance().Get(); hub && !subscribed_) {
+        hub->UI_On_DarkMode.Add(this, &UI_ChapterPage::OnDarkMode);
+        subscribed_ = true;
+    }
+    darkBanners_ = UserProfile::IsDarkModeUnlocked();
+    if (darkBanners_) MapArt::RegisterDarkBanners();
+    OnDarkMode(darkBanners_ && StateManager::DarkMode());
+}
+
+void UI_ChapterPage::OnDarkMode(bool isDark) {
+    if (Sprite* frame = MainBg.Get()) frame->SetSpriteName(isDark ? "StoneBGframeDark" : "StoneBGframe");
+    if (Sprite* banner = chapterBanner.Get(); banner && darkBanners_)
+        banner->SetAtlas(isDark ? MapArt::kDarkBannerAtlas : MapArt::kAtlas);
+}
+
+void UI_ChapterPage::OnDestroy() {
+    if (!subscribed_) return;
+    if (Events* hub = Events::Instance().Get()) hub->UI_On_DarkMode.Remove(this, &UI_ChapterPage::OnDarkMode);
+    subscribed_ = false;
 }
 
 void UI_ChapterPage::ShowChapter(Enums::StageType stage, int chapter) {

@@ -59,6 +59,9 @@ public:
     std::vector<Handle<UI_StarNode>> allNodes;
 
     void InitChapter(int posIndex);
+    // The dark book's looks: the frame "StoneBGframeDark" and, once dark mode is unlocked, the
+    // banner from the dark banner atlas; the light ones otherwise.
+    void OnDarkMode(bool isDark);
     void ShowChapter(Enums::StageType stage, int chapter);
     void UnlockChapter();
     void HighlightPage();
@@ -73,8 +76,13 @@ public:
 
     static UI_ChapterPage* Build(GameObject& parent, const std::string& name);
 
+protected:
+    void OnDestroy() override;
+
 private:
     Enums::StageType stage_ = Enums::StageType::Forest;
+    bool subscribed_ = false;
+    bool darkBanners_ = false;
     int chapter_ = 0;
     int topIndex_ = 0;
     bool clicked_ = false;

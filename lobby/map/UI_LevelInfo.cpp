@@ -36,13 +36,20 @@ void UI_LevelInfo::OnEnable() {
     Events* hub = Events::Instance().Get();
     if (!hub || subscribed_) return;
     hub->UI_On_LevelDetails.Add(this, &UI_LevelInfo::OnLevelDetails);
+    hub->UI_On_DarkMode.Add(this, &UI_LevelInfo::OnDarkMode);
     subscribed_ = true;
+    OnDarkMode(StateManager::DarkMode());
+}
+
+void UI_LevelInfo::OnDarkMode(bool isDark) {
+    if (Sprite* b = backing.Get()) b->SetSpriteName(isDark ? "StoneBGframeDark" : "StoneBGframe");
 }
 
 void UI_LevelInfo::OnDisable() {
     Events* hub = Events::Instance().Get();
     if (!hub || !subscribed_) return;
     hub->UI_On_LevelDetails.Remove(this, &UI_LevelInfo::OnLevelDetails);
+    hub->UI_On_DarkMode.Remove(this, &UI_LevelInfo::OnDarkMode);
     subscribed_ = false;
 }
 
@@ -84,8 +91,8 @@ void UI_LevelInfo::UpdateLevelInfoVisuals() {
         Log::Warning("LEVEL INFO: " + std::to_string(dropped) + " ENEMY GROUPS BEYOND THE " +
                      std::to_string(enemyWigPool.size()) + " WIDGETS ARE NOT SHOWN");
     if (GameObject* slider = scrollSlider.Get())
-        slider->transform().SetLocalPosition(
-            {-std::trunc(static_cast<float>(shown_ - 1) * 0.5f * UI_EnemyWidget::EnemyGap), 0, 0});
+        slider->transform().SetLocalPosition({-std::trunc(static_cast<float>(shown_ - 1) * 0.5f * UI_EnemyWidget::EnemyGap),
+                                              slider->transform().LocalPosition().y, 0});
     const bool dark = StateManager::DarkMode();
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (Sprite* s = stars[i].Get())
@@ -107,10 +114,12 @@ void UI_LevelInfo::UpdateLevelInfoVisuals() {
 UI_LevelInfo* UI_LevelInfo::Build(GameObject& parent) {
     GameObject* root = GameObject::Create("LevelInfo", &parent).Get();
     auto* info = root->AddComponent<UI_LevelInfo>();
-    Sprite* bg = MapArt::AddSprite(*root, "Background", "StoneBGframe", {0, 0, 0}, 600, 420, 50);
+    // The panel fits between the island and the team tray that the level details show below it.
+    Sprite* bg = MapArt::AddSprite(*root, "Background", "StoneBGframe", {0, 0, 0}, 600, kPanelHeight, 50);
     bg->SetType(Sprite::Type::Sliced);
+    info->backing = bg->GetHandle<Sprite>();
     GameObject* slider = GameObject::Create("Enemies", root).Get();
-    slider->transform().SetLocalPosition({0, 70, 0});
+    slider->transform().SetLocalPosition({0, 40, 0});
     info->scrollSlider = slider->GetHandle();
     for (int i = 0; i < kPoolSize; ++i) {
         UI_EnemyWidget* w = UI_EnemyWidget::Build(*slider, "Enemy" + std::to_string(i));
@@ -118,16 +127,16 @@ UI_LevelInfo* UI_LevelInfo::Build(GameObject& parent) {
         info->enemyWigPool.push_back(w->GetHandle<UI_EnemyWidget>());
     }
     UI_EnemyWidget* boss = UI_EnemyWidget::Build(*root, "Boss");
-    boss->gameObject().transform().SetLocalPosition({0, 70, 0});
+    boss->gameObject().transform().SetLocalPosition({0, 40, 0});
     boss->gameObject().SetActive(false);
     info->enemyBoss = boss->GetHandle<UI_EnemyWidget>();
     for (int i = 0; i < 3; ++i)
         info->stars.push_back(
-            MapArt::AddSprite(*root, "Star" + std::to_string(i), "star_node_off2", {-60.0f + 60.0f * i, -60, 0}, 50, 50, 52)
+            MapArt::AddSprite(*root, "Star" + std::to_string(i), "star_node_off2", {-56.0f + 56.0f * i, -66, 0}, 44, 44, 52)
                 ->GetHandle<Sprite>());
-    info->dropIcon = MapArt::AddSprite(*root, "Drop", "drop_unknown", {0, -140, 0}, 64, 64, 52)->GetHandle<Sprite>();
-    info->dropIconOther = MapArt::AddSprite(*root, "DropOther", "gold_4x", {0, -140, 0}, 64, 64, 52)->GetHandle<Sprite>();
-    info->checkmark = MapArt::AddSprite(*root, "DropCheck", "drop_check", {30, -160, 0}, 32, 32, 53)->GetHandle<Sprite>();
+    info->dropIcon = MapArt::AddSprite(*root, "Drop", "drop_unknown", {200, -66, 0}, 60, 60, 52)->GetHandle<Sprite>();
+    info->dropIconOther = MapArt::AddSprite(*root, "DropOther", "gold_4x", {200, -66, 0}, 60, 60, 52)->GetHandle<Sprite>();
+    info->checkmark = MapArt::AddSprite(*root, "DropCheck", "drop_check", {226, -86, 0}, 30, 30, 53)->GetHandle<Sprite>();
     return info;
 }
 

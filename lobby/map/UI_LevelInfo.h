@@ -26,11 +26,12 @@ class UI_EnemyWidget;
 class UI_LevelInfo : public Behaviour {
 public:
     static constexpr int kPoolSize = 5;
+    static constexpr int kPanelHeight = 270;
 
     std::vector<Handle<UI_EnemyWidget>> enemyWigPool;
     Handle<UI_EnemyWidget> enemyBoss;
     std::vector<Handle<Sprite>> stars;
-    Handle<Sprite> dropIcon, dropIconOther, checkmark;
+    Handle<Sprite> backing, dropIcon, dropIconOther, checkmark;
     Handle<GameObject> scrollSlider;
 
     static inline bool IsQuickLoot = false;
@@ -44,6 +45,8 @@ public:
 
     void OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node);
     void UpdateLevelInfoVisuals();
+    // The backing "StoneBGframe", followed by "Dark" in dark mode.
+    void OnDarkMode(bool isDark);
     int ShownEnemies() const { return shown_; }
 
     static UI_LevelInfo* Build(GameObject& parent);

@@ -30,6 +30,7 @@
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
@@ -83,6 +84,8 @@ void UI_ZonePopup::Start() {
             page->InitChapter(c);
             page->gameObject().SetActive(false);
         }
+    if (GameObject* buttons = buttonGroup.Get()) buttonPos_ = buttons->transform().LocalPosition().y;
+    if (Widget* info = LevelinfoFader.Get()) levelInfoY_ = info->gameObject().transform().LocalPosition().y;
     RedrawIslands();
     Subscribe(true);
     ShowView(StateManager::ScreenState());
@@ -370,6 +373,35 @@ void UI_ZonePopup::OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node) {
         }
     }
     ShowView(StateManager::ScreenState());
+    if (on) ShowLevelInfo(true);
+    else if (StateManager::ScreenState() == SS::Levels) ShowLevelInfo(false);
+}
+
+void UI_ZonePopup::ShowLevelInfo(bool in) {
+    // The bottom buttons' hidden place: 130 lower, 230 on a notched screen.
+    const float out = buttonPos_ - (Boot::IsiPhoneX() ? 230.0f : 130.0f);
+    if (GameObject* buttons = buttonGroup.Get()) {
+        Tweens::Complete(buttons);
+        Vec3 p = buttons->transform().LocalPosition();
+        buttons->transform().SetLocalPosition({p.x, out, p.z});
+        if (in) Tweens::MoveLocalY(*buttons, buttonPos_, 0.23f)->SetEase(Ease::InOutBack)->SetDelay(0.2f);
+        else Tweens::MoveLocalY(*buttons, buttonPos_, 0.35f)->SetEase(Ease::InOutExpo)->SetDelay(0.2f);
+    }
+    if (in) {
+        if (Widget* info = LevelinfoFader.Get()) {
+            GameObject& o = info->gameObject();
+            Tweens::Complete(&o);
+            const Vec3 p = o.transform().LocalPosition();
+            o.transform().SetLocalPosition({p.x, levelInfoY_ + 40, p.z});
+            info->SetAlpha(0);
+            WidgetTweens::Alpha(*info, 1, 0.1f)->SetEase(Ease::OutQuad)->SetDelay(0.1f);
+            Tweens::MoveLocalY(o, levelInfoY_, 0.3f)->SetEase(Ease::OutQuint)->SetDelay(0.1f);
+        }
+    } else if (Widget* chapters = ChaptersFader.Get()) {
+        Tweens::Complete(&chapters->gameObject());
+        chapters->SetAlpha(0);
+        WidgetTweens::Alpha(*chapters, 1, 0.15f)->SetEase(Ease::OutQuad)->SetDelay(0.1f);
+    }
 }
 
 void UI_ZonePopup::UpdateLevelInfo(const StarNodeData& node) {

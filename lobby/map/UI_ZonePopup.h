@@ -94,6 +94,10 @@ private:
     void UpdateLevelInfo(const StarNodeData& node);
     void LoadLevel();
     void ShowView(Enums::ScreenState state);
+    // The level details' lay-in (in: the chapters fade, the level info fades in sliding down
+    // from 40 above, the bottom buttons rise from their hidden place) and lay-out (back to the
+    // chapters: they fade in, the bottom buttons rise again), through the frame loop.
+    void ShowLevelInfo(bool in);
     void CenterOnIsland(int stage, bool instant);
 
     bool subscribed_ = false;
@@ -104,6 +108,8 @@ private:
     int loadRequests_ = 0;
     Enums::StageType savedStageFromItemPopup_ = Enums::StageType::Forest;
     std::map<const GameObject*, Enums::StageType> islandCenters_;
+    // The resting heights of the bottom buttons and of the level info, read at start.
+    float buttonPos_ = 0, levelInfoY_ = 0;
 };
 
 }  // namespace qm

@@ -19,7 +19,8 @@ namespace {
 constexpr int kIslandGap = 720;    // islands stand a screen apart
 constexpr int kPageGap = 600;      // chapter pages side by side
 constexpr float kIslandY = 120;
-constexpr float kButtonsY = -470;
+// The bottom buttons at the screen's foot, under the team tray of the level details.
+constexpr float kButtonsY = -560;
 constexpr int kMaxStages = 6;
 constexpr int kChapters = 5;
 
@@ -103,12 +104,15 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
     chapters->SetActive(false);
 
     // The level details.
-    GameObject* details = Group(*root, "LevelDetails", {0, -120, 0});
+    // Above the team tray (its top stands about 190 below the centre) and over the island's foot.
+    GameObject* details = Group(*root, "LevelDetails", {0, -50, 0});
+    // Its own panel draws it over the island's panel.
+    PopupLayout::AddPanel(*details, 8);
     auto* infoFader = details->AddComponent<Widget>();
-    infoFader->SetDimensions(640, 600);
+    infoFader->SetDimensions(640, UI_LevelInfo::kPanelHeight);
     zone->LevelinfoFader = infoFader->GetHandle<Widget>();
     zone->subTitleLabels.push_back(
-        PopupLayout::AddLabel(*details, "SubTitle", "", 34, {0, 250, 0}, 600, 60, Color::White())->GetHandle<Label>());
+        PopupLayout::AddLabel(*details, "SubTitle", "", 32, {0, 114, 0}, 560, 60, Color::White())->GetHandle<Label>());
     UI_LevelInfo* info = UI_LevelInfo::Build(*details);
     zone->LevelInfo = info->GetHandle<UI_LevelInfo>();
     details->SetActive(false);
@@ -126,19 +130,19 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
     zone->LockedNode = locked->GetHandle();
     GameObject* team = Group(*buttons, "PlayTeam");
     zone->TeamBtsNode = team->GetHandle();
-    GameObject* play = PopupLayout::AddButton(*team, "PlayButton", LanguageManager::Get("lobby_btn_play"), {90, 0, 0}, 260,
+    GameObject* play = PopupLayout::AddButton(*team, "PlayButton", LanguageManager::Get("lobby_btn_play"), {170, 0, 0}, 240,
                                               96, "green", 60);
     zone->playButton = play->GetHandle();
     GameObject* playHide = PopupLayout::AddButton(*team, "PlayHideButton", LanguageManager::Get("lobby_btn_play"),
-                                                  {90, 0, 0}, 260, 96, "red", 60);
+                                                  {170, 0, 0}, 240, 96, "red", 60);
     zone->playHideButton = playHide->GetHandle();
     zone->energyLabels.push_back(
-        PopupLayout::AddLabel(*team, "Energy", "", 30, {90, 62, 0}, 120, 64, Color::White())->GetHandle<Label>());
-    MapArt::AddSprite(*team, "EnergyIcon", "energy_small", {50, 62, 0}, 24, 30, 64);
-    GameObject* teamButton = PopupLayout::AddButton(*team, "TeamButton", LanguageManager::Get("level_team"), {-170, 0, 0},
-                                                    200, 96, "blue", 60);
+        PopupLayout::AddLabel(*team, "Energy", "", 30, {186, 66, 0}, 120, 64, Color::White())->GetHandle<Label>());
+    MapArt::AddSprite(*team, "EnergyIcon", "energy_small", {150, 66, 0}, 24, 30, 64);
+    GameObject* teamButton = PopupLayout::AddButton(*team, "TeamButton", LanguageManager::Get("level_team"), {-50, 0, 0},
+                                                    190, 96, "bluewide", 60);
     zone->teamButton = teamButton->GetHandle();
-    GameObject* back = PopupLayout::AddButton(*buttons, "BackButton", LanguageManager::Get("btn_back"), {-260, 0, 0}, 160,
+    GameObject* back = PopupLayout::AddButton(*buttons, "BackButton", LanguageManager::Get("btn_back"), {-250, 0, 0}, 150,
                                               84, "red", 60);
     zone->backButton = back->GetHandle();
     GameObject* ret = PopupLayout::AddButton(*buttons, "ReturnButton", LanguageManager::Get("btn_back"), {0, 0, 0}, 240,

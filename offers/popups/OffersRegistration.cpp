@@ -87,7 +87,7 @@ void RegisterStartup() {
     });
     StartupSteps::Set(StartupSteps::Place::SpiritRainOffer,
                       [](GameObject&) { Quillmoor_SpriterRainPayDB::GetInstance().Init(); });
-    StartupSteps::Set(StartupSteps::Place::OnlineGiftClock, [](GameObject&) { Quillmoor_OnLineCalu::Instance().InitInfo(); });
+    StartupSteps::Set(StartupSteps::Place::OnlineGiftClock, [](GameObject&) { Quillmoor_OnLineCalu::InitInfo(); });
 }
 
 void RegisterPayOuts() {
@@ -101,7 +101,7 @@ void RegisterPayOuts() {
     };
     GeneralManager::OfferGrantPathPresent = [] { return static_cast<bool>(Quillmoor_LeftStoreGridWidget::Instance()); };
     GeneralManager::GrantOffer = [](int bundleType, const std::string& product) {
-        if (auto grid = Quillmoor_LeftStoreGridWidget::Instance()) grid->outSideOpenStorePayOutReward(bundleType, product);
+        Quillmoor_LeftStoreGridWidget::outSideOpenStorePayOutReward(bundleType, product);
     };
     UI_RewardPopup::OfferRows = [](Enums::MatchDBGiftType type, int id, int tier, int chapter) {
         return OfferRewardRows::Rows(type, id, tier, chapter);

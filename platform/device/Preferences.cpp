@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -66,6 +67,8 @@ struct PrefsState {
     // with its page faults (and the release on the writer's thread).
     HandOver spare;
     std::string writeFailure;  // the error of a failed commit, for the main thread to log
+    // Transactions the writer committed since Open: a wake with nothing handed over writes none.
+    std::atomic<int> transactions{0};
     Subscription pauseSub, quitSub;
 };
 
@@ -471,6 +474,7 @@ bool CommitHandedOver() {
     for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) ok = WriteChange(it->first, it->second);
     if (ok) ok = Step(s.commit);
     if (ok) {
+        s.transactions.fetch_add(1, std::memory_order_relaxed);
         std::lock_guard<std::mutex> lock(s.handOverMutex);
         s.spare = std::move(batch);
         return true;
@@ -588,7 +592,7 @@ bool Preferences::WaitForWrites() {
     return ok;
 }
 
-int Preferences::WritesCommitted() { return S().writer.Committed(); }
+int Preferences::WritesCommitted() { return S().transactions.load(std::memory_order_relaxed); }
 
 bool Preferences::Open(const std::string& filePath) {
     Close();
@@ -662,6 +666,7 @@ bool Preferences::Open(const std::string& filePath) {
     // Without the worker the saves keep running the checkpoints themselves: slower, still safe.
     if (ok && !s.checkpointer.Start(s.db, filePath, why))
         Log::Warning("PREFERENCES CHECKPOINTS RUN IN THE SAVES: " + filePath + ": " + why);
+    s.transactions = 0;
     if (ok && !s.writer.Start(CommitHandedOver, why))
         Log::Warning("PREFERENCES SAVES WAIT FOR THE DISK: " + filePath + ": " + why);
     s.values = ok ? std::move(loaded) : decltype(loaded){};

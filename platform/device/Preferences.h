@@ -71,7 +71,8 @@ public:
     // is committed and no round is asked for or under way (tests and tools; never from a frame).
     static int CheckpointsCompleted();
     static void WaitForCheckpoints();
-    // Commits the writer completed since Open (tests and benchmarks).
+    // Transactions the writer committed since Open (tests and benchmarks); a wait with
+    // nothing handed over commits none.
     static int WritesCommitted();
 };
 

@@ -12,7 +12,6 @@ bool PreferencesWriter::Start(Commit commit, std::string& why) {
         asked_ = written_ = 0;
         lastOk_ = true;
         stopping_ = false;
-        committed_ = 0;
     }
     try {
         thread_ = std::thread([this] { Run(); });
@@ -54,11 +53,6 @@ bool PreferencesWriter::WaitUntilWritten() {
     return lastOk_;
 }
 
-int PreferencesWriter::Committed() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return committed_;
-}
-
 void PreferencesWriter::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -72,7 +66,6 @@ void PreferencesWriter::Run() {
             lock.lock();
             written_ = upTo;
             lastOk_ = ok;
-            if (ok) ++committed_;
             done_.notify_all();
             continue;
         }

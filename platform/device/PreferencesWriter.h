@@ -47,8 +47,6 @@ public:
     // Wakes the thread and blocks until everything handed over before this call has been
     // committed. False when that commit failed (the changes stay handed over).
     bool WaitUntilWritten();
-    // Commits that completed since Start (tests and benchmarks).
-    int Committed() const;
 
 private:
     void Run();
@@ -61,7 +59,6 @@ private:
     unsigned long long written_ = 0;  // the last hand-over that a commit has taken care of
     bool lastOk_ = true;  // whether that commit succeeded
     bool stopping_ = false;
-    int committed_ = 0;
 };
 
 }  // namespace qm

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -182,6 +183,8 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name) {
             if (s.args.empty() || s.args[0].empty()) ok = refuse("needs TEXT");
             else if (std::any_of(s.args[0].begin(), s.args[0].end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
                 ok = refuse("needs TEXT without control characters");
+        } else if (s.op == "expect-sprite") {
+            if (s.args.size() != 2 || s.args[0].empty() || s.args[1].empty()) ok = refuse("needs PATH NAME");
         } else if (s.op == "expect-text") {
             if (s.args.size() < 2 || s.args[0].empty()) ok = refuse("needs PATH TEXT");
             else if (s.args.size() > 2) s.args = {s.args[0], Join(s.args, 1, s.args.size())};
@@ -427,6 +430,15 @@ bool ScriptRunner::Execute(const Step& s) {
         }
         if (l->Text() != s.args[1] && l->PlainText() != s.args[1])
             Fail(s, "expected " + Q(s.args[1]) + " at " + Q(s.args[0]) + ", found " + Q(l->Text()));
+        return true;
+    }
+    if (s.op == "expect-sprite") {
+        GameObject* o = FindByPath(s.args[0]);
+        Sprite* sprite = o ? o->GetComponent<Sprite>() : nullptr;
+        if (!o) Fail(s, "no object at " + Q(s.args[0]));
+        else if (!sprite) Fail(s, Q(s.args[0]) + " has no sprite");
+        else if (sprite->SpriteName() != s.args[1])
+            Fail(s, "expected sprite " + Q(s.args[1]) + " at " + Q(s.args[0]) + ", found " + Q(sprite->SpriteName()));
         return true;
     }
     if (s.op == "expect-active") {

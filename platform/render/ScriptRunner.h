@@ -20,6 +20,7 @@ class GameObject;
 //   type ABC123               types text into the selected text field
 //   screenshot FILE           write the current frame as PNG
 //   expect-text PATH TEXT     the object's label shows TEXT (with or without its markup)
+//   expect-sprite PATH NAME   the object's sprite draws the atlas picture NAME
 //   expect-active PATH true|false
 //   expect-scene N            the active scene has build index N
 //   app EVENT                 raise an application notice as the window would: pause,

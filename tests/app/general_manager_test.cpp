@@ -110,10 +110,11 @@ TEST_F(GeneralManagerTest, ShopProductsGoToTheShopAndOffersToTheOfferGrid) {
     GeneralManager::isPayOutReward = false;
     PayOut(31);
     EXPECT_FALSE(GeneralManager::isPayOutReward);
-    EXPECT_EQ(Calls("Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 10 growth_fund"), 1);
+    // The offer delivery names the reward popup's gift.
+    EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::StagePay);
     PayOut(30);
     EXPECT_TRUE(GeneralManager::isPayOutReward);
-    EXPECT_EQ(Calls("Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 9 key_store"), 1);
+    EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::KeyStorePay);
 }
 
 TEST_F(GeneralManagerTest, APayOutDuringABattleWaitsForTheLobbyAndIsGrantedThere) {
@@ -133,9 +134,8 @@ TEST_F(GeneralManagerTest, APayOutDuringABattleWaitsForTheLobbyAndIsGrantedThere
     GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
     Frames(1);
     EXPECT_EQ(manager->PendingPayOuts(), 0u);
-    EXPECT_EQ(StandInCalls::Calls(),
-              (std::vector<std::string>{"Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 6 month_card",
-                                        "UI_MainScreen.outSideOpenShopPayOutReward"}));
+    EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::DailyTimePay);
+    EXPECT_EQ(StandInCalls::Calls(), (std::vector<std::string>{"UI_MainScreen.outSideOpenShopPayOutReward"}));
     ASSERT_TRUE(GeneralManager::PaySuccessCallBack);
     GeneralManager::PaySuccessCallBack();
     EXPECT_EQ(confirmed, 1);

@@ -1,6 +1,8 @@
 // Every sprite the game names has a picture in resources/Atlases/: the names the code registers
-// in its atlases (those of the tables included: heroes, enemies, colours) and the names the
-// sprites actually show on the way through the loading screen, the first battle and the lobby.
+// in its atlases (those of the tables included: heroes, enemies, colours, level drops) and the
+// names the sprites actually show on the way through the loading screen, the first battle, the
+// lobby and the island map's views (a view hidden behind a faded screen shows no name, so the
+// map is opened view by view).
 // A name may instead stand in the short list of names still waiting for their screens; a
 // name of that list that has a picture by now must leave it.
 #include <gtest/gtest.h>
@@ -16,6 +18,12 @@
 #include "battle/effects/BattleBackgroundArt.h"
 #include "battle/effects/FXArt.h"
 #include "battle/popups/UI_PausePopup.h"
+#include "lobby/LobbyArt.h"
+#include "lobby/map/MapArt.h"
+#include "lobby/map/UI_ChapterPage.h"
+#include "lobby/map/UI_StarNode.h"
+#include "lobby/map/UI_ZonePopup.h"
+#include "shell/state/StateManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -88,10 +96,14 @@ TEST_F(SpritePicturesTest, EveryNameTheCodeAndTheTablesRegisterHasAPicture) {
     BattleBackgroundArt::Register();
     PopupLayout::RegisterAtlas();
     UI_HUDTemplate::Register();
+    LobbyArt::Register();
+    MapArt::Register();
+    MapArt::RegisterDarkBanners();
     std::set<Named> names;
     for (const char* atlas : {"BattleAtlas", "BattleAtlasDark", "guanqia_dark", "CombatantAtlas", "BossAtlas", "DarkBossAtlas",
                               "DarkPointAtlas", "ArenaAtlas", FXArt::AdditiveAtlas, FXArt::PointAtlas, FXArt::RestaurantAtlas,
-                              FXArt::CollectionAtlas, FXArt::FairyAtlas, PopupLayout::kAtlas, UI_HUDTemplate::kAtlas}) {
+                              FXArt::CollectionAtlas, FXArt::FairyAtlas, PopupLayout::kAtlas, UI_HUDTemplate::kAtlas,
+                              LobbyArt::kAtlas, MapArt::kAtlas, MapArt::kDarkBannerAtlas}) {
         SpriteAtlas* a = SpriteAtlas::Get(atlas);
         ASSERT_TRUE(a) << atlas;
         EXPECT_FALSE(a->SpriteNames().empty()) << atlas << " registers no sprite";
@@ -134,10 +146,29 @@ TEST_F(SpritePicturesTest, EverySpriteOfAReturningPlayersLoadingScreenAndLobbyHa
     for (int n = 0; SceneManager::ActiveSceneIndex() != 1 && n < 300; ++n) FramesCollecting(1);
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
     FramesCollecting(240);
+    // The island map: the islands, Forest's chapter pages and the first level's details.
+    StateManager::GoTo(Enums::ScreenState::Zone);
+    FramesCollecting(60);
+    UI_ZonePopup* map = UI_ZonePopup::Instance().Get();
+    ASSERT_TRUE(map);
+    map->MainClicked();
+    FramesCollecting(60);
+    ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::Levels);
+    UI_StarNode* first = nullptr;
+    for (const auto& page : map->allChapters)
+        if (UI_ChapterPage* p = page.Get(); p && !first)
+            for (const auto& node : p->allNodes)
+                if (UI_StarNode* n = node.Get(); n && n->MyNodeData && n->MyNodeData->LevelIndex == 0) first = n;
+    ASSERT_TRUE(first);
+    first->OnClick();
+    FramesCollecting(60);
+    ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::LevelDetails);
     EXPECT_EQ(Missing(seen), "");
 }
 
 TEST_F(SpritePicturesTest, TheWaitingListHoldsOnlyNamesStillWithoutAPicture) {
+    LobbyArt::Register();
+    MapArt::Register();
     FXArt::Register();
     BoardArt::Register();
     CombatantArt::Register();

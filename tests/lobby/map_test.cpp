@@ -7,8 +7,15 @@
 #include "data/LevelDB.h"
 #include "data/StoreDB.h"
 #include "lobby/map/UI_ChapterPage.h"
+#include "lobby/map/UI_EnemyWidget.h"
+#include "lobby/map/UI_LevelInfo.h"
 #include "lobby/map/UI_StarNode.h"
 #include "lobby/map/UI_ZonePopup.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/ScriptRunner.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/Label.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
@@ -32,7 +39,7 @@ protected:
         return *map;
     }
     // Lobby -> map -> Forest's chapters -> the node of level index `level` (its page's list).
-    std::shared_ptr<StarNodeData> OpenLevel(int level) {
+    std::shared_ptr<StarNodeData> OpenLevel(int level, int framesAfter = 3) {
         StateManager::GoTo(SS::Zone);
         Frames(5);
         Map().MainClicked();
@@ -42,7 +49,7 @@ protected:
                 for (const auto& n : page->allNodes)
                     if (UI_StarNode* node = n.Get(); node && node->MyNodeData && node->MyNodeData->LevelIndex == level) {
                         node->OnClick();
-                        Frames(3);
+                        Frames(framesAfter);
                         return node->MyNodeData;
                     }
         ADD_FAILURE() << "no node for level " << level;
@@ -143,6 +150,110 @@ TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
     EXPECT_EQ(row, LevelDB::GetSubLevel(Enums::StageType::Forest, boss));
     EXPECT_EQ(UI_ZonePopup::NowMyNodeData->LevelIndex, boss);
     EXPECT_EQ(LevelManager::EntryRefusal(row.get()), "");
+}
+
+// The level details as the lobby scene lays them out: the level info stands above the team tray
+// that opens with it, and the Back, Team and Play buttons stand side by side.
+TEST_F(MapTest, TheLevelDetailsKeepClearOfTheTeamTrayAndTheirButtonsApart) {
+    Enter();
+    ASSERT_TRUE(OpenLevel(0));
+    Frames(60);
+    auto box = [](const std::string& path) {
+        GameObject* o = ScriptRunner::FindByPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        const Widget* w = o ? o->GetComponent<Widget>() : nullptr;
+        EXPECT_NE(w, nullptr) << path;
+        return w ? w->WorldCorners() : std::array<Vec3, 4>{};
+    };
+    GameObject* tray = GameObject::Find("TeamBG");
+    ASSERT_TRUE(tray && tray->GetComponent<Widget>());
+    ASSERT_TRUE(tray->ActiveInHierarchy());
+    const float trayTop = tray->GetComponent<Widget>()->WorldCorners()[1].y;
+    const float infoBottom = box("UI Root/Camera/ZonePopup/LevelDetails/LevelInfo/Background")[0].y;
+    EXPECT_GT(infoBottom, trayTop);
+    const char* row[] = {"UI Root/Camera/ZonePopup/Buttons/BackButton", "UI Root/Camera/ZonePopup/Buttons/PlayTeam/TeamButton",
+                         "UI Root/Camera/ZonePopup/Buttons/PlayTeam/PlayButton"};
+    for (std::size_t i = 0; i + 1 < std::size(row); ++i)
+        EXPECT_LT(box(row[i])[2].x, box(row[i + 1])[0].x) << row[i] << " reaches into " << row[i + 1];
+}
+
+// The level details lay in through the frame loop: at first the level info is clear, 40 above
+// its place, and the bottom buttons wait below theirs; after 0.6 s all stand at rest, and the
+// way back to the chapters fades the pages in again.
+TEST_F(MapTest, TheLevelDetailsLayInAndOutThroughTheFrameLoop) {
+    Enter();
+    StateManager::GoTo(SS::Zone);
+    Frames(5);
+    Map().MainClicked();
+    Frames(30);
+    Widget* info = Map().LevelinfoFader.Get();
+    GameObject* buttons = Map().buttonGroup.Get();
+    ASSERT_TRUE(info && buttons);
+    const float infoRest = info->gameObject().transform().LocalPosition().y;
+    const float buttonsRest = buttons->transform().LocalPosition().y;
+    ASSERT_TRUE(OpenLevel(0, 1));
+    EXPECT_FLOAT_EQ(info->Alpha(), 0);
+    EXPECT_FLOAT_EQ(info->gameObject().transform().LocalPosition().y, infoRest + 40);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest - 130);
+    Frames(36);
+    EXPECT_FLOAT_EQ(info->Alpha(), 1);
+    EXPECT_FLOAT_EQ(info->gameObject().transform().LocalPosition().y, infoRest);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest);
+
+    Map().BackClicked();
+    Frames(1);
+    ASSERT_EQ(StateManager::ScreenState(), SS::Levels);
+    Widget* chapters = Map().ChaptersFader.Get();
+    ASSERT_TRUE(chapters);
+    EXPECT_FLOAT_EQ(chapters->Alpha(), 0);
+    Frames(36);
+    EXPECT_FLOAT_EQ(chapters->Alpha(), 1);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest);
+}
+
+// A level whose waves hold more enemy groups than the level info has widgets: the first five by
+// descending kind show with their counts, the rest are logged once, the tally keeps them all.
+TEST_F(MapTest, MoreEnemyGroupsThanWidgetsShowTheFirstFiveAndLogTheRest) {
+    Enter();
+    const auto node = OpenLevel(0);
+    ASSERT_TRUE(node);
+    const std::shared_ptr<LevelData> row = LevelDB::GetSubLevel(Enums::StageType::Forest, 0);
+    ASSERT_TRUE(row);
+    using ET = Enums::EnemyType;
+    // Seven base kinds over two waves (Shell2 counts as a Shell, Bee3 as a Bee).
+    row->Waves = {{ET::Blob, ET::Mushroom, ET::Snake, ET::Bee, ET::Bee3}, {ET::Spider, ET::Crab, ET::Shell, ET::Shell2}};
+    std::vector<std::string> warnings;
+    const bool logWasOn = Log::Enabled();
+    Log::SetEnabled(true);
+    Log::SetSink([&warnings](LogLevel, const std::string& line) {
+        if (line.find("LEVEL INFO") != std::string::npos) warnings.push_back(line);
+    });
+    UI_LevelInfo* info = Map().LevelInfo.Get();
+    ASSERT_TRUE(info);
+    info->UpdateLevelInfoVisuals();
+    Frames(2);
+    Log::SetSink(nullptr);
+    Log::SetEnabled(logWasOn);
+
+    EXPECT_EQ(info->ShownEnemies(), UI_LevelInfo::kPoolSize);
+    EXPECT_EQ(UI_LevelInfo::CurrentEnemyList.size(), 7u);
+    EXPECT_EQ(UI_LevelInfo::CurrentEnemyList[ET::Blob], 1);
+    const struct {
+        ET type;
+        const char* count;
+    } shown[] = {{ET::Shell, "x2"}, {ET::Crab, "x1"}, {ET::Spider, "x1"}, {ET::Bee, "x2"}, {ET::Snake, "x1"}};
+    ASSERT_EQ(info->enemyWigPool.size(), std::size(shown));
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        UI_EnemyWidget* w = info->enemyWigPool[i].Get();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->gameObject().ActiveInHierarchy()) << i;
+        EXPECT_EQ(w->Type(), shown[i].type) << i;
+        ASSERT_TRUE(w->QuantityLabel.Get());
+        EXPECT_EQ(w->QuantityLabel->Text(), shown[i].count) << i;
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("2 ENEMY GROUPS"), std::string::npos) << warnings[0];
+    LevelDB::Reset();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/platform/ui_test_support.h"
 
@@ -51,6 +52,8 @@ TEST(ScriptLines, MalformedLinesRefuseTheScriptWithTheLinesError) {
         {"screenshot \"\"", "s:2: screenshot: needs FILE"},
         {"expect-text \"\" \"x\"", "s:2: expect-text: needs PATH TEXT"},
         {"expect-active \"\" true", "s:2: expect-active: needs PATH true|false"},
+        {"expect-sprite \"UI Root/Star\"", "s:2: expect-sprite: needs PATH NAME"},
+        {"expect-sprite \"UI Root/Star\" star off", "s:2: expect-sprite: needs PATH NAME"},
         {"tap \"1", "s:2: unclosed quote"},
         {"type \"\"", "s:2: type: needs TEXT"},
         {"type \"a\x01b\"", "s:2: type: needs TEXT without control characters"},
@@ -157,6 +160,26 @@ TEST_F(ScriptRun, AFailedExpectationQuotesTheLabelTextPrintably) {
     ASSERT_TRUE(run.LoadText("expect-text \"UI Root/Status\" \"one line\"\n", "s"));
     EXPECT_FALSE(run.RunToEnd(10));
     EXPECT_EQ(run.Failure(), "s:1: expect-text: expected 'one line' at 'UI Root/Status', found 'two\\x0Alines'");
+}
+
+TEST_F(ScriptRun, ASpriteExpectationNamesThePictureFound) {
+    GameObject::Create("Star", root)->AddComponent<Sprite>()->SetSpriteName("star_off");
+    GameObject::Create("Bare", root);
+    const struct {
+        const char* step;
+        const char* failure;
+    } cases[] = {
+        {"expect-sprite \"UI Root/Star\" star_off", ""},
+        {"expect-sprite \"UI Root/Star\" star_on", "s:1: expect-sprite: expected sprite 'star_on' at 'UI Root/Star', found 'star_off'"},
+        {"expect-sprite \"UI Root/Bare\" star_on", "s:1: expect-sprite: 'UI Root/Bare' has no sprite"},
+        {"expect-sprite \"UI Root/None\" star_on", "s:1: expect-sprite: no object at 'UI Root/None'"},
+    };
+    for (const auto& c : cases) {
+        ScriptRunner run;
+        ASSERT_TRUE(run.LoadText(std::string(c.step) + "\n", "s")) << c.step;
+        EXPECT_EQ(run.RunToEnd(10), *c.failure == 0) << c.step;
+        EXPECT_EQ(run.Failure(), c.failure) << c.step;
+    }
 }
 
 TEST_F(ScriptRun, TypedTextGoesToTheTappedTextField) {
