@@ -43,6 +43,10 @@ returning="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/shell/fixtures/
 # The island map's road: lobby -> map -> Forest's chapters -> the second level's details -> Play
 # -> the battle won -> results -> lobby -> the map shows the victory, and the saved profile.
 tests/lobby/map_road_e2e.sh build/test/quillmoor
+# Quick loot with energy, video loot through the month-card offer and the advert's reply, the
+# refresh of the taken drop, on the team player's three-star levels.
+loot="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixtures/team_player.sql "$loot"
+(cd "$loot" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/lobby/map_loot.script" --data-dir "$loot")
 veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
 # The confirmation dialog's energy screen from the top bar, in light and in dark mode.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     // Energy videos watched today on the results (the daily video counters are not built:
     // it is not saved and starts at 0 with every run).
     static inline int EnergyVideosToday = 0;
+
+    // Run when the reveal of a quick loot ends (the map installs it: the loot's end).
+    static inline std::function<void()> QuickLootFinished;
 
     // Shows a short toast on the open results screen (the share reward).
     static void showTTShareToast(const std::string& text);

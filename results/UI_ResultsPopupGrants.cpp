@@ -104,8 +104,10 @@ void UI_ResultsPopup::CreateResultsPrizes() {
     Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
     const bool dark = StateManager::DarkMode();
     const Add addId = QuickLoot ? Add::LevelLootChest : Add::LevelWinChest;
-    // 1. A quick loot pays the level's energy.
-    if (QuickLoot) {
+    // 1. A quick loot pays the level's energy, unless a rewarded video paid for it.
+    const bool videoPaid = GeneralManager::IsVideoLoot;
+    GeneralManager::IsVideoLoot = false;
+    if (QuickLoot && !videoPaid) {
         if (const std::shared_ptr<LevelData> row = LevelDB::GetCurrentSubLevel()) {
             const int before = UserProfile::Energy();
             report.UpLoadingDataForEnergy(-row->EnergyCost, Cost::LootLevel, Add::None, before, before - row->EnergyCost);

@@ -243,7 +243,12 @@ void UI_ResultsPopup::FinishChestReveal() {
         if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.4f)->SetEase(Ease::OutQuint);
         return;
     }
-    if (!QuickLoot) {
+    if (QuickLoot) {
+        // The map ends its quick loot (mask, collect button, the drop shown as taken).
+        if (QuickLootFinished) QuickLootFinished();
+        return;
+    }
+    {
         if (GameObject* panel = ResultPanel.Get()) Tweens::Scale(*panel, 1, 0.4f);
         if (GameObject* row = CardRow.Get()) Tweens::MoveLocalY(*row, 50, 0.5f)->SetEase(Ease::OutExpo);
         // The back button's badge tells of what waits in the lobby once the prizes are in.
@@ -272,6 +277,10 @@ void UI_ResultsPopup::ShowContinueButton() {
 
 void UI_ResultsPopup::DestroyMyself() {
     if (Instance.Get() == this) Instance.Reset();
+    // A quick loot's popup goes from over the map, which stays: the shared blackout it raised
+    // goes with it, so that the map is neither dimmed nor cut off from touches.
+    if (QuickLoot && !ShopChest)
+        if (Sprite* blackout = MainBlackout().Get()) VelbrookTools::DOAlpha(*blackout, 0, 0.15f);
     Handle<GameObject> me = gameObject().GetHandle();
     Tweens::Delay(0.15f, [me] {
         if (GameObject* o = me.Get()) Destroy(o);

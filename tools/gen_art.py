@@ -1966,6 +1966,60 @@ def hero_growth_screens(wr):
             wr.put(A, "store_%02d_%02d_mini" % (stage, i), p)
 
 
+# ---------------------------------------------------------------------------------------------
+# The map's loot buttons, item finder and level-mode row.
+
+
+def loot_screens(wr):
+    A = "LootAtlas"
+    for name, top, bottom in (("StoneBGframeButton3", "#f2e8ff", "#b494e8"), ("StoneBGframeButtonLight", "#ffffff", "#d8d0e6")):
+        p = Pic(120, 68, stretch=True)
+        p.rect(3, 6, 114, 59, 14, fill=mix(bottom, "#000000", 0.4), stroke=INK, width=3)
+        p.rect(3, 3, 114, 56, 14, fill=p.lin(top, bottom), stroke=INK, width=3)
+        wr.put(A, name, p)
+    p = Pic(120, 68, stretch=True)
+    p.rect(10, 8, 100, 14, 7, fill="#ffffff", opacity=0.45)
+    wr.put(A, "StoneBGframeButtonVolume", p)
+    p = Pic(28, 32)
+    p.path("M8 15 V10 A6 6 0 0 1 20 10 V15", stroke=INK, width=6)
+    p.path("M8 15 V10 A6 6 0 0 1 20 10 V15", stroke="#d8d4e0", width=3)
+    p.rect(3, 14, 22, 16, 4, fill=p.lin("#d8d4e0", "#8f8a9e"), stroke=INK, width=2)
+    wr.put(A, "ModeLock", p)
+    p = Pic(48, 40)
+    p.rect(3, 4, 42, 32, 8, fill=p.lin("#ff8a7a", "#d8352b"), stroke=INK, width=3)
+    p.poly([(19, 12), (33, 20), (19, 28)], fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "VideoIcon", p)
+    p = Pic(48, 48)
+    p.rect(6, 18, 36, 24, 5, fill=p.lin("#c48a4a", "#7a4a22"), stroke=INK, width=3)
+    p.rect(4, 10, 40, 12, 5, fill=p.lin("#e0a860", "#9a5e2c"), stroke=INK, width=3)
+    p.rect(20, 14, 8, 12, 2, fill="#ffd84a", stroke=INK, width=2)
+    wr.put(A, "LootIcon", p)
+    p = Pic(44, 44)
+    p.path("M34 14 A14 14 0 1 0 36 28", stroke=INK, width=8)
+    p.path("M34 14 A14 14 0 1 0 36 28", stroke="#7ee0ff", width=4)
+    p.poly([(28, 6), (40, 10), (32, 20)], fill="#7ee0ff", stroke=INK, width=2)
+    wr.put(A, "RefreshIcon", p)
+    p = Pic(36, 36)
+    gem(p, 18, 18, 15, "#e05cff")
+    wr.put(A, "GemIcon", p)
+    p = Pic(40, 40)
+    p.circle(20, 21, 17, fill=p.lin("#fff6d8", "#e0c890"), stroke=INK, width=3)
+    p.line([(20, 21), (20, 10)], INK, 3)
+    p.line([(20, 21), (28, 25)], INK, 3)
+    wr.put(A, "CountdownClock", p)
+    p = Pic(16, 16, stretch=True)
+    p.rect(0, 0, 16, 16, 0, fill="#000000", opacity=0.35)
+    wr.put(A, "InputMask", p)
+    p = Pic(480, 70, stretch=True)
+    p.rect(3, 6, 474, 60, 20, fill="#1e1630", stroke=INK, width=3, opacity=0.9)
+    p.rect(3, 3, 474, 58, 20, fill=p.lin("#6a5a8a", "#3e3058"), stroke=INK, width=3)
+    wr.put(A, "FinderBanner", p)
+    for name, dark in (("StoneBGframe", False), ("StoneBGframeDark", True)):
+        p = Pic(200, 120, stretch=True, dark=dark)
+        stone = "#8d7d6a" if not dark else "#3a3152"
+        p.rect(3, 3, 194, 114, 16, fill=p.lin(mix(stone, "#ffffff", 0.18), mix(stone, "#000000", 0.18)), stroke=p.ink, width=5)
+        p.rect(12, 10, 176, 100, 10, fill=mix(stone, "#000000", 0.25 if not dark else 0.35), opacity=0.8)
+        wr.put(A, name, p)
 def stall_building(p, roof, wall, stripes, locked=False):
     """A market stall of 300 x 260: posts, a striped awning, a counter with a sign board."""
     ink = p.ink
@@ -2389,6 +2443,7 @@ def main():
     lobby(wr)
     results_art(wr)
     hero_growth_screens(wr)
+    loot_screens(wr)
     stalls_art(wr)
     map_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).

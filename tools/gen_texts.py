@@ -439,6 +439,24 @@ LOBBY_TEXTS = {
 }
 
 
+# The offer popups: captions of the card popup and the free-claim caption of every offer.
+OFFER_POPUP_TEXTS = {
+    "getReward": ("Claim", "领取"), "daytitle": (" days", "天"),
+    "CardPayTitle": ("Daily cards", "每日卡"), "MonthCardTitle": ("Month card", "月卡"),
+    "WeekCardTitle": ("Week card", "周卡"), "FreeCardTitle": ("Free card", "免费卡"),
+    "card_buy_gems": ("Gems at once", "立即获得钻石"), "card_daily_gems": ("Gems every day", "每日钻石"),
+    "card_claim": ("Claim", "领取"), "card_claimed": ("Claimed", "已领取"),
+    "card_free_caption": ("Free gems every day", "每天免费钻石"),
+    "MonthCard_info": ("Videos skipped while active", "生效期间免看广告"),
+    "WeekCard_info": ("A daily gem claim for 30 days", "30天每日领取钻石"),
+    "FreeCard_info": ("Open to everyone once a day", "每人每天一次"),
+    "month_ad_text": ("Month card holders skip every video. Get the month card?", "月卡玩家免看广告，是否开通月卡？"),
+    "month_ad_go": ("Month card", "开通月卡"), "month_ad_cancel": ("Watch video", "观看视频"),
+    "first_pay_go": ("To the gems", "前往充值"),
+    "superLabel": ("A hero of the ", "一名"), "suwarriorLabel": (" class", "职业英雄"),
+}
+
+
 SHOP_TEXTS = {
     "confirm_notenoughDew": ("Not enough spirit rain", "灵雨不足"),
     "stam_pop_title": ("Out of energy", "体力不足"),
@@ -487,6 +505,30 @@ SHOP_TEXTS = {
 }
 
 
+# ---- The map's quick loot, loot refresh, item finder and level-mode buttons ----
+LOOT_TEXTS = {
+    "level_quickloot": ("Loot", "扫荡"),
+    "level_videoloot": ("Video loot", "看视频扫荡"),
+    "level_refresh": ("Refresh", "刷新"),
+    "level_refresh_confirm": ("Tap again to refresh", "再点一次刷新"),
+    "level_drop_taken": ("Drop taken", "掉落已领取"),
+    "confirm_pop_enemydesc": ("Capture this enemy in these levels to fill the stall.",
+                              "在这些关卡捕获该敌人，填满摊位。"),
+    "finder_pop_tokens": ("Win these levels to earn the hero's tokens.", "赢得这些关卡获得英雄碎片。"),
+    "finder_pop_spices": ("Win these levels to gather the spice.", "赢得这些关卡收集香料。"),
+    "finder_pop_chestsonly": ("Found in chests only", "仅在宝箱中获得"),
+    "finder_pop_darkonly": ("Found in dark mode", "在暗黑模式中获得"),
+    "finder_pop_lightonly": ("Found in light mode", "在光明模式中获得"),
+    "levelModeEasy": ("Easy", "简单"),
+    "levelModeNormal": ("Normal", "普通"),
+    "levelModeDifficult": ("Hard", "困难"),
+    "levelModeNightmare": ("Nightmare", "噩梦"),
+    "levelModeHell": ("Hell", "地狱"),
+    "comesoon": ("Coming soon", "敬请期待"),
+    "lockChapter": ("Clear more levels of this mode to open it", "通关更多本模式关卡后开启"),
+}
+
+
 def build(ctx):
     en, zh = {}, {}
 
@@ -514,6 +556,10 @@ def build(ctx):
     for key, pair in LOBBY_TEXTS.items():
         put(key, pair)
     for key, pair in SHOP_TEXTS.items():
+        put(key, pair)
+    for key, pair in OFFER_POPUP_TEXTS.items():
+        put(key, pair)
+    for key, pair in LOOT_TEXTS.items():
         put(key, pair)
     for table in (RESULTS_ITEM_TITLES, RESULTS_ITEM_NAMES, RESULTS_TEXTS, RESULTS_GIFT_TITLES):
         for key, pair in table.items():

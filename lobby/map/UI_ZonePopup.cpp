@@ -12,6 +12,7 @@
 #include "data/Tuning.h"
 #include "lobby/UI_ItemPopup.h"
 #include "lobby/UI_MainScreen.h"
+#include "lobby/loot/UI_ZoneLoot.h"
 #include "lobby/map/UI_ChapterPage.h"
 #include "lobby/map/UI_LevelInfo.h"
 #include "lobby/map/UI_StarNode.h"
@@ -128,7 +129,11 @@ void UI_ZonePopup::ShowView(SS state) {
     const bool unlocked = Contains(UserProfile::UnlockedStages(), FocusedStage);
     SetShown(SelectBtNode, zone && unlocked);
     SetShown(LockedNode, zone && !unlocked);
-    SetShown(TeamBtsNode, details);
+    // A level won with three stars offers the quick loot in place of Play and Team.
+    const bool quickLoot = details && UserProfile::GetCurrentLevelProgress().Stars == 3;
+    SetShown(TeamBtsNode, details && !quickLoot);
+    if (UI_ZoneLoot* loot = UI_ZoneLoot::Instance().Get()) loot->ShowGroup(quickLoot);
+    SetShown(levelModeRow, zone && UserProfile::LevelNormalUnlock() && !StateManager::DarkMode());
     SetShown(returnButton, levels);
     SetShown(backButton, zone || details);
 }
@@ -330,6 +335,7 @@ void UI_ZonePopup::LoadLevel() {
 
 void UI_ZonePopup::BackClicked() {
     if (clicked_) return;
+    UI_ZoneLoot::ReportFollowUp(DataUpEnums::FleshOrCompeletID::Compelet);
     const SS state = StateManager::ScreenState();
     if (state == SS::Zone) {
         StateManager::GoTo(SS::MainLobby);

@@ -44,6 +44,8 @@ public:
     Handle<Widget> fader, LevelinfoFader, ChaptersFader;
     Handle<GameObject> mainButton, playButton, playHideButton, backButton, returnButton, teamButton, buttonGroup;
     Handle<GameObject> SelectBtNode, LockedNode, TeamBtsNode, islandRow, chapterRow;
+    // The level-mode row (light book, island view, once the Normal mode is open).
+    Handle<GameObject> levelModeRow;
     Handle<CenterOnChild> islandCenterer, chapterCenterer;
     Handle<Sprite> mainBlackout;
     std::vector<Handle<GameObject>> islands;

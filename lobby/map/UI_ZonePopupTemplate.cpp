@@ -1,3 +1,5 @@
+#include "lobby/loot/Quillmoor_ModeButtonMgr.h"
+#include "lobby/loot/UI_ZoneLoot.h"
 #include "lobby/map/MapArt.h"
 #include "lobby/map/UI_ChapterPage.h"
 #include "lobby/map/UI_LevelInfo.h"
@@ -159,6 +161,12 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
     bind(teamButton, &UI_ZonePopup::OnTeamClicked);
     bind(back, &UI_ZonePopup::BackClicked);
     bind(ret, &UI_ZonePopup::ReturnClicked);
+
+    UI_ZoneLoot::Build(*root, *buttons, *details);
+    GameObject* modes = &Orsina::Quillmoor_ModeButtonMgr::Build(*root)->gameObject();
+    modes->transform().SetLocalPosition({0, 440, 0});
+    modes->SetActive(false);
+    zone->levelModeRow = modes->GetHandle();
 
     Sprite* blackout = PopupLayout::AddSpriteChild(*root, "MainBlackout", "Blackout_black", {0, 0, 0}, 720, 2600, 90,
                                                    {0, 0, 0, 0});

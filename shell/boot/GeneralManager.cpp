@@ -469,6 +469,9 @@ void GeneralManager::Reset() {
     IsAviliableShowLobby = false;
     WaitForAds = false;
     AdSuccessful = false;
+    IsLoot = IsVideoLoot = false;
+    NormalOrVideo = DataUpEnums::NormalOrVideo::None;
+    QuickLootEnterPointID = QuickLootEnterPointIDReflash = DataUpEnums::EnterPointID::None;
     tileColorDic.clear();
     tutorialMoment = Enums::TutorialMoment::None;
     needNextLevelUp = false;

@@ -187,6 +187,14 @@ public:
     static inline bool IsAviliableShowLobby = false;
     static inline bool WaitForAds = false;
     static inline bool AdSuccessful = false;
+    // The quick loot under way (normal or video), read by the map's follow-up report and the
+    // results popup: a video loot's results spend no energy (the popup clears IsVideoLoot).
+    static inline bool IsLoot = false;
+    static inline bool IsVideoLoot = false;
+    static inline DataUpEnums::NormalOrVideo NormalOrVideo = DataUpEnums::NormalOrVideo::None;
+    // Where the player came from into the level details, for the quick-loot reports.
+    static inline DataUpEnums::EnterPointID QuickLootEnterPointID = DataUpEnums::EnterPointID::None;
+    static inline DataUpEnums::EnterPointID QuickLootEnterPointIDReflash = DataUpEnums::EnterPointID::None;
     static inline std::map<Enums::TileType, int> tileColorDic;
     static inline Enums::TutorialMoment tutorialMoment = Enums::TutorialMoment::None;
     static inline bool needNextLevelUp = false;

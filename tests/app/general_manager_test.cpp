@@ -8,7 +8,7 @@
 #include "lobby/UI_MainScreen.h"
 #include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
-#include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widget.h"
@@ -346,12 +346,12 @@ TEST_F(GeneralManagerTest, TheMonthCardAndItemInformationCreatorsOpenTheirPopups
     ASSERT_NE(month, nullptr);
     EXPECT_EQ(month->gameObject().Parent(), nest);
     EXPECT_EQ(month->gameObject().Name(), "BuyMonthADPopup");
-    ASSERT_TRUE(month->GoAction);
-    ASSERT_TRUE(month->CancelAction);
-    month->GoAction();
+    ASSERT_TRUE(month->_confirmCallBack);
+    ASSERT_TRUE(month->_canelCallBack);
+    month->_confirmCallBack();
     EXPECT_EQ(went, 1);
     EXPECT_EQ(cancelled, 0);
-    month->CancelAction();
+    month->_canelCallBack();
     EXPECT_EQ(went, 1);
     EXPECT_EQ(cancelled, 1);
 
