@@ -31,6 +31,10 @@
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "tutorial/TutorialManager.h"
+#include "data/Quillmoor_ActionLimitDB.h"
+#include "data/Quillmoor_ControllerDB.h"
+#include "shell/boot/GeneralManager.h"
+#include "stalls/UI_StallUnlockPopup.h"
 
 namespace qm {
 
@@ -317,6 +321,15 @@ void UI_Store::UnlockMoment() {
     } else if (StallType == Enums::EnemyType::Bee && !TutorialManager::IsTutorialized(M::MagicChest)) {
         TutorialManager::SetTutorialMoment(M::MagicChest);
         TutorialManager::LoadTutorial();
+    } else if (!TutorialManager::IsTutorialized(M::UnLockSpriter) && Quillmoor_ControllerDB::Instance().JudgeLimit("Spriter") &&
+               Quillmoor_ActionLimitDB::GetInstance().JudgeLimit(Enums::ToString(Enums::ScreenState::Spirite))) {
+        if (auto g = GeneralManager::Instance()) g->isUnLockStore = true;
+        TutorialManager::SetTutorialMoment(M::UnLockSpriter);
+        TutorialManager::LoadTutorial();
+    } else if (!PopupHelper::LoadPopup<UI_StallUnlockPopup>(Enums::Popups::StallUnlockPopup, nullptr)) {
+        // Without the speech nothing would release the inauguration.
+        Log::Warning("stall unlock speech not opened");
+        UI_StallUnlockPopup::Animating = false;
     }
     StartCoroutine(Inauguration());
 }
@@ -325,6 +338,8 @@ Routine UI_Store::Inauguration() {
     if (UI_StoreWidgets* w = Widgets.Get())
         if (Sprite* sign = w->LockedSign.Get()) sign->gameObject().SetActive(true);
     co_await Wait::NextFrame();
+    // The speech (or an unlock moment) holds the stall until the fairy's spell.
+    while (UI_StallUnlockPopup::Animating) co_await Wait::NextFrame();
     co_await Wait::Seconds(0.2f + 0.5f);
     if (UI_StoreWidgets* w = Widgets.Get()) {
         w->BounceStall(1);
@@ -333,6 +348,8 @@ Routine UI_Store::Inauguration() {
     co_await Wait::Seconds(0.5f);
     // The stall waits for the player's press, anywhere on the screen.
     while (!Input::GetPressDown()) co_await Wait::NextFrame();
+    // The press lets the speech end; with no speech open nothing would lower the flag again.
+    UI_StallUnlockPopup::Animating = static_cast<bool>(UI_StallUnlockPopup::Instance());
     StoreData* data = Data();
     if (!data || !data->IsReadyToUnlock()) co_return;
     State = StoreStage::Open;

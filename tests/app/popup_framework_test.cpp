@@ -47,7 +47,8 @@ TEST_F(Popups, EveryKindLoadsFromItsTemplateUnderTheNestNamedAfterTheKindAtScale
     for (P kind : PopupTemplates::Kinds()) {
         const std::string name = Enums::ToString(kind);
         SCOPED_TRACE(name);
-        PopupHelper* popup = PopupHelper::LoadPopup(kind, nullptr);
+        // Most kinds are PopupHelpers; a plain component (the stall unlock speech) loads the same way.
+        Behaviour* popup = PopupHelper::LoadPopup<Behaviour>(kind, nullptr);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->gameObject().Name(), name) << "no \"(Clone)\"";
         EXPECT_EQ(popup->gameObject().Parent(), nest);

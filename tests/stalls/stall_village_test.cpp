@@ -14,6 +14,9 @@
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
+#include "shell/text/LanguageManager.h"
+#include "stalls/UI_StallUnlockPopup.h"
+#include "tutorial/TutorialManager.h"
 #include "stalls/UI_StorePopup.h"
 #include "stalls/UI_TrayDots.h"
 #include "stalls/visuals/StallSprites.h"
@@ -112,11 +115,13 @@ protected:
         StallDialogs::Reset();
         UI_StorePopup::Reset();
         UI_Store::Reset();
+        UI_StallUnlockPopup::Reset();
     }
     void TearDown() override {
         StoreManager::Reset();
         StallDialogs::Reset();
         UI_Store::Reset();
+        UI_StallUnlockPopup::Reset();
         LobbyHeroesTest::TearDown();
     }
     // The player's clock runs with the frame loop: a fixed day plus the game time, so every
@@ -235,29 +240,72 @@ TEST_F(StallVillage, TheTrayDotsFollowTheCentredStall) {
     EXPECT_EQ(StoreManager::SelectedStore().Type, Enemy::Mushroom);
 }
 
-// A stall whose boss has just been beaten (0 stars) waits for the player's press, then takes
-// its first star and its first sale for free; a press before the stall shows does nothing.
-TEST_F(StallVillage, AStallReadyToUnlockIsInauguratedByThePlayersPress) {
+// A stall whose boss has just been beaten (0 stars) opens the fairy's speech and is held while
+// she talks: presses end her lines, her spell after the second line releases the stall, which
+// then waits for the player's press and takes its first star and its first sale for free. The
+// speech stays until that press, however long the player waits.
+TEST_F(StallVillage, AStallReadyToUnlockIsInauguratedByThePlayersPressAfterTheSpeech) {
     EnterVillage("../../stalls/fixtures/stall_player.sql");
     StoreData* snake = UserProfile::GetStoreData(Enemy::Snake);
     ASSERT_NE(snake, nullptr);
     snake->SetStars(0);
     snake->SetEnemyBubbles(2);
+    // The spirits' moment, still to come for this player, takes the speech's place once.
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Frames(3);
+    EXPECT_EQ(TutorialManager::TutorialMoment(), Enums::TutorialMoment::UnLockSpriter);
+    EXPECT_FALSE(UI_StallUnlockPopup::Instance());
+    TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::UnLockSpriter);
     SceneManager::LoadScene(LobbyScene::kBuildIndex);
     Frames(3);
     UI_Store* view = View(2);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->State, UI_Store::StoreStage::ToUnlock);
     EXPECT_FALSE(Active(Stall("Snake") + "/Building/PadlockChain")) << "no chain on a stall ready to unlock";
-    EXPECT_EQ(snake->Stars(), 0) << "nothing happens before the press";
-    Seconds(4);
+    auto speech = UI_StallUnlockPopup::Instance();
+    ASSERT_TRUE(speech);
+    EXPECT_TRUE(UI_StallUnlockPopup::Animating);
+    EXPECT_TRUE(UI_StallUnlockPopup::Showing);
+    const auto label = [&] {
+        Label* l = speech ? speech->fairyLabel.Get() : nullptr;
+        return l ? l->Text() : std::string("<no label>");
+    };
+    // A press on the stall itself does nothing to it: it only ends the fairy's line.
+    const auto press = [&] { Tap(*Find(Stall("Snake") + "/DragArea")); };
+    const std::string line1 = LanguageManager::Get("stall_unlock1"), line2 = LanguageManager::Get("stall_unlock2"),
+                      line3 = LanguageManager::Get("stall_unlock3");
+    ASSERT_GT(line2.size(), 20u);
+
+    Seconds(6);
+    EXPECT_EQ(label(), line1) << "the first line is typed out and stays";
     EXPECT_EQ(snake->Stars(), 0);
+    press();
+    Seconds(0.9f);
+    const std::string typing = label();
+    EXPECT_FALSE(typing.empty());
+    EXPECT_LT(typing.size(), line2.size()) << "typed two letters a frame";
+    EXPECT_EQ(line2.rfind(typing, 0), 0u) << typing;
+    Seconds(1.5f);
+    EXPECT_EQ(label(), line2);
+    EXPECT_TRUE(UI_StallUnlockPopup::Animating) << "no spell after the first line";
+    press();
+    Seconds(1.1f);
+    EXPECT_FALSE(UI_StallUnlockPopup::Animating) << "the spell after the second line";
+    EXPECT_EQ(speech->LineIndex(), 2);
+    Seconds(8);
+    EXPECT_EQ(label(), line3);
+    EXPECT_TRUE(UI_StallUnlockPopup::Instance()) << "the speech waits for the stall's press";
+    EXPECT_EQ(snake->Stars(), 0) << "nothing happens before the press";
+
     Tap(*Find(Stall("Blob") + "/DragArea"));
     EXPECT_EQ(snake->Stars(), 1);
     EXPECT_TRUE(snake->IsDay()) << "its first sale runs";
     EXPECT_EQ(snake->EnemyBubbles(), 2) << "the first sale is free";
     EXPECT_EQ(view->State, UI_Store::StoreStage::Open);
     EXPECT_EQ(SpriteOf(Stall("Snake") + "/Building/StoreSprite"), "store_00_02");
+    Seconds(1);
+    EXPECT_FALSE(UI_StallUnlockPopup::Instance()) << "the speech ends after the stall opened";
+    EXPECT_FALSE(UI_StallUnlockPopup::Showing);
 }
 
 // The stall popup's two faces and its back key, as the lobby opens it over the selected stall.
