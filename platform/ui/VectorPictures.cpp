@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdio>
 #include <filesystem>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -53,6 +54,8 @@ struct Store {
     std::unordered_map<std::string, Parsed> files;
     std::unordered_map<std::string, std::uint64_t> digests;  // by path: the file's bytes, hashed (0: unread)
     std::string cacheFolder;  // where rasterised pictures are kept between runs; empty: nowhere
+    double cacheFromMs = 0;   // only pictures that took at least this long to rasterise are kept
+    std::uintmax_t cacheBytes = 0;  // what the folder holds (as found, and written since)
     bool cacheWarned = false;
     std::unordered_map<std::string, Size> sizes;  // NaturalSize's answers, read from the opening tag
     std::unordered_map<Key, Kept, KeyHash> pictures;
@@ -69,6 +72,8 @@ struct Store {
         files.clear();
         digests.clear();
         cacheFolder.clear();
+        cacheFromMs = 0;
+        cacheBytes = 0;
         cacheWarned = false;
         sizes.clear();
         pictures.clear();
@@ -299,6 +304,7 @@ void WriteKept(const std::filesystem::path& file, const RenderBitmap& picture) {
         written = static_cast<bool>(out);
     }
     if (written) std::filesystem::rename(part, file, ec);
+    if (written && !ec) s.cacheBytes += sizeof kKeptMagic + 8 + picture.pixels.size() * sizeof(std::uint32_t);
     if (!written || ec) {
         std::filesystem::remove(part, ec);
         if (!s.cacheWarned)
@@ -338,10 +344,14 @@ std::shared_ptr<const RenderBitmap> VectorPictures::Get(const std::string& path,
     if (!picture) {
         const Parsed& parsed = Parse(path);
         if (!parsed.handle) return nullptr;
+        const auto start = std::chrono::steady_clock::now();
         picture = Rasterise(path, parsed.handle, width, height, top, bottom);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (picture) {
             ++s.rasterised;
-            if (!keptFile.empty()) WriteKept(keptFile, *picture);
+            // Only what is slow to draw is worth its disk space, and the folder stays bounded.
+            if (!keptFile.empty() && ms >= s.cacheFromMs && s.cacheBytes < VectorPictures::kMaxCacheBytes)
+                WriteKept(keptFile, *picture);
         }
     }
     if (!picture) {
@@ -386,10 +396,17 @@ std::size_t VectorPictures::Rasterised() { return TheStore().rasterised; }
 
 std::size_t VectorPictures::ReadFromCache() { return TheStore().fromCache; }
 
-void VectorPictures::SetCacheFolder(std::string folder) {
+void VectorPictures::SetCacheFolder(std::string folder, double fromMilliseconds) {
     Store& s = TheStore();
     s.cacheFolder = std::move(folder);
+    s.cacheFromMs = fromMilliseconds;
+    s.cacheBytes = 0;
     s.cacheWarned = false;
+    std::error_code ec;
+    if (!s.cacheFolder.empty())
+        for (auto it = std::filesystem::directory_iterator(s.cacheFolder, ec); !ec && it != std::filesystem::directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file(ec)) s.cacheBytes += it->file_size(ec);
 }
 
 void VectorPictures::Reset() { TheStore().Clear(); }

@@ -34,7 +34,7 @@ protected:
     // A later run: nothing kept in memory, the same cache folder.
     void NextRun() {
         VectorPictures::Reset();
-        VectorPictures::SetCacheFolder((root / "cache").string());
+        VectorPictures::SetCacheFolder((root / "cache").string(), 0);
     }
     static constexpr const char* kRed =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6"><circle cx="4" cy="3" r="3" fill="#d02020"/></svg>)";
@@ -53,7 +53,7 @@ TEST_F(VectorCache, ALaterRunReadsTheSamePixelsBack) {
         Color top, bottom;
     };
     const Case cases[] = {{8, 6, Color::White(), Color::White()}, {16, 12, Color::White(), Color::White()}, {8, 6, gold, Color::White()}};
-    VectorPictures::SetCacheFolder((root / "cache").string());
+    VectorPictures::SetCacheFolder((root / "cache").string(), 0);
     std::vector<std::shared_ptr<const RenderBitmap>> first;
     for (const Case& c : cases) first.push_back(VectorPictures::Get(picture, c.width, c.height, c.top, c.bottom));
     EXPECT_EQ(VectorPictures::Rasterised(), 3u);
@@ -77,7 +77,7 @@ TEST_F(VectorCache, ALaterRunReadsTheSamePixelsBack) {
 // What is kept never stands in for a different picture: an edited file, a kept file cut short
 // or spoiled, and no cache folder at all are each rasterised from the file itself.
 TEST_F(VectorCache, AKeptPictureIsUsedOnlyForTheFileItCameFrom) {
-    VectorPictures::SetCacheFolder((root / "cache").string());
+    VectorPictures::SetCacheFolder((root / "cache").string(), 0);
     const auto red = VectorPictures::Get(picture, 8, 6);
     ASSERT_NE(red, nullptr);
     VectorPictures::Reset();
@@ -116,7 +116,7 @@ TEST_F(VectorCache, AKeptPictureIsUsedOnlyForTheFileItCameFrom) {
 // A cache folder that cannot be made is logged once; every picture is still drawn.
 TEST_F(VectorCache, AnUnwritableFolderIsLoggedOnceAndPicturesStillDraw) {
     Write((root / "blocker").string(), "a file where the folder would be");
-    VectorPictures::SetCacheFolder((root / "blocker" / "cache").string());
+    VectorPictures::SetCacheFolder((root / "blocker" / "cache").string(), 0);
     LogCapture log;
     EXPECT_NE(VectorPictures::Get(picture, 8, 6), nullptr);
     EXPECT_NE(VectorPictures::Get(picture, 16, 12), nullptr);
@@ -124,6 +124,35 @@ TEST_F(VectorCache, AnUnwritableFolderIsLoggedOnceAndPicturesStillDraw) {
     EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
                             [](const LogCapture::Line& l) { return l.text.find("PICTURE CACHE NOT WRITTEN") != std::string::npos; }),
               1);
+}
+
+// The folder stays bounded: a picture quicker to draw than the threshold, or one rasterised
+// once the folder holds its most, is drawn but not kept.
+TEST_F(VectorCache, QuickPicturesAndAFullFolderAreNotKept) {
+    struct Case {
+        const char* what;
+        double fromMs;
+        std::uintmax_t alreadyHeld;
+    };
+    const Case cases[] = {{"quicker than the threshold", 1e9, 0}, {"the folder full", 0, VectorPictures::kMaxCacheBytes}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = root / "cache";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (c.alreadyHeld) {
+            std::ofstream(folder / "held.pic").close();
+            fs::resize_file(folder / "held.pic", c.alreadyHeld);  // sparse: no real disk use
+        }
+        VectorPictures::Reset();
+        VectorPictures::SetCacheFolder(folder.string(), c.fromMs);
+        EXPECT_NE(VectorPictures::Get(picture, 8, 6), nullptr);
+        VectorPictures::Reset();
+        VectorPictures::SetCacheFolder(folder.string(), 0);
+        EXPECT_NE(VectorPictures::Get(picture, 8, 6), nullptr);
+        EXPECT_EQ(VectorPictures::ReadFromCache(), 0u);
+        EXPECT_EQ(VectorPictures::Rasterised(), 1u);
+    }
 }
 
 }  // namespace qm::test
