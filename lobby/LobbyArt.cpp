@@ -14,13 +14,7 @@ namespace qm {
 void LobbyArt::Register() {
     if (SpriteAtlas* existing = SpriteAtlas::Get(kAtlas); existing && existing->HasSprite("LobbyBar")) return;
     std::vector<SpriteData> sprites;
-    auto add = [&sprites](const std::string& name, int w, int h) {
-        SpriteData d;
-        d.name = name;
-        d.width = w;
-        d.height = h;
-        sprites.push_back(d);
-    };
+    auto add = [&sprites](const std::string& name, int w, int h) { sprites.push_back(SpriteData::Sized(name, w, h)); };
     add("LobbyBar", 720, 170);
     add("LobbyBar_dark", 720, 170);
     add("VillageGround", 720, 820);
@@ -50,10 +44,15 @@ void LobbyArt::Register() {
 
 Sprite* LobbyArt::AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w,
                             int h, int depth, Color color) {
+    return AddAtlasSprite(kAtlas, parent, name, sprite, pos, w, h, depth, color);
+}
+
+Sprite* LobbyArt::AddAtlasSprite(const char* atlas, GameObject& parent, const std::string& name,
+                                 const std::string& sprite, Vec3 pos, int w, int h, int depth, Color color) {
     GameObject* o = GameObject::Create(name, &parent).Get();
     o->transform().SetLocalPosition(pos);
     auto* s = o->AddComponent<Sprite>();
-    s->SetAtlas(kAtlas);
+    s->SetAtlas(atlas);
     s->SetSpriteName(sprite);
     s->SetDimensions(w, h);
     s->SetDepth(depth);

@@ -24,6 +24,9 @@ public:
     // A child sprite of the lobby's atlas.
     static Sprite* AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w,
                              int h, int depth, Color color = Color::White());
+    // A child sprite of another atlas of the lobby's screens.
+    static Sprite* AddAtlasSprite(const char* atlas, GameObject& parent, const std::string& name,
+                                  const std::string& sprite, Vec3 pos, int w, int h, int depth, Color color);
     // A child object with a plain widget of w x h (a fader whose alpha its children inherit).
     static GameObject* AddFader(GameObject& parent, const std::string& name, Vec3 pos, int w, int h, int depth,
                                 float alpha = 1);

@@ -243,7 +243,10 @@ void Purchaser::BuyProductID(const std::string& productId) {
         PurchaserSuccess(productId);
         return;
     }
-    const int listedId = Quillmoor_PayConfig::GetPayIDByPayName(productId);
+    int listedId = Quillmoor_PayConfig::GetPayIDByPayName(productId);
+    // The shipped price list names its products without the identifier's prefix.
+    if (listedId == 0 && productId.compare(0, ProductIdPrefix().size(), ProductIdPrefix()) == 0)
+        listedId = Quillmoor_PayConfig::GetPayIDByPayName(productId.substr(ProductIdPrefix().size()));
     if (listedId == 0) {
         // Nothing may be charged for a product the price list does not know: the player
         // would pay for goods no row describes.

@@ -1015,6 +1015,57 @@ def daily_table():
     return [{"id": 1, "reward": [row("Gems", 60), row("Energy", 30), row("Key", 1)]}]
 
 
+def key_store_table():
+    """Light key store: ids 1-6 are the day's packs, 7-12 the week's, 13-24 the month's."""
+    out = []
+    for i in range(1, 25):
+        period = 0 if i <= 6 else (1 if i <= 12 else 2)
+        kind = ["Key", "GemKey", "SuperGemKey"][period]
+        out.append({"id": i, "money": 6 * i, "text": i, "reward": [row(kind, 1 + (i - 1) % 6), row("Gold", 1000 * i)]})
+    return out
+
+
+def dark_key_store_table():
+    """Dark key store: the row's type is its period (1 day, 2 week, 3 month)."""
+    out = []
+    for i in range(1, 19):
+        kind = ["DarkKey", "DarkGemKey", "DarkSuperGemKey"][(i - 1) // 6]
+        out.append({"id": i, "type": (i - 1) // 6 + 1, "money": 6 * i, "text": i,
+                    "reward": [row(kind, 1 + (i - 1) % 6), row("DarkGold", 500 * i)]})
+    return out
+
+
+def stage_pay_table():
+    return [{"id": i, "money": 30, "oldmoney": 98, "stage": i, "minLevel": 4 * i, "maxLevel": 4 * i + 20,
+             "reward": [row("Figurine", 20, i + 1), row("Gems", 100 * i)]} for i in range(1, 9)]
+
+
+def gift_time_pay_table():
+    return [{"id": 1, "money": 30, "oldmoney": 98, "stage": 1, "Level": 10, "StayTime": 48,
+             "reward": [row("Gems", 300), row("Gold", 20000)]}]
+
+
+def gold_grade_table():
+    return [{"id": i, "money": [6, 30, 68, 128][i - 1], "reward": [row("Gold", 20000 * i * i), row("Gems", 20 * i)]}
+            for i in range(1, 5)]
+
+
+def evo_grade_table():
+    return [{"id": i, "money": [6, 12, 30, 68, 128][(i - 1) % 5], "star": (i - 1) % 5 + 1, "colour": (i - 1) // 5,
+             "reward": [row("Evo", 5 * ((i - 1) % 5 + 1), (i - 1) // 5), row("Gold", 5000 * i)]} for i in range(1, 26)]
+
+
+def spriter_rain_table():
+    return [{"id": i, "money": [6, 30, 68][i - 1], "time": [24, 24, 48][i - 1],
+             "reward": [row("SpriterRain", 10 * i, i - 1), row("Gems", 50 * i)]} for i in range(1, 4)]
+
+
+def on_line_table():
+    """The online gifts (dormant in this edition): claimable after the given online seconds."""
+    return [{"id": i, "duration": d, "reward": [row("Gems", 10 * i), row("Gold", 1000 * i)]}
+            for i, d in enumerate([300, 900, 1800, 3600], 1)]
+
+
 def pass_level_power_table(dark_levels):
     """Three team-power thresholds per level index (light from 1, dark from 1001): a team of
     about the level's need earns one star, a clearly stronger team two, a far stronger one three."""
@@ -1035,6 +1086,9 @@ def generate(root):
         w.write(folder + "/datacsv/LevelDB.csv", csv_text(level_book("light", heroes)))
         w.write(folder + "/datacsv/LevelDB_Normal.csv", csv_text(level_book("normal", heroes)))
         w.write(folder + "/datacsv/ContorllerLimit.csv", csv_text(switch_rows(folder)))
+        w.write(folder + "/Store/KeyStorePayDB.json", json_text(key_store_table()))
+        w.write(folder + "/Store/EvoGradePayDB.json", json_text(evo_grade_table()))
+        w.write(folder + "/Store/SpriterRainPayDB.json", json_text(spriter_rain_table()))
     w.write("data/datacsv/LevelDB_dark.csv", csv_text(level_book("dark", heroes)))
     w.write("data/datacsv/HeroDB.csv", csv_text(hero_rows(heroes)))
     w.write("data/datacsv/EnemyDB.csv", csv_text(enemy_rows()))
@@ -1057,6 +1111,11 @@ def generate(root):
     w.write("data/Store/WeekCardPayDB.json", json_text(card_table(1000)))
     w.write("data/Store/NewUserRewardDB.json", json_text(new_user_table()))
     w.write("data/Store/DailyTimePayDB.json", json_text(daily_table()))
+    w.write("data/Store/DarkKeyStorePayDB.json", json_text(dark_key_store_table()))
+    w.write("data/Store/StagePayDB.json", json_text(stage_pay_table()))
+    w.write("data/Store/GiftTimePayDB.json", json_text(gift_time_pay_table()))
+    w.write("data/Store/GoldGradePayDB.json", json_text(gold_grade_table()))
+    w.write("data/Store/OnLineDB.json", json_text(on_line_table()))
     dark_levels = len(level_book("dark", heroes)) - 3
     w.write("data/Store/PassLevelPowerDB.json", json_text(pass_level_power_table(dark_levels)))
     texts = gen_texts.build(dict(heroes=heroes, kinds=KINDS, stages=STAGES, colours=COLOURS,

@@ -436,6 +436,24 @@ LOBBY_TEXTS = {
 }
 
 
+# The offer popups: captions of the card popup and the free-claim caption of every offer.
+OFFER_POPUP_TEXTS = {
+    "getReward": ("Claim", "领取"), "daytitle": (" days", "天"),
+    "CardPayTitle": ("Daily cards", "每日卡"), "MonthCardTitle": ("Month card", "月卡"),
+    "WeekCardTitle": ("Week card", "周卡"), "FreeCardTitle": ("Free card", "免费卡"),
+    "card_buy_gems": ("Gems at once", "立即获得钻石"), "card_daily_gems": ("Gems every day", "每日钻石"),
+    "card_claim": ("Claim", "领取"), "card_claimed": ("Claimed", "已领取"),
+    "card_free_caption": ("Free gems every day", "每天免费钻石"),
+    "MonthCard_info": ("Videos skipped while active", "生效期间免看广告"),
+    "WeekCard_info": ("A daily gem claim for 30 days", "30天每日领取钻石"),
+    "FreeCard_info": ("Open to everyone once a day", "每人每天一次"),
+    "month_ad_text": ("Month card holders skip every video. Get the month card?", "月卡玩家免看广告，是否开通月卡？"),
+    "month_ad_go": ("Month card", "开通月卡"), "month_ad_cancel": ("Watch video", "观看视频"),
+    "first_pay_go": ("To the gems", "前往充值"),
+    "superLabel": ("A hero of the ", "一名"), "suwarriorLabel": (" class", "职业英雄"),
+}
+
+
 SHOP_TEXTS = {
     "confirm_notenoughDew": ("Not enough spirit rain", "灵雨不足"),
     "stam_pop_title": ("Out of energy", "体力不足"),
@@ -511,6 +529,8 @@ def build(ctx):
     for key, pair in LOBBY_TEXTS.items():
         put(key, pair)
     for key, pair in SHOP_TEXTS.items():
+        put(key, pair)
+    for key, pair in OFFER_POPUP_TEXTS.items():
         put(key, pair)
     for table in (RESULTS_ITEM_TITLES, RESULTS_ITEM_NAMES, RESULTS_TEXTS, RESULTS_GIFT_TITLES):
         for key, pair in table.items():

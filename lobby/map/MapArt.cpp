@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "lobby/LobbyArt.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 
@@ -22,13 +23,7 @@ std::string WithoutDark(std::string name) {
 void MapArt::Register() {
     if (SpriteAtlas* existing = SpriteAtlas::Get(kAtlas); existing && existing->HasSprite("HeroBox")) return;
     std::vector<SpriteData> sprites;
-    auto add = [&sprites](const std::string& name, int w, int h) {
-        SpriteData d;
-        d.name = name;
-        d.width = w;
-        d.height = h;
-        sprites.push_back(d);
-    };
+    auto add = [&sprites](const std::string& name, int w, int h) { sprites.push_back(SpriteData::Sized(name, w, h)); };
     for (const char* stage : kStages) {
         add(std::string(stage) + "_Stage", 420, 360);
         add(std::string(stage) + "_Stage_Dark", 420, 360);
@@ -90,15 +85,7 @@ void MapArt::RegisterDarkBanners() {
 
 Sprite* MapArt::AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w,
                           int h, int depth, Color color) {
-    GameObject* o = GameObject::Create(name, &parent).Get();
-    o->transform().SetLocalPosition(pos);
-    auto* s = o->AddComponent<Sprite>();
-    s->SetAtlas(kAtlas);
-    s->SetSpriteName(sprite);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    s->SetColor(color);
-    return s;
+    return LobbyArt::AddAtlasSprite(kAtlas, parent, name, sprite, pos, w, h, depth, color);
 }
 
 Enums::LevelDrop MapArt::DropOf(const LevelData& row) {

@@ -2,10 +2,16 @@
 
 #include "offers/catalogue/GrowthFundDB.h"
 #include "offers/catalogue/Quillmoor_DailyTimePayDB.h"
+#include "offers/catalogue/Quillmoor_EvoGradePayDB.h"
 #include "offers/catalogue/Quillmoor_FirstPayDB.h"
+#include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
+#include "offers/catalogue/Quillmoor_GoldGradePayDB.h"
+#include "offers/catalogue/Quillmoor_KeyStorePayDB.h"
 #include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
 #include "offers/catalogue/Quillmoor_NewUserRewardDB.h"
 #include "offers/catalogue/Quillmoor_PassPayDB.h"
+#include "offers/catalogue/Quillmoor_SpriterRainPayDB.h"
+#include "offers/catalogue/Quillmoor_StagePayDB.h"
 #include "offers/catalogue/Quillmoor_TotalPayDB.h"
 #include "offers/catalogue/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
@@ -38,6 +44,13 @@ std::vector<OfferRewardRows::Row> OfferRewardRows::Rows(Enums::MatchDBGiftType t
         case G::MonthCardPay: return FromTable(Quillmoor_MonthCardPayDB::State().Table(), id);
         case G::WeekCardPay: return FromTable(Quillmoor_WeekCardPayDB::State().Table(), id);
         case G::ShootUp: return FromTable(Quillmoor_UpUpDB::Table(), id);
+        case G::KeyStorePay: return FromTable(Quillmoor_KeyStorePayDB::Table(false), id);
+        case G::DarkKeyStorePay: return FromTable(Quillmoor_KeyStorePayDB::Table(true), id);
+        case G::StagePay: return FromTable(Quillmoor_StagePayDB::Table(), id);
+        case G::GiftTimePay: return FromTable(Quillmoor_GiftTimePayDB::Table(), id);
+        case G::GoldGradePay: return FromTable(Quillmoor_GoldGradePayDB::Table(), id);
+        case G::EvoGradePay: return FromTable(Quillmoor_EvoGradePayDB::Table(), id);
+        case G::SpriterRainPay: return FromTable(Quillmoor_SpriterRainPayDB::Table(), id);
         case G::PassPay:
             if (Quillmoor_PassPayDB::GetPassPayLevelItemLevelNum(chapter, id) == 0 &&
                 Quillmoor_PassPayDB::GetPassPayLevelItemReWardCountByID(chapter) < id)

@@ -1,17 +1,32 @@
 #pragma once
-#include "framework/core/StandInCalls.h"
+#include <vector>
+
+#include "offers/catalogue/OfferTable.h"
+#include "offers/catalogue/TimedGiftState.h"
 
 namespace qm {
 
-// The evolution gift offer's table and state. Stand-in until its subsystem is built: each call
-// is only recorded in StandInCalls under "Quillmoor_EvoGradePayDB.<method>".
+// The evolution gift (the A/B data folder's "Store/EvoGradePayDB"): one pack per hero star and
+// colour; the running pack "EvoGradePayIndex" and the gift's lifecycle keys.
 class Quillmoor_EvoGradePayDB {
 public:
     static Quillmoor_EvoGradePayDB& GetInstance() {
         static Quillmoor_EvoGradePayDB instance;
         return instance;
     }
-    void Init() { StandInCalls::Record("Quillmoor_EvoGradePayDB.Init"); }
+    static void Init();
+    static TimedGiftState& State();
+    static OfferTable& Table();
+    static void DealNewDay();
+    // The gift may pop again (and no pack runs).
+    static void DealNewPop();
+    static int GetEvoGradeShowState() { return State().Show(); }
+    static void SetEvoGradeShowState(int value) { State().SetShow(value); }
+    static int GetEvoGradePopState() { return State().Pop(); }
+    static void SetEvoGradePopState(int value) { State().SetPop(value); }
+    static int GetEvoGradeIndex() { return State().Index(); }
+    static void SetEvoGradeIndex(int value) { State().SetIndex(value); }
+    static void ResetForTests() { Table().Clear(); }
 };
 
 }  // namespace qm

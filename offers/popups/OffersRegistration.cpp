@@ -22,7 +22,8 @@
 #include "offers/catalogue/Quillmoor_TotalPayDB.h"
 #include "offers/catalogue/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
-#include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/cards/UI_BuyMonthADPopup.h"
+#include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/UI_KeyStorePayPopup.h"
@@ -47,15 +48,16 @@ void RegisterPopups() {
     const std::pair<P, S> placeholders[] = {
         {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
         {P::NewUserPopup, S::NewUser},          {P::PassPayPopup, S::PassPay},     {P::DailyTimePayPopup, S::DailyTimePay},
-        {P::CardPayPopup, S::CardPay},          {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
+        {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
         {P::TimeGiftPayPopup, S::TimeGiftPay},
     };
     for (const auto& [kind, state] : placeholders)
         PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
+    PopupRegistry::Register(P::CardPayPopup, {S::CardPay, PopupRegistry::Built<UI_CardPayPopup>(), {}});
     PopupRegistry::Register(P::KeyStorePayPopup,
                             {S::KeyStorePay, PopupRegistry::Placeholder<UI_KeyStorePayPopup>(P::KeyStorePayPopup, S::KeyStorePay), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
-                            {S::None, PopupRegistry::Placeholder<UI_BuyMonthADPopup>(P::BuyMonthADPopup, S::None), {}});
+                            {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
                             {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
     PopupRegistry::Register(P::GrowthFundPopup,
@@ -87,7 +89,7 @@ void RegisterStartup() {
     });
     StartupSteps::Set(StartupSteps::Place::SpiritRainOffer,
                       [](GameObject&) { Quillmoor_SpriterRainPayDB::GetInstance().Init(); });
-    StartupSteps::Set(StartupSteps::Place::OnlineGiftClock, [](GameObject&) { Quillmoor_OnLineCalu::Instance().InitInfo(); });
+    StartupSteps::Set(StartupSteps::Place::OnlineGiftClock, [](GameObject&) { Quillmoor_OnLineCalu::InitInfo(); });
 }
 
 void RegisterPayOuts() {
@@ -101,7 +103,7 @@ void RegisterPayOuts() {
     };
     GeneralManager::OfferGrantPathPresent = [] { return static_cast<bool>(Quillmoor_LeftStoreGridWidget::Instance()); };
     GeneralManager::GrantOffer = [](int bundleType, const std::string& product) {
-        if (auto grid = Quillmoor_LeftStoreGridWidget::Instance()) grid->outSideOpenStorePayOutReward(bundleType, product);
+        Quillmoor_LeftStoreGridWidget::outSideOpenStorePayOutReward(bundleType, product);
     };
     UI_RewardPopup::OfferRows = [](Enums::MatchDBGiftType type, int id, int tier, int chapter) {
         return OfferRewardRows::Rows(type, id, tier, chapter);
@@ -110,8 +112,8 @@ void RegisterPayOuts() {
     GeneralManager::CreateBuyMonthADPopup = [](std::function<void()> go, std::function<void()> cancel) -> Component* {
         auto* popup = PopupHelper::LoadPopup<UI_BuyMonthADPopup>(P::BuyMonthADPopup, nullptr);
         if (!popup) return nullptr;
-        popup->GoAction = std::move(go);
-        popup->CancelAction = std::move(cancel);
+        popup->SetConfirmCallBack(std::move(go));
+        popup->SetCancelCallBack(std::move(cancel));
         return popup;
     };
     GeneralManager::CreateItemForGameInfoPopup = [](Enums::ItemType type, int bindID, bool isDark) -> Component* {

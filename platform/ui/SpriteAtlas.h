@@ -13,6 +13,14 @@ struct SpriteData {
     int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
     std::string imagePath;  // file system path of an image that replaces the placeholder
     bool HasBorder() const { return borderLeft || borderBottom || borderRight || borderTop; }
+    // A sprite of w x h with no border and placeholder art.
+    static SpriteData Sized(std::string name, int w, int h) {
+        SpriteData d;
+        d.name = std::move(name);
+        d.width = w;
+        d.height = h;
+        return d;
+    }
 };
 
 // A named set of sprites. An atlas is registered by code, or read on first use from the

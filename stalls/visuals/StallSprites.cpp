@@ -78,13 +78,7 @@ std::string StallSprites::ProgressBar(Enums::TileType colour) { return "progress
 void StallSprites::Register() {
     if (SpriteAtlas* existing = SpriteAtlas::Get(kAtlas); existing && existing->HasSprite("store_locked")) return;
     std::vector<SpriteData> sprites;
-    auto add = [&sprites](const std::string& name, int w, int h) {
-        SpriteData d;
-        d.name = name;
-        d.width = w;
-        d.height = h;
-        sprites.push_back(d);
-    };
+    auto add = [&sprites](const std::string& name, int w, int h) { sprites.push_back(SpriteData::Sized(name, w, h)); };
     using S = Enums::StageType;
     const S stages[] = {S::Forest, S::Beach, S::Mountains, S::Snow, S::Swamp, S::Desert};
     add("store_locked", 300, 260);

@@ -275,7 +275,9 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     });
     // The steps of the offers' real tables are observed where they start.
     for (auto [place, name] : {std::pair{StartupSteps::Place::PassLevelPower, "step PassLevelPower"},
-                               std::pair{StartupSteps::Place::OfferTables, "step OfferTables"}}) {
+                               std::pair{StartupSteps::Place::OfferTables, "step OfferTables"},
+                               std::pair{StartupSteps::Place::SpiritRainOffer, "step SpiritRainOffer"},
+                               std::pair{StartupSteps::Place::OnlineGiftClock, "step OnlineGiftClock"}}) {
         StartupSteps::Step step = StartupSteps::Get(place);
         ASSERT_TRUE(step);
         StartupSteps::Set(place, [step, name = std::string(name)](GameObject& o) {
@@ -289,10 +291,8 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     EXPECT_FALSE(UserProfile::getOtherLocalStorage(Quillmoor_PassPayDB::kReward).empty()) << "the pass state is prepared";
 
     const std::vector<std::string> expected = {
-        "step PassLevelPower", "step OfferTables", "Quillmoor_KeyStorePayDB.Init",
-        "Quillmoor_KeyStorePayDB.InitDark", "Quillmoor_GiftTimePayDB.Init", "Quillmoor_StagePayDB.Init",
-        "Quillmoor_GoldGradePayDB.Init", "Quillmoor_EvoGradePayDB.Init",
-        "Quillmoor_VideoTime.InitData", "Quillmoor_SpriterRainPayDB.Init", "Quillmoor_OnLineCalu.InitInfo"};
+        "step PassLevelPower", "step OfferTables", "Quillmoor_VideoTime.InitData", "step SpiritRainOffer",
+        "step OnlineGiftClock"};
     std::vector<std::string> calls;
     for (const auto& s : seen) calls.push_back(s.first);
     ASSERT_EQ(calls, expected);
@@ -307,11 +307,11 @@ TEST_F(StartupTest, InitAwakeRunsItsStepsInTheirOrder) {
     EXPECT_FALSE(at("step PassLevelPower").heroes);
     EXPECT_TRUE(at("step OfferTables").profileSaved);
     EXPECT_TRUE(at("step OfferTables").heroes);
-    EXPECT_FALSE(at("Quillmoor_EvoGradePayDB.Init").amulets);
+    EXPECT_FALSE(at("step OfferTables").amulets);
     // The video counters are loaded (their keys stored with their defaults) in the run.
     EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), "0");
-    EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").purchaser);
-    EXPECT_FALSE(at("Quillmoor_OnLineCalu.InitInfo").languageManager);
+    EXPECT_FALSE(at("step OnlineGiftClock").purchaser);
+    EXPECT_FALSE(at("step OnlineGiftClock").languageManager);
     // Then the purchaser, the language manager and the publisher hooks.
     // Step 2: the analytics component of the manager's own object, kept by the manager.
     ASSERT_TRUE(GeneralManager::Analytics);

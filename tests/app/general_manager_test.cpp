@@ -8,7 +8,7 @@
 #include "lobby/UI_MainScreen.h"
 #include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
 #include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
-#include "offers/popups/UI_BuyMonthADPopup.h"
+#include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widget.h"
@@ -110,10 +110,11 @@ TEST_F(GeneralManagerTest, ShopProductsGoToTheShopAndOffersToTheOfferGrid) {
     GeneralManager::isPayOutReward = false;
     PayOut(31);
     EXPECT_FALSE(GeneralManager::isPayOutReward);
-    EXPECT_EQ(Calls("Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 10 growth_fund"), 1);
+    // The offer delivery names the reward popup's gift.
+    EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::StagePay);
     PayOut(30);
     EXPECT_TRUE(GeneralManager::isPayOutReward);
-    EXPECT_EQ(Calls("Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 9 key_store"), 1);
+    EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::KeyStorePay);
 }
 
 TEST_F(GeneralManagerTest, APayOutDuringABattleWaitsForTheLobbyAndIsGrantedThere) {
@@ -133,9 +134,8 @@ TEST_F(GeneralManagerTest, APayOutDuringABattleWaitsForTheLobbyAndIsGrantedThere
     GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
     Frames(1);
     EXPECT_EQ(manager->PendingPayOuts(), 0u);
-    EXPECT_EQ(StandInCalls::Calls(),
-              (std::vector<std::string>{"Quillmoor_LeftStoreGridWidget.outSideOpenStorePayOutReward 6 month_card",
-                                        "UI_MainScreen.outSideOpenShopPayOutReward"}));
+    EXPECT_EQ(GeneralManager::NowStoreGiftType, Enums::MatchDBGiftType::DailyTimePay);
+    EXPECT_EQ(StandInCalls::Calls(), (std::vector<std::string>{"UI_MainScreen.outSideOpenShopPayOutReward"}));
     ASSERT_TRUE(GeneralManager::PaySuccessCallBack);
     GeneralManager::PaySuccessCallBack();
     EXPECT_EQ(confirmed, 1);
@@ -346,12 +346,12 @@ TEST_F(GeneralManagerTest, TheMonthCardAndItemInformationCreatorsOpenTheirPopups
     ASSERT_NE(month, nullptr);
     EXPECT_EQ(month->gameObject().Parent(), nest);
     EXPECT_EQ(month->gameObject().Name(), "BuyMonthADPopup");
-    ASSERT_TRUE(month->GoAction);
-    ASSERT_TRUE(month->CancelAction);
-    month->GoAction();
+    ASSERT_TRUE(month->_confirmCallBack);
+    ASSERT_TRUE(month->_canelCallBack);
+    month->_confirmCallBack();
     EXPECT_EQ(went, 1);
     EXPECT_EQ(cancelled, 0);
-    month->CancelAction();
+    month->_canelCallBack();
     EXPECT_EQ(went, 1);
     EXPECT_EQ(cancelled, 1);
 

@@ -22,6 +22,7 @@
 #include "platform/device/Preferences.h"
 #include "sdk/OrsinaSDKForAndroid.h"
 #include "sdk_test_support.h"
+#include "forked_round.h"
 
 namespace qm::test {
 namespace {
@@ -41,35 +42,10 @@ struct JavaLedger {
 
 class PayKill : public SdkTest {
 protected:
-    void SetUp() override {
-        SdkTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("qm_pay_kill_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        SdkTest::TearDown();
-    }
-
     // One process of the game: returns whether it was killed.
     bool Round(int seed, bool last) {
-        int fds[2];
-        if (::pipe(fds) != 0) return false;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            Child(seed, last, fds[1]);
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        std::string text;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        std::istringstream lines(text);
+        const ForkedRound round = RunForkedRound([&](int out) { Child(seed, last, out); });
+        std::istringstream lines(round.output);
         std::string verb, order;
         int payId = 0;
         while (lines >> verb >> order) {
@@ -81,7 +57,7 @@ protected:
                 java.acked.insert(order);
             }
         }
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return round.killed;
     }
 
     // The game's side of one round, in the forked process.
@@ -181,7 +157,8 @@ protected:
         Preferences::Close();
     }
 
-    std::filesystem::path dir;
+    ScopedTempFolder folder{"qm_pay_kill_"};
+    const std::filesystem::path& dir = folder.path();
     JavaLedger java;
 };
 
