@@ -21,6 +21,7 @@
 #include "platform/render/ScriptRunner.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UITestScene.h"
+#include "platform/ui/VectorPictures.h"
 #include "shell/debug/ShellTestScene.h"
 #include "battle/flow/BattleBoardTestScene.h"
 #include "platform/render/WindowBackend.h"
@@ -110,6 +111,8 @@ int GameHost::Run(const LaunchOptions& options) {
                          Log::Printable(logFile).c_str(), error.c_str());
     }
     Application::SetDataDir(dataDir);
+    // Vector pictures rasterised in one run are read back in the next instead of drawn again.
+    if (warning.empty()) VectorPictures::SetCacheFolder((std::filesystem::path(dataDir) / "pictures").string());
     Application::SetScreenSize(options.screenWidth, options.screenHeight);
     Application::SetSystemLanguage(options.language.empty() ? LaunchOptions::DefaultLanguage() : options.language);
     if (options.seed) Random::Seed(*options.seed);

@@ -5,8 +5,13 @@
 // skipped by running frames of the engine's longest step (1/3 s of game time); what is timed
 // is the work: the scenes, every design table, the profile, the stand-ins and the frames. The
 // second benchmark loads every design table of the data initialisation once.
+//
+// With QM_PICTURE_CACHE=<folder> the boots keep their vector pictures in that folder as the
+// game keeps them in its data folder: a second run of this benchmark with the same folder
+// times the cold start of a player whose earlier run left its pictures there.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/GameRegistration.h"
@@ -39,6 +44,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/ui/VectorPictures.h"
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDK_CommonInit.h"
@@ -59,6 +65,11 @@ namespace {
 using namespace qm;
 
 constexpr double kLongestFrame = 1.0 / 3.0;
+
+// The folder of kept pictures the game would have in its data folder, when asked for.
+void KeepPictures() {
+    if (const char* folder = std::getenv("QM_PICTURE_CACHE"); folder && *folder) VectorPictures::SetCacheFolder(folder);
+}
 
 // A fresh process's state, with the preferences of a returning player.
 void FreshProcess(const std::string& profile) {
@@ -91,6 +102,7 @@ bool LobbyReady() {
 
 void BM_StartupToLobby(benchmark::State& state) {
     Log::SetEnabled(false);
+    KeepPictures();
     const std::string profile = ReturningProfile();
     long long frames = 0;
     for (auto _ : state) {
@@ -128,6 +140,7 @@ bool BoardOpen() {
 
 void BM_StartupNewInstallToBoard(benchmark::State& state) {
     Log::SetEnabled(false);
+    KeepPictures();
     long long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();

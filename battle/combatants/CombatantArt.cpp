@@ -1,5 +1,6 @@
 #include "battle/combatants/CombatantArt.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,12 +122,27 @@ Handle<T> H(T* t) {
 }  // namespace
 
 void CombatantArt::Register() {
-    const std::vector<SpriteData> sprites = AtlasSprites();
-    SpriteAtlas::Register(AtlasName, sprites);
-    // The boss, dark-book and arena enemies draw from atlases of their own, which the battle
-    // looks up by these names; the placeholder art is the same sheet under each name.
-    for (const char* atlas : {"Atlases/BossAtlas", "Atlases/DarkBossAtlas", "Atlases/DarkPointAtlas", "ArenaAtlas"})
-        SpriteAtlas::Register(atlas, sprites);
+    std::vector<SpriteData> sprites = AtlasSprites();
+    // Each battle registers the sheet as it loads: one that finds the very sheet it registered
+    // last, with no reset of the atlases since, leaves the five atlases as they are (looking
+    // every sprite up in each again costs a loading frame its budget).
+    static std::vector<SpriteData> registered;
+    static unsigned long long registeredAtReset = ~0ull;
+    auto same = [](const SpriteData& a, const SpriteData& b) {
+        return a.name == b.name && a.width == b.width && a.height == b.height && a.borderLeft == b.borderLeft &&
+               a.borderBottom == b.borderBottom && a.borderRight == b.borderRight && a.borderTop == b.borderTop &&
+               a.imagePath == b.imagePath;
+    };
+    if (registeredAtReset != SpriteAtlas::Resets() ||
+        !std::equal(sprites.begin(), sprites.end(), registered.begin(), registered.end(), same)) {
+        SpriteAtlas::Register(AtlasName, sprites);
+        // The boss, dark-book and arena enemies draw from atlases of their own, which the
+        // battle looks up by these names; the placeholder art is the same sheet under each name.
+        for (const char* atlas : {"Atlases/BossAtlas", "Atlases/DarkBossAtlas", "Atlases/DarkPointAtlas", "ArenaAtlas"})
+            SpriteAtlas::Register(atlas, sprites);
+        registered = std::move(sprites);
+        registeredAtReset = SpriteAtlas::Resets();
+    }
     Templates::Register(EnemyTemplatePath, BuildEnemy);
 }
 

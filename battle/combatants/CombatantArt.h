@@ -18,7 +18,8 @@ public:
     static constexpr const char* EnemyTemplatePath = "Prefabs/Enemy";
 
     // Registers the atlas (from the hero and enemy tables as they are now) and the enemy
-    // template (again, if called twice).
+    // template (again, if called twice; a sheet the same as the one registered last, with no
+    // reset of the atlases since, is left as it is).
     static void Register();
     // Builds a hero slot with every scene reference wired onto root (Hero component
     // included); the level set-up copies it for the team's other places.

@@ -204,6 +204,7 @@ SpriteAtlas* SpriteAtlas::Register(std::string_view name, const std::vector<Spri
 void SpriteAtlas::Reset() {
     Atlases().clear();
     ++generation_;
+    ++resets_;
 }
 
 }  // namespace qm

@@ -52,9 +52,12 @@ public:
     // Changes whenever a sprite is added, an atlas is made or the atlases are reset: what
     // was found before the last change may be stale.
     static unsigned long long Generation() { return generation_; }
+    // How many times the atlases were reset: what was registered before the last reset is gone.
+    static unsigned long long Resets() { return resets_; }
 
 private:
     static inline unsigned long long generation_ = 1;
+    static inline unsigned long long resets_ = 0;
     std::string name_;
     struct Entry {
         SpriteData data;

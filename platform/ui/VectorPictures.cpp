@@ -4,6 +4,10 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <filesystem>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -48,10 +52,16 @@ struct Size {
 
 struct Store {
     std::unordered_map<std::string, Parsed> files;
+    std::unordered_map<std::string, std::uint64_t> digests;  // by path: the file's bytes, hashed (0: unread)
+    std::string cacheFolder;  // where rasterised pictures are kept between runs; empty: nowhere
+    double cacheFromMs = 0;   // only pictures that took at least this long to rasterise are kept
+    std::uintmax_t cacheBytes = 0;  // what the folder holds (as found, and written since)
+    bool cacheWarned = false;
     std::unordered_map<std::string, Size> sizes;  // NaturalSize's answers, read from the opening tag
     std::unordered_map<Key, Kept, KeyHash> pictures;
     std::size_t bytes = 0;
     std::size_t rasterised = 0;
+    std::size_t fromCache = 0;
     // Past these, pictures not drawn in the last two frames are forgotten.
     static constexpr std::size_t kMaxPictures = 2048;
     static constexpr std::size_t kMaxBytes = 96u << 20;
@@ -60,10 +70,16 @@ struct Store {
         for (auto& [path, p] : files)
             if (p.handle) g_object_unref(p.handle);
         files.clear();
+        digests.clear();
+        cacheFolder.clear();
+        cacheFromMs = 0;
+        cacheBytes = 0;
+        cacheWarned = false;
         sizes.clear();
         pictures.clear();
         bytes = 0;
         rasterised = 0;
+        fromCache = 0;
     }
 };
 
@@ -219,6 +235,84 @@ std::shared_ptr<const RenderBitmap> Rasterise(const std::string& path, RsvgHandl
     return out;
 }
 
+
+// FNV-1a over the file's bytes: a kept picture is used only for the very file it was drawn
+// from, so an edited picture is drawn anew.
+std::uint64_t Digest(const std::string& path) {
+    Store& s = TheStore();
+    if (auto it = s.digests.find(path); it != s.digests.end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::uint64_t h = 0;
+    if (!bytes.empty()) {
+        h = 1469598103934665603ull;
+        for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+        if (h == 0) h = 1;
+    }
+    return s.digests.emplace(path, h).first->second;
+}
+
+// A kept picture's file: the source's digest, the size and both shades (their exact bits).
+std::filesystem::path KeptFile(std::uint64_t digest, int width, int height, Color top, Color bottom) {
+    char name[160];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d-%08x%08x%08x%08x-%08x%08x%08x%08x.pic",
+                  static_cast<unsigned long long>(digest), width, height, std::bit_cast<std::uint32_t>(top.r),
+                  std::bit_cast<std::uint32_t>(top.g), std::bit_cast<std::uint32_t>(top.b), std::bit_cast<std::uint32_t>(top.a),
+                  std::bit_cast<std::uint32_t>(bottom.r), std::bit_cast<std::uint32_t>(bottom.g),
+                  std::bit_cast<std::uint32_t>(bottom.b), std::bit_cast<std::uint32_t>(bottom.a));
+    return std::filesystem::path(TheStore().cacheFolder) / name;
+}
+
+constexpr char kKeptMagic[8] = {'Q', 'M', 'P', 'I', 'C', '1', '\r', '\n'};
+
+// The picture kept in `file`, exactly as it was rasterised; null when there is none, or it is
+// short, of another size or not such a file (it is then rasterised and written again).
+std::shared_ptr<const RenderBitmap> ReadKept(const std::filesystem::path& file, int width, int height) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    char magic[8];
+    std::int32_t size[2];
+    if (!in.read(magic, sizeof magic) || !std::equal(magic, magic + 8, kKeptMagic) ||
+        !in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] != width || size[1] != height)
+        return nullptr;
+    auto out = RenderBitmap::Make(width, height);
+    const auto bytes = static_cast<std::streamsize>(out->pixels.size() * sizeof(std::uint32_t));
+    if (!in.read(reinterpret_cast<char*>(out->pixels.data()), bytes) || in.peek() != std::char_traits<char>::eof())
+        return nullptr;
+    out->FindRows();
+    return out;
+}
+
+// Keeps a rasterised picture for later runs: written beside its final name and renamed, so
+// that a run stopped halfway never leaves a short file under that name. A folder that cannot
+// be written is logged once; the game goes on rasterising.
+void WriteKept(const std::filesystem::path& file, const RenderBitmap& picture) {
+    Store& s = TheStore();
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path part = file;
+    part += ".part";
+    bool written = false;
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        const std::int32_t size[2] = {picture.width, picture.height};
+        out.write(kKeptMagic, sizeof kKeptMagic);
+        out.write(reinterpret_cast<const char*>(size), sizeof size);
+        out.write(reinterpret_cast<const char*>(picture.pixels.data()),
+                  static_cast<std::streamsize>(picture.pixels.size() * sizeof(std::uint32_t)));
+        out.close();
+        written = static_cast<bool>(out);
+    }
+    if (written) std::filesystem::rename(part, file, ec);
+    if (written && !ec) s.cacheBytes += sizeof kKeptMagic + 8 + picture.pixels.size() * sizeof(std::uint32_t);
+    if (!written || ec) {
+        std::filesystem::remove(part, ec);
+        if (!s.cacheWarned)
+            Log::Warning("PICTURE CACHE NOT WRITTEN: " + s.cacheFolder + ": pictures are rasterised on each run");
+        s.cacheWarned = true;
+    }
+}
+
 }  // namespace
 
 bool VectorPictures::IsVector(std::string_view path) {
@@ -238,16 +332,34 @@ std::shared_ptr<const RenderBitmap> VectorPictures::Get(const std::string& path,
         it->second.lastUsed = frame;
         return it->second.picture;
     }
-    const Parsed& parsed = Parse(path);
-    if (!parsed.handle) return nullptr;
-    auto picture = Rasterise(path, parsed.handle, width, height, top, bottom);
+    std::filesystem::path keptFile;
+    std::shared_ptr<const RenderBitmap> picture;
+    if (!s.cacheFolder.empty()) {
+        if (const std::uint64_t digest = Digest(path)) {
+            keptFile = KeptFile(digest, width, height, top, bottom);
+            picture = ReadKept(keptFile, width, height);
+            if (picture) ++s.fromCache;
+        }
+    }
+    if (!picture) {
+        const Parsed& parsed = Parse(path);
+        if (!parsed.handle) return nullptr;
+        const auto start = std::chrono::steady_clock::now();
+        picture = Rasterise(path, parsed.handle, width, height, top, bottom);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (picture) {
+            ++s.rasterised;
+            // Only what is slow to draw is worth its disk space, and the folder stays bounded.
+            if (!keptFile.empty() && ms >= s.cacheFromMs && s.cacheBytes < VectorPictures::kMaxCacheBytes)
+                WriteKept(keptFile, *picture);
+        }
+    }
     if (!picture) {
         // Refused once, refused for good: the sprite draws as placeholder art without asking again.
         g_object_unref(s.files[path].handle);
         s.files[path].handle = nullptr;
         return nullptr;
     }
-    ++s.rasterised;
     if (s.pictures.size() >= Store::kMaxPictures || s.bytes + Bytes(*picture) > Store::kMaxBytes) {
         // Forget pictures not drawn lately (or before the frame count started again).
         for (auto e = s.pictures.begin(); e != s.pictures.end();) {
@@ -281,6 +393,21 @@ bool VectorPictures::NaturalSize(const std::string& path, int& width, int& heigh
 }
 
 std::size_t VectorPictures::Rasterised() { return TheStore().rasterised; }
+
+std::size_t VectorPictures::ReadFromCache() { return TheStore().fromCache; }
+
+void VectorPictures::SetCacheFolder(std::string folder, double fromMilliseconds) {
+    Store& s = TheStore();
+    s.cacheFolder = std::move(folder);
+    s.cacheFromMs = fromMilliseconds;
+    s.cacheBytes = 0;
+    s.cacheWarned = false;
+    std::error_code ec;
+    if (!s.cacheFolder.empty())
+        for (auto it = std::filesystem::directory_iterator(s.cacheFolder, ec); !ec && it != std::filesystem::directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file(ec)) s.cacheBytes += it->file_size(ec);
+}
 
 void VectorPictures::Reset() { TheStore().Clear(); }
 

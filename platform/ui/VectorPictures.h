@@ -33,7 +33,18 @@ public:
     static bool NaturalSize(const std::string& path, int& width, int& height);
     // How many pictures were rasterised since the last Reset (each file at each size once).
     static std::size_t Rasterised();
-    // Forgets every parsed file, kept picture and logged failure.
+    // Keeps each picture rasterised from now on in `folder` (made when missing), and reads it
+    // back from there instead of rasterising it again in a later run: the same pixels, keyed by
+    // the file's bytes, the size and the shades, so an edited file is drawn anew. Empty: none.
+    // Only pictures that took at least `fromMilliseconds` to rasterise are kept (the others
+    // cost less to draw again than their disk space is worth), and none once the folder holds
+    // kMaxCacheBytes. A folder that cannot be written is logged once and the pictures are
+    // rasterised as before.
+    static void SetCacheFolder(std::string folder, double fromMilliseconds = 1.0);
+    static constexpr std::size_t kMaxCacheBytes = 64u << 20;
+    // How many pictures were read back from the cache folder since the last Reset.
+    static std::size_t ReadFromCache();
+    // Forgets every parsed file, kept picture, logged failure and the cache folder.
     static void Reset();
 };
 
