@@ -7,6 +7,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "shell/popups/PopupLayout.h"
+#include "lobby/LobbyArt.h"
 #include "stalls/UI_Store.h"
 #include "stalls/visuals/StallSprites.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
@@ -16,14 +17,7 @@ namespace qm {
 namespace {
 Sprite* Add(GameObject& parent, const std::string& name, const char* atlas, const std::string& sprite, Vec3 pos, int w,
             int h, int depth) {
-    GameObject* o = GameObject::Create(name, &parent).Get();
-    o->transform().SetLocalPosition(pos);
-    auto* s = o->AddComponent<Sprite>();
-    s->SetAtlas(atlas);
-    s->SetSpriteName(sprite);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
+    return LobbyArt::AddAtlasSprite(atlas, parent, name, sprite, pos, w, h, depth, Color::White());
 }
 std::vector<Handle<Label>> Layered(GameObject& parent, const std::string& name, Vec3 pos, int size, int width, int depth,
                                    Color face) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Widget.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/text/LanguageManager.h"
+#include "lobby/LobbyArt.h"
 #include "stalls/visuals/StallSprites.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
 
@@ -17,14 +18,7 @@ namespace qm {
 namespace {
 Sprite* Add(GameObject& parent, const std::string& name, const char* atlas, const std::string& sprite, Vec3 pos, int w,
             int h, int depth) {
-    GameObject* o = GameObject::Create(name, &parent).Get();
-    o->transform().SetLocalPosition(pos);
-    auto* s = o->AddComponent<Sprite>();
-    s->SetAtlas(atlas);
-    s->SetSpriteName(sprite);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
+    return LobbyArt::AddAtlasSprite(atlas, parent, name, sprite, pos, w, h, depth, Color::White());
 }
 GameObject* Node(GameObject& parent, const std::string& name, Vec3 pos) {
     GameObject* o = GameObject::Create(name, &parent).Get();

@@ -38,6 +38,7 @@
 #include "offers/catalogue/Quillmoor_PayConfig.h"
 #include "offers/catalogue/Quillmoor_StagePayDB.h"
 #include "boot_test_support.h"
+#include "tests/sdk/forked_round.h"
 
 namespace qm::test {
 namespace {
@@ -61,34 +62,9 @@ struct JavaLedger {
 
 class OfferOrderKill : public BootTest {
 protected:
-    void SetUp() override {
-        BootTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("qm_offer_order_kill_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        BootTest::TearDown();
-    }
-
     bool Round(int seed, bool last) {
-        int fds[2];
-        if (::pipe(fds) != 0) return false;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            Child(seed, last, fds[1]);
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        std::string text;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        std::istringstream lines(text);
+        const ForkedRound round = RunForkedRound([&](int out) { Child(seed, last, out); });
+        std::istringstream lines(round.output);
         for (std::string verb, word; lines >> verb >> word;) {
             if (verb == "paid") {
                 java.paid.push_back(word);
@@ -97,16 +73,7 @@ protected:
             else if (verb == "ack") java.acked.insert(word);
             else if (verb == "start") java.startGems = std::stoi(word);
         }
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-
-    static std::string Replay(int payId, const std::string& order) {
-        Json reply = Json::object();
-        reply["code"] = OrsinaSDK_AndroidUtil::ACTION_PAY;
-        reply["flag"] = 2;
-        reply["action_id"] = payId;
-        reply["order_id"] = order;
-        return reply.dump();
+        return round.killed;
     }
 
     void Child(int seed, bool last, int out) {
@@ -189,7 +156,7 @@ protected:
         };
         auto send = [&](int payId, const std::string& order) {
             current = order;
-            OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(Replay(payId, order));
+            OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(PayReplayReply(payId, order));
             for (int i = 0; i < 4; ++i) frame();
         };
         auto unacked = [&] {
@@ -231,7 +198,8 @@ protected:
         Preferences::Close();
     }
 
-    std::filesystem::path dir;
+    ScopedTempFolder folder{"qm_offer_order_kill_"};
+    const std::filesystem::path& dir = folder.path();
     JavaLedger java;
 };
 

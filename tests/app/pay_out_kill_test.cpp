@@ -60,15 +60,6 @@ protected:
         return round.killed;
     }
 
-    static std::string Replay(int payId, const std::string& order) {
-        Json reply = Json::object();
-        reply["code"] = OrsinaSDK_AndroidUtil::ACTION_PAY;
-        reply["flag"] = 2;
-        reply["action_id"] = payId;
-        reply["order_id"] = order;
-        return reply.dump();
-    }
-
     void Child(int seed, bool last, int out) {
         Log::SetEnabled(false);
         Preferences::Open((dir / "prefs.db").string());
@@ -127,7 +118,7 @@ protected:
         };
         auto send = [&](int payId, const std::string& order) {
             current = order;
-            OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(Replay(payId, order));
+            OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(PayReplayReply(payId, order));
             for (int i = 0; i < 4; ++i) frame();
         };
         auto unacked = [&] {

@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/device/Json.h"
+#include "sdk/OrsinaSDK_AndroidUtil.h"
+
 // The kill tests' pieces: a fresh folder for the store a run of rounds shares, and one round
 // of the game in a forked process that tells the parent, line by line through a pipe, what
 // its Java side saw before it ended or was killed.
@@ -55,6 +58,16 @@ inline ForkedRound RunForkedRound(const std::function<void(int fd)>& child) {
     ::waitpid(pid, &status, 0);
     round.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     return round;
+}
+
+// The Java side's pay reply that re-issues an order already paid (flag 2).
+inline std::string PayReplayReply(int payId, const std::string& order) {
+    Json reply = Json::object();
+    reply["code"] = OrsinaSDK_AndroidUtil::ACTION_PAY;
+    reply["flag"] = 2;
+    reply["action_id"] = payId;
+    reply["order_id"] = order;
+    return reply.dump();
 }
 
 }  // namespace qm::test
