@@ -4,7 +4,7 @@
 #include "battle/BattleRegistration.h"
 #include "heroes/HeroesRegistration.h"
 #include "lobby/LobbyRegistration.h"
-#include "offers/catalogue/OffersProfileListeners.h"
+#include "offers/catalogue/state/OffersProfileListeners.h"
 #include "offers/popups/OffersRegistration.h"
 #include "profile/ProfileServiceHooks.h"
 #include "reporting/ArchiveReporting.h"

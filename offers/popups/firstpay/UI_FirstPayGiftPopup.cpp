@@ -5,7 +5,7 @@
 
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
-#include "offers/catalogue/Quillmoor_FirstPayDB.h"
+#include "offers/catalogue/packs/Quillmoor_FirstPayDB.h"
 #include "offers/popups/frame/OfferPopupFrame.h"
 #include "platform/core/Log.h"
 #include "platform/ui/BoxCollider2D.h"
