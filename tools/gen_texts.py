@@ -463,6 +463,19 @@ OFFER_POPUP_TEXTS = {
 }
 
 
+# The battle pass and its purchase sheet: titles, buttons and the reward names of the sheet.
+PASS_POPUP_TEXTS = {
+    "PassPayTitle": ("Battle pass", "通行证"),
+    "passPayLabel_btn": ("Pass", "通行证"), "secpassPayLabel_btn": ("Super pass", "高级通行证"),
+    "pass_bought": ("Bought", "已购买"), "pass_claim_all": ("Claim all", "全部领取"),
+    "pass_free": ("Free", "免费"), "pass_levels": ("Levels", "关卡"),
+    "pass_sheet_note": ("Every reward of the tier in this chapter", "本章此档位的全部奖励"),
+    "chest_gold": ("Gold", "金币"), "chest_gold_dark": ("Dark gold", "暗金币"),
+    "Spices": ("Spices", "香料"), "Materials": ("Materials", "材料"),
+    "chest_figurines": ("Figurines", "雕像"),
+}
+
+
 SHOP_TEXTS = {
     "confirm_notenoughDew": ("Not enough spirit rain", "灵雨不足"),
     "stam_pop_title": ("Out of energy", "体力不足"),
@@ -564,6 +577,8 @@ def build(ctx):
     for key, pair in SHOP_TEXTS.items():
         put(key, pair)
     for key, pair in OFFER_POPUP_TEXTS.items():
+        put(key, pair)
+    for key, pair in PASS_POPUP_TEXTS.items():
         put(key, pair)
     for key, pair in LOOT_TEXTS.items():
         put(key, pair)

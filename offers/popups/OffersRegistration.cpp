@@ -25,6 +25,8 @@
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/pass/UI_PassPayGiftPopup.h"
+#include "offers/popups/pass/UI_PassPayPayPopInsider.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/UI_KeyStorePayPopup.h"
 #include "shell/boot/GeneralManager.h"
@@ -47,13 +49,16 @@ void RegisterPopups() {
     // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
     const std::pair<P, S> placeholders[] = {
         {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
-        {P::NewUserPopup, S::NewUser},          {P::PassPayPopup, S::PassPay},     {P::DailyTimePayPopup, S::DailyTimePay},
+        {P::NewUserPopup, S::NewUser},          {P::DailyTimePayPopup, S::DailyTimePay},
         {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
         {P::TimeGiftPayPopup, S::TimeGiftPay},
     };
     for (const auto& [kind, state] : placeholders)
         PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
     PopupRegistry::Register(P::CardPayPopup, {S::CardPay, PopupRegistry::Built<UI_CardPayPopup>(), {}});
+    PopupRegistry::Register(P::PassPayPopup, {S::PassPay, PopupRegistry::Built<UI_PassPayGiftPopup>(), {}});
+    // The sheet has no screen state of its own: the battle pass or the fund popup loads it.
+    PopupRegistry::Register(P::PassPayFaderPopup, {S::None, PopupRegistry::Built<UI_PassPayPayPopInsider>(), {}});
     PopupRegistry::Register(P::KeyStorePayPopup,
                             {S::KeyStorePay, PopupRegistry::Placeholder<UI_KeyStorePayPopup>(P::KeyStorePayPopup, S::KeyStorePay), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
