@@ -9,6 +9,7 @@
 #include "offers/popups/pass/UI_PassPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayPayPopInsider.h"
 #include "battle/flow/LevelManager.h"
+#include "data/HeroDB.h"
 #include "data/Quillmoor_ItemForGame.h"
 #include "platform/ui/Label.h"
 #include "tests/offers/offer_popup_test_support.h"
@@ -41,6 +42,7 @@ protected:
         Quillmoor_PayConfig::Init();
         Quillmoor_ItemForGame::ResetForTests();
         Quillmoor_ItemForGame::GetInstance().Init();
+        HeroDB::Init();
         Pass::ResetForTests();
         Pass::Init();
     }
@@ -62,7 +64,7 @@ protected:
     static UI_PassPayGiftPopup& Popup() { return *UI_PassPayGiftPopup::Instance().Get(); }
     // The reward item of a tier on the shown cell of a pass level.
     static GameObject* Item(int level, const char* tier) {
-        GameObject* wrap = Find(kWindow + "/List/Wrap");
+        GameObject* wrap = Find(kWindow + "/ListAnchor/List/Wrap");
         if (!wrap) return nullptr;
         for (const auto& child : wrap->Children()) {
             auto* cell = child->GetComponent<PassPayCell>();

@@ -107,8 +107,10 @@ void UI_PassPayGiftPopup::Build(GameObject& root, UI_PassPayGiftPopup& popup) {
         Text(*window, std::string("Head") + std::to_string(i + 1), LanguageManager::Get(heads[i]), 24, {headX[i], 370, 0}, 150);
 
     // The list of pass levels.
-    GameObject* list = GameObject::Create("List", window).Get();
-    list->transform().SetLocalPosition({0, 40, 0});
+    // The list scrolls inside its anchor, which holds its place in the window.
+    GameObject* anchor = GameObject::Create("ListAnchor", window).Get();
+    anchor->transform().SetLocalPosition({0, 40, 0});
+    GameObject* list = GameObject::Create("List", anchor).Get();
     auto* panel = list->AddComponent<Panel>();
     panel->SetClipping(Panel::Clipping::SoftClip);
     panel->SetBaseClipRegion({0, 0, 620, 600});

@@ -47,7 +47,7 @@ void UI_PassPayPayPopInsider::Build(GameObject& root, UI_PassPayPayPopInsider& p
     bg->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*bg);
     popup.BG = bg->GetHandle<Sprite>();
-    Sprite* main = PopupLayout::AddSpriteChild(*fader, "MainBG", "StoneBGframeButton", {0, -200, 0}, 540, 385, 163,
+    Sprite* main = PopupLayout::AddSpriteChild(*fader, "MainBG", "StoneBGframeButton", {0, -250, 0}, 540, 385, 163,
                                                {0.94f, 0.9f, 0.8f, 1});
     main->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*main);
@@ -61,11 +61,13 @@ void UI_PassPayPayPopInsider::Build(GameObject& root, UI_PassPayPayPopInsider& p
     popup.closeButton = PopupLayout::AddButton(*fader, "CloseButton", "X", {260, 410, 0}, 70, 70, "red", 175)->GetHandle();
     Text(*fader, "Note", LanguageManager::Get("pass_sheet_note"), 22, {0, 340, 0}, 520, 170, Color::White());
 
-    GameObject* list = GameObject::Create("List", fader).Get();
-    list->transform().SetLocalPosition({0, 100, 0});
+    // The list scrolls inside its anchor, which holds its place on the sheet.
+    GameObject* anchor = GameObject::Create("ListAnchor", fader).Get();
+    anchor->transform().SetLocalPosition({0, 130, 0});
+    GameObject* list = GameObject::Create("List", anchor).Get();
     auto* panel = list->AddComponent<Panel>();
     panel->SetClipping(Panel::Clipping::SoftClip);
-    panel->SetBaseClipRegion({0, 0, 520, 420});
+    panel->SetBaseClipRegion({0, 0, 520, 330});
     panel->SetDepth(36);
     auto* scroll = list->AddComponent<ScrollView>();
     scroll->movement = ScrollView::Movement::Vertical;
@@ -97,13 +99,13 @@ void UI_PassPayPayPopInsider::Build(GameObject& root, UI_PassPayPayPopInsider& p
 
     // The price: the original struck through with the discount beside it, then pay.
     GameObject* sold = GameObject::Create("SoldOut", fader).Get();
-    sold->transform().SetLocalPosition({0, -190, 0});
+    sold->transform().SetLocalPosition({0, -150, 0});
     popup.soldOut = sold->GetHandle();
-    popup.oldPayNumLabels = One(Text(*sold, "OldPrice", "", 30, {-110, 0, 0}, 200, 176, {0.45f, 0.4f, 0.36f, 1}));
-    Sprite* strike = PopupLayout::AddSpriteChild(*sold, "Strike", "Blackout_black", {-110, 0, 0}, 140, 4, 177, {0.8f, 0.1f, 0.1f, 1});
+    popup.oldPayNumLabels = One(Text(*sold, "OldPrice", "", 30, {-110, 0, 0}, 200, 176, {0.92f, 0.9f, 0.86f, 1}));
+    Sprite* strike = PopupLayout::AddSpriteChild(*sold, "Strike", "Blackout_black", {-110, 0, 0}, 140, 4, 177, {0.9f, 0.2f, 0.16f, 1});
     PopupLayout::HideArtName(*strike);
-    popup.offersNumLabels = One(Text(*sold, "Offers", "", 30, {110, 0, 0}, 200, 176, {0.8f, 0.16f, 0.12f, 1}));
-    GameObject* pay = PopupLayout::AddButton(*fader, "PayButton", "", {0, -300, 0}, 280, 90, "green", 176);
+    popup.offersNumLabels = One(Text(*sold, "Offers", "", 34, {110, 0, 0}, 200, 176, {1, 0.82f, 0.3f, 1}));
+    GameObject* pay = PopupLayout::AddButton(*fader, "PayButton", "", {0, -320, 0}, 280, 90, "green", 176);
     popup.payButton = pay->GetHandle();
     popup.payNumLabels = One(pay->FindChild("Face/Caption")->GetComponent<Label>());
 }
