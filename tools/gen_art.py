@@ -734,6 +734,24 @@ def heroes(wr):
         p.rect(6, 38, 28, 8, 3, fill=lo, stroke=INK, width=2)
         p.embed(portrait, "translate(2 2) scale(0.375)")
         wr.put("CollectionFXAtlas", "fig_" + h["prefix"], p)
+    # A reward of a hero not named yet (the offers' random token and figure): the same coin and
+    # stand with a question mark in place of the portrait.
+    p = Pic(40, 40)
+    p.circle(20, 21, 18, fill="#c98a0e", stroke=INK, width=2.2)
+    p.circle(20, 20, 18, fill="#ffd84a", stroke=INK, width=2.2)
+    p.text(20, 27, 20, "?", fill="#ffffff", stroke=INK, width=2)
+    wr.put("CollectionFXAtlas", "token_random", p)
+    p = Pic(40, 48)
+    p.rect(6, 38, 28, 8, 3, fill="#8a8898", stroke=INK, width=2)
+    p.ellipse(20, 22, 13, 16, fill=p.lin("#d8d4e8", "#8a8898"), stroke=INK, width=2)
+    p.text(20, 29, 20, "?", fill="#ffffff", stroke=INK, width=2)
+    wr.put("CollectionFXAtlas", "fig_random", p)
+    p = Pic(40, 40)
+    p.ellipse(20, 26, 15, 10, fill=p.lin("#e8c890", "#b07a3a"), stroke=INK, width=2)
+    for x, y, c in ((14, 18, "#e8473d"), (22, 14, "#3ed07a"), (27, 21, "#ffd84a")):
+        p.circle(x, y, 5, fill=c, stroke=INK, width=1.5)
+    p.text(20, 33, 12, "?", fill="#ffffff", stroke=INK, width=1.5)
+    wr.put("CollectionFXAtlas", "ingredient_random", p)
     for c in HERO_COLOURS:
         wr.put(A, "%s_tileicon_00_null" % c, tile_icon(c, "null"))
         p = Pic(88, 12, stretch=True)

@@ -76,6 +76,10 @@ bool PassPayRewardDrawing::Draw(const Slots& slots, const Fields& fields, const 
         case Slot::None: return false;
     }
     if (target) {
+        // Keys and evolution materials are drawn with the results' prizes, the rest with the
+        // collected drops.
+        const bool results = look.sprite.rfind("key_", 0) == 0 || look.sprite.rfind("Evo_", 0) == 0;
+        target->SetAtlas(results ? "ResultsAtlas" : "CollectionFXAtlas");
         target->SetSpriteName(look.sprite);
         target->gameObject().SetActive(true);
     }
