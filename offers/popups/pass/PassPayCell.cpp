@@ -15,7 +15,9 @@ namespace {
 using T = Enums::MatchDBPassPayGiftType;
 }
 
-void PassPayCell::Awake() { _selfWidget = gameObject().GetComponent<Widget>() ? gameObject().GetComponent<Widget>()->GetHandle<Widget>() : Handle<Widget>(); }
+void PassPayCell::Awake() {
+    if (Widget* w = gameObject().GetComponent<Widget>()) _selfWidget = w->GetHandle<Widget>();
+}
 
 void PassPayCell::Start() { StartCoroutine(OnLaunchPage()); }
 
