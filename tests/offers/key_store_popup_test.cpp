@@ -10,6 +10,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include <filesystem>
+
+#include "platform/render/Screenshot.h"
 #include "tests/offers/offer_popup_test_support.h"
 
 namespace qm::test {
@@ -310,6 +313,50 @@ TEST_F(KeyStorePopupTest, TheDayCountdownRollsOverAtMidnightWithoutNegativeTime)
     EXPECT_TRUE(Shown(Card(1) + "/VideoButton"));
     EXPECT_EQ(Text(kPopup + "/Fader/TimeLabel"), "0" + LanguageManager::Get("day") + " 23:59:58");
     EXPECT_TRUE(UI_KeyStorePayPopup::Instance());
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+std::string ShotPath(const std::string& name) {
+    const char* dir = std::getenv("QM_SHOT_DIR");
+    return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
+}
+
+// Pictures of the key store at 720 x 1280 over a lobby-coloured screen, light and dark, in
+// English and Simplified Chinese: the day tab with one pack sold out, and the week tab.
+TEST_F(KeyStorePopupTest, ScreenshotsInBothModesAndLanguages) {
+    OnPhone();
+    K::SetSimpleStateKeyStore(2, 1, false);
+    K::SetSimpleStateKeyStore(2, 1, true);
+    for (bool dark : {false, true})
+        for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
+            const std::string tag = std::string(dark ? "dark" : "light") +
+                                    (language == LanguageManager::Locations::English ? "_en" : "_zh");
+            SCOPED_TRACE(tag);
+            LanguageManager::SetLanguage(language);
+            StateManager::SetDarkMode(dark);
+            GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
+            Sprite* screen = backdrop->AddComponent<Sprite>();
+            screen->SetSpriteName(dark ? "Lobby_dark" : "Lobby_green");
+            screen->SetDimensions(720, 1280);
+            screen->SetDepth(-10);
+            Open();
+            const std::string day = ShotPath("quillmoor_keystore_day_" + tag + ".png");
+            ASSERT_TRUE(Screenshot::Save(day));
+            EXPECT_GT(std::filesystem::file_size(day), 1000u);
+            TapOn(kPopup + "/Fader/WeekBtn/WeekUnCheck");
+            Frames(Seconds(1.2f));
+            ASSERT_TRUE(Screenshot::Save(ShotPath("quillmoor_keystore_week_" + tag + ".png")));
+            StateManager::GoTo(S::MainLobby);
+            Frames(Seconds(0.5f));
+            EXPECT_FALSE(UI_KeyStorePayPopup::Instance());
+            Destroy(backdrop);
+            Frames(1);
+        }
 }
 
 }  // namespace

@@ -334,7 +334,6 @@ Handle<Label> CardLabel(GameObject& parent, const std::string& name, int size, V
     Label* l = PopupLayout::AddLabel(parent, name, "", size, pos, width, depth, color);
     l->SetEffect(Label::Effect::Outline);
     l->SetEffectColor({0.17f, 0.1f, 0.2f, 1});
-    l->SetOverflow(Label::Overflow::ShrinkContent);
     return l->GetHandle<Label>();
 }
 
@@ -361,16 +360,16 @@ UI_KeyStorePayItem* UI_KeyStorePayItem::Build(GameObject& parent) {
                       {1, 0.85f, 0.85f, 1}};
     // Six title objects, one per tint; the first carries the title, over its two child layers.
     for (int i = 1; i <= 6; ++i) {
-        Handle<Label> head = CardLabel(*root, "Head" + std::to_string(i), 17, {0, 88, 0}, 104, d + 6);
+        Handle<Label> head = CardLabel(*root, "Head" + std::to_string(i), 16, {0, 86, 0}, 104, d + 6);
         GameObject& o = head.Get()->gameObject();
-        CardLabel(o, "Face", 17, {0, 0, 0}, 104, d + 7);
-        CardLabel(o, "Shine", 17, {0, 0, 0}, 104, d + 8).Get()->SetAlpha(0);
+        CardLabel(o, "Face", 16, {0, 0, 0}, 104, d + 7);
+        CardLabel(o, "Shine", 16, {0, 0, 0}, 104, d + 8).Get()->SetAlpha(0);
         o.SetActive(false);
         card->headLabels.push_back(o.GetHandle());
     }
     for (int b = 0; b < 4; ++b) {
         Sprite* badge = OfferSprite(*root, "Badge" + std::to_string(b + 1), "OffersAtlas",
-                                    "KeyStoreBadge" + std::to_string(b + 1), {-34, 66, 0}, 50, 34, d + 9);
+                                    "KeyStoreBadge" + std::to_string(b + 1), {-34, 62, 0}, 50, 30, d + 9);
         card->valueGameObjects[static_cast<std::size_t>(b)] = badge->gameObject().GetHandle();
         card->valueLabels[static_cast<std::size_t>(b)] = {CardLabel(badge->gameObject(), "Value", 15, {-3, 0, 0}, 44, d + 10)};
         badge->gameObject().SetActive(false);
@@ -399,7 +398,7 @@ UI_KeyStorePayItem* UI_KeyStorePayItem::Build(GameObject& parent) {
         }
     card->buyButton = buy->GetHandle();
     GameObject* video = PopupLayout::AddButton(*root, "VideoButton", LanguageManager::Get("KeyStoreFree"), {0, -74, 0}, 100,
-                                               44, "blue", d + 11);
+                                               44, "bluewide", d + 11);
     if (GameObject* caption = video->FindChild("Face/Caption"))
         if (Label* l = caption->GetComponent<Label>()) l->SetFontSize(22);
     card->videoButton = video->GetHandle();

@@ -89,13 +89,15 @@ void UI_KeyStorePayPopup::Build(GameObject& root, UI_KeyStorePayPopup& popup) {
     scroll->transform().SetLocalPosition(popup.scrowViewPos);
     Panel* clip = PopupLayout::AddPanel(*scroll, 35);
     clip->SetClipping(Panel::Clipping::SoftClip);
-    clip->SetBaseClipRegion({0, -40, 640, 690});
+    clip->SetBaseClipRegion({0, -69, 640, 640});
     auto* view = scroll->AddComponent<ScrollView>();
     view->movement = ScrollView::Movement::Vertical;
     view->disableDragIfFits = true;
     popup.scrollview = view->GetHandle<ScrollView>();
     GameObject* grid = GameObject::Create("Grid", scroll).Get();
-    grid->transform().SetLocalScale({1.5f, 1.5f, 1});
+    // Below the countdown, the cards drawn 1.4 times their grid size.
+    grid->transform().SetLocalPosition({0, -70, 0});
+    grid->transform().SetLocalScale({1.4f, 1.4f, 1});
     popup.keyStoreItemParent = grid->GetHandle();
     // The card template itself stays hidden; the cards are built beside it.
     UI_KeyStorePayItem* templ = UI_KeyStorePayItem::Build(*grid);
