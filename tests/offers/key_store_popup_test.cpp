@@ -217,6 +217,27 @@ TEST_F(KeyStorePopupTest, APaidPackIsGrantedOnceAndItsCardSoldOut) {
     EXPECT_EQ(StateManager::ScreenState(), S::KeyStorePay);
 }
 
+TEST_F(KeyStorePopupTest, ADarkPackGrantsTheDarkTablesRowsAndTheStoreReopensOnTheDayTab) {
+    OnPhone();
+    StateManager::SetDarkMode(true);
+    Open();
+    EXPECT_FALSE(Shown(kPopup + "/Fader/DayBtn/DayNotificationPin")) << "no day pin in dark mode";
+    TapOn(kPopup + "/Fader/WeekBtn/WeekUnCheck");
+    Frames(Seconds(1.2f));
+    const int darkGold = UserProfile::DarkGold();
+    TapOn(Card(1) + "/BuyButton");
+    JavaSide::Reply(JavaSide::Pay(1, PayIdOf(7), "ORD-D7"));
+    Frames(3);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(7, true), 1) << "dark pack 7, the week's first";
+    EXPECT_EQ(K::GetSimpleStateKeyStore(7, false), 0) << "the light pack of that id is untouched";
+    EXPECT_EQ(UserProfile::DarkGold(), darkGold + 3500) << "the dark table's dark gold row";
+    CloseReward();
+    TapOn(kPopup + "/ButtonAnchor/BackButton");
+    Frames(Seconds(0.5f));
+    Open();
+    EXPECT_TRUE(Shown(kPopup + "/Fader/DayBtn/DayCheck")) << "the store always opens on the day tab";
+}
+
 TEST_F(KeyStorePopupTest, ALateAnswerGrantsThePackItWasBoughtFor) {
     OnPhone();
     WithVideos();
