@@ -238,6 +238,19 @@ TEST_F(KeyStorePopupTest, ADarkPackGrantsTheDarkTablesRowsAndTheStoreReopensOnTh
     EXPECT_TRUE(Shown(kPopup + "/Fader/DayBtn/DayCheck")) << "the store always opens on the day tab";
 }
 
+TEST_F(KeyStorePopupTest, WithPaymentsOffAPriceTapGrantsAtOnceAndStillCountsThePrice) {
+    Open();  // off the phone the pay switch reads off
+    EXPECT_EQ(Text(Card(2) + "/BuyButton/Face/Caption"), "¥6") << "the price label ignores the pay switch";
+    const int gold = Gold();
+    TapOn(Card(2) + "/BuyButton");
+    TapOn(Card(3) + "/BuyButton");  // a second tap while the first is in hand
+    Frames(3);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2), 1);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(3), 0);
+    EXPECT_EQ(Gold(), gold + 2000);
+    EXPECT_FLOAT_EQ(UserProfile::TotalPay(), 6);
+}
+
 TEST_F(KeyStorePopupTest, ALateAnswerGrantsThePackItWasBoughtFor) {
     OnPhone();
     WithVideos();
