@@ -378,6 +378,29 @@ Routine Tutorial::WaitClickBtnAction(Handle<GameObject> btnObj, Vec3 vignettePos
     }
 }
 
+bool Tutorial::SwipeMatches(Swap swap, bool onFirstTile, float dx, float dy) {
+    if (swap == Swap::Horizontal) return onFirstTile ? dx > 40 : dx < -40;
+    return onFirstTile ? (dy < -30 && dx < -30) : (dy > 30 && dx > 30);
+}
+
+Routine Tutorial::WaitForSwipe(Swap swap) {
+    pressOrigin = {0, 0, 0};
+    for (;;) {
+        GameObject* selected = TouchRouter::SelectedObject();
+        const bool onFirst = selected && selected == tileCollider.Get();
+        const bool onSecond = selected && selected == tileCollider2.Get();
+        if (!PressUtil::GetPress() || (!onFirst && !onSecond)) {
+            pressOrigin = {0, 0, 0};
+        } else if (pressOrigin.x == 0 && pressOrigin.y == 0 && pressOrigin.z == 0) {
+            pressOrigin = PressUtil::PressPosition();
+        } else {
+            const Vec3 p = PressUtil::PressPosition();
+            if (SwipeMatches(swap, onFirst, p.x - pressOrigin.x, p.y - pressOrigin.y)) co_return;
+        }
+        co_await Wait::NextFrame();
+    }
+}
+
 Handle<GameObject> Tutorial::CloneButtonItem(GameObject* source, GameObject* parent, float scalepre) {
     if (!source) return {};
     if (!parent) parent = Clicker.Get();

@@ -115,6 +115,17 @@ public:
     void PlayClickSound();
     static bool ShouldWait();
 
+    // ---- The first battle's scripted swaps ----
+    enum class Swap { Horizontal, Diagonal };
+    // Whether a drag of (dx, dy) screen pixels (y up) held on the swap's first tile
+    // (tileCollider) or its partner (tileCollider2) makes the swap. Strict thresholds.
+    static bool SwipeMatches(Swap swap, bool onFirstTile, float dx, float dy);
+    // Waits until the player drags the swap's way from one of the two tile touch areas; a
+    // press that leaves them, or a release, starts the drag over.
+    Routine WaitForSwipe(Swap swap);
+    // The press origin of the drag under way; (0, 0, 0) when none.
+    Vec3 pressOrigin{};
+
     // The line spacing the bubble's label takes for a text of this height.
     static int SpacingForHeight(float height);
 

@@ -121,14 +121,14 @@ void Tutorial::Build(GameObject& root) {
     frames->snap = false;
     t->fairyAnimation = frames->GetHandle<SpriteAnimation>();
 
-    Sprite* bubble = PopupLayout::AddSpriteChild(*mover, "speechBubble", "Panel_dark", {70, 390, 0}, 440, 190, 21,
-                                                 Color{0.97f, 0.95f, 0.9f, 1});
+    Sprite* bubble = PopupLayout::AddSpriteChild(*mover, "speechBubble", "Popup_frame_white", {70, 390, 0}, 440, 190,
+                                                 21);
     bubble->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*bubble);
     bubble->SetAlpha(0);
     bubble->gameObject().transform().SetLocalScale(0.0f);
     t->speechBubble = bubble->GetHandle<Sprite>();
-    Label* label = PopupLayout::AddLabel(bubble->gameObject(), "fairyLabel", "", 28, {0, 60, 0}, kLabelWidth, 22,
+    Label* label = PopupLayout::AddLabel(bubble->gameObject(), "fairyLabel", "", 28, {0, 8, 0}, kLabelWidth, 22,
                                          {0, 0, 0, 1});
     label->SetOverflow(Label::Overflow::ResizeHeight);
     t->fairyLabel = label->GetHandle<Label>();

@@ -291,6 +291,84 @@ TEST_F(TutorialBlocks, AnimationsOfOtherScreensReleaseTheWaitThroughTheHub) {
     EXPECT_TRUE(ended);
 }
 
+// The first battle's swaps are recognised on the tiles' touch areas at strict thresholds, by
+// the drag's distance from where the press on the area began.
+TEST_F(TutorialBlocks, SwipesAreRecognisedPastTheirThresholdsOnly) {
+    using Swap = Tutorial::Swap;
+    struct Case {
+        const char* what;
+        Swap swap;
+        bool onFirst;
+        Vec2 drag;
+        bool made;
+    };
+    const std::vector<Case> cases = {
+        {"41 right from the first tile", Swap::Horizontal, true, {41, 0}, true},
+        {"40 right from the first tile", Swap::Horizontal, true, {40, 0}, false},
+        {"41 left from the first tile", Swap::Horizontal, true, {-41, 0}, false},
+        {"41 left from the partner", Swap::Horizontal, false, {-41, 0}, true},
+        {"40 left from the partner", Swap::Horizontal, false, {-40, 0}, false},
+        {"down-left 31, 31 from the first tile", Swap::Diagonal, true, {-31, -31}, true},
+        {"down-left 31, 29 from the first tile", Swap::Diagonal, true, {-31, -29}, false},
+        {"down-left 30, 31 from the first tile", Swap::Diagonal, true, {-30, -31}, false},
+        {"up-right 31, 31 from the partner", Swap::Diagonal, false, {31, 31}, true},
+        {"up-right 31, 31 from the first tile", Swap::Diagonal, true, {31, 31}, false},
+    };
+    GameObject* first = overlay->tileCollider.Get();
+    GameObject* partner = overlay->tileCollider2.Get();
+    first->SetActive(true);
+    partner->SetActive(true);
+    first->transform().SetLocalPosition({-150, 0, 0});
+    partner->transform().SetLocalPosition({150, 0, 0});
+    struct Runner {
+        static Routine Wait(Handle<Tutorial> t, Tutorial::Swap swap, bool* made) {
+            co_await t->WaitForSwipe(swap);
+            *made = true;
+        }
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Tutorial::SwipeMatches(c.swap, c.onFirst, c.drag.x, c.drag.y), c.made) << c.what;
+        bool made = false;
+        Handle<Tutorial> h = overlay->GetHandle<Tutorial>();
+        overlay->StartCoroutine(Runner::Wait(h, c.swap, &made));
+        const Vec2 from = Point(c.onFirst ? *first : *partner);
+        Input::QueuePointerMove(from);
+        Input::QueuePointerDown(from);
+        Frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            Input::QueuePointerMove({from.x + c.drag.x * i / 4, from.y + c.drag.y * i / 4});
+            Frames(1);
+        }
+        Frames(1);
+        EXPECT_EQ(made, c.made) << c.what;
+        Input::QueuePointerUp({from.x + c.drag.x, from.y + c.drag.y});
+        Frames(1);
+        overlay->StopAllCoroutines();
+    }
+
+    // A press elsewhere that slides onto a tile, or a release, starts the drag over.
+    bool made = false;
+    overlay->StartCoroutine(Runner::Wait(overlay->GetHandle<Tutorial>(), Swap::Horizontal, &made));
+    const Vec2 from = Point(*first);
+    Input::QueuePointerMove(from);
+    Input::QueuePointerDown(from);
+    Frames(2);
+    Input::QueuePointerMove({from.x + 30, from.y});
+    Frames(1);
+    Input::QueuePointerUp({from.x + 30, from.y});
+    Frames(1);
+    Input::QueuePointerDown({from.x + 30, from.y});
+    Frames(1);
+    Input::QueuePointerMove({from.x + 60, from.y});
+    Frames(1);
+    EXPECT_FALSE(made) << "the second press began 30 right of the first; 30 more is not past 40";
+    Input::QueuePointerMove({from.x + 71, from.y});
+    Frames(1);
+    EXPECT_TRUE(made);
+    Input::QueuePointerUp({from.x + 71, from.y});
+    Frames(1);
+}
+
 // The spotlight grows with tall screens: 1137 units keep scale 1, 1138 take 1138 / 1070.
 TEST_F(TutorialBlocks, TheSpotlightScalesWithTallScreens) {
     for (int h : {1137, 1138, 1400}) {
