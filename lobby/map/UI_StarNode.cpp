@@ -62,7 +62,8 @@ void UI_StarNode::UpdateNode(std::shared_ptr<NodeData> data, bool isIngredient) 
     isIngredient_ = isIngredient;
     NodeData* node = MyNodeData.get();
     if (!node) return;
-    node->MyLevelData = LevelDB::GetSubLevel(node->Stage, node->LevelIndex);
+    node->MyLevelData = FinderRow ? LevelDB::GetSubLevel(node->Stage, node->LevelIndex, node->LevelMode)
+                                  : LevelDB::GetSubLevel(node->Stage, node->LevelIndex);
     const LevelData* row = node->MyLevelData.get();
     const bool darkRow = row && row->IsDark;
     const Look look = LookOf(*node);
@@ -144,6 +145,7 @@ void UI_StarNode::UpdateNode(std::shared_ptr<NodeData> data, bool isIngredient) 
         scaler.SetLocalPosition(p);
     }
     OnDarkMode(StateManager::DarkMode());
+    if (FinderRow) return;
 
     const bool glow = node->IsDropAvailable && node->StarProgress < 0;
     if (glow && !cloneSelectObj.Get()) {
@@ -190,6 +192,10 @@ void UI_StarNode::SelectNode() {
     GameSession::CurrentLevelIndex = MyNodeData->LevelIndex;
     GameSession::IsBossLevel = MyNodeData->IsBoss;
     GameSession::Chapter = MyNodeData->ChapterIndex;
+}
+
+void UI_StarNode::OnDisable() {
+    if (FinderRow) Subscribe(false);
 }
 
 void UI_StarNode::OnDestroy() { Subscribe(false); }

@@ -52,6 +52,9 @@ public:
 
     std::shared_ptr<NodeData> MyNodeData;
     int ShowIndex = 0;
+    // A row of the item finder: it draws the row of its record's own book (the Dark book in
+    // dark mode), shows no selection glow, and drops its dark-mode subscription when hidden.
+    bool FinderRow = false;
 
     // The node selected last (the loot paths redraw it).
     static Handle<UI_StarNode> SelectedNode;
@@ -78,6 +81,7 @@ public:
     }
 
 protected:
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

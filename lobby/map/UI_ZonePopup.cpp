@@ -21,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -275,6 +276,18 @@ void UI_ZonePopup::OnDarkMode(bool isDark) {
     if (a == 6) return;
     GameSession::CurrentStage = FocusedStage = static_cast<Enums::StageType>(a);
     CenterOnIsland(a, true);
+}
+
+Color UI_ZonePopup::GetTitleColor(Enums::StageType stage, int k, bool dark) const {
+    const std::vector<Color>& palette = dark ? titleColorsDark : titleColors;
+    const std::size_t i = static_cast<std::size_t>(std::max(0, 3 * Enums::ToInt(stage) + k));
+    return i < palette.size() ? palette[i] : Color::White();
+}
+
+void UI_ZonePopup::ToggleIslandsColliders(bool on) {
+    for (const Handle<Sprite>& h : islandsSprites)
+        if (Sprite* island = h.Get())
+            if (BoxCollider2D* area = island->gameObject().GetComponent<BoxCollider2D>()) area->SetEnabled(on);
 }
 
 void UI_ZonePopup::ResetIslandsAndAll() {

@@ -55,6 +55,13 @@ public:
     Handle<UI_ChapterPage> selectedChapter;
     Handle<UI_LevelInfo> LevelInfo;
     std::vector<Handle<Label>> subTitleLabels, energyLabels;
+    // The stage titles' palette, three colours a stage at 3 x stage + k: k = 0 the title's
+    // first label layer, 1 its second layer, 2 its backing. Set by the template.
+    std::vector<Color> titleColors, titleColorsDark;
+    // Entry 3 x stage + k of the light (or dark) palette; white outside it.
+    Color GetTitleColor(Enums::StageType stage, int k, bool dark = false) const;
+    // The islands' touch areas (off while the item finder lies over the map).
+    void ToggleIslandsColliders(bool on);
 
     void MainClicked();
     void BackClicked();

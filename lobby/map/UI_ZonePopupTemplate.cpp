@@ -55,6 +55,18 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
     fade->SetAlpha(0);
     auto* zone = root->AddComponent<UI_ZonePopup>();
     zone->fader = fade->GetHandle<Widget>();
+    // One hue a stage: a light face, a deeper under-layer and a backing between them.
+    static constexpr float kStageHues[][3] = {{0.55f, 0.9f, 0.45f}, {0.95f, 0.82f, 0.45f}, {0.6f, 0.85f, 1.0f},
+                                              {0.95f, 0.6f, 0.4f},  {0.75f, 0.6f, 0.95f},  {0.5f, 0.9f, 0.85f},
+                                              {0.95f, 0.55f, 0.7f}};
+    for (const auto& h : kStageHues) {
+        const Color face{h[0], h[1], h[2], 1};
+        zone->titleColors.insert(zone->titleColors.end(),
+                                 {face, Color{h[0] * 0.45f, h[1] * 0.45f, h[2] * 0.45f, 1}, Color{h[0] * 0.6f, h[1] * 0.6f, h[2] * 0.6f, 0.8f}});
+        zone->titleColorsDark.insert(zone->titleColorsDark.end(),
+                                     {Color{0.85f, 0.8f, 0.95f, 1}, Color{h[0] * 0.35f, h[1] * 0.35f, h[2] * 0.35f, 1},
+                                      Color{0.16f, 0.12f, 0.24f, 0.85f}});
+    }
     Handle<UI_ZonePopup> self = zone->GetHandle<UI_ZonePopup>();
 
     // The islands, one a stage, a screen apart.
