@@ -156,6 +156,7 @@ void UI_StarNode::UpdateNode(std::shared_ptr<NodeData> data, bool isIngredient) 
         }
     }
     ShowObject(cloneSelectObj, glow);
+    OnDarkMode(StateManager::DarkMode());
 }
 
 void UI_StarNode::UpdateNodeStatus(bool status) {
@@ -166,6 +167,9 @@ void UI_StarNode::UpdateNodeStatus(bool status) {
 
 void UI_StarNode::OnDarkMode(bool isDark) {
     if (Sprite* frame = NodeSprite.Get()) frame->SetSpriteName(isDark ? "HeroBox3Dark" : "HeroBox");
+    // The selection glow turns white on the dark pages.
+    if (GameObject* glow = cloneSelectObj.Get())
+        if (Sprite* s = glow->GetComponent<Sprite>()) s->SetColor(isDark ? Color{1, 1, 1, 0.8f} : selectionGlowColor);
 }
 
 void UI_StarNode::OnClick() {
@@ -236,7 +240,7 @@ UI_StarNode* UI_StarNode::Build(GameObject& parent, const std::string& name, Vec
     node->EnergyLabels.push_back(
         PopupLayout::AddLabel(*root, "EnergyUnder", "", 30, {194, -1, 0}, 60, 25, Color{0, 0, 0, 0.5f})->GetHandle<Label>());
     GameObject* glow = &MapArt::AddSprite(*root, "SelectObj", "select_glow", {0, 0, 0}, kWidth + 30, kHeight + 30, 19,
-                                          Color{1, 1, 0.6f, 0.8f})
+                                          node->selectionGlowColor)
                             ->gameObject();
     glow->GetComponent<Sprite>()->SetType(Sprite::Type::Sliced);
     glow->SetActive(false);

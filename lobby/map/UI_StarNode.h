@@ -49,6 +49,7 @@ public:
     Color nodeColorLocked = Rgb(126, 126, 152, 255);
     Color starLootedColor = Rgb(234, 218, 255, 227);
     Color starLootedColorDark = Rgb(160, 150, 170, 200);
+    Color selectionGlowColor{1, 1, 0.6f, 0.8f};
 
     std::shared_ptr<NodeData> MyNodeData;
     int ShowIndex = 0;
