@@ -86,8 +86,9 @@ UI_ZoneLoot* UI_ZoneLoot::Build(GameObject& zone, GameObject& buttons, GameObjec
         loot->countdownLabel = caption->GetComponent<Label>()->GetHandle<Label>();
     countdown->SetActive(false);
     loot->countdownButton = countdown->GetHandle();
+    // Left of the results' Share button (its left edge stands 220 right of the centre).
     GameObject* collect = PopupLayout::AddButton(*group, "CollectButton", LanguageManager::Get("btn_collect"),
-                                                 {170, 0, 0}, 210, 96, "green", 61);
+                                                 {40, 0, 0}, 210, 96, "green", 61);
     collect->SetActive(false);
     loot->collectButton = collect->GetHandle();
     if (GameObject* back = buttons.FindChild("BackButton")) loot->backButton = back->GetHandle();

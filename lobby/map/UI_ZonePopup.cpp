@@ -91,7 +91,9 @@ void UI_ZonePopup::Start() {
         }
     if (GameObject* buttons = buttonGroup.Get()) buttonPos_ = buttons->transform().LocalPosition().y;
     if (Widget* info = LevelinfoFader.Get()) levelInfoY_ = info->gameObject().transform().LocalPosition().y;
-    RedrawIslands();
+    // The set-up's light/dark pass: it draws the islands for the active book and clears
+    // firstsy, so that the next switch refocuses.
+    OnDarkMode(StateManager::DarkMode());
     Subscribe(true);
     if (GameObject* row = islandRow.Get())
         if (Transform* list = row->transform().Parent())
@@ -181,6 +183,7 @@ void UI_ZonePopup::Subscribe(bool add) {
     QM_HOOK(UI_On_Team, OnTeam);
     QM_HOOK(UI_On_Lobby, OnLobby);
     QM_HOOK(UI_On_DarkMode, OnDarkMode);
+    QM_HOOK(UI_On_LevelMode, onLevelMode);
 #undef QM_HOOK
 }
 
@@ -230,6 +233,9 @@ void UI_ZonePopup::OnZonePopup(bool on) {
 
 void UI_ZonePopup::OnLevels(bool on) {
     if (on) ShowChapters(true);
+    // Five chapters a stage: the sixth dot serves the islands only.
+    if (pageDots.size() > 5)
+        if (Sprite* sixth = pageDots[5].Get()) sixth->gameObject().SetActive(!on);
     ShowView(StateManager::ScreenState());
 }
 
@@ -439,6 +445,11 @@ void UI_ZonePopup::ToggleIslandsColliders(bool on) {
     for (const Handle<Sprite>& h : islandsSprites)
         if (Sprite* island = h.Get())
             if (BoxCollider2D* area = island->gameObject().GetComponent<BoxCollider2D>()) area->SetEnabled(on);
+}
+
+void UI_ZonePopup::onLevelMode() {
+    // The other book of the light campaign: its islands, locks and completion.
+    OnDarkMode(false);
 }
 
 void UI_ZonePopup::ResetIslandsAndAll() {

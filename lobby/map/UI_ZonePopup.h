@@ -104,6 +104,7 @@ public:
     void OnTeam(bool on);
     void OnLobby(bool on);
     void OnDarkMode(bool isDark);
+    void onLevelMode();
 
     // The islands' looks for the active book (sprite, tint, lock, completion label).
     void RedrawIslands();
