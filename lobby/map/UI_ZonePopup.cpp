@@ -571,7 +571,9 @@ void UI_ZonePopup::ShowLevelInfo(bool in) {
     // The island's name climbs to the top of the details and the island rises clear of them.
     if (in) {
         if (name) {
-            titlePosSaved_ = name->gameObject().transform().LocalPosition().y;
+            // Back from the team editor the name is up already: its resting height stays noted.
+            const float y = name->gameObject().transform().LocalPosition().y;
+            if (y != TopTitlePosY) titlePosSaved_ = y;
             Tweens::MoveLocalY(name->gameObject(), TopTitlePosY, 0.6f)->SetEase(Ease::OutQuart);
         }
         if (moverY) Tweens::MoveLocalY(*moverY, islandPosUpY, 0.25f)->SetEase(Ease::OutQuart);
