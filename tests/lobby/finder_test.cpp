@@ -69,6 +69,7 @@ protected:
         GameObject* o = popup.GetTutorialItem(i);
         return o ? o->GetComponent<ItemPopCell>() : nullptr;
     }
+    static UI_ZonePopup& Map() { return *UI_ZonePopup::Instance().Get(); }
     static bool Shown(const Handle<Label>& h) { return h.Get() && h.Get()->gameObject().ActiveInHierarchy(); }
 
     int savedMax_ = Tuning::LightModeMaxLevel;
@@ -203,6 +204,36 @@ TEST_F(FinderTest, ALockedRowOnlyShakesItsLock) {
     EXPECT_EQ(StateManager::ScreenState(), SS::ItemDetails);
     EXPECT_EQ(GameSession::CurrentLevelIndex, level);
     EXPECT_TRUE(UI_ItemPopup::Instance());
+}
+
+// A level opened from a finder over the hero roster: Back from its details returns to the finder
+// with the same item, and the finder's Close then returns to the roster.
+TEST_F(FinderTest, BackFromALevelOfARosterFinderReturnsToTheFinder) {
+    Enter(false);
+    StateManager::GoTo(SS::Heroes);
+    Frames(30);
+    const LD token = FirstForestToken();
+    UI_ItemPopup& popup = Open(token);
+    int won = -1;
+    for (int i = 0; i < static_cast<int>(popup.Rows().size()); ++i)
+        if (!popup.Rows()[i]->IsStage && popup.Rows()[i]->StarProgress > 0) {
+            won = i;
+            break;
+        }
+    ASSERT_GE(won, 0) << "the token drops in one of the player's eight won levels";
+    ItemPopCell* row = Cell(popup, won);
+    ASSERT_NE(row, nullptr);
+    Tap(*row->_startGo.Get());
+    Frames(30);
+    ASSERT_EQ(StateManager::ScreenState(), SS::LevelDetails);
+    Map().BackClicked();
+    Frames(40);
+    EXPECT_EQ(StateManager::ScreenState(), SS::ItemDetails);
+    ASSERT_TRUE(UI_ItemPopup::Instance());
+    EXPECT_EQ(UI_ItemPopup::LevelDrop(), token);
+    UI_ItemPopup::Instance().Get()->OnCloseClicked();
+    Frames(40);
+    EXPECT_EQ(StateManager::ScreenState(), SS::Heroes);
 }
 
 TEST_F(FinderTest, ClosingAStallFinderReturnsToTheLobbyAndResetsTheIslands) {
