@@ -47,6 +47,12 @@ tests/lobby/map_road_e2e.sh build/test/quillmoor
 # refresh of the taken drop, on the team player's three-star levels.
 loot="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixtures/team_player.sql "$loot"
 (cd "$loot" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/lobby/map_loot.script" --data-dir "$loot")
+# The item finder from a hero's token, light and dark, and back by Close.
+finder="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixtures/growth_player.sql "$finder"
+(cd "$finder" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/lobby/item_finder.script" --data-dir "$finder")
+# The level-mode row on a player with every Light level won: Normal, the later modes' messages,
+# Easy and Normal again, and the stored mode.
+tests/lobby/level_modes_e2e.sh build/test/quillmoor
 veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
 # The confirmation dialog's energy screen from the top bar, in light and in dark mode.

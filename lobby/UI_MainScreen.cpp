@@ -9,6 +9,7 @@
 #include "data/SpiritDB.h"
 #include "data/Tuning.h"
 #include "framework/core/StandInCalls.h"
+#include "heroes/power/Quillmoor_PowerUI.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/tween/Tweens.h"
@@ -394,6 +395,15 @@ Routine UI_MainScreen::LeaveLobby() {
     co_await Wait::NextFrame();
     if (InLobby()) co_return;
     ShowBottomHUD(false);
+    // The map's stage title stands where the team power counter does: the counter fades out
+    // with the lobby and fades in again when the lobby opens.
+    if (StateManager::ScreenState() == SS::Zone)
+        if (GameObject* camera = gameObject().transform().Parent() ? &gameObject().transform().Parent()->gameObject() : nullptr)
+            if (auto* power = camera->GetComponentInChildren<Quillmoor_PowerUI>(true))
+                if (Widget* f = power->Fader.Get()) {
+                    Tweens::Complete(&f->gameObject());
+                    WidgetTweens::Alpha(*f, 0, 0.2f);
+                }
     if (StateManager::ScreenState() == SS::Stall) co_return;
     if (Widget* f = fader.Get()) {
         Tweens::Complete(&f->gameObject());

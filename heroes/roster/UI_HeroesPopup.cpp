@@ -10,6 +10,7 @@
 #include "heroes/roster/RosterOrder.h"
 #include "heroes/tiles/HeroArt.h"
 #include "heroes/tiles/UI_HeroCard.h"
+#include "lobby/UI_MainScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -180,6 +181,7 @@ void UI_HeroesPopup::Start() {
     darkModeUnlocked = UserProfile::IsDarkModeUnlocked();
     AllHeroesCards().clear();
     UI_CharacterInfo::StateOrigin = S::Heroes;
+    UI_MainScreen::SetStateOrigin(S::Heroes);
     const float W = static_cast<float>(ScreenX::Width()), H = static_cast<float>(ScreenX::Height());
     buttonPos = {-W / 2, -H / 2, 0};
     buttonPosOut = {buttonPos.x, buttonPos.y - 160, 0};
