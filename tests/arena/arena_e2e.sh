@@ -6,8 +6,11 @@
 # empty arena team opens the team step, whose confirm shows the floor details, and Play there
 # hands over to the arena battle (scene 4), which spends the floor's key. Second run, on the same player whose run started 50
 # hours ago with floor 3 reached: the finale pops up on the lobby, pays floor 3 of arena 0
-# (80 coins) once and Collect closes it. The saved profile shows each grant once. Screenshots
-# go to $QM_SHOTS when set.
+# (80 coins) once and Collect closes it. Third run, on a fresh copy of the first player:
+# tests/arena/arena_floor_win.script (written by build/test/battle_script_gen, README) enters
+# the first floor, wins it by its drags, quits the floor results to the lobby and opens the
+# arena lobby again on floor 2. The saved profile shows each grant once. Screenshots go to
+# $QM_SHOTS when set.
 # Usage: tests/arena/arena_e2e.sh path/to/quillmoor
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -22,8 +25,8 @@ fail() {
   exit 1
 }
 
-play() {  # data script
-  if ! (cd "$1" && "$game" --headless --seed 7 --lang English --script "$2" --data-dir "$1" >"$work/out" 2>&1); then
+play() {  # data script [game options]
+  if ! (cd "$1" && "$game" --headless --seed 7 --lang English --script "$2" --data-dir "$1" "${@:3}" >"$work/out" 2>&1); then
     grep -v -e '^\[info\]' -e 'ASSET BUNDLE NOT LOADED' -e 'SoundManager.LoadFile' "$work/out" | tail -20 >&2
     fail "$2 did not play to its end"
   fi
@@ -99,4 +102,14 @@ SCRIPT
 play "$finale" "$work/finale.script"
 [ "$(saved "$finale" arenaCoins)" = 1080 ] || fail "arena coins $(saved "$finale" arenaCoins) after the finale, wanted 1080"
 [ "$(saved "$finale" arenaLevelProgress)" = 0 ] || fail "the floor counter was not reset by the finale"
-echo "arena_e2e: the shop sold once, the finale paid once"
+
+# A won floor: counted once (floor 2 next), its key spent, its pickups paid (20 coins).
+won="$work/won"
+mkdir "$won"
+"$root/tests/shell/make-fixture-data.sh" "$root/tests/arena/fixtures/arena_player.sql" "$won"
+play "$won" "$root/tests/arena/arena_floor_win.script" --screenshot "$shots/arena_floor2.png"
+[ "$(saved "$won" arenaLevelProgress)" = 1 ] || fail "floors won $(saved "$won" arenaLevelProgress) after one won floor, wanted 1"
+[ "$(saved "$won" arenaKeys)" = 4 ] || fail "arena keys $(saved "$won" arenaKeys) after one 1-key floor, wanted 4"
+[ "$(saved "$won" arenaCoins)" = 1020 ] || fail "arena coins $(saved "$won" arenaCoins) after the floor's pickups, wanted 1020"
+[ "$(saved "$won" arenaProgress)" = 0 ] || fail "the arena moved on after one floor"
+echo "arena_e2e: the shop sold once, the finale paid once, the won floor counted once"
