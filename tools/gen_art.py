@@ -1631,7 +1631,7 @@ def heroes_screens(wr):
         p = Pic(36, 50, stretch=True)
         p.poly(star_points(18, 25, 16, 7), fill="#ffd84a" if on else "#5a5468", stroke=INK, width=2.5)
         wr.put(A, name, p)
-    pins = {"notification": ("#ff4a4a", "!"), "notification_upgrade": ("#3ed07a", "^"),
+    pins = {"notification": ("#ff4a4a", "!"), "notification_blue": ("#4aa8ff", "!"), "notification_upgrade": ("#3ed07a", "^"),
             "notification_levelup": ("#3ed07a", "+"), "notification_coin": ("#ffd84a", "$")}
     for name, (colour, mark) in pins.items():
         p = Pic(30, 30)
