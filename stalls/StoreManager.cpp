@@ -375,7 +375,8 @@ void StoreManager::ShowEvoFeedback(Enums::Evos evo, bool completed) {
         Log::Warning("STORE NOT FOUND: ShowEvoFeedback");
         return;
     }
-    (void)completed;
+    if (UI_Store* stall = m->stores_[static_cast<std::size_t>(index)].Get())
+        stall->ShowEvoProgression(UserProfile::GetEvoCounter(evo), completed);
 }
 
 void StoreManager::Clear() {

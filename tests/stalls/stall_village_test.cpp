@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/ui/SpriteAtlas.h"
 #include "profile/StoreData.h"
 #include "shell/state/StateManager.h"
+#include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "data/EnemyData.h"
 #include "platform/ui/SpriteAnimation.h"
@@ -28,9 +30,11 @@
 #include "stalls/UI_StorePopup.h"
 #include "stalls/UI_TrayDots.h"
 #include "stalls/visuals/StallSprites.h"
+#include "stalls/visuals/UI_EvoTopFeedback.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
 #include "tests/heroes/lobby_heroes_support.h"
 #include "data/LevelDB.h"
+#include "stalls/StallsProfileListeners.h"
 #include "stalls/StallsRegistration.h"
 
 namespace qm::test {
@@ -118,6 +122,7 @@ protected:
     void SetUp() override {
         LobbyHeroesTest::SetUp();
         RegisterStalls();
+        StallsProfileListeners::Install();
         PopupTemplates::EnsureRegistered();
         StoreManager::Reset();
         StallDialogs::Reset();
@@ -375,6 +380,84 @@ TEST_F(StallVillage, TheBossPacerWalksInFrontOfTheNextStallToUnlock) {
     EXPECT_EQ(pacer->Turns(), 2);
     EXPECT_LT(x(), BossPacer::kWalkX);
     EXPECT_EQ(boss->GetFlip(), Sprite::Flip::Nothing);
+}
+
+// The evo banner over a collected stall: the first collection of a kind shows 1/5 with the
+// bar growing from nothing to a fifth and leaves by itself; the fifth shows 5/5, drops one evo
+// item per star over the stall, which wait for the player's tap and then fly into the counter,
+// one up each.
+TEST_F(StallVillage, TheEvoBannerCountsCollectionsAndTheDropFliesToTheCounter) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    UI_Store* blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    UI_EvoTopFeedback* banner = blob->EvoFeedback.Get();
+    ASSERT_NE(banner, nullptr);
+    const StoreData* data = blob->Data();
+    ASSERT_NE(data, nullptr);
+    const Enums::Evos evo = data->EvoDrop();
+    ASSERT_EQ(UserProfile::GetEvoCounter(evo), 0);
+    const std::string font = "[" + ColorList::GetFontString(data->TileType(), 1, false) + "]";
+    Sprite* bar = banner->progressBar.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->SpriteName(), StallSprites::EvoBar(data->TileType()));
+    const auto sell = [&] {
+        Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+        Seconds(121);
+        ASSERT_EQ(blob->State, UI_Store::StoreStage::ToCollect);
+        Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    };
+
+    sell();
+    EXPECT_EQ(banner->fader->Alpha(), 0.0f);
+    EXPECT_LE(bar->Width(), 1);
+    Seconds(1);
+    EXPECT_EQ(banner->fader->Alpha(), 1.0f);
+    EXPECT_EQ(Text(Stall("Blob") + "/EvoTopFeedback/Fader/Count"), font + "1[-][BFB7DFFF]/5");
+    std::string name = Enums::GetEvoName(evo);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(Text(Stall("Blob") + "/EvoTopFeedback/Fader/Name"), name) << "the material's name, in capitals";
+    Seconds(1);
+    EXPECT_EQ(bar->Width(), banner->fullbar / 5);
+    Seconds(2);
+    EXPECT_EQ(banner->fader->Alpha(), 0.0f) << "gone 3.6 s after the collection";
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::Closed);
+
+    // Three more collections counted elsewhere, then the fifth here.
+    for (int i = 0; i < 3; ++i) UserProfile::AddToEvoCounter(evo, data->Stars());
+    const int owned = UserProfile::GetEvo(evo);
+    sell();
+    EXPECT_EQ(UserProfile::GetEvo(evo), owned + 1) << "one star, one evo material";
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::EvoDropped);
+    EXPECT_TRUE(blob->AnimatingEvos);
+    Seconds(0.5f);
+    EXPECT_TRUE(blob->AnimatingEvos) << "the drop is still appearing";
+    Seconds(0.5f);
+    EXPECT_FALSE(blob->AnimatingEvos);
+    EXPECT_EQ(Text(Stall("Blob") + "/EvoTopFeedback/Fader/Count"), font + "5[-][BFB7DFFF]/5");
+    ASSERT_TRUE(blob->Widgets);
+    ASSERT_EQ(blob->Widgets->evos.size(), 1u);
+    Sprite* item = blob->Widgets->evos[0].Get();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(item->SpriteName(), Enums::ToString(evo));
+    EXPECT_EQ(item->gameObject().transform().LocalPosition().x, 0.0f) << "a single item at the centre";
+    Seconds(10);
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::EvoDropped) << "the items wait for the player";
+    EXPECT_EQ(banner->fader->Alpha(), 1.0f);
+
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    EXPECT_NE(blob->State, UI_Store::StoreStage::EvoDropped);
+    Frames(3);
+    EXPECT_EQ(banner->AnimatedEvos, 1) << "in flight";
+    Seconds(1);
+    EXPECT_EQ(banner->AnimatedEvos, 0);
+    EXPECT_FALSE(blob->Widgets->evos[0]) << "the landed item is gone";
+    EXPECT_EQ(Text(Stall("Blob") + "/EvoTopFeedback/HudFader/HudScaler/Count"), std::to_string(owned + 1));
+    EXPECT_EQ(banner->hudFader->Alpha(), 1.0f);
+    Seconds(3);
+    EXPECT_EQ(banner->hudFader->Alpha(), 0.0f) << "the counter leaves 2 s after the last landing";
+    EXPECT_EQ(banner->fader->Alpha(), 0.0f);
+    EXPECT_EQ(UserProfile::GetEvo(evo), owned + 1) << "the flight grants nothing more";
 }
 
 // A stall whose boss has just been beaten (0 stars) opens the fairy's speech and is held while
