@@ -24,6 +24,9 @@
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 #include "heroes/team/UI_TeamPopup.h"
 
@@ -389,10 +392,13 @@ void UI_ArenaPopup::EnterPressed() {
         if (UserProfile::IsArenaAffordable()) {
             LoadLevel();
         } else {
-            // The key-purchase dialog is not built yet: the error sound and the press released.
+            // The key-purchase dialog keeps the press until it is answered.
             PlaySound(AudioConfig::Error);
-            Log::Info("UI_ArenaPopup: " + std::to_string(UserProfile::ArenaKeys()) + " keys do not cover the floor");
-            clicked = false;
+            if (!LaunchKeyPurchase()) {
+                Log::Info("UI_ArenaPopup: " + std::to_string(UserProfile::ArenaKeys()) +
+                          " keys do not cover the floor and no dialog offers more");
+                clicked = false;
+            }
         }
         return;
     }
@@ -466,6 +472,48 @@ void UI_ArenaPopup::QuitScreen() {
     StateManager::GoTo(Enums::ScreenState::MainLobby);
     PlaySound(AudioConfig::SlideSoftReverse);
     clicked = false;
+}
+
+int UI_ArenaPopup::MissingKeys() {
+    const std::shared_ptr<LevelData> floor = CurrentFloorData();
+    return floor ? std::max(0, floor->EnergyCost - UserProfile::ArenaKeys()) : 0;
+}
+
+bool UI_ArenaPopup::LaunchKeyPurchase() {
+    const int missing = MissingKeys();
+    const int price = missing * Tuning::ArenaPriceKey;
+    const bool short_ = UserProfile::Gems() < price;
+    const std::string priceText = UI_HUD_widget::FormatValue(price);
+    const std::string text = LanguageManager::Get("next_arena_key") + " " +
+                             Core::TimerFromSeconds(UserProfile::ArenaTotalKeysTimerSecs()) + "\n" + "+" +
+                             std::to_string(missing) + " " + LanguageManager::Get("Key") + ": " +
+                             (short_ ? "[FF0000]" + priceText + "[-]" : priceText) + " " +
+                             LanguageManager::Get("Gems");
+    return UI_ConfirmationPopup::LaunchArenaKeyPopup(
+        LanguageManager::Get(missing > 1 ? "arena_not_enough_plural" : "arena_not_enough"), text,
+        [] { BuyMissingKeysAndEnter(); }, [] { clicked = false; });
+}
+
+void UI_ArenaPopup::BuyMissingKeysAndEnter() {
+    const int missing = MissingKeys();
+    const int price = missing * Tuning::ArenaPriceKey;
+    const int gems = UserProfile::Gems();
+    if (missing > 0 && gems < price) {
+        clicked = false;
+        if (auto dialog = UI_ConfirmationPopup::Instance()) dialog->LaunchOutOfGems();
+        return;
+    }
+    if (missing > 0) {
+        if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing())
+            sdk->CustomEventDot(
+                Quillmoor_PointConifg::GetPointString(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_ArenaCompletion));
+        Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGem(
+            -price, DataUpEnums::CostPotID::ConvertGemToArenaKeys, DataUpEnums::AddPotID::None, gems, gems - price);
+        UserProfile::SetGems(gems - price);
+        UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missing);
+    }
+    clicked = false;
+    if (auto popup = Instance()) popup->EnterPressed();
 }
 
 void UI_ArenaPopup::ForceQuitScreen() {

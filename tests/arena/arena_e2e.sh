@@ -10,7 +10,8 @@
 # tests/arena/arena_floor_win.script (written by build/test/battle_script_gen, README) enters
 # the first floor, wins it by its drags, quits the floor results to the lobby and opens the
 # arena lobby again on floor 2. The saved profile shows each grant once. Screenshots go to
-# $QM_SHOTS when set.
+# $QM_SHOTS when set. Then, with no key, the key-purchase dialog buys the missing key for gems
+# and enters; and in the cool-down the arena button's dialog leads to the arena shop.
 # Usage: tests/arena/arena_e2e.sh path/to/quillmoor
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -112,4 +113,61 @@ play "$won" "$root/tests/arena/arena_floor_win.script" --screenshot "$shots/aren
 [ "$(saved "$won" arenaKeys)" = 4 ] || fail "arena keys $(saved "$won" arenaKeys) after one 1-key floor, wanted 4"
 [ "$(saved "$won" arenaCoins)" = 1020 ] || fail "arena coins $(saved "$won" arenaCoins) after the floor's pickups, wanted 1020"
 [ "$(saved "$won" arenaProgress)" = 0 ] || fail "the arena moved on after one floor"
-echo "arena_e2e: the shop sold once, the finale paid once, the won floor counted once"
+dialog="UI Root/Camera/ConfirmationPopup/Window"
+
+# Keys short: the same player an hour into a run, the last key spent just now, 50 gems. Play
+# on the floor details opens the key-purchase dialog; its main button pays 50 gems for the
+# missing key, once, and enters.
+short="$work/short"
+mkdir "$short"
+hour="$(date -d '1 hour ago' '+%m/%d/%Y %H:%M:%S')"
+now="$(date '+%m/%d/%Y %H:%M:%S')"
+sed -e 's#"arenaKeys":"5"#"arenaKeys":"0"#g' \
+    -e "s#\"arenaTimer\":\"01/01/0001 00:00:00\"#\"arenaTimer\":\"$hour\"#g" \
+    -e "s#\"arenaKeyTimer\":\"01/01/0001 00:00:00\"#\"arenaKeyTimer\":\"$now\"#g" \
+    "$root/tests/arena/fixtures/arena_player.sql" >"$work/short.sql"
+"$root/tests/shell/make-fixture-data.sh" "$work/short.sql" "$short"
+cat >"$work/short.script" <<SCRIPT
+wait 3.5
+expect-scene 1
+tap-object "UI Root/Camera/MainScreen/Fader/ArenaWidget/Icon"
+wait 2
+tap-object "$popup/PlayButton"
+wait 2
+tap-object "UI Root/Camera/TeamPopup/TeamPopupFader/buttonsTray/Buttons/ConfirmButton"
+wait 1
+tap-object "$popup/PlayButton"
+wait 1
+expect-active "UI Root/Camera/ConfirmationPopup" true
+expect-text "$dialog/Header/Title" "A key is missing"
+screenshot $shots/arena_keys_dialog.png
+tap-object "$dialog/Cancel"
+wait 3
+expect-scene 4
+SCRIPT
+play "$short" "$work/short.script"
+[ "$(saved "$short" gems)" = 0 ] || fail "gems $(saved "$short" gems) after one key bought, wanted 0"
+[ "$(saved "$short" arenaKeys)" = 0 ] || fail "arena keys $(saved "$short" arenaKeys) after buying and spending one, wanted 0"
+
+# The cool-down: a run started 50 hours ago with no floor played. The arena button opens the
+# cool-down dialog; its go-to-shop opens the arena lobby on its shop.
+cool="$work/cool"
+mkdir "$cool"
+sed -e "s#\"arenaTimer\":\"01/01/0001 00:00:00\"#\"arenaTimer\":\"$started\"#g" \
+    "$root/tests/arena/fixtures/arena_player.sql" >"$work/cool.sql"
+"$root/tests/shell/make-fixture-data.sh" "$work/cool.sql" "$cool"
+cat >"$work/cool.script" <<SCRIPT
+wait 3.5
+expect-scene 1
+tap-object "UI Root/Camera/MainScreen/Fader/ArenaWidget/Icon"
+wait 1
+expect-active "UI Root/Camera/ConfirmationPopup" true
+expect-text "$dialog/Header/Title" "The arena is resting"
+screenshot $shots/arena_cooldown_dialog.png
+tap-object "$dialog/Cancel"
+wait 2
+expect-active "$popup/ShopFader" true
+screenshot $shots/arena_cooldown_shop.png
+SCRIPT
+play "$cool" "$work/cool.script"
+echo "arena_e2e: the shop sold once, the finale paid once, the won floor counted once, a missing key bought once, the cool-down led to the shop"
