@@ -8,6 +8,8 @@
 #include "battle/flow/LevelManager.h"
 #include "data/CurrentArenaFloor.h"
 #include "data/Tuning.h"
+#include "data/EnemyData.h"
+#include "data/EnemyDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -169,6 +171,8 @@ void UI_ArenaPopup::Setup() {
     SetText(DungeonFloorLabel, Upper(LanguageManager::Get("arena_stage")) + " " +
                                    std::to_string(UserProfile::ArenaLevelProgress() + 1) + "/" +
                                    std::to_string(floors.size()));
+    if (Sprite* icon = BonusColorIcon.Get())
+        icon->SetSpriteName(Enums::ToString(UserProfile::ArenaBonusColor()) + "_tileicon_00_null");
     SetText(BonusLabel, Enums::ToString(UserProfile::ArenaBonusColor()) + " " +
                             std::to_string(Tuning::ArenaColorBonusMultiplier) + "x   " +
                             Enums::ToString(UserProfile::ArenaBonusClass()) + " " +
@@ -280,15 +284,35 @@ void UI_ArenaPopup::UpdateLevelInfoVisuals() {
         SetText(LevelInfoLabel, "");
         return;
     }
-    std::string text = Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floor->ArenaIndex + 1) + "\n";
+    SetText(LevelInfoLabel, Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floor->ArenaIndex + 1));
     const auto current = CurrentFloorData();
-    if (current && current->IsBoss()) {
-        text += Enums::ToString(LevelManager::GetBossType(true));
-    } else {
-        for (const auto& [kind, count] : EnemyRows(*floor)) text += Enums::ToString(kind) + " x" + std::to_string(count) + "\n";
+    // The enemies as pictures, one per kind with its count, in a centred row; the boss alone.
+    std::vector<std::pair<Enums::EnemyType, int>> rows;
+    if (current && current->IsBoss()) rows.push_back({LevelManager::GetBossType(true), 0});
+    else rows = EnemyRows(*floor);
+    const std::size_t shown = std::min(rows.size(), EnemyIcons.size());
+    const float first = -static_cast<float>(kEnemyGap) * (static_cast<float>(shown) - 1) / 2;
+    for (std::size_t i = 0; i < EnemyIcons.size(); ++i) {
+        Sprite* icon = EnemyIcons[i].Get();
+        Label* count = i < EnemyCounts.size() ? EnemyCounts[i].Get() : nullptr;
+        const bool on = i < shown;
+        if (icon) {
+            icon->gameObject().SetActive(on);
+            if (on) {
+                const auto enemy = EnemyDB::GetEnemyData(rows[i].first);
+                icon->SetSpriteName((enemy ? enemy->Prefix : std::string()) + "_idle_00");
+                icon->gameObject().transform().SetLocalPosition({first + static_cast<float>(i) * kEnemyGap, 20, 0});
+            }
+        }
+        if (count) {
+            count->gameObject().SetActive(on && rows[i].second > 0);
+            if (on) {
+                count->SetText("x" + std::to_string(rows[i].second));
+                count->gameObject().transform().SetLocalPosition({first + static_cast<float>(i) * kEnemyGap, -44, 0});
+            }
+        }
     }
-    text += "\n" + UI_ArenaItem::GetDropName(current ? *current : *floor);
-    SetText(LevelInfoLabel, text);
+    if (Sprite* drop = DropIcon.Get()) drop->SetSpriteName(UI_ArenaItem::GetDropName(current ? *current : *floor));
 }
 
 void UI_ArenaPopup::UpdateTimers() {
@@ -575,12 +599,34 @@ void UI_ArenaPopup::Build(GameObject& root, UI_ArenaPopup& popup) {
     GameObject* lobby = GameObject::Create("LobbyNode", window).Get();
     popup.LobbyNode = lobby->GetHandle();
     popup.BonusLabel = PopupLayout::AddLabel(*lobby, "BonusFader", "", 26, {0, 320, 0}, 640, 44, ink)->GetHandle<Label>();
+    {
+        GameObject* colour = GameObject::Create("BonusColorIcon", lobby).Get();
+        colour->transform().SetLocalPosition({-200, 320, 0});
+        auto* icon = colour->AddComponent<Sprite>();
+        icon->SetAtlas("CombatantAtlas");
+        icon->SetDimensions(44, 44);
+        icon->SetDepth(45);
+        popup.BonusColorIcon = icon->GetHandle<Sprite>();
+    }
     GameObject* strip = GameObject::Create("FloorStrip", lobby).Get();
     strip->transform().SetLocalPosition({0, 180, 0});
     popup.FloorStrip = strip->GetHandle();
     GameObject* details = GameObject::Create("LevelDetailsFader", lobby).Get();
     popup.LevelDetailsNode = details->GetHandle();
-    popup.LevelInfoLabel = PopupLayout::AddLabel(*details, "LevelInfo", "", 28, {0, 40, 0}, 600, 44, ink)->GetHandle<Label>();
+    popup.LevelInfoLabel = PopupLayout::AddLabel(*details, "LevelInfo", "", 28, {0, 90, 0}, 600, 44, ink)->GetHandle<Label>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject* enemy = GameObject::Create("Enemy" + std::to_string(i), details).Get();
+        auto* icon = enemy->AddComponent<Sprite>();
+        icon->SetAtlas("CombatantAtlas");
+        icon->SetDimensions(96, 96);
+        icon->SetDepth(45);
+        popup.EnemyIcons.push_back(icon->GetHandle<Sprite>());
+        popup.EnemyCounts.push_back(
+            PopupLayout::AddLabel(*details, "EnemyCount" + std::to_string(i), "", 28, {0, -4, 0}, 100, 46, ink)
+                ->GetHandle<Label>());
+    }
+    popup.DropIcon = PopupLayout::AddSpriteChild(*details, "DropIcon", "gift_icon_arena", {0, -130, 0}, 92, 92, 45)
+                         ->GetHandle<Sprite>();
     details->SetActive(false);
     GameObject* shop = GameObject::Create("ShopFader", window).Get();
     popup.ShopNode = shop->GetHandle();

@@ -14,6 +14,7 @@
 namespace qm {
 
 class Label;
+class Sprite;
 class UI_ArenaItem;
 
 // The arena lobby (popup kind ArenaPopup, opened by the Arena screen state): the current
@@ -64,6 +65,13 @@ public:
     Handle<Label> SkullCoinsLabel;
     Handle<Label> BonusLabel;
     Handle<Label> LevelInfoLabel;
+    // The floor details' pictures: one enemy per kind with its count (or the boss), the drop.
+    std::vector<Handle<Sprite>> EnemyIcons;
+    std::vector<Handle<Label>> EnemyCounts;
+    Handle<Sprite> DropIcon;
+    // The bonus colour's tile icon beside the bonus line.
+    Handle<Sprite> BonusColorIcon;
+    static constexpr int kEnemyGap = 110;
     Handle<Label> EnterButtonLabel;
     Handle<GameObject> WindowNode;
     Handle<GameObject> FloorStrip;
