@@ -33,6 +33,12 @@ play() {  # data script [game options]
   fi
 }
 
+# A scripted headless run's clock starts at 2026-12-27 23:00:00 UTC (app/GameHost.cpp): the
+# stored time that many seconds before it.
+at() {  # seconds
+  date -d "@$((1798412400 - $1))" '+%m/%d/%Y %H:%M:%S'
+}
+
 saved() {  # data field
   python3 - "$1/prefs.db" "$2" <<'PY'
 import json, sqlite3, sys
@@ -85,7 +91,7 @@ play "$data" "$work/shop.script"
 # The same player, the run 50 hours old with floor 3 reached and the coins back at 1,000.
 finale="$work/finale"
 mkdir "$finale"
-started="$(date -d '50 hours ago' '+%m/%d/%Y %H:%M:%S')"
+started="$(at $((50 * 3600)))"
 sed -e "s#\"arenaTimer\":\"01/01/0001 00:00:00\"#\"arenaTimer\":\"$started\"#g" \
     -e 's#"arenaLevelProgress":"0"#"arenaLevelProgress":"3"#g' \
     "$root/tests/arena/fixtures/arena_player.sql" >"$work/finale.sql"
@@ -120,8 +126,8 @@ dialog="UI Root/Camera/ConfirmationPopup/Window"
 # missing key, once, and enters.
 short="$work/short"
 mkdir "$short"
-hour="$(date -d '1 hour ago' '+%m/%d/%Y %H:%M:%S')"
-now="$(date '+%m/%d/%Y %H:%M:%S')"
+hour="$(at 3600)"
+now="$(at 0)"
 sed -e 's#"arenaKeys":"5"#"arenaKeys":"0"#g' \
     -e "s#\"arenaTimer\":\"01/01/0001 00:00:00\"#\"arenaTimer\":\"$hour\"#g" \
     -e "s#\"arenaKeyTimer\":\"01/01/0001 00:00:00\"#\"arenaKeyTimer\":\"$now\"#g" \
