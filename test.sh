@@ -82,7 +82,8 @@ tests/results/victory_level_up_e2e.sh build/test/quillmoor
 # A lost level whose revive is given up: the defeat shows once and the gems are kept.
 tests/results/defeat_e2e.sh build/test/quillmoor
 # The arena on a player allowed into it: the shop sells once, the team step leads to the arena
-# battle, and a finale pays once.
+# battle, a finale pays once, a floor won by its generated drags counts once, a missing key is
+# bought once through the confirmation dialog and the cool-down dialog leads to the shop.
 tests/arena/arena_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
