@@ -59,6 +59,8 @@ shopdark="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_pl
 tests/shop/buy_gems.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
+# Hero bonds: a bond level activated through taps, saved once.
+tests/heroes/hero_bonds_e2e.sh build/test/quillmoor
 # The village: a swipe, a sale opened, sped up and collected, a spice bought and a star
 # upgraded through taps, each saved once.
 tests/stalls/stalls_e2e.sh build/test/quillmoor
