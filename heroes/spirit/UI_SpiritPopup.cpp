@@ -94,8 +94,10 @@ void UI_SpiritPopup::Build(GameObject& root, UI_SpiritPopup& p) {
     std::vector<Handle<Label>>* add[3] = {&p.AddAttackLabels, &p.AddHealingLabels, &p.AddHealthLabels};
     for (int i = 0; i < 3; ++i) {
         const float y = 90.0f - 56.0f * static_cast<float>(i);
-        PopupLayout::AddLabel(f, std::string(titles[i]) + "Title", LanguageManager::Get(titles[i]), 24, {-190, y, 0}, 200,
-                              kDepth + 6, {1, 0.95f, 0.8f, 1});
+        // Right-aligned against the values, so a long word never runs into them.
+        PopupLayout::AddLabel(f, std::string(titles[i]) + "Title", LanguageManager::Get(titles[i]), 24, {-270, y, 0}, 200,
+                              kDepth + 6, {1, 0.95f, 0.8f, 1})
+            ->SetAlignment(Label::Alignment::Right);
         *now[i] = Pair(f, std::string(titles[i]) + "Now", 28, {-10, y, 0}, kDepth + 6, Color::White(), Label::Alignment::Left);
         *add[i] = Pair(f, std::string(titles[i]) + "Add", 28, {110, y, 0}, kDepth + 6, Color::White(), Label::Alignment::Left);
     }
