@@ -6,6 +6,7 @@
 #include "heroes/amulets/UI_Amulet.h"
 #include "heroes/bonds/FetterBtn.h"
 #include "heroes/bonds/Quillmoor_FetterDB.h"
+#include "heroes/spirit/FairyBtn.h"
 #include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/growth/UI_CharacterInfo.h"
 #include "heroes/roster/RosterOrder.h"
@@ -130,6 +131,11 @@ void UI_HeroesPopup::Build(GameObject& root, UI_HeroesPopup& p) {
     p.FetterBtn = PopupLayout::AddButton(*anchor, "FetterButton", LanguageManager::Get("heroes_bonds"), {560, 80, 0}, 200, 90,
                                          "blue", kDepth + 10)
                       ->GetHandle();
+    // The spirit button's dot: lit while the spirit's next level can be paid.
+    auto* spiritDot = p.SpiritBtn->AddComponent<qm::FairyBtn>();
+    Sprite* spiritPin = Art(*p.SpiritBtn, "NotificationPin", "notification", {88, 36, 0}, 34, 34, kDepth + 16);
+    spiritDot->NotificationPin = spiritPin->gameObject().GetHandle();
+    spiritPin->gameObject().SetActive(false);
     // The bond button's dot: lit while some bond level can be activated.
     auto* bondDot = p.FetterBtn->AddComponent<qm::FetterBtn>();
     Sprite* pin = Art(*p.FetterBtn, "NotificationPin", "notification", {88, 36, 0}, 34, 34, kDepth + 16);
