@@ -40,8 +40,10 @@ protected:
         UI_FetterPopup::Reset();
         UI_SpiritPopup::Reset();
         UI_AmuletPopup::Reset();
+        // The amulet table is read before the heroes are: a hero keeps a pointer to its class's
+        // amulet row, which a later reading of the table would leave dangling.
+        AmuletDB::Init();
         EnterLobby("fetter_player.sql");
-        AmuletDB::Init();  // as the start-up sequence reads the amulets after the profile
     }
     void TearDown() override {
         UI_ConfirmationPopup::Reset();
