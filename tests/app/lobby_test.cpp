@@ -27,6 +27,7 @@
 #include "shop/Quillmoor_VideoTime.h"
 #include "shell/boot/GeneralManager.h"
 #include "tests/app/app_test_support.h"
+#include "tests/platform/ui_test_support.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm::test {
@@ -93,12 +94,12 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
         if (c.stallWaiting) {
             Profile().stores.emplace_back(Enums::EnemyType::Blob, 0, "", 0);
         }
-        TutorialManager::SetIsTutorialOn(c.tutorialOn);
+        TutorialManager::SetTutorialMoment((c.tutorialOn) ? Enums::TutorialMoment::Quickloot : Enums::TutorialMoment::None);
         ASSERT_NE(Enter(), nullptr);
         EXPECT_EQ(static_cast<bool>(UI_XpLevelUpPopup::Instance()), c.expectLevelUp);
         EXPECT_EQ(StateManager::ScreenState(), c.expectState);
         EXPECT_EQ(static_cast<bool>(UI_DailyPopup::Instance()), c.expectState == SS::Daily);
-        TutorialManager::SetIsTutorialOn(false);
+        TutorialManager::SetTutorialMoment(Enums::TutorialMoment::None);
     }
 }
 
@@ -175,14 +176,6 @@ TEST_F(LobbyTest, TheBottomBarEntersEveryScreenStateAndSettingsOpensOverTheLobby
 // The lobby's backdrop and the settings popup's dimmer reach the screen's top and bottom edges
 // on every phone shape from 16:9 to 20:9: no band of the clear colour above or below.
 TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) {
-    auto edges = [](const char* path) -> std::pair<float, float> {
-        GameObject* o = GameObject::Find(path);
-        const Widget* w = o ? o->GetComponent<Widget>() : nullptr;
-        const UIRoot* ui = o ? UIRoot::Of(o) : nullptr;
-        if (!w || !ui) return {NAN, NAN};
-        const auto corners = w->WorldCorners();
-        return {ui->WorldToScreen(corners[0]).y, ui->WorldToScreen(corners[1]).y};
-    };
     struct Case {
         int width, height;
     };
@@ -193,12 +186,12 @@ TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) 
         Application::SetScreenSize(c.width, c.height);
         UI_MainScreen* lobby = Enter();
         ASSERT_NE(lobby, nullptr);
-        const auto [bottom, top] = edges("UI Root/Camera/Background");
+        const auto [bottom, top] = EdgesOnScreen("UI Root/Camera/Background");
         EXPECT_LE(bottom, 0);
         EXPECT_GE(top, static_cast<float>(c.height));
         lobby->SettingsClicked();
         Frames(30);
-        const auto [dimBottom, dimTop] = edges("UI Root/Camera/PopupNest/SettingsPopup/Blackout");
+        const auto [dimBottom, dimTop] = EdgesOnScreen("UI Root/Camera/PopupNest/SettingsPopup/Blackout");
         EXPECT_LE(dimBottom, 0);
         EXPECT_GE(dimTop, static_cast<float>(c.height));
     }
