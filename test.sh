@@ -65,6 +65,11 @@ shopdark="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_pl
 tests/shop/buy_gems.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
+# Hero bonds: a bond level activated through taps, saved once.
+tests/heroes/hero_bonds_e2e.sh build/test/quillmoor
+# The spirit and the class amulets opened from the roster, drawn in light and dark mode.
+spiritamulets="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixtures/fetter_player.sql "$spiritamulets"
+(cd "$spiritamulets" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/heroes/hero_spirit_amulets.script" --data-dir "$spiritamulets")
 # The village: a swipe, a sale opened, sped up and collected, a spice bought and a star
 # upgraded through taps, each saved once.
 tests/stalls/stalls_e2e.sh build/test/quillmoor

@@ -9,6 +9,7 @@
 #include "data/SpiritDB.h"
 #include "data/Tuning.h"
 #include "framework/core/StandInCalls.h"
+#include "heroes/bonds/Quillmoor_FetterDB.h"
 #include "heroes/power/Quillmoor_PowerUI.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
@@ -323,8 +324,10 @@ UI_MainScreen::TeamDot UI_MainScreen::TeamNotice(bool isDark) {
             if (UserProfile::GetSpriterRains(0) >= row->RainCost && UserProfile::Gold() >= row->GoldCost)
                 return TeamDot::Full;
     }
-    // The bonds' rule (light set: a bond level can be activated) comes with the bond screens,
-    // which answer whether a level can be activated; until then no bond lights the dot.
+    if (!isDark) {
+        const Quillmoor_FetterDB& bonds = Quillmoor_FetterDB::GetInstance();
+        if (bonds.GetIsUnLockFetter() && bonds.GetAbleActiveFetter()) return TeamDot::Full;
+    }
     const HeroDB::Heroes heroes = isDark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData();
     for (const auto& hero : heroes)
         if (hero && (hero->IsReadyToUnlock() || hero->IsReadyToEvolve())) return TeamDot::Full;

@@ -167,10 +167,10 @@ TEST_F(Manager, APlaceholderClosesFromItsButtonBackToThePreviousScreen) {
     Frames(Seconds(0.3f));
     EXPECT_TRUE(handle.IsNull());
     // Closing when its screen is no longer current leaves the state alone.
-    StateManager::GoTo(SS::Fetter);
+    StateManager::GoTo(SS::GemShop);
     Frames(Seconds(0.4f));
     StateManager::SetScreenState(SS::Shop);
-    Tap(*nest->FindChild("FetterPopup/Window/Close"));
+    Tap(*nest->FindChild("ShopPopup/Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::Shop);
 }
 

@@ -85,7 +85,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
-        if (kind == Enums::Popups::SpiritPopup) close = "/ButtonsNode/BackButton";
+        if (kind == Enums::Popups::SpiritPopup || kind == Enums::Popups::FetterPopup) close = "/ButtonsNode/BackButton";
         if (kind == Enums::Popups::GiftPopup) close = "/CollectButton";
         if (kind == Enums::Popups::StallPopup) close = "/QuitButtonAnchor/QuitButton";
         if (kind == Enums::Popups::CardPayPopup || kind == Enums::Popups::PassPayPopup) close = "/ContentFader/CloseButton";
