@@ -411,6 +411,21 @@ RESULTS_GIFT_TITLES = {
 # the tip strip and the island map's stand-in.
 LOBBY_TEXTS = {
     "lobby_btn_play": ("Play", "开始"),
+    # the lobby's offer grids: button captions (shown with the Chinese texts) and the
+    # ShootUp button's line for gift 1 .. 5
+    "offer_btn_passpay": ("Pass", "通行证"),
+    "offer_btn_cardpay": ("Cards", "月卡"),
+    "offer_btn_keystore": ("Keys", "钥匙商店"),
+    "offer_btn_stagepay": ("Packs", "关卡礼包"),
+    "offer_btn_growthfund": ("Fund", "成长基金"),
+    "offer_btn_shootup": ("Star-up", "升星礼包"),
+    "offer_btn_totalpay": ("Rewards", "累充奖励"),
+    "offer_btn_timegift": ("Limited", "限时礼包"),
+    "ShootUp1": ("1 star", "1星"),
+    "ShootUp2": ("2 stars", "2星"),
+    "ShootUp3": ("3 stars", "3星"),
+    "ShootUp4": ("4 stars", "4星"),
+    "ShootUp5": ("5 stars", "5星"),
     "lobby_btn_heroes": ("Heroes", "英雄"),
     "lobby_btn_shop": ("Shop", "商店"),
     "lobby_btn_chests": ("Chests", "宝箱"),

@@ -129,7 +129,7 @@ void RegisterPayOuts() {
 void RegisterHooks() {
     UI_HUD::OffersShowDarkOffer = [] { return Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj(); };
     UI_HUD::RefreshOfferButtons = [] {
-        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
+        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
         if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
     };
 #if QM_DEBUG_TOOLS
