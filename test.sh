@@ -76,6 +76,9 @@ tests/results/victory_level_up_e2e.sh build/test/quillmoor
 # The arena on a player allowed into it: the shop sells once, the team step leads to the arena
 # battle, and a finale pays once.
 tests/arena/arena_e2e.sh build/test/quillmoor
+# The lobby's offer grids in English and Simplified Chinese: each button opens its offer's
+# screen, and dark mode keeps only the key store and the growth funds.
+tests/offers/offer_grids_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

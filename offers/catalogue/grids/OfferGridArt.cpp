@@ -41,8 +41,10 @@ GameObject* OfferGridArt::AddButton(GameObject& grid, const std::string& name, c
     face->SetSpriteName(icon);
     face->SetDimensions(44, 44);
     face->SetDepth(30);
-    Sprite* strip = AddSprite(*button, "CaptionStrip", kAtlas, "OfferCaption", {0, -17, 0}, 50, 12, 31);
-    GameObject* text = GameObject::Create("Caption", &strip->gameObject()).Get();
+    // The caption carries its strip, so that both hide together outside the Chinese texts.
+    GameObject* text = GameObject::Create("Caption", button).Get();
+    text->transform().SetLocalPosition({0, -17, 0});
+    AddSprite(*text, "Strip", kAtlas, "OfferCaption", {0, 0, 0}, 50, 12, 31);
     Label* caption = text->AddComponent<Label>();
     caption->SetText(LanguageManager::Get(captionKey));
     caption->SetFontSize(9);
