@@ -2538,6 +2538,19 @@ def offer_grid_art(wr):
     p = Pic(150, 34, stretch=True)
     p.rect(1, 1, 148, 32, 14, fill="#2b1b33", opacity=0.72)
     wr.put(A, "OfferCaption", p)
+    # The item info popup's "random item" icons: a token, a figurine and a spice under a
+    # question mark.
+    for name, body in (("token_random", "#ffd84a"), ("fig_random", "#8fd0ff"), ("ingredient_random", "#6cd35a")):
+        p = Pic(64, 64)
+        if name == "token_random":
+            p.circle(32, 34, 24, fill=p.lin(mix(body, "#ffffff", 0.35), body), stroke=p.ink, width=p.sw(0.7))
+        elif name == "fig_random":
+            p.rect(20, 40, 24, 12, 3, fill="#b46a2e", stroke=p.ink, width=p.sw(0.5))
+            p.ellipse(32, 28, 12, 16, fill=p.lin(mix(body, "#ffffff", 0.35), body), stroke=p.ink, width=p.sw(0.6))
+        else:
+            p.path("M32 10 C52 20 54 44 32 56 C10 44 12 20 32 10 Z", fill=p.lin(mix(body, "#ffffff", 0.35), body), stroke=p.ink, width=p.sw(0.6))
+        p.text(32, 44, 30, "?", fill="#ffffff", stroke=p.ink, width=2)
+        wr.put(A, name, p)
 
 
 def main():

@@ -59,7 +59,7 @@ void RegisterPopups() {
     PopupRegistry::Register(P::BuyMonthADPopup,
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
-                            {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
+                            {S::None, PopupRegistry::Built<UI_ItemForGameInfoPopup>(), {}});
     PopupRegistry::Register(P::GrowthFundPopup,
                             {S::GrowthFund, PopupRegistry::Placeholder<UI_GrowthFundPopup>(P::GrowthFundPopup, S::GrowthFund), {}});
 }
