@@ -134,6 +134,14 @@ void RegisterHooks() {
     };
 #if QM_DEBUG_TOOLS
     Quillmoor_DeBugPopup::SetMonthCard = [](bool on) { Quillmoor_MonthCardPayDB::setMonthCardPayState(on); };
+    Quillmoor_DeBugPopup::StartOfferTimedGift = [](Enums::ScreenState gift) {
+        Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get();
+        if (!grid) return false;
+        if (gift == Enums::ScreenState::GoldGradePay) grid->DebugGoldGradePop();
+        else if (gift == Enums::ScreenState::EvoGradePay) grid->DebugEvoGradePop();
+        else grid->DebugSpriterRainPop();
+        return true;
+    };
     UI_DebugPayConfig::KeyStoreShown = [] { return static_cast<bool>(UI_KeyStorePayPopup::Instance()); };
     UI_DebugPayConfig::SelectKeyStoreTab = [](int tab) {
         if (UI_KeyStorePayPopup* store = UI_KeyStorePayPopup::Instance().Get()) store->UpdateGiftClick(tab);
