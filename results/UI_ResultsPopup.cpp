@@ -1,5 +1,7 @@
 #include "results/UI_ResultsPopup.h"
 
+#include "reporting/analytics/AnalyticsManager.h"
+
 #include <string>
 
 #include "battle/flow/BattleStatsProfile.h"
@@ -120,6 +122,7 @@ void UI_ResultsPopup::Setup() {
     if (GameObject* row = ButtonRow.Get()) row->transform().SetLocalPosition({0, buttonPosOut, 0});
 
     // 9-11: panels and labels.
+    if (!victory) AnalyticsManager::ReportLevelDefeat();
     if (victory && !QuickLoot && LevelManager::LevelNewData) {
         const auto& r = LevelManager::LevelNewData->StarRequirements;
         if (Label* l = TwoStarLabel.Get()) l->SetText(std::to_string(r[0]));

@@ -195,7 +195,7 @@ void UI_FirstPayGiftPopup::Update() {
 
 void UI_FirstPayGiftPopup::Build(GameObject& root, UI_FirstPayGiftPopup& popup) {
     PopupLayout::AddPanel(root, 30);
-    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 130,
+    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 130,
                                               {0, 0, 0, 0.9f});
     PopupLayout::HideArtName(*dim);
     dim->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);
