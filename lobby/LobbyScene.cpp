@@ -86,10 +86,12 @@ void LobbyScene::Build() {
     // bottom edge, about 230 below the top), in the village's fader: the screens that cover
     // the village (the island map above all, whose titles stand there) cover it too.
     if (Widget* village = main->fader.Get()) UI_TipTicker::Build(village->gameObject(), {0, 120, 0}, true);
-    // The offer grids stand at the village's sides, under the top bar and the screens that
-    // open over the lobby.
-    Quillmoor_LeftStoreGridWidget::Build(*camera);
-    Quillmoor_StoreGridWidget::Build(*camera);
+    // The offer grids stand at the village's sides, in its fader: the screens that cover the
+    // village cover them too.
+    if (Widget* village = main->fader.Get()) {
+        Quillmoor_LeftStoreGridWidget::Build(village->gameObject());
+        Quillmoor_StoreGridWidget::Build(village->gameObject());
+    }
     UI_ZonePopup::Build(*camera);
     HeroesLobby::Build(*camera);
     UI_DarkModeButton::Build(*camera);

@@ -76,7 +76,7 @@ public:
     // No grid, no dark buttons (tests).
     static void Reset();
 
-    // Lays the grid out under `parent` (the lobby's camera), at the left edge under the top
+    // Lays the grid out under `parent` (the lobby village's fader), at the left edge under the top
     // bar, with its name lists filled.
     static Quillmoor_LeftStoreGridWidget* Build(GameObject& parent);
 

@@ -1,10 +1,11 @@
 // The left offer grid's template: the battle-pass, card, key-store, stage-pack and
-// growth-fund buttons at the left edge under the top bar, with the names each mode lists.
+// growth-fund buttons at the left edge, under the arena button, with the names each mode
+// lists. Positions are in the village fader's units.
 #include "offers/catalogue/grids/OfferGridArt.h"
 #include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Sprite.h"
 #include "shell/popups/PopupLayout.h"
+#include "platform/ui/Sprite.h"
 
 namespace qm {
 
@@ -12,8 +13,9 @@ Quillmoor_LeftStoreGridWidget* Quillmoor_LeftStoreGridWidget::Build(GameObject& 
     // Built inactive so that its creation sees the wiring.
     GameObject* root = GameObject::Create("LeftStoreGrid", &parent).Get();
     root->SetActive(false);
-    PopupLayout::AddPanel(*root, 30);
-    root->transform().SetLocalPosition({-310, 300, 0});
+    // Over the village's stall strip (1), under the screens that cover the village.
+    PopupLayout::AddPanel(*root, 2);
+    root->transform().SetLocalPosition({-310, 34, 0});
     root->transform().SetLocalScale(OfferGridArt::kGridScale);
     auto* grid = root->AddComponent<Quillmoor_LeftStoreGridWidget>();
     auto add = [&](const char* name, const char* icon, const char* key) {

@@ -73,7 +73,7 @@ public:
     // The dispatches started (tests).
     int DispatchesStarted() const { return dispatches_; }
 
-    // Lays the grid out under `parent` (the lobby's camera), at the right edge under the top
+    // Lays the grid out under `parent` (the lobby village's fader), at the right edge under the top
     // bar.
     static Quillmoor_StoreGridWidget* Build(GameObject& parent);
 

@@ -1,6 +1,7 @@
 // The right offer grid's template: the ShootUp, spend-milestone and time-gift buttons (the
 // last in its holder "TimePayGiftCode") at the right edge under the top bar, and beside it
-// the countdown objects of the three time-limited gifts.
+// the countdown objects of the three time-limited gifts. Positions are in the village
+// fader's units, whose origin stands 266 above the middle of the design screen.
 #include "offers/catalogue/grids/OfferGridArt.h"
 #include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
@@ -21,8 +22,9 @@ Quillmoor_StoreGridWidget* Quillmoor_StoreGridWidget::Build(GameObject& parent) 
     // Built inactive so that its creation sees the wiring.
     GameObject* root = GameObject::Create("StoreGrid", &parent).Get();
     root->SetActive(false);
-    PopupLayout::AddPanel(*root, 30);
-    root->transform().SetLocalPosition({310, 470, 0});
+    // Over the village's stall strip (1), under the screens that cover the village.
+    PopupLayout::AddPanel(*root, 2);
+    root->transform().SetLocalPosition({310, 204, 0});
     root->transform().SetLocalScale(OfferGridArt::kGridScale);
     auto* grid = root->AddComponent<Quillmoor_StoreGridWidget>();
     GameObject* shootUp = OfferGridArt::AddButton(*root, "FirstPayGift", "OfferShootUp", "offer_btn_shootup", grid->Labels);
