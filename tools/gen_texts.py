@@ -463,13 +463,10 @@ LOBBY_TEXTS = {
 # The offer popups: captions of the card popup and the free-claim caption of every offer.
 # The item info popup: the names of random items and coins, and one description per kind
 # for the "item" + catalogue id texts (ITEM_DESCRIPTIONS, filled per item by build()).
+# (randomToken, randomFig and the coin names come with the key store's texts.)
 ITEM_INFO_TEXTS = {
-    "randomToken": ("Random Token", "随机代币"),
-    "randomSpics": ("Random Spice", "随机香料"),
-    "randomFig": ("Random Figurine", "随机手办"),
-    "randomMaterial": ("Random Gemstone", "随机宝石"),
-    "chest_gold": ("Gold", "金币"),
-    "chest_gold_dark": ("Dark Gold", "暗金币"),
+    "randomSpics": ("Random spice", "随机香料"),
+    "randomMaterial": ("Random gemstone", "随机宝石"),
 }
 ITEM_DESCRIPTIONS = {
     "Token": ("Tokens level up a hero: collect them to make the hero stronger.", "代币用于提升英雄等级，收集它们让英雄更强。"),
@@ -511,6 +508,37 @@ OFFER_POPUP_TEXTS = {
     "month_ad_go": ("Month card", "开通月卡"), "month_ad_cancel": ("Watch video", "观看视频"),
     "first_pay_go": ("To the gems", "前往充值"),
     "superLabel": ("A hero of the ", "一名"), "suwarriorLabel": (" class", "职业英雄"),
+}
+
+
+# The key store: its title, tabs, buttons and period captions, the reward captions of its cards
+# and the pack titles ("KeyStorePayGift" + the pack's text number).
+KEY_STORE_TEXTS = {
+    "KeyStorePayTitle": ("Key store", "钥匙商店"),
+    "KeyStoreDayTab": ("Daily", "每日"), "KeyStoreWeekTab": ("Weekly", "每周"), "KeyStoreMonthTab": ("Monthly", "每月"),
+    "KeyStoreSoldOut": ("Sold out", "已售罄"), "KeyStoreFree": ("Free", "免费"),
+    "KeyStoreDayEnds": ("Daily packs renew in", "每日礼包刷新倒计时"),
+    "KeyStoreWeekEnds": ("Weekly packs renew in", "每周礼包刷新倒计时"),
+    "KeyStoreMonthEnds": ("Monthly packs renew in", "每月礼包刷新倒计时"),
+    "randomToken": ("Random tokens", "随机代币"), "chest_gold": ("Gold", "金币"),
+    "chest_gold_dark": ("Dark gold", "黑暗金币"), "Materials": ("Materials", "材料"), "Spices": ("Spices", "香料"),
+    "randomFig": ("Random figurine", "随机手办"),
+}
+for _n in range(1, 25):
+    _period = ("Daily", "每日") if _n <= 6 else (("Weekly", "每周") if _n <= 12 else ("Monthly", "每月"))
+    KEY_STORE_TEXTS["KeyStorePayGift%d" % _n] = ("%s pack %d" % (_period[0], (_n - 1) % 6 + 1 if _n <= 12 else _n - 12),
+                                                 "%s礼包%d" % (_period[1], (_n - 1) % 6 + 1 if _n <= 12 else _n - 12))
+
+
+# The battle pass and its purchase sheet: titles, buttons and the reward names of the sheet
+# (the gold, spice and material names are the key store's).
+PASS_POPUP_TEXTS = {
+    "PassPayTitle": ("Battle pass", "通行证"),
+    "passPayLabel_btn": ("Pass", "通行证"), "secpassPayLabel_btn": ("Super pass", "高级通行证"),
+    "pass_bought": ("Bought", "已购买"), "pass_claim_all": ("Claim all", "全部领取"),
+    "pass_free": ("Free", "免费"), "pass_levels": ("Levels", "关卡"),
+    "pass_sheet_note": ("Every reward of the tier in this chapter", "本章此档位的全部奖励"),
+    "chest_figurines": ("Figurines", "雕像"),
 }
 
 
@@ -615,6 +643,10 @@ def build(ctx):
     for key, pair in SHOP_TEXTS.items():
         put(key, pair)
     for key, pair in OFFER_POPUP_TEXTS.items():
+        put(key, pair)
+    for key, pair in KEY_STORE_TEXTS.items():
+        put(key, pair)
+    for key, pair in PASS_POPUP_TEXTS.items():
         put(key, pair)
     for key, pair in ITEM_INFO_TEXTS.items():
         put(key, pair)

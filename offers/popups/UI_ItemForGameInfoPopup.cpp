@@ -25,7 +25,7 @@ using T = Enums::ItemType;
 
 // The item pictures live in the item atlases; the first that holds the name draws it.
 const char* AtlasOf(const std::string& picture) {
-    for (const char* atlas : {"CollectionFXAtlas", "ResultsAtlas", "HeroesAtlas", "MapAtlas", "OfferGridAtlas"})
+    for (const char* atlas : {"CollectionFXAtlas", "ResultsAtlas", "HeroesAtlas", "MapAtlas", "OffersAtlas"})
         if (SpriteAtlas* a = SpriteAtlas::Get(atlas); a && a->HasSprite(picture)) return atlas;
     return nullptr;
 }

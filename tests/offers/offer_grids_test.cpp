@@ -157,10 +157,12 @@ TEST_F(OfferGridsTest, TapsOpenTheOfferScreensOnlyFromThePlainLobby) {
         {kRight + "/FirstPayGift", S::FirstPay},  {kRight + "/TotalPayGift", S::TotalPay},
     };
     for (const auto& [path, state] : taps) {
-        StateManager::GoTo(S::MainLobby);
-        Frames(2);
         TapOn(path);
         EXPECT_EQ(StateManager::ScreenState(), state) << path;
+        // Back to the plain lobby: the opened screen goes.
+        for (const auto& popup : Find("UI Root/Camera/PopupNest")->Children()) Destroy(popup.get());
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
     }
     // Under a tutorial the lobby buttons do nothing; the growth fund's does not ask.
     StateManager::GoTo(S::MainLobby);
