@@ -613,6 +613,18 @@ LOOT_TEXTS = {
     "lockChapter": ("Clear more levels of this mode to open it", "通关更多本模式关卡后开启"),
 }
 
+# The tutorial's fairy lines: the first battle's swipe, fuse and free-play lessons.
+TUTORIAL_TEXTS = {
+    "tutorial_01_line2": ("Welcome, hero! Swipe a tile to swap it with its neighbour and line up three of a colour.",
+                          "欢迎你，英雄！滑动方块与相邻的方块交换，把三个同色的连成一线。"),
+    "tutorial_01_line4": ("See the fuse? Make your matches before it burns down!",
+                          "看到导火索了吗？在它烧完之前完成消除！"),
+    "tutorial_01_line5": ("When it burns out, your heroes attack with every colour you matched.",
+                          "导火索烧完时，你的英雄会用所有消除的颜色发起攻击。"),
+    "tutorial_01_line7": ("Tiles can swap diagonally too. Now defeat the monsters!",
+                          "方块也可以斜着交换。现在去打败怪物吧！"),
+}
+
 
 def build(ctx):
     en, zh = {}, {}
@@ -662,6 +674,8 @@ def build(ctx):
     for key, pair in HERO_GROWTH_TEXTS.items():
         put(key, pair)
     for key, pair in STALL_SCREEN_TEXTS.items():
+        put(key, pair)
+    for key, pair in TUTORIAL_TEXTS.items():
         put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):
