@@ -167,7 +167,7 @@ TEST_F(OfferGridsTest, TapsOpenTheOfferScreensOnlyFromThePlainLobby) {
     // Under a tutorial the lobby buttons do nothing; the growth fund's does not ask.
     StateManager::GoTo(S::MainLobby);
     Frames(2);
-    TutorialManager::SetIsTutorialOn(true);
+    TutorialManager::SetTutorialMoment(Enums::TutorialMoment::FirstTreasureChest);
     TapOn(kLeft + "/PassPayGift");
     EXPECT_EQ(StateManager::ScreenState(), S::MainLobby);
     TapOn(kLeft + "/GrowthFund");
@@ -248,7 +248,10 @@ TEST_F(OfferGridsTest, ADialogATutorialOrAPendingDeliveryHoldsTheRequestForTheNe
     };
     const Case cases[] = {
         {"dialog", [dialog](bool on) { dialog->SetActive(on); }},
-        {"tutorial", [](bool on) { TutorialManager::SetIsTutorialOn(on); }},
+        {"tutorial",
+         [](bool on) {
+             TutorialManager::SetTutorialMoment(on ? Enums::TutorialMoment::FirstTreasureChest : Enums::TutorialMoment::None);
+         }},
         {"delivery", [](bool on) { Tuning::payOutAwardID = on ? 7 : -1; }},
     };
     for (const Case& c : cases) {
