@@ -90,6 +90,12 @@ tests/results/defeat_e2e.sh build/test/quillmoor
 # battle, a finale pays once, a floor won by its generated drags counts once, a missing key is
 # bought once through the confirmation dialog and the cool-down dialog leads to the shop.
 tests/arena/arena_e2e.sh build/test/quillmoor
+# The lobby's offer grids in English and Simplified Chinese: each button opens its offer's
+# screen, and dark mode keeps only the key store and the growth funds.
+tests/offers/offer_grids_e2e.sh build/test/quillmoor
+# The month card bought from the lobby's card button through the Java-side double, paid and
+# replayed, and its day's gems claimed: each granted once.
+tests/offers/month_card_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

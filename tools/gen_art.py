@@ -2526,6 +2526,78 @@ def offers_art(wr):
         wr.put(A, name, p)
 
 
+# ---------------------------------------------------------------------------------------------
+# The lobby's two offer grids (atlas "OfferGridAtlas", sizes in offers/catalogue/grids/OfferGridArt.cpp):
+# a round badge per offer button, light and dark, each with its own emblem
+
+
+def offer_grid_art(wr):
+    A = "OfferGridAtlas"
+
+    def badge(name, rim, draw, dark=False):
+        p = Pic(88, 88, dark=dark)
+        c = darkbook(rim) if dark else rim
+        p.circle(44, 47, 40, fill=mix(c, "#000000", 0.4), stroke=p.ink, width=p.sw(0.8))
+        p.circle(44, 43, 40, fill=p.lin(mix(c, "#ffffff", 0.35), c), stroke=p.ink, width=p.sw(0.8))
+        p.circle(44, 43, 31, fill="#fff6dc" if not dark else "#2e2148", opacity=0.35)
+        draw(p, dark)
+        wr.put(A, name + ("_dark" if dark else ""), p)
+
+    def scroll(p, dark):  # the battle pass: a ribbon scroll with a star
+        p.rect(22, 26, 44, 34, 6, fill="#f4e2b4", stroke=p.ink, width=p.sw(0.6))
+        p.rect(18, 22, 10, 42, 4, fill="#c98a4a", stroke=p.ink, width=p.sw(0.5))
+        p.rect(60, 22, 10, 42, 4, fill="#c98a4a", stroke=p.ink, width=p.sw(0.5))
+        p.poly(star_points(44, 43, 12, 5), fill="#ffd84a", stroke=p.ink, width=p.sw(0.4))
+
+    def card(p, dark):  # month and week cards: two stacked cards
+        p.poly([(18, 30), (56, 22), (62, 50), (24, 58)], fill="#8fd0ff", stroke=p.ink, width=p.sw(0.6))
+        p.rect(28, 32, 40, 30, 5, fill="#ffe07a", stroke=p.ink, width=p.sw(0.6))
+        p.rect(28, 38, 40, 6, 0, fill="#c98a0e")
+        gem(p, 56, 54, 6)
+
+    def keys(p, dark):  # the key store: a bold key
+        c = "#b08aff" if dark else "#ffd84a"
+        p.circle(34, 34, 11, fill=p.lin(mix(c, "#ffffff", 0.35), c), stroke=p.ink, width=p.sw(0.6))
+        p.circle(34, 34, 4.5, fill="#2b1b33")
+        p.poly([(41, 40), (62, 61), (58, 65), (54, 61), (51, 64), (47, 60), (50, 57), (37, 44)], fill=c, stroke=p.ink, width=p.sw(0.6))
+
+    def chest(p, dark):  # the stage packs: a small chest
+        p.rect(22, 40, 44, 24, 4, fill="#b46a2e", stroke=p.ink, width=p.sw(0.6))
+        p.path("M22 42 C22 26 66 26 66 42 Z", fill="#d88a3e", stroke=p.ink, width=p.sw(0.6))
+        p.rect(40, 38, 8, 12, 2, fill="#ffd84a", stroke=p.ink, width=p.sw(0.4))
+
+    def fund(p, dark):  # the growth funds: a coin stack with an arrow
+        for k in range(3):
+            p.ellipse(38, 60 - k * 9, 15, 6, fill="#ffd84a", stroke=p.ink, width=p.sw(0.5))
+        p.poly([(58, 24), (70, 40), (62, 40), (62, 58), (54, 58), (54, 40), (46, 40)], fill="#6cd35a", stroke=p.ink, width=p.sw(0.5))
+
+    def star_up(p, dark):  # the ShootUp gift: a hero star rising
+        p.poly(star_points(44, 46, 22, 10), fill=p.lin("#fff4a0", "#ffb43a"), stroke=p.ink, width=p.sw(0.6))
+        p.poly([(44, 14), (54, 26), (34, 26)], fill="#6cd35a", stroke=p.ink, width=p.sw(0.4))
+
+    def milestone(p, dark):  # the spend milestones: a trophy cup
+        p.path("M28 24 L60 24 L56 46 C54 54 34 54 32 46 Z", fill="#ffd84a", stroke=p.ink, width=p.sw(0.6))
+        p.rect(40, 52, 8, 8, 0, fill="#c98a0e", stroke=p.ink, width=p.sw(0.4))
+        p.rect(32, 60, 24, 6, 2, fill="#b46a2e", stroke=p.ink, width=p.sw(0.4))
+
+    def hourglass(p, dark):  # the time-limited gifts: an hourglass
+        p.rect(28, 20, 32, 5, 2, fill="#b46a2e", stroke=p.ink, width=p.sw(0.4))
+        p.rect(28, 62, 32, 5, 2, fill="#b46a2e", stroke=p.ink, width=p.sw(0.4))
+        p.path("M32 25 L56 25 L46 43 L56 62 L32 62 L42 43 Z", fill="#e6f6ff", stroke=p.ink, width=p.sw(0.5))
+        p.path("M36 58 L52 58 L46 50 L42 50 Z", fill="#ffd84a")
+
+    for name, rim, draw, both in (("OfferPassPay", "#4a9cff", scroll, False), ("OfferCardPay", "#3ec0a0", card, False),
+                                  ("OfferKeyStore", "#c070ff", keys, True), ("OfferStagePay", "#ff8a3a", chest, False),
+                                  ("OfferGrowthFund", "#5ac05a", fund, True), ("OfferShootUp", "#ff5a6a", star_up, False),
+                                  ("OfferTotalPay", "#ffb43a", milestone, False), ("OfferTimeGift", "#4ac8e8", hourglass, False)):
+        badge(name, rim, draw)
+        if both:
+            badge(name, rim, draw, True)
+    p = Pic(150, 34, stretch=True)
+    p.rect(1, 1, 148, 32, 14, fill="#2b1b33", opacity=0.72)
+    wr.put(A, "OfferCaption", p)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
@@ -2547,6 +2619,7 @@ def main():
     stalls_art(wr)
     map_art(wr)
     offers_art(wr)
+    offer_grid_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):
