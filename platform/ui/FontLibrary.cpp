@@ -3,14 +3,18 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <deque>
+#include <memory>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ui/ColorTags.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/ColorTags.h"
 
 namespace qm {
 
@@ -34,6 +38,11 @@ struct FontState {
     std::unordered_map<std::uint64_t, FontLibrary::GlyphMask> masks;  // width 0: nothing to draw
     bool warned = false;
     unsigned generation = 0;
+    // PrepareGlyphsLater: (face, size, character) keys, measured from the front.
+    std::deque<std::uint64_t> waiting;
+    std::weak_ptr<int> pumpToken;  // expires when the engine drops its hooks
+    Subscription pump, frameStart;
+    std::chrono::steady_clock::time_point startedAt;
     ~FontState() {
         for (auto& f : faces)
             for (auto& [s, font] : f.sizes)
@@ -194,6 +203,46 @@ void FontLibrary::Prepare(int face, int size) {
     Ascent(face, size);
 }
 
+namespace {
+// A frame whose logic took less than this measures waiting glyphs.
+constexpr std::chrono::microseconds kQuietFrame{50};
+
+std::uint64_t GlyphKey(int face, int size, char32_t code) {
+    return (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+}
+
+void MeasureWaiting() {
+    auto& s = S();
+    // Only in a frame that left time over: a busy one (tiles falling, a wave coming) is not
+    // made longer. When it happens changes nothing but the time it takes.
+    if (s.waiting.empty() || std::chrono::steady_clock::now() - s.startedAt > kQuietFrame) return;
+    for (int n = 0; n < FontLibrary::kGlyphsPerFrame && !s.waiting.empty();) {
+        const std::uint64_t key = s.waiting.front();
+        s.waiting.pop_front();
+        if (s.advances.count(key)) continue;  // shown (and measured) meanwhile: no cost
+        FontLibrary::Advance(static_cast<int>(key >> 48), static_cast<int>((key >> 32) & 0xFFFF),
+                             static_cast<char32_t>(key & 0xFFFFFFFFu));
+        ++n;
+    }
+}
+}  // namespace
+
+void FontLibrary::PrepareGlyphsLater(int face, int size, std::u32string_view chars) {
+    auto& s = S();
+    for (char32_t c : chars) {
+        const std::uint64_t key = GlyphKey(face, size, c);
+        if (!s.advances.count(key)) s.waiting.push_back(key);
+    }
+    if (s.pumpToken.expired()) {
+        auto token = std::make_shared<int>(0);
+        s.pumpToken = token;
+        s.frameStart = Engine::AddPhaseHook(FramePhase::Input, [token] { S().startedAt = std::chrono::steady_clock::now(); });
+        s.pump = Engine::AddPhaseHook(FramePhase::EndOfFrame, [token] { MeasureWaiting(); });
+    }
+}
+
+std::size_t FontLibrary::GlyphsWaiting() { return S().waiting.size(); }
+
 int FontLibrary::Ascent(int face, int size) {
     auto& st = S();
     std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF);
@@ -284,6 +333,7 @@ void FontLibrary::Reset() {
     s.boxes.clear();
     s.ascents.clear();
     s.masks.clear();
+    s.waiting.clear();
     s.warned = false;
     ++s.generation;
 }
