@@ -118,7 +118,11 @@ void BM_StartupToLobby(benchmark::State& state) {
             ++n;
         }
         frames += n;
-        if (!LobbyReady()) state.SkipWithError("the lobby was not reached");
+        if (!LobbyReady()) {
+            state.SkipWithError("the lobby was not reached");
+            Engine::ResetAll();
+            break;
+        }
         state.PauseTiming();
         Engine::ResetAll();
         state.ResumeTiming();
@@ -148,6 +152,9 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
         Preferences::SetString("Language", "English");
         Application::SetScreenSize(720, 1280);
         Random::Seed(7);
+        // The popups, start-up steps and hooks the game registers at start-up: among them
+        // what sends a new install from the boot to its first battle.
+        GameRegistration::RegisterAll();
         BootScene::Register();
         LobbyScene::Register();
         BattleScene::Register();
@@ -161,7 +168,12 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
             ++n;
         }
         frames += n;
-        if (!BoardOpen()) state.SkipWithError("the board was not reached");
+        if (!BoardOpen()) {
+            // Reported without touching the timers again, which a failed run no longer has.
+            state.SkipWithError("the board was not reached");
+            Engine::ResetAll();
+            break;
+        }
         state.PauseTiming();
         Engine::ResetAll();
         state.ResumeTiming();
