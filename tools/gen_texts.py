@@ -508,6 +508,13 @@ SHOP_TEXTS = {
     "confirm_chaptercomplete": ("Chapter complete!", "章节完成！"),
     "confirm_gemreward": ("Gem reward", "宝石奖励"),
     "confirm_3stars": ("Three stars on every level", "每关三星"),
+    "shop_gems_page": ("Gems", "宝石"),
+    "shop_gem_pile": ("Pile of gems", "一堆宝石"),
+    "shop_gem_pouch": ("Pouch of gems", "一袋宝石"),
+    "shop_gem_bucket": ("Bucket of gems", "一桶宝石"),
+    "shop_gem_barrel": ("Barrel of gems", "一桶宝石"),
+    "shop_gem_crate": ("Crate of gems", "一箱宝石"),
+    "shop_gem_wagon": ("Wagon of gems", "一车宝石"),
 }
 
 
