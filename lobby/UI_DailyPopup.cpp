@@ -5,6 +5,7 @@
 #include "arena/UI_ArenaPopup.h"
 #include "data/ColorList.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Panel.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/device/Preferences.h"
@@ -156,8 +157,18 @@ void UI_DailyPopup::OpenChest() {
     clicked = opened = true;
     // Seeing this popup, the results screen opens the golden chest of the chest level (dark
     // when the dark answer is chosen) and draws and grants its prizes once, in its set-up.
-    if (!LoadPopup(Enums::Popups::ResultsPopup, PopupHelper::PopupNest()))
+    // Its cards show over this popup, under this popup's button, whose Collect closes both.
+    if (PopupHelper* results = LoadPopup(Enums::Popups::ResultsPopup, PopupHelper::PopupNest())) {
+        const Panel* own = gameObject().GetComponent<Panel>();
+        if (Panel* panel = results->gameObject().GetComponent<Panel>(); panel && own) panel->SetDepth(own->Depth() + 10);
+        if (GameObject* button = openButton.Get(); button && own) {
+            Panel* top = button->GetComponent<Panel>();
+            if (!top) top = button->AddComponent<Panel>();
+            top->SetDepth(own->Depth() + 20);
+        }
+    } else {
         Log::Warning("UI_DailyPopup: no results popup to open the daily chest in");
+    }
     StartCoroutine(ButtonChange());
     UserProfile::ResetDailyGift();
 }

@@ -71,7 +71,8 @@ const std::array<std::string, 6>& UI_ShopPopup::GemPackageNames() {
 }
 
 void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
-    PopupLayout::AddPanel(root, 10);
+    // Over the revive offer (drawn at 40), whose dimmed backdrop stays behind the shop.
+    PopupLayout::AddPanel(root, 60);
     GameObject* page = PopupLayout::AddWindow(root, LanguageManager::Get("shop_gems_page"), {0, 60, 0}, 700, 560, 0);
     page->SetName("GemPage");
     GameObject& mover = *GameObject::Create("GemMover", page).Get();
@@ -90,8 +91,8 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     PopupLayout::AddLabel(*b2, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
     PopupLayout::AddButton(tile, "Buy", "", {0, -120, 0}, 104, 52, "green", 5);
     popup.gemTileTemplate = tile.GetHandle();
-    popup.rightArrow = PopupLayout::AddButton(*page, "RightArrow", ">", {320, -10, 0}, 48, 96, "blue", 8)->GetHandle();
-    popup.leftArrow = PopupLayout::AddButton(*page, "LeftArrow", "<", {-320, -10, 0}, 48, 96, "blue", 8)->GetHandle();
+    popup.rightArrow = PopupLayout::AddButton(*page, "RightArrow", ">", {300, -250, 0}, 48, 96, "blue", 8)->GetHandle();
+    popup.leftArrow = PopupLayout::AddButton(*page, "LeftArrow", "<", {-300, -250, 0}, 48, 96, "blue", 8)->GetHandle();
     popup.backButton =
         PopupLayout::AddButton(root, "BackButton", LanguageManager::Get("btn_back"), {0, -320, 0}, 240, 88, "green", 8)
             ->GetHandle();
@@ -235,7 +236,14 @@ void UI_ShopPopup::OnBackButton() {
         StateManager::GoTo(StateManager::PreviousState() == Enums::ScreenState::LevelDetails
                                ? Enums::ScreenState::LevelDetails
                                : Enums::ScreenState::MainLobby);
-    else QuitPopup(true);
+    else {
+        // Opened for the gem-shop state, where it builds no page: it closes back to where the
+        // player came from rather than leaving them on an empty screen.
+        if (clicked) return;
+        clicked = true;
+        QuitPopup(true);
+        if (state == Enums::ScreenState::GemShop) StateManager::GoToPrevious();
+    }
 }
 
 }  // namespace qm
