@@ -61,6 +61,8 @@ tests/shop/buy_gems.sh build/test/quillmoor
 tests/shop/battle_gem_shop.sh build/test/quillmoor
 # The daily chest in light and dark: drawn through the chest prize draw and booked once.
 tests/shop/daily_chest.sh build/test/quillmoor
+# The chests page: a golden chest paid with keys and drawn once; a dark one refused without keys.
+tests/shop/chests.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 # The village: a swipe, a sale opened, sped up and collected, a spice bought and a star
