@@ -79,6 +79,8 @@ tests/stalls/stalls_e2e.sh build/test/quillmoor
 tests/battle/first_battle_e2e.sh build/test/quillmoor
 # A won level whose XP reaches the next XP level: the results' level-up panel, collected once.
 tests/results/victory_level_up_e2e.sh build/test/quillmoor
+# A lost level whose revive is given up: the defeat shows once and the gems are kept.
+tests/results/defeat_e2e.sh build/test/quillmoor
 # The arena on a player allowed into it: the shop sells once, the team step leads to the arena
 # battle, and a finale pays once.
 tests/arena/arena_e2e.sh build/test/quillmoor

@@ -33,7 +33,7 @@
 #include "shell/text/LanguageManager.h"
 #if QM_DEBUG_TOOLS
 #include "data/Tuning.h"
-#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "sdk/OrsinaSDK_JavaDouble.h"
 #include "shop/Purchaser.h"
 #endif

@@ -4,10 +4,11 @@
 #include "battle/BattleRegistration.h"
 #include "heroes/HeroesRegistration.h"
 #include "lobby/LobbyRegistration.h"
-#include "offers/catalogue/OffersProfileListeners.h"
+#include "offers/catalogue/state/OffersProfileListeners.h"
 #include "offers/popups/OffersRegistration.h"
 #include "profile/ProfileServiceHooks.h"
 #include "reporting/ArchiveReporting.h"
+#include "reporting/analytics/GEManager.h"
 #include "reporting/datasdk/PembraMain.h"
 #include "results/ResultsRegistration.h"
 #include "sdk/compliance/OrsinaSDK_Yinsi.h"
@@ -23,6 +24,7 @@ void GameRegistration::RegisterAll() {
     // The publisher's services and the reports reach the layers above them through hooks.
     ProfileServiceHooks::Install();
     ArchiveReporting::Install();
+    GEManager::Install();
     ArchiveRetryAlert::Install();
     // The data-reporting client gathers nothing before the player accepted the privacy terms.
     PembraMain::SetConsent([] { return OrsinaSDK_Yinsi::ConsentGiven(); });

@@ -6,6 +6,7 @@
 #include "battle/flow/BattleStatsProfile.h"
 #include "battle/popups/UI_PausePopup.h"
 #include "battle/popups/UI_RevivePopup.h"
+#include "reporting/ReportedPlayer.h"
 #include "shell/boot/LoadingPanel.h"
 #include "shell/debug/DebugShortcuts.h"
 #include "shell/popups/PopupRegistry.h"
@@ -28,6 +29,9 @@ void RegisterBattle() {
             BattleStatsProfile::PauseGame();
         return false;
     });
+    // The reports read the battle's wave and the selected level drop as they stand.
+    ReportedPlayer::SetWaveIndex([] { return LevelManager::currentWaveIndex; });
+    ReportedPlayer::SetLootItem([] { return Enums::ToString(LevelManager::SelectedLevelDrop); });
     LoadingPanel::HandOverFirstTeam = [](int health, int recovery) {
         BattleStatsProfile::TeamHealth = health;
         BattleStatsProfile::TeamRecovery = recovery;

@@ -37,7 +37,7 @@ namespace {
 void BuildQuitDialog(GameObject& parent) {
     GameObject* dialog = GameObject::Create("ConfirmationPopup", &parent).Get();
     PopupLayout::AddPanel(*dialog, 200);
-    Sprite* shade = PopupLayout::AddSpriteChild(*dialog, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 0,
+    Sprite* shade = PopupLayout::AddSpriteChild(*dialog, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 0,
                                                 {0, 0, 0, 0.6f});
     PopupLayout::HideArtName(*shade);
     GameObject* window = PopupLayout::AddWindow(*dialog, "", {0, 0, 0}, 600, 420, 1);
@@ -73,7 +73,7 @@ void LobbyScene::Build() {
     GameObject* camera = GameObject::Create("Camera", root).Get();
     // Layout reads the UI's virtual size from here on (ScreenX).
     camera->AddComponent<CameraResolutionFixer>();
-    Sprite* bg = PopupLayout::AddSpriteChild(*camera, "Background", "Background_green", {0, 0, 0}, 720, 1400, -10);
+    Sprite* bg = PopupLayout::AddSpriteChild(*camera, "Background", "Background_green", {0, 0, 0}, 720, 1700, -10);
     bg->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*bg);
     UI_MainScreen* main = UI_MainScreen::Build(*camera);

@@ -25,7 +25,7 @@ Label* Title(GameObject& parent, const std::string& key, Vec3 pos, int size, int
 void UI_DailyPopup::Build(GameObject& root, UI_DailyPopup& popup) {
     LobbyArt::Register();
     PopupLayout::AddPanel(root, 120);
-    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 120,
+    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 120,
                                               {0, 0, 0, 0.75f});
     PopupLayout::HideArtName(*dim);
     dim->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);

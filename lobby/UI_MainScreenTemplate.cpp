@@ -105,7 +105,7 @@ UI_MainScreen* UI_MainScreen::Build(GameObject& camera) {
     // The arena button; it removes itself for a player who may not enter the arena yet.
     UI_ArenaWidget::Build(*fader)->gameObject().transform().SetLocalPosition({-250, 120, 0});
 
-    Sprite* blackout = PopupLayout::AddSpriteChild(*screen, "MainBlackout", "Blackout_black", {0, 0, 0}, 720, 2600,
+    Sprite* blackout = PopupLayout::AddSpriteChild(*screen, "MainBlackout", "Blackout_black", {0, 0, 0}, 2000, 3000,
                                                    40, {0, 0, 0, 0});
     PopupLayout::HideArtName(*blackout);
     main->MainBlackout = blackout->GetHandle<Widget>();

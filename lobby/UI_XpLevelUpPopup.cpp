@@ -195,7 +195,7 @@ void UI_XpLevelUpPopup::CallItQuits() {
 void UI_XpLevelUpPopup::Build(GameObject& root, UI_XpLevelUpPopup& popup) {
     LobbyArt::Register();
     PopupLayout::AddPanel(root, 140);
-    Sprite* dim = PopupLayout::AddSpriteChild(root, "Background", "Blackout_black", {0, 0, 0}, 720, 1400, 140,
+    Sprite* dim = PopupLayout::AddSpriteChild(root, "Background", "Blackout_black", {0, 0, 0}, 2000, 3000, 140,
                                               {0.05f, 0.03f, 0.12f, 0.85f});
     PopupLayout::HideArtName(*dim);
     dim->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);

@@ -119,7 +119,7 @@ Routine UI_XpPopup::Outro() {
 void UI_XpPopup::Build(GameObject& root, UI_XpPopup& popup) {
     LobbyArt::Register();
     PopupLayout::AddPanel(root, 130);
-    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 130,
+    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 130,
                                               {0, 0, 0, 0.7f});
     PopupLayout::HideArtName(*dim);
     dim->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);

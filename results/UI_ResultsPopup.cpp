@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "arena/UI_ArenaPopup.h"
 #include "lobby/UI_DailyPopup.h"
@@ -132,6 +133,7 @@ void UI_ResultsPopup::Setup() {
     if (GameObject* row = ButtonRow.Get()) row->transform().SetLocalPosition({0, buttonPosOut, 0});
 
     // 9-11: panels and labels.
+    if (!victory) AnalyticsManager::ReportLevelDefeat();
     if (victory && !QuickLoot && LevelManager::LevelNewData) {
         const auto& r = LevelManager::LevelNewData->StarRequirements;
         if (Label* l = TwoStarLabel.Get()) l->SetText(std::to_string(r[0]));

@@ -6,7 +6,7 @@
 #include "data/Quillmoor_ItemForGame.h"
 #include "data/Tuning.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
-#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
+#include "offers/catalogue/tables/Quillmoor_FreeCDKeyGiftDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"

@@ -201,7 +201,10 @@ void OrsinaSDKManager::ShowNoNetPanel() {
     if (Hooks().showNoNetActUseSDK) OrsinaSDK_UIManager::GetInstance().ShowSDKPanel<OrsinaSDK_HaveNoNetPanel>("HaveNoNetPanel");
 }
 
-void OrsinaSDKManager::ResetHooks() { Hooks() = LoadingHooks{}; }
+void OrsinaSDKManager::ResetHooks() {
+    Hooks() = LoadingHooks{};
+    secondAnalyticsEvent = nullptr;
+}
 
 // ---- Hooks with nothing behind them on these platforms ----
 

@@ -150,9 +150,10 @@ public:
     void gameCommonEventsSpot();
     void RewardAdEvent();
     static constexpr const char* kSecondAnalyticsFlag = "GE_10001";
-    // The second analytics service's events, installed by the reporting layer; unset, its
-    // login events are not sent and their flag stays clear.
-    std::function<void(const Json& properties)> secondAnalyticsEvent;
+    // The second analytics service's events, installed by the reporting layer for the run
+    // (GEManager::Install; cleared by ResetHooks); unset, its login events are not sent and
+    // their flag stays clear.
+    static inline std::function<void(const Json& properties)> secondAnalyticsEvent;
 
     // ---- Loading overlay hooks ----
     static void RegisterShowLoadingEvent(std::function<void()> showLoadingEvent, bool showLoadingUseSDKTMP);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "lobby/UI_MainScreen.h"
-#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/Log.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "sdk/OrsinaSDK_AndroidUtil.h"

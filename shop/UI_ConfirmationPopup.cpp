@@ -4,7 +4,7 @@
 
 #include "data/Tuning.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
-#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"

@@ -5,7 +5,7 @@
 #include "battle/flow/CinematicManager.h"
 #include "data/BundleNames.h"
 #include "data/Tuning.h"
-#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"

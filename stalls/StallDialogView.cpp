@@ -45,7 +45,7 @@ void StallDialogView::Show() {
     GameObject* root = GameObject::Create("StallDialog", nest).Get();
     auto* view = root->AddComponent<StallDialogView>();
     PopupLayout::AddPanel(*root, 160);
-    Sprite* dim = PopupLayout::AddSpriteChild(*root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 160, {0, 0, 0, 0.6f});
+    Sprite* dim = PopupLayout::AddSpriteChild(*root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 160, {0, 0, 0, 0.6f});
     PopupLayout::HideArtName(*dim);
     dim->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);
     Sprite* card = PopupLayout::AddSpriteChild(*root, "Card", "Panel_dark", {0, 0, 0}, 560, 360, 161);

@@ -167,7 +167,7 @@ void UI_StallUnlockPopup::Build(GameObject& root, UI_StallUnlockPopup& popup) {
     Label* label = PopupLayout::AddLabel(bubble->gameObject(), "fairyLabel", "", 30, {0, 50, 0}, 500, 904,
                                          Color{0.2f, 0.12f, 0.25f, 1});
     popup.fairyLabel = label->GetHandle<Label>();
-    Sprite* f = PopupLayout::AddSpriteChild(root, "flash", "Blackout_black", {0, 0, 0}, 720, 1280, 905, Color{1, 1, 1, 0});
+    Sprite* f = PopupLayout::AddSpriteChild(root, "flash", "Blackout_black", {0, 0, 0}, 2000, 3000, 905, Color{1, 1, 1, 0});
     PopupLayout::HideArtName(*f);
     popup.flash = f->GetHandle<Sprite>();
 }

@@ -75,7 +75,7 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     StallSprites::Register();
     const char* stall = StallSprites::kAtlas;
     PopupLayout::AddPanel(root, 120);
-    Sprite* blackout = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 120,
+    Sprite* blackout = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 120,
                                                    {0.16f, 0.12f, 0.22f, 0});
     PopupLayout::HideArtName(*blackout);
     blackout->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);

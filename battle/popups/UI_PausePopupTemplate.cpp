@@ -14,6 +14,8 @@ namespace {
 
 constexpr Color kGold{1, 0.8f, 0.2f, 1};
 constexpr Color kPanelInk{0.16f, 0.12f, 0.22f, 0.92f};
+// The dimmer's own darkness: at the dimmer's full 0.95 the battle behind is about two thirds dark.
+constexpr float kDimmerShade = 0.7f;
 
 GameObject* Node(GameObject& parent, const char* name, Vec3 pos = {0, 0, 0}) {
     GameObject* o = GameObject::Create(name, &parent).Get();
@@ -55,11 +57,15 @@ Handle<Label> StarLine(GameObject& parent, const char* name, int stars, float y,
 void UI_PausePopup::Build(GameObject& root, UI_PausePopup& popup) {
     PopupLayout::AddPanel(root, 30);
     // The toggles' own layers sit at depths 2 to 5 of this panel: the dimmer goes below them
-    // and the window's frame just under them.
-    Sprite* dimmer = PopupLayout::AddSpriteChild(root, "Background", "Blackout_black", {0, 0, 0}, 2000, 3000, -2,
-                                                 {0, 0, 0, 0.1f});
+    // and the window's frame just under them. The dimmer fades in to 0.95, so its shade is
+    // itself translucent: the paused battle stays readable behind the window rather than
+    // going black.
+    Widget* dimmer = Fading(root, "Background", 0.1f);
+    dimmer->SetDimensions(2000, 3000);
     dimmer->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);
-    PopupLayout::HideArtName(*dimmer);
+    Sprite* shade = PopupLayout::AddSpriteChild(dimmer->gameObject(), "Shade", "Blackout_black", {0, 0, 0}, 2000,
+                                                3000, -2, {0, 0, 0, kDimmerShade});
+    PopupLayout::HideArtName(*shade);
     popup.Background = dimmer->GetHandle<Widget>();
 
     Widget* body = Fading(root, "Fader", 0);

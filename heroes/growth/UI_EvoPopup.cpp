@@ -64,7 +64,7 @@ std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, int
 Handle<UI_EvoPopup> UI_EvoPopup::Instance() { return Current(); }
 
 void UI_EvoPopup::Build(GameObject& root, UI_EvoPopup& p) {
-    Art(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 720, 1280, kDepth, {0, 0, 0, 0.8f});
+    Art(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth, {0, 0, 0, 0.8f});
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
     Art(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 40, 0}, 600, 620, kDepth + 1);

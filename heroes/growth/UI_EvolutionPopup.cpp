@@ -70,7 +70,7 @@ bool InATeam(int index) {
 }  // namespace
 
 void UI_EvolutionPopup::Build(GameObject& root, UI_EvolutionPopup& p) {
-    Art(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 720, 1280, kDepth, {0, 0, 0, 0.75f});
+    Art(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth, {0, 0, 0, 0.75f});
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
     Art(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 20, 0}, 640, 820, kDepth + 1);

@@ -60,7 +60,7 @@ Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, con
 }  // namespace
 
 void UI_HeroUnlockPopup::Build(GameObject& root, UI_HeroUnlockPopup& p) {
-    Sprite* bg = Art(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 720, 1280, kDepth);
+    Sprite* bg = Art(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth);
     p.background = bg->GetHandle<Sprite>();
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
@@ -89,7 +89,7 @@ void UI_HeroUnlockPopup::Build(GameObject& root, UI_HeroUnlockPopup& p) {
     GameObject* flash = GameObject::Create("Flash", &root).Get();
     Widget* fl = flash->AddComponent<Widget>();
     fl->SetAlpha(0);
-    Art(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 720, 1280, kDepth + 20, {1, 1, 1, 1});
+    Art(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth + 20, {1, 1, 1, 1});
     p.flash = fl->GetHandle<Widget>();
 }
 

@@ -62,7 +62,7 @@ std::string Grouped(int v) { return TeamRules::FormatPower(v); }
 }  // namespace
 
 void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
-    Sprite* bg = Art(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 720, 1280, kDepth);
+    Sprite* bg = Art(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth);
     p.Background = bg->GetHandle<Sprite>();
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     Widget* f = fader->AddComponent<Widget>();
@@ -119,7 +119,7 @@ void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
     GameObject* flash = GameObject::Create("Flash", &root).Get();
     Widget* fl = flash->AddComponent<Widget>();
     fl->SetAlpha(0);
-    Art(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 720, 1280, kDepth + 20, {1, 1, 1, 1});
+    Art(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth + 20, {1, 1, 1, 1});
     p.flash = fl->GetHandle<Widget>();
 }
 

@@ -168,7 +168,7 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
     modes->SetActive(false);
     zone->levelModeRow = modes->GetHandle();
 
-    Sprite* blackout = PopupLayout::AddSpriteChild(*root, "MainBlackout", "Blackout_black", {0, 0, 0}, 720, 2600, 90,
+    Sprite* blackout = PopupLayout::AddSpriteChild(*root, "MainBlackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 90,
                                                    {0, 0, 0, 0});
     PopupLayout::HideArtName(*blackout);
     zone->mainBlackout = blackout->GetHandle<Sprite>();

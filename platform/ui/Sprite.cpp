@@ -380,9 +380,15 @@ void Sprite::Fill(DrawContext& ctx) {
         // Rasterised at the size it is shown at in screen pixels (a sliced sprite at its own
         // size, its borders kept and its middle stretched), kept while that size holds.
         if (ctx.PixelScale() <= 0) return;
-        const float scale = artScale_.Choose(ctx.PixelScale());
+        float scale = artScale_.Choose(ctx.PixelScale());
         const float pw = sliced ? static_cast<float>(data->width) : mx.x - mn.x;
         const float ph = sliced ? static_cast<float>(data->height) : mx.y - mn.y;
+        // A picture shown larger than any screen (a dimmer sized to cover every aspect) is
+        // drawn from a copy of a quarter of a million pixels, stretched, rather than as placeholder
+        // art or at a size that would take long to make.
+        constexpr double kMaxShown = 4.0 * 1024 * 1024, kCopyPixels = 256.0 * 1024;
+        const double shown = static_cast<double>(pw) * scale * static_cast<double>(ph) * scale;
+        if (shown > kMaxShown) scale *= static_cast<float>(std::sqrt(kCopyPixels / shown));
         const int w = std::max(1, static_cast<int>(std::lround(pw * scale)));
         const int h = std::max(1, static_cast<int>(std::lround(ph * scale)));
         if (static_cast<long long>(w) * h <= 4LL * 1024 * 1024) {

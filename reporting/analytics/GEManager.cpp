@@ -13,6 +13,16 @@ bool GEManager::Can() {
     return facade->ascribeto->isOpenGravity == 1;
 }
 
+void GEManager::Install() {
+    OrsinaSDKManager::secondAnalyticsEvent = [](const Json& event) {
+        if (JsonUtil::GetString(event, "eventName") == "PayEvent")
+            TrackPayEvent(JsonUtil::GetInt(event, "payAmount"), JsonUtil::GetString(event, "orderId"),
+                          JsonUtil::GetString(event, "payActionId"));
+        else
+            SendEvent(event);
+    };
+}
+
 void GEManager::Init() { (void)Can(); }
 void GEManager::SendEvent(const Json&) { (void)Can(); }
 void GEManager::SendEvent(const TextDictionary&) { (void)Can(); }

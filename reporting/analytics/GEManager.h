@@ -23,6 +23,9 @@ public:
     // False while no online attribution settings were applied (nothing logged); otherwise
     // logs the second service's switch and answers whether it is 1.
     static bool Can();
+    // Makes this wrapper the publisher layer's second analytics service for the run: its
+    // once-per-install login events go to SendEvent, its pay events to TrackPayEvent.
+    static void Install();
     static void Init();
     static void SendEvent(const Json& properties);
     static void SendEvent(const TextDictionary& dict);

@@ -28,7 +28,7 @@ void Build(GameObject& root) {
     fader->SetDimensions(720, 1280);
     auto* panel = root.AddComponent<LoadingPanel>();
 
-    Sprite* bg = PopupLayout::AddSpriteChild(root, "Background", "Background_blue_dark", {0, 0, 0}, 720, 1280, 0);
+    Sprite* bg = PopupLayout::AddSpriteChild(root, "Background", "Background_blue_dark", {0, 0, 0}, 720, 1700, 0);
     bg->SetType(Sprite::Type::Sliced);
     PopupLayout::HideArtName(*bg);
     Label* title = PopupLayout::AddLabel(root, "Title", LanguageManager::Get("game_title"), 72, {0, 260, 0}, 660, 2,

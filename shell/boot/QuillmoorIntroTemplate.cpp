@@ -33,7 +33,7 @@ void Build(GameObject& root) {
 
     GameObject* bgObject = GameObject::Create("Backdrop", &root).Get();
     auto* bg = bgObject->AddComponent<TextureWidget>();
-    bg->SetDimensions(1280, 1280);
+    bg->SetDimensions(1700, 1700);
     bg->SetColor({0.09f, 0.12f, 0.2f, 1});
     bg->SetDepth(0);
     logo->bg = bg->GetHandle<TextureWidget>();

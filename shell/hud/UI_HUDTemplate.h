@@ -23,7 +23,7 @@ public:
     static constexpr const char* kSettingsIcon = "Settings_grey";
     static constexpr const char* kBanner = "TopBanner_white";
     static constexpr const char* kAgeBadge = "AgeBadge_orange";
-    static constexpr int kValueFont = 26;
+    static constexpr int kValueFont = 24;
     static constexpr int kRowHeight = 48;
 
     // Registers the atlas and the template (again after a reset).

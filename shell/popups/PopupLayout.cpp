@@ -75,8 +75,11 @@ GameObject* PopupLayout::AddButton(GameObject& parent, const std::string& name, 
     GameObject* button = GameObject::Create(name, &parent).Get();
     button->transform().SetLocalPosition(pos);
     button->AddComponent<Widget>()->SetDimensions(w, h);
-    HideArtName(*AddSpriteChild(*button, "Shadow", "Button_" + colour + "_dark", {0, -8, 0}, w, h - 4, depth));
-    Sprite* face = AddSpriteChild(*button, "Face", "Button_" + colour, {0, 0, 0}, w, h - 4, depth + 1);
+    // The blue button's picture is the square-ish one of the pause button: a wide blue button
+    // takes the wide picture, so it fills its place instead of drawing squashed in the middle.
+    const std::string art = colour == "blue" && w * 5 > h * 8 ? std::string("bluewide") : colour;
+    HideArtName(*AddSpriteChild(*button, "Shadow", "Button_" + art + "_dark", {0, -8, 0}, w, h - 4, depth));
+    Sprite* face = AddSpriteChild(*button, "Face", "Button_" + art, {0, 0, 0}, w, h - 4, depth + 1);
     face->SetApplyGradient(true);
     face->SetGradientBottom({0.82f, 0.82f, 0.82f, 1});
     Label* text = AddLabel(face->gameObject(), "Caption", caption, 34, {0, 0, 0}, w - 24, depth + 2, Color::White());

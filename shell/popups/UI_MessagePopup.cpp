@@ -17,7 +17,7 @@ namespace qm {
 
 void UI_MessagePopup::Build(GameObject& root, UI_MessagePopup& popup) {
     PopupLayout::AddPanel(root, 30);
-    Sprite* backdrop = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 0);
+    Sprite* backdrop = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 0);
     backdrop->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);
     PopupLayout::HideArtName(*backdrop);
     popup.blackout = backdrop->GetHandle<Widget>();

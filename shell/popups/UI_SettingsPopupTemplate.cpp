@@ -173,7 +173,7 @@ void UI_SettingsPopupTemplate::Build(GameObject& root, UI_SettingsPopup& popup) 
     PopupLayout::AddPanel(root, 10);
     root.AddComponent<PunchScaleHelp>();
 
-    Sprite* blackout = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 0,
+    Sprite* blackout = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 0,
                                                    Color::Black());
     PopupLayout::HideArtName(*blackout);
     TouchArea(blackout->gameObject());

@@ -8,7 +8,7 @@
 #include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
 #include "profile/StoreData.h"
-#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/packs/Quillmoor_MonthCardPayDB.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"

@@ -2,8 +2,8 @@
 
 #include "data/ColorList.h"
 #include "lobby/UI_XpLevelUpPopup.h"
-#include "offers/catalogue/Quillmoor_LeftStoreGridWidget.h"
-#include "offers/catalogue/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Widget.h"
 #include "shell/util/VectorX.h"

@@ -8,6 +8,7 @@
 #include <map>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,13 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/core/Application.h"
 #include "profile/ProfileState.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "shell/boot/GeneralManager.h"
 #include "tests/app/app_test_support.h"
+#include "tests/platform/ui_test_support.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm::test {
@@ -171,6 +175,30 @@ TEST_F(LobbyTest, TheBottomBarEntersEveryScreenStateAndSettingsOpensOverTheLobby
     }
     const auto openings = ReportViews::PopupOpenings();
     EXPECT_EQ(std::count(openings.begin(), openings.end(), "ChestPopupOpen"), 1);
+}
+
+// The lobby's backdrop and the settings popup's dimmer reach the screen's top and bottom edges
+// on every phone shape from 16:9 to 20:9: no band of the clear colour above or below.
+TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{720, 1280}, Case{1080, 2400}, Case{1440, 2560}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        TearDown();
+        SetUp();
+        Application::SetScreenSize(c.width, c.height);
+        UI_MainScreen* lobby = Enter();
+        ASSERT_NE(lobby, nullptr);
+        const auto [bottom, top] = EdgesOnScreen("UI Root/Camera/Background");
+        EXPECT_LE(bottom, 0);
+        EXPECT_GE(top, static_cast<float>(c.height));
+        lobby->SettingsClicked();
+        Frames(30);
+        const auto [dimBottom, dimTop] = EdgesOnScreen("UI Root/Camera/PopupNest/SettingsPopup/Blackout");
+        EXPECT_LE(dimBottom, 0);
+        EXPECT_GE(dimTop, static_cast<float>(c.height));
+    }
 }
 
 TEST_F(LobbyTest, TheSwitchExistsOnlyOnceUnlockedAndCoolsDownBetweenTaps) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "battle/flow/LevelManager.h"
 #include "heroes/growth/UI_CharacterInfo.h"
-#include "offers/catalogue/OffersProfileListeners.h"
-#include "offers/catalogue/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/state/OffersProfileListeners.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/StateManager.h"
 #include "stalls/StallsProfileListeners.h"

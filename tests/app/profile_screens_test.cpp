@@ -5,7 +5,7 @@
 #include "framework/core/StandInCalls.h"
 #include "heroes/team/UI_TeamPopup.h"
 #include "lobby/UI_MainScreen.h"
-#include "offers/catalogue/GrowthFundDB.h"
+#include "offers/catalogue/tables/GrowthFundDB.h"
 #include "platform/core/GameObject.h"
 #include "profile/ProfileState.h"
 #include "shell/hud/UI_HUD.h"

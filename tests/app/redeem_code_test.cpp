@@ -6,7 +6,7 @@
 #include "framework/storage/GameConfig.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "framework/ui/OrsinaSDK_Loading.h"
-#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
+#include "offers/catalogue/tables/Quillmoor_FreeCDKeyGiftDB.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

@@ -18,6 +18,7 @@
 #include "shell/boot/GeneralManager.h"
 #include "shell/text/LanguageManager.h"
 #include "tests/battle/battle_test_support.h"
+#include "tests/platform/ui_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -176,16 +177,6 @@ TEST_F(BattleScenePlayTest, TwoHeroesOfAColourShareItsScoreInARealMove) {
             expected += std::lrint(score / 2.0f * bonus * static_cast<float>(hero->Data->Damage()));
     EXPECT_GT(expected, 0);
     EXPECT_EQ(before - health(), expected);
-}
-
-// Screen pixels (origin bottom-left) of a widget's bottom and top edges.
-std::pair<float, float> EdgesOnScreen(const char* path) {
-    GameObject* o = GameObject::Find(path);
-    const Widget* w = o ? o->GetComponent<Widget>() : nullptr;
-    const UIRoot* ui = o ? UIRoot::Of(o) : nullptr;
-    if (!w || !ui) return {NAN, NAN};
-    const auto corners = w->WorldCorners();
-    return {ui->WorldToScreen(corners[0]).y, ui->WorldToScreen(corners[1]).y};
 }
 
 TEST_F(BattleScenePlayTest, TheEdgesOfTheBattleFitEveryScreenFrom16By9To20By9) {

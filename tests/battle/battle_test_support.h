@@ -1,6 +1,6 @@
 #pragma once
 #include "shop/Purchaser.h"
-#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKManager.h"
 #include <gtest/gtest.h>

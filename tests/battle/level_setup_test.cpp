@@ -15,8 +15,8 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/boot/QuillmoorIntro.h"
 #include "framework/core/StandInCalls.h"
-#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
-#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
+#include "offers/catalogue/packs/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/tables/Quillmoor_PassLevelPowerDB.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace qm::test {

@@ -7,7 +7,11 @@
 #include "battle_test_support.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Time.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/Sprite.h"
+#include "platform/render/UIRuntime.h"
+#include "shell/popups/PopupLayout.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "shell/state/AndroidBackButton.h"
@@ -239,6 +243,32 @@ TEST_F(PausePopupTest, AnArenaQuitHidesTheTurnsReportsNothingAndKeepsTheLastLeve
 
 // Pictures of the popup and of its confirmation, drawn headless (QM_SHOT_DIR, else the
 // temporary folder).
+// The dimmer darkens the paused battle without hiding it: a bright backdrop outside the window
+// keeps a share of its light once the entrance has played.
+TEST_F(PausePopupTest, TheDimmerDarkensTheBattleBehindWithoutBlackingItOut) {
+    GameObject* behind = GameObject::Create("Behind", root).Get();
+    PopupLayout::AddPanel(*behind, -50);
+    Sprite* backdrop = PopupLayout::AddSpriteChild(*behind, "Backdrop", "Popup_frame_white", {0, 0, 0}, 2000, 3000, 0,
+                                                   Color::White());
+    PopupLayout::HideArtName(*backdrop);
+    HeadlessRenderer r(720, 1280);
+    ASSERT_TRUE(r.Ok());
+    auto brightness = [&] {
+        RenderList list;
+        UIRuntime::BuildRenderList(list);
+        r.Draw(list);
+        const std::uint32_t p = r.PixelAt(20, 1250);
+        return static_cast<int>((p >> 24) & 0xFF) + static_cast<int>((p >> 16) & 0xFF) + static_cast<int>((p >> 8) & 0xFF);
+    };
+    Frames(1);
+    const int before = brightness();
+    ASSERT_GT(before, 600);
+    ASSERT_NE(Pause(), nullptr);
+    const int paused = brightness();
+    EXPECT_LT(paused, before / 2) << "the battle is dimmed";
+    EXPECT_GT(paused, before / 5) << "the battle still shows through the dimmer";
+}
+
 TEST_F(PausePopupTest, ScreenshotsOfThePopupAndItsConfirmation) {
     const char* dir = std::getenv("QM_SHOT_DIR");
     const auto folder = dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();

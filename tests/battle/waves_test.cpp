@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/UI_ArenaResultsPopup.h"
+#include "platform/device/AnalyticsRecorder.h"
 #include "profile/StoreData.h"
 #include "data/ColorList.h"
 #include "platform/core/Application.h"
@@ -617,8 +618,16 @@ TEST_F(ResultsStepTest, AWinReportsItsFinishAndTheResultsClaimTheGoldOnceAndReco
 
 TEST_F(ResultsStepTest, ADefeatReportsNoFinishAndOffersNoNext) {
     LevelManager::Stars = 0;
+    LevelManager::currentWaveIndex = 2;  // the team fell in the third wave
+    AnalyticsRecorder::ClearRecent();
     LevelManager::LoadResultsPopup();
     Frames(2);
+    // The engine's defeat event, once, with the wave the team fell in.
+    std::vector<Json> defeats;
+    for (const Json& r : AnalyticsRecorder::Recent())
+        if (r.value("service", "") == "engine" && r.value("event", "") == "Level_Defeat") defeats.push_back(r["values"]);
+    ASSERT_EQ(defeats.size(), 1u);
+    EXPECT_EQ(defeats[0].value("wave_index", -99), 2);
     EXPECT_EQ(StandInCalls::Count("Platform.DotGameFinish"), 0);
     EXPECT_EQ(StandInCalls::Count("Platform.showSpotByFinish"), 1);
     UI_ResultsPopup* popup = Results();

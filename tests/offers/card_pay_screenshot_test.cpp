@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "offers/catalogue/Quillmoor_FirstPayDB.h"
+#include "offers/catalogue/packs/Quillmoor_FirstPayDB.h"
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/firstpay/UI_FirstPayGiftPopup.h"

@@ -1,7 +1,7 @@
 // The first-pay popup, which no screen opens: built from its template under the popup nest
 // as whoever opens it would, with the first-pay table of the test. Which button shows, the
 // gold and hero display, and a reward taken exactly once.
-#include "offers/catalogue/Quillmoor_FirstPayDB.h"
+#include "offers/catalogue/packs/Quillmoor_FirstPayDB.h"
 #include "offers/popups/firstpay/UI_FirstPayGiftPopup.h"
 #include "data/HeroDB.h"
 #include "platform/ui/Label.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
-#include "offers/catalogue/Quillmoor_PayConfig.h"
-#include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
+#include "offers/catalogue/packs/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
+#include "offers/catalogue/packs/Quillmoor_WeekCardPayDB.h"
 #include "offers/popups/OffersRegistration.h"
 #include "offers/popups/frame/OfferPopupFrame.h"
 #include "profile/UserProfile.h"

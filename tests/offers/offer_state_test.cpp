@@ -1,8 +1,8 @@
 // The offers' shared storage rules: per-id state rebuilds, reward rows of a JSON table, bad
 // stored state and bad table rows, and a paid order's change made once.
-#include "offers/catalogue/OfferOrders.h"
-#include "offers/catalogue/OfferState.h"
-#include "offers/catalogue/OfferTable.h"
+#include "offers/catalogue/state/OfferOrders.h"
+#include "offers/catalogue/state/OfferState.h"
+#include "offers/catalogue/tables/OfferTable.h"
 #include "sdk/OrsinaSDK_GrantedOrders.h"
 
 #include <cstdio>

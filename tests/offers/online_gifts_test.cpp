@@ -1,6 +1,6 @@
 // The dormant online gifts, as they work once entered: the online-time accounting on the
 // device clock, one unlock per accounting, and the countdown text.
-#include "offers/catalogue/Quillmoor_OnLineDB.h"
+#include "offers/catalogue/tables/Quillmoor_OnLineDB.h"
 #include "tests/offers/offers_test_support.h"
 
 namespace qm::test {

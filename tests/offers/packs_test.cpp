@@ -3,11 +3,11 @@
 #include <set>
 
 #include "data/HeroDB.h"
-#include "offers/catalogue/OfferRewardRows.h"
-#include "offers/catalogue/Quillmoor_FirstPayDB.h"
-#include "offers/catalogue/Quillmoor_FreeCDKeyGiftDB.h"
-#include "offers/catalogue/Quillmoor_NewUserRewardDB.h"
-#include "offers/catalogue/Quillmoor_UpUpDB.h"
+#include "offers/catalogue/tables/OfferRewardRows.h"
+#include "offers/catalogue/packs/Quillmoor_FirstPayDB.h"
+#include "offers/catalogue/tables/Quillmoor_FreeCDKeyGiftDB.h"
+#include "offers/catalogue/tables/Quillmoor_NewUserRewardDB.h"
+#include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "tests/offers/offers_test_support.h"
 
 namespace qm::test {

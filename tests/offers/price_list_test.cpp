@@ -2,7 +2,7 @@
 // values, the currency, and the shipped tables' invariants.
 #include <set>
 
-#include "offers/catalogue/Quillmoor_PassLevelPowerDB.h"
+#include "offers/catalogue/tables/Quillmoor_PassLevelPowerDB.h"
 #include "tests/offers/offers_test_support.h"
 
 namespace qm::test {

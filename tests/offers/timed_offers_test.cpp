@@ -1,13 +1,13 @@
 // The offers that run on the game clock: the key store's periods, the timed gifts' lifecycle
 // keys, the stage packs, the timed gift pack and the new-day ticker.
 #include "data/Quillmoor_ActionLimitDB.h"
-#include "offers/catalogue/Quillmoor_EvoGradePayDB.h"
-#include "offers/catalogue/Quillmoor_GiftTimePayDB.h"
-#include "offers/catalogue/Quillmoor_GoldGradePayDB.h"
-#include "offers/catalogue/Quillmoor_KeyStorePayDB.h"
-#include "offers/catalogue/Quillmoor_OnLineCalu.h"
-#include "offers/catalogue/Quillmoor_SpriterRainPayDB.h"
-#include "offers/catalogue/Quillmoor_StagePayDB.h"
+#include "offers/catalogue/packs/Quillmoor_EvoGradePayDB.h"
+#include "offers/catalogue/packs/Quillmoor_GiftTimePayDB.h"
+#include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
+#include "offers/catalogue/packs/Quillmoor_KeyStorePayDB.h"
+#include "offers/catalogue/state/Quillmoor_OnLineCalu.h"
+#include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
+#include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "tests/offers/offers_test_support.h"
 

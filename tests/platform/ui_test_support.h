@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/core/Application.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -22,6 +24,17 @@
 namespace qm::test {
 
 constexpr double kUiFrame = 1.0 / 60.0;
+
+// Screen pixels (origin bottom-left) of the bottom and top edges of the widget at `path`;
+// NaN for a path that names no widget under a UI root.
+inline std::pair<float, float> EdgesOnScreen(const char* path) {
+    GameObject* o = GameObject::Find(path);
+    const Widget* w = o ? o->GetComponent<Widget>() : nullptr;
+    const UIRoot* ui = o ? UIRoot::Of(o) : nullptr;
+    if (!w || !ui) return {NAN, NAN};
+    const auto corners = w->WorldCorners();
+    return {ui->WorldToScreen(corners[0]).y, ui->WorldToScreen(corners[1]).y};
+}
 
 // An empty engine with a 720 x 1280 screen and one UI root ("UI Root", one UI unit per pixel,
 // origin at the centre of the screen).

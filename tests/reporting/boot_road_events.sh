@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The boot road of a new install (tests/shell/boot_new.script) with the publisher's event
 # server standing in on 127.0.0.1: the road's game events (the start-up guide step, the new
-# player, the first level's energy) reach the analytics file in order, once each, and the
-# first batch (the guide step, sent at once) reaches the server.
+# player, the first level's energy) reach the analytics file in order, once each. The first
+# batch (the guide step, sent at once) reaches the server; once the 60 s upload window has
+# reopened, the next report (opening the chests from the lobby) takes every pooled event to
+# the server in a second batch.
 # usage: tests/reporting/boot_road_events.sh GAME_BINARY
 set -euo pipefail
 game="$1"
@@ -14,11 +16,17 @@ for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
 [ -s "$work/port" ] || { echo "BOOT ROAD EVENTS FAILED: the event server did not start" >&2; exit 1; }
 printf '{"serverRoot":"http://127.0.0.1:%s/"}\n' "$(cat "$work/port")" >"$work/config.json"
 mkdir "$work/data"
-"$game" --headless --config "$work/config.json" --script tests/shell/boot_new.script --data-dir "$work/data"
+{
+  cat tests/shell/boot_new.script
+  printf '%s\n' 'wait 61' 'tap-object "UI Root/Camera/BottomNode/Buttons/ChestsButton"' 'wait 5'
+} >"$work/road.script"
+"$game" --headless --config "$work/config.json" --script "$work/road.script" --data-dir "$work/data"
 : >>"$work/batches"
-if ! checked="$(python3 tests/reporting/check_events.py "$work/data/analytics.jsonl" "$work/batches" 1 \
-    GuidePoint NewUserEnterGame Energy)"; then
+if ! checked="$(python3 tests/reporting/check_events.py "$work/data/analytics.jsonl" "$work/batches" 4 \
+    GuidePoint NewUserEnterGame Energy ChestPopupOpen)"; then
   echo "BOOT ROAD EVENTS FAILED: $checked" >&2
   exit 1
 fi
+batches="$(wc -l <"$work/batches")"
+[ "$batches" -eq 2 ] || { echo "BOOT ROAD EVENTS FAILED: $batches batches at the server, not 2" >&2; exit 1; }
 echo "boot road: $checked"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKForAndroid.h"

@@ -57,7 +57,7 @@ void UI_BuyMonthADPopup::Answer(bool go) {
 
 void UI_BuyMonthADPopup::Build(GameObject& root, UI_BuyMonthADPopup& popup) {
     PopupLayout::AddPanel(root, 160);
-    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 160,
+    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 160,
                                               {0, 0, 0, 0.9f});
     PopupLayout::HideArtName(*dim);
     dim->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);

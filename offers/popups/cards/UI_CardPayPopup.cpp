@@ -4,9 +4,9 @@
 
 #include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/roster/UI_HeroesPopup.h"
-#include "offers/catalogue/Quillmoor_MonthCardPayDB.h"
-#include "offers/catalogue/Quillmoor_PayConfig.h"
-#include "offers/catalogue/Quillmoor_WeekCardPayDB.h"
+#include "offers/catalogue/packs/Quillmoor_MonthCardPayDB.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
+#include "offers/catalogue/packs/Quillmoor_WeekCardPayDB.h"
 #include "offers/popups/frame/OfferPopupFrame.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"

@@ -48,7 +48,7 @@ Row CardRow(GameObject& window, const std::string& name, const std::string& titl
 void UI_CardPayPopup::Build(GameObject& root, UI_CardPayPopup& popup) {
     // Under the reward popup (40) that purchases and claims open over it.
     PopupLayout::AddPanel(root, 30);
-    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 130,
+    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 130,
                                               {0, 0, 0, 0.8f});
     PopupLayout::HideArtName(*dim);
     dim->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);

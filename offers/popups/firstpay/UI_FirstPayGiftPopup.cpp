@@ -5,7 +5,7 @@
 
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
-#include "offers/catalogue/Quillmoor_FirstPayDB.h"
+#include "offers/catalogue/packs/Quillmoor_FirstPayDB.h"
 #include "offers/popups/frame/OfferPopupFrame.h"
 #include "platform/core/Log.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -195,7 +195,7 @@ void UI_FirstPayGiftPopup::Update() {
 
 void UI_FirstPayGiftPopup::Build(GameObject& root, UI_FirstPayGiftPopup& popup) {
     PopupLayout::AddPanel(root, 30);
-    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 720, 1280, 130,
+    Sprite* dim = PopupLayout::AddSpriteChild(root, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 130,
                                               {0, 0, 0, 0.9f});
     PopupLayout::HideArtName(*dim);
     dim->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "offers/catalogue/Quillmoor_PayConfig.h"
+#include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"

@@ -1,0 +1,33 @@
+#include "offers/catalogue/packs/Quillmoor_EvoGradePayDB.h"
+
+#include "profile/UserProfile.h"
+
+namespace qm {
+
+TimedGiftState& Quillmoor_EvoGradePayDB::State() {
+    static TimedGiftState state({"EvoGradeShowData", "EvoGradePopData", "EvoGradeGetTimeData", "EvoGradePayIndex"});
+    return state;
+}
+
+OfferTable& Quillmoor_EvoGradePayDB::Table() {
+    static OfferTable table;
+    return table;
+}
+
+void Quillmoor_EvoGradePayDB::Init() {
+    Table().Load(UserProfile::getDataPathValueStorge() + "/Store/EvoGradePayDB");
+    State().Fill();
+
+}
+
+void Quillmoor_EvoGradePayDB::DealNewPop() {
+    UserProfile::SaveScope oneCommit;
+    State().SetPop(1);
+    State().SetIndex(-1);
+}
+
+}  // namespace qm
+
+namespace qm {
+void Quillmoor_EvoGradePayDB::DealNewDay() { State().NewDay(true); }
+}  // namespace qm

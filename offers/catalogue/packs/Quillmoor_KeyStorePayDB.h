@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/time/LocalDateTime.h"
+#include "offers/catalogue/tables/OfferTable.h"
+
+namespace qm {
+
+// The key store: a light table (the A/B data folder's "Store/KeyStorePayDB"; ids 1 to 6 the
+// day's packs, 7 to 12 the week's, above the month's) and a dark one ("data/Store/
+// DarkKeyStorePayDB"; the row's "type" 1 day, 2 week, 3 month). Each period's packs have a
+// per-id state object ("0" buyable, "1" bought) under "KeyStoreData1..3" and
+// "DarkKeyStoreData1..3"; both sides share the refresh time "KeyStoreReflashTimeData".
+class Quillmoor_KeyStorePayDB {
+public:
+    static constexpr const char* kDarkPath = "data/Store/DarkKeyStorePayDB";
+    static constexpr const char* kRefreshTime = "KeyStoreReflashTimeData";
+
+    static void Init();
+    static void InitDark();
+    // Resets, on the side the player is on, every period that has ended since the refresh
+    // time (storing now as that time first when none is stored). Writes no refresh time.
+    static void DealNewDay();
+    // DealNewDay, then now becomes the refresh time.
+    static void ReflashData();
+    static void NewKeyStoreState(const std::string& key);
+
+    // Marks pack `id` of the given side; the side of the order is kept for its reward popup.
+    static void SetSimpleStateKeyStore(int id, int value, bool isDark);
+    // The state of pack `id` on the side the player is on: -1 without an object or a key.
+    static int GetSimpleStateKeyStore(int id);
+    static int GetSimpleStateKeyStore(int id, bool isDark);
+    // The period key of pack `id` on a side; empty when the dark table lacks it.
+    static std::string KeyOf(int id, bool isDark);
+
+    // The ends of the periods that start on the date of `r`.
+    static LocalDateTime DayLast(const LocalDateTime& r);
+    static LocalDateTime WeekLast(const LocalDateTime& r);
+    static LocalDateTime MonthLast(const LocalDateTime& r);
+    // Time left in the current day, week and month, in milliseconds.
+    static std::int64_t DayTimeLeft();
+    static std::int64_t WeekTimeLeft();
+    static std::int64_t MonthTimeLeft();
+
+    static OfferTable& Table(bool isDark);
+    static int GetKeyStoreItemCountByIndex(int id, bool isDark);
+    static std::vector<int> GetSimpleKeyStoreItemInfromatinoByName(int id, int rewardIndex, const OfferTable::Keys& keys,
+                                                                  bool isDark);
+
+private:
+    static LocalDateTime RefreshTime();
+};
+
+}  // namespace qm
