@@ -8,6 +8,7 @@
 
 #include "app/GameRegistration.h"
 #include "framework/storage/FrameworkSettings.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 #include "platform/core/Application.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Preferences.h"
@@ -46,6 +47,8 @@ constexpr bool kDebugTools = true;
 #else
 constexpr bool kDebugTools = false;
 #endif
+// Where the device clock of a scripted headless run starts: 2026-12-27 23:00:00 UTC.
+constexpr long long kScriptedRunStart = 1798412400;
 }  // namespace
 
 void GameHost::RegisterScenes() {
@@ -121,6 +124,16 @@ int GameHost::Run(const LaunchOptions& options) {
               Log::Printable(Application::SystemLanguage()) + ", data folder " + Log::Printable(dataDir) +
               (options.headless ? ", headless" : ""));
     DeviceServices::Start(options);
+    // A scripted headless run plays on a clock of its own: the device's time starts at a
+    // fixed instant and goes on with the frames' time, so that one seed and one script give
+    // one game (timers, sale starts and day changes included) whenever it is played.
+    if (options.headless && !options.script.empty()) {
+        const auto start = std::chrono::system_clock::time_point(std::chrono::seconds(kScriptedRunStart));
+        OrsinaSDK_TimeTool::SetDeviceClock([start] {
+            return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                               std::chrono::duration<double>(Time::RealtimePrecise()));
+        });
+    }
     // A store that cannot serve is never replaced: the run stops before its first frame
     // rather than start a new player over it. One that can only be read is played without
     // saving (said once: the folder's warning above already says so for its store).

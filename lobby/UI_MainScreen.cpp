@@ -367,8 +367,7 @@ void UI_MainScreen::CheckForDarkModeTutorials() {
         TutorialManager::SetTutorialMoment(TM::DarkModeHeroes);
         load = true;
     }
-    // The tutorial object that runs the moment comes with the tutorial flow.
-    if (load) StandInCalls::Record("TutorialManager.LoadTutorial");
+    if (load) TutorialManager::LoadTutorial();
 }
 
 // ---- Entering and leaving ----
@@ -382,7 +381,7 @@ void UI_MainScreen::OnMainLobby(bool on) {
         }
         ShowBottomHUD(true);
         if (spiritTutorialPending_ && !UnlockStoreTutorialRuns())
-            StandInCalls::Record("TutorialManager.showSpriterTut");
+            if (auto manager = TutorialManager::Instance()) manager->showSpriterTut();
     } else if (!OpensOverLobby(StateManager::ScreenState())) {
         if (Widget* f = fader.Get()) Tweens::Complete(&f->gameObject());
         StartCoroutine(LeaveLobby());

@@ -734,6 +734,24 @@ def heroes(wr):
         p.rect(6, 38, 28, 8, 3, fill=lo, stroke=INK, width=2)
         p.embed(portrait, "translate(2 2) scale(0.375)")
         wr.put("CollectionFXAtlas", "fig_" + h["prefix"], p)
+    # A reward of a hero not named yet (the offers' random token and figure): the same coin and
+    # stand with a question mark in place of the portrait.
+    p = Pic(40, 40)
+    p.circle(20, 21, 18, fill="#c98a0e", stroke=INK, width=2.2)
+    p.circle(20, 20, 18, fill="#ffd84a", stroke=INK, width=2.2)
+    p.text(20, 27, 20, "?", fill="#ffffff", stroke=INK, width=2)
+    wr.put("CollectionFXAtlas", "token_random", p)
+    p = Pic(40, 48)
+    p.rect(6, 38, 28, 8, 3, fill="#8a8898", stroke=INK, width=2)
+    p.ellipse(20, 22, 13, 16, fill=p.lin("#d8d4e8", "#8a8898"), stroke=INK, width=2)
+    p.text(20, 29, 20, "?", fill="#ffffff", stroke=INK, width=2)
+    wr.put("CollectionFXAtlas", "fig_random", p)
+    p = Pic(40, 40)
+    p.ellipse(20, 26, 15, 10, fill=p.lin("#e8c890", "#b07a3a"), stroke=INK, width=2)
+    for x, y, c in ((14, 18, "#e8473d"), (22, 14, "#3ed07a"), (27, 21, "#ffd84a")):
+        p.circle(x, y, 5, fill=c, stroke=INK, width=1.5)
+    p.text(20, 33, 12, "?", fill="#ffffff", stroke=INK, width=1.5)
+    wr.put("CollectionFXAtlas", "ingredient_random", p)
     for c in HERO_COLOURS:
         wr.put(A, "%s_tileicon_00_null" % c, tile_icon(c, "null"))
         p = Pic(88, 12, stretch=True)
@@ -2468,6 +2486,41 @@ def map_art(wr):
     for name in names + ["gold_2x_dark"]:
         wr.put(M, name, drop_icon(name, heroes_by_prefix))
 
+# ---------------------------------------------------------------------------------------------
+# The offer popups: the key store's card frames, discount badges, tab looks and the random-reward
+# icons of the offer cards.
+
+
+def offers_art(wr):
+    A = "OffersAtlas"
+    for name, stone, dark in (("StoneBGframe", "#8d7d6a", False), ("StoneBGframeButton", "#b9a88c", False),
+                              ("StoneBGframeDark", "#3a3152", True)):
+        p = Pic(200, 200, stretch=True, dark=dark)
+        p.rect(3, 3, 194, 194, 18, fill=p.lin(mix(stone, "#ffffff", 0.2), mix(stone, "#000000", 0.2)), stroke=INK, width=5)
+        p.rect(12, 12, 176, 176, 12, fill=mix(stone, "#000000", 0.22 if not dark else 0.35), opacity=0.7)
+        wr.put(A, name, p)
+    for i, colour in enumerate(("#e8473d", "#3ea0e8", "#a45ae8", "#f0a020"), start=1):
+        p = Pic(84, 56)
+        p.path("M4 8 H80 L70 28 L80 48 H4 Z", fill=p.lin(mix(colour, "#ffffff", 0.25), colour), stroke=INK, width=3)
+        wr.put(A, "KeyStoreBadge%d" % i, p)
+    for name, top, bottom in (("KeyStoreTabOn", "#ffe27a", "#e8a020"), ("KeyStoreTabOff", "#d8d0e6", "#8f8a9e")):
+        p = Pic(180, 70, stretch=True)
+        p.rect(3, 6, 174, 61, 16, fill=mix(bottom, "#000000", 0.4), stroke=INK, width=3)
+        p.rect(3, 3, 174, 58, 16, fill=p.lin(top, bottom), stroke=INK, width=3)
+        wr.put(A, name, p)
+    p = Pic(150, 60, stretch=True)
+    p.rect(3, 3, 144, 54, 12, fill="#5a5a66", stroke=INK, width=3, opacity=0.9)
+    wr.put(A, "KeyStoreSoldOut", p)
+    p = Pic(40, 40)
+    p.circle(20, 20, 16, fill=p.lin("#ff8a7a", "#d8352b"), stroke=INK, width=3)
+    p.text(20, 27, 20, "!")
+    wr.put(A, "KeyStoreCorner", p)
+    for name, colour in (("token_random", "#f0c040"), ("fig_random", "#8a5ad0"), ("ingredient_random", "#3ed07a")):
+        p = Pic(80, 80)
+        p.circle(40, 40, 32, fill=p.rad(mix(colour, "#ffffff", 0.4), colour), stroke=INK, width=3.5)
+        p.text(40, 53, 38, "?", fill="#ffffff", stroke=INK, width=2)
+        wr.put(A, name, p)
+
 
 def shop_art(wr):
     """The shop's gem packs (a heap growing with the pack) and its tile box, in the shell's atlas."""
@@ -2506,6 +2559,7 @@ def main():
     arena_art(wr)
     stalls_art(wr)
     map_art(wr)
+    offers_art(wr)
     shop_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),

@@ -1015,13 +1015,25 @@ def daily_table():
     return [{"id": 1, "reward": [row("Gems", 60), row("Energy", 30), row("Key", 1)]}]
 
 
+# The discount shown on a key-store pack by its place in its period (a badge at places 1 and 2
+# only above 100).
+KEYSTORE_DISCOUNTS = [150, 120, 200, 250, 300, 400]
+# The purchaser's product identifiers are the price list's names behind this prefix.
+PRODUCT_PREFIX = "com.quillmoor.tales."
+
+
 def key_store_table():
     """Light key store: ids 1-6 are the day's packs, 7-12 the week's, 13-24 the month's."""
     out = []
     for i in range(1, 25):
         period = 0 if i <= 6 else (1 if i <= 12 else 2)
         kind = ["Key", "GemKey", "SuperGemKey"][period]
-        out.append({"id": i, "money": 6 * i, "text": i, "reward": [row(kind, 1 + (i - 1) % 6), row("Gold", 1000 * i)]})
+        # The first pack of the day and of the week is free (no product): it is opened by a video.
+        free = i in (1, 7)
+        out.append({"id": i, "type": period + 1, "money": 0 if free else 6 * i, "text": i,
+                    "discount": KEYSTORE_DISCOUNTS[(i - 1) % 6],
+                    "payGameName": "" if free else PRODUCT_PREFIX + "keystorepay%02d" % KEYSTORE_ORDER[i - 1],
+                    "reward": [row(kind, 1 + (i - 1) % 6), row("Gold", 1000 * i)]})
     return out
 
 
@@ -1031,6 +1043,7 @@ def dark_key_store_table():
     for i in range(1, 19):
         kind = ["DarkKey", "DarkGemKey", "DarkSuperGemKey"][(i - 1) // 6]
         out.append({"id": i, "type": (i - 1) // 6 + 1, "money": 6 * i, "text": i,
+                    "discount": KEYSTORE_DISCOUNTS[(i - 1) % 6], "payGameName": PRODUCT_PREFIX + "Darkkeystorepay%02d" % (i - 1),
                     "reward": [row(kind, 1 + (i - 1) % 6), row("DarkGold", 500 * i)]})
     return out
 

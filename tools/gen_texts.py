@@ -463,6 +463,37 @@ OFFER_POPUP_TEXTS = {
 }
 
 
+# The key store: its title, tabs, buttons and period captions, the reward captions of its cards
+# and the pack titles ("KeyStorePayGift" + the pack's text number).
+KEY_STORE_TEXTS = {
+    "KeyStorePayTitle": ("Key store", "钥匙商店"),
+    "KeyStoreDayTab": ("Daily", "每日"), "KeyStoreWeekTab": ("Weekly", "每周"), "KeyStoreMonthTab": ("Monthly", "每月"),
+    "KeyStoreSoldOut": ("Sold out", "已售罄"), "KeyStoreFree": ("Free", "免费"),
+    "KeyStoreDayEnds": ("Daily packs renew in", "每日礼包刷新倒计时"),
+    "KeyStoreWeekEnds": ("Weekly packs renew in", "每周礼包刷新倒计时"),
+    "KeyStoreMonthEnds": ("Monthly packs renew in", "每月礼包刷新倒计时"),
+    "randomToken": ("Random tokens", "随机代币"), "chest_gold": ("Gold", "金币"),
+    "chest_gold_dark": ("Dark gold", "黑暗金币"), "Materials": ("Materials", "材料"), "Spices": ("Spices", "香料"),
+    "randomFig": ("Random figurine", "随机手办"),
+}
+for _n in range(1, 25):
+    _period = ("Daily", "每日") if _n <= 6 else (("Weekly", "每周") if _n <= 12 else ("Monthly", "每月"))
+    KEY_STORE_TEXTS["KeyStorePayGift%d" % _n] = ("%s pack %d" % (_period[0], (_n - 1) % 6 + 1 if _n <= 12 else _n - 12),
+                                                 "%s礼包%d" % (_period[1], (_n - 1) % 6 + 1 if _n <= 12 else _n - 12))
+
+
+# The battle pass and its purchase sheet: titles, buttons and the reward names of the sheet
+# (the gold, spice and material names are the key store's).
+PASS_POPUP_TEXTS = {
+    "PassPayTitle": ("Battle pass", "通行证"),
+    "passPayLabel_btn": ("Pass", "通行证"), "secpassPayLabel_btn": ("Super pass", "高级通行证"),
+    "pass_bought": ("Bought", "已购买"), "pass_claim_all": ("Claim all", "全部领取"),
+    "pass_free": ("Free", "免费"), "pass_levels": ("Levels", "关卡"),
+    "pass_sheet_note": ("Every reward of the tier in this chapter", "本章此档位的全部奖励"),
+    "chest_figurines": ("Figurines", "雕像"),
+}
+
+
 SHOP_TEXTS = {
     "confirm_notenoughDew": ("Not enough spirit rain", "灵雨不足"),
     "stam_pop_title": ("Out of energy", "体力不足"),
@@ -547,6 +578,18 @@ LOOT_TEXTS = {
     "lockChapter": ("Clear more levels of this mode to open it", "通关更多本模式关卡后开启"),
 }
 
+# The tutorial's fairy lines: the first battle's swipe, fuse and free-play lessons.
+TUTORIAL_TEXTS = {
+    "tutorial_01_line2": ("Welcome, hero! Swipe a tile to swap it with its neighbour and line up three of a colour.",
+                          "欢迎你，英雄！滑动方块与相邻的方块交换，把三个同色的连成一线。"),
+    "tutorial_01_line4": ("See the fuse? Make your matches before it burns down!",
+                          "看到导火索了吗？在它烧完之前完成消除！"),
+    "tutorial_01_line5": ("When it burns out, your heroes attack with every colour you matched.",
+                          "导火索烧完时，你的英雄会用所有消除的颜色发起攻击。"),
+    "tutorial_01_line7": ("Tiles can swap diagonally too. Now defeat the monsters!",
+                          "方块也可以斜着交换。现在去打败怪物吧！"),
+}
+
 
 def build(ctx):
     en, zh = {}, {}
@@ -578,6 +621,10 @@ def build(ctx):
         put(key, pair)
     for key, pair in OFFER_POPUP_TEXTS.items():
         put(key, pair)
+    for key, pair in KEY_STORE_TEXTS.items():
+        put(key, pair)
+    for key, pair in PASS_POPUP_TEXTS.items():
+        put(key, pair)
     for key, pair in LOOT_TEXTS.items():
         put(key, pair)
     for table in (RESULTS_ITEM_TITLES, RESULTS_ITEM_NAMES, RESULTS_TEXTS, RESULTS_GIFT_TITLES):
@@ -586,6 +633,8 @@ def build(ctx):
     for key, pair in HERO_GROWTH_TEXTS.items():
         put(key, pair)
     for key, pair in STALL_SCREEN_TEXTS.items():
+        put(key, pair)
+    for key, pair in TUTORIAL_TEXTS.items():
         put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):

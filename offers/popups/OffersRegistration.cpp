@@ -25,9 +25,12 @@
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/pass/UI_PassPayGiftPopup.h"
+#include "offers/popups/pass/UI_PassPayPayPopInsider.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
-#include "offers/popups/UI_KeyStorePayPopup.h"
+#include "offers/popups/keystore/UI_KeyStorePayPopup.h"
 #include "shell/boot/GeneralManager.h"
+#include "shop/Purchaser.h"
 #include "shell/boot/StartupSteps.h"
 #include "shell/debug/Quillmoor_DeBugPopup.h"
 #include "shell/debug/UI_DebugPayConfig.h"
@@ -47,15 +50,17 @@ void RegisterPopups() {
     // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
     const std::pair<P, S> placeholders[] = {
         {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
-        {P::NewUserPopup, S::NewUser},          {P::PassPayPopup, S::PassPay},     {P::DailyTimePayPopup, S::DailyTimePay},
+        {P::NewUserPopup, S::NewUser},          {P::DailyTimePayPopup, S::DailyTimePay},
         {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
         {P::TimeGiftPayPopup, S::TimeGiftPay},
     };
     for (const auto& [kind, state] : placeholders)
         PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
     PopupRegistry::Register(P::CardPayPopup, {S::CardPay, PopupRegistry::Built<UI_CardPayPopup>(), {}});
-    PopupRegistry::Register(P::KeyStorePayPopup,
-                            {S::KeyStorePay, PopupRegistry::Placeholder<UI_KeyStorePayPopup>(P::KeyStorePayPopup, S::KeyStorePay), {}});
+    PopupRegistry::Register(P::PassPayPopup, {S::PassPay, PopupRegistry::Built<UI_PassPayGiftPopup>(), {}});
+    // The sheet has no screen state of its own: the battle pass or the fund popup loads it.
+    PopupRegistry::Register(P::PassPayFaderPopup, {S::None, PopupRegistry::Built<UI_PassPayPayPopInsider>(), {}});
+    PopupRegistry::Register(P::KeyStorePayPopup, {S::KeyStorePay, PopupRegistry::Built<UI_KeyStorePayPopup>(), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
@@ -108,6 +113,13 @@ void RegisterPayOuts() {
     UI_RewardPopup::OfferRows = [](Enums::MatchDBGiftType type, int id, int tier, int chapter) {
         return OfferRewardRows::Rows(type, id, tier, chapter);
     };
+    // The key stores' packs are titled by their row's text number, on the side they were bought for.
+    UI_RewardPopup::OfferTitleKey = [](Enums::MatchDBGiftType type, int id) -> std::string {
+        using G = Enums::MatchDBGiftType;
+        if (type != G::KeyStorePay && type != G::DarkKeyStorePay) return {};
+        const OfferTable& table = Quillmoor_KeyStorePayDB::Table(type == G::DarkKeyStorePay);
+        return table.Has(id) ? "KeyStorePayGift" + std::to_string(table.Int(id, "text")) : std::string();
+    };
     GeneralManager::AdsWaived = [] { return Quillmoor_MonthCardPayDB::getMonthCardPayState(); };
     GeneralManager::CreateBuyMonthADPopup = [](std::function<void()> go, std::function<void()> cancel) -> Component* {
         auto* popup = PopupHelper::LoadPopup<UI_BuyMonthADPopup>(P::BuyMonthADPopup, nullptr);
@@ -120,6 +132,10 @@ void RegisterPayOuts() {
         auto* popup = PopupHelper::LoadPopup<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, nullptr);
         if (popup) popup->InitData(type, bindID, isDark);
         return popup;
+    };
+    Purchaser::KeyStorePayName = [](int rowId, bool isDark) {
+        const Json name = Quillmoor_KeyStorePayDB::Table(isDark).Value(rowId, "payGameName");
+        return name.is_string() ? name.get<std::string>() : std::string();
     };
     GeneralManager::KeepRedeemGift = [](const std::vector<std::map<std::string, int>>& data) {
         Quillmoor_FreeCDKeyGiftDB::GetInstance().Init(data);

@@ -98,12 +98,12 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
         if (c.stallWaiting) {
             Profile().stores.emplace_back(Enums::EnemyType::Blob, 0, "", 0);
         }
-        TutorialManager::SetIsTutorialOn(c.tutorialOn);
+        TutorialManager::SetTutorialMoment((c.tutorialOn) ? Enums::TutorialMoment::Quickloot : Enums::TutorialMoment::None);
         ASSERT_NE(Enter(), nullptr);
         EXPECT_EQ(static_cast<bool>(UI_XpLevelUpPopup::Instance()), c.expectLevelUp);
         EXPECT_EQ(StateManager::ScreenState(), c.expectState);
         EXPECT_EQ(static_cast<bool>(UI_DailyPopup::Instance()), c.expectState == SS::Daily);
-        TutorialManager::SetIsTutorialOn(false);
+        TutorialManager::SetTutorialMoment(Enums::TutorialMoment::None);
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(ValueRules, XpThatReachesTheLevelsNeedOpensTheLevelUpScreen) {
     UserProfile::SetXP(150);
     EXPECT_TRUE(UserProfile::IsLevelingUp());
     EXPECT_EQ(main->LevelUpScreensOpened(), 1);
-    TutorialManager::SetIsTutorialOn(true);
+    TutorialManager::SetTutorialMoment(Enums::TutorialMoment::Quickloot);
     UserProfile::SetXP(400);
     EXPECT_EQ(main->LevelUpScreensOpened(), 1);
 }

@@ -253,7 +253,7 @@ TEST_F(StallVillage, AStallReadyToUnlockIsInauguratedByThePlayersPressAfterTheSp
     // The spirits' moment, still to come for this player, takes the speech's place once.
     SceneManager::LoadScene(LobbyScene::kBuildIndex);
     Frames(3);
-    EXPECT_EQ(TutorialManager::TutorialMoment(), Enums::TutorialMoment::UnLockSpriter);
+    EXPECT_EQ(TutorialManager::LastTutorialMoment(), Enums::TutorialMoment::UnLockSpriter);
     EXPECT_FALSE(UI_StallUnlockPopup::Instance());
     TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::UnLockSpriter);
     SceneManager::LoadScene(LobbyScene::kBuildIndex);

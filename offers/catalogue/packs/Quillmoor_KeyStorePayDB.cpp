@@ -1,5 +1,7 @@
 #include "offers/catalogue/packs/Quillmoor_KeyStorePayDB.h"
 
+#include <algorithm>
+
 #include "offers/catalogue/state/OfferState.h"
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"
@@ -121,6 +123,38 @@ std::int64_t Quillmoor_KeyStorePayDB::MonthTimeLeft() {
     const LocalDateTime now = Quillmoor_LoadTime::Now();
     return MonthLast(now).MillisecondsSince(now);
 }
+
+void Quillmoor_KeyStorePayDB::SetKeyStoreReflashTimeData() {
+    UserProfile::setOtherLocalStorage(kRefreshTime, Quillmoor_LoadTime::Now().ToString());
+}
+
+bool Quillmoor_KeyStorePayDB::GetIsDark() {
+    return GeneralManager::isPayOutReward ? GeneralManager::payoutRewardIsDark : StateManager::DarkMode();
+}
+
+int Quillmoor_KeyStorePayDB::GetCurrentGiftNum(int type) {
+    const OfferTable& table = Table(GetIsDark());
+    int n = 0;
+    for (int id : table.Ids())
+        if (table.Int(id, "type") == type) ++n;
+    return n;
+}
+
+bool Quillmoor_KeyStorePayDB::GetIsHasDew(int id) {
+    const OfferTable& table = Table(GetIsDark());
+    const int rain = static_cast<int>(Enums::ItemType::SpriterRain);
+    return table.RewardItemId(id, 0) == rain || table.RewardItemId(id, 1) == rain;
+}
+
+std::string Quillmoor_KeyStorePayDB::GetPayNameTextId(int id) {
+    const Json value = Table(GetIsDark()).Value(id, "payGameName");
+    std::string name = value.is_string() ? value.get<std::string>() : (value.is_null() ? std::string() : value.dump());
+    name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    return name;
+}
+
+int Quillmoor_KeyStorePayDB::GetNameTextId(int id) { return Table(GetIsDark()).Int(id, "text"); }
+int Quillmoor_KeyStorePayDB::GetDiscount(int id) { return Table(GetIsDark()).Int(id, "discount"); }
 
 int Quillmoor_KeyStorePayDB::GetKeyStoreItemCountByIndex(int id, bool isDark) { return Table(isDark).RewardCount(id); }
 std::vector<int> Quillmoor_KeyStorePayDB::GetSimpleKeyStoreItemInfromatinoByName(int id, int rewardIndex,

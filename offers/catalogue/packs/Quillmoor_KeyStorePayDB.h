@@ -43,6 +43,22 @@ public:
     static std::int64_t WeekTimeLeft();
     static std::int64_t MonthTimeLeft();
 
+    // Stores now (server clock) as the refresh time.
+    static void SetKeyStoreReflashTimeData();
+
+    // The side whose table applies: the order's side while a re-issued order is delivered,
+    // else the side the player is on. The reads below use that side's table.
+    static bool GetIsDark();
+    // The number of packs whose "type" is `type` (1 day, 2 week, 3 month).
+    static int GetCurrentGiftNum(int type);
+    // True when reward row 0 or 1 of pack `id` is spirit rain.
+    static bool GetIsHasDew(int id);
+    // The pack's product ("payGameName" without double quotes); empty for a free pack.
+    static std::string GetPayNameTextId(int id);
+    // The pack's title number ("text") and shown discount ("discount").
+    static int GetNameTextId(int id);
+    static int GetDiscount(int id);
+
     static OfferTable& Table(bool isDark);
     static int GetKeyStoreItemCountByIndex(int id, bool isDark);
     static std::vector<int> GetSimpleKeyStoreItemInfromatinoByName(int id, int rewardIndex, const OfferTable::Keys& keys,
