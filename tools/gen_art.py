@@ -1649,7 +1649,7 @@ def heroes_screens(wr):
         p = Pic(36, 50, stretch=True)
         p.poly(star_points(18, 25, 16, 7), fill="#ffd84a" if on else "#5a5468", stroke=INK, width=2.5)
         wr.put(A, name, p)
-    pins = {"notification": ("#ff4a4a", "!"), "notification_upgrade": ("#3ed07a", "^"),
+    pins = {"notification": ("#ff4a4a", "!"), "notification_blue": ("#4aa8ff", "!"), "notification_upgrade": ("#3ed07a", "^"),
             "notification_levelup": ("#3ed07a", "+"), "notification_coin": ("#ffd84a", "$")}
     for name, (colour, mark) in pins.items():
         p = Pic(30, 30)
@@ -2248,6 +2248,11 @@ def stalls_art(wr):
         q = Pic(200, 20, stretch=True)
         q.rect(1, 1, 198, 18, 9, fill=q.lin(light, shade), stroke=INK, width=2)
         wr.put(A, "progress_bar_" + c.lower(), q)
+        # The evo banner's thinner bar, with a shine along its top.
+        q = Pic(160, 16, stretch=True)
+        q.rect(1, 1, 158, 14, 7, fill=q.lin(light, shade), stroke=INK, width=2)
+        q.rect(8, 3, 110, 3, 1.5, fill="#ffffff", opacity=0.45)
+        wr.put(A, "progress_bar_" + c.lower() + "2", q)
     q = Pic(16, 16)
     q.circle(8, 8, 6.5, fill="#ffffff", stroke=INK, width=2)
     wr.put(A, "stall_dot", q)

@@ -325,6 +325,22 @@ HERO_GROWTH_TEXTS = {
     "sell_tokens": ("Sell tokens", "出售代币"),
     "amulet_maxed": ("Fully upgraded", "已满级"),
     "spirit_maxed": ("The spirit is at its highest level.", "精灵已达最高等级。"),
+    # the hero bonds: the list's unlocked count, each bond's title, a level's line and the tip
+    "unLock": ("Unlocked", "已解锁"),
+    "fetter1": ("Forest Friends", "森林之友"),
+    "fetter2": ("Tide Callers", "唤潮者"),
+    "fetter3": ("Mountain Oath", "山岳之誓"),
+    "fetter4": ("Frost Pact", "霜之契约"),
+    "fetter5": ("Marsh Wardens", "沼泽守卫"),
+    "fetter6": ("Desert Winds", "沙漠之风"),
+    "fetter7": ("Old Comrades", "昔日战友"),
+    "fetter8": ("Star Seekers", "寻星者"),
+    "fetterLvLabel": ("All heroes at level {0}", "全部英雄达到{0}级"),
+    "fetterInfoLabel": ("Light heroes: ", "光明英雄："),
+    "fetter_activate": ("Activate", "激活"),
+    "fettertips": ("A bond joins a few heroes. When every hero of a bond has reached a bond level's hero level, "
+                   "activate that level: its bonus goes to every light hero, for good.",
+                   "羁绊由几位英雄组成。当羁绊中的每位英雄都达到某一羁绊等级所需的英雄等级时，即可激活该等级：其加成永久作用于所有光明英雄。"),
     "rune": ("Rune", "符文"),
     "spirite_tips": ("The spirit adds its attack, healing and health to every light hero. "
                      "Level it up with gold and spirit rain; a breakthrough level is bought on its own.",
