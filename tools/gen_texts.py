@@ -603,6 +603,19 @@ SHOP_TEXTS = {
     "confirm_chaptercomplete": ("Chapter complete!", "章节完成！"),
     "confirm_gemreward": ("Gem reward", "宝石奖励"),
     "confirm_3stars": ("Three stars on every level", "每关三星"),
+    "shop_gems_page": ("Gems", "宝石"),
+    "chest_treasure_title": ("Golden chest", "黄金宝箱"),
+    "chest_magic_title": ("Magic chest", "魔法宝箱"),
+    "chest_mystic_title": ("Mystic chest", "神秘宝箱"),
+    "dark_chest_treasure_title": ("Dark golden chest", "暗黑黄金宝箱"),
+    "dark_chest_magic_title": ("Dark magic chest", "暗黑魔法宝箱"),
+    "dark_chest_mystic_title": ("Dark mystic chest", "暗黑神秘宝箱"),
+    "shop_gem_pile": ("Pile of gems", "一堆宝石"),
+    "shop_gem_pouch": ("Pouch of gems", "一袋宝石"),
+    "shop_gem_bucket": ("Bucket of gems", "一桶宝石"),
+    "shop_gem_barrel": ("Barrel of gems", "一桶宝石"),
+    "shop_gem_crate": ("Crate of gems", "一箱宝石"),
+    "shop_gem_wagon": ("Wagon of gems", "一车宝石"),
 }
 
 
