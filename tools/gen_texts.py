@@ -75,6 +75,7 @@ FIXED = {
     "results_captured": ("Captured:", "捕获："),
     "results_none": ("none", "无"),
     "results_quit": ("Quit", "退出"),
+    "results_skip": ("Skip", "跳过"),
     "results_next": ("Next", "下一关"),
     "revive_text": ("Your heroes have fallen. Revive them and fight on?", "你的英雄倒下了。复活他们继续战斗吗？"),
     "revive_gems": ("Revive", "复活"),
