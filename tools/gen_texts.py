@@ -482,6 +482,12 @@ for _n in range(1, 25):
                                                  "%s礼包%d" % (_period[1], (_n - 1) % 6 + 1 if _n <= 12 else _n - 12))
 
 
+# The time-limited gift carousel: each page's gift name and the caption of its time left.
+TIME_GIFT_TEXTS = {
+    "TimeGiftGold": ("Gold rush", "金币特惠"), "TimeGiftEvo": ("Evolution boost", "进化特惠"),
+    "TimeGiftSpirit": ("Spirit rain", "灵雨特惠"), "TimeGiftEndsIn": ("Offer ends in", "剩余时间"),
+}
+
 SHOP_TEXTS = {
     "confirm_notenoughDew": ("Not enough spirit rain", "灵雨不足"),
     "stam_pop_title": ("Out of energy", "体力不足"),
@@ -585,6 +591,8 @@ def build(ctx):
     for key, pair in OFFER_POPUP_TEXTS.items():
         put(key, pair)
     for key, pair in KEY_STORE_TEXTS.items():
+        put(key, pair)
+    for key, pair in TIME_GIFT_TEXTS.items():
         put(key, pair)
     for key, pair in LOOT_TEXTS.items():
         put(key, pair)
