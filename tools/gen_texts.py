@@ -487,6 +487,9 @@ TIME_GIFT_TEXTS = {
     "TimeGiftGold": ("Gold rush", "金币特惠"), "TimeGiftEvo": ("Evolution boost", "进化特惠"),
     "TimeGiftSpirit": ("Spirit rain", "灵雨特惠"), "TimeGiftEndsIn": ("Offer ends in", "剩余时间"),
 }
+# The stage packs' titles ("StagePayGift" + the pack id).
+for _n in range(1, 9):
+    TIME_GIFT_TEXTS["StagePayGift%d" % _n] = ("Stage pack %d" % _n, "关卡礼包%d" % _n)
 
 SHOP_TEXTS = {
     "confirm_notenoughDew": ("Not enough spirit rain", "灵雨不足"),

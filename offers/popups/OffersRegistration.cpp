@@ -27,6 +27,7 @@
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/keystore/UI_KeyStorePayPopup.h"
+#include "offers/popups/stagepack/UI_StagePayPopup.h"
 #include "offers/popups/timegift/UI_TimeGiftPayPopup.h"
 #include "shell/boot/GeneralManager.h"
 #include "shop/Purchaser.h"
@@ -50,12 +51,13 @@ void RegisterPopups() {
     const std::pair<P, S> placeholders[] = {
         {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
         {P::NewUserPopup, S::NewUser},          {P::PassPayPopup, S::PassPay},     {P::DailyTimePayPopup, S::DailyTimePay},
-        {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
+        {P::GiftTimePayPopup, S::GiftTimePay},
     };
     for (const auto& [kind, state] : placeholders)
         PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
     PopupRegistry::Register(P::CardPayPopup, {S::CardPay, PopupRegistry::Built<UI_CardPayPopup>(), {}});
     PopupRegistry::Register(P::KeyStorePayPopup, {S::KeyStorePay, PopupRegistry::Built<UI_KeyStorePayPopup>(), {}});
+    PopupRegistry::Register(P::StagePayPopup, {S::StagePay, PopupRegistry::Built<UI_StagePayPopup>(), {}});
     PopupRegistry::Register(P::TimeGiftPayPopup, {S::TimeGiftPay, PopupRegistry::Built<UI_TimeGiftPayPopup>(), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScriptRunner.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "shell/debug/ShellTestScene.h"
 #include "tests/app/app_test_support.h"
@@ -66,6 +68,10 @@ TEST_F(ShellScene, TheDebugScriptDrivesTheDebugAidsByTaps) {
 #endif
 
 TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
+    // The gold gift runs, so that the time-limited gift carousel has a page to show.
+    Quillmoor_GoldGradePayDB::Init();
+    Quillmoor_GoldGradePayDB::SetGoldGradeShowState(1);
+    Quillmoor_GoldGradePayDB::State().SetStartNow();
     int opened = 0;
     for (Enums::Popups kind : PopupTemplates::Kinds()) {
         const Enums::ScreenState state = PopupTemplates::StateOf(kind);
@@ -90,6 +96,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::CardPayPopup) close = "/ContentFader/CloseButton";
         if (kind == Enums::Popups::ArenaPopup) close = "/Window/BackButton";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
+        if (kind == Enums::Popups::TimeGiftPayPopup) close = "/Fader/ScrollView/Pages/GoldGradePay/ContentFader/BackButton";
         // Built screens lock their buttons during their intro.
         Frames(60);
         if (kind == Enums::Popups::DailyPopup) {
@@ -97,7 +104,13 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
             Frames(150);
             close = "/Fader/OpenButton";
         }
-        TapPath("UI Root/Camera/PopupNest/" + name + close);
+        if (kind == Enums::Popups::StagePayPopup) {
+            // No stage pack is on sale in this scene: the pager has no page, and Escape leads back.
+            Input::QueueKeyTap(KeyCode::Escape);
+            Frames(30);
+        } else {
+            TapPath("UI Root/Camera/PopupNest/" + name + close);
+        }
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }
