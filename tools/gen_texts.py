@@ -487,6 +487,12 @@ TIME_GIFT_TEXTS = {
     "TimeGiftGold": ("Gold rush", "金币特惠"), "TimeGiftEvo": ("Evolution boost", "进化特惠"),
     "TimeGiftSpirit": ("Spirit rain", "灵雨特惠"), "TimeGiftEndsIn": ("Offer ends in", "剩余时间"),
 }
+TIME_GIFT_TEXTS.update({
+    # The hero star-up gift: its first gift's title, the title of the later ones ({0} the
+    # hero, {1} the stars) and the discount tip.
+    "ShootUpFirstTitle": ("First purchase gift", "首充礼包"), "shootupframe": ("{0} to {1} stars", "{0}升至{1}星"),
+    "countOff": ("value", "超值"),
+})
 # The stage packs' titles ("StagePayGift" + the pack id).
 for _n in range(1, 9):
     TIME_GIFT_TEXTS["StagePayGift%d" % _n] = ("Stage pack %d" % _n, "关卡礼包%d" % _n)

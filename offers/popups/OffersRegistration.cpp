@@ -27,6 +27,7 @@
 #include "offers/popups/UI_GrowthFundPopup.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/keystore/UI_KeyStorePayPopup.h"
+#include "offers/popups/shootup/UI_ShootUpPopup.h"
 #include "offers/popups/stagepack/UI_StagePayPopup.h"
 #include "offers/popups/timegift/UI_TimeGiftPayPopup.h"
 #include "shell/boot/GeneralManager.h"
@@ -49,7 +50,7 @@ using S = Enums::ScreenState;
 void RegisterPopups() {
     // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
     const std::pair<P, S> placeholders[] = {
-        {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
+        {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
         {P::NewUserPopup, S::NewUser},          {P::PassPayPopup, S::PassPay},     {P::DailyTimePayPopup, S::DailyTimePay},
         {P::GiftTimePayPopup, S::GiftTimePay},
     };
@@ -57,6 +58,7 @@ void RegisterPopups() {
         PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
     PopupRegistry::Register(P::CardPayPopup, {S::CardPay, PopupRegistry::Built<UI_CardPayPopup>(), {}});
     PopupRegistry::Register(P::KeyStorePayPopup, {S::KeyStorePay, PopupRegistry::Built<UI_KeyStorePayPopup>(), {}});
+    PopupRegistry::Register(P::ShootUpPopUp, {S::FirstPay, PopupRegistry::Built<UI_ShootUpPopup>(), {}});
     PopupRegistry::Register(P::StagePayPopup, {S::StagePay, PopupRegistry::Built<UI_StagePayPopup>(), {}});
     PopupRegistry::Register(P::TimeGiftPayPopup, {S::TimeGiftPay, PopupRegistry::Built<UI_TimeGiftPayPopup>(), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,

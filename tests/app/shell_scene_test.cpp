@@ -1,6 +1,8 @@
 #include <string>
 
+#include "data/HeroDB.h"
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
+#include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/ui/Input.h"
@@ -68,7 +70,10 @@ TEST_F(ShellScene, TheDebugScriptDrivesTheDebugAidsByTaps) {
 #endif
 
 TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
-    // The gold gift runs, so that the time-limited gift carousel has a page to show.
+    // The gold gift runs, so that the time-limited gift carousel has a page to show, and the
+    // star-up gifts are loaded, so that the star-up offer has a gift to show.
+    HeroDB::Init();
+    Quillmoor_UpUpDB::Init();
     Quillmoor_GoldGradePayDB::Init();
     Quillmoor_GoldGradePayDB::SetGoldGradeShowState(1);
     Quillmoor_GoldGradePayDB::State().SetStartNow();
@@ -96,6 +101,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::CardPayPopup) close = "/ContentFader/CloseButton";
         if (kind == Enums::Popups::ArenaPopup) close = "/Window/BackButton";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
+        if (kind == Enums::Popups::ShootUpPopUp) close = "/ContentFader/closeButton";
         if (kind == Enums::Popups::TimeGiftPayPopup) close = "/Fader/ScrollView/Pages/GoldGradePay/ContentFader/BackButton";
         // Built screens lock their buttons during their intro.
         Frames(60);
