@@ -25,11 +25,19 @@
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/pass/UI_PassPayGiftPopup.h"
+#include "offers/popups/pass/UI_PassPayPayPopInsider.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/keystore/UI_KeyStorePayPopup.h"
 #include "offers/popups/shootup/UI_ShootUpPopup.h"
 #include "offers/popups/stagepack/UI_StagePayPopup.h"
+#include "offers/popups/timegift/UI_EvoGradePayPopup.h"
+#include "offers/popups/timegift/UI_GoldGradePayPopup.h"
+#include "offers/popups/timegift/UI_SpriterRainPayPopup.h"
 #include "offers/popups/timegift/UI_TimeGiftPayPopup.h"
+#include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
 #include "shell/boot/GeneralManager.h"
 #include "shop/Purchaser.h"
 #include "shell/boot/StartupSteps.h"
@@ -51,12 +59,15 @@ void RegisterPopups() {
     // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
     const std::pair<P, S> placeholders[] = {
         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
-        {P::NewUserPopup, S::NewUser},          {P::PassPayPopup, S::PassPay},     {P::DailyTimePayPopup, S::DailyTimePay},
+        {P::NewUserPopup, S::NewUser},     {P::DailyTimePayPopup, S::DailyTimePay},
         {P::GiftTimePayPopup, S::GiftTimePay},
     };
     for (const auto& [kind, state] : placeholders)
         PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
     PopupRegistry::Register(P::CardPayPopup, {S::CardPay, PopupRegistry::Built<UI_CardPayPopup>(), {}});
+    PopupRegistry::Register(P::PassPayPopup, {S::PassPay, PopupRegistry::Built<UI_PassPayGiftPopup>(), {}});
+    // The sheet has no screen state of its own: the battle pass or the fund popup loads it.
+    PopupRegistry::Register(P::PassPayFaderPopup, {S::None, PopupRegistry::Built<UI_PassPayPayPopInsider>(), {}});
     PopupRegistry::Register(P::KeyStorePayPopup, {S::KeyStorePay, PopupRegistry::Built<UI_KeyStorePayPopup>(), {}});
     PopupRegistry::Register(P::ShootUpPopUp, {S::FirstPay, PopupRegistry::Built<UI_ShootUpPopup>(), {}});
     PopupRegistry::Register(P::StagePayPopup, {S::StagePay, PopupRegistry::Built<UI_StagePayPopup>(), {}});
@@ -64,7 +75,7 @@ void RegisterPopups() {
     PopupRegistry::Register(P::BuyMonthADPopup,
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
-                            {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
+                            {S::None, PopupRegistry::Built<UI_ItemForGameInfoPopup>(), {}});
     PopupRegistry::Register(P::GrowthFundPopup,
                             {S::GrowthFund, PopupRegistry::Placeholder<UI_GrowthFundPopup>(P::GrowthFundPopup, S::GrowthFund), {}});
 }
@@ -143,13 +154,25 @@ void RegisterPayOuts() {
 }
 
 void RegisterHooks() {
+    // While a gift's carousel page is open, the page's own clock ends the gift.
+    Quillmoor_GoldGradePayOutTime::PageOpen = [] { return static_cast<bool>(UI_GoldGradePayPopup::Instance()); };
+    Quillmoor_EvoGradePayOutTime::PageOpen = [] { return static_cast<bool>(UI_EvoGradePayPopup::Instance()); };
+    Quillmoor_SpriterRainPayOutTime::PageOpen = [] { return static_cast<bool>(UI_SpriterRainPayPopup::Instance()); };
     UI_HUD::OffersShowDarkOffer = [] { return Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj(); };
     UI_HUD::RefreshOfferButtons = [] {
-        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
+        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
         if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
     };
 #if QM_DEBUG_TOOLS
     Quillmoor_DeBugPopup::SetMonthCard = [](bool on) { Quillmoor_MonthCardPayDB::setMonthCardPayState(on); };
+    Quillmoor_DeBugPopup::StartOfferTimedGift = [](Enums::ScreenState gift) {
+        Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get();
+        if (!grid) return false;
+        if (gift == Enums::ScreenState::GoldGradePay) grid->DebugGoldGradePop();
+        else if (gift == Enums::ScreenState::EvoGradePay) grid->DebugEvoGradePop();
+        else grid->DebugSpriterRainPop();
+        return true;
+    };
     UI_DebugPayConfig::KeyStoreShown = [] { return static_cast<bool>(UI_KeyStorePayPopup::Instance()); };
     UI_DebugPayConfig::SelectKeyStoreTab = [](int tab) {
         if (UI_KeyStorePayPopup* store = UI_KeyStorePayPopup::Instance().Get()) store->UpdateGiftClick(tab);

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "data/HeroDB.h"
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
 #include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "platform/core/SceneManager.h"
@@ -70,10 +69,7 @@ TEST_F(ShellScene, TheDebugScriptDrivesTheDebugAidsByTaps) {
 #endif
 
 TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
-    // The gold gift runs, so that the time-limited gift carousel has a page to show, and the
-    // star-up gifts are loaded, so that the star-up offer has a gift to show.
-    HeroDB::Init();
-    Quillmoor_UpUpDB::Init();
+    // The gold gift runs, so that the time-limited gift carousel has a page to show.
     Quillmoor_GoldGradePayDB::Init();
     Quillmoor_GoldGradePayDB::SetGoldGradeShowState(1);
     Quillmoor_GoldGradePayDB::State().SetStartNow();
@@ -83,6 +79,9 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (state == Enums::ScreenState::None) continue;
         const std::string name = Enums::ToString(kind);
         SCOPED_TRACE(name);
+        // The star-up gifts are loaded only now, so that the lobby's first-visit pop of the
+        // star-up offer does not come up between the earlier screens.
+        if (kind == Enums::Popups::ShootUpPopUp) Quillmoor_UpUpDB::Init();
         TapPath("UI Root/Camera/Menu/" + Enums::ToString(state));
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
@@ -90,19 +89,22 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // The settings popup and the built hero screens close through their back buttons, the
         // daily chest by opening and collecting once its intro and its 2 s lock have passed, the
         // hourly gift through its collect button, the stall popup through its quit button, the
-        // card popup through its close button, the arena lobby through its X, the key store
-        // through its Back, the placeholders through Close.
+        // card popup and the battle pass through their close buttons, the arena lobby through
+        // its X, the key store through its Back, the item finder through its bar's Close, the
+        // gem shop and the chests page through their back buttons, the placeholders through Close.
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
-        if (kind == Enums::Popups::SpiritPopup) close = "/ButtonsNode/BackButton";
+        if (kind == Enums::Popups::SpiritPopup || kind == Enums::Popups::FetterPopup) close = "/ButtonsNode/BackButton";
         if (kind == Enums::Popups::GiftPopup) close = "/CollectButton";
         if (kind == Enums::Popups::StallPopup) close = "/QuitButtonAnchor/QuitButton";
-        if (kind == Enums::Popups::CardPayPopup) close = "/ContentFader/CloseButton";
+        if (kind == Enums::Popups::CardPayPopup || kind == Enums::Popups::PassPayPopup) close = "/ContentFader/CloseButton";
         if (kind == Enums::Popups::ArenaPopup) close = "/Window/BackButton";
+        if (kind == Enums::Popups::ItemPopup) close = "/ButtonNode/Close";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
         if (kind == Enums::Popups::ShootUpPopUp) close = "/ContentFader/closeButton";
         if (kind == Enums::Popups::TimeGiftPayPopup) close = "/Fader/ScrollView/Pages/GoldGradePay/ContentFader/BackButton";
+        if (kind == Enums::Popups::ShopPopup || kind == Enums::Popups::ChestsPopup) close = "/BackButton";
         // Built screens lock their buttons during their intro.
         Frames(60);
         if (kind == Enums::Popups::DailyPopup) {

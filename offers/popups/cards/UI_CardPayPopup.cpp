@@ -239,14 +239,22 @@ void UI_CardPayPopup::OnPurchaseFinished(bool month, bool success) {
     if (month) QM_CARD_REPORT(UpLoadingDataForMonthCardPayBuy);
     else QM_CARD_REPORT(UpLoadingDataForWeekCardPayBuy);
     const std::string product = month ? Purchaser::kProductIDMonthCadSale() : Purchaser::kProductIDWeekCadSale();
-    UserProfile::SetTotalPay(UserProfile::TotalPay() + OfferPopupFrame::Price(product));
+    const float price = OfferPopupFrame::Price(product);
+    // The card's activation and the price go with the reward popup's grant of the purchase
+    // gems and the order's ledger record, in one commit: a kill before it leaves the order
+    // for the payer to offer again with nothing of it written, a kill after it keeps all,
+    // and an order granted before writes neither again.
+    GeneralManager::PayOutStep = [month, price] {
+        UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
+        if (month) Quillmoor_MonthCardPayDB::BuyMonthCard();
+        else Quillmoor_WeekCardPayDB::BuyWeekCard();
+    };
     if (month) LaunchPurchasedMonthGiftSuccessful();
     else LaunchPurchasedWeekGiftSuccessful();
     if (Events* hub = Events::Instance().Get()) hub->UI_MARKET_PURCHASED();
 }
 
 void UI_CardPayPopup::LaunchPurchasedMonthGiftSuccessful() {
-    Quillmoor_MonthCardPayDB::BuyMonthCard();
     TurnOffHud();
     GeneralManager::NowStoreGiftType = Gift::MonthCardPay;
     GeneralManager::NowStoreGiftIndex = {1};
@@ -255,7 +263,6 @@ void UI_CardPayPopup::LaunchPurchasedMonthGiftSuccessful() {
 }
 
 void UI_CardPayPopup::LaunchPurchasedWeekGiftSuccessful() {
-    Quillmoor_WeekCardPayDB::BuyWeekCard();
     TurnOffHud();
     GeneralManager::NowStoreGiftType = Gift::WeekCardPay;
     GeneralManager::NowStoreGiftIndex = {1};
@@ -264,8 +271,18 @@ void UI_CardPayPopup::LaunchPurchasedWeekGiftSuccessful() {
 }
 
 void UI_CardPayPopup::OpenReward() {
-    if (LoadPopup(Enums::Popups::RewardPopup, nullptr)) rewardOpen_ = true;
-    else Log::Warning("UI_CardPayPopup: the reward popup did not open");
+    if (LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
+        rewardOpen_ = true;
+    } else {
+        // Nothing grants the purchase then: its state is not written and its order is left
+        // unconfirmed, for the payer to offer again.
+        Log::Warning("UI_CardPayPopup: the reward popup did not open; nothing of a purchase is written");
+        if (GeneralManager::PayOutStep) {
+            GeneralManager::PayOutStep = nullptr;
+            GeneralManager::PaySuccessCallBack = nullptr;
+            GeneralManager::PayOrderId.clear();
+        }
+    }
     PlayMagicChest();
 }
 
@@ -301,6 +318,8 @@ void UI_CardPayPopup::Close() {
 
 void UI_CardPayPopup::Update() {
     if (closing_) return;
+    // A purchase's card is written when the reward popup grants it, on its first frame.
+    if (rewardOpen_) ReflashButton();
     if (rewardOpen_ && !UI_RewardPopup::Instance) {
         // The reward popup a purchase or claim opened was closed: the card popup leaves too.
         rewardOpen_ = false;

@@ -19,8 +19,8 @@ class Widget;
 //
 // A purchase is granted from its result, never from what the popup shows then: the card of
 // the result's event is activated, its row 1 handed to the reward popup, which grants it and
-// confirms the order (once, by its id). A card's state is written before the reward popup
-// opens.
+// confirms the order (once, by its id). The card's state and the price paid are written in
+// that same grant, in one commit with the order's ledger record.
 class UI_CardPayPopup : public PopupHelper {
 public:
     using Labels = std::array<Handle<Label>, 2>;

@@ -8,6 +8,9 @@
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
 #include "offers/catalogue/tables/OfferTable.h"
+#include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
 #include "offers/popups/frame/OfferPopupFrame.h"
 #include "offers/popups/timegift/Quillmoor_TimeGiftPayIcon.h"
 #include "offers/popups/timegift/TimeGiftRewardItem.h"
@@ -233,6 +236,13 @@ void LeaveLobbyClock(Enums::MatchDBGiftType gift) {
 void Quillmoor_TimeGiftItem::DealOverShow(Enums::MatchDBGiftType gift) {
     using G = Enums::MatchDBGiftType;
     UserProfile::SaveScope oneCommit;
+    // The gift's countdown object, when the lobby has it, stops counting with the end.
+    if (gift == G::GoldGradePay)
+        if (Quillmoor_GoldGradePayOutTime* t = Quillmoor_GoldGradePayOutTime::Instance().Get()) t->DealOverShow();
+    if (gift == G::EvoGradePay)
+        if (Quillmoor_EvoGradePayOutTime* t = Quillmoor_EvoGradePayOutTime::Instance().Get()) t->DealOverShow();
+    if (gift == G::SpriterRainPay)
+        if (Quillmoor_SpriterRainPayOutTime* t = Quillmoor_SpriterRainPayOutTime::Instance().Get()) t->DealOverShow();
     switch (gift) {
         case G::GoldGradePay: Quillmoor_GoldGradePayDB::SetGoldGradeShowState(0); break;
         case G::EvoGradePay:
@@ -250,6 +260,12 @@ void Quillmoor_TimeGiftItem::DealOverShow(Enums::MatchDBGiftType gift) {
 
 void Quillmoor_TimeGiftItem::DealBuy(Enums::MatchDBGiftType gift, int pack) {
     using G = Enums::MatchDBGiftType;
+    if (gift == G::GoldGradePay)
+        if (Quillmoor_GoldGradePayOutTime* t = Quillmoor_GoldGradePayOutTime::Instance().Get()) t->DealBuy(pack);
+    if (gift == G::EvoGradePay)
+        if (Quillmoor_EvoGradePayOutTime* t = Quillmoor_EvoGradePayOutTime::Instance().Get()) t->DealBuy();
+    if (gift == G::SpriterRainPay)
+        if (Quillmoor_SpriterRainPayOutTime* t = Quillmoor_SpriterRainPayOutTime::Instance().Get()) t->DealBuy();
     switch (gift) {
         case G::GoldGradePay:
             Quillmoor_GoldGradePayDB::SetSimpleStateGoldGrade(pack, 1);
