@@ -135,11 +135,13 @@ BENCHMARK(BM_StartupToLobby)->Name("BM_StartupToLobby/cold")->Unit(benchmark::kM
 BENCHMARK(BM_StartupToLobby)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A new install from the boot scene to the first battle's open board (the first wave's enemy
-// on the field and the board taking swaps), at the game's default 720 x 1280 screen (rescaled
+// on the field and the board taking swaps, or the first battle's tutorial holding the board
+// for its opening, which the player meets first), at the game's default 720 x 1280 screen (rescaled
 // on this first boot), the fixed waits skipped as above.
 bool BoardOpen() {
     return SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex && GameManager::GameHasStarted &&
-           !SelectionManager::SelectionIsBlocked() && !LevelManager::GetActiveEnemies().empty();
+           (!SelectionManager::SelectionIsBlocked() || TutorialManager::IsTutorialOn()) &&
+           !LevelManager::GetActiveEnemies().empty();
 }
 
 void BM_StartupNewInstallToBoard(benchmark::State& state) {

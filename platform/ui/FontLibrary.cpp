@@ -2,8 +2,9 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -42,7 +43,7 @@ struct FontState {
     std::deque<std::uint64_t> waiting;
     std::weak_ptr<int> pumpToken;  // expires when the engine drops its hooks
     Subscription pump, frameStart;
-    std::chrono::steady_clock::time_point startedAt;
+    double startedAt = 0;  // the main thread's CPU seconds when the frame began
     ~FontState() {
         for (auto& f : faces)
             for (auto& [s, font] : f.sizes)
@@ -204,8 +205,15 @@ void FontLibrary::Prepare(int face, int size) {
 }
 
 namespace {
-// A frame whose logic took less than this measures waiting glyphs.
-constexpr std::chrono::microseconds kQuietFrame{50};
+// A frame whose logic took less than this much of the thread's time (seconds; time the
+// thread waited for a core does not count) measures waiting glyphs.
+constexpr double kQuietFrame = 50e-6;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::uint64_t GlyphKey(int face, int size, char32_t code) {
     return (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
@@ -215,7 +223,7 @@ void MeasureWaiting() {
     auto& s = S();
     // Only in a frame that left time over: a busy one (tiles falling, a wave coming) is not
     // made longer. When it happens changes nothing but the time it takes.
-    if (s.waiting.empty() || std::chrono::steady_clock::now() - s.startedAt > kQuietFrame) return;
+    if (s.waiting.empty() || ThreadSeconds() - s.startedAt > kQuietFrame) return;
     for (int n = 0; n < FontLibrary::kGlyphsPerFrame && !s.waiting.empty();) {
         const std::uint64_t key = s.waiting.front();
         s.waiting.pop_front();
@@ -236,7 +244,7 @@ void FontLibrary::PrepareGlyphsLater(int face, int size, std::u32string_view cha
     if (s.pumpToken.expired()) {
         auto token = std::make_shared<int>(0);
         s.pumpToken = token;
-        s.frameStart = Engine::AddPhaseHook(FramePhase::Input, [token] { S().startedAt = std::chrono::steady_clock::now(); });
+        s.frameStart = Engine::AddPhaseHook(FramePhase::Input, [token] { S().startedAt = ThreadSeconds(); });
         s.pump = Engine::AddPhaseHook(FramePhase::EndOfFrame, [token] { MeasureWaiting(); });
     }
 }
