@@ -5,6 +5,7 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Widget.h"
 #include "shell/popups/PopupLayout.h"
 #include "lobby/LobbyArt.h"
@@ -43,6 +44,29 @@ UI_Store* UI_Store::Build(GameObject& root) {
     PopupLayout::HideArtName(*area);
     area->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);
     store->StatClickCollider = area->GetHandle<Sprite>();
+
+    // The street in front of the stall, at twice the scale: the figure template every customer
+    // and walker is copied from, the head of the queue and the paid coin's start.
+    GameObject* street = GameObject::Create("Street", &root).Get();
+    street->transform().SetLocalPosition({0, 70, 0});
+    street->transform().SetLocalScale(2.0f);
+    store->StreetNode = street->GetHandle();
+    Sprite* figure = Add(*street, "PeasantTemplate", stall, "peasant_01_idle_00", {0, 0, 0}, 20, 30, 28);
+    PopupLayout::HideArtName(*figure);
+    auto* frames = figure->gameObject().AddComponent<SpriteAnimation>();
+    frames->framesPerSecond = 7;
+    // The figures keep the street's sizes rather than their pictures' natural ones.
+    frames->snap = false;
+    store->peasantTemplate = figure->gameObject().GetHandle();
+    GameObject* spot = GameObject::Create("LineupSpot", street).Get();
+    spot->transform().SetLocalPosition({-40, 0, 0});
+    store->LineupSpot = spot->GetHandle();
+    GameObject* coinStart = GameObject::Create("CoinStart", street).Get();
+    coinStart->transform().SetLocalPosition({0, 30, 0});
+    store->coinStarPos = coinStart->GetHandle();
+    Sprite* coin = Add(*street, "Coin", stall, "sign_coin", {0, 30, 0}, 14, 14, 45);
+    coin->gameObject().SetActive(false);
+    store->coinSprite = coin->GetHandle<Sprite>();
 
     GameObject* panel = GameObject::Create("UINode", &root).Get();
     store->UINode = panel->GetHandle();
