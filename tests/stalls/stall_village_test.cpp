@@ -37,6 +37,8 @@
 #include "stalls/visuals/UI_StoreWidgets.h"
 #include "tests/heroes/lobby_heroes_support.h"
 #include "data/LevelDB.h"
+#include "lobby/UI_ItemPopup.h"
+#include "shell/boot/GeneralManager.h"
 #include "stalls/StallsProfileListeners.h"
 #include "stalls/StallsRegistration.h"
 
@@ -730,6 +732,64 @@ TEST_F(StallVillage, ALoneCustomerWalksUpPaysAndWaitsItsTurnAgain) {
     StallDialogs::CallItQuits();
     Seconds(1);
     EXPECT_GT(pos().x, held.x);
+}
+
+// The item finder opens from the stall: a spice icon of the upgrade face lists the levels that
+// drop it and comes back to that face; a closed stall short of bubbles offers the levels that
+// hold its enemy, spending nothing, and that finder closes to the lobby.
+TEST_F(StallVillage, TheItemFinderOpensFromASpiceAndFromMissingBubbles) {
+    using EP = DataUpEnums::EnterPointID;
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    GeneralManager::QuickLootEnterPointID = GeneralManager::QuickLootEnterPointIDReflash = EP::None;
+    Tap(*Find(Stall("Blob") + "/UINode/StorePopupButton"));
+    Seconds(1);
+    const std::string root = "UI Root/Camera/PopupNest/StallPopup";
+    Tap(*Find(root + "/InfoFader/GoToUpgradeButton"));
+    Seconds(1);
+    auto popup = UI_StorePopup::Instance();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->recipeWidgets.size(), 1u);
+    const Enums::LevelDrop spice = popup->recipeWidgets.begin()->first;
+    Tap(*Find(root + "/UpgradeFader/Recipes/RecipeItem/Icon"));
+    Seconds(1);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::ItemDetails);
+    ASSERT_TRUE(UI_ItemPopup::Instance());
+    EXPECT_EQ(UI_ItemPopup::LevelDrop(), spice);
+    EXPECT_FALSE(UI_ItemPopup::Instance()->isIngredient);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointID, EP::PointSpice);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, EP::PointSpice);
+    UI_ItemPopup::Instance()->OnCloseClicked();
+    Seconds(1.5f);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::Stall);
+    ASSERT_TRUE(UI_StorePopup::Instance());
+    EXPECT_TRUE(popup->upgradeScreen) << "back on the upgrade face";
+    popup->OnAndroidBack();
+    Seconds(1);
+    popup->OnAndroidBack();
+    Seconds(1);
+    ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
+
+    // Two bubbles of six: the dialog's main button opens the stall's enemy finder.
+    StoreData* blob = UserProfile::GetStoreData(Enemy::Blob);
+    ASSERT_NE(blob, nullptr);
+    blob->SetEnemyBubbles(2);
+    View(0)->UpdateStatus();
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    ASSERT_EQ(StallDialogs::Current().screen, StallDialogs::Screen::NotEnoughBubbles);
+    EXPECT_EQ(Text("UI Root/Camera/PopupNest/StallDialog/ConfirmButton/Face/Caption"), "Select");
+    Tap(*Find("UI Root/Camera/PopupNest/StallDialog/ConfirmButton"));
+    Seconds(1);
+    EXPECT_FALSE(StallDialogs::IsOn());
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::ItemDetails);
+    ASSERT_TRUE(UI_ItemPopup::Instance());
+    EXPECT_EQ(UI_ItemPopup::LevelDrop(), Enums::LevelDrop::None);
+    EXPECT_TRUE(UI_ItemPopup::Instance()->isIngredient);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointID, EP::MainLobbyBubble);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, EP::MainLobbyBubble);
+    EXPECT_EQ(blob->EnemyBubbles(), 2) << "nothing spent";
+    UI_ItemPopup::Instance()->OnCloseClicked();
+    Seconds(1.5f);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
 }
 
 }  // namespace
