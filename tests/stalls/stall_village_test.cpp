@@ -792,5 +792,27 @@ TEST_F(StallVillage, TheItemFinderOpensFromASpiceAndFromMissingBubbles) {
     EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
 }
 
+// The mode switch repaints every built stall in the new mode's look: the dark book's sky at
+// the dark village's night tint, also over a stall that sells, and back again.
+TEST_F(StallVillage, TheModeSwitchRepaintsTheStallsSky) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));  // Blob sells, Mushroom does not
+    const std::string blobSky = Stall("Blob") + "/Props/Sky", soupSky = Stall("Mushroom") + "/Props/Sky";
+    auto colour = [](const std::string& path) { return Find(path)->GetComponent<Sprite>()->GetColor(); };
+    ASSERT_EQ(SpriteOf(blobSky), "res_sky");
+    EXPECT_EQ(colour(blobSky), Color::White());
+    EXPECT_EQ(colour(soupSky), ColorList::OffNightColor());
+    StateManager::ToggleDarkMode(true);
+    Frames(2);
+    EXPECT_EQ(SpriteOf(blobSky), "res_sky_dark");
+    EXPECT_EQ(colour(blobSky), ColorList::OffNightColorDarkMode()) << "a night sky over the dark village";
+    EXPECT_EQ(colour(soupSky), ColorList::OffNightColorDarkMode());
+    StateManager::ToggleDarkMode(false);
+    Frames(2);
+    EXPECT_EQ(SpriteOf(blobSky), "res_sky");
+    EXPECT_EQ(colour(blobSky), Color::White());
+    EXPECT_EQ(colour(soupSky), ColorList::OffNightColor());
+}
+
 }  // namespace
 }  // namespace qm::test
