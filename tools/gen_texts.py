@@ -92,7 +92,6 @@ FIXED = {
     "popup_back": ("Back", "返回"),
     "popup_close": ("Close", "关闭"),
     "popup_placeholder_text": ("This screen is on its way.", "该界面即将开放。"),
-    "growth_fund_tab": ("Fund _X_", "基金 _X_"),
     "key_store_tab": ("Tab _X_", "分页 _X_"),
     "settings_title": ("Settings", "设置"),
     # the settings popup: its buttons, links and pages
@@ -494,6 +493,16 @@ PASS_POPUP_TEXTS = {
 }
 
 
+# The growth funds: the title format with the fund's and the currency's names, the funds'
+# names and the two tiers' column heads (the free, bought and claim-all texts are the pass's).
+FUND_POPUP_TEXTS = {
+    "GrowthFundTitle": ("{0}: {1} at every level", "{0}：每级领取{1}"),
+    "GrowthFund": ("Gem fund", "宝石基金"), "GoldFund": ("Gold fund", "金币基金"),
+    "DarkGoldFund": ("Dark gold fund", "暗金基金"),
+    "fund_level": ("XP level", "等级"), "fund_cheap": ("Basic", "基础"), "fund_expensive": ("Deluxe", "豪华"),
+}
+
+
 SHOP_TEXTS = {
     "confirm_notenoughDew": ("Not enough spirit rain", "灵雨不足"),
     "stam_pop_title": ("Out of energy", "体力不足"),
@@ -599,6 +608,8 @@ def build(ctx):
     for key, pair in KEY_STORE_TEXTS.items():
         put(key, pair)
     for key, pair in PASS_POPUP_TEXTS.items():
+        put(key, pair)
+    for key, pair in FUND_POPUP_TEXTS.items():
         put(key, pair)
     for key, pair in LOOT_TEXTS.items():
         put(key, pair)

@@ -24,7 +24,7 @@
 #include "offers/catalogue/packs/Quillmoor_WeekCardPayDB.h"
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
-#include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/funds/UI_GrowthFundPopup.h"
 #include "offers/popups/pass/UI_PassPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayPayPopInsider.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
@@ -65,8 +65,7 @@ void RegisterPopups() {
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
                             {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
-    PopupRegistry::Register(P::GrowthFundPopup,
-                            {S::GrowthFund, PopupRegistry::Placeholder<UI_GrowthFundPopup>(P::GrowthFundPopup, S::GrowthFund), {}});
+    PopupRegistry::Register(P::GrowthFundPopup, {S::GrowthFund, PopupRegistry::Built<UI_GrowthFundPopup>(), {}});
 }
 
 void RegisterStartup() {

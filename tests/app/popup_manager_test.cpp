@@ -4,7 +4,7 @@
 
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "platform/ui/Widget.h"
-#include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/funds/UI_GrowthFundPopup.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupManager.h"
 #include "stalls/UI_StorePopup.h"
@@ -131,9 +131,10 @@ TEST_F(Manager, TheGrowthFundOpensOnTheFundOfThePayload) {
     StateManager::GoTo(SS::GrowthFund, 2);
     auto* fund = nest->FindChild("GrowthFundPopup")->GetComponent<UI_GrowthFundPopup>();
     ASSERT_NE(fund, nullptr);
-    EXPECT_EQ(fund->SelectedFund(), 2);
+    EXPECT_EQ(fund->CurrentIndex, 2);
     Frames(1);
-    EXPECT_NE(fund->Text->Text().find("Fund 2"), std::string::npos) << fund->Text->Text();
+    ASSERT_TRUE(fund->fairyLabel);
+    EXPECT_EQ(fund->fairyLabel->Text(), UI_GrowthFundPopup::TitleOf(2));
 }
 
 TEST_F(Manager, ADisabledManagerNoLongerAnswersEvenWhenEnabledAgain) {

@@ -80,7 +80,8 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // daily chest by opening and collecting once its intro and its 2 s lock have passed, the
         // hourly gift through its collect button, the stall popup through its quit button, the
         // card popup and the battle pass through their close buttons, the arena lobby through
-        // its X, the key store through its Back, the placeholders through Close.
+        // its X, the key store and the growth fund through their Back, the placeholders
+        // through Close.
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
@@ -90,6 +91,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::CardPayPopup || kind == Enums::Popups::PassPayPopup) close = "/ContentFader/CloseButton";
         if (kind == Enums::Popups::ArenaPopup) close = "/Window/BackButton";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
+        if (kind == Enums::Popups::GrowthFundPopup) close = "/BackButtonNode/BackButton";
         // Built screens lock their buttons during their intro.
         Frames(60);
         if (kind == Enums::Popups::DailyPopup) {
