@@ -499,6 +499,7 @@ FUND_POPUP_TEXTS = {
     "GrowthFundTitle": ("{0}: {1} at every level", "{0}：每级领取{1}"),
     "GrowthFund": ("Gem fund", "宝石基金"), "GoldFund": ("Gold fund", "金币基金"),
     "DarkGoldFund": ("Dark gold fund", "暗金基金"),
+    "fund_sheet_note": ("Every reward of the tier in this fund", "本基金此档位的全部奖励"),
     "fund_level": ("XP level", "等级"), "fund_cheap": ("Basic", "基础"), "fund_expensive": ("Deluxe", "豪华"),
 }
 

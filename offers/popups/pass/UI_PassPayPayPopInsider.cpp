@@ -135,6 +135,9 @@ void UI_PassPayPayPopInsider::InitGrowthFund(int currentIndex, Enums::MatchDBGro
         rows_->push_back(GrowthFunditemData{currentIndex, row.id, type});
     if (TableView* view = _tableView.Get()) view->SetData(rows_);
     SetLabels(headLabels, LanguageManager::Get("GrowthFundGift"));
+    // The note under the head says whose rewards these are: the fund's, not a chapter's.
+    if (GameObject* note = gameObject().FindChild("ContentFader/Note"))
+        if (Label* l = note->GetComponent<Label>()) l->SetText(LanguageManager::Get("fund_sheet_note"));
     const std::pair<int, int> prices = GrowthFundDB::GetPriceByType(currentIndex);
     const int q = type == G::expensive ? prices.second : type == G::cheap ? prices.first : 0;
     QM_SHEET_REPORT(UpLoadingAdatForGrowthFundOpen, q);
