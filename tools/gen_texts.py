@@ -500,6 +500,8 @@ FUND_POPUP_TEXTS = {
     "GrowthFund": ("Gem fund", "宝石基金"), "GoldFund": ("Gold fund", "金币基金"),
     "DarkGoldFund": ("Dark gold fund", "暗金基金"),
     "fund_sheet_note": ("Every reward of the tier in this fund", "本基金此档位的全部奖励"),
+    "total_pay_note": ("Rewards for everything you spend", "累计充值即可领取"),
+    "total_pay_go": ("Top up", "去充值"),
     "fund_level": ("XP level", "等级"), "fund_cheap": ("Basic", "基础"), "fund_expensive": ("Deluxe", "豪华"),
 }
 

@@ -25,6 +25,7 @@
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/funds/UI_GrowthFundPopup.h"
+#include "offers/popups/totalpay/UI_TotalPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayPayPopInsider.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
@@ -49,7 +50,7 @@ using S = Enums::ScreenState;
 void RegisterPopups() {
     // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
     const std::pair<P, S> placeholders[] = {
-        {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
+        {P::ShootUpPopUp, S::FirstPay},         {P::OnLinePopup, S::OnLine},
         {P::NewUserPopup, S::NewUser},          {P::DailyTimePayPopup, S::DailyTimePay},
         {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
         {P::TimeGiftPayPopup, S::TimeGiftPay},
@@ -65,6 +66,7 @@ void RegisterPopups() {
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
                             {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
+    PopupRegistry::Register(P::TotalPayPopup, {S::TotalPay, PopupRegistry::Built<UI_TotalPayGiftPopup>(), {}});
     PopupRegistry::Register(P::GrowthFundPopup, {S::GrowthFund, PopupRegistry::Built<UI_GrowthFundPopup>(), {}});
 }
 
