@@ -25,6 +25,7 @@
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/funds/UI_GrowthFundPopup.h"
+#include "offers/popups/online/UI_OnLineGiftPopup.h"
 #include "offers/popups/totalpay/UI_TotalPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayPayPopInsider.h"
@@ -50,8 +51,7 @@ using S = Enums::ScreenState;
 void RegisterPopups() {
     // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
     const std::pair<P, S> placeholders[] = {
-        {P::ShootUpPopUp, S::FirstPay},         {P::OnLinePopup, S::OnLine},
-        {P::NewUserPopup, S::NewUser},          {P::DailyTimePayPopup, S::DailyTimePay},
+        {P::ShootUpPopUp, S::FirstPay},    {P::NewUserPopup, S::NewUser},     {P::DailyTimePayPopup, S::DailyTimePay},
         {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
         {P::TimeGiftPayPopup, S::TimeGiftPay},
     };
@@ -66,6 +66,8 @@ void RegisterPopups() {
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
                             {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
+    // Nothing in the game enters OnLine; a test that enters it gets the built popup.
+    PopupRegistry::Register(P::OnLinePopup, {S::OnLine, PopupRegistry::Built<UI_OnLineGiftPopup>(), {}});
     PopupRegistry::Register(P::TotalPayPopup, {S::TotalPay, PopupRegistry::Built<UI_TotalPayGiftPopup>(), {}});
     PopupRegistry::Register(P::GrowthFundPopup, {S::GrowthFund, PopupRegistry::Built<UI_GrowthFundPopup>(), {}});
 }

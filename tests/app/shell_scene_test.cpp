@@ -79,9 +79,9 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // The settings popup and the built hero screens close through their back buttons, the
         // daily chest by opening and collecting once its intro and its 2 s lock have passed, the
         // hourly gift through its collect button, the stall popup through its quit button, the
-        // card popup, the battle pass and the spend milestones through their close buttons,
-        // the arena lobby through its X, the key store and the growth fund through their Back,
-        // the placeholders through Close.
+        // card popup, the battle pass, the spend milestones and the online gifts through their
+        // close buttons, the arena lobby through its X, the key store and the growth fund
+        // through their Back, the placeholders through Close.
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
@@ -89,7 +89,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::GiftPopup) close = "/CollectButton";
         if (kind == Enums::Popups::StallPopup) close = "/QuitButtonAnchor/QuitButton";
         if (kind == Enums::Popups::CardPayPopup || kind == Enums::Popups::PassPayPopup ||
-            kind == Enums::Popups::TotalPayPopup)
+            kind == Enums::Popups::TotalPayPopup || kind == Enums::Popups::OnLinePopup)
             close = "/ContentFader/CloseButton";
         if (kind == Enums::Popups::ArenaPopup) close = "/Window/BackButton";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
