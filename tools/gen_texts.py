@@ -456,6 +456,8 @@ OFFER_POPUP_TEXTS = {
     "WeekCard_info": ("A daily gem claim for 30 days", "30天每日领取钻石"),
     "FreeCard_info": ("Open to everyone once a day", "每人每天一次"),
     "month_ad_text": ("Month card holders skip every video. Get the month card?", "月卡玩家免看广告，是否开通月卡？"),
+    "month_pass_level_text": ("Month card holders can skip any level. Get the month card in the lobby's offers.",
+                              "月卡玩家可跳过任意关卡，可在大厅的礼包中开通月卡。"),
     "month_ad_go": ("Month card", "开通月卡"), "month_ad_cancel": ("Watch video", "观看视频"),
     "first_pay_go": ("To the gems", "前往充值"),
     "superLabel": ("A hero of the ", "一名"), "suwarriorLabel": (" class", "职业英雄"),

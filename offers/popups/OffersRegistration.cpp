@@ -23,6 +23,7 @@
 #include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/packs/Quillmoor_WeekCardPayDB.h"
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
+#include "offers/popups/cards/UI_BuyMonthPassLevelPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/funds/UI_GrowthFundPopup.h"
 #include "offers/popups/online/UI_OnLineGiftPopup.h"
@@ -64,6 +65,8 @@ void RegisterPopups() {
     PopupRegistry::Register(P::KeyStorePayPopup, {S::KeyStorePay, PopupRegistry::Built<UI_KeyStorePayPopup>(), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
+    PopupRegistry::Register(P::BuyMonthPassLevelPopup,
+                            {S::None, PopupRegistry::Built<UI_BuyMonthPassLevelPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
                             {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
     // Nothing in the game enters OnLine; a test that enters it gets the built popup.
