@@ -47,6 +47,12 @@ tests/lobby/map_road_e2e.sh build/test/quillmoor
 # refresh of the taken drop, on the team player's three-star levels.
 loot="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixtures/team_player.sql "$loot"
 (cd "$loot" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/lobby/map_loot.script" --data-dir "$loot")
+# The item finder from a hero's token, light and dark, and back by Close.
+finder="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixtures/growth_player.sql "$finder"
+(cd "$finder" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/lobby/item_finder.script" --data-dir "$finder")
+# The level-mode row on a player with every Light level won: Normal, the later modes' messages,
+# Easy and Normal again, and the stored mode.
+tests/lobby/level_modes_e2e.sh build/test/quillmoor
 veteran="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_player.sql "$veteran"
 ./build/test/quillmoor --headless --seed 7 --lang English --script tests/lobby/lobby_dark.script --data-dir "$veteran"
 # The confirmation dialog's energy screen from the top bar, in light and in dark mode.
@@ -57,8 +63,19 @@ shopdark="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_pl
 # A gem pack bought through the store with the game's Java-side double, answered as paid and
 # replayed: the saved gems rise exactly once.
 tests/shop/buy_gems.sh build/test/quillmoor
+# The in-battle gem shop: a new player short of the revive's gems buys a pack there and revives.
+tests/shop/battle_gem_shop.sh build/test/quillmoor
+# The daily chest in light and dark: drawn through the chest prize draw and booked once.
+tests/shop/daily_chest.sh build/test/quillmoor
+# The chests page: a golden chest paid with keys and drawn once; a dark one refused without keys.
+tests/shop/chests.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
+# Hero bonds: a bond level activated through taps, saved once.
+tests/heroes/hero_bonds_e2e.sh build/test/quillmoor
+# The spirit and the class amulets opened from the roster, drawn in light and dark mode.
+spiritamulets="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixtures/fetter_player.sql "$spiritamulets"
+(cd "$spiritamulets" && "$OLDPWD/build/test/quillmoor" --headless --seed 7 --lang English --script "$OLDPWD/tests/heroes/hero_spirit_amulets.script" --data-dir "$spiritamulets")
 # The village: a swipe, a sale opened, sped up and collected, a spice bought and a star
 # upgraded through taps, each saved once.
 tests/stalls/stalls_e2e.sh build/test/quillmoor
@@ -76,8 +93,18 @@ tests/results/victory_level_up_e2e.sh build/test/quillmoor
 # A lost level whose revive is given up: the defeat shows once and the gems are kept.
 tests/results/defeat_e2e.sh build/test/quillmoor
 # The arena on a player allowed into it: the shop sells once, the team step leads to the arena
-# battle, and a finale pays once.
+# battle, a finale pays once, a floor won by its generated drags counts once, a missing key is
+# bought once through the confirmation dialog and the cool-down dialog leads to the shop.
 tests/arena/arena_e2e.sh build/test/quillmoor
+# The lobby's offer grids in English and Simplified Chinese: each button opens its offer's
+# screen, and dark mode keeps only the key store and the growth funds.
+tests/offers/offer_grids_e2e.sh build/test/quillmoor
+# The month card bought from the lobby's card button through the Java-side double, paid and
+# replayed, and its day's gems claimed: each granted once.
+tests/offers/month_card_e2e.sh build/test/quillmoor
+# A battle pass tier and a growth fund tier bought from the lobby's buttons through the
+# Java-side double, paid and replayed, and the pass tier's rewards claimed: each granted once.
+tests/offers/pass_and_fund_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

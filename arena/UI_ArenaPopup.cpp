@@ -8,6 +8,8 @@
 #include "battle/flow/LevelManager.h"
 #include "data/CurrentArenaFloor.h"
 #include "data/Tuning.h"
+#include "data/EnemyData.h"
+#include "data/EnemyDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -24,6 +26,9 @@
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 #include "heroes/team/UI_TeamPopup.h"
 
@@ -166,6 +171,8 @@ void UI_ArenaPopup::Setup() {
     SetText(DungeonFloorLabel, Upper(LanguageManager::Get("arena_stage")) + " " +
                                    std::to_string(UserProfile::ArenaLevelProgress() + 1) + "/" +
                                    std::to_string(floors.size()));
+    if (Sprite* icon = BonusColorIcon.Get())
+        icon->SetSpriteName(Enums::ToString(UserProfile::ArenaBonusColor()) + "_tileicon_00_null");
     SetText(BonusLabel, Enums::ToString(UserProfile::ArenaBonusColor()) + " " +
                             std::to_string(Tuning::ArenaColorBonusMultiplier) + "x   " +
                             Enums::ToString(UserProfile::ArenaBonusClass()) + " " +
@@ -277,15 +284,35 @@ void UI_ArenaPopup::UpdateLevelInfoVisuals() {
         SetText(LevelInfoLabel, "");
         return;
     }
-    std::string text = Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floor->ArenaIndex + 1) + "\n";
+    SetText(LevelInfoLabel, Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floor->ArenaIndex + 1));
     const auto current = CurrentFloorData();
-    if (current && current->IsBoss()) {
-        text += Enums::ToString(LevelManager::GetBossType(true));
-    } else {
-        for (const auto& [kind, count] : EnemyRows(*floor)) text += Enums::ToString(kind) + " x" + std::to_string(count) + "\n";
+    // The enemies as pictures, one per kind with its count, in a centred row; the boss alone.
+    std::vector<std::pair<Enums::EnemyType, int>> rows;
+    if (current && current->IsBoss()) rows.push_back({LevelManager::GetBossType(true), 0});
+    else rows = EnemyRows(*floor);
+    const std::size_t shown = std::min(rows.size(), EnemyIcons.size());
+    const float first = -static_cast<float>(kEnemyGap) * (static_cast<float>(shown) - 1) / 2;
+    for (std::size_t i = 0; i < EnemyIcons.size(); ++i) {
+        Sprite* icon = EnemyIcons[i].Get();
+        Label* count = i < EnemyCounts.size() ? EnemyCounts[i].Get() : nullptr;
+        const bool on = i < shown;
+        if (icon) {
+            icon->gameObject().SetActive(on);
+            if (on) {
+                const auto enemy = EnemyDB::GetEnemyData(rows[i].first);
+                icon->SetSpriteName((enemy ? enemy->Prefix : std::string()) + "_idle_00");
+                icon->gameObject().transform().SetLocalPosition({first + static_cast<float>(i) * kEnemyGap, 20, 0});
+            }
+        }
+        if (count) {
+            count->gameObject().SetActive(on && rows[i].second > 0);
+            if (on) {
+                count->SetText("x" + std::to_string(rows[i].second));
+                count->gameObject().transform().SetLocalPosition({first + static_cast<float>(i) * kEnemyGap, -44, 0});
+            }
+        }
     }
-    text += "\n" + UI_ArenaItem::GetDropName(current ? *current : *floor);
-    SetText(LevelInfoLabel, text);
+    if (Sprite* drop = DropIcon.Get()) drop->SetSpriteName(UI_ArenaItem::GetDropName(current ? *current : *floor));
 }
 
 void UI_ArenaPopup::UpdateTimers() {
@@ -389,10 +416,13 @@ void UI_ArenaPopup::EnterPressed() {
         if (UserProfile::IsArenaAffordable()) {
             LoadLevel();
         } else {
-            // The key-purchase dialog is not built yet: the error sound and the press released.
+            // The key-purchase dialog keeps the press until it is answered.
             PlaySound(AudioConfig::Error);
-            Log::Info("UI_ArenaPopup: " + std::to_string(UserProfile::ArenaKeys()) + " keys do not cover the floor");
-            clicked = false;
+            if (!LaunchKeyPurchase()) {
+                Log::Info("UI_ArenaPopup: " + std::to_string(UserProfile::ArenaKeys()) +
+                          " keys do not cover the floor and no dialog offers more");
+                clicked = false;
+            }
         }
         return;
     }
@@ -468,6 +498,48 @@ void UI_ArenaPopup::QuitScreen() {
     clicked = false;
 }
 
+int UI_ArenaPopup::MissingKeys() {
+    const std::shared_ptr<LevelData> floor = CurrentFloorData();
+    return floor ? std::max(0, floor->EnergyCost - UserProfile::ArenaKeys()) : 0;
+}
+
+bool UI_ArenaPopup::LaunchKeyPurchase() {
+    const int missing = MissingKeys();
+    const int price = missing * Tuning::ArenaPriceKey;
+    const bool short_ = UserProfile::Gems() < price;
+    const std::string priceText = UI_HUD_widget::FormatValue(price);
+    const std::string text = LanguageManager::Get("next_arena_key") + " " +
+                             Core::TimerFromSeconds(UserProfile::ArenaTotalKeysTimerSecs()) + "\n" + "+" +
+                             std::to_string(missing) + " " + LanguageManager::Get("Key") + ": " +
+                             (short_ ? "[FF0000]" + priceText + "[-]" : priceText) + " " +
+                             LanguageManager::Get("Gems");
+    return UI_ConfirmationPopup::LaunchArenaKeyPopup(
+        LanguageManager::Get(missing > 1 ? "arena_not_enough_plural" : "arena_not_enough"), text,
+        [] { BuyMissingKeysAndEnter(); }, [] { clicked = false; });
+}
+
+void UI_ArenaPopup::BuyMissingKeysAndEnter() {
+    const int missing = MissingKeys();
+    const int price = missing * Tuning::ArenaPriceKey;
+    const int gems = UserProfile::Gems();
+    if (missing > 0 && gems < price) {
+        clicked = false;
+        if (auto dialog = UI_ConfirmationPopup::Instance()) dialog->LaunchOutOfGems();
+        return;
+    }
+    if (missing > 0) {
+        if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing())
+            sdk->CustomEventDot(
+                Quillmoor_PointConifg::GetPointString(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_ArenaCompletion));
+        Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGem(
+            -price, DataUpEnums::CostPotID::ConvertGemToArenaKeys, DataUpEnums::AddPotID::None, gems, gems - price);
+        UserProfile::SetGems(gems - price);
+        UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missing);
+    }
+    clicked = false;
+    if (auto popup = Instance()) popup->EnterPressed();
+}
+
 void UI_ArenaPopup::ForceQuitScreen() {
     if (forcedQuit) return;
     forcedQuit = true;
@@ -527,12 +599,34 @@ void UI_ArenaPopup::Build(GameObject& root, UI_ArenaPopup& popup) {
     GameObject* lobby = GameObject::Create("LobbyNode", window).Get();
     popup.LobbyNode = lobby->GetHandle();
     popup.BonusLabel = PopupLayout::AddLabel(*lobby, "BonusFader", "", 26, {0, 320, 0}, 640, 44, ink)->GetHandle<Label>();
+    {
+        GameObject* colour = GameObject::Create("BonusColorIcon", lobby).Get();
+        colour->transform().SetLocalPosition({-200, 320, 0});
+        auto* icon = colour->AddComponent<Sprite>();
+        icon->SetAtlas("CombatantAtlas");
+        icon->SetDimensions(44, 44);
+        icon->SetDepth(45);
+        popup.BonusColorIcon = icon->GetHandle<Sprite>();
+    }
     GameObject* strip = GameObject::Create("FloorStrip", lobby).Get();
     strip->transform().SetLocalPosition({0, 180, 0});
     popup.FloorStrip = strip->GetHandle();
     GameObject* details = GameObject::Create("LevelDetailsFader", lobby).Get();
     popup.LevelDetailsNode = details->GetHandle();
-    popup.LevelInfoLabel = PopupLayout::AddLabel(*details, "LevelInfo", "", 28, {0, 40, 0}, 600, 44, ink)->GetHandle<Label>();
+    popup.LevelInfoLabel = PopupLayout::AddLabel(*details, "LevelInfo", "", 28, {0, 90, 0}, 600, 44, ink)->GetHandle<Label>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject* enemy = GameObject::Create("Enemy" + std::to_string(i), details).Get();
+        auto* icon = enemy->AddComponent<Sprite>();
+        icon->SetAtlas("CombatantAtlas");
+        icon->SetDimensions(96, 96);
+        icon->SetDepth(45);
+        popup.EnemyIcons.push_back(icon->GetHandle<Sprite>());
+        popup.EnemyCounts.push_back(
+            PopupLayout::AddLabel(*details, "EnemyCount" + std::to_string(i), "", 28, {0, -4, 0}, 100, 46, ink)
+                ->GetHandle<Label>());
+    }
+    popup.DropIcon = PopupLayout::AddSpriteChild(*details, "DropIcon", "gift_icon_arena", {0, -130, 0}, 92, 92, 45)
+                         ->GetHandle<Sprite>();
     details->SetActive(false);
     GameObject* shop = GameObject::Create("ShopFader", window).Get();
     popup.ShopNode = shop->GetHandle();

@@ -14,6 +14,7 @@
 namespace qm {
 
 class Label;
+class Sprite;
 class UI_ArenaItem;
 
 // The arena lobby (popup kind ArenaPopup, opened by the Arena screen state): the current
@@ -64,6 +65,13 @@ public:
     Handle<Label> SkullCoinsLabel;
     Handle<Label> BonusLabel;
     Handle<Label> LevelInfoLabel;
+    // The floor details' pictures: one enemy per kind with its count (or the boss), the drop.
+    std::vector<Handle<Sprite>> EnemyIcons;
+    std::vector<Handle<Label>> EnemyCounts;
+    Handle<Sprite> DropIcon;
+    // The bonus colour's tile icon beside the bonus line.
+    Handle<Sprite> BonusColorIcon;
+    static constexpr int kEnemyGap = 110;
     Handle<Label> EnterButtonLabel;
     Handle<GameObject> WindowNode;
     Handle<GameObject> FloorStrip;
@@ -96,6 +104,13 @@ public:
     // Leaves the arena for the main lobby, once per lobby (the finale and the dialogs that
     // send the player to another shop).
     void ForceQuitScreen();
+    // The keys the current floor needs beyond those held (0 when they cover it).
+    static int MissingKeys();
+    // The key-purchase dialog over the floor details; false when the scene has no dialog.
+    static bool LaunchKeyPurchase();
+    // The dialog's confirm: too few gems open the out-of-gems screen; otherwise the gems pay
+    // the missing keys at ArenaPriceKey each, once, and Play is pressed again.
+    static void BuyMissingKeysAndEnter();
     // Buys the selected shop entry for arena coins.
     void PurchaseItem();
     void PurchaseCanceled();

@@ -1,5 +1,7 @@
 #include "arena/UI_ArenaWidget.h"
 
+#include <algorithm>
+
 #include "arena/UI_ArenaFinalePopup.h"
 #include "arena/UI_ArenaPopup.h"
 #include "data/ArenaDB.h"
@@ -20,6 +22,7 @@
 #include "shell/hud/UI_HUD.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tutorial/Tutorial.h"
@@ -193,10 +196,16 @@ void UI_ArenaWidget::OnIconClicked() {
     if (floors > 0 && UserProfile::ArenaLevelProgress() == floors) {
         ShowArenaFinale();
     } else if (cooldown) {
-        // During the cool-down only the arena shop is open: the arena lobby opens straight
-        // into it.
-        if (auto hud = UI_HUD::Instance()) hud->TurnOff();
-        StateManager::GoTo(S::Arena);
+        // During the cool-down only the arena shop is open: the cool-down dialog's go-to-shop
+        // opens the arena lobby straight into it.
+        const auto goToShop = [] {
+            if (auto hud = UI_HUD::Instance()) hud->TurnOff();
+            StateManager::GoTo(S::Arena);
+        };
+        const std::string text = LanguageManager::Get("arena_next") + " " + Core::TimerFromSeconds(std::max(0, _remaining));
+        if (!UI_ConfirmationPopup::LaunchArenaCooldown(LanguageManager::Get("arena_cooldown"), text, goToShop,
+                                                       [] { UI_ArenaPopup::clicked = false; }))
+            goToShop();
     } else {
         if (auto hud = UI_HUD::Instance()) hud->TurnOff();
         StateManager::GoTo(S::Arena);

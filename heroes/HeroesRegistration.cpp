@@ -3,11 +3,12 @@
 #include <any>
 
 #include "heroes/bonds/Quillmoor_FetterDB.h"
+#include "heroes/bonds/UI_FetterFaderPopup.h"
+#include "heroes/bonds/UI_FetterPopup.h"
 #include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/growth/UI_CharacterInfo.h"
 #include "heroes/growth/UI_EvoPopup.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
-#include "heroes/growth/UI_EvoPopup.h"
 #include "heroes/growth/UI_HeroUnlockPopup.h"
 #include "heroes/growth/UI_LevelUp.h"
 #include "heroes/roster/UI_HeroesPopup.h"
@@ -15,7 +16,6 @@
 #include "shell/boot/StartupSteps.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupRegistry.h"
-#include "shell/popups/UI_PlaceholderPopup.h"
 #include "shell/state/BackKeyRegistry.h"
 
 namespace qm {
@@ -49,8 +49,10 @@ void RegisterPopups() {
     PopupRegistry::Register(P::HeroUnlockPopup, {S::None, PopupRegistry::Built<UI_HeroUnlockPopup>(), {}});
     PopupRegistry::Register(P::EvolutionPopup, {S::None, PopupRegistry::Built<UI_EvolutionPopup>(), {}});
     PopupRegistry::Register(P::EvoPopup, {S::None, PopupRegistry::Built<UI_EvoPopup>(), {}});
-    PopupRegistry::Register(P::FetterPopup,
-                            {S::Fetter, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::FetterPopup, S::Fetter), {}});
+    // One bond list at a time; its detail opens over it, from a row.
+    PopupRegistry::Register(P::FetterPopup, {S::Fetter, PopupRegistry::Built<UI_FetterPopup>(),
+                                             [](const std::any&) { return !UI_FetterPopup::_instance; }});
+    PopupRegistry::Register(P::FetterFaderPopup, {S::None, PopupRegistry::Built<UI_FetterFaderPopup>(), {}});
 }
 
 void RegisterBackKey() {

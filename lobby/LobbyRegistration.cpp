@@ -36,8 +36,7 @@ bool PrepareItemPopup(const std::any& payload) {
 }
 
 void RegisterPopups() {
-    PopupRegistry::Register(P::ItemPopup, {S::ItemDetails, PopupRegistry::Placeholder<UI_ItemPopup>(P::ItemPopup, S::ItemDetails),
-                                           PrepareItemPopup});
+    PopupRegistry::Register(P::ItemPopup, {S::ItemDetails, PopupRegistry::Built<UI_ItemPopup>(), PrepareItemPopup});
     PopupRegistry::Register(P::DailyPopup, {S::Daily, PopupRegistry::Built<UI_DailyPopup>(), {}});
     // The top bar opens the XP popup and the lobby the level-up popup; no state opens them.
     PopupRegistry::Register(P::XpPopup, {S::None, PopupRegistry::Built<UI_XpPopup>(), {}});

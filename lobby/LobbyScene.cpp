@@ -10,6 +10,8 @@
 #include "lobby/UI_TipTicker.h"
 #include "platform/ui/Widget.h"
 #include "lobby/map/UI_ZonePopup.h"
+#include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "shell/boot/GameServicesManager.h"
 #include "shell/hud/UI_HUDTemplate.h"
 #include "platform/core/GameObject.h"
@@ -84,6 +86,12 @@ void LobbyScene::Build() {
     // bottom edge, about 230 below the top), in the village's fader: the screens that cover
     // the village (the island map above all, whose titles stand there) cover it too.
     if (Widget* village = main->fader.Get()) UI_TipTicker::Build(village->gameObject(), {0, 120, 0}, true);
+    // The offer grids stand at the village's sides, in its fader: the screens that cover the
+    // village cover them too.
+    if (Widget* village = main->fader.Get()) {
+        Quillmoor_LeftStoreGridWidget::Build(village->gameObject());
+        Quillmoor_StoreGridWidget::Build(village->gameObject());
+    }
     UI_ZonePopup::Build(*camera);
     HeroesLobby::Build(*camera);
     UI_DarkModeButton::Build(*camera);

@@ -9,6 +9,8 @@
 #include "data/SpiritDB.h"
 #include "data/Tuning.h"
 #include "framework/core/StandInCalls.h"
+#include "heroes/bonds/Quillmoor_FetterDB.h"
+#include "heroes/power/Quillmoor_PowerUI.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/tween/Tweens.h"
@@ -322,8 +324,10 @@ UI_MainScreen::TeamDot UI_MainScreen::TeamNotice(bool isDark) {
             if (UserProfile::GetSpriterRains(0) >= row->RainCost && UserProfile::Gold() >= row->GoldCost)
                 return TeamDot::Full;
     }
-    // The bonds' rule (light set: a bond level can be activated) comes with the bond screens,
-    // which answer whether a level can be activated; until then no bond lights the dot.
+    if (!isDark) {
+        const Quillmoor_FetterDB& bonds = Quillmoor_FetterDB::GetInstance();
+        if (bonds.GetIsUnLockFetter() && bonds.GetAbleActiveFetter()) return TeamDot::Full;
+    }
     const HeroDB::Heroes heroes = isDark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData();
     for (const auto& hero : heroes)
         if (hero && (hero->IsReadyToUnlock() || hero->IsReadyToEvolve())) return TeamDot::Full;
@@ -367,8 +371,7 @@ void UI_MainScreen::CheckForDarkModeTutorials() {
         TutorialManager::SetTutorialMoment(TM::DarkModeHeroes);
         load = true;
     }
-    // The tutorial object that runs the moment comes with the tutorial flow.
-    if (load) StandInCalls::Record("TutorialManager.LoadTutorial");
+    if (load) TutorialManager::LoadTutorial();
 }
 
 // ---- Entering and leaving ----
@@ -382,7 +385,7 @@ void UI_MainScreen::OnMainLobby(bool on) {
         }
         ShowBottomHUD(true);
         if (spiritTutorialPending_ && !UnlockStoreTutorialRuns())
-            StandInCalls::Record("TutorialManager.showSpriterTut");
+            if (auto manager = TutorialManager::Instance()) manager->showSpriterTut();
     } else if (!OpensOverLobby(StateManager::ScreenState())) {
         if (Widget* f = fader.Get()) Tweens::Complete(&f->gameObject());
         StartCoroutine(LeaveLobby());
@@ -395,6 +398,15 @@ Routine UI_MainScreen::LeaveLobby() {
     co_await Wait::NextFrame();
     if (InLobby()) co_return;
     ShowBottomHUD(false);
+    // The map's stage title stands where the team power counter does: the counter fades out
+    // with the lobby and fades in again when the lobby opens.
+    if (StateManager::ScreenState() == SS::Zone)
+        if (GameObject* camera = gameObject().transform().Parent() ? &gameObject().transform().Parent()->gameObject() : nullptr)
+            if (auto* power = camera->GetComponentInChildren<Quillmoor_PowerUI>(true))
+                if (Widget* f = power->Fader.Get()) {
+                    Tweens::Complete(&f->gameObject());
+                    WidgetTweens::Alpha(*f, 0, 0.2f);
+                }
     if (StateManager::ScreenState() == SS::Stall) co_return;
     if (Widget* f = fader.Get()) {
         Tweens::Complete(&f->gameObject());

@@ -61,6 +61,9 @@ public:
     // True when a bundle's chest is being opened (no shop built yet: never).
     static bool IsBundleChest();
     static bool IsDailyChest();
+    // The side of the chest shown: a bundle's chest by the mode, a daily chest by the daily
+    // popup's answer, otherwise the dark side while dark mode is on (never in the arena).
+    static bool GetIsDark();
     // The battle whose result was booked last (see the once rule).
     static inline Handle<LevelManager> GrantedBattle;
     // Energy videos watched today on the results (the daily video counters are not built:
@@ -121,6 +124,9 @@ public:
     void CreateChest();
     void CreateCapturedEnemies();
     void CreateResultsPrizes();
+    // The prize draw of a chest opened in the store, the daily popup or a bundle: draws,
+    // grants and books its prizes (gold, spices or materials, tokens, figurines).
+    void CreateShopPrizes();
     void UpdateRewardMultipliers();
     void FinishCollection();
     // The dark book's look of a victory (success) or a defeat.

@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "results/UI_ResultInsiderXPLevelUpPopup.h"
+#include "lobby/UI_DailyPopup.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -239,6 +240,8 @@ void UI_ResultsPopup::FinishChestReveal() {
         if (UI_RewardItem* card = h.Get()) card->FinishShowing();
     if (_stars == 1 && !QuickLoot) LowStarsTip();
     if (ShopChest) {
+        // A daily chest has no button of its own: the daily popup's Collect closes it.
+        if (UI_DailyPopup::Instance()) return;
         if (GameObject* m = MainButton.Get()) m->SetActive(true);
         if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.4f)->SetEase(Ease::OutQuint);
         return;

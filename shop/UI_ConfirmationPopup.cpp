@@ -149,6 +149,32 @@ void UI_ConfirmationPopup::LaunchOutOfMaterials(const std::map<Enums::LevelDrop,
 }
 
 const std::vector<UI_ConfirmationPopup::Request>& UI_ConfirmationPopup::Requests() { return S().requests; }
+bool UI_ConfirmationPopup::LaunchArenaKeyPopup(const std::string& title, const std::string& text,
+                                               std::function<void()> confirm, std::function<void()> cancel) {
+    UI_ConfirmationPopup* dialog = S().instance.Get();
+    if (!dialog) return false;
+    dialog->callback_ = std::move(confirm);
+    dialog->cancelCallback_ = std::move(cancel);
+    dialog->Show(ScreenType::ArenaKeys, title, text, "confirm_buy", "btn_cancel");
+    return true;
+}
+
+bool UI_ConfirmationPopup::LaunchArenaCooldown(const std::string& title, const std::string& text,
+                                               std::function<void()> confirm, std::function<void()> cancel) {
+    UI_ConfirmationPopup* dialog = S().instance.Get();
+    if (!dialog) return false;
+    dialog->callback_ = std::move(confirm);
+    dialog->cancelCallback_ = std::move(cancel);
+    dialog->Show(ScreenType::ArenaCooldown, title, text, "confirm_gotoshop", "btn_cancel");
+    if (Label* l = dialog->MainLabel.Get()) {
+        std::string upper = l->Text();
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        l->SetText(upper);
+    }
+    return true;
+}
+
 void UI_ConfirmationPopup::LaunchAndroidQuitsies() {
     StandInCalls::Record("UI_ConfirmationPopup.LaunchAndroidQuitsies");
     kind_ = Kind::AndroidQuit;
@@ -163,7 +189,11 @@ void UI_ConfirmationPopup::OnAndroidBack() {
     switch (ConfirmationState) {
         case T::OutOfGems: case T::BuyCoins: case T::BuyDarkCoins: case T::MarketItemToken:
         case T::MarketItemFigurine: case T::MarketItemKey: case T::MarketItemEnergy: case T::OutOfBubbles:
-        case T::OutOfTokens: case T::AndroidQuit: case T::ArenaKeys: case T::SellTokens: case T::OutOfEvos:
+        case T::ArenaKeys:
+        case T::ArenaCooldown:  // as the cancel button: the arena's press is released
+            OnCancelClicked();
+            break;
+        case T::OutOfTokens: case T::AndroidQuit: case T::SellTokens: case T::OutOfEvos:
         case T::OutOfSpices: case T::OutOfMaterials: case T::BuyDarkGold: case T::BundlePrompted:
             CallItQuits();
             break;
@@ -243,9 +273,12 @@ void UI_ConfirmationPopup::MainButtonClicked() {
             CallItQuits();
             break;
         case T::SellTokens:
-        case T::SpeedUpStall: {
+        case T::SpeedUpStall:
+        case T::ArenaKeys:
+        case T::ArenaCooldown: {
             std::function<void()> pending = std::move(callback_);
             callback_ = nullptr;
+            cancelCallback_ = nullptr;
             if (!pending) {
                 Log::Warning("CALLBACK IS NULL!");
                 if (ConfirmationState == T::SpeedUpStall) break;  // stays open
@@ -279,7 +312,10 @@ void UI_ConfirmationPopup::OnCancelClicked() {
     }
     // A cancelled action is forgotten: it must not run under a later screen.
     callback_ = nullptr;
+    std::function<void()> cancel = std::move(cancelCallback_);
+    cancelCallback_ = nullptr;
     CallItQuits();
+    if (cancel) cancel();
 }
 
 void UI_ConfirmationPopup::AndroidQuitConfirmed() {

@@ -86,6 +86,14 @@ public:
     static void LaunchSellTokens(std::function<void()> callback, int heroIndex);
     static void LaunchOutOfEvos(std::function<void()> callback, int heroIndex);
     static void LaunchOutOfMaterials(const std::map<Enums::LevelDrop, int>& materials);
+    // The arena's missing-keys and cool-down screens with the texts the arena composes: the
+    // main button closes the dialog and runs confirm (the arena pays for the keys and enters,
+    // or opens its shop), the cancel button and the back key close it and run cancel (the
+    // arena lobby's press is released). Nothing opens without a dialog in the scene (false).
+    static bool LaunchArenaKeyPopup(const std::string& title, const std::string& text, std::function<void()> confirm,
+                                    std::function<void()> cancel);
+    static bool LaunchArenaCooldown(const std::string& title, const std::string& text, std::function<void()> confirm,
+                                    std::function<void()> cancel);
     // The requests since the start or Reset, oldest first.
     static const std::vector<Request>& Requests();
 
@@ -161,6 +169,7 @@ private:
     bool conversionDark_ = false;
     NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
     std::function<void()> callback_;
+    std::function<void()> cancelCallback_;
 };
 
 }  // namespace qm

@@ -20,7 +20,9 @@
 #include "profile/UserProfile.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
+#include "stalls/BossPacer.h"
 #include "stalls/UI_Store.h"
+#include "stalls/UI_StoreButton.h"
 #include "stalls/UI_TrayDots.h"
 #include "tutorial/TutorialManager.h"
 
@@ -210,11 +212,23 @@ void StoreManager::Start() {
 void StoreManager::CreateStores() {
     const auto shown = ShownRecords();
     stores_.clear();
-    actives_.clear();
+    UI_StoreButton::Reset();
+    // The side bubbles hang from the lobby's right edge above the strip, outside the part
+    // that scrolls.
+    GameObject* anchor = nullptr;
+    if (GameObject* strip = gameObject().Parent(); strip && strip->Parent()) {
+        if (GameObject* old = strip->Parent()->FindChild("StoreButtons")) Destroy(old);
+        anchor = GameObject::Create("StoreButtons", strip->Parent()).Get();
+        const Vec3 p = strip->transform().LocalPosition();
+        anchor->transform().SetLocalPosition({p.x + 360, p.y + kButtonsTop, p.z});
+        // Drawn over the strip's own panel.
+        anchor->AddComponent<Panel>()->SetDepth(2);
+    }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (!shown[i]) {
             Log::Warning("data[" + std::to_string(i) + "] == null");
             stores_.emplace_back();
+            UI_StoreButton::All.emplace_back();
             continue;
         }
         GameObject* go = GameObject::Create("ST_" + shown[i]->Name(), &gameObject()).Get();
@@ -233,11 +247,29 @@ void StoreManager::CreateStores() {
         store->SetData(shown[i]->Type);
         store->InitStore();
         stores_.push_back(store->GetHandle<UI_Store>());
-        if (shown[i]->IsNotifiable()) actives_.push_back(static_cast<int>(i));
+        if (anchor) {
+            UI_StoreButton::Build(*anchor, shown[i]->Type)->SetupNotification(shown[i]->Type);
+        } else {
+            UI_StoreButton::All.emplace_back();
+        }
     }
     autoscroll_ = GetAutoScrollIndex(shown);
     bool copy = false;
     pacerIndex_ = BossPacerIndex(shown, &copy);
+    PlacePacer(pacer_, pacerIndex_);
+    PlacePacer(pacerCopy_, copy ? pacerIndex_ + 1 : -1);
+}
+
+void StoreManager::PlacePacer(Handle<BossPacer>& pacer, int index) {
+    if (BossPacer* old = pacer.Get()) Destroy(&old->gameObject());
+    pacer = Handle<BossPacer>();
+    if (index < 0 || index >= static_cast<int>(stores_.size())) return;
+    UI_Store* stall = stores_[static_cast<std::size_t>(index)].Get();
+    if (!stall) return;
+    BossPacer* p = BossPacer::Build(stall->gameObject());
+    p->gameObject().transform().SetLocalPosition({0, kPacerY, 0});
+    p->InitBossPacer(index);
+    pacer = p->GetHandle<BossPacer>();
 }
 
 Handle<UI_Store> StoreManager::SelectedStoreView() const {
@@ -270,33 +302,17 @@ void StoreManager::SelectStore(int index) {
 }
 
 void StoreManager::AddNotification(Enums::EnemyType type) {
-    const int index = Enums::ToInt(type) / 3;
-    auto m = Instance();
-    if (!m || index >= static_cast<int>(m->stores_.size())) return;
-    if (std::find(actives_.begin(), actives_.end(), index) == actives_.end()) actives_.push_back(index);
+    if (!Instance()) return;
+    UI_StoreButton::AddToNotications(Enums::ToInt(type) / 3);
 }
 
-void StoreManager::RemoveNotification(Enums::EnemyType type) {
-    const int index = Enums::ToInt(type) / 3;
-    auto it = std::find(actives_.begin(), actives_.end(), index);
-    if (it == actives_.end()) return;
-    const StoreData* data = UserProfile::GetStoreData(type);
-    if (data && data->IsNotifiable()) return;
-    actives_.erase(it);
-}
+void StoreManager::RemoveNotification(Enums::EnemyType type) { UI_StoreButton::RemoveNotication(Enums::ToInt(type) / 3, false); }
+
+std::vector<int> StoreManager::Actives() { return UI_StoreButton::ActiveIndexes(); }
 
 void StoreManager::UpdateNotifications() {
-    auto m = Instance();
-    if (!m) return;
-    for (std::size_t i = 0; i < m->stores_.size(); ++i) {
-        const StoreData* data = UserProfile::GetStoreData(StoreTypes()[i]);
-        if (!data) continue;
-        auto it = std::find(actives_.begin(), actives_.end(), static_cast<int>(i));
-        if (it != actives_.end() && !data->IsNotifiable())
-            actives_.erase(it);
-        else if (it == actives_.end() && data->IsNotifiable())
-            actives_.push_back(static_cast<int>(i));
-    }
+    if (!Instance()) return;
+    UI_StoreButton::UpdateNotifications();
 }
 
 void StoreManager::RefreshAllStatus() {
@@ -342,6 +358,14 @@ void StoreManager::SetupNextBossPacer(int index) {
     auto m = Instance();
     if (!m || index < 0 || index >= static_cast<int>(m->stores_.size())) return;
     pacerIndex_ = index;
+    // The copy that waited there takes over; the pacer of the inaugurated stall goes.
+    if (m->pacerCopy_ && m->pacerCopy_->Index() == index) {
+        m->PlacePacer(m->pacer_, -1);
+        m->pacer_ = m->pacerCopy_;
+        m->pacerCopy_ = Handle<BossPacer>();
+    } else {
+        m->PlacePacer(m->pacer_, index);
+    }
 }
 
 void StoreManager::ShowEvoFeedback(Enums::Evos evo, bool completed) {
@@ -351,12 +375,13 @@ void StoreManager::ShowEvoFeedback(Enums::Evos evo, bool completed) {
         Log::Warning("STORE NOT FOUND: ShowEvoFeedback");
         return;
     }
-    (void)completed;
+    if (UI_Store* stall = m->stores_[static_cast<std::size_t>(index)].Get())
+        stall->ShowEvoProgression(UserProfile::GetEvoCounter(evo), completed);
 }
 
 void StoreManager::Clear() {
     if (auto m = Instance()) m->stores_.clear();
-    actives_.clear();
+    UI_StoreButton::Reset();
 }
 
 void StoreManager::Reset() {
@@ -366,7 +391,7 @@ void StoreManager::Reset() {
     ResumeRaining = false;
     rainShowing_ = false;
     pacerIndex_ = -1;
-    actives_.clear();
+    UI_StoreButton::Reset();
     checkedForUnlocksFail = false;
     checkedForUnlocksFailDark = false;
 }

@@ -11,6 +11,7 @@ namespace qm {
 
 class StoreData;
 class GameObject;
+class BossPacer;
 class UI_Store;
 class UI_TrayDots;
 
@@ -57,9 +58,11 @@ public:
     Handle<UI_TrayDots> TrayDots() const { return dots_; }
     int AutoScroll() const { return autoscroll_; }
     static int PacerIndex() { return pacerIndex_; }
+    Handle<BossPacer> Pacer() const { return pacer_; }
+    Handle<BossPacer> PacerCopy() const { return pacerCopy_; }
 
     // Side notifications: the stall indexes that carry one, in slot order.
-    static const std::vector<int>& Actives() { return actives_; }
+    static std::vector<int> Actives();
     static void AddNotification(Enums::EnemyType type);
     static void RemoveNotification(Enums::EnemyType type);
     // Reconciles every built stall's notification with its record.
@@ -94,11 +97,16 @@ protected:
 
 private:
     void CreateStores();
+    // A pacer in front of the stall at index (none for -1), replacing the one in pacer.
+    void PlacePacer(Handle<BossPacer>& pacer, int index);
+    // The side bubbles' anchor above the strip and the pacer's place in front of its stall.
+    static constexpr float kButtonsTop = 600;
+    static constexpr float kPacerY = 20;
+    Handle<BossPacer> pacer_, pacerCopy_;
     std::vector<Handle<UI_Store>> stores_;
     Handle<UI_TrayDots> dots_;
     int autoscroll_ = 0;
     int selected_ = -1;
-    static inline std::vector<int> actives_;
     static inline bool rainShowing_ = false;
     static inline int pacerIndex_ = -1;
     static inline bool checkedForUnlocksFail = false;

@@ -27,6 +27,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
 #include "stalls/visuals/StallSprites.h"
+#include "stalls/visuals/UI_EvoTopFeedback.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
@@ -249,9 +250,14 @@ void UI_Store::SpeedUpStoreSales() {
 }
 
 void UI_Store::CollectEvos() {
+    if (UI_StoreWidgets* w = Widgets.Get()) w->CollectAllEvos();
     State = StoreStage::None;
     AnimatingEvos = false;
     UpdateStatus();
+}
+
+void UI_Store::ShowEvoProgression(int count, bool completed) {
+    if (UI_EvoTopFeedback* f = EvoFeedback.Get()) f->ShowEvoFeedback(count, completed);
 }
 
 void UI_Store::AnimateStarLevelUp() {
@@ -288,7 +294,11 @@ Routine UI_Store::StarLevelUp() {
     if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateVisuals(true);
     co_await Wait::Seconds(0.35f);
     co_await Wait::Seconds(0.15f);
-    if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateUpgrade();
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->AnimateUpgrade();
+        // The new star's evo materials (granted with the upgrade) drop and fly to the counter.
+        w->ShowEvoDrops(true);
+    }
     co_await Wait::Seconds(0.3f + 0.7f);
     co_await Wait::Seconds(0.8f);
     StateManager::GoTo(Enums::ScreenState::MainLobby);
@@ -373,6 +383,10 @@ void UI_Store::InitStore() {
     if (GameObject* p = UINode.Get()) p->SetActive(true);
     if (UI_StoreWidgets* w = Widgets.Get()) w->SetupStore(*this);
     const Enums::TileType colour = data->TileType();
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        if (!EvoFeedback) EvoFeedback = UI_EvoTopFeedback::Build(gameObject())->GetHandle<UI_EvoTopFeedback>();
+        if (UI_EvoTopFeedback* f = EvoFeedback.Get()) f->SetupEvoTopWidget(data->EvoDrop(), colour, *w, *this);
+    }
     if (Sprite* bar = ProgressBar.Get()) {
         fullbar = bar->Width();
         bar->SetSpriteName(StallSprites::ProgressBar(colour));

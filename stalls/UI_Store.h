@@ -13,6 +13,7 @@ class GameObject;
 class Label;
 class Sprite;
 class StoreData;
+class UI_EvoTopFeedback;
 class UI_StoreWidgets;
 
 // One stall of the lobby's village: it derives its stage from its record, runs the countdown
@@ -44,6 +45,8 @@ public:
     std::vector<Handle<Sprite>> StarSprites;
     std::vector<Handle<Label>> NameLabels, BubbleLabels, TimeLabels, LockedLabels, LockedDetailLabels;
     Handle<UI_StoreWidgets> Widgets;
+    // The evo banner over the stall and the evo counter its items fly to.
+    Handle<UI_EvoTopFeedback> EvoFeedback;
     int fullbar = 0;
     static constexpr int kBarMinWidth = 16;
 
@@ -80,7 +83,11 @@ public:
     void OpenStore(bool animate);
     // The speed-up dialog's callback: pays the price recomputed now and collects.
     void SpeedUpStoreSales();
+    // The waiting evo items fly to the counter; the stall goes back to its own stage.
     void CollectEvos();
+    // The evo banner after a collection: count collections of the requirement (completed:
+    // the grant that ended a count).
+    void ShowEvoProgression(int count, bool completed);
     // Whole seconds left in the running sale.
     int GetRemainingTime() const;
     // The star-upgrade sequence after the stall popup paid the upgrade: taps are ignored

@@ -17,6 +17,7 @@
 #include "battle/board/Tile.h"
 #include "battle/popups/UI_PausePopup.h"
 #include "battle/popups/UI_RevivePopup.h"
+#include "arena/UI_ArenaResultsPopup.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -41,6 +42,8 @@ constexpr long long kStallFrames = 60 * 120;
 // A tap on the results that did not lead away is tried again after this many frames.
 constexpr long long kRetapFrames = 120;
 constexpr int kLobbyScene = 1;
+// The arena's floors are fought in the same battle scene under this build index.
+constexpr int kArenaBattleScene = 4;
 // Taps on the results before their buttons come at most this often.
 constexpr long long kRevealTapFrames = 40;
 
@@ -108,11 +111,16 @@ std::string DragStep(int from, int to) {
            std::to_string(y2) + " 0.1";
 }
 
+bool InBattleScene() {
+    const int scene = SceneManager::ActiveSceneIndex();
+    return scene == BattleScene::kBuildIndex || scene == kArenaBattleScene;
+}
+
 bool BoardOpen() {
-    if (SceneManager::ActiveSceneIndex() != BattleScene::kBuildIndex) return false;
+    if (!InBattleScene()) return false;
     if (!GameManager::Instance().Get() || !SelectionManager::Instance().Get()) return false;
     return GameManager::GameHasStarted && !SelectionManager::SelectionIsBlocked() && !UI_PausePopup::IsOn &&
-           !UI_RevivePopup::IsOn && !UI_ResultsPopup::Instance.Get();
+           !UI_RevivePopup::IsOn && !UI_ResultsPopup::Instance.Get() && !FindInScenes<UI_ArenaResultsPopup>();
 }
 
 std::string ReviveText() {
@@ -133,7 +141,8 @@ std::string StateText() {
            (board && board->IsAnimating() ? "yes" : "no") + ", move in progress " +
            (Events::MoveInProgress() ? "yes" : "no") + ", pause " + (UI_PausePopup::IsOn ? "on" : "off") +
            ", revive " + (UI_RevivePopup::IsOn ? "on" : "off") + ReviveText() + ", results " +
-           (UI_ResultsPopup::Instance.Get() ? "on" : "off");
+           (UI_ResultsPopup::Instance.Get() ? "on" : "off") + ", arena results " +
+           (FindInScenes<UI_ArenaResultsPopup>() ? "on" : "off");
 }
 }  // namespace
 
@@ -282,7 +291,27 @@ std::string BattleScriptGenerator::TapStep(GameObject& object) const {
     return "tap " + std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y));
 }
 
+bool BattleScriptGenerator::TryArenaResults() {
+    UI_ArenaResultsPopup* results = FindInScenes<UI_ArenaResultsPopup>();
+    if (!results) return false;
+    if (quitTapped_ && frame_ - quitTapFrame_ < kRetapFrames) return false;
+    GameObject* quit = results->QuitButton.Get();
+    // Its touch area comes with the popup's start.
+    if (!quit || !quit->ActiveInHierarchy() || !quit->GetComponent<BoxCollider2D>() || Tweens::IsTweening(quit))
+        return false;
+    if (quitTaps_ >= 3) {
+        Fail("the arena results' quit was tapped " + std::to_string(quitTaps_) + " times and the results did not leave");
+        return false;
+    }
+    Play({TapStep(*quit)});
+    quitTapped_ = true;
+    quitTapFrame_ = frame_;
+    ++quitTaps_;
+    return true;
+}
+
 bool BattleScriptGenerator::TryResults() {
+    if (TryArenaResults()) return true;
     auto* results = dynamic_cast<UI_ResultsPopup*>(UI_ResultsPopup::Instance.Get());
     if (!results || UI_RevivePopup::IsOn) return false;
     if (quitTapped_ && frame_ - quitTapFrame_ < kRetapFrames) return false;

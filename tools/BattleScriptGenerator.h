@@ -75,6 +75,8 @@ private:
     bool TrySkill();
     bool TryRevive();
     bool TryResults();
+    // The arena's results: Quit, the only way back to the lobby.
+    bool TryArenaResults();
     // Plays the steps from the next frame on and adds them to the script after the frames
     // that pass until then.
     void Play(const std::vector<std::string>& steps, bool quitAtEnd = false);

@@ -1649,7 +1649,7 @@ def heroes_screens(wr):
         p = Pic(36, 50, stretch=True)
         p.poly(star_points(18, 25, 16, 7), fill="#ffd84a" if on else "#5a5468", stroke=INK, width=2.5)
         wr.put(A, name, p)
-    pins = {"notification": ("#ff4a4a", "!"), "notification_upgrade": ("#3ed07a", "^"),
+    pins = {"notification": ("#ff4a4a", "!"), "notification_blue": ("#4aa8ff", "!"), "notification_upgrade": ("#3ed07a", "^"),
             "notification_levelup": ("#3ed07a", "+"), "notification_coin": ("#ffd84a", "$")}
     for name, (colour, mark) in pins.items():
         p = Pic(30, 30)
@@ -1763,7 +1763,8 @@ def results_art(wr):
             chest_lid(p, wood, trim, 120, 60, dark)
             wr.put(R, name + "_lid", p)
     for name, wood, trim, dark in [("golden_chest_0%d" % k, "#d89a1a", "#fff6a0", False) for k in range(5)] + \
-            [("golden_chest_00_dark", "#d89a1a", "#fff6a0", True), ("storeGift", "#c84aa8", "#ffe04a", False)]:
+            [("golden_chest_00_dark", "#d89a1a", "#fff6a0", True), ("storeGift", "#c84aa8", "#ffe04a", False),
+             ("magic_chest", "#3a7ad8", "#9ee8ff", False), ("super_chest", "#8a3ad0", "#ffb0f0", False)]:
         for suffix, open_ in (("", False), ("_open", True)):
             p = Pic(120, 100, dark=dark)
             chest_body(p, wood, trim, 120, 100, open_, dark)
@@ -2247,6 +2248,11 @@ def stalls_art(wr):
         q = Pic(200, 20, stretch=True)
         q.rect(1, 1, 198, 18, 9, fill=q.lin(light, shade), stroke=INK, width=2)
         wr.put(A, "progress_bar_" + c.lower(), q)
+        # The evo banner's thinner bar, with a shine along its top.
+        q = Pic(160, 16, stretch=True)
+        q.rect(1, 1, 158, 14, 7, fill=q.lin(light, shade), stroke=INK, width=2)
+        q.rect(8, 3, 110, 3, 1.5, fill="#ffffff", opacity=0.45)
+        wr.put(A, "progress_bar_" + c.lower() + "2", q)
     q = Pic(16, 16)
     q.circle(8, 8, 6.5, fill="#ffffff", stroke=INK, width=2)
     wr.put(A, "stall_dot", q)
@@ -2531,6 +2537,95 @@ def offers_art(wr):
         wr.put(A, name, p)
 
 
+# ---------------------------------------------------------------------------------------------
+# The lobby's two offer grids (atlas "OfferGridAtlas", sizes in offers/catalogue/grids/OfferGridArt.cpp):
+# a round badge per offer button, light and dark, each with its own emblem
+
+
+def offer_grid_art(wr):
+    A = "OfferGridAtlas"
+
+    def badge(name, rim, draw, dark=False):
+        p = Pic(88, 88, dark=dark)
+        c = darkbook(rim) if dark else rim
+        p.circle(44, 47, 40, fill=mix(c, "#000000", 0.4), stroke=p.ink, width=p.sw(0.8))
+        p.circle(44, 43, 40, fill=p.lin(mix(c, "#ffffff", 0.35), c), stroke=p.ink, width=p.sw(0.8))
+        p.circle(44, 43, 31, fill="#fff6dc" if not dark else "#2e2148", opacity=0.35)
+        draw(p, dark)
+        wr.put(A, name + ("_dark" if dark else ""), p)
+
+    def scroll(p, dark):  # the battle pass: a ribbon scroll with a star
+        p.rect(22, 26, 44, 34, 6, fill="#f4e2b4", stroke=p.ink, width=p.sw(0.6))
+        p.rect(18, 22, 10, 42, 4, fill="#c98a4a", stroke=p.ink, width=p.sw(0.5))
+        p.rect(60, 22, 10, 42, 4, fill="#c98a4a", stroke=p.ink, width=p.sw(0.5))
+        p.poly(star_points(44, 43, 12, 5), fill="#ffd84a", stroke=p.ink, width=p.sw(0.4))
+
+    def card(p, dark):  # month and week cards: two stacked cards
+        p.poly([(18, 30), (56, 22), (62, 50), (24, 58)], fill="#8fd0ff", stroke=p.ink, width=p.sw(0.6))
+        p.rect(28, 32, 40, 30, 5, fill="#ffe07a", stroke=p.ink, width=p.sw(0.6))
+        p.rect(28, 38, 40, 6, 0, fill="#c98a0e")
+        gem(p, 56, 54, 6)
+
+    def keys(p, dark):  # the key store: a bold key
+        c = "#b08aff" if dark else "#ffd84a"
+        p.circle(34, 34, 11, fill=p.lin(mix(c, "#ffffff", 0.35), c), stroke=p.ink, width=p.sw(0.6))
+        p.circle(34, 34, 4.5, fill="#2b1b33")
+        p.poly([(41, 40), (62, 61), (58, 65), (54, 61), (51, 64), (47, 60), (50, 57), (37, 44)], fill=c, stroke=p.ink, width=p.sw(0.6))
+
+    def chest(p, dark):  # the stage packs: a small chest
+        p.rect(22, 40, 44, 24, 4, fill="#b46a2e", stroke=p.ink, width=p.sw(0.6))
+        p.path("M22 42 C22 26 66 26 66 42 Z", fill="#d88a3e", stroke=p.ink, width=p.sw(0.6))
+        p.rect(40, 38, 8, 12, 2, fill="#ffd84a", stroke=p.ink, width=p.sw(0.4))
+
+    def fund(p, dark):  # the growth funds: a coin stack with an arrow
+        for k in range(3):
+            p.ellipse(38, 60 - k * 9, 15, 6, fill="#ffd84a", stroke=p.ink, width=p.sw(0.5))
+        p.poly([(58, 24), (70, 40), (62, 40), (62, 58), (54, 58), (54, 40), (46, 40)], fill="#6cd35a", stroke=p.ink, width=p.sw(0.5))
+
+    def star_up(p, dark):  # the ShootUp gift: a hero star rising
+        p.poly(star_points(44, 46, 22, 10), fill=p.lin("#fff4a0", "#ffb43a"), stroke=p.ink, width=p.sw(0.6))
+        p.poly([(44, 14), (54, 26), (34, 26)], fill="#6cd35a", stroke=p.ink, width=p.sw(0.4))
+
+    def milestone(p, dark):  # the spend milestones: a trophy cup
+        p.path("M28 24 L60 24 L56 46 C54 54 34 54 32 46 Z", fill="#ffd84a", stroke=p.ink, width=p.sw(0.6))
+        p.rect(40, 52, 8, 8, 0, fill="#c98a0e", stroke=p.ink, width=p.sw(0.4))
+        p.rect(32, 60, 24, 6, 2, fill="#b46a2e", stroke=p.ink, width=p.sw(0.4))
+
+    def hourglass(p, dark):  # the time-limited gifts: an hourglass
+        p.rect(28, 20, 32, 5, 2, fill="#b46a2e", stroke=p.ink, width=p.sw(0.4))
+        p.rect(28, 62, 32, 5, 2, fill="#b46a2e", stroke=p.ink, width=p.sw(0.4))
+        p.path("M32 25 L56 25 L46 43 L56 62 L32 62 L42 43 Z", fill="#e6f6ff", stroke=p.ink, width=p.sw(0.5))
+        p.path("M36 58 L52 58 L46 50 L42 50 Z", fill="#ffd84a")
+
+    for name, rim, draw, both in (("OfferPassPay", "#4a9cff", scroll, False), ("OfferCardPay", "#3ec0a0", card, False),
+                                  ("OfferKeyStore", "#c070ff", keys, True), ("OfferStagePay", "#ff8a3a", chest, False),
+                                  ("OfferGrowthFund", "#5ac05a", fund, True), ("OfferShootUp", "#ff5a6a", star_up, False),
+                                  ("OfferTotalPay", "#ffb43a", milestone, False), ("OfferTimeGift", "#4ac8e8", hourglass, False)):
+        badge(name, rim, draw)
+        if both:
+            badge(name, rim, draw, True)
+    p = Pic(150, 34, stretch=True)
+    p.rect(1, 1, 148, 32, 14, fill="#2b1b33", opacity=0.72)
+    wr.put(A, "OfferCaption", p)
+
+
+def shop_art(wr):
+    """The shop's gem packs (a heap growing with the pack) and its tile box, in the shell's atlas."""
+    A = "ShellAtlas"
+    for k in range(6):
+        p = Pic(96, 96)
+        n = k + 1
+        for i in range(n):
+            cx = 48 + (i - (n - 1) / 2) * (60 / max(1, n - 1) if n > 1 else 0)
+            cy = 62 - (i % 2) * 14
+            gem(p, cx, cy, 26 - k * 1.5, ["#3ed07a", "#5ad6e8", "#e84a8a", "#eef6ff", "#b06ae8", "#ffd84a"][k])
+        wr.put(A, "shop_gems_%d" % k, p)
+    for name, dark in (("HeroBoxSquare", False), ("HeroBoxSquareDark", True)):
+        p = Pic(60, 40, stretch=True, dark=dark)
+        p.rect(2, 2, 56, 36, 10, fill="#4a6a9a" if not dark else "#38374a", stroke=p.ink, width=p.sw())
+        wr.put(A, name, p)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
@@ -2552,6 +2647,8 @@ def main():
     stalls_art(wr)
     map_art(wr)
     offers_art(wr)
+    offer_grid_art(wr)
+    shop_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

@@ -1134,7 +1134,7 @@ def generate(root):
     texts = gen_texts.build(dict(heroes=heroes, kinds=KINDS, stages=STAGES, colours=COLOURS,
                                  classes=CLASSES, tiers=TIERS, item_types=ITEM_TYPES,
                                  ingredients=ING_COLUMNS, gemstones=GEMSTONES,
-                                 spirit_stages=len(SPIRIT_NAMES)))
+                                 spirit_stages=len(SPIRIT_NAMES), items=item_catalogue(heroes)))
     for lang, table in texts.items():
         w.write("localization/%s.json" % lang, json.dumps(table, ensure_ascii=False, indent=1,
                                                           sort_keys=True) + "\n")

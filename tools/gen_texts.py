@@ -324,6 +324,22 @@ HERO_GROWTH_TEXTS = {
     "sell_tokens": ("Sell tokens", "出售代币"),
     "amulet_maxed": ("Fully upgraded", "已满级"),
     "spirit_maxed": ("The spirit is at its highest level.", "精灵已达最高等级。"),
+    # the hero bonds: the list's unlocked count, each bond's title, a level's line and the tip
+    "unLock": ("Unlocked", "已解锁"),
+    "fetter1": ("Forest Friends", "森林之友"),
+    "fetter2": ("Tide Callers", "唤潮者"),
+    "fetter3": ("Mountain Oath", "山岳之誓"),
+    "fetter4": ("Frost Pact", "霜之契约"),
+    "fetter5": ("Marsh Wardens", "沼泽守卫"),
+    "fetter6": ("Desert Winds", "沙漠之风"),
+    "fetter7": ("Old Comrades", "昔日战友"),
+    "fetter8": ("Star Seekers", "寻星者"),
+    "fetterLvLabel": ("All heroes at level {0}", "全部英雄达到{0}级"),
+    "fetterInfoLabel": ("Light heroes: ", "光明英雄："),
+    "fetter_activate": ("Activate", "激活"),
+    "fettertips": ("A bond joins a few heroes. When every hero of a bond has reached a bond level's hero level, "
+                   "activate that level: its bonus goes to every light hero, for good.",
+                   "羁绊由几位英雄组成。当羁绊中的每位英雄都达到某一羁绊等级所需的英雄等级时，即可激活该等级：其加成永久作用于所有光明英雄。"),
     "rune": ("Rune", "符文"),
     "spirite_tips": ("The spirit adds its attack, healing and health to every light hero. "
                      "Level it up with gold and spirit rain; a breakthrough level is bought on its own.",
@@ -410,6 +426,21 @@ RESULTS_GIFT_TITLES = {
 # the tip strip and the island map's stand-in.
 LOBBY_TEXTS = {
     "lobby_btn_play": ("Play", "开始"),
+    # the lobby's offer grids: button captions (shown with the Chinese texts) and the
+    # ShootUp button's line for gift 1 .. 5
+    "offer_btn_passpay": ("Pass", "通行证"),
+    "offer_btn_cardpay": ("Cards", "月卡"),
+    "offer_btn_keystore": ("Keys", "钥匙商店"),
+    "offer_btn_stagepay": ("Packs", "关卡礼包"),
+    "offer_btn_growthfund": ("Fund", "成长基金"),
+    "offer_btn_shootup": ("Star-up", "升星礼包"),
+    "offer_btn_totalpay": ("Rewards", "累充奖励"),
+    "offer_btn_timegift": ("Limited", "限时礼包"),
+    "ShootUp1": ("1 star", "1星"),
+    "ShootUp2": ("2 stars", "2星"),
+    "ShootUp3": ("3 stars", "3星"),
+    "ShootUp4": ("4 stars", "4星"),
+    "ShootUp5": ("5 stars", "5星"),
     "lobby_btn_heroes": ("Heroes", "英雄"),
     "lobby_btn_shop": ("Shop", "商店"),
     "lobby_btn_chests": ("Chests", "宝箱"),
@@ -445,6 +476,39 @@ LOBBY_TEXTS = {
 
 
 # The offer popups: captions of the card popup and the free-claim caption of every offer.
+# The item info popup: the names of random items and coins, and one description per kind
+# for the "item" + catalogue id texts (ITEM_DESCRIPTIONS, filled per item by build()).
+# (randomToken, randomFig and the coin names come with the key store's texts.)
+ITEM_INFO_TEXTS = {
+    "randomSpics": ("Random spice", "随机香料"),
+    "randomMaterial": ("Random gemstone", "随机宝石"),
+}
+ITEM_DESCRIPTIONS = {
+    "Token": ("Tokens level up a hero: collect them to make the hero stronger.", "代币用于提升英雄等级，收集它们让英雄更强。"),
+    "Gold": ("Coins for hero levels, evolutions and the village's stalls.", "金币用于英雄升级、进化和村庄摊位。"),
+    "Gems": ("Gems buy chests, energy and the shop's best goods.", "宝石可购买宝箱、体力和商店里的好东西。"),
+    "XP": ("Experience raises your level and unlocks new places.", "经验提升你的等级，解锁新的地方。"),
+    "Bubble": ("A captured enemy that joins your collection.", "被捕获的敌人，加入你的收藏。"),
+    "Spice": ("A spice the stalls need for their upgrades.", "摊位升级所需的香料。"),
+    "Figurine": ("A figurine unlocks its hero, or adds stars once unlocked.", "手办可解锁英雄，已解锁时提升星级。"),
+    "Key": ("Keys open the chests of the light world.", "钥匙可打开光明世界的宝箱。"),
+    "Energy": ("Energy is spent to play a level.", "挑战关卡需要消耗体力。"),
+    "ArenaCoins": ("Arena coins buy goods in the arena's shop.", "竞技场币可在竞技场商店购物。"),
+    "ArenaChest": ("A chest won in the arena.", "竞技场赢得的宝箱。"),
+    "Evo": ("An evolution material that evolves heroes of its colour.", "进化材料，用于进化同色英雄。"),
+    "Bundle": ("A bundle of several rewards.", "包含多种奖励的礼包。"),
+    "Material": ("A gemstone for your heroes' amulets.", "用于英雄护符的宝石。"),
+    "DarkGold": ("Coins of the dark world.", "暗黑世界的金币。"),
+    "DarkKey": ("Keys open the chests of the dark world.", "钥匙可打开暗黑世界的宝箱。"),
+    "None": ("", ""),
+    "GemKey": ("A gem key opens a gem chest.", "宝石钥匙可打开宝石宝箱。"),
+    "SuperGemKey": ("A super gem key opens a super gem chest.", "超级宝石钥匙可打开超级宝石宝箱。"),
+    "DarkGemKey": ("A gem key of the dark world.", "暗黑世界的宝石钥匙。"),
+    "DarkSuperGemKey": ("A super gem key of the dark world.", "暗黑世界的超级宝石钥匙。"),
+    "RMB": ("Money.", "人民币。"),
+    "SpriterRain": ("Spirit essence that raises your spirit's level.", "提升精灵等级的精灵精华。"),
+}
+
 OFFER_POPUP_TEXTS = {
     "getReward": ("Claim", "领取"), "daytitle": (" days", "天"),
     "CardPayTitle": ("Daily cards", "每日卡"), "MonthCardTitle": ("Month card", "月卡"),
@@ -553,6 +617,19 @@ SHOP_TEXTS = {
     "confirm_chaptercomplete": ("Chapter complete!", "章节完成！"),
     "confirm_gemreward": ("Gem reward", "宝石奖励"),
     "confirm_3stars": ("Three stars on every level", "每关三星"),
+    "shop_gems_page": ("Gems", "宝石"),
+    "chest_treasure_title": ("Golden chest", "黄金宝箱"),
+    "chest_magic_title": ("Magic chest", "魔法宝箱"),
+    "chest_mystic_title": ("Mystic chest", "神秘宝箱"),
+    "dark_chest_treasure_title": ("Dark golden chest", "暗黑黄金宝箱"),
+    "dark_chest_magic_title": ("Dark magic chest", "暗黑魔法宝箱"),
+    "dark_chest_mystic_title": ("Dark mystic chest", "暗黑神秘宝箱"),
+    "shop_gem_pile": ("Pile of gems", "一堆宝石"),
+    "shop_gem_pouch": ("Pouch of gems", "一袋宝石"),
+    "shop_gem_bucket": ("Bucket of gems", "一桶宝石"),
+    "shop_gem_barrel": ("Barrel of gems", "一桶宝石"),
+    "shop_gem_crate": ("Crate of gems", "一箱宝石"),
+    "shop_gem_wagon": ("Wagon of gems", "一车宝石"),
 }
 
 
@@ -577,6 +654,18 @@ LOOT_TEXTS = {
     "levelModeHell": ("Hell", "地狱"),
     "comesoon": ("Coming soon", "敬请期待"),
     "lockChapter": ("Clear more levels of this mode to open it", "通关更多本模式关卡后开启"),
+}
+
+# The tutorial's fairy lines: the first battle's swipe, fuse and free-play lessons.
+TUTORIAL_TEXTS = {
+    "tutorial_01_line2": ("Welcome, hero! Swipe a tile to swap it with its neighbour and line up three of a colour.",
+                          "欢迎你，英雄！滑动方块与相邻的方块交换，把三个同色的连成一线。"),
+    "tutorial_01_line4": ("See the fuse? Make your matches before it burns down!",
+                          "看到导火索了吗？在它烧完之前完成消除！"),
+    "tutorial_01_line5": ("When it burns out, your heroes attack with every colour you matched.",
+                          "导火索烧完时，你的英雄会用所有消除的颜色发起攻击。"),
+    "tutorial_01_line7": ("Tiles can swap diagonally too. Now defeat the monsters!",
+                          "方块也可以斜着交换。现在去打败怪物吧！"),
 }
 
 
@@ -616,6 +705,12 @@ def build(ctx):
         put(key, pair)
     for key, pair in FUND_POPUP_TEXTS.items():
         put(key, pair)
+    for key, pair in ITEM_INFO_TEXTS.items():
+        put(key, pair)
+    # "item0": the description of an item the catalogue does not hold (a random token).
+    put("item0", ("A reward picked at random when it is given.", "发放时随机决定的奖励。"))
+    for item in ctx["items"]:
+        put("item%d" % item["propID"], ITEM_DESCRIPTIONS[ctx["item_types"][item["id"]]])
     for key, pair in LOOT_TEXTS.items():
         put(key, pair)
     for table in (RESULTS_ITEM_TITLES, RESULTS_ITEM_NAMES, RESULTS_TEXTS, RESULTS_GIFT_TITLES):
@@ -624,6 +719,8 @@ def build(ctx):
     for key, pair in HERO_GROWTH_TEXTS.items():
         put(key, pair)
     for key, pair in STALL_SCREEN_TEXTS.items():
+        put(key, pair)
+    for key, pair in TUTORIAL_TEXTS.items():
         put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):

@@ -1,19 +1,146 @@
 #pragma once
-#include "platform/core/Behaviour.h"
+#include <string>
+#include <vector>
+
+#include "data/Enums.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Vec.h"
+#include "shell/popups/PopupHelper.h"
 
 namespace qm {
 
-// A running tutorial step. Until the tutorial flow is built only its presence is known: the
-// step registers itself while it lives (the back key is ignored meanwhile).
-class Tutorial : public Cloneable<Tutorial, Behaviour> {
+class GameObject;
+class Label;
+class Sprite;
+class SpriteAnimation;
+class TextureWidget;
+class TypewriterEffect;
+class Widget;
+
+// The tutorial overlay: made by TutorialManager::LoadTutorial over the real screens, it
+// carries the fairy and her speech bubble, a dimming layer, a spotlight, a pulsing ring, a
+// pointing hand and two invisible touch areas. On its first frame it picks one routine (the
+// onboarding step, or the pending one-shot moment) and plays it as a timed sequence built
+// from the step blocks below; the routine ends by destroying the overlay. Only one overlay
+// lives at a time: a second one destroys itself at once and runs nothing.
+//
+// The routines live with their steps and moments; each puts itself in the routine tables
+// at start-up (SetFlowRoutine, SetMomentRoutine). A routine is a free function on the
+// overlay; its first step runs inside the set-up.
+class Tutorial : public Cloneable<Tutorial, PopupHelper> {
 public:
-    // The running step; null when none runs.
+    using RoutineFn = Routine (*)(Handle<Tutorial>);
+
+    static constexpr const char* kTemplate = "Prefabs/Tutorial";
+    // The main touch area's resting size and place.
+    static constexpr int kClickerWidth = 140;
+    static constexpr int kClickerHeight = 180;
+    static constexpr Vec3 kClickerPos{-262, 54, 0};
+    // The bubble's label keeps this width and grows in height with its text.
+    static constexpr int kLabelWidth = 374;
+
+    // ---- Template parts, in the template's order ----
+    Handle<GameObject> SwipeRightNode, tileCollider, tileCollider2, SwipeDownLeft;
+    float _timerLength = 0;
+    float _timerIncremental = 0;
+    Handle<GameObject> Clicker, ClickerSec;
+    Handle<Widget> fader, clickBlocker;
+    Handle<Sprite> blackout;
+    Handle<Sprite> speechBubble;
+    Handle<Sprite> flash, highlight, bottomGradient;
+    Handle<Label> fairyLabel;
+    Handle<GameObject> fairyMover;
+    Handle<SpriteAnimation> fairyAnimation;
+    Handle<TextureWidget> vignette;
+    Handle<GameObject> bottomAnchor, posRef;
+    Handle<TypewriterEffect> tpEffect;
+    Handle<GameObject> handScaler;
+
+    // ---- State of the running routine ----
+    Enums::TutorialFlow _tutState = Enums::TutorialFlow::Intro_00;
+    // Written to the flow when the overlay is destroyed; None writes nothing.
+    Enums::TutorialFlow _tutSaver = Enums::TutorialFlow::None;
+    Vec3 bubblePos{};
+    bool tutorialAniContinue = true;
+    bool animatingFairy = false;
+    bool endFairy = false;
+    bool lineSkipped = false;
+    bool holdFairyAccountable = false;
+
+    // ---- Shared state ----
+    // The live overlay, from its creation until it is destroyed.
     static Handle<Tutorial> Instance();
+    // Hand-shake with other subsystems: the first battle's pointer loops stop and its fuse is
+    // held while true; moments wait on other screens with it.
+    static inline bool WaitTrigger = false;
+    // While true the first battle keeps its fuse from burning out.
+    static inline bool SafeTimer = false;
+    // Sprites the first stall's zap effect collects and resets.
+    static std::vector<Handle<Sprite>>& glowingAnimals();
+
+    // ---- Routine tables ----
+    static void SetFlowRoutine(Enums::TutorialFlow flow, RoutineFn routine);
+    static void SetMomentRoutine(Enums::TutorialMoment moment, RoutineFn routine);
+    static RoutineFn FlowRoutine(Enums::TutorialFlow flow);
+    static RoutineFn MomentRoutine(Enums::TutorialMoment moment);
+
+    // Lays the overlay's template out under root (the template "Prefabs/Tutorial").
+    static void Build(GameObject& root);
+    static void RegisterTemplate();
+
+    // The choice of routine on the first frame.
+    void Setup();
+
+    // ---- Step blocks ----
+    Routine TalkAction(std::string key, bool noClick, bool showBg);
+    Routine _ShowFairyDialog(std::string text, bool holdFairy);
+    Routine WaitClickAction(Handle<GameObject> btnObj, float scale, bool changeDepth, bool speech, bool AddHand);
+    Routine WaitClickBtnAction(Handle<GameObject> btnObj, Vec3 vignettePos, Vec2 clickerScale, Vec3 clickerPos,
+                               bool highLight, bool hideBg, bool AddHand);
+    // A copy of source placed exactly over it under parent (the Clicker when null), at local
+    // scale scalepre when that is 0 or more; null when there is no source.
+    Handle<GameObject> CloneButtonItem(GameObject* source, GameObject* parent, float scalepre);
+    // Lifts the sprites of go and its children just above the dimming layer, keeping their order.
+    void ChangeButtonDepth(GameObject* go, bool resHide);
+    static void RemoveItemBoxClider(GameObject* go);
+    Routine WaitXpLevel();
+    Routine WaitStallUnLock();
+    Routine WaitAreanFinal();
+    void DoBlackAni(bool isShow, float timer, int alphaIdx);
+    Routine WaitAniContinue();
+    void OnTutorialContinue();
+    void SetTutorialHand(bool show);
+    void SetTutorialLocalPos(Vec2 p);
+    void PlayClickSound();
+    static bool ShouldWait();
+
+    // ---- The first battle's scripted swaps ----
+    enum class Swap { Horizontal, Diagonal };
+    // Whether a drag of (dx, dy) screen pixels (y up) held on the swap's first tile
+    // (tileCollider) or its partner (tileCollider2) makes the swap. Strict thresholds.
+    static bool SwipeMatches(Swap swap, bool onFirstTile, float dx, float dy);
+    // Waits until the player drags the swap's way from one of the two tile touch areas; a
+    // press that leaves them, or a release, starts the drag over.
+    Routine WaitForSwipe(Swap swap);
+    // The press origin of the drag under way; (0, 0, 0) when none.
+    Vec3 pressOrigin{};
+
+    // The line spacing the bubble's label takes for a text of this height.
+    static int SpacingForHeight(float height);
+
+    // No live overlay, both class flags down, empty tables are kept (tests).
+    static void Reset();
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    Routine WaitPopup(bool (*open)());
+    void StartRoutine(RoutineFn routine);
+    bool duplicate_ = false;
 };
 
 }  // namespace qm

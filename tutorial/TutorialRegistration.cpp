@@ -9,6 +9,7 @@
 namespace qm {
 
 void RegisterTutorial() {
+    Tutorial::RegisterTemplate();
     BackKeyRegistry::SetBlocker("tutorial.step", [] { return static_cast<bool>(Tutorial::Instance()); });
     UI_HUD_widget::SetTapBlocker("tutorial.on", [] { return TutorialManager::IsTutorialOn(); });
     LoadingPanel::TutorialUntouched = [] {

@@ -57,9 +57,16 @@ void BattleStatsProfile::PassGame() {
     GeneralManager* gm = GeneralManager::Instance().Get();
     if (_passing || (gm && gm->isPassLevel)) return;
     GameManager* board = GameManager::Instance().Get();
+    const int levelId = UserProfile::GetCurrentLevelIndex(StateManager::DarkMode(), Enums::LevelMode::Easy);
+    // Every accepted press is reported with what it led to: the month-card offer, a loss or
+    // the stars given.
+    auto report = [levelId](DataUpEnums::PassLevelResult result) {
+        Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForPassLevelButton(levelId, StateManager::DarkMode(), result);
+    };
     if (!Quillmoor_MonthCardPayDB::getMonthCardPayState()) {
         ForcePause = false;
         if (gm) gm->CreatBuyMonthPassLevelPop(board ? board->PopupNest.Get() : nullptr);
+        report(DataUpEnums::PassLevelResult::Pop);
         return;
     }
     if (gm) gm->isPassLevel = true;
@@ -73,13 +80,14 @@ void BattleStatsProfile::PassGame() {
             L::ColourFromTo(bar->PassLevelButton, Color::White() * 3.0f, Color::White(), 0.5f);
         }
     }
-    const int levelId = UserProfile::GetCurrentLevelIndex(StateManager::DarkMode(), Enums::LevelMode::Easy);
     const int passStar = Quillmoor_PassLevelPowerDB::GetInstance().GetNowLevelPassStar(levelId, GeneralManager::DeckPower);
     if (const auto& row = LevelManager::LevelNewData)
         _turns = PassTurns(passStar, _turns, row->StarRequirements[0], row->StarRequirements[1]);
     else
         Log::Warning("BattleStatsProfile.PassGame: the level has no star limits; the turn count stays");
     Log::Info("BattleStatsProfile.PassGame----------" + std::to_string(passStar));
+    report(passStar >= 0 && passStar <= 3 ? static_cast<DataUpEnums::PassLevelResult>(passStar + 1)
+                                          : DataUpEnums::PassLevelResult::None);
     Events* hub = Events::Instance().Get();
     if (passStar <= 0) {
         if (hub) hub->BATTLE_GAMEOVER_PASS();

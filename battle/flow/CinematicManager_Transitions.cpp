@@ -210,6 +210,7 @@ Routine CinematicManager::Defeat(bool pass) {
     LevelManager::DeadEnemies.clear();
     LevelManager::LoadResultsPopup();
     // A new player who lost this way is shown the quick loot next, unless hero 0 can level up.
+    if (!TutorialManager::IsTutorialAvailable()) co_return;
     if (TutorialManager::TutorialFlow() != Enums::TutorialFlow::Finished) co_return;
     if (TutorialManager::IsTutorialized(Enums::TutorialMoment::Quickloot)) co_return;
     const std::shared_ptr<HeroData> first = HeroDB::GetData(0);

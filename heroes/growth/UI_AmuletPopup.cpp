@@ -206,6 +206,7 @@ void UI_AmuletPopup::Setup() {
     if (!StateManager::DarkMode())
         if (auto hud = UI_HUD::Instance()) hud->ShowSecondaryCoinsHUD(true);
     StartCoroutine(AnimateIntro(0));
+    IntroduceMaterials(false);
 }
 
 void UI_AmuletPopup::SetupNextRune() {
@@ -243,8 +244,17 @@ void UI_AmuletPopup::SetupMaterials(bool reset) {
         w->transform().SetLocalScale({0, 0, 1});
         placed.push_back(&w->gameObject());
     }
-    Core::ArrayArray(placed, kMaterialGap + 30);
-    for (GameObject* o : placed) Tweens::Scale(*o, 1.0f, 0.2f)->SetEase(Ease::OutBack);
+    Core::ArrayArray(placed, kMaterialGap);
+}
+
+void UI_AmuletPopup::IntroduceMaterials(bool instant) {
+    // The first widget pops after 0.45 s (at once when instant), each next one 0.04 s later.
+    const float start = instant ? 0.0f : 0.45f;
+    float delay = start;
+    for (const auto& h : materialWidgets) {
+        if (UI_RecipeItemWidget* w = h.Get()) Tweens::Scale(w->gameObject(), 1.0f, 0.2f)->SetEase(Ease::OutBack)->SetDelay(delay);
+        delay += 0.04f;
+    }
 }
 
 void UI_AmuletPopup::CreateHeroes() {
@@ -354,6 +364,7 @@ Routine UI_AmuletPopup::UpgradeSequence() {
         if (GameObject* o = upgradeNode.Get()) o->SetActive(!a->IsLeveledOut() && a->IsUnlocked());
         if (GameObject* o = unlockEvolveNode.Get()) o->SetActive(a->IsLeveledOut() || a->IsLocked());
         SetupMaterials(true);
+        IntroduceMaterials(true);
         if (Widget* w = upgradeFader.Get()) WidgetTweens::Alpha(*w, 1, 0.3f)->SetEase(Ease::OutQuad);
         co_await Wait::Seconds(0.2f);
         if (a->IsLeveledOut()) {

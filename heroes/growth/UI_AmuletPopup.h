@@ -49,6 +49,7 @@ public:
     void SetupNextRune();
     void UpdateUpgradePrice();
     void SetupMaterials(bool reset);
+    void IntroduceMaterials(bool instant);
     void CreateHeroes();
     void UpgradeClicked();
     void BackClicked();

@@ -4,12 +4,15 @@
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "heroes/amulets/UI_Amulet.h"
+#include "heroes/bonds/FetterBtn.h"
 #include "heroes/bonds/Quillmoor_FetterDB.h"
+#include "heroes/spirit/FairyBtn.h"
 #include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/growth/UI_CharacterInfo.h"
 #include "heroes/roster/RosterOrder.h"
 #include "heroes/tiles/HeroArt.h"
 #include "heroes/tiles/UI_HeroCard.h"
+#include "lobby/UI_MainScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -35,6 +38,7 @@ namespace {
 
 using S = Enums::ScreenState;
 constexpr int kDepth = 100;
+constexpr float kAmuletRowY = 150;
 constexpr int kGridTop = 270;
 constexpr int kClipWidth = 560, kClipHeight = 820;
 
@@ -114,6 +118,8 @@ void UI_HeroesPopup::Build(GameObject& root, UI_HeroesPopup& p) {
         (d ? p.darkScrollView : p.scrollView) = view->GetHandle<ScrollView>();
     }
     GameObject* amulets = GameObject::Create("AmuletsAnchor", &root).Get();
+    // Drawn over the grid's panel: the row rests on the frame's lower edge.
+    PopupLayout::AddPanel(*amulets, kDepth + 8);
     p.amuletsAnchor = amulets->GetHandle();
     GameObject* anchor = GameObject::Create("ButtonAnchor", &root).Get();
     p.buttonAnchor = anchor->GetHandle();
@@ -126,6 +132,16 @@ void UI_HeroesPopup::Build(GameObject& root, UI_HeroesPopup& p) {
     p.FetterBtn = PopupLayout::AddButton(*anchor, "FetterButton", LanguageManager::Get("heroes_bonds"), {560, 80, 0}, 200, 90,
                                          "blue", kDepth + 10)
                       ->GetHandle();
+    // The spirit button's dot: lit while the spirit's next level can be paid.
+    auto* spiritDot = p.SpiritBtn->AddComponent<qm::FairyBtn>();
+    Sprite* spiritPin = Art(*p.SpiritBtn, "NotificationPin", "notification", {88, 36, 0}, 34, 34, kDepth + 16);
+    spiritDot->NotificationPin = spiritPin->gameObject().GetHandle();
+    spiritPin->gameObject().SetActive(false);
+    // The bond button's dot: lit while some bond level can be activated.
+    auto* bondDot = p.FetterBtn->AddComponent<qm::FetterBtn>();
+    Sprite* pin = Art(*p.FetterBtn, "NotificationPin", "notification", {88, 36, 0}, 34, 34, kDepth + 16);
+    bondDot->NotificationPin = pin->gameObject().GetHandle();
+    pin->gameObject().SetActive(false);
 }
 
 void UI_HeroesPopup::Awake() {
@@ -180,6 +196,7 @@ void UI_HeroesPopup::Start() {
     darkModeUnlocked = UserProfile::IsDarkModeUnlocked();
     AllHeroesCards().clear();
     UI_CharacterInfo::StateOrigin = S::Heroes;
+    UI_MainScreen::SetStateOrigin(S::Heroes);
     const float W = static_cast<float>(ScreenX::Width()), H = static_cast<float>(ScreenX::Height());
     buttonPos = {-W / 2, -H / 2, 0};
     buttonPosOut = {buttonPos.x, buttonPos.y - 160, 0};
@@ -191,8 +208,11 @@ void UI_HeroesPopup::Start() {
         row->SetActive(darkModeUnlocked);
         if (darkModeUnlocked) {
             std::vector<GameObject*> icons;
+            // The amulets stand just above the button row, so they never cover its buttons.
+            GameObject* line = GameObject::Create("Amulets", row).Get();
+            line->transform().SetLocalPosition({0, kAmuletRowY, 0});
             for (int c = 0; c < Enums::ToInt(Enums::HeroClass::None); ++c) {
-                UI_Amulet* a = UI_Amulet::Build(*row, "Amulet" + std::to_string(c), {0, 0, 0}, kDepth + 12);
+                UI_Amulet* a = UI_Amulet::Build(*line, "Amulet" + std::to_string(c), {0, 0, 0}, kDepth + 12);
                 a->Init(static_cast<Enums::HeroClass>(c));
                 amulets.push_back(a->GetHandle<UI_Amulet>());
                 icons.push_back(&a->gameObject());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ColorList.h"
 #include "data/Enums.h"
 #include "data/SpiritDB.h"
 #include "data/SpiritData.h"
@@ -14,6 +15,7 @@
 #include "heroes/widgets/UI_TokenWidget.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
@@ -35,6 +37,7 @@ namespace {
 
 using S = Enums::ScreenState;
 constexpr int kDepth = 200;
+constexpr Color kFrameColour = Color::White();
 const int kRain = Enums::ToInt(Enums::LevelDrop::spriter_00_rain);
 
 Handle<UI_SpiritPopup>& Current() {
@@ -81,12 +84,25 @@ constexpr Color kNameColors[] = {{0.75f, 0.95f, 1, 1}, {1, 0.95f, 0.6f, 1}, {0.8
 Handle<UI_SpiritPopup> UI_SpiritPopup::Instance() { return Current(); }
 
 void UI_SpiritPopup::Build(GameObject& root, UI_SpiritPopup& p) {
-    Art(root, "BG", "StoneBGframe", HeroArt::kAtlas, {0, 0, 0}, 720, 1280, kDepth, {0.55f, 0.62f, 0.75f, 1});
+    // The backgrounds of a popup opened from the lobby (over the roster they stay hidden).
+    Widget* light = NewFader(root, "bgFaderLight");
+    Art(light->gameObject(), "BG", "StoneBGframe", HeroArt::kAtlas, {0, 0, 0}, 720, 1280, kDepth, {0.55f, 0.62f, 0.75f, 1});
+    p.bgFaderLight = light->GetHandle<Widget>();
+    Widget* dark = NewFader(root, "bgFaderDark");
+    Art(dark->gameObject(), "BG_Dark", "StoneBGframeDark", HeroArt::kAtlas, {0, 0, 0}, 720, 1280, kDepth, {0.45f, 0.4f, 0.6f, 1});
+    p.bgFaderDark = dark->GetHandle<Widget>();
     Widget* fader = NewFader(root, "Fader");
     p.Fader = fader->GetHandle<Widget>();
-    GameObject& f = fader->gameObject();
-    Art(f, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 40, 0}, 640, 940, kDepth + 1);
-    p.TitleNameLabels = Pair(f, "Name", 44, {0, 470, 0}, kDepth + 6);
+    GameObject& outer = fader->gameObject();
+    GameObject* centre = GameObject::Create("popupCenterer", &outer).Get();
+    p.popupCenterer = centre->GetHandle();
+    p.BG = Art(*centre, "BG", "StoneBGframe", HeroArt::kAtlas, {0, 40, 0}, 640, 940, kDepth + 1, kFrameColour)->GetHandle<Sprite>();
+    GameObject* ribbon = GameObject::Create("TopRibbonAnimator", centre).Get();
+    p.TopRibbonAnimator = ribbon->GetHandle();
+    p.TitleNameLabels = Pair(*ribbon, "Name", 44, {0, 470, 0}, kDepth + 6);
+    Widget* content = NewFader(*centre, "ContentAlpha");
+    p.ContentAlpha = content->GetHandle<Widget>();
+    GameObject& f = content->gameObject();
     p.HeroSprite = Art(f, "Spirit", "Fairy_idle_00", "FairyAtlas", {0, 300, 0}, 220, 220, kDepth + 3)->GetHandle<Sprite>();
     p.LevelLabels = Pair(f, "Level", 36, {0, 170, 0}, kDepth + 6, {1, 0.92f, 0.6f, 1});
     const char* titles[3] = {"heroes_attack", "heroes_recovery", "heroes_health"};
@@ -94,8 +110,10 @@ void UI_SpiritPopup::Build(GameObject& root, UI_SpiritPopup& p) {
     std::vector<Handle<Label>>* add[3] = {&p.AddAttackLabels, &p.AddHealingLabels, &p.AddHealthLabels};
     for (int i = 0; i < 3; ++i) {
         const float y = 90.0f - 56.0f * static_cast<float>(i);
-        PopupLayout::AddLabel(f, std::string(titles[i]) + "Title", LanguageManager::Get(titles[i]), 24, {-190, y, 0}, 200,
-                              kDepth + 6, {1, 0.95f, 0.8f, 1});
+        // Right-aligned against the values, so a long word never runs into them.
+        PopupLayout::AddLabel(f, std::string(titles[i]) + "Title", LanguageManager::Get(titles[i]), 24, {-270, y, 0}, 200,
+                              kDepth + 6, {1, 0.95f, 0.8f, 1})
+            ->SetAlignment(Label::Alignment::Right);
         *now[i] = Pair(f, std::string(titles[i]) + "Now", 28, {-10, y, 0}, kDepth + 6, Color::White(), Label::Alignment::Left);
         *add[i] = Pair(f, std::string(titles[i]) + "Add", 28, {110, y, 0}, kDepth + 6, Color::White(), Label::Alignment::Left);
     }
@@ -130,8 +148,10 @@ void UI_SpiritPopup::Build(GameObject& root, UI_SpiritPopup& p) {
     Widget* maxed = NewFader(host, "MaxedButtonNode");
     maxed->SetAlpha(0);
     p.MaxedButtonNode = maxed->GetHandle<Widget>();
-    p.Info = Art(f, "Info", "info_toggle", HeroArt::kAtlas, {270, 470, 0}, 52, 52, kDepth + 7)->gameObject().GetHandle();
-    GameObject* tip = GameObject::Create("Tip", &f).Get();
+    GameObject* left = GameObject::Create("LeftAnchorNode", &outer).Get();
+    p.LeftAnchorNode = left->GetHandle();
+    p.Info = Art(*left, "Info", "info_toggle", HeroArt::kAtlas, {450, 470, 0}, 52, 52, kDepth + 7)->gameObject().GetHandle();
+    GameObject* tip = GameObject::Create("Tip", &outer).Get();
     Sprite* catcher = Art(*tip, "BlackBG", "Blackout_black", PopupLayout::kAtlas, {0, -40, 0}, 720, 1280, kDepth + 20,
                           {0, 0, 0, 0.01f});
     p.BlackBG = catcher->gameObject().GetHandle();
@@ -174,12 +194,25 @@ void UI_SpiritPopup::Start() {
     if (Sprite* s = ArrowUpButton.Get()) RegisterButton(&s->gameObject(), bind(&UI_SpiritPopup::ArrowUpClicked), false);
     if (Sprite* s = ArrowDownButton.Get()) RegisterButton(&s->gameObject(), bind(&UI_SpiritPopup::ArrowDownClicked), false);
     RegisterButton(LevelUpButton.Get(), bind(&UI_SpiritPopup::LevelUpClicked), true);
-    RegisterButton(Info.Get(), [self] { if (auto* p = self.Get()) p->Showtips(true); }, false);
+    if (GameObject* info = Info.Get()) {
+        RegisterButton(info, [self] { if (auto* p = self.Get()) p->Showtips(true); }, false);
+        if (auto* c = info->GetComponent<BoxCollider2D>()) {
+            c->SetFollowWidget(false);
+            c->SetSize({10, 10});
+        }
+    }
     RegisterButton(BlackBG.Get(), [self] { if (auto* p = self.Get()) p->Showtips(false); }, false);
     RegisterButton(backButton.Get(), bind(&UI_SpiritPopup::BackClicked), true);
     const float W = static_cast<float>(ScreenX::Width()), H = static_cast<float>(ScreenX::Height());
+    _ContentScaler = popupCenterer;
+    if (Widget* w = Fader.Get()) w->SetAlpha(0);
+    if (GameObject* l = LeftAnchorNode.Get()) l->transform().SetLocalPosition({-W / 4, 0, 0});
     buttonPos_ = {-W / 2, -H / 2, 0};
     buttonPosOut_ = {buttonPos_.x, buttonPos_.y - 160, 0};
+    const bool roster = static_cast<bool>(UI_HeroesPopup::Instance());
+    const bool isDark = StateManager::DarkMode();
+    if (Widget* w = bgFaderLight.Get()) w->gameObject().SetActive(!roster && !isDark);
+    if (Widget* w = bgFaderDark.Get()) w->gameObject().SetActive(!roster && isDark);
     Data = SpiritDB::GetDataByIndex(std::max(1, UserProfile::SpriterLevel()) - 1);
     if (Data) {
         SetupArrows();
@@ -217,7 +250,7 @@ void UI_SpiritPopup::UpdateStats() {
 void UI_SpiritPopup::SetLevelUpCostLabels(int price) {
     Core::RenameLabelArray(LevelUpCostLabels, TeamRules::FormatPower(price));
     if (!LevelUpCostLabels.empty() && LevelUpCostLabels[0]) {
-        LevelUpCostLabels[0]->SetColor(UserProfile::Gold() < price ? Color{1, 0.2f, 0.2f, 1} : Color{1, 0.85f, 0.3f, 1});
+        LevelUpCostLabels[0]->SetColor(UserProfile::Gold() < price ? Color{1, 0.2f, 0.2f, 1} : ColorList::GoldFontColor());
         Tweens::PunchScale(LevelUpCostLabels[0]->gameObject(), 0.25f, 0.15f, 4, 0.4f);
     }
 }
@@ -360,13 +393,28 @@ void UI_SpiritPopup::Showtips(bool state) {
 }
 
 Routine UI_SpiritPopup::Intro() {
-    if (Widget* f = Fader.Get()) f->SetAlpha(0);
+    if (Widget* f = Fader.Get()) {
+        Tweens::Kill(&f->gameObject());
+        f->SetAlpha(0);
+    }
     if (GameObject* b = buttonsNode.Get()) b->transform().SetLocalPosition(buttonPosOut_);
     co_await Wait::NextFrame();
     co_await Wait::NextFrame();
     Play(AudioConfig::SlideSoft);
     if (GameObject* b = buttonsNode.Get()) Tweens::MoveLocal(*b, buttonPos_, 0.65f)->SetEase(Ease::InOutBack);
     if (Widget* f = Fader.Get()) WidgetTweens::Alpha(*f, 1, 0.15f);
+    if (GameObject* r = TopRibbonAnimator.Get()) {
+        r->transform().SetLocalPosition({0, -25, 0});
+        Tweens::MoveLocalY(*r, 0, 0.9f)->SetEase(Ease::OutElastic);
+    }
+    if (GameObject* c = _ContentScaler.Get()) {
+        Handle<GameObject> scaler = _ContentScaler;
+        Tweens::PunchScale(*c, 0.07f, 0.4f, 1, 0.5f)->OnComplete([scaler] {
+            if (GameObject* o = scaler.Get()) o->transform().SetLocalScale({1, 1, 1});
+        });
+    }
+    if (Sprite* bg = BG.Get()) WidgetTweens::ColorTo(*bg, {1.1f, 1.1f, 1.1f, 1}, kFrameColour, 0.3f);
+    if (Widget* w = ContentAlpha.Get()) WidgetTweens::Alpha(*w, 0, 1, 0.3f)->SetEase(Ease::InSine);
 }
 
 }  // namespace qm

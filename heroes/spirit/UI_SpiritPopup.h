@@ -50,7 +50,9 @@ public:
     int _lastPower = 0;
     Handle<Quillmoor_PowerPopUI> _PowerChange, powerTemplate;
 
-    Handle<Widget> Fader, LevelUpButtonNode, MaxedButtonNode, MaxObj, ButtomUI;
+    Handle<Widget> Fader, LevelUpButtonNode, MaxedButtonNode, MaxObj, ButtomUI, bgFaderLight, bgFaderDark, ContentAlpha;
+    Handle<Sprite> BG;
+    Handle<GameObject> popupCenterer, TopRibbonAnimator, LeftAnchorNode, _ContentScaler;
     Handle<Sprite> ArrowUpButton, ArrowDownButton, EvolutionHighlight, HeroSprite, TooltipBG;
     Handle<GameObject> LevelUpButton, backButton, buttonsNode, Info, BlackBG, powerNode;
     Handle<Label> ToolTipLabel;

@@ -4,6 +4,7 @@
 #include "lobby/loot/LootArt.h"
 #include "lobby/loot/UI_LootRefresh.h"
 #include "lobby/loot/UI_ZoneLoot.h"
+#include "lobby/map/MapArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Label.h"
@@ -74,11 +75,21 @@ UI_ZoneLoot* UI_ZoneLoot::Build(GameObject& zone, GameObject& buttons, GameObjec
                                                     {170, 0, 0}, 210, 96, "green", 60);
     LootArt::AddSprite(*lootButton, "Icon", "LootIcon", {-78, 4, 0}, 40, 40, 63);
     loot->lootButton = lootButton->GetHandle();
+    // The loot's energy price over the button, with its icon.
     loot->energyLabel = PopupLayout::AddLabel(*lootButton, "Energy", "", 28, {40, 62, 0}, 100, 64, Color::White())
                             ->GetHandle<Label>();
+    MapArt::AddSprite(*lootButton, "EnergyIcon", "energy_small", {12, 62, 0}, 24, 30, 64);
     GameObject* video = PopupLayout::AddButton(*group, "VideoButton", LanguageManager::Get("level_videoloot"),
                                                {-50, 0, 0}, 210, 96, "red", 60);
-    LootArt::AddSprite(*video, "Icon", "VideoIcon", {-82, 4, 0}, 36, 30, 63);
+    LootArt::AddSprite(*video, "Icon", "VideoIcon", {-84, 4, 0}, 36, 30, 63);
+    // The caption stands right of the icon.
+    if (GameObject* caption = video->FindChild("Face/Caption")) {
+        Label* l = caption->GetComponent<Label>();
+        caption->transform().SetLocalPosition(caption->transform().LocalPosition() + Vec3{18, 0, 0});
+        l->SetOverflow(Label::Overflow::ShrinkContent);
+        l->SetMaxLineCount(1);
+        l->SetDimensions(150, 44);
+    }
     loot->videoButton = video->GetHandle();
     GameObject* countdown = PopupLayout::AddButton(*group, "CountdownButton", "", {-50, 0, 0}, 210, 96, "grey", 60);
     LootArt::AddSprite(*countdown, "Clock", "CountdownClock", {-78, 2, 0}, 34, 34, 63);
@@ -86,8 +97,9 @@ UI_ZoneLoot* UI_ZoneLoot::Build(GameObject& zone, GameObject& buttons, GameObjec
         loot->countdownLabel = caption->GetComponent<Label>()->GetHandle<Label>();
     countdown->SetActive(false);
     loot->countdownButton = countdown->GetHandle();
+    // Left of the results' Share button (its left edge stands 220 right of the centre).
     GameObject* collect = PopupLayout::AddButton(*group, "CollectButton", LanguageManager::Get("btn_collect"),
-                                                 {170, 0, 0}, 210, 96, "green", 61);
+                                                 {40, 0, 0}, 210, 96, "green", 61);
     collect->SetActive(false);
     loot->collectButton = collect->GetHandle();
     if (GameObject* back = buttons.FindChild("BackButton")) loot->backButton = back->GetHandle();

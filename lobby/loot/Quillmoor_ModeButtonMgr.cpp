@@ -169,6 +169,12 @@ Quillmoor_ModeButtonMgr* Quillmoor_ModeButtonMgr::Build(GameObject& parent) {
     second->SetEffect(Label::Effect::Outline);
     Label* third = PopupLayout::AddLabel(main->gameObject(), "Label2", "", 13, {0, -2, 0}, 58, 72, Color{0, 0, 0, 0});
     third->SetEffect(Label::Effect::Outline);
+    // One line each: a long mode name shrinks to the button rather than wrapping under the lock.
+    for (Label* l : {main, second, third}) {
+        l->SetOverflow(Label::Overflow::ShrinkContent);
+        l->SetMaxLineCount(1);
+        l->SetDimensions(52, 20);
+    }
     LootArt::AddSprite(*button, "Lock", "ModeLock", {22, 10, 0}, 14, 16, 75);
     row->_button = button->GetHandle();
     return row;

@@ -125,13 +125,19 @@ UI_ChapterProgress* UI_ChapterProgress::Build(GameObject& parent) {
     MapArt::AddSprite(*root, "Back", "progress_bar_back", {0, 0, 0}, 420, 36, 30)->SetType(Sprite::Type::Sliced);
     Sprite* fill = MapArt::AddSprite(*root, "Bar", "progress_bar_star", {-200, 0, 0}, 400, 30, 31);
     fill->SetType(Sprite::Type::Sliced);
+    // The bar grows from the back's left end: a left pivot keeps the rectangle where it
+    // stood, so the left end is placed again after it.
     fill->SetPivot(Pivot::Left);
+    fill->gameObject().transform().SetLocalPosition({-200, 0, 0});
     bar->progressBar = fill->GetHandle<Sprite>();
     bar->fullbar = 400;
     bar->gemIcon = MapArt::AddSprite(*root, "Gem", "gem_small", {215, 0, 0}, 40, 40, 33)->GetHandle<Sprite>();
     bar->checkmark = MapArt::AddSprite(*root, "Check", "checkmark", {215, 0, 0}, 40, 40, 33)->GetHandle<Sprite>();
-    bar->progressCounterLabels.push_back(
-        PopupLayout::AddLabel(*root, "Counter", "", 24, {0, 1, 0}, 200, 34, Color::White())->GetHandle<Label>());
+    // An outline keeps the count readable over the bright fill.
+    Label* counter = PopupLayout::AddLabel(*root, "Counter", "", 24, {0, 1, 0}, 200, 34, Color::White());
+    counter->SetEffect(Label::Effect::Outline);
+    counter->SetEffectColor({0.24f, 0.14f, 0.3f, 1});
+    bar->progressCounterLabels.push_back(counter->GetHandle<Label>());
     GameObject* collect = GameObject::Create("Collect", root).Get();
     PopupLayout::AddLabel(*collect, "Label", LanguageManager::Get("btn_collect"), 26, {0, 1, 0}, 300, 34, Color::White());
     collect->SetActive(false);

@@ -62,7 +62,8 @@ void UI_StarNode::UpdateNode(std::shared_ptr<NodeData> data, bool isIngredient) 
     isIngredient_ = isIngredient;
     NodeData* node = MyNodeData.get();
     if (!node) return;
-    node->MyLevelData = LevelDB::GetSubLevel(node->Stage, node->LevelIndex);
+    node->MyLevelData = FinderRow ? LevelDB::GetSubLevel(node->Stage, node->LevelIndex, node->LevelMode)
+                                  : LevelDB::GetSubLevel(node->Stage, node->LevelIndex);
     const LevelData* row = node->MyLevelData.get();
     const bool darkRow = row && row->IsDark;
     const Look look = LookOf(*node);
@@ -144,6 +145,7 @@ void UI_StarNode::UpdateNode(std::shared_ptr<NodeData> data, bool isIngredient) 
         scaler.SetLocalPosition(p);
     }
     OnDarkMode(StateManager::DarkMode());
+    if (FinderRow) return;
 
     const bool glow = node->IsDropAvailable && node->StarProgress < 0;
     if (glow && !cloneSelectObj.Get()) {
@@ -154,6 +156,7 @@ void UI_StarNode::UpdateNode(std::shared_ptr<NodeData> data, bool isIngredient) 
         }
     }
     ShowObject(cloneSelectObj, glow);
+    OnDarkMode(StateManager::DarkMode());
 }
 
 void UI_StarNode::UpdateNodeStatus(bool status) {
@@ -164,6 +167,9 @@ void UI_StarNode::UpdateNodeStatus(bool status) {
 
 void UI_StarNode::OnDarkMode(bool isDark) {
     if (Sprite* frame = NodeSprite.Get()) frame->SetSpriteName(isDark ? "HeroBox3Dark" : "HeroBox");
+    // The selection glow turns white on the dark pages.
+    if (GameObject* glow = cloneSelectObj.Get())
+        if (Sprite* s = glow->GetComponent<Sprite>()) s->SetColor(isDark ? Color{1, 1, 1, 0.8f} : selectionGlowColor);
 }
 
 void UI_StarNode::OnClick() {
@@ -190,6 +196,10 @@ void UI_StarNode::SelectNode() {
     GameSession::CurrentLevelIndex = MyNodeData->LevelIndex;
     GameSession::IsBossLevel = MyNodeData->IsBoss;
     GameSession::Chapter = MyNodeData->ChapterIndex;
+}
+
+void UI_StarNode::OnDisable() {
+    if (FinderRow) Subscribe(false);
 }
 
 void UI_StarNode::OnDestroy() { Subscribe(false); }
@@ -230,7 +240,7 @@ UI_StarNode* UI_StarNode::Build(GameObject& parent, const std::string& name, Vec
     node->EnergyLabels.push_back(
         PopupLayout::AddLabel(*root, "EnergyUnder", "", 30, {194, -1, 0}, 60, 25, Color{0, 0, 0, 0.5f})->GetHandle<Label>());
     GameObject* glow = &MapArt::AddSprite(*root, "SelectObj", "select_glow", {0, 0, 0}, kWidth + 30, kHeight + 30, 19,
-                                          Color{1, 1, 0.6f, 0.8f})
+                                          node->selectionGlowColor)
                             ->gameObject();
     glow->GetComponent<Sprite>()->SetType(Sprite::Type::Sliced);
     glow->SetActive(false);

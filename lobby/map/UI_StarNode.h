@@ -49,9 +49,13 @@ public:
     Color nodeColorLocked = Rgb(126, 126, 152, 255);
     Color starLootedColor = Rgb(234, 218, 255, 227);
     Color starLootedColorDark = Rgb(160, 150, 170, 200);
+    Color selectionGlowColor{1, 1, 0.6f, 0.8f};
 
     std::shared_ptr<NodeData> MyNodeData;
     int ShowIndex = 0;
+    // A row of the item finder: it draws the row of its record's own book (the Dark book in
+    // dark mode), shows no selection glow, and drops its dark-mode subscription when hidden.
+    bool FinderRow = false;
 
     // The node selected last (the loot paths redraw it).
     static Handle<UI_StarNode> SelectedNode;
@@ -78,6 +82,7 @@ public:
     }
 
 protected:
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -21,8 +21,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
@@ -36,6 +39,7 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/util/ScreenX.h"
 #include "shop/UI_ConfirmationPopup.h"
 
 namespace qm {
@@ -87,9 +91,79 @@ void UI_ZonePopup::Start() {
         }
     if (GameObject* buttons = buttonGroup.Get()) buttonPos_ = buttons->transform().LocalPosition().y;
     if (Widget* info = LevelinfoFader.Get()) levelInfoY_ = info->gameObject().transform().LocalPosition().y;
-    RedrawIslands();
+    // The set-up's light/dark pass: it draws the islands for the active book and clears
+    // firstsy, so that the next switch refocuses.
+    OnDarkMode(StateManager::DarkMode());
     Subscribe(true);
+    if (GameObject* row = islandRow.Get())
+        if (Transform* list = row->transform().Parent())
+            if (auto* scroll = list->gameObject().GetComponent<ScrollView>()) {
+                Handle<UI_ZonePopup> self = GetHandle<UI_ZonePopup>();
+                dragSub_ = scroll->onDragStarted.Subscribe([self] {
+                    if (UI_ZonePopup* z = self.Get()) z->IslandDragStarted();
+                });
+            }
+    UpdateTrayNode(Enums::ToInt(FocusedStage));
     ShowView(StateManager::ScreenState());
+}
+
+void UI_ZonePopup::Update() {
+    if (!dragging_) return;
+    if (!Input::GetPress()) {
+        dragging_ = false;
+        return;
+    }
+    const float pull = (Input::PressPosition().x - dragStartX_) * 0.125f;
+    for (std::size_t i = 0; i < islandsMoversX.size() && i < dragNotedX_.size(); ++i) {
+        GameObject* mover = islandsMoversX[i].Get();
+        if (!mover) continue;
+        Transform& t = mover->transform();
+        if (static_cast<int>(t.LocalPosition().x) == 0) continue;
+        const float noted = dragNotedX_[i];
+        float x = noted - pull;
+        x = noted <= 0 ? std::min(x, 0.0f) : std::max(x, 0.0f);
+        const Vec3 p = t.LocalPosition();
+        t.SetLocalPosition({x, p.y, p.z});
+    }
+}
+
+void UI_ZonePopup::IslandDragStarted() { UpdateIslandDrag(false); }
+
+void UI_ZonePopup::UpdateIslandDrag(bool reset) {
+    if (reset) {
+        dragging_ = false;
+        for (const Handle<GameObject>& h : islandsMoversX)
+            if (GameObject* mover = h.Get()) {
+                if (static_cast<int>(mover->transform().LocalPosition().x) != 0)
+                    Tweens::MoveLocalX(*mover, 0, 0.1f, true)->SetEase(Ease::InQuint);
+                else
+                    Tweens::Complete(mover);
+            }
+        return;
+    }
+    dragNotedX_.clear();
+    for (const Handle<GameObject>& h : islandsMoversX)
+        dragNotedX_.push_back(h.Get() ? h.Get()->transform().LocalPosition().x : 0.0f);
+    dragStartX_ = Input::PressPosition().x;
+    dragging_ = true;
+}
+
+void UI_ZonePopup::UpdateTrayNode(int index) {
+    const std::vector<Enums::StageType> unlocked = UserProfile::UnlockedStages();
+    for (int d = 0; d < static_cast<int>(pageDots.size()); ++d) {
+        Sprite* dot = pageDots[d].Get();
+        if (!dot) continue;
+        if (d == index) {
+            dot->SetColor(Color::White());
+            Tweens::Complete(&dot->gameObject());
+            dot->gameObject().transform().SetLocalScale({1, 1, 1});
+            Tweens::PunchScale(dot->gameObject(), 1.0f, 0.3f, 4, 0.5f);
+        } else {
+            Color c = idleColor;
+            c.a = Contains(unlocked, static_cast<Enums::StageType>(d)) ? 1.0f : 0.5f;
+            dot->SetColor(c);
+        }
+    }
 }
 
 void UI_ZonePopup::OnDestroy() {
@@ -109,6 +183,7 @@ void UI_ZonePopup::Subscribe(bool add) {
     QM_HOOK(UI_On_Team, OnTeam);
     QM_HOOK(UI_On_Lobby, OnLobby);
     QM_HOOK(UI_On_DarkMode, OnDarkMode);
+    QM_HOOK(UI_On_LevelMode, onLevelMode);
 #undef QM_HOOK
 }
 
@@ -145,32 +220,101 @@ void UI_ZonePopup::OnZonePopup(bool on) {
             Slide(AudioConfig::SlideSoft);
             const int a = std::max(0, static_cast<int>(UserProfile::UnlockedStages().size()) - 1);
             CenterOnIsland(a, true);
+            StartCoroutine(AnimateIntro(true));
         }
         if (StateManager::PreviousState() == SS::Levels) ShowChapters(false);
         if (Widget* f = fader.Get()) WidgetTweens::Alpha(*f, 0, 1, 0.1f);
     } else if (StateManager::ScreenState() == SS::MainLobby) {
         Slide(AudioConfig::SlideSoftReverse);
+        StartCoroutine(AnimateIntro(false));
     }
     ShowView(StateManager::ScreenState());
 }
 
 void UI_ZonePopup::OnLevels(bool on) {
     if (on) ShowChapters(true);
+    // Five chapters a stage: the sixth dot serves the islands only.
+    if (pageDots.size() > 5)
+        if (Sprite* sixth = pageDots[5].Get()) sixth->gameObject().SetActive(!on);
     ShowView(StateManager::ScreenState());
 }
 
 void UI_ZonePopup::OnLobby(bool on) {
-    if (on) ShowView(SS::MainLobby);
+    if (!on) return;
+    introState_ = false;
+    ShowView(SS::MainLobby);
 }
 
-void UI_ZonePopup::OnTeam(bool) { ShowView(StateManager::ScreenState()); }
+Routine UI_ZonePopup::AnimateIntro(bool on) {
+    if (on == introState_) co_return;
+    introState_ = on;
+    GameObject* buttons = buttonGroup.Get();
+    const float out = buttonPos_ - (Boot::IsiPhoneX() ? 230.0f : 130.0f);
+    if (!on) {
+        co_await Wait::NextFrame();
+        if (GameObject* b = buttonGroup.Get()) Tweens::MoveLocalY(*b, out, 0.45f)->SetEase(Ease::OutExpo);
+        co_return;
+    }
+    clicked_ = true;
+    if (buttons) {
+        Tweens::Complete(buttons);
+        const Vec3 p = buttons->transform().LocalPosition();
+        buttons->transform().SetLocalPosition({p.x, out, p.z});
+    }
+    co_await Wait::NextFrame();
+    // The title of the last open stage drops in from 400 above; the islands stand upright.
+    const int a = std::max(0, static_cast<int>(UserProfile::UnlockedStages().size()) - 1);
+    for (int i = 0; i < static_cast<int>(islandNames.size()); ++i)
+        if (Label* name = islandNames[i].Get()) {
+            Tweens::Complete(&name->gameObject());
+            const Vec3 p = name->gameObject().transform().LocalPosition();
+            name->gameObject().transform().SetLocalPosition({p.x, islandNamePos + (i == a ? 400.0f : 0.0f), p.z});
+            if (i == a) Tweens::MoveLocalY(name->gameObject(), islandNamePos, 0.65f)->SetEase(Ease::OutBack);
+        }
+    UpdateIslandDrag(true);
+    co_await Wait::Seconds(0.3f);
+    if (GameObject* b = buttonGroup.Get()) {
+        Tweens::MoveLocalY(*b, buttonPos_, 0.25f)->SetEase(Ease::OutExpo);
+        co_await Wait::Seconds(0.25f);
+    }
+    clicked_ = false;
+}
+
+void UI_ZonePopup::OnTeam(bool on) {
+    ShowView(StateManager::ScreenState());
+    // The bottom buttons make way for the team editor and come back with the level details.
+    GameObject* buttons = buttonGroup.Get();
+    if (!buttons) return;
+    const float out = buttonPos_ - (Boot::IsiPhoneX() ? 230.0f : 130.0f);
+    if (on) {
+        Tweens::Complete(buttons);
+        Tweens::MoveLocalY(*buttons, out, 0.25f)->SetEase(Ease::OutExpo);
+    } else if (StateManager::ScreenState() == SS::LevelDetails) {
+        Tweens::Complete(buttons);
+        Tweens::MoveLocalY(*buttons, buttonPos_, 0.25f)->SetEase(Ease::OutExpo);
+    }
+}
 
 void UI_ZonePopup::ShowChapters(bool state) {
     if (state == chaptersState_) return;
     chaptersState_ = state;
+    if (GameObject* dots = trayNode.Get()) {
+        Tweens::Complete(dots);
+        Tweens::MoveLocalY(*dots, state ? trayChapterPosY : trayStagePosY, 0.25f);
+    }
+    // The focused island rises over the chapter pages; the others wait at rest.
+    for (int i = 0; i < static_cast<int>(islandsMoversY.size()); ++i)
+        if (GameObject* mover = islandsMoversY[i].Get()) {
+            Tweens::Complete(mover);
+            if (i == Enums::ToInt(FocusedStage))
+                Tweens::MoveLocalY(*mover, state ? islandPosUpY : islandPosY, 0.5f)->SetEase(Ease::OutBack);
+            else
+                mover->transform().SetLocalPosition({0, islandPosY, 0});
+        }
     if (!state) {
         for (const Handle<UI_ChapterPage>& h : allChapters)
             if (UI_ChapterPage* page = h.Get()) page->gameObject().SetActive(false);
+        UpdateTrayNode(Enums::ToInt(FocusedStage));
         return;
     }
     int p = UserProfile::GetChapterProgress(FocusedStage, Enums::ModeType::Current);
@@ -185,6 +329,7 @@ void UI_ZonePopup::ShowChapters(bool state) {
         return;
     }
     UI_ChapterPage* page = allChapters[target].Get();
+    UpdateTrayNode(target);
     if (CenterOnChild* centerer = chapterCenterer.Get(); centerer && page) {
         const float strength = centerer->springStrength;
         centerer->springStrength = 1000;
@@ -204,7 +349,9 @@ void UI_ZonePopup::UpdateCenteredChapter(GameObject* object) {
         if (old->Unlocked) old->HideProgressWidget();
     }
     selectedChapter = page->GetHandle<UI_ChapterPage>();
-    Tweens::MoveLocalY(page->gameObject(), 0, 0.4f);
+    Tweens::MoveLocalY(page->gameObject(), 0, 0.4f)->SetEase(Ease::OutQuad);
+    for (int c = 0; c < static_cast<int>(allChapters.size()); ++c)
+        if (allChapters[c].Get() == page) UpdateTrayNode(c);
     if (page->Unlocked) page->ShowProgressWidget();
 }
 
@@ -252,7 +399,18 @@ void UI_ZonePopup::UpdateCenteredIsland(GameObject* island) {
         return;
     }
     if (StateManager::ScreenState() == SS::Zone && it->second != FocusedStage) Slide(AudioConfig::SlideSoft);
+    // The neighbours lean towards the centred island.
+    const int c = Enums::ToInt(it->second);
+    const float d = StateManager::DarkMode() ? 66.0f : std::round((ScreenX::Width() - 640) / 3.7f) + 80.0f;
+    dragging_ = false;
+    for (int i = 0; i < static_cast<int>(islandsMoversX.size()); ++i)
+        if (GameObject* mover = islandsMoversX[i].Get()) {
+            Tweens::Complete(mover);
+            if (i == c) Tweens::MoveLocalX(*mover, 0, 0.5f)->SetEase(Ease::OutExpo);
+            else Tweens::MoveLocalX(*mover, i < c ? d : -d, 0.5f)->SetEase(Ease::OutQuint);
+        }
     FocusedStage = it->second;
+    UpdateTrayNode(c);
     ShowView(StateManager::ScreenState());
 }
 
@@ -275,6 +433,23 @@ void UI_ZonePopup::OnDarkMode(bool isDark) {
     if (a == 6) return;
     GameSession::CurrentStage = FocusedStage = static_cast<Enums::StageType>(a);
     CenterOnIsland(a, true);
+}
+
+Color UI_ZonePopup::GetTitleColor(Enums::StageType stage, int k, bool dark) const {
+    const std::vector<Color>& palette = dark ? titleColorsDark : titleColors;
+    const std::size_t i = static_cast<std::size_t>(std::max(0, 3 * Enums::ToInt(stage) + k));
+    return i < palette.size() ? palette[i] : Color::White();
+}
+
+void UI_ZonePopup::ToggleIslandsColliders(bool on) {
+    for (const Handle<Sprite>& h : islandsSprites)
+        if (Sprite* island = h.Get())
+            if (BoxCollider2D* area = island->gameObject().GetComponent<BoxCollider2D>()) area->SetEnabled(on);
+}
+
+void UI_ZonePopup::onLevelMode() {
+    // The other book of the light campaign: its islands, locks and completion.
+    OnDarkMode(false);
 }
 
 void UI_ZonePopup::ResetIslandsAndAll() {
@@ -384,6 +559,28 @@ void UI_ZonePopup::OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node) {
 }
 
 void UI_ZonePopup::ShowLevelInfo(bool in) {
+    const int focused = Enums::ToInt(FocusedStage);
+    Label* name = focused < static_cast<int>(islandNames.size()) ? islandNames[focused].Get() : nullptr;
+    GameObject* moverY = focused < static_cast<int>(islandsMoversY.size()) ? islandsMoversY[focused].Get() : nullptr;
+    if (name) Tweens::Complete(&name->gameObject());
+    if (moverY) Tweens::Complete(moverY);
+    if (GameObject* dots = trayNode.Get()) {
+        Tweens::Complete(dots);
+        Tweens::MoveLocalY(*dots, in ? trayPosYOut : trayChapterPosY, 0.2f)->SetEase(Ease::OutQuint);
+    }
+    // The island's name climbs to the top of the details and the island rises clear of them.
+    if (in) {
+        if (name) {
+            // Back from the team editor the name is up already: its resting height stays noted.
+            const float y = name->gameObject().transform().LocalPosition().y;
+            if (y != TopTitlePosY) titlePosSaved_ = y;
+            Tweens::MoveLocalY(name->gameObject(), TopTitlePosY, 0.6f)->SetEase(Ease::OutQuart);
+        }
+        if (moverY) Tweens::MoveLocalY(*moverY, islandPosUpY, 0.25f)->SetEase(Ease::OutQuart);
+    } else {
+        if (name) Tweens::MoveLocalY(name->gameObject(), titlePosSaved_, 0.25f)->SetEase(Ease::InOutQuint);
+        if (moverY) Tweens::MoveLocalY(*moverY, islandPosUpY, 0.2f)->SetEase(Ease::OutBack);
+    }
     // The bottom buttons' hidden place: 130 lower, 230 on a notched screen.
     const float out = buttonPos_ - (Boot::IsiPhoneX() ? 230.0f : 130.0f);
     if (GameObject* buttons = buttonGroup.Get()) {

@@ -6,7 +6,9 @@
 #include "data/Enums.h"
 #include "data/StarNodeData.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
+#include "platform/ui/WidgetSignal.h"
 #include "shell/popups/PopupHelper.h"
 
 namespace qm {
@@ -50,11 +52,31 @@ public:
     Handle<Sprite> mainBlackout;
     std::vector<Handle<GameObject>> islands;
     std::vector<Handle<Sprite>> islandsSprites, locks;
+    // Each island's sprite sits in an upright mover (raised on the chapter view and the level
+    // details) inside a sideways one (the lean towards the centred island, the drag's pull).
+    std::vector<Handle<GameObject>> islandsMoversX, islandsMoversY;
+    // The page dots (one per island, the first five also serve the chapters).
+    Handle<GameObject> trayNode;
+    std::vector<Handle<Sprite>> pageDots;
+    static constexpr Color idleColor{0.55f, 0.5f, 0.68f, 1};
+    // Layout heights: the island's upright mover at rest and raised; the island name at rest
+    // (in the island) and at the top of the level details; the page dots on the island view,
+    // the chapter view and out of sight.
+    static constexpr float islandPosY = 0, islandPosUpY = 90;
+    static constexpr float islandNamePos = 232, TopTitlePosY = 330;
+    static constexpr float trayStagePosY = -150, trayChapterPosY = -492, trayPosYOut = -720;
     std::vector<Handle<Label>> percentageLabels, islandNames;
     std::vector<Handle<UI_ChapterPage>> allChapters;
     Handle<UI_ChapterPage> selectedChapter;
     Handle<UI_LevelInfo> LevelInfo;
     std::vector<Handle<Label>> subTitleLabels, energyLabels;
+    // The stage titles' palette, three colours a stage at 3 x stage + k: k = 0 the title's
+    // first label layer, 1 its second layer, 2 its backing. Set by the template.
+    std::vector<Color> titleColors, titleColorsDark;
+    // Entry 3 x stage + k of the light (or dark) palette; white outside it.
+    Color GetTitleColor(Enums::StageType stage, int k, bool dark = false) const;
+    // The islands' touch areas (off while the item finder lies over the map).
+    void ToggleIslandsColliders(bool on);
 
     void MainClicked();
     void BackClicked();
@@ -63,6 +85,13 @@ public:
     void OnTeamClicked();
     void UpdateCenteredIsland(GameObject* island);
     void UpdateCenteredChapter(GameObject* page);
+    // Dot `index` lit and punched; the others idle, dimmed for a locked stage.
+    void UpdateTrayNode(int index);
+    // The island view's drag: notes the movers and the press; each frame while pressed the
+    // leaning islands follow the press by an eighth (never crossing the centre line).
+    void IslandDragStarted();
+    // reset: the leaning islands return to the centre line over 0.1 s.
+    void UpdateIslandDrag(bool reset);
     void NodeClickedFromItemPopup(std::shared_ptr<StarNodeData> node);
     void ResetIslandsAndAll();
     void CheckForEnergyLabelColor();
@@ -75,6 +104,7 @@ public:
     void OnTeam(bool on);
     void OnLobby(bool on);
     void OnDarkMode(bool isDark);
+    void onLevelMode();
 
     // The islands' looks for the active book (sprite, tint, lock, completion label).
     void RedrawIslands();
@@ -88,6 +118,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -101,6 +132,9 @@ private:
     // chapters: they fade in, the bottom buttons rise again), through the frame loop.
     void ShowLevelInfo(bool in);
     void CenterOnIsland(int stage, bool instant);
+    // The island view's intro from the lobby (on) and its outro back to it, through the frame
+    // loop; taps wait (clicked_) until the buttons are in.
+    Routine AnimateIntro(bool on);
 
     bool subscribed_ = false;
     bool chaptersState_ = false;
@@ -112,6 +146,12 @@ private:
     std::map<const GameObject*, Enums::StageType> islandCenters_;
     // The resting heights of the bottom buttons and of the level info, read at start.
     float buttonPos_ = 0, levelInfoY_ = 0;
+    float titlePosSaved_ = islandNamePos;
+    bool dragging_ = false;
+    bool introState_ = false;
+    float dragStartX_ = 0;
+    std::vector<float> dragNotedX_;
+    WidgetSubscription dragSub_;
 };
 
 }  // namespace qm

@@ -55,6 +55,18 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
     fade->SetAlpha(0);
     auto* zone = root->AddComponent<UI_ZonePopup>();
     zone->fader = fade->GetHandle<Widget>();
+    // One hue a stage: a light face, a deeper under-layer and a backing between them.
+    static constexpr float kStageHues[][3] = {{0.55f, 0.9f, 0.45f}, {0.95f, 0.82f, 0.45f}, {0.6f, 0.85f, 1.0f},
+                                              {0.95f, 0.6f, 0.4f},  {0.75f, 0.6f, 0.95f},  {0.5f, 0.9f, 0.85f},
+                                              {0.95f, 0.55f, 0.7f}};
+    for (const auto& h : kStageHues) {
+        const Color face{h[0], h[1], h[2], 1};
+        zone->titleColors.insert(zone->titleColors.end(),
+                                 {face, Color{h[0] * 0.45f, h[1] * 0.45f, h[2] * 0.45f, 1}, Color{h[0] * 0.6f, h[1] * 0.6f, h[2] * 0.6f, 0.8f}});
+        zone->titleColorsDark.insert(zone->titleColorsDark.end(),
+                                     {Color{0.85f, 0.8f, 0.95f, 1}, Color{h[0] * 0.35f, h[1] * 0.35f, h[2] * 0.35f, 1},
+                                      Color{0.16f, 0.12f, 0.24f, 0.85f}});
+    }
     Handle<UI_ZonePopup> self = zone->GetHandle<UI_ZonePopup>();
 
     // The islands, one a stage, a screen apart.
@@ -66,13 +78,20 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
         const auto stage = static_cast<Enums::StageType>(s);
         GameObject* island = Group(*islandRow, "Island" + std::to_string(s), {static_cast<float>(s * kIslandGap), 0, 0});
         island->AddComponent<Widget>()->SetDimensions(440, 400);
-        Sprite* sprite = MapArt::AddSprite(*island, "Sprite", Enums::ToString(stage) + "_Stage", {0, 0, 0}, 420, 360, 10);
+        // The sideways mover leans the island towards the centred one; the upright one raises it.
+        GameObject* moverX = Group(*island, "MoverX");
+        GameObject* moverY = Group(*moverX, "MoverY");
+        zone->islandsMoversX.push_back(moverX->GetHandle());
+        zone->islandsMoversY.push_back(moverY->GetHandle());
+        Sprite* sprite = MapArt::AddSprite(*moverY, "Sprite", Enums::ToString(stage) + "_Stage", {0, 0, 0}, 420, 360, 10);
         zone->islands.push_back(island->GetHandle());
         zone->islandsSprites.push_back(sprite->GetHandle<Sprite>());
-        zone->locks.push_back(MapArt::AddSprite(*island, "Lock", "islandlock", {0, 10, 0}, 96, 114, 12)->GetHandle<Sprite>());
-        MapArt::AddSprite(*island, "TitleBg", "map_title_bg", {0, 230, 0}, 320, 70, 13);
-        zone->islandNames.push_back(
-            PopupLayout::AddLabel(*island, "Title", "", 40, {0, 232, 0}, 300, 14, Color::White())->GetHandle<Label>());
+        zone->locks.push_back(MapArt::AddSprite(*moverY, "Lock", "islandlock", {0, 10, 0}, 96, 114, 12)->GetHandle<Sprite>());
+        Label* title = PopupLayout::AddLabel(*island, "Title", "", 40, {0, UI_ZonePopup::islandNamePos, 0}, 300, 14,
+                                             Color::White());
+        // The backing travels with its title.
+        MapArt::AddSprite(title->gameObject(), "TitleBg", "map_title_bg", {0, -2, 0}, 320, 70, 13);
+        zone->islandNames.push_back(title->GetHandle<Label>());
         zone->percentageLabels.push_back(
             PopupLayout::AddLabel(*island, "Completion", "", 30, {0, -200, 0}, 240, 14, Color::White())->GetHandle<Label>());
         zone->islandCenters_[island] = stage;
@@ -81,6 +100,13 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
         }, false);
         sprite->gameObject().AddComponent<DragScrollView>();
     }
+    // The page dots: the islands on the island view, the chapters on the chapter view.
+    GameObject* dots = Group(*root, "PageDots", {0, UI_ZonePopup::trayStagePosY, 0});
+    zone->trayNode = dots->GetHandle();
+    for (int d = 0; d < kMaxStages; ++d)
+        zone->pageDots.push_back(MapArt::AddSprite(*dots, "Dot" + std::to_string(d), "page_dot",
+                                                   {(static_cast<float>(d) - 2.5f) * 34.0f, 0, 0}, 24, 24, 15)
+                                     ->GetHandle<Sprite>());
     islandCenterer->onCenter = [self](GameObject* o) {
         if (UI_ZonePopup* z = self.Get()) z->UpdateCenteredIsland(o);
     };

@@ -68,7 +68,7 @@ void RegisterPopups() {
     PopupRegistry::Register(P::BuyMonthPassLevelPopup,
                             {S::None, PopupRegistry::Built<UI_BuyMonthPassLevelPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
-                            {S::None, PopupRegistry::Placeholder<UI_ItemForGameInfoPopup>(P::ItemForGameInfoPopup, S::None), {}});
+                            {S::None, PopupRegistry::Built<UI_ItemForGameInfoPopup>(), {}});
     // Nothing in the game enters OnLine; a test that enters it gets the built popup.
     PopupRegistry::Register(P::OnLinePopup, {S::OnLine, PopupRegistry::Built<UI_OnLineGiftPopup>(), {}});
     PopupRegistry::Register(P::TotalPayPopup, {S::TotalPay, PopupRegistry::Built<UI_TotalPayGiftPopup>(), {}});
@@ -151,11 +151,19 @@ void RegisterPayOuts() {
 void RegisterHooks() {
     UI_HUD::OffersShowDarkOffer = [] { return Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj(); };
     UI_HUD::RefreshOfferButtons = [] {
-        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
+        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
         if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
     };
 #if QM_DEBUG_TOOLS
     Quillmoor_DeBugPopup::SetMonthCard = [](bool on) { Quillmoor_MonthCardPayDB::setMonthCardPayState(on); };
+    Quillmoor_DeBugPopup::StartOfferTimedGift = [](Enums::ScreenState gift) {
+        Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get();
+        if (!grid) return false;
+        if (gift == Enums::ScreenState::GoldGradePay) grid->DebugGoldGradePop();
+        else if (gift == Enums::ScreenState::EvoGradePay) grid->DebugEvoGradePop();
+        else grid->DebugSpriterRainPop();
+        return true;
+    };
     UI_DebugPayConfig::KeyStoreShown = [] { return static_cast<bool>(UI_KeyStorePayPopup::Instance()); };
     UI_DebugPayConfig::SelectKeyStoreTab = [](int tab) {
         if (UI_KeyStorePayPopup* store = UI_KeyStorePayPopup::Instance().Get()) store->UpdateGiftClick(tab);

@@ -33,6 +33,7 @@ GeneralManager* Manager() { return GeneralManager::Instance().Get(); }
 void StartTimedGift(const char* gridCall, SS giftScreen) {
     StandInCalls::Record(std::string("Quillmoor_StoreGridWidget.") + gridCall);
     if (GeneralManager* gm = Manager()) gm->timeGiftScreen = giftScreen;
+    if (Quillmoor_DeBugPopup::StartOfferTimedGift && Quillmoor_DeBugPopup::StartOfferTimedGift(giftScreen)) return;
     Tweens::Delay(0.5f, [] { StateManager::GoTo(SS::TimeGiftPay); });
 }
 

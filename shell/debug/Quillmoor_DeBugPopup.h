@@ -34,6 +34,9 @@ public:
     // The month card's switch of the offers, installed by their registration (unset: the
     // month-card rows do nothing).
     static inline std::function<void(bool on)> SetMonthCard;
+    // Starts the time-limited gift of that screen through the lobby's right offer grid and
+    // opens its page; false when there is no grid (the page is then opened alone).
+    static inline std::function<bool(Enums::ScreenState giftScreen)> StartOfferTimedGift;
 
     static Handle<Quillmoor_DeBugPopup> Instance();
 

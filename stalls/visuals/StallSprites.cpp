@@ -75,6 +75,8 @@ std::string StallSprites::DogPrefix(bool night) { return night ? "Dog_sleep_" : 
 
 std::string StallSprites::ProgressBar(Enums::TileType colour) { return "progress_bar_" + Lower(Enums::ToString(colour)); }
 
+std::string StallSprites::EvoBar(Enums::TileType colour) { return ProgressBar(colour) + "2"; }
+
 void StallSprites::Register() {
     if (SpriteAtlas* existing = SpriteAtlas::Get(kAtlas); existing && existing->HasSprite("store_locked")) return;
     std::vector<SpriteData> sprites;
@@ -104,8 +106,10 @@ void StallSprites::Register() {
     add("sign_panel", 220, 64);
     add("progress_bar_bg", 200, 20);
     for (Enums::TileType c : {Enums::TileType::Red, Enums::TileType::Yellow, Enums::TileType::Blue,
-                              Enums::TileType::Green, Enums::TileType::Purple})
+                              Enums::TileType::Green, Enums::TileType::Purple}) {
         add(ProgressBar(c), 200, 20);
+        add(EvoBar(c), 160, 16);
+    }
     add("store_lantern", 40, 90);
     add("store_lantern_off", 40, 90);
     add("store_flash", 320, 280);

@@ -39,6 +39,8 @@ public:
     static std::string VendorPrefix(Enums::StageType stage, int index);
     // The dog's frame prefix: "Dog_sleep_" at night, "Dog_idle_" by day.
     static std::string DogPrefix(bool night);
+    // The evo banner's bar: "progress_bar_" + lower-case tile colour + "2".
+    static std::string EvoBar(Enums::TileType colour);
     // "progress_bar_" + lower-case tile colour.
     static std::string ProgressBar(Enums::TileType colour);
 

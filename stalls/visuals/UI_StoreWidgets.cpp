@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/FXManager.h"
 #include "data/ColorList.h"
 #include "data/Tuning.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
 #include "stalls/visuals/StallSprites.h"
+#include "stalls/visuals/UI_EvoTopFeedback.h"
 
 namespace qm {
 
@@ -356,6 +358,139 @@ void UI_StoreWidgets::UnlockStoreVisuals() {
     isLocked_ = false;
     if (UI_Store* s = myStore_.Get()) SetupStore(*s);
     if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::StallOpen);
+}
+
+namespace {
+void PlayEvoSound(const char* clip) {
+    if (auto sound = SoundManager::Instance()) sound->PlaySfx(clip);
+}
+
+UI_EvoTopFeedback* FeedbackOf(const Handle<UI_Store>& store) {
+    const UI_Store* s = store.Get();
+    return s ? s->EvoFeedback.Get() : nullptr;
+}
+
+Vec3 Above(const GameObject& o, float pixels) {
+    const Vec3 p = o.transform().Position();
+    return {p.x, p.y + pixels, p.z};
+}
+}  // namespace
+
+GameObject* UI_StoreWidgets::GetTutorialEvoBtn() const {
+    const Sprite* model = evoModel.Get();
+    return model ? model->gameObject().Parent() : nullptr;
+}
+
+void UI_StoreWidgets::CreateEvos(int n) {
+    for (auto& h : evos)
+        if (Sprite* e = h.Get(); e && e != evoModel.Get()) Destroy(&e->gameObject());
+    evos.clear();
+    Sprite* model = evoModel.Get();
+    if (!model) return;
+    n = std::max(1, n);
+    std::vector<Sprite*> row;
+    for (int i = 0; i < n; ++i) {
+        Sprite* copy = Core::Duplicate(model);
+        if (!copy) continue;
+        copy->gameObject().transform().SetLocalPosition(model->gameObject().transform().LocalPosition());
+        copy->gameObject().SetName("Evo" + std::to_string(i));
+        row.push_back(copy);
+        evos.push_back(copy->GetHandle<Sprite>());
+    }
+    Core::ArrayArray(row, evoGapX[static_cast<std::size_t>(std::clamp(n - 1, 0, 3))]);
+}
+
+void UI_StoreWidgets::ShowEvoDrops(bool levelup) {
+    const StoreData* data = Data();
+    if (!data || !evoModel) return;
+    const int n = data->Stars();
+    if (GameObject* parent = GetTutorialEvoBtn()) {
+        const Vec3 p = parent->transform().LocalPosition();
+        parent->transform().SetLocalPosition({0, p.y, p.z});
+    }
+    if (Sprite* model = evoModel.Get()) model->SetSpriteName(Enums::ToString(data->EvoDrop()));
+    CreateEvos(n);
+    for (std::size_t k = 0; k < evos.size(); ++k) {
+        StartCoroutine(EvoAppear(evos[k], static_cast<int>(k), levelup));
+        PlayEvoSound(AudioConfig::GemCollect);
+    }
+    if (levelup) {
+        if (UI_EvoTopFeedback* f = FeedbackOf(myStore_)) f->ShowHUDforStallUpgrade();
+    } else if (Widget* f = CollectFader.Get()) {
+        WidgetTweens::Alpha(*f, 1, 0.3f);
+    }
+}
+
+Routine UI_StoreWidgets::EvoAppear(Handle<Sprite> item, int k, bool levelup) {
+    if (levelup) co_await Wait::Seconds(2.5f);
+    Sprite* s = item.Get();
+    if (!s) co_return;
+    GameObject& o = s->gameObject();
+    Tweens::Complete(&o);
+    s->SetAlpha(0);
+    o.SetActive(true);
+    co_await Wait::Seconds(static_cast<float>(k) * 0.15f);
+    if (!(s = item.Get())) co_return;
+    WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 0.5f);
+    const Vec3 p = o.transform().LocalPosition();
+    o.transform().SetLocalPosition({p.x, 50, p.z});
+    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Plin, o.transform().Position());
+    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Poof, o.transform().Position());
+    Tweens::MoveLocalY(o, levelup ? -50.0f : 0.0f, 0.5f)->SetEase(Ease::OutBounce);
+    s->SetDepth(32);
+    Tweens::PunchScale(o, 0.25f, 0.5f, 2, 0.4f);
+    co_await Wait::Seconds(0.5f);
+    if (!(s = item.Get())) co_return;
+    WidgetTweens::ColorTo(*s, Color{1.3f, 1.3f, 1.3f, 1}, Color::White(), 0.2f)
+        ->SetEase(Ease::InOutSine)
+        ->SetLoops(-1, LoopType::Yoyo);
+    if (levelup) {
+        co_await Wait::Seconds(0.5f);
+        if (item) StartCoroutine(EvoFlight(item, k));
+    }
+}
+
+void UI_StoreWidgets::CollectAllEvos() {
+    for (std::size_t i = 0; i < evos.size(); ++i)
+        if (Sprite* e = evos[i].Get(); e && e->gameObject().ActiveInHierarchy())
+            StartCoroutine(EvoFlight(evos[i], static_cast<int>(i)));
+}
+
+Routine UI_StoreWidgets::EvoFlight(Handle<Sprite> item, int i) {
+    co_await Wait::Seconds(static_cast<float>(i) / 40.0f);
+    Sprite* s = item.Get();
+    if (!s) co_return;
+    GameObject* o = &s->gameObject();
+    PlayEvoSound(AudioConfig::GemCollect);
+    Tweens::PunchScale(*o, 0.1f, 0.3f, 10, 1);
+    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Poof, Above(*o, 30));
+    co_await Wait::NextFrame();
+    if (!(s = item.Get())) co_return;
+    o = &s->gameObject();
+    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Plin, Above(*o, 30));
+    UI_EvoTopFeedback* feedback = FeedbackOf(myStore_);
+    if (feedback) ++feedback->AnimatedEvos;
+    Handle<UI_EvoTopFeedback> fb = feedback ? feedback->GetHandle<UI_EvoTopFeedback>() : Handle<UI_EvoTopFeedback>();
+    // The landing place is in the stall's space; the row's node carries its own shift.
+    Vec3 target = feedback ? feedback->LandingPos : Vec3{};
+    if (GameObject* row = o->Parent()) target = target - row->transform().LocalPosition();
+    const float flight = static_cast<float>(i) / 10.0f + 0.5f;
+    Tweens::MoveLocal(*o, target, flight)->SetEase(Ease::InExpo);
+    Tweens::Scale(*o, 0.5f, flight)->SetEase(Ease::InExpo);
+    co_await Wait::Seconds(flight);
+    if (UI_EvoTopFeedback* f = fb.Get()) f->UpdateEvoCounter();
+    if (Sprite* e = item.Get()) {
+        if (e == evoModel.Get()) {
+            Tweens::Kill(&e->gameObject());
+            e->gameObject().transform().SetLocalPosition({0, 0, 0});
+            e->gameObject().transform().SetLocalScale({1, 1, 1});
+            e->gameObject().SetActive(false);
+        } else {
+            Destroy(&e->gameObject());
+        }
+    }
+    PlayEvoSound(AudioConfig::EnergyCharge);
+    if (UI_EvoTopFeedback* f = fb.Get()) f->AnimatedEvos = std::max(0, f->AnimatedEvos - 1);
 }
 
 }  // namespace qm

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ public:
     std::vector<Handle<Label>> GoldCounterLabels, CollectSignLabels, CollectCoinsLabel, CollectCoinsLabelDark,
         HoverFXLabels;
 
+    // The evo items: the template (named after the stall's evo material) under the node that
+    // holds the row, and the items of the current drop.
+    Handle<Sprite> evoModel, evoModelGlow;
+    std::vector<Handle<Sprite>> evos;
+    // The row's spacing for 1, 2, 3 and 4 or more items.
+    static constexpr std::array<int, 4> evoGapX{40, 34, 30, 26};
+    static constexpr float kEvoRowY = 150;
+
     static constexpr Color kSkyNightColorLocked{0.55f, 0.55f, 0.7f, 1};
 
     // Lays the stall's picture out under root (the stall's object), for the 720-wide strip.
@@ -58,6 +67,15 @@ public:
     void BounceStall(float intensity);
     void FlashFX();
     void AnimateTimerUpMoment();
+    // One evo item per star drops over the stall: after a completed evo count they wait there
+    // to be collected (levelup false); after a star upgrade they fly to the counter at once.
+    void ShowEvoDrops(bool levelup);
+    // Sends every waiting item flying to the evo counter.
+    void CollectAllEvos();
+    // The node that holds the items (the evo-collect tutorial points at it).
+    GameObject* GetTutorialEvoBtn() const;
+    // n copies of the template (at least one) in a centred row.
+    void CreateEvos(int n);
     // Rebuilds the picture of a newly unlocked stall.
     void UnlockStoreVisuals();
 
@@ -73,6 +91,8 @@ private:
     void AnimateFXs(bool showMedal);
     Routine CountGold(int from, int amount);
     Routine Collecting(int gold, int darkGold);
+    Routine EvoAppear(Handle<Sprite> item, int k, bool levelup);
+    Routine EvoFlight(Handle<Sprite> item, int i);
 
     Handle<UI_Store> myStore_;
     bool isLocked_ = true;

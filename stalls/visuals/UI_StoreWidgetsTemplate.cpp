@@ -2,6 +2,7 @@
 // strip's line, the scenery rises behind the building to the top of the village, the signs
 // stand in front of it above the bottom bar.
 #include "battle/effects/BattleBackgroundArt.h"
+#include "heroes/tiles/HeroArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -106,6 +107,12 @@ UI_StoreWidgets* UI_StoreWidgets::Build(GameObject& root) {
     for (auto& h : w->CollectCoinsLabelDark)
         if (Label* l = h.Get()) l->gameObject().SetActive(false);
     w->CollectNode = collect->GetHandle();
+    // The evo items' row over the counter; the template stays hidden.
+    GameObject* evoRow = Node(root, "EvoDrops", {0, UI_StoreWidgets::kEvoRowY, 0});
+    Sprite* evo = LobbyArt::AddAtlasSprite(HeroArt::kAtlas, *evoRow, "EvoModel", "Evo_Red_00", {0, 0, 0}, 48, 48, 32,
+                                           Color::White());
+    w->evoModel = evo->GetHandle<Sprite>();
+    evo->gameObject().SetActive(false);
     w->HoverFXLabels = Layered(*Node(root, "HoverFX", {0, 360, 0}), "HoverFX", {0, 0, 0}, 44, 30, {1, 0.95f, 0.6f, 1}, {0.2f, 0.1f, 0.05f, 1});
     for (auto& h : w->HoverFXLabels)
         if (Label* l = h.Get()) l->SetAlpha(0);

@@ -364,7 +364,6 @@ TEST_F(GeneralManagerTest, TheMonthCardAndItemInformationCreatorsOpenTheirPopups
     EXPECT_EQ(info->Type(), Enums::ItemType::Spice);
     EXPECT_EQ(info->BindID(), 23);
     EXPECT_TRUE(info->IsDark());
-    EXPECT_EQ(Calls("UI_ItemForGameInfoPopup.InitData Spice 23 true"), 1);
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ TEST_F(HudTapTest, TapsInTheWayOfADialogTutorialOrTeamScreenDoNothing) {
     auto* marker = holder->AddComponent<Widget>();
     const std::vector<Case> cases = {
         {"confirmation dialog open", [] { GameObject::Create("Dialog")->AddComponent<UI_ConfirmationPopup>(); }},
-        {"tutorial running", [] { TutorialManager::SetIsTutorialOn(true); }},
+        {"tutorial running", [] { TutorialManager::SetTutorialMoment(Enums::TutorialMoment::Quickloot); }},
         {"team screen", [] { StateManager::SetScreenState(Enums::ScreenState::Team); }},
         {"arena team page",
          [] {
@@ -298,7 +298,7 @@ TEST_F(HudTapTest, TapsInTheWayOfADialogTutorialOrTeamScreenDoNothing) {
         EXPECT_EQ(UI_ConfirmationPopup::OutOfEnergyLaunches(), 0);
         // Back to a state in which taps act.
         if (UI_ConfirmationPopup* d = UI_ConfirmationPopup::Instance().Get()) DestroyImmediate(&d->gameObject());
-        TutorialManager::SetIsTutorialOn(false);
+        TutorialManager::SetTutorialMoment(Enums::TutorialMoment::None);
         StateManager::SetScreenState(Enums::ScreenState::MainLobby);
         UI_ArenaPopup::state = UI_ArenaPopup::ArenaState::Disabled;
         UI_RewardPopup::Reset();

@@ -188,12 +188,16 @@ TEST_F(HudModesTest, ProfileChangesAnimateTheirCounters) {
     hud_->AddFakeGems(30);
     EXPECT_EQ(hud_->gemsHUD->labels.front()->Text(), "150");
 
+    // A new level refreshes the offer buttons of both grids once (the grids' own answer is
+    // tested with the offers).
     UserProfile::SetXPLevel(4);
-    Quillmoor_LeftStoreGridWidget* left = GameObject::Create("LeftGrid")->AddComponent<Quillmoor_LeftStoreGridWidget>();
+    int refreshes = 0;
+    const auto installed = UI_HUD::RefreshOfferButtons;
+    UI_HUD::RefreshOfferButtons = [&refreshes] { ++refreshes; };
     hud_->UpdateLevelDisplay();
+    UI_HUD::RefreshOfferButtons = installed;
     EXPECT_EQ(hud_->xpLevelLabels.front()->Text(), "4");
-    EXPECT_EQ(left->Refreshes(), 1);
-    EXPECT_EQ(Quillmoor_StoreGridWidget::Instance()->CheckButtonUpdates(), 1);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(HudModesTest, PulsesAndTargetsForRewardAnimations) {

@@ -5,6 +5,8 @@
 // waits in the lobby.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,6 +16,7 @@
 #include "framework/core/StandInCalls.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/UI_DailyPopup.h"
+#include "results/UI_ResultsPopup.h"
 #include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_TipTicker.h"
@@ -34,6 +37,7 @@ namespace qm::test {
 namespace {
 
 using SS = Enums::ScreenState;
+using IT = Enums::ItemType;
 
 class LobbyTest : public GameHudTest {
 protected:
@@ -94,12 +98,12 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
         if (c.stallWaiting) {
             Profile().stores.emplace_back(Enums::EnemyType::Blob, 0, "", 0);
         }
-        TutorialManager::SetIsTutorialOn(c.tutorialOn);
+        TutorialManager::SetTutorialMoment((c.tutorialOn) ? Enums::TutorialMoment::Quickloot : Enums::TutorialMoment::None);
         ASSERT_NE(Enter(), nullptr);
         EXPECT_EQ(static_cast<bool>(UI_XpLevelUpPopup::Instance()), c.expectLevelUp);
         EXPECT_EQ(StateManager::ScreenState(), c.expectState);
         EXPECT_EQ(static_cast<bool>(UI_DailyPopup::Instance()), c.expectState == SS::Daily);
-        TutorialManager::SetIsTutorialOn(false);
+        TutorialManager::SetTutorialMoment(Enums::TutorialMoment::None);
     }
 }
 
@@ -252,15 +256,38 @@ TEST_F(LobbyTest, TheDailyChestStampsTheGameClockWhenOpenedAndKeepsTheAnswer) {
     EXPECT_EQ(Profile().dailyGiftTime, opened);
     EXPECT_EQ(UserProfile::DailyGiftSecs(), Tuning::DailyRewardDuration * 3600);
     EXPECT_FALSE(UserProfile::IsDailyRewardReady());
-    EXPECT_EQ(StandInCalls::Count("UI_ResultsPopup.DailyChest light"), 1);
+    // The results popup opens the light golden chest of level 0 and grants its draw once.
+    Frames(2);
+    ASSERT_TRUE(UI_ResultsPopup::Instance);
+    EXPECT_TRUE(UI_ResultsPopup::ShopChest);
+    const std::vector<RewardItemData> prizes = UI_ResultsPopup::prizes;
+    std::map<IT, int> sums;
+    for (const auto& p : prizes) sums[p.ItemType] += p.Amount;
+    // The test's hero table may hold no hero of the drawn tier: that slot stays empty.
+    EXPECT_EQ(sums[IT::Spice], 3);
+    EXPECT_EQ(sums[IT::Token], 5);
+    EXPECT_LE(sums[IT::Figurine], 1);
+    EXPECT_EQ(sums.size(), sums.count(IT::Figurine) + 2u) << "a golden chest has no gold pile";
     daily->ButtonClicked();
     EXPECT_EQ(StateManager::ScreenState(), SS::Daily) << "locked for 2 s after opening";
-    Run(2.5);
+    Run(6);  // the button change and the chest's reveal
+    EXPECT_FALSE(UI_ResultsPopup::Opening);
     daily->ButtonClicked();
     Run(1);
     EXPECT_FALSE(UI_DailyPopup::Instance());
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
     EXPECT_TRUE(UI_DailyPopup::DailyShown());
+    EXPECT_FALSE(UI_ResultsPopup::Instance) << "collected with the daily popup";
+    EXPECT_EQ(UI_ResultsPopup::prizes, prizes) << "drawn once";
+    // The player had no tokens or spices: the profile holds exactly the chest's, once.
+    std::map<int, int> tokens, spices;
+    for (const auto& p : prizes) {
+        if (p.ItemType == IT::Token) tokens[Enums::ToInt(p.LevelDrop)] += p.Amount;
+        if (p.ItemType == IT::Spice) spices[Enums::ToInt(p.LevelDrop)] += p.Amount;
+    }
+    for (const auto& [hero, n] : tokens) EXPECT_EQ(UserProfile::GetTokens(hero), n) << "hero " << hero;
+    for (const auto& [spice, n] : spices)
+        EXPECT_EQ(UserProfile::GetRecipeItem(static_cast<Enums::LevelDrop>(spice)), n) << "spice " << spice;
 
     // The next day's chest asks again, starting on the kept answer.
     Profile().dailyGiftTime = ProfileText::MinDateTime();

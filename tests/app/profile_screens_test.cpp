@@ -5,6 +5,7 @@
 #include "framework/core/StandInCalls.h"
 #include "heroes/team/UI_TeamPopup.h"
 #include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/packs/Quillmoor_FirstPayDB.h"
 #include "offers/catalogue/tables/GrowthFundDB.h"
 #include "platform/core/GameObject.h"
 #include "profile/ProfileState.h"
@@ -49,7 +50,8 @@ TEST_F(ValueRules, TopBarMapAndAnalyticsFollowTheStoredValue) {
     UserProfile::SetXPLevel(4);
     UserProfile::SetTotalPay(6.0f);
     EXPECT_EQ(hud->RoutinesStarted(), started);
-    EXPECT_EQ(Quillmoor_StoreGridWidget::Refreshes(), 1);
+    // The change of the total paid reaches the right grid's refresh, which counts the first payment.
+    EXPECT_EQ(Quillmoor_FirstPayDB::getFirstPayLocal(), 1);
 
     // Without a bar or map the values are still stored, reported and saved.
     DestroyImmediate(bar.Get());
@@ -72,7 +74,7 @@ TEST_F(ValueRules, XpThatReachesTheLevelsNeedOpensTheLevelUpScreen) {
     UserProfile::SetXP(150);
     EXPECT_TRUE(UserProfile::IsLevelingUp());
     EXPECT_EQ(main->LevelUpScreensOpened(), 1);
-    TutorialManager::SetIsTutorialOn(true);
+    TutorialManager::SetTutorialMoment(Enums::TutorialMoment::Quickloot);
     UserProfile::SetXP(400);
     EXPECT_EQ(main->LevelUpScreensOpened(), 1);
 }

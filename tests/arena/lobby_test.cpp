@@ -5,7 +5,12 @@
 
 #include "arena/UI_ArenaItem.h"
 #include "data/Tuning.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Label.h"
+#include "data/EnemyData.h"
+#include "data/EnemyDB.h"
 #include "shell/popups/PopupRegistry.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "tests/arena/arena_test_support.h"
 
 namespace qm::test {
@@ -93,6 +98,96 @@ TEST_F(ArenaLobby, PlayOnTheFloorDetailsHandsTheFloorToTheArenaBattle) {
     EXPECT_TRUE(LevelManager::IsBossLevel);
     EXPECT_EQ(LevelManager::CurrentStage, Enums::StageType::Arena);
     EXPECT_EQ(LevelManager::CurrentLevelIndex, Floors() - 1);
+    StateManager::SetIsArenaBattle(false);
+}
+
+// The floor details show the floor's enemies as pictures, one per kind with its count, and the
+// floor's drop as its icon; the boss floor shows the arena's boss alone.
+TEST_F(ArenaLobby, TheFloorDetailsShowTheEnemiesAndTheDropAsPictures) {
+    UserProfile::SetArenaDeck({0, 1, 2});
+    for (const bool boss : {false, true}) {
+        UserProfile::SetArenaLevelProgress(boss ? Floors() - 1 : 0);
+        UI_ArenaPopup* lobby = Open();
+        Frames(60);
+        lobby->EnterPressed();
+        Frames(60);
+        ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
+        const auto floor = UI_ArenaPopup::CurrentFloorData();
+        ASSERT_TRUE(floor);
+        const auto rows = UI_ArenaPopup::EnemyRows(*floor);
+        const std::size_t want = boss ? 1 : rows.size();
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < lobby->EnemyIcons.size(); ++i) {
+            Sprite* icon = lobby->EnemyIcons[i].Get();
+            ASSERT_NE(icon, nullptr);
+            if (!icon->gameObject().ActiveInHierarchy()) continue;
+            ++shown;
+            const Enums::EnemyType kind = boss ? LevelManager::GetBossType(true) : rows[i].first;
+            EXPECT_EQ(icon->SpriteName(), EnemyDB::GetEnemyData(kind)->Prefix + "_idle_00") << i;
+            Label* count = lobby->EnemyCounts[i].Get();
+            EXPECT_EQ(count->gameObject().ActiveInHierarchy(), !boss);
+            if (!boss) {
+                EXPECT_EQ(count->Text(), "x" + std::to_string(rows[i].second));
+            }
+        }
+        EXPECT_EQ(shown, want) << (boss ? "the boss floor" : "a plain floor");
+        EXPECT_EQ(lobby->DropIcon->SpriteName(), UI_ArenaItem::GetDropName(*floor));
+        Destroy(&lobby->gameObject());
+        Frames(2);
+        UI_ArenaPopup::clicked = false;
+    }
+}
+
+// Keys short on the floor details: the key-purchase dialog holds the lobby's press until it is
+// answered. Cancel releases it and buys nothing; too few gems lead to the out-of-gems screen
+// and buy nothing; enough gems pay the missing keys once, at 50 gems each, and enter.
+TEST_F(ArenaLobby, TheKeyPurchaseDialogBuysTheMissingKeysOnceOrNothing) {
+    auto* dialog = GameObject::Create("ConfirmationPopup")->AddComponent<UI_ConfirmationPopup>();
+    UserProfile::SetArenaDeck({0, 1, 2});
+    UserProfile::SetArenaLevelProgress(Floors() - 1);
+    UI_ArenaPopup* lobby = Open();
+    Frames(60);
+    lobby->EnterPressed();
+    Frames(60);
+    ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
+    const int cost = UI_ArenaPopup::CurrentFloorData()->EnergyCost;
+    ASSERT_GE(cost, 1);
+    const int price = cost * Tuning::ArenaPriceKey;
+    const auto press = [&] {
+        lobby->EnterPressed();
+        EXPECT_TRUE(dialog->IsOn());
+        EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ArenaKeys);
+        EXPECT_TRUE(UI_ArenaPopup::clicked) << "the dialog holds the press";
+        EXPECT_EQ(UI_ArenaPopup::MissingKeys(), cost);
+        Frames(10);  // past the dialog's opening lock
+    };
+    UserProfile::SetArenaKeys(0);
+
+    UserProfile::SetGems(price);
+    press();
+    dialog->OnCancelClicked();
+    EXPECT_FALSE(dialog->IsOn());
+    EXPECT_FALSE(UI_ArenaPopup::clicked);
+    EXPECT_EQ(UserProfile::Gems(), price);
+    EXPECT_EQ(UserProfile::ArenaKeys(), 0);
+
+    UserProfile::SetGems(price - 1);
+    press();
+    dialog->MainButtonClicked();
+    EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::OutOfGems);
+    EXPECT_FALSE(UI_ArenaPopup::clicked);
+    EXPECT_EQ(UserProfile::Gems(), price - 1);
+    EXPECT_EQ(UserProfile::ArenaKeys(), 0);
+    EXPECT_FALSE(StateManager::IsArenaBattle());
+    dialog->CallItQuits();
+
+    UserProfile::SetGems(price + 7);
+    press();
+    dialog->MainButtonClicked();
+    dialog->MainButtonClicked();
+    EXPECT_EQ(UserProfile::Gems(), 7) << "paid once";
+    EXPECT_TRUE(StateManager::IsArenaBattle());
+    EXPECT_EQ(UserProfile::ArenaKeys(), cost) << "the missing keys, bought once; the battle's start spends them";
     StateManager::SetIsArenaBattle(false);
 }
 

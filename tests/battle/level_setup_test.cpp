@@ -1,6 +1,7 @@
 // The battle's set-up from the hand-over record: the team with its filler colours and leader
 // boosts, the colour weights and their reset, the enemy pool and the level copy, the entry
 // charge (refused when short), the start reports, and the look-ups of the other screens.
+#include "platform/device/AnalyticsRecorder.h"
 #include "tests/reporting/report_views.h"
 #include "battle/combatants/CombatantArt.h"
 #include "data/ArenaDB.h"
@@ -541,13 +542,17 @@ TEST_F(LevelSetupTest, PassLevelButtonSkipsAMonthCardHoldersLevelWithTheStarsOfI
         std::vector<int> won;
         int lost;
         bool ready = true;
+        // The pass-level report's result: none for an ignored press, 5 for the month-card
+        // offer, the stars + 1 otherwise.
+        std::vector<int> reported;
     };
     const Case cases[] = {
-        {"the board is busy", true, 500, {}, 0, false},
-        {"no month card", false, 500, {}, 0},
-        {"two stars", true, 250, {2}, 0},
-        {"three stars", true, 300, {3}, 0},
-        {"too weak", true, 99, {}, 1},
+        {"the board is busy", true, 500, {}, 0, false, {}},
+        // Each press without the card opens the offer again (and is reported).
+        {"no month card", false, 500, {}, 0, true, {5, 5}},
+        {"two stars", true, 250, {2}, 0, true, {3}},
+        {"three stars", true, 300, {3}, 0, true, {4}},
+        {"too weak", true, 99, {}, 1, true, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -559,6 +564,7 @@ TEST_F(LevelSetupTest, PassLevelButtonSkipsAMonthCardHoldersLevelWithTheStarsOfI
         Frames(1);
         GameManager::SetGameplayState(c.ready ? Enums::GameplayState::Ready : Enums::GameplayState::Animating);
         BattleStatsProfile::ForcePause = true;
+        AnalyticsRecorder::ClearRecent();
         BattleStatsProfile::PassGame();
         BattleStatsProfile::PassGame();  // a second press while the pass runs does nothing more
         Frames(60);
@@ -567,6 +573,12 @@ TEST_F(LevelSetupTest, PassLevelButtonSkipsAMonthCardHoldersLevelWithTheStarsOfI
         EXPECT_EQ(won, c.won);
         EXPECT_EQ(lost, c.lost);
         EXPECT_EQ(BattleStatsProfile::ForcePause, c.card || !c.ready) << "only the offer clears ForcePause";
+        std::vector<int> reported;
+        for (const Json& r : AnalyticsRecorder::Recent()) {
+            const Json& p = r.contains("properties") ? r["properties"] : r["values"];
+            if (p.is_object() && p.value("eventName", "") == "PassLevelButton") reported.push_back(p.value("passLevelResult", -1));
+        }
+        EXPECT_EQ(reported, c.reported);
         Destroy(&stats->gameObject());
         if (GeneralManager* gm = GeneralManager::Instance().Get()) gm->isPassLevel = false;
     }

@@ -158,6 +158,7 @@ TEST_F(TransitionsTest, APassLevelDefeatGoesStraightToTheResults) {
     LevelManager::DeadEnemies = {dead->GetHandle<Enemy>()};
     LevelManager::Stars = 3;
     TutorialManager::SetTutorialFlow(Enums::TutorialFlow::Finished);
+    TutorialManager::SetIsTutorialAvailable(true);
     Events::Instance()->BATTLE_GAMEOVER_PASS();
     EXPECT_EQ(LevelManager::Stars, 0);
     EXPECT_EQ(FrameWhen([] { return StandInCalls::Count("Platform.showSpotByFinish") > 0; }), 109);
@@ -168,6 +169,7 @@ TEST_F(TransitionsTest, APassLevelDefeatGoesStraightToTheResults) {
     EXPECT_NE(Popup("ResultsPopup"), nullptr);
     EXPECT_TRUE(LevelManager::DeadEnemies.empty());
     EXPECT_EQ(TutorialManager::TutorialMoment(), Enums::TutorialMoment::Quickloot);
+    TutorialManager::Reset();
 }
 
 // The victory at frame 0: one more win in the run, the text (the arena's own in the arena,

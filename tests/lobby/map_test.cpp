@@ -3,6 +3,8 @@
 // that the battle reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
 #include "data/StoreDB.h"
@@ -16,7 +18,9 @@
 #include "platform/render/ScriptRunner.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "shell/state/StateManager.h"
+#include "shell/util/ScreenX.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
 
@@ -209,6 +213,58 @@ TEST_F(MapTest, TheLevelDetailsLayInAndOutThroughTheFrameLoop) {
     Frames(36);
     EXPECT_FLOAT_EQ(chapters->Alpha(), 1);
     EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest);
+}
+
+// What the player sees move on the way into a level, through the frame loop: the intro drops the
+// stage title in and brings the buttons up; the neighbours lean towards the centred island and
+// the page dots light its dot; the chapter view and the level details lift the island, the
+// details also its name, and send the dots away; the team editor moves the buttons out and back.
+TEST_F(MapTest, TheIslandViewMovesThroughTheFrameLoop) {
+    Enter();
+    StateManager::GoTo(SS::Zone);
+    Frames(2);
+    UI_ZonePopup& map = Map();
+    GameObject* buttons = map.buttonGroup.Get();
+    Label* name = map.islandNames[0].Get();
+    ASSERT_TRUE(buttons && name);
+    const float buttonsRest = -560;
+    EXPECT_GT(name->gameObject().transform().LocalPosition().y, UI_ZonePopup::islandNamePos + 300) << "the title drops in";
+    EXPECT_LT(buttons->transform().LocalPosition().y, buttonsRest - 100) << "the buttons wait below";
+    Frames(60);
+    EXPECT_FLOAT_EQ(name->gameObject().transform().LocalPosition().y, UI_ZonePopup::islandNamePos);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest);
+    ASSERT_EQ(UI_ZonePopup::FocusedStage, Enums::StageType::Forest);
+    // d = round((screen width - 640) / 3.7) + 80 in light mode.
+    const float d = std::round(static_cast<float>(ScreenX::Width() - 640) / 3.7f) + 80;
+    EXPECT_FLOAT_EQ(map.islandsMoversX[0].Get()->transform().LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(map.islandsMoversX[1].Get()->transform().LocalPosition().x, -d);
+    EXPECT_EQ(map.pageDots[0].Get()->GetColor(), Color::White());
+    EXPECT_FLOAT_EQ(map.pageDots[1].Get()->GetColor().a, 0.5f) << "Beach is locked";
+
+    map.MainClicked();
+    Frames(60);
+    GameObject* moverY = map.islandsMoversY[0].Get();
+    EXPECT_FLOAT_EQ(moverY->transform().LocalPosition().y, UI_ZonePopup::islandPosUpY);
+    EXPECT_FLOAT_EQ(map.trayNode.Get()->transform().LocalPosition().y, UI_ZonePopup::trayChapterPosY);
+    EXPECT_FALSE(map.pageDots[5].Get()->gameObject().ActiveSelf()) << "five chapters, five dots";
+
+    ASSERT_TRUE(OpenLevel(0, 60));
+    EXPECT_FLOAT_EQ(name->gameObject().transform().LocalPosition().y, UI_ZonePopup::TopTitlePosY);
+    EXPECT_FLOAT_EQ(moverY->transform().LocalPosition().y, UI_ZonePopup::islandPosUpY);
+    EXPECT_FLOAT_EQ(map.trayNode.Get()->transform().LocalPosition().y, UI_ZonePopup::trayPosYOut);
+
+    StateManager::GoTo(SS::Team);
+    Frames(30);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest - 130) << "out of the team editor's way";
+    StateManager::GoTo(SS::LevelDetails);
+    Frames(40);
+    EXPECT_FLOAT_EQ(buttons->transform().LocalPosition().y, buttonsRest);
+
+    map.BackClicked();
+    Frames(40);
+    ASSERT_EQ(StateManager::ScreenState(), SS::Levels);
+    EXPECT_FLOAT_EQ(name->gameObject().transform().LocalPosition().y, UI_ZonePopup::islandNamePos);
+    EXPECT_FLOAT_EQ(map.trayNode.Get()->transform().LocalPosition().y, UI_ZonePopup::trayChapterPosY);
 }
 
 // A level whose waves hold more enemy groups than the level info has widgets: the first five by

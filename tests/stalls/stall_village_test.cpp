@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -11,18 +12,29 @@
 #include "platform/ui/SpriteAtlas.h"
 #include "profile/StoreData.h"
 #include "shell/state/StateManager.h"
+#include "data/ColorList.h"
+#include "data/EnemyDB.h"
+#include "data/EnemyData.h"
+#include "platform/ui/SpriteAnimation.h"
+#include "platform/ui/Widget.h"
+#include "stalls/BossPacer.h"
+#include "profile/ProfileText.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
+#include "stalls/UI_StoreButton.h"
 #include "shell/text/LanguageManager.h"
 #include "stalls/UI_StallUnlockPopup.h"
 #include "tutorial/TutorialManager.h"
 #include "stalls/UI_StorePopup.h"
 #include "stalls/UI_TrayDots.h"
 #include "stalls/visuals/StallSprites.h"
+#include "stalls/visuals/UI_EvoTopFeedback.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
 #include "tests/heroes/lobby_heroes_support.h"
 #include "data/LevelDB.h"
+#include "stalls/StallsProfileListeners.h"
 #include "stalls/StallsRegistration.h"
 
 namespace qm::test {
@@ -110,6 +122,7 @@ protected:
     void SetUp() override {
         LobbyHeroesTest::SetUp();
         RegisterStalls();
+        StallsProfileListeners::Install();
         PopupTemplates::EnsureRegistered();
         StoreManager::Reset();
         StallDialogs::Reset();
@@ -240,6 +253,213 @@ TEST_F(StallVillage, TheTrayDotsFollowTheCentredStall) {
     EXPECT_EQ(StoreManager::SelectedStore().Type, Enemy::Mushroom);
 }
 
+// The side bubbles of seven stalls ready to open: five show, stacked from the anchor, and the
+// sixth and seventh wait hidden below; a stall that stops needing the player leaves the stack,
+// the rest move up one slot and the one arriving at the fifth slot shows. A notification that
+// comes later lands at the end of the stack: from the seventh slot on it stays hidden.
+TEST_F(StallVillage, TheSideBubblesStackFiveAndMoveUpWhenOneLeaves) {
+    EnterVillage("../../stalls/fixtures/seven_ready_player.sql");
+    Seconds(2);  // the fifth bubble fades in over 2.4 + 0.6 x 4 s
+    ASSERT_EQ(UI_StoreButton::All.size(), 8u);
+    EXPECT_EQ(StoreManager::Actives(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    const auto alpha = [](int stall) { return UI_StoreButton::All[static_cast<std::size_t>(stall)]->Fader->Alpha(); };
+    const auto pos = [](int stall) {
+        return UI_StoreButton::All[static_cast<std::size_t>(stall)]->gameObject().transform().LocalPosition();
+    };
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(alpha(i), i < UI_StoreButton::showCap ? 1.0f : 0.0f) << "stall " << i;
+        EXPECT_EQ(pos(i), UI_StoreButton::GetPos(i)) << "stall " << i;
+        EXPECT_EQ(SpriteOf("UI Root/Camera/MainScreen/Fader/StoreButtons/StoreButton" + std::to_string(i) + "/Notification"),
+                  "notification_blue");
+    }
+    EXPECT_EQ(alpha(7), 0.0f) << "the locked stall needs nothing";
+    EXPECT_EQ(UI_StoreButton::GetPos(1), (Vec3{-100, -194, 0}));
+
+    // The first stall opens a sale: its bubble goes, the others move up.
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    Seconds(1);
+    EXPECT_EQ(StoreManager::Actives(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(alpha(0), 0.0f);
+    for (int i = 1; i < 7; ++i) EXPECT_EQ(pos(i), UI_StoreButton::GetPos(i - 1)) << "stall " << i;
+    EXPECT_EQ(alpha(5), 1.0f) << "arrived at the fifth slot";
+    EXPECT_EQ(alpha(6), 0.0f) << "still below the stack";
+
+    // The bubble of the fourth stall centres it; tapping it again changes nothing.
+    Tap(*Find("UI Root/Camera/MainScreen/Fader/StoreButtons/StoreButton3/Thumbnail"));
+    Seconds(1.5f);
+    EXPECT_EQ(StoreManager::SelectedStore().Type, Enemy::Bee);
+    Tap(*Find("UI Root/Camera/MainScreen/Fader/StoreButtons/StoreButton3/Thumbnail"));
+    Seconds(1.5f);
+    EXPECT_EQ(StoreManager::SelectedStore().Type, Enemy::Bee);
+
+    // The sale ends away from the centre: its coin badge lands on the seventh slot, hidden.
+    Seconds(120);
+    EXPECT_EQ(StoreManager::Actives(), (std::vector<int>{1, 2, 3, 4, 5, 6, 0}));
+    EXPECT_EQ(pos(0), UI_StoreButton::GetPos(6));
+    EXPECT_EQ(alpha(0), 0.0f);
+    EXPECT_EQ(SpriteOf("UI Root/Camera/MainScreen/Fader/StoreButtons/StoreButton0/Notification"), "notification_coin");
+}
+
+// The badge by the record, on the village player's Jelly Stand (one star, its upgrade's spices
+// short).
+TEST_F(StallVillage, TheSideBubblesBadgeFollowsTheRecord) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    StoreData* blob = UserProfile::GetStoreData(Enemy::Blob);
+    ASSERT_NE(blob, nullptr);
+    struct Case {
+        const char* what;
+        int stars, bubbles;
+        bool open, done;
+        const char* want;
+    };
+    // Blob needs 6 bubbles a sale.
+    const std::vector<Case> cases = {
+        {"closed with the bubbles", 1, 6, false, false, "notification_blue"},
+        {"closed without them", 1, 5, false, false, "notification"},
+        {"a finished sale", 1, 20, true, true, "notification_coin"},
+        {"a running sale", 1, 20, true, false, "notification"},
+    };
+    for (const auto& c : cases) {
+        blob->SetStars(c.stars);
+        blob->SetEnemyBubbles(c.bubbles);
+        blob->SetStartingTime(!c.open  ? ProfileText::MinDateTime()
+                              : c.done ? Quillmoor_LoadTime::Now().AddSeconds(-100000)
+                                       : Quillmoor_LoadTime::Now());
+        EXPECT_EQ(UI_StoreButton::BadgeSprite(*blob), c.want) << c.what;
+        UI_StoreButton::AddToNotications(0);
+        EXPECT_EQ(SpriteOf("UI Root/Camera/MainScreen/Fader/StoreButtons/StoreButton0/Notification"), c.want) << c.what;
+    }
+}
+
+// The boss of the locked stall paces in front of it between its two guards, in the locked night
+// colour: across in 30 s, a 7 s pause, turned round, and back.
+TEST_F(StallVillage, TheBossPacerWalksInFrontOfTheNextStallToUnlock) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    auto m = StoreManager::Instance();
+    ASSERT_TRUE(m);
+    BossPacer* pacer = m->Pacer().Get();
+    ASSERT_NE(pacer, nullptr);
+    EXPECT_FALSE(m->PacerCopy()) << "a locked stall has no copy waiting after it";
+    EXPECT_EQ(pacer->Index(), 2);
+    EXPECT_EQ(pacer->gameObject().Parent(), &View(2)->gameObject());
+    Sprite* boss = pacer->bossSprite.Get();
+    Sprite* guard = pacer->guard.Get();
+    Sprite* guard2 = pacer->guard2.Get();
+    ASSERT_TRUE(boss && guard && guard2);
+    const std::string bossPrefix = EnemyDB::GetEnemyData(EnemyDB::BossList()[2])->Prefix + "_idle_";
+    EXPECT_EQ(pacer->bossAnim->NamePrefix(), bossPrefix);
+    EXPECT_EQ(boss->SpriteName().rfind(bossPrefix, 0), 0u) << boss->SpriteName();
+    EXPECT_EQ(guard->gameObject().GetComponent<SpriteAnimation>()->NamePrefix(),
+              EnemyDB::GetEnemyData(static_cast<Enemy>(8))->Prefix + "_idle_");
+    EXPECT_EQ(boss->GetColor(), BossPacer::kLockedNight);
+    EXPECT_EQ(guard2->GetColor(), BossPacer::kLockedNight);
+    EXPECT_EQ(guard2->gameObject().transform().LocalPosition().x, -guard->gameObject().transform().LocalPosition().x);
+    EXPECT_EQ(pacer->bossShadow->Width(), boss->Width());
+
+    const auto x = [&] { return boss->gameObject().transform().LocalPosition().x; };
+    // How long the boss has walked, from where it is on its first walk.
+    const float start = x();
+    ASSERT_LT(start, BossPacer::kWalkX);
+    ASSERT_GT(start, 0.0f);
+    float age = (BossPacer::kWalkX - start) / (2 * BossPacer::kWalkX) * pacer->pacingDuration;
+    const auto until = [&](float t) {
+        Seconds(t - age);
+        age = t;
+    };
+    until(33.5f);  // across, pausing
+    EXPECT_FLOAT_EQ(x(), -BossPacer::kWalkX);
+    EXPECT_EQ(pacer->Turns(), 0);
+    EXPECT_EQ(boss->GetFlip(), Sprite::Flip::Nothing);
+    until(52);  // turned round, halfway back
+    EXPECT_EQ(pacer->Turns(), 1);
+    EXPECT_EQ(boss->GetFlip(), Sprite::Flip::Horizontally);
+    EXPECT_NEAR(x(), 0.0f, 10.0f);
+    until(70.5f);  // back, pausing
+    EXPECT_FLOAT_EQ(x(), BossPacer::kWalkX);
+    until(80);  // turned again, walking across
+    EXPECT_EQ(pacer->Turns(), 2);
+    EXPECT_LT(x(), BossPacer::kWalkX);
+    EXPECT_EQ(boss->GetFlip(), Sprite::Flip::Nothing);
+}
+
+// The evo banner over a collected stall: the first collection of a kind shows 1/5 with the
+// bar growing from nothing to a fifth and leaves by itself; the fifth shows 5/5, drops one evo
+// item per star over the stall, which wait for the player's tap and then fly into the counter,
+// one up each.
+TEST_F(StallVillage, TheEvoBannerCountsCollectionsAndTheDropFliesToTheCounter) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    UI_Store* blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    UI_EvoTopFeedback* banner = blob->EvoFeedback.Get();
+    ASSERT_NE(banner, nullptr);
+    const StoreData* data = blob->Data();
+    ASSERT_NE(data, nullptr);
+    const Enums::Evos evo = data->EvoDrop();
+    ASSERT_EQ(UserProfile::GetEvoCounter(evo), 0);
+    const std::string font = "[" + ColorList::GetFontString(data->TileType(), 1, false) + "]";
+    Sprite* bar = banner->progressBar.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->SpriteName(), StallSprites::EvoBar(data->TileType()));
+    const auto sell = [&] {
+        Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+        Seconds(121);
+        ASSERT_EQ(blob->State, UI_Store::StoreStage::ToCollect);
+        Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    };
+
+    sell();
+    EXPECT_EQ(banner->fader->Alpha(), 0.0f);
+    EXPECT_LE(bar->Width(), 1);
+    Seconds(1);
+    EXPECT_EQ(banner->fader->Alpha(), 1.0f);
+    EXPECT_EQ(Text(Stall("Blob") + "/EvoTopFeedback/Fader/Count"), font + "1[-][BFB7DFFF]/5");
+    std::string name = Enums::GetEvoName(evo);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(Text(Stall("Blob") + "/EvoTopFeedback/Fader/Name"), name) << "the material's name, in capitals";
+    Seconds(1);
+    EXPECT_EQ(bar->Width(), banner->fullbar / 5);
+    Seconds(2);
+    EXPECT_EQ(banner->fader->Alpha(), 0.0f) << "gone 3.6 s after the collection";
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::Closed);
+
+    // Three more collections counted elsewhere, then the fifth here.
+    for (int i = 0; i < 3; ++i) UserProfile::AddToEvoCounter(evo, data->Stars());
+    const int owned = UserProfile::GetEvo(evo);
+    sell();
+    EXPECT_EQ(UserProfile::GetEvo(evo), owned + 1) << "one star, one evo material";
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::EvoDropped);
+    EXPECT_TRUE(blob->AnimatingEvos);
+    Seconds(0.5f);
+    EXPECT_TRUE(blob->AnimatingEvos) << "the drop is still appearing";
+    Seconds(0.5f);
+    EXPECT_FALSE(blob->AnimatingEvos);
+    EXPECT_EQ(Text(Stall("Blob") + "/EvoTopFeedback/Fader/Count"), font + "5[-][BFB7DFFF]/5");
+    ASSERT_TRUE(blob->Widgets);
+    ASSERT_EQ(blob->Widgets->evos.size(), 1u);
+    Sprite* item = blob->Widgets->evos[0].Get();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(item->SpriteName(), Enums::ToString(evo));
+    EXPECT_EQ(item->gameObject().transform().LocalPosition().x, 0.0f) << "a single item at the centre";
+    Seconds(10);
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::EvoDropped) << "the items wait for the player";
+    EXPECT_EQ(banner->fader->Alpha(), 1.0f);
+
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    EXPECT_NE(blob->State, UI_Store::StoreStage::EvoDropped);
+    Frames(3);
+    EXPECT_EQ(banner->AnimatedEvos, 1) << "in flight";
+    Seconds(1);
+    EXPECT_EQ(banner->AnimatedEvos, 0);
+    EXPECT_FALSE(blob->Widgets->evos[0]) << "the landed item is gone";
+    EXPECT_EQ(Text(Stall("Blob") + "/EvoTopFeedback/HudFader/HudScaler/Count"), std::to_string(owned + 1));
+    EXPECT_EQ(banner->hudFader->Alpha(), 1.0f);
+    Seconds(3);
+    EXPECT_EQ(banner->hudFader->Alpha(), 0.0f) << "the counter leaves 2 s after the last landing";
+    EXPECT_EQ(banner->fader->Alpha(), 0.0f);
+    EXPECT_EQ(UserProfile::GetEvo(evo), owned + 1) << "the flight grants nothing more";
+}
+
 // A stall whose boss has just been beaten (0 stars) opens the fairy's speech and is held while
 // she talks: presses end her lines, her spell after the second line releases the stall, which
 // then waits for the player's press and takes its first star and its first sale for free. The
@@ -253,7 +473,7 @@ TEST_F(StallVillage, AStallReadyToUnlockIsInauguratedByThePlayersPressAfterTheSp
     // The spirits' moment, still to come for this player, takes the speech's place once.
     SceneManager::LoadScene(LobbyScene::kBuildIndex);
     Frames(3);
-    EXPECT_EQ(TutorialManager::TutorialMoment(), Enums::TutorialMoment::UnLockSpriter);
+    EXPECT_EQ(TutorialManager::LastTutorialMoment(), Enums::TutorialMoment::UnLockSpriter);
     EXPECT_FALSE(UI_StallUnlockPopup::Instance());
     TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::UnLockSpriter);
     SceneManager::LoadScene(LobbyScene::kBuildIndex);

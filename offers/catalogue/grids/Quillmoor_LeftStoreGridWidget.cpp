@@ -1,5 +1,7 @@
 #include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
 
+#include <algorithm>
+
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "offers/catalogue/tables/GrowthFundDB.h"
 #include "offers/catalogue/packs/Quillmoor_DailyTimePayDB.h"
@@ -16,7 +18,23 @@
 #include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
 #include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/packs/Quillmoor_WeekCardPayDB.h"
+#include "data/Quillmoor_ActionLimitDB.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/packs/Quillmoor_TotalPayDB.h"
+#include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Preferences.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
 #include "profile/UserProfile.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/hud/UI_HUD.h"
@@ -27,6 +45,8 @@
 namespace qm {
 
 namespace {
+using SS = Enums::ScreenState;
+
 struct GridState {
     Handle<Quillmoor_LeftStoreGridWidget> instance;
     bool hasDarkObj = false;
@@ -35,17 +55,267 @@ GridState& S() {
     static GridState s;
     return s;
 }
+
+bool PayOpen() {
+    OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
+    return sdk && sdk->isOpenPay();
+}
+bool Limit(const std::string& name) { return Quillmoor_ActionLimitDB::GetInstance().JudgeLimit(name); }
+void ShowDot(GameObject* button, bool on) {
+    if (!button) return;
+    if (GameObject* dot = button->FindChild("Notification")) dot->SetActive(on);
+}
+void Show(GameObject* button, bool on) {
+    if (button) button->SetActive(on);
+}
+const std::string& NameOf(const Handle<GameObject>& button) {
+    static const std::string none;
+    GameObject* o = button.Get();
+    return o ? o->Name() : none;
+}
 }  // namespace
 
 Handle<Quillmoor_LeftStoreGridWidget> Quillmoor_LeftStoreGridWidget::Instance() { return S().instance; }
-bool Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj() { return S().hasDarkObj; }
+bool Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj() {
+    if (Quillmoor_LeftStoreGridWidget* grid = S().instance.Get()) return !grid->DarkObjs.empty();
+    return S().hasDarkObj;
+}
 void Quillmoor_LeftStoreGridWidget::SetIsHasDarkObj(bool value) { S().hasDarkObj = value; }
 void Quillmoor_LeftStoreGridWidget::Reset() { S() = GridState{}; }
 
-void Quillmoor_LeftStoreGridWidget::Awake() { S().instance = GetHandle<Quillmoor_LeftStoreGridWidget>(); }
+void Quillmoor_LeftStoreGridWidget::Awake() {
+    S().instance = GetHandle<Quillmoor_LeftStoreGridWidget>();
+    const bool chinese = LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified ||
+                         Preferences::GetString(LanguageManager::kLanguageKey, "") == "ChineseSimplified";
+    for (const Handle<Label>& label : Labels)
+        if (Label* l = label.Get()) l->gameObject().SetActive(chinese);
+    if (!PayOpen()) {
+        Log::Info("支付开关关闭");
+        gameObject().SetActive(false);
+    }
+}
+
+void Quillmoor_LeftStoreGridWidget::OnEnable() {
+    if (UserProfile::IsDarkModeUnlocked()) Subscribe(true, readySubbed_);
+}
+
+void Quillmoor_LeftStoreGridWidget::Subscribe(bool darkMode, bool ready) {
+    Events* hub = Events::Instance().Get();
+    if (!hub) return;
+    if (darkMode != subbed) {
+        if (darkMode) hub->UI_On_DarkMode.Add(this, &Quillmoor_LeftStoreGridWidget::OnDarkMode);
+        else hub->UI_On_DarkMode.Remove(this, &Quillmoor_LeftStoreGridWidget::OnDarkMode);
+        subbed = darkMode;
+    }
+    if (ready != readySubbed_) {
+        if (ready) hub->Ready_TimeGift.Add(this, &Quillmoor_LeftStoreGridWidget::OnReadyTimeGift);
+        else hub->Ready_TimeGift.Remove(this, &Quillmoor_LeftStoreGridWidget::OnReadyTimeGift);
+        readySubbed_ = ready;
+    }
+}
+
+void Quillmoor_LeftStoreGridWidget::Start() {
+    Subscribe(subbed, true);
+    itemCount = gameObject().ChildCount();
+    CheckGiftTran();
+    Quillmoor_FirstPayDB::CheckData();
+    Quillmoor_TotalPayDB::CheckData();
+    if (!StateManager::DarkMode()) Quillmoor_PassPayDB::CheckData();
+    GrowthFundDB::CheckData();
+    UpdateCheckButton();
+    if (StateManager::DarkMode()) {
+        if (DarkObjs.empty()) {
+            Log::Info("黑暗世界屏蔽");
+            gameObject().SetActive(false);
+        } else {
+            SetObjActive(true);
+        }
+    }
+    reflashWidget();
+}
 
 void Quillmoor_LeftStoreGridWidget::OnDestroy() {
+    Subscribe(false, false);
     if (S().instance.Get() == this) S().instance.Reset();
+}
+
+void Quillmoor_LeftStoreGridWidget::OnDarkMode(bool isDark) {
+    if (!isDark) {
+        Log::Info("光明世界开启");
+        gameObject().SetActive(true);
+        SetObjActive(false);
+    } else if (DarkObjs.empty()) {
+        Log::Info("黑暗世界屏蔽");
+        gameObject().SetActive(false);
+        return;
+    } else {
+        SetObjActive(true);
+    }
+    CheckGiftTran();
+    reflashWidget();
+}
+
+// ---- Name lists and the stack ----
+
+void Quillmoor_LeftStoreGridWidget::SetActiveInLightMode(const std::string& name) {
+    if (std::find(LightObjs.begin(), LightObjs.end(), name) == LightObjs.end()) LightObjs.push_back(name);
+}
+void Quillmoor_LeftStoreGridWidget::SetActiveInDarkMode(const std::string& name) {
+    if (std::find(DarkObjs.begin(), DarkObjs.end(), name) == DarkObjs.end()) DarkObjs.push_back(name);
+}
+void Quillmoor_LeftStoreGridWidget::DelActiveInLightMode(const std::string& name) { std::erase(LightObjs, name); }
+void Quillmoor_LeftStoreGridWidget::DelActiveInDarkMode(const std::string& name) { std::erase(DarkObjs, name); }
+
+void Quillmoor_LeftStoreGridWidget::SetObjActive(bool isDark) {
+    const std::vector<std::string>& names = isDark ? DarkObjs : LightObjs;
+    for (const auto& child : gameObject().Children())
+        child->SetActive(std::find(names.begin(), names.end(), child->Name()) != names.end());
+}
+
+void Quillmoor_LeftStoreGridWidget::reflashWidget() {
+    int k = 0;
+    for (const auto& child : gameObject().Children()) {
+        if (!child->ActiveSelf()) continue;
+        child->transform().SetLocalPosition({0, static_cast<float>(itemOffsetY * k), 0});
+        ++k;
+    }
+}
+
+// ---- Buttons ----
+
+void Quillmoor_LeftStoreGridWidget::RefreshGrowthFund() {
+    GameObject* button = GrowthFundTransform.Get();
+    const std::string& name = NameOf(GrowthFundTransform);
+    if (!Limit("GrowthFund") || GrowthFundDB::GetIsGetAll()) {
+        DelActiveInLightMode(name);
+        DelActiveInDarkMode(name);
+        Show(button, false);
+        return;
+    }
+    SetActiveInLightMode(name);
+    SetActiveInDarkMode(name);
+    const bool dark = StateManager::DarkMode();
+    ShowDot(button, GrowthFundDB::GetGrowthFundIsHasReward(0) || GrowthFundDB::GetGrowthFundIsHasReward(dark ? 2 : 1));
+    Handle<Quillmoor_LeftStoreGridWidget> self = GetHandle<Quillmoor_LeftStoreGridWidget>();
+    RegisterButton(button, [self] { if (auto* g = self.Get()) g->GrowthFundClicked(0); }, true);
+}
+
+void Quillmoor_LeftStoreGridWidget::RefreshKeyStore() {
+    GameObject* button = KeyStorePayTransform.Get();
+    const std::string& name = NameOf(KeyStorePayTransform);
+    if (Limit("KeyStorePay")) {
+        SetActiveInLightMode(name);
+        SetActiveInDarkMode(name);
+        Show(button, true);
+        ShowDot(button, !StateManager::DarkMode() && Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(1) == 0);
+        Handle<Quillmoor_LeftStoreGridWidget> self = GetHandle<Quillmoor_LeftStoreGridWidget>();
+        RegisterButton(button, [self] { if (auto* g = self.Get()) g->KeyStoreGiftClicked(); }, true);
+        return;
+    }
+    SetActiveInDarkMode(name);
+    DelActiveInLightMode(name);
+    Show(button, false);
+}
+
+void Quillmoor_LeftStoreGridWidget::ReflashPassPay() {
+    GameObject* button = PassPayGiftTransform.Get();
+    const std::string& name = NameOf(PassPayGiftTransform);
+    if (!Limit("PassPay")) {
+        DelActiveInLightMode(name);
+        Show(button, false);
+        return;
+    }
+    SetActiveInLightMode(name);
+    switch (Quillmoor_PassPayDB::GetStateAllPassPayRewardState()) {
+        case 2: Show(button, false); break;
+        case 1: ShowDot(button, true); break;
+        default: ShowDot(button, false); break;
+    }
+}
+
+bool Quillmoor_LeftStoreGridWidget::RefreshCard() {
+    GameObject* button = CardGiftPayTransform.Get();
+    const bool shown = Limit("MonthCardPay");
+    Show(button, shown);
+    if (shown) {
+        const bool month = Quillmoor_MonthCardPayDB::getMonthCardPayState() && Quillmoor_MonthCardPayDB::getCanGetMonthCardDay();
+        const bool week = Quillmoor_WeekCardPayDB::getWeekCardPayState() && Quillmoor_WeekCardPayDB::getCanGetWeekCardDay();
+        ShowDot(button, UserProfile::CanGetFreeCardDay() || month || week);
+    }
+    return shown;
+}
+
+int Quillmoor_LeftStoreGridWidget::RefreshStagePay() {
+    GameObject* button = StageAllPayTransform.Get();
+    const int point = Quillmoor_StagePayDB::GetStatePointStagesPay();
+    Show(button, point == 0);
+    if (point == 0) ShowDot(button, Quillmoor_StagePayDB::GetNotification() == 0);
+    return point;
+}
+
+void Quillmoor_LeftStoreGridWidget::RegisterTaps() {
+    Handle<Quillmoor_LeftStoreGridWidget> self = GetHandle<Quillmoor_LeftStoreGridWidget>();
+    RegisterButton(PassPayGiftTransform.Get(), [self] { if (auto* g = self.Get()) g->PassPayGiftClicked(); }, true);
+    RegisterButton(CardGiftPayTransform.Get(), [self] { if (auto* g = self.Get()) g->CardPayGiftClicked(); }, true);
+    RegisterButton(StageAllPayTransform.Get(), [self] { if (auto* g = self.Get()) g->StageAllPayGiftClicked(); }, true);
+}
+
+void Quillmoor_LeftStoreGridWidget::CheckGiftTran() {
+    // The two buttons of both modes wear the mode's badge.
+    const bool dark = StateManager::DarkMode();
+    for (const Handle<GameObject>* button : {&KeyStorePayTransform, &GrowthFundTransform}) {
+        Sprite* face = button->Get() ? button->Get()->GetComponent<Sprite>() : nullptr;
+        if (!face) continue;
+        std::string name = face->SpriteName();
+        if (name.ends_with("_dark")) name.resize(name.size() - 5);
+        face->SetSpriteName(dark ? name + "_dark" : name);
+    }
+    RefreshGrowthFund();
+    RefreshKeyStore();
+    if (StateManager::DarkMode()) return;
+    ReflashPassPay();
+    const std::string& card = NameOf(CardGiftPayTransform);
+    if (RefreshCard()) SetActiveInLightMode(card);
+    else DelActiveInLightMode(card);
+    const std::string& stage = NameOf(StageAllPayTransform);
+    if (RefreshStagePay() == 1) DelActiveInLightMode(stage);
+    else SetActiveInLightMode(stage);
+    RegisterTaps();
+}
+
+void Quillmoor_LeftStoreGridWidget::UpdateCheckButton() {
+    Quillmoor_LeftStoreGridWidget* grid = S().instance.Get();
+    if (!PayOpen() || SceneManager::ActiveSceneIndex() == 0 || !grid) return;
+    grid->RefreshGrowthFund();
+    grid->RefreshKeyStore();
+    if (StateManager::DarkMode()) return;
+    grid->ReflashPassPay();
+    grid->RefreshCard();
+    grid->RefreshStagePay();
+    grid->reflashWidget();
+}
+
+void Quillmoor_LeftStoreGridWidget::Tap(GameObject* button, SS state) {
+    if (!Quillmoor_StoreGridWidget::LobbyIsFree()) return;
+    if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx(AudioConfig::TickHigh, true);
+    if (button) {
+        Tweens::Complete(button);
+        Tweens::PunchScale(*button, 0.2f, 0.3f, 3, 1);
+    }
+    StateManager::GoTo(state);
+}
+void Quillmoor_LeftStoreGridWidget::PassPayGiftClicked() { Tap(PassPayGiftTransform.Get(), SS::PassPay); }
+void Quillmoor_LeftStoreGridWidget::CardPayGiftClicked() { Tap(CardGiftPayTransform.Get(), SS::CardPay); }
+void Quillmoor_LeftStoreGridWidget::KeyStoreGiftClicked() { Tap(KeyStorePayTransform.Get(), SS::KeyStorePay); }
+void Quillmoor_LeftStoreGridWidget::StageAllPayGiftClicked() { Tap(StageAllPayTransform.Get(), SS::StagePay); }
+void Quillmoor_LeftStoreGridWidget::GrowthFundClicked(int index) {
+    // The growth fund opens from the grid and from the shortfall dialog alike: no lobby test.
+    if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx(AudioConfig::TickHigh, true);
+    if (GameObject* button = GrowthFundTransform.Get()) {
+        Tweens::Complete(button);
+        Tweens::PunchScale(*button, 0.2f, 0.3f, 3, 1);
+    }
+    StateManager::GoTo(SS::GrowthFund, index);
 }
 
 namespace {
@@ -148,19 +418,31 @@ void Quillmoor_LeftStoreGridWidget::WriteOfferState(int type, int id, const std:
             Quillmoor_FirstPayDB::setFirstPayLocal(id);
             Quillmoor_UpUpDB::SetDailTimePayLocal("ShootUpData" + std::to_string(id), 1);
             break;
-        // The timed gifts' countdown objects are not part of the lobby yet: their stored
-        // state is closed directly.
+        // The timed gifts close through their countdown objects when the lobby has them,
+        // else directly in their stored state.
         case 14:
+            if (auto* timer = Quillmoor_GoldGradePayOutTime::Instance().Get()) {
+                timer->DealBuy(id);
+                break;
+            }
             Quillmoor_GoldGradePayDB::SetSimpleStateGoldGrade(id, 1);
             Quillmoor_GoldGradePayDB::SetGoldGradeShowState(0);
             Quillmoor_GoldGradePayDB::DealNewPop();
             break;
         case 15:
+            if (auto* timer = Quillmoor_EvoGradePayOutTime::Instance().Get()) {
+                timer->DealBuy();
+                break;
+            }
             Quillmoor_EvoGradePayDB::SetEvoGradeShowState(0);
             Quillmoor_EvoGradePayDB::SetEvoGradeIndex(-1);
             Quillmoor_EvoGradePayDB::DealNewPop();
             break;
         case 16:
+            if (auto* timer = Quillmoor_SpriterRainPayOutTime::Instance().Get()) {
+                timer->DealBuy();
+                break;
+            }
             Quillmoor_SpriterRainPayDB::SetSpriterRainShowState(0);
             Quillmoor_SpriterRainPayDB::SetSpriterRainIndex(-1);
             Quillmoor_SpriterRainPayDB::DealNewPop();

@@ -12,7 +12,7 @@ namespace qm {
 
 namespace {
 void RefreshGrids() {
-    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
+    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
     if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
 }
 constexpr std::int64_t kHourMs = 3600000;

@@ -14,7 +14,7 @@ namespace {
 std::string LimitName(int id) { return "StagePay" + std::to_string(id); }
 
 void RefreshGrids() {
-    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
+    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
     if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
 }
 

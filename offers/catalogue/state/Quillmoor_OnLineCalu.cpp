@@ -89,7 +89,7 @@ bool Quillmoor_OnLineCalu::CDTimePay() {
     if (Quillmoor_DailyTimePayDB::GetDailyTimePayLocal() == 2) Quillmoor_KeyStorePayDB::DealNewDay();
     Quillmoor_StagePayDB::DealNewDay();
     UserProfile::SetCanGetFreeCardDay(true);
-    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
+    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
     if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
     return true;
 }

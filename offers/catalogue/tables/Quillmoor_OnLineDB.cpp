@@ -74,7 +74,7 @@ void Quillmoor_OnLineDB::Unlock() {
         if (static_cast<std::int64_t>(GetOnLineDurationByID(id)) * 1000 > total || GetSimpleStateOnLineReward(id) != 0)
             continue;
         setOnLineReWard(id, 1);
-        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance()) grid->UpdateCheckButton();
+        if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
         if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
         return;
     }

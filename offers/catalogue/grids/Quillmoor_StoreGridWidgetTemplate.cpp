@@ -1,0 +1,47 @@
+// The right offer grid's template: the ShootUp, spend-milestone and time-gift buttons (the
+// last in its holder "TimePayGiftCode") at the right edge under the top bar, and beside it
+// the countdown objects of the three time-limited gifts. Positions are in the village
+// fader's units, whose origin stands 266 above the middle of the design screen.
+#include "offers/catalogue/grids/OfferGridArt.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "shell/popups/PopupLayout.h"
+
+namespace qm {
+
+Quillmoor_StoreGridWidget* Quillmoor_StoreGridWidget::Build(GameObject& parent) {
+    GameObject* timers = GameObject::Create("OfferTimers", &parent).Get();
+    timers->AddComponent<Quillmoor_GoldGradePayOutTime>();
+    timers->AddComponent<Quillmoor_EvoGradePayOutTime>();
+    timers->AddComponent<Quillmoor_SpriterRainPayOutTime>();
+
+    // Built inactive so that its creation sees the wiring.
+    GameObject* root = GameObject::Create("StoreGrid", &parent).Get();
+    root->SetActive(false);
+    // Over the village's stall strip (1), under the screens that cover the village.
+    PopupLayout::AddPanel(*root, 2);
+    root->transform().SetLocalPosition({310, 204, 0});
+    root->transform().SetLocalScale(OfferGridArt::kGridScale);
+    auto* grid = root->AddComponent<Quillmoor_StoreGridWidget>();
+    GameObject* shootUp = OfferGridArt::AddButton(*root, "FirstPayGift", "OfferShootUp", "offer_btn_shootup", grid->Labels);
+    // The gift's own line stands under the badge in every language.
+    GameObject* group = GameObject::Create("FirstPayLabel", shootUp).Get();
+    group->transform().SetLocalPosition({0, -26, 0});
+    Label* line = PopupLayout::AddLabel(*group, "Label", "", 8, {0, 0, 0}, 60, 34, Color::White());
+    line->SetEffect(Label::Effect::Outline);
+    line->SetEffectColor({0.1f, 0.06f, 0.16f, 1});
+    grid->FirstPayGiftTransform = shootUp->GetHandle();
+    grid->TotalPayGiftTransform =
+        OfferGridArt::AddButton(*root, "TotalPayGift", "OfferTotalPay", "offer_btn_totalpay", grid->Labels)->GetHandle();
+    GameObject* holder = GameObject::Create("TimePayGiftCode", root).Get();
+    grid->TimePayGiftTransform =
+        OfferGridArt::AddButton(*holder, "TimePayGift", "OfferTimeGift", "offer_btn_timegift", grid->Labels)->GetHandle();
+    root->SetActive(true);
+    return grid;
+}
+
+}  // namespace qm

@@ -1,0 +1,102 @@
+#include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
+
+#include "data/HeroDB.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/packs/Quillmoor_EvoGradePayDB.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "profile/UserProfile.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/Quillmoor_LoadTime.h"
+
+namespace qm {
+
+namespace {
+Handle<Quillmoor_EvoGradePayOutTime>& Live() {
+    static Handle<Quillmoor_EvoGradePayOutTime> h;
+    return h;
+}
+constexpr double kDaySeconds = 24.0 * 3600.0;
+
+// The first evolution pack for the hero's colour and stars; 0 when none matches or the
+// marked hero is none.
+int PackOfHero(int heroIndex) {
+    std::shared_ptr<HeroData> hero = heroIndex >= 0 ? HeroDB::GetData(heroIndex) : nullptr;
+    if (!hero) {
+        Log::Warning("Quillmoor_EvoGradePayOutTime: hero " + std::to_string(heroIndex) + " is none; pack 0");
+        return 0;
+    }
+    const OfferTable& table = Quillmoor_EvoGradePayDB::Table();
+    for (int id : table.Ids())
+        if (table.Int(id, "colour") == static_cast<int>(hero->TileType) && table.Int(id, "star") == hero->Stars) return id;
+    Log::Warning("Quillmoor_EvoGradePayOutTime: no evolution pack for hero " + std::to_string(heroIndex) + "; pack 0");
+    return 0;
+}
+}  // namespace
+
+Handle<Quillmoor_EvoGradePayOutTime> Quillmoor_EvoGradePayOutTime::Instance() { return Live(); }
+void Quillmoor_EvoGradePayOutTime::Awake() { Live() = GetHandle<Quillmoor_EvoGradePayOutTime>(); }
+void Quillmoor_EvoGradePayOutTime::OnDestroy() {
+    if (Live().Get() == this) Live().Reset();
+}
+void Quillmoor_EvoGradePayOutTime::Start() { calculateTime(); }
+
+void Quillmoor_EvoGradePayOutTime::DealStartShow() {
+    GeneralManager* manager = GeneralManager::Instance().Get();
+    DeBugDealStartShow(PackOfHero(manager ? manager->evoGrade_heroIndex : -1));
+}
+
+void Quillmoor_EvoGradePayOutTime::DeBugDealStartShow(int index) {
+    {
+        UserProfile::SaveScope oneCommit;
+        const TimedGiftState& state = Quillmoor_EvoGradePayDB::State();
+        state.SetStartNow();
+        state.SetShow(1);
+        state.SetPop(0);
+        state.SetIndex(index);
+    }
+    calculateTime();
+}
+
+void Quillmoor_EvoGradePayOutTime::calculateTime() {
+    const TimedGiftState& state = Quillmoor_EvoGradePayDB::State();
+    if (state.Show() != 1) return;
+    _bStartCountDown = true;
+    const LocalDateTime end = state.Start().AddSeconds(kDaySeconds);
+    _evoGradeCountDown = static_cast<double>(end.MillisecondsSince(Quillmoor_LoadTime::Now())) / 1000.0;
+}
+
+void Quillmoor_EvoGradePayOutTime::Update() {
+    if (!_bStartCountDown) return;
+    _nowTime += Time::DeltaTime();
+    _evoGradeCountDown -= Time::DeltaTime();
+    if (_nowTime < 1) return;
+    if (_evoGradeCountDown <= 0) {
+        if (PageOpen && PageOpen()) return;
+        DealOverShow();
+    }
+    _nowTime = 0;
+}
+
+void Quillmoor_EvoGradePayOutTime::DealOverShow() {
+    {
+        UserProfile::SaveScope oneCommit;
+        Quillmoor_EvoGradePayDB::SetEvoGradeShowState(0);
+        Quillmoor_EvoGradePayDB::SetEvoGradeIndex(-1);
+    }
+    _bStartCountDown = false;
+    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) {
+        grid->UpdateCheckTimeGiftPayButton();
+        grid->ReflashWidgetOutSide();
+    }
+}
+
+void Quillmoor_EvoGradePayOutTime::DealBuy() {
+    UserProfile::SaveScope oneCommit;
+    Quillmoor_EvoGradePayDB::SetEvoGradeShowState(0);
+    Quillmoor_EvoGradePayDB::SetEvoGradeIndex(-1);
+    _bStartCountDown = false;
+    Quillmoor_EvoGradePayDB::SetEvoGradePopState(1);
+}
+
+}  // namespace qm

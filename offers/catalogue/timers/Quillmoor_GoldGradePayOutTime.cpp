@@ -1,0 +1,76 @@
+#include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
+
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
+#include "platform/core/Time.h"
+#include "profile/UserProfile.h"
+#include "shell/state/Quillmoor_LoadTime.h"
+
+namespace qm {
+
+namespace {
+Handle<Quillmoor_GoldGradePayOutTime>& Live() {
+    static Handle<Quillmoor_GoldGradePayOutTime> h;
+    return h;
+}
+constexpr double kDaySeconds = 24.0 * 3600.0;
+}  // namespace
+
+Handle<Quillmoor_GoldGradePayOutTime> Quillmoor_GoldGradePayOutTime::Instance() { return Live(); }
+void Quillmoor_GoldGradePayOutTime::Awake() { Live() = GetHandle<Quillmoor_GoldGradePayOutTime>(); }
+void Quillmoor_GoldGradePayOutTime::OnDestroy() {
+    if (Live().Get() == this) Live().Reset();
+}
+void Quillmoor_GoldGradePayOutTime::Start() { calculateTime(); }
+
+void Quillmoor_GoldGradePayOutTime::DealStartShow() {
+    {
+        UserProfile::SaveScope oneCommit;
+        const TimedGiftState& state = Quillmoor_GoldGradePayDB::State();
+        state.SetStartNow();
+        state.SetShow(1);
+        state.SetPop(0);
+    }
+    calculateTime();
+}
+
+void Quillmoor_GoldGradePayOutTime::calculateTime() {
+    const TimedGiftState& state = Quillmoor_GoldGradePayDB::State();
+    if (state.Show() != 1) return;
+    _bStartCountDown = true;
+    const LocalDateTime end = state.Start().AddSeconds(kDaySeconds);
+    _goldGradeCountDown = static_cast<double>(end.MillisecondsSince(Quillmoor_LoadTime::Now())) / 1000.0;
+}
+
+void Quillmoor_GoldGradePayOutTime::Update() {
+    if (!_bStartCountDown) return;
+    _nowTime += Time::DeltaTime();
+    _goldGradeCountDown -= Time::DeltaTime();
+    if (_nowTime < 1) return;
+    if (_goldGradeCountDown <= 0) {
+        // The open page ends the gift itself when its clock runs out; until it closes the
+        // test repeats every frame.
+        if (PageOpen && PageOpen()) return;
+        DealOverShow();
+    }
+    _nowTime = 0;
+}
+
+void Quillmoor_GoldGradePayOutTime::DealOverShow() {
+    Quillmoor_GoldGradePayDB::SetGoldGradeShowState(0);
+    _bStartCountDown = false;
+    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) {
+        grid->UpdateCheckTimeGiftPayButton();
+        grid->ReflashWidgetOutSide();
+    }
+}
+
+void Quillmoor_GoldGradePayOutTime::DealBuy(int id) {
+    UserProfile::SaveScope oneCommit;
+    Quillmoor_GoldGradePayDB::SetSimpleStateGoldGrade(id, 1);
+    Quillmoor_GoldGradePayDB::SetGoldGradeShowState(0);
+    _bStartCountDown = false;
+    Quillmoor_GoldGradePayDB::SetGoldGradePopState(1);
+}
+
+}  // namespace qm

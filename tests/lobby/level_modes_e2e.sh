@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The map's level-mode row end to end: tests/lobby/level_modes.script takes a player who has won
+# every Light level (tests/lobby/normal_player.sql, the Normal mode open) from the lobby to the
+# island view and presses Normal, Difficult, Nightmare, Easy and Normal through real taps. The
+# stored level mode must read Normal afterwards, and the Light and Normal records must be as
+# the fixture had them: switching books changes no progress.
+# usage: tests/lobby/level_modes_e2e.sh [GAME]   (GAME: build/test/quillmoor by default)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+game="${1:-build/test/quillmoor}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "level modes end to end: $*" >&2
+  exit 1
+}
+
+dir="$work/data"
+tests/shell/make-fixture-data.sh tests/lobby/normal_player.sql "$dir"
+if ! (cd "$dir" && "$OLDPWD/$game" --headless --seed 7 --lang English --log --data-dir "$dir" \
+    --script "$OLDPWD/tests/lobby/level_modes.script" >"$work/out" 2>&1); then
+  grep -v -e '^\[info\]' -e 'ASSET BUNDLE NOT LOADED' -e 'SoundManager.LoadFile' "$work/out" | tail -20 >&2
+  fail "tests/lobby/level_modes.script did not play to its end"
+fi
+
+python3 - "$dir/prefs.db" <<'PY' || fail "the stored mode or the records are not as expected"
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+def value(key):
+    row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
+    return None if row is None else row[0]
+wrong = []
+if value("otheruserprofileLevelModeName") != "Normal":
+    wrong.append("the stored level mode is %r, not Normal" % value("otheruserprofileLevelModeName"))
+p = json.loads(value("Quillmoor_userSelfprofile"))
+light = [r for s in p["subLevels"].split("/") for r in s.split("_") if r.strip(",")]
+normal = [r for s in p["subLevels_Normal"].split("/") for r in s.split("_") if r.strip(",")]
+if len(light) != 345 or any(r.strip(",").split(",")[0] != "3" for r in light):
+    wrong.append("the Light book holds %d records, not 345 won with three stars" % len(light))
+if [r.strip(",").split(",")[0] for r in normal] != ["2"]:
+    wrong.append("the Normal book changed: %r" % p["subLevels_Normal"])
+if wrong:
+    sys.exit("\n".join(wrong))
+PY
+echo "level modes end to end: ok"
