@@ -102,6 +102,9 @@ tests/offers/offer_grids_e2e.sh build/test/quillmoor
 # The month card bought from the lobby's card button through the Java-side double, paid and
 # replayed, and its day's gems claimed: each granted once.
 tests/offers/month_card_e2e.sh build/test/quillmoor
+# A battle pass tier and a growth fund tier bought from the lobby's buttons through the
+# Java-side double, paid and replayed, and the pass tier's rewards claimed: each granted once.
+tests/offers/pass_and_fund_e2e.sh build/test/quillmoor
 # A key-store pack bought from the lobby's key store button through the Java-side double, paid
 # and replayed: granted and counted once.
 tests/offers/key_store_e2e.sh build/test/quillmoor

@@ -2633,6 +2633,16 @@ def offers_art(wr):
         p.circle(40, 40, 32, fill=p.rad(mix(colour, "#ffffff", 0.4), colour), stroke=INK, width=3.5)
         p.text(40, 53, 38, "?", fill="#ffffff", stroke=INK, width=2)
         wr.put(A, name, p)
+    # The growth funds' icons: a heap of gems, of gold coins and of dark gold coins.
+    p = Pic(120, 120)
+    for cx, cy, r in ((38, 78, 24), (82, 78, 24), (60, 44, 28)):
+        gem(p, cx, cy, r)
+    wr.put(A, "shop_gems_5", p)
+    for name, dark in (("shop_coins_2", False), ("dark_shop_coins_2", True)):
+        p = Pic(120, 120, dark=dark)
+        for cx, cy, r in ((36, 82, 26), (84, 82, 26), (60, 48, 30)):
+            coin(p, cx, cy, r, dark=dark)
+        wr.put(A, name, p)
 
 
 # ---------------------------------------------------------------------------------------------

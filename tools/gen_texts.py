@@ -93,7 +93,6 @@ FIXED = {
     "popup_back": ("Back", "返回"),
     "popup_close": ("Close", "关闭"),
     "popup_placeholder_text": ("This screen is on its way.", "该界面即将开放。"),
-    "growth_fund_tab": ("Fund _X_", "基金 _X_"),
     "key_store_tab": ("Tab _X_", "分页 _X_"),
     "settings_title": ("Settings", "设置"),
     # the settings popup: its buttons, links and pages
@@ -522,6 +521,8 @@ OFFER_POPUP_TEXTS = {
     "WeekCard_info": ("A daily gem claim for 30 days", "30天每日领取钻石"),
     "FreeCard_info": ("Open to everyone once a day", "每人每天一次"),
     "month_ad_text": ("Month card holders skip every video. Get the month card?", "月卡玩家免看广告，是否开通月卡？"),
+    "month_pass_level_text": ("Month card holders can skip any level. Get the month card in the lobby's offers.",
+                              "月卡玩家可跳过任意关卡，可在大厅的礼包中开通月卡。"),
     "month_ad_go": ("Month card", "开通月卡"), "month_ad_cancel": ("Watch video", "观看视频"),
     "first_pay_go": ("To the gems", "前往充值"),
     "superLabel": ("A hero of the ", "一名"), "suwarriorLabel": (" class", "职业英雄"),
@@ -570,6 +571,19 @@ PASS_POPUP_TEXTS = {
     "pass_free": ("Free", "免费"), "pass_levels": ("Levels", "关卡"),
     "pass_sheet_note": ("Every reward of the tier in this chapter", "本章此档位的全部奖励"),
     "chest_figurines": ("Figurines", "雕像"),
+}
+
+
+# The growth funds: the title format with the fund's and the currency's names, the funds'
+# names and the two tiers' column heads (the free, bought and claim-all texts are the pass's).
+FUND_POPUP_TEXTS = {
+    "GrowthFundTitle": ("{0}: {1} at every level", "{0}：每级领取{1}"),
+    "GrowthFund": ("Gem fund", "宝石基金"), "GoldFund": ("Gold fund", "金币基金"),
+    "DarkGoldFund": ("Dark gold fund", "暗金基金"),
+    "fund_sheet_note": ("Every reward of the tier in this fund", "本基金此档位的全部奖励"),
+    "total_pay_note": ("Rewards for everything you spend", "累计充值即可领取"),
+    "total_pay_go": ("Top up", "去充值"),
+    "fund_level": ("XP level", "等级"), "fund_cheap": ("Basic", "基础"), "fund_expensive": ("Deluxe", "豪华"),
 }
 
 
@@ -705,6 +719,8 @@ def build(ctx):
     for key, pair in TIME_GIFT_TEXTS.items():
         put(key, pair)
     for key, pair in PASS_POPUP_TEXTS.items():
+        put(key, pair)
+    for key, pair in FUND_POPUP_TEXTS.items():
         put(key, pair)
     for key, pair in ITEM_INFO_TEXTS.items():
         put(key, pair)

@@ -9,6 +9,7 @@
 #include "battle/board/SelectionManager.h"
 #include "battle/board/Timer.h"
 #include "data/LevelData.h"
+#include "offers/popups/cards/UI_BuyMonthPassLevelPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
@@ -45,6 +46,8 @@ void CrossOut(Label* label, GameObject* nope) {
 // ---- The pause request ----
 
 bool UI_PausePopup::PauseAllowed() {
+    // The level-skip prompt lies over the battle until its Back: no pause screen beneath it.
+    if (UI_BuyMonthPassLevelPopup::Instance()) return false;
     if (BattleStatsProfile::ForcePause) return true;
     if (SelectionManager::SelectionIsBlocked()) return false;
     if (GameManager::GameplayState() == Enums::GameplayState::Tutorial) return false;

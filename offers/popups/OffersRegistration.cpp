@@ -23,8 +23,11 @@
 #include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/packs/Quillmoor_WeekCardPayDB.h"
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
+#include "offers/popups/cards/UI_BuyMonthPassLevelPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
-#include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/funds/UI_GrowthFundPopup.h"
+#include "offers/popups/online/UI_OnLineGiftPopup.h"
+#include "offers/popups/totalpay/UI_TotalPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayPayPopInsider.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
@@ -58,7 +61,6 @@ using S = Enums::ScreenState;
 void RegisterPopups() {
     // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
     const std::pair<P, S> placeholders[] = {
-        {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
         {P::NewUserPopup, S::NewUser},     {P::DailyTimePayPopup, S::DailyTimePay},
         {P::GiftTimePayPopup, S::GiftTimePay},
     };
@@ -74,10 +76,14 @@ void RegisterPopups() {
     PopupRegistry::Register(P::TimeGiftPayPopup, {S::TimeGiftPay, PopupRegistry::Built<UI_TimeGiftPayPopup>(), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
+    PopupRegistry::Register(P::BuyMonthPassLevelPopup,
+                            {S::None, PopupRegistry::Built<UI_BuyMonthPassLevelPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
                             {S::None, PopupRegistry::Built<UI_ItemForGameInfoPopup>(), {}});
-    PopupRegistry::Register(P::GrowthFundPopup,
-                            {S::GrowthFund, PopupRegistry::Placeholder<UI_GrowthFundPopup>(P::GrowthFundPopup, S::GrowthFund), {}});
+    // Nothing in the game enters OnLine; a test that enters it gets the built popup.
+    PopupRegistry::Register(P::OnLinePopup, {S::OnLine, PopupRegistry::Built<UI_OnLineGiftPopup>(), {}});
+    PopupRegistry::Register(P::TotalPayPopup, {S::TotalPay, PopupRegistry::Built<UI_TotalPayGiftPopup>(), {}});
+    PopupRegistry::Register(P::GrowthFundPopup, {S::GrowthFund, PopupRegistry::Built<UI_GrowthFundPopup>(), {}});
 }
 
 void RegisterStartup() {

@@ -79,7 +79,7 @@ TEST_F(Popups, LoadingPlaysTheSlideSoundOnceAtItsPitchRangeAndSetsScaleOne) {
 }
 
 TEST_F(Popups, AKindWithoutATemplateGivesNothingAndPlaysNothing) {
-    PopupHelper* popup = PopupHelper::LoadPopup(P::BuyMonthPassLevelPopup, nullptr);
+    PopupHelper* popup = PopupHelper::LoadPopup(P::Tutorial, nullptr);
     EXPECT_EQ(popup, nullptr);
     EXPECT_EQ(nest->ChildCount(), 0);
     Frames(5);

@@ -4,7 +4,7 @@
 
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "platform/ui/Widget.h"
-#include "offers/popups/UI_GrowthFundPopup.h"
+#include "offers/popups/funds/UI_GrowthFundPopup.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupManager.h"
 #include "stalls/UI_StorePopup.h"
@@ -131,9 +131,10 @@ TEST_F(Manager, TheGrowthFundOpensOnTheFundOfThePayload) {
     StateManager::GoTo(SS::GrowthFund, 2);
     auto* fund = nest->FindChild("GrowthFundPopup")->GetComponent<UI_GrowthFundPopup>();
     ASSERT_NE(fund, nullptr);
-    EXPECT_EQ(fund->SelectedFund(), 2);
+    EXPECT_EQ(fund->CurrentIndex, 2);
     Frames(1);
-    EXPECT_NE(fund->Text->Text().find("Fund 2"), std::string::npos) << fund->Text->Text();
+    ASSERT_TRUE(fund->fairyLabel);
+    EXPECT_EQ(fund->fairyLabel->Text(), UI_GrowthFundPopup::TitleOf(2));
 }
 
 TEST_F(Manager, ADisabledManagerNoLongerAnswersEvenWhenEnabledAgain) {
@@ -155,22 +156,22 @@ TEST_F(Manager, AMissingTemplateLeavesTheStateEnteredWithNoPopup) {
 }
 
 TEST_F(Manager, APlaceholderClosesFromItsButtonBackToThePreviousScreen) {
-    StateManager::GoTo(SS::TotalPay);
+    StateManager::GoTo(SS::NewUser);
     Frames(Seconds(0.4f));
-    GameObject* popup = nest->FindChild("TotalPayPopup");
+    GameObject* popup = nest->FindChild("NewUserPopup");
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->FindChild("Window/Header/Title"), nullptr);
-    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "TotalPayPopup");
+    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "NewUserPopup");
     Handle<GameObject> handle = popup->GetHandle();
     Tap(*popup->FindChild("Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
     Frames(Seconds(0.3f));
     EXPECT_TRUE(handle.IsNull());
     // Closing when its screen is no longer current leaves the state alone.
-    StateManager::GoTo(SS::OnLine);
+    StateManager::GoTo(SS::DailyTimePay);
     Frames(Seconds(0.4f));
     StateManager::SetScreenState(SS::Shop);
-    Tap(*nest->FindChild("OnLinePopup/Window/Close"));
+    Tap(*nest->FindChild("DailyTimePayPopup/Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::Shop);
 }
 

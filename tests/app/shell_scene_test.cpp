@@ -89,19 +89,23 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // The settings popup and the built hero screens close through their back buttons, the
         // daily chest by opening and collecting once its intro and its 2 s lock have passed, the
         // hourly gift through its collect button, the stall popup through its quit button, the
-        // card popup and the battle pass through their close buttons, the arena lobby through
-        // its X, the key store through its Back, the item finder through its bar's Close, the
-        // gem shop and the chests page through their back buttons, the placeholders through Close.
+        // card popup, the battle pass, the spend milestones and the online gifts through their
+        // close buttons, the arena lobby through its X, the key store and the growth fund
+        // through their Back, the item finder through its bar's Close, the gem shop and the
+        // chests page through their back buttons, the placeholders through Close.
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
         if (kind == Enums::Popups::SpiritPopup || kind == Enums::Popups::FetterPopup) close = "/ButtonsNode/BackButton";
         if (kind == Enums::Popups::GiftPopup) close = "/CollectButton";
         if (kind == Enums::Popups::StallPopup) close = "/QuitButtonAnchor/QuitButton";
-        if (kind == Enums::Popups::CardPayPopup || kind == Enums::Popups::PassPayPopup) close = "/ContentFader/CloseButton";
+        if (kind == Enums::Popups::CardPayPopup || kind == Enums::Popups::PassPayPopup ||
+            kind == Enums::Popups::TotalPayPopup || kind == Enums::Popups::OnLinePopup)
+            close = "/ContentFader/CloseButton";
         if (kind == Enums::Popups::ArenaPopup) close = "/Window/BackButton";
         if (kind == Enums::Popups::ItemPopup) close = "/ButtonNode/Close";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
+        if (kind == Enums::Popups::GrowthFundPopup) close = "/BackButtonNode/BackButton";
         if (kind == Enums::Popups::ShootUpPopUp) close = "/ContentFader/closeButton";
         if (kind == Enums::Popups::TimeGiftPayPopup) close = "/Fader/ScrollView/Pages/GoldGradePay/ContentFader/BackButton";
         if (kind == Enums::Popups::ShopPopup || kind == Enums::Popups::ChestsPopup) close = "/BackButton";

@@ -1,6 +1,7 @@
 #include "offers/catalogue/tables/OfferRewardRows.h"
 
 #include "offers/catalogue/tables/GrowthFundDB.h"
+#include "offers/catalogue/tables/Quillmoor_OnLineDB.h"
 #include "offers/catalogue/packs/Quillmoor_DailyTimePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_EvoGradePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_FirstPayDB.h"
@@ -39,6 +40,7 @@ std::vector<OfferRewardRows::Row> OfferRewardRows::Rows(Enums::MatchDBGiftType t
     switch (type) {
         case G::FirstPay: return FromTable(Quillmoor_FirstPayDB::Table(), id);
         case G::TotalPay: return FromTable(Quillmoor_TotalPayDB::Table(), id);
+        case G::OnLine: return FromTable(Quillmoor_OnLineDB::Table(), id);
         case G::NewUser: return FromTable(Quillmoor_NewUserRewardDB::Table(), id);
         case G::DailyTimePay: return FromTable(Quillmoor_DailyTimePayDB::Table(), id);
         case G::MonthCardPay: return FromTable(Quillmoor_MonthCardPayDB::State().Table(), id);

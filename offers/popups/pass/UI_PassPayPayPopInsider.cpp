@@ -135,10 +135,19 @@ void UI_PassPayPayPopInsider::InitGrowthFund(int currentIndex, Enums::MatchDBGro
         rows_->push_back(GrowthFunditemData{currentIndex, row.id, type});
     if (TableView* view = _tableView.Get()) view->SetData(rows_);
     SetLabels(headLabels, LanguageManager::Get("GrowthFundGift"));
+    // The note under the head says whose rewards these are: the fund's, not a chapter's.
+    if (GameObject* note = gameObject().FindChild("ContentFader/Note"))
+        if (Label* l = note->GetComponent<Label>()) l->SetText(LanguageManager::Get("fund_sheet_note"));
     const std::pair<int, int> prices = GrowthFundDB::GetPriceByType(currentIndex);
     const int q = type == G::expensive ? prices.second : type == G::cheap ? prices.first : 0;
     QM_SHEET_REPORT(UpLoadingAdatForGrowthFundOpen, q);
-    const std::string product = Quillmoor_PayConfig::GetPayGameNameByPayID(q);
+    // The purchaser's identifier of the tier's product, so that its result names a fund
+    // product (the price list may know it without the identifier's prefix).
+    const std::string listed = Quillmoor_PayConfig::GetPayGameNameByPayID(q);
+    std::string product;
+    for (const std::string& id : Purchaser::kProductIDGrowthFundStandard())
+        if (!listed.empty() && (id == listed || OfferPopupFrame::ListedName(id) == listed)) product = id;
+    if (product.empty()) Log::Error("UI_PassPayPayPopInsider: pay id " + std::to_string(q) + " is no growth-fund product");
     Handle<UI_PassPayPayPopInsider> self = GetHandle<UI_PassPayPayPopInsider>();
     RegisterButton(payButton.Get(), [self, product] {
         if (auto* p = self.Get()) p->GrowthFundPay(product);
@@ -180,6 +189,10 @@ void UI_PassPayPayPopInsider::PayPassPay() {
 
 void UI_PassPayPayPopInsider::GrowthFundPay(const std::string& productId) {
     if (!ableClicked || closing_) return;
+    if (productId.empty()) {
+        Log::Warning("UI_PassPayPayPopInsider: the sheet has no fund product; nothing is bought");
+        return;
+    }
     if (Purchaser* purchaser = GeneralManager::Purchaser.Get()) purchaser->BuyGrowthFund(productId);
     else Log::Warning("UI_PassPayPayPopInsider: no purchaser; the fund is not bought");
 }
