@@ -128,9 +128,7 @@ protected:
 
 TEST_F(PayOutKill, EveryReissuedOrderIsGrantedOnceThroughKillsAroundItsGrant) {
     constexpr int kRounds = 24;
-    int kills = 0;
-    for (int r = 0; r < kRounds; ++r) kills += Round(r + 1, false) ? 1 : 0;
-    Round(0, true);
+    const int kills = KilledRounds(kRounds, [this](int seed, bool last) { return Round(seed, last); });
     EXPECT_GT(kills, kRounds / 3) << "the rounds die around the grants";
     ASSERT_GE(java.startGems, 0);
     ASSERT_FALSE(java.paid.empty());

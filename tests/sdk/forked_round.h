@@ -108,6 +108,15 @@ struct JavaLedger {
     }
 };
 
+// Plays `rounds` rounds (seeds 1 to rounds, each perhaps killed), then the last round (seed 0,
+// never killed, which replays what the Java side still holds); returns how many were killed.
+inline int KilledRounds(int rounds, const std::function<bool(int seed, bool last)>& round) {
+    int kills = 0;
+    for (int r = 0; r < rounds; ++r) kills += round(r + 1, false) ? 1 : 0;
+    round(0, true);
+    return kills;
+}
+
 // The Java side's acknowledgement: it tells the parent "ack" for the order it last sent
 // (`current`, read when the game acknowledges), between kill(2) before and kill(3) after.
 inline void NoteAcks(int fd, const std::string& current, std::function<void(int at)> kill) {
