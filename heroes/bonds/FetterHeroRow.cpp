@@ -19,19 +19,7 @@ namespace {
 
 std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, int size, Vec3 pos, int width, int depth,
                                 Color c, Label::Alignment align) {
-    std::vector<Handle<Label>> out;
-    for (int i = 0; i < 2; ++i) {
-        Label* l = PopupLayout::AddLabel(parent, name + (i ? "Shadow" : ""), "", size,
-                                         {pos.x + static_cast<float>(i), pos.y - 2.0f * static_cast<float>(i), 0}, width,
-                                         depth - i, i ? HeroArt::kInk : c);
-        l->SetAlignment(align);
-        if (i == 0) {
-            l->SetEffect(Label::Effect::Outline);
-            l->SetEffectColor(HeroArt::kInk);
-        }
-        out.push_back(l->GetHandle<Label>());
-    }
-    return out;
+    return HeroArt::ShadowedLabels(parent, name, "", size, pos, width, depth, c, align);
 }
 
 }  // namespace

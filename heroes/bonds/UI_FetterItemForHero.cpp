@@ -27,14 +27,6 @@ namespace qm {
 
 namespace {
 
-Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, const char* atlas, Vec3 pos, int w, int h,
-            int depth, Color c = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, c);
-    s->SetAtlas(atlas);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
-
 // The hero figures of this art set are the heroes' portraits: one frame a hero.
 std::string Figure(const HeroData& h) { return "profile_" + h.Prefix; }
 
@@ -47,8 +39,8 @@ UI_FetterItemForHero* UI_FetterItemForHero::Build(GameObject& parent, const std:
     GameObject* show = GameObject::Create("ShowNode", root).Get();
     icon->_showNode = show->GetHandle();
     icon->heroShadowSprite =
-        Art(*show, "HeroShadow", "", HeroArt::kCombatantAtlas, {3, 13, 0}, 60, 60, depth, {0, 0, 0, 0.2f})->GetHandle<Sprite>();
-    Sprite* hero = Art(*show, "Hero", "", HeroArt::kCombatantAtlas, {0, 16, 0}, 60, 60, depth + 1);
+        HeroArt::AddSprite(*show, "HeroShadow", "", HeroArt::kCombatantAtlas, {3, 13, 0}, 60, 60, depth, {0, 0, 0, 0.2f})->GetHandle<Sprite>();
+    Sprite* hero = HeroArt::AddSprite(*show, "Hero", "", HeroArt::kCombatantAtlas, {0, 16, 0}, 60, 60, depth + 1);
     icon->heroSprite = hero->GetHandle<Sprite>();
     auto* frames = hero->gameObject().AddComponent<SpriteAnimation>();
     frames->framesPerSecond = 6;
@@ -59,10 +51,10 @@ UI_FetterItemForHero* UI_FetterItemForHero::Build(GameObject& parent, const std:
     GameObject* stars = GameObject::Create("Stars", show).Get();
     stars->transform().SetLocalPosition({0, -20, 0});
     stars->transform().SetLocalScale({1.0f / 3.0f, 1.0f / 3.0f, 1});
-    Sprite* bg = Art(*stars, "StarBg", "star_node_off3", HeroArt::kAtlas, {0, 0, 0}, _starOffsetX, 50, depth + 2);
+    Sprite* bg = HeroArt::AddSprite(*stars, "StarBg", "star_node_off3", HeroArt::kAtlas, {0, 0, 0}, _starOffsetX, 50, depth + 2);
     bg->SetType(Sprite::Type::Tiled);
     icon->starBgSprite = bg->GetHandle<Sprite>();
-    Sprite* fill = Art(*stars, "Star", "star_node3", HeroArt::kAtlas, {0, 0, 0}, _starOffsetX, 50, depth + 3);
+    Sprite* fill = HeroArt::AddSprite(*stars, "Star", "star_node3", HeroArt::kAtlas, {0, 0, 0}, _starOffsetX, 50, depth + 3);
     fill->SetType(Sprite::Type::Tiled);
     fill->SetPivot(Pivot::Left);
     icon->starSprite = fill->GetHandle<Sprite>();

@@ -5,8 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
-#include "platform/core/Vec.h"
-#include "shell/popups/PopupHelper.h"
+#include "heroes/widgets/HeroOverlayPopup.h"
 
 namespace qm {
 
@@ -22,7 +21,7 @@ class Widget;
 // detail. It lives while the state is Fetter (leaving the state closes it); its back button
 // takes the player back to the roster, which redraws its cards for the bonds' new bonus, or
 // to the lobby when no roster is open.
-class UI_FetterPopup : public PopupHelper {
+class UI_FetterPopup : public HeroOverlayPopup {
 public:
     // One row's data: the bond id and whether it is the list's last row.
     struct FetterItem {
@@ -41,20 +40,13 @@ public:
         _fetterIndex = 0;
     }
 
-    void BackClicked();
+    void BackClicked() override;
     void OnLaunchPopup(bool on);
     void LanuchFetterFader(int fetterIndex);
     void CDForClicked();
     void OnFetterInfo(bool on);
-    void Showtips(bool on);
+    void Showtips(bool on) override;
 
-    Vec3 buttonPos() const { return buttonPos_; }
-    Vec3 buttonPosOut() const { return buttonPosOut_; }
-
-    Handle<Sprite> BG, TooltipBG;
-    Handle<Widget> Fader, bgFaderLight, bgFaderDark, ContentAlpha;
-    Handle<GameObject> Info, BlackBG, popupCenterer, TopRibbonAnimator, backButton, LeftAnchorNode, buttonsNode, _ContentScaler;
-    Handle<Label> ToolTipLabel;
     Handle<ScrollView> _scrollView;
     Handle<TableView> _tableView;
     std::shared_ptr<std::vector<std::any>> _fetterItemsData;
@@ -66,10 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine Intro();
     Routine ClearClicked();
     bool subscribed_ = false;
-    Vec3 buttonPos_{0, 0, 0}, buttonPosOut_{0, 0, 0};
 };
 
 }  // namespace qm

@@ -58,18 +58,7 @@ Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, Vec
 
 std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, int size, Vec3 pos, int depth,
                                 Color c = Color::White()) {
-    std::vector<Handle<Label>> out;
-    for (int i = 0; i < 2; ++i) {
-        Label* l = PopupLayout::AddLabel(parent, name + (i ? "Shadow" : ""), "", size,
-                                         {pos.x + static_cast<float>(i), pos.y - 2.0f * static_cast<float>(i), 0}, 520,
-                                         depth - i, i ? HeroArt::kInk : c);
-        if (i == 0) {
-            l->SetEffect(Label::Effect::Outline);
-            l->SetEffectColor(HeroArt::kInk);
-        }
-        out.push_back(l->GetHandle<Label>());
-    }
-    return out;
+    return HeroArt::ShadowedLabels(parent, name, "", size, pos, 520, depth, c);
 }
 
 Widget* Fader(GameObject& parent, const char* name) {

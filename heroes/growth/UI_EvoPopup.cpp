@@ -40,14 +40,6 @@ std::string Upper(std::string s) {
     return s;
 }
 
-Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, const char* atlas, Vec3 pos, int w, int h,
-            int depth, Color c = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, c);
-    s->SetAtlas(atlas);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
-
 std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, int size, Vec3 pos, int depth) {
     std::vector<Handle<Label>> out;
     for (int i = 0; i < 2; ++i) {
@@ -64,14 +56,14 @@ std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, int
 Handle<UI_EvoPopup> UI_EvoPopup::Instance() { return Current(); }
 
 void UI_EvoPopup::Build(GameObject& root, UI_EvoPopup& p) {
-    Art(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth, {0, 0, 0, 0.8f});
+    HeroArt::AddSprite(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth, {0, 0, 0, 0.8f});
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
-    Art(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 40, 0}, 600, 620, kDepth + 1);
-    p.materialSprite = Art(*fader, "Material", "", HeroArt::kAtlas, {0, 250, 0}, 110, 110, kDepth + 3)->GetHandle<Sprite>();
+    HeroArt::AddSprite(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 40, 0}, 600, 620, kDepth + 1);
+    p.materialSprite = HeroArt::AddSprite(*fader, "Material", "", HeroArt::kAtlas, {0, 250, 0}, 110, 110, kDepth + 3)->GetHandle<Sprite>();
     p.nameLabels = Pair(*fader, "Name", 36, {0, 160, 0}, kDepth + 6);
     p.countLabels = Pair(*fader, "Count", 26, {0, 115, 0}, kDepth + 6);
-    p.stallSprite = Art(*fader, "Stall", "", HeroArt::kAtlas, {-150, 20, 0}, 110, 90, kDepth + 3)->GetHandle<Sprite>();
+    p.stallSprite = HeroArt::AddSprite(*fader, "Stall", "", HeroArt::kAtlas, {-150, 20, 0}, 110, 90, kDepth + 3)->GetHandle<Sprite>();
     p.stallLabels = Pair(*fader, "StallName", 26, {60, 20, 0}, kDepth + 6);
     GameObject* row = GameObject::Create("Heroes", fader).Get();
     row->transform().SetLocalPosition({0, -120, 0});
@@ -134,7 +126,7 @@ void UI_EvoPopup::Start() {
             auto hero = HeroDB::GetData(index);
             if (!hero) continue;
             GameObject* o = GameObject::Create("MiniHero" + std::to_string(row.size()), parent).Get();
-            Sprite* s = Art(*o, "Portrait", "profile_" + hero->Prefix, HeroArt::kCombatantAtlas, {0, 0, 0}, 64, 64, kDepth + 4,
+            Sprite* s = HeroArt::AddSprite(*o, "Portrait", "profile_" + hero->Prefix, HeroArt::kCombatantAtlas, {0, 0, 0}, 64, 64, kDepth + 4,
                             hero->IsLocked() ? Color{0, 0, 0, 0.3f} : Color::White());
             (void)s;
             PopupLayout::AddLabel(*o, "Name", Upper(chinese ? hero->ZnName : hero->Name), 14, {0, -44, 0}, 90, kDepth + 6,

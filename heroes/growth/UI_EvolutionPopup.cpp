@@ -39,26 +39,7 @@ void Play(const char* clip) {
 
 std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, const std::string& text, int size, Vec3 pos,
                                 int depth) {
-    std::vector<Handle<Label>> out;
-    for (int i = 0; i < 2; ++i) {
-        Label* l = PopupLayout::AddLabel(parent, name + (i ? "Shadow" : ""), text, size,
-                                         {pos.x + static_cast<float>(i), pos.y - 2.0f * static_cast<float>(i), 0}, 300,
-                                         depth - i, i ? HeroArt::kInk : Color::White());
-        if (i == 0) {
-            l->SetEffect(Label::Effect::Outline);
-            l->SetEffectColor(HeroArt::kInk);
-        }
-        out.push_back(l->GetHandle<Label>());
-    }
-    return out;
-}
-
-Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, const char* atlas, Vec3 pos, int w, int h,
-            int depth, Color c = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, c);
-    s->SetAtlas(atlas);
-    PopupLayout::HideArtName(*s);
-    return s;
+    return HeroArt::ShadowedLabels(parent, name, text, size, pos, 300, depth);
 }
 
 bool InATeam(int index) {
@@ -70,23 +51,23 @@ bool InATeam(int index) {
 }  // namespace
 
 void UI_EvolutionPopup::Build(GameObject& root, UI_EvolutionPopup& p) {
-    Art(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth, {0, 0, 0, 0.75f});
+    HeroArt::AddSprite(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth, {0, 0, 0, 0.75f});
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
-    Art(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 20, 0}, 640, 820, kDepth + 1);
-    p.border = Art(*fader, "Border", "TeamBorder", HeroArt::kAtlas, {0, 20, 0}, 656, 836, kDepth + 2)->GetHandle<Sprite>();
-    p.heroGlow = Art(*fader, "HeroGlow", "notification_glow", HeroArt::kAtlas, {0, 300, 0}, 300, 300, kDepth + 2)->GetHandle<Sprite>();
-    p.heroSprite = Art(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 300, 0}, 200, 200, kDepth + 3)->GetHandle<Sprite>();
-    p.powerIcon = Art(*fader, "PowerIcon", "", HeroArt::kCombatantAtlas, {-250, 380, 0}, 56, 56, kDepth + 3)->GetHandle<Sprite>();
+    HeroArt::AddSprite(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 20, 0}, 640, 820, kDepth + 1);
+    p.border = HeroArt::AddSprite(*fader, "Border", "TeamBorder", HeroArt::kAtlas, {0, 20, 0}, 656, 836, kDepth + 2)->GetHandle<Sprite>();
+    p.heroGlow = HeroArt::AddSprite(*fader, "HeroGlow", "notification_glow", HeroArt::kAtlas, {0, 300, 0}, 300, 300, kDepth + 2)->GetHandle<Sprite>();
+    p.heroSprite = HeroArt::AddSprite(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 300, 0}, 200, 200, kDepth + 3)->GetHandle<Sprite>();
+    p.powerIcon = HeroArt::AddSprite(*fader, "PowerIcon", "", HeroArt::kCombatantAtlas, {-250, 380, 0}, 56, 56, kDepth + 3)->GetHandle<Sprite>();
     p.nameLabels = Pair(*fader, "Name", "", 40, {0, 170, 0}, kDepth + 6);
     GameObject* row = GameObject::Create("Stars", fader).Get();
     row->transform().SetLocalPosition({0, 120, 0});
     p.starRow = row->GetHandle();
     for (int i = 0; i < 7; ++i)
         p.stars.push_back(
-            Art(*row, ("Star" + std::to_string(i)).c_str(), "star_tile3_off", HeroArt::kAtlas, {0, 0, 0}, 26, 26, kDepth + 4)
+            HeroArt::AddSprite(*row, ("Star" + std::to_string(i)).c_str(), "star_tile3_off", HeroArt::kAtlas, {0, 0, 0}, 26, 26, kDepth + 4)
                 ->GetHandle<Sprite>());
-    p.newStarMarker = Art(*row, "NewStar", "HeroSlotHighlight", HeroArt::kAtlas, {0, 0, 0}, 34, 34, kDepth + 5)->GetHandle<Sprite>();
+    p.newStarMarker = HeroArt::AddSprite(*row, "NewStar", "HeroSlotHighlight", HeroArt::kAtlas, {0, 0, 0}, 34, 34, kDepth + 5)->GetHandle<Sprite>();
     PopupLayout::AddLabel(*fader, "LevelMaxTitle", LanguageManager::Get("heroes_levelmax"), 24, {-170, 60, 0}, 240, kDepth + 6,
                           {1, 0.95f, 0.8f, 1});
     p.levelMaxOld = Pair(*fader, "LevelMaxOld", "", 30, {40, 60, 0}, kDepth + 6);
@@ -96,7 +77,7 @@ void UI_EvolutionPopup::Build(GameObject& root, UI_EvolutionPopup& p) {
     p.powerOld = Pair(*fader, "PowerOld", "", 30, {40, 10, 0}, kDepth + 6);
     p.powerNew = Pair(*fader, "PowerNew", "", 30, {190, 10, 0}, kDepth + 6);
     for (float y : {60.0f, 10.0f})
-        Art(*fader, "Arrow", "power_arrow", HeroArt::kAtlas, {115, y, 0}, 20, 24, kDepth + 6)->transform().SetLocalRotationZ(-90);
+        HeroArt::AddSprite(*fader, "Arrow", "power_arrow", HeroArt::kAtlas, {115, y, 0}, 20, 24, kDepth + 6)->transform().SetLocalRotationZ(-90);
     GameObject* materials = GameObject::Create("Materials", fader).Get();
     materials->transform().SetLocalPosition({0, -90, 0});
     p.materialRow = materials->GetHandle();
@@ -110,7 +91,7 @@ void UI_EvolutionPopup::Build(GameObject& root, UI_EvolutionPopup& p) {
     GameObject* bar = GameObject::Create("ButtonBar", &root).Get();
     p.buttonBar = bar->GetHandle();
     GameObject* high = GameObject::Create("Highlight", bar).Get();
-    Art(*high, "Glow", "HeroSlotHighlight", HeroArt::kAtlas, {150, 120, 0}, 320, 130, kDepth + 7);
+    HeroArt::AddSprite(*high, "Glow", "HeroSlotHighlight", HeroArt::kAtlas, {150, 120, 0}, 320, 130, kDepth + 7);
     p.highlight = high->GetHandle();
     GameObject* node = GameObject::Create("EvolveButtonNode", bar).Get();
     node->AddComponent<Widget>();

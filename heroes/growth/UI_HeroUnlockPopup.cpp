@@ -49,36 +49,28 @@ std::vector<Handle<Label>> Labels(GameObject& parent, const std::string& name, i
     return out;
 }
 
-Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, const char* atlas, Vec3 pos, int w, int h,
-            int depth, Color c = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, c);
-    s->SetAtlas(atlas);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
-
 }  // namespace
 
 void UI_HeroUnlockPopup::Build(GameObject& root, UI_HeroUnlockPopup& p) {
-    Sprite* bg = Art(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth);
+    Sprite* bg = HeroArt::AddSprite(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth);
     p.background = bg->GetHandle<Sprite>();
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
-    p.heroSprite = Art(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 200, 0}, 240, 240, kDepth + 3)->GetHandle<Sprite>();
-    p.padlock = Art(*fader, "Padlock", "icon_padlock", HeroArt::kAtlas, {0, 200, 0}, 104, 120, kDepth + 6)->GetHandle<Sprite>();
+    p.heroSprite = HeroArt::AddSprite(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 200, 0}, 240, 240, kDepth + 3)->GetHandle<Sprite>();
+    p.padlock = HeroArt::AddSprite(*fader, "Padlock", "icon_padlock", HeroArt::kAtlas, {0, 200, 0}, 104, 120, kDepth + 6)->GetHandle<Sprite>();
     p.heroNameLabels = Labels(*fader, "Name", 2, 44, {0, 40, 0}, kDepth + 8);
     p.levelNameLabels = Labels(*fader, "Level", 2, 26, {0, -10, 0}, kDepth + 8);
     GameObject* stars = GameObject::Create("Stars", fader).Get();
     stars->transform().SetLocalPosition({0, -60, 0});
     for (int i = 0; i < 7; ++i)
-        p.stars.push_back(Art(*stars, ("Star" + std::to_string(i)).c_str(), "star_hero_off", HeroArt::kAtlas, {0, 0, 0}, 34,
+        p.stars.push_back(HeroArt::AddSprite(*stars, ("Star" + std::to_string(i)).c_str(), "star_hero_off", HeroArt::kAtlas, {0, 0, 0}, 34,
                               34, kDepth + 5)
                               ->GetHandle<Sprite>());
     p.lockedLabels = Labels(*fader, "Locked", 2, 40, {0, -130, 0}, kDepth + 8);
     GameObject* tokens = GameObject::Create("Tokens", fader).Get();
     tokens->transform().SetLocalPosition({0, -250, 0});
     p.tokensNode = tokens->GetHandle();
-    p.figurine = Art(*tokens, "Figurine", "", "CollectionFXAtlas", {-80, 0, 0}, 64, 76, kDepth + 6)->GetHandle<Sprite>();
+    p.figurine = HeroArt::AddSprite(*tokens, "Figurine", "", "CollectionFXAtlas", {-80, 0, 0}, 64, 76, kDepth + 6)->GetHandle<Sprite>();
     p.figurineTitleLabels = Labels(*tokens, "FigurineTitle", 2, 24, {50, 24, 0}, kDepth + 8);
     p.figurinesLabels = Labels(*tokens, "Figurines", 3, 34, {50, -14, 0}, kDepth + 8);
     GameObject* anchor = GameObject::Create("ButtonAnchor", &root).Get();
@@ -89,7 +81,7 @@ void UI_HeroUnlockPopup::Build(GameObject& root, UI_HeroUnlockPopup& p) {
     GameObject* flash = GameObject::Create("Flash", &root).Get();
     Widget* fl = flash->AddComponent<Widget>();
     fl->SetAlpha(0);
-    Art(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth + 20, {1, 1, 1, 1});
+    HeroArt::AddSprite(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth + 20, {1, 1, 1, 1});
     p.flash = fl->GetHandle<Widget>();
 }
 

@@ -35,26 +35,7 @@ void Play(const char* clip) {
 }
 
 std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, int size, Vec3 pos, int width, int depth) {
-    std::vector<Handle<Label>> out;
-    for (int i = 0; i < 2; ++i) {
-        Label* l = PopupLayout::AddLabel(parent, name + (i ? "Shadow" : ""), "", size,
-                                         {pos.x + static_cast<float>(i), pos.y - 2.0f * static_cast<float>(i), 0}, width,
-                                         depth - i, i ? HeroArt::kInk : Color::White());
-        if (i == 0) {
-            l->SetEffect(Label::Effect::Outline);
-            l->SetEffectColor(HeroArt::kInk);
-        }
-        out.push_back(l->GetHandle<Label>());
-    }
-    return out;
-}
-
-Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, const char* atlas, Vec3 pos, int w, int h,
-            int depth, Color c = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, c);
-    s->SetAtlas(atlas);
-    PopupLayout::HideArtName(*s);
-    return s;
+    return HeroArt::ShadowedLabels(parent, name, "", size, pos, width, depth);
 }
 
 std::string Grouped(int v) { return TeamRules::FormatPower(v); }
@@ -62,15 +43,15 @@ std::string Grouped(int v) { return TeamRules::FormatPower(v); }
 }  // namespace
 
 void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
-    Sprite* bg = Art(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth);
+    Sprite* bg = HeroArt::AddSprite(root, "Background", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth);
     p.Background = bg->GetHandle<Sprite>();
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     Widget* f = fader->AddComponent<Widget>();
     p.fader = f->GetHandle<Widget>();
-    Art(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, -40, 0}, 620, 700, kDepth + 1);
-    Sprite* glow = Art(*fader, "HeroGlow", "notification_glow", HeroArt::kAtlas, {0, 330, 0}, 320, 320, kDepth + 2);
+    HeroArt::AddSprite(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, -40, 0}, 620, 700, kDepth + 1);
+    Sprite* glow = HeroArt::AddSprite(*fader, "HeroGlow", "notification_glow", HeroArt::kAtlas, {0, 330, 0}, 320, 320, kDepth + 2);
     p.HeroGlow = glow->GetHandle<Sprite>();
-    Sprite* hero = Art(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 330, 0}, 220, 220, kDepth + 3);
+    Sprite* hero = HeroArt::AddSprite(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 330, 0}, 220, 220, kDepth + 3);
     p.HeroSprite = hero->GetHandle<Sprite>();
     p.NameLabels = Pair(*fader, "Name", 44, {0, 200, 0}, 560, kDepth + 6);
     GameObject* stars = GameObject::Create("StarNode", fader).Get();
@@ -78,7 +59,7 @@ void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
     stars->AddComponent<Widget>();
     p.StarNode = stars->GetHandle();
     for (int i = 0; i < 7; ++i)
-        p.Stars.push_back(Art(*stars, ("Star" + std::to_string(i)).c_str(), "star_hero_off", HeroArt::kAtlas,
+        p.Stars.push_back(HeroArt::AddSprite(*stars, ("Star" + std::to_string(i)).c_str(), "star_hero_off", HeroArt::kAtlas,
                               {static_cast<float>(i * starWidth), 0, 0}, 34, 34, kDepth + 5)
                               ->GetHandle<Sprite>());
     GameObject* level = GameObject::Create("LevelNode", fader).Get();
@@ -102,7 +83,7 @@ void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
                               kDepth + 6, {1, 0.95f, 0.8f, 1});
         *olds[i] = Pair(*stats, std::string(titles[i]) + "Old", 28, {30, y, 0}, 160, kDepth + 6);
         *news[i] = Pair(*stats, std::string(titles[i]) + "New", 28, {170, y, 0}, 160, kDepth + 6);
-        Art(*stats, (std::string(titles[i]) + "Arrow").c_str(), "power_arrow", HeroArt::kAtlas, {100, y, 0}, 20, 24,
+        HeroArt::AddSprite(*stats, (std::string(titles[i]) + "Arrow").c_str(), "power_arrow", HeroArt::kAtlas, {100, y, 0}, 20, 24,
             kDepth + 6)
             ->transform()
             .SetLocalRotationZ(-90);
@@ -119,7 +100,7 @@ void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
     GameObject* flash = GameObject::Create("Flash", &root).Get();
     Widget* fl = flash->AddComponent<Widget>();
     fl->SetAlpha(0);
-    Art(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth + 20, {1, 1, 1, 1});
+    HeroArt::AddSprite(*flash, "White", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth + 20, {1, 1, 1, 1});
     p.flash = fl->GetHandle<Widget>();
 }
 

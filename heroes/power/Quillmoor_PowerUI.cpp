@@ -25,19 +25,7 @@ constexpr int kDepth = 12;
 
 std::vector<Handle<Label>> Layered(GameObject& parent, const char* name, int size, Vec3 pos, int depth,
                                    Label::Alignment align) {
-    std::vector<Handle<Label>> out;
-    for (int i = 0; i < 2; ++i) {
-        Label* l = PopupLayout::AddLabel(parent, std::string(name) + (i ? "Shadow" : ""), "0", size,
-                                         {pos.x + static_cast<float>(i), pos.y - 2.0f * static_cast<float>(i), 0}, 220,
-                                         depth - i, i ? HeroArt::kInk : Color::White());
-        l->SetAlignment(align);
-        if (i == 0) {
-            l->SetEffect(Label::Effect::Outline);
-            l->SetEffectColor(HeroArt::kInk);
-        }
-        out.push_back(l->GetHandle<Label>());
-    }
-    return out;
+    return HeroArt::ShadowedLabels(parent, name, "0", size, pos, 220, depth, Color::White(), align);
 }
 
 }  // namespace

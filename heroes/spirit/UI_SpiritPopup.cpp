@@ -8,14 +8,12 @@
 #include "data/SpiritData.h"
 #include "heroes/growth/MultiLevelArrows.h"
 #include "heroes/power/Quillmoor_PowerPopUI.h"
-#include "heroes/roster/UI_HeroesPopup.h"
 #include "heroes/spirit/SpiritRules.h"
 #include "heroes/team/TeamRules.h"
 #include "heroes/tiles/HeroArt.h"
 #include "heroes/widgets/UI_TokenWidget.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
@@ -25,10 +23,8 @@
 #include "shell/boot/GeneralManager.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
-#include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
-#include "shell/util/ScreenX.h"
 #include "shop/UI_ConfirmationPopup.h"
 
 namespace qm {
@@ -49,29 +45,9 @@ void Play(const char* clip) {
     if (auto sm = SoundManager::Instance()) sm->PlaySfx(clip);
 }
 
-Sprite* Art(GameObject& parent, const char* name, const std::string& sprite, const char* atlas, Vec3 pos, int w, int h,
-            int depth, Color c = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, c);
-    s->SetAtlas(atlas);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
-
 std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, int size, Vec3 pos, int depth,
                                 Color c = Color::White(), Label::Alignment align = Label::Alignment::Center) {
-    std::vector<Handle<Label>> out;
-    for (int i = 0; i < 2; ++i) {
-        Label* l = PopupLayout::AddLabel(parent, name + (i ? "Shadow" : ""), "", size,
-                                         {pos.x + static_cast<float>(i), pos.y - 2.0f * static_cast<float>(i), 0}, 300,
-                                         depth - i, i ? HeroArt::kInk : c);
-        l->SetAlignment(align);
-        if (i == 0) {
-            l->SetEffect(Label::Effect::Outline);
-            l->SetEffectColor(HeroArt::kInk);
-        }
-        out.push_back(l->GetHandle<Label>());
-    }
-    return out;
+    return HeroArt::ShadowedLabels(parent, name, "", size, pos, 300, depth, c, align);
 }
 
 Widget* NewFader(GameObject& parent, const char* name) { return GameObject::Create(name, &parent)->AddComponent<Widget>(); }
@@ -85,25 +61,16 @@ Handle<UI_SpiritPopup> UI_SpiritPopup::Instance() { return Current(); }
 
 void UI_SpiritPopup::Build(GameObject& root, UI_SpiritPopup& p) {
     // The backgrounds of a popup opened from the lobby (over the roster they stay hidden).
-    Widget* light = NewFader(root, "bgFaderLight");
-    Art(light->gameObject(), "BG", "StoneBGframe", HeroArt::kAtlas, {0, 0, 0}, 720, 1280, kDepth, {0.55f, 0.62f, 0.75f, 1});
-    p.bgFaderLight = light->GetHandle<Widget>();
-    Widget* dark = NewFader(root, "bgFaderDark");
-    Art(dark->gameObject(), "BG_Dark", "StoneBGframeDark", HeroArt::kAtlas, {0, 0, 0}, 720, 1280, kDepth, {0.45f, 0.4f, 0.6f, 1});
-    p.bgFaderDark = dark->GetHandle<Widget>();
-    Widget* fader = NewFader(root, "Fader");
-    p.Fader = fader->GetHandle<Widget>();
-    GameObject& outer = fader->gameObject();
-    GameObject* centre = GameObject::Create("popupCenterer", &outer).Get();
-    p.popupCenterer = centre->GetHandle();
-    p.BG = Art(*centre, "BG", "StoneBGframe", HeroArt::kAtlas, {0, 40, 0}, 640, 940, kDepth + 1, kFrameColour)->GetHandle<Sprite>();
+    GameObject* centre = &BuildFrame(root, p, {0.55f, 0.62f, 0.75f, 1});
+    GameObject& outer = p.Fader.Get()->gameObject();
+    p.BG = HeroArt::AddSprite(*centre, "BG", "StoneBGframe", HeroArt::kAtlas, {0, 40, 0}, 640, 940, kDepth + 1, kFrameColour)->GetHandle<Sprite>();
     GameObject* ribbon = GameObject::Create("TopRibbonAnimator", centre).Get();
     p.TopRibbonAnimator = ribbon->GetHandle();
     p.TitleNameLabels = Pair(*ribbon, "Name", 44, {0, 470, 0}, kDepth + 6);
     Widget* content = NewFader(*centre, "ContentAlpha");
     p.ContentAlpha = content->GetHandle<Widget>();
     GameObject& f = content->gameObject();
-    p.HeroSprite = Art(f, "Spirit", "Fairy_idle_00", "FairyAtlas", {0, 300, 0}, 220, 220, kDepth + 3)->GetHandle<Sprite>();
+    p.HeroSprite = HeroArt::AddSprite(f, "Spirit", "Fairy_idle_00", "FairyAtlas", {0, 300, 0}, 220, 220, kDepth + 3)->GetHandle<Sprite>();
     p.LevelLabels = Pair(f, "Level", 36, {0, 170, 0}, kDepth + 6, {1, 0.92f, 0.6f, 1});
     const char* titles[3] = {"heroes_attack", "heroes_recovery", "heroes_health"};
     std::vector<Handle<Label>>* now[3] = {&p.AttackLabels, &p.HealingLabels, &p.HealthLabels};
@@ -132,9 +99,9 @@ void UI_SpiritPopup::Build(GameObject& root, UI_SpiritPopup& p) {
     GameObject& b = bottom->gameObject();
     p.TokensTitleLabels = Pair(b, "RainTitle", 22, {0, -190, 0}, kDepth + 6, {1, 0.95f, 0.8f, 1});
     p.TokenWidget = UI_TokenWidget::Build(b, "TokenWidget", {-20, -240, 0}, kDepth + 6)->GetHandle<UI_TokenWidget>();
-    p.EvolutionHighlight = Art(b, "Highlight", "HeroSlotHighlight", HeroArt::kAtlas, {0, -350, 0}, 320, 130, kDepth + 7)->GetHandle<Sprite>();
-    p.ArrowDownButton = Art(b, "ArrowDown", "arrow_down", HeroArt::kAtlas, {-200, -350, 0}, 56, 56, kDepth + 9)->GetHandle<Sprite>();
-    p.ArrowUpButton = Art(b, "ArrowUp", "arrow_up", HeroArt::kAtlas, {200, -350, 0}, 56, 56, kDepth + 9)->GetHandle<Sprite>();
+    p.EvolutionHighlight = HeroArt::AddSprite(b, "Highlight", "HeroSlotHighlight", HeroArt::kAtlas, {0, -350, 0}, 320, 130, kDepth + 7)->GetHandle<Sprite>();
+    p.ArrowDownButton = HeroArt::AddSprite(b, "ArrowDown", "arrow_down", HeroArt::kAtlas, {-200, -350, 0}, 56, 56, kDepth + 9)->GetHandle<Sprite>();
+    p.ArrowUpButton = HeroArt::AddSprite(b, "ArrowUp", "arrow_up", HeroArt::kAtlas, {200, -350, 0}, 56, 56, kDepth + 9)->GetHandle<Sprite>();
     for (auto* a : {&p.ArrowDownButton, &p.ArrowUpButton}) (*a)->gameObject().AddComponent<Widget>();
     GameObject* button = PopupLayout::AddButton(b, "LevelUpButton", "", {0, -350, 0}, 300, 110, "green", kDepth + 8);
     p.LevelUpButton = button->GetHandle();
@@ -143,31 +110,27 @@ void UI_SpiritPopup::Build(GameObject& root, UI_SpiritPopup& p) {
     Widget* node = NewFader(host, "LevelUpButtonNode");
     p.LevelUpButtonNode = node->GetHandle<Widget>();
     p.LevelUpEvolveLabels = Pair(node->gameObject(), "Title", 26, {0, 22, 0}, kDepth + 12);
-    Art(node->gameObject(), "Coin", "CoinIconUI3_1.5x", "HUDAtlas", {-60, -16, 0}, 30, 30, kDepth + 12);
+    HeroArt::AddSprite(node->gameObject(), "Coin", "CoinIconUI3_1.5x", "HUDAtlas", {-60, -16, 0}, 30, 30, kDepth + 12);
     p.LevelUpCostLabels = Pair(node->gameObject(), "Cost", 28, {20, -16, 0}, kDepth + 12);
     Widget* maxed = NewFader(host, "MaxedButtonNode");
     maxed->SetAlpha(0);
     p.MaxedButtonNode = maxed->GetHandle<Widget>();
     GameObject* left = GameObject::Create("LeftAnchorNode", &outer).Get();
     p.LeftAnchorNode = left->GetHandle();
-    p.Info = Art(*left, "Info", "info_toggle", HeroArt::kAtlas, {450, 470, 0}, 52, 52, kDepth + 7)->gameObject().GetHandle();
+    p.Info = HeroArt::AddSprite(*left, "Info", "info_toggle", HeroArt::kAtlas, {450, 470, 0}, 52, 52, kDepth + 7)->gameObject().GetHandle();
     GameObject* tip = GameObject::Create("Tip", &outer).Get();
-    Sprite* catcher = Art(*tip, "BlackBG", "Blackout_black", PopupLayout::kAtlas, {0, -40, 0}, 720, 1280, kDepth + 20,
+    Sprite* catcher = HeroArt::AddSprite(*tip, "BlackBG", "Blackout_black", PopupLayout::kAtlas, {0, -40, 0}, 720, 1280, kDepth + 20,
                           {0, 0, 0, 0.01f});
     p.BlackBG = catcher->gameObject().GetHandle();
-    p.TooltipBG = Art(*tip, "TooltipBG", "StoneBGframe", HeroArt::kAtlas, {60, 340, 0}, 460, 205, kDepth + 21)->GetHandle<Sprite>();
+    p.TooltipBG = HeroArt::AddSprite(*tip, "TooltipBG", "StoneBGframe", HeroArt::kAtlas, {60, 340, 0}, 460, 205, kDepth + 21)->GetHandle<Sprite>();
     p.ToolTipLabel =
         PopupLayout::AddLabel(*tip, "Text", "", 22, {60, 380, 0}, 420, kDepth + 22, Color::White())->GetHandle<Label>();
     tip->SetActive(false);
-    GameObject* buttons = GameObject::Create("ButtonsNode", &root).Get();
-    p.buttonsNode = buttons->GetHandle();
-    p.backButton = PopupLayout::AddButton(*buttons, "BackButton", LanguageManager::Get("btn_back"), {120, 80, 0}, 200, 90, "red",
-                                          kDepth + 10)
-                       ->GetHandle();
+    BuildBackButton(root, p);
 }
 
 void UI_SpiritPopup::Awake() {
-    PopupHelper::Awake();
+    HeroOverlayPopup::Awake();
     Current() = GetHandle<UI_SpiritPopup>();
 }
 
@@ -180,7 +143,7 @@ void UI_SpiritPopup::OnDestroy() {
 }
 
 void UI_SpiritPopup::Start() {
-    PopupHelper::Start();
+    HeroOverlayPopup::Start();
     if (Quillmoor_PowerPopUI* p = powerTemplate.Get()) {
         p->SetPowerLast();
         _lastPower = p->_lastPower;
@@ -194,30 +157,12 @@ void UI_SpiritPopup::Start() {
     if (Sprite* s = ArrowUpButton.Get()) RegisterButton(&s->gameObject(), bind(&UI_SpiritPopup::ArrowUpClicked), false);
     if (Sprite* s = ArrowDownButton.Get()) RegisterButton(&s->gameObject(), bind(&UI_SpiritPopup::ArrowDownClicked), false);
     RegisterButton(LevelUpButton.Get(), bind(&UI_SpiritPopup::LevelUpClicked), true);
-    if (GameObject* info = Info.Get()) {
-        RegisterButton(info, [self] { if (auto* p = self.Get()) p->Showtips(true); }, false);
-        if (auto* c = info->GetComponent<BoxCollider2D>()) {
-            c->SetFollowWidget(false);
-            c->SetSize({10, 10});
-        }
-    }
-    RegisterButton(BlackBG.Get(), [self] { if (auto* p = self.Get()) p->Showtips(false); }, false);
-    RegisterButton(backButton.Get(), bind(&UI_SpiritPopup::BackClicked), true);
-    const float W = static_cast<float>(ScreenX::Width()), H = static_cast<float>(ScreenX::Height());
-    _ContentScaler = popupCenterer;
-    if (Widget* w = Fader.Get()) w->SetAlpha(0);
-    if (GameObject* l = LeftAnchorNode.Get()) l->transform().SetLocalPosition({-W / 4, 0, 0});
-    buttonPos_ = {-W / 2, -H / 2, 0};
-    buttonPosOut_ = {buttonPos_.x, buttonPos_.y - 160, 0};
-    const bool roster = static_cast<bool>(UI_HeroesPopup::Instance());
-    const bool isDark = StateManager::DarkMode();
-    if (Widget* w = bgFaderLight.Get()) w->gameObject().SetActive(!roster && !isDark);
-    if (Widget* w = bgFaderDark.Get()) w->gameObject().SetActive(!roster && isDark);
+    StartFrame();
     Data = SpiritDB::GetDataByIndex(std::max(1, UserProfile::SpriterLevel()) - 1);
     if (Data) {
         SetupArrows();
         UpdateStats();
-        StartCoroutine(Intro());
+        StartCoroutine(Intro(kFrameColour));
     }
     HideView();
     if (Events* hub = Events::Instance().Get()) {
@@ -370,51 +315,12 @@ void UI_SpiritPopup::HideView() {
     }
 }
 
-void UI_SpiritPopup::BackClicked() {
-    if (StateManager::ScreenState() != S::Spirite) return;
-    UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get();
-    if (roster) roster->UpdateStatsForAddition();
-    QuitPopup(true);
-    StateManager::GoTo(roster ? S::Heroes : S::MainLobby);
-}
+void UI_SpiritPopup::BackClicked() { ReturnFrom(S::Spirite); }
 
 void UI_SpiritPopup::OnLaunchPopup(bool on) {
     if (!on) QuitPopup(true);
 }
 
-void UI_SpiritPopup::Showtips(bool state) {
-    Label* l = ToolTipLabel.Get();
-    if (!l) return;
-    if (GameObject* tip = l->gameObject().Parent()) tip->SetActive(state);
-    if (!state) return;
-    l->SetText(LanguageManager::Get("spirite_tips"));
-    if (Sprite* bg = TooltipBG.Get())
-        bg->SetHeight(LanguageManager::Language() == LanguageManager::Locations::English ? 280 : 205);
-}
-
-Routine UI_SpiritPopup::Intro() {
-    if (Widget* f = Fader.Get()) {
-        Tweens::Kill(&f->gameObject());
-        f->SetAlpha(0);
-    }
-    if (GameObject* b = buttonsNode.Get()) b->transform().SetLocalPosition(buttonPosOut_);
-    co_await Wait::NextFrame();
-    co_await Wait::NextFrame();
-    Play(AudioConfig::SlideSoft);
-    if (GameObject* b = buttonsNode.Get()) Tweens::MoveLocal(*b, buttonPos_, 0.65f)->SetEase(Ease::InOutBack);
-    if (Widget* f = Fader.Get()) WidgetTweens::Alpha(*f, 1, 0.15f);
-    if (GameObject* r = TopRibbonAnimator.Get()) {
-        r->transform().SetLocalPosition({0, -25, 0});
-        Tweens::MoveLocalY(*r, 0, 0.9f)->SetEase(Ease::OutElastic);
-    }
-    if (GameObject* c = _ContentScaler.Get()) {
-        Handle<GameObject> scaler = _ContentScaler;
-        Tweens::PunchScale(*c, 0.07f, 0.4f, 1, 0.5f)->OnComplete([scaler] {
-            if (GameObject* o = scaler.Get()) o->transform().SetLocalScale({1, 1, 1});
-        });
-    }
-    if (Sprite* bg = BG.Get()) WidgetTweens::ColorTo(*bg, {1.1f, 1.1f, 1.1f, 1}, kFrameColour, 0.3f);
-    if (Widget* w = ContentAlpha.Get()) WidgetTweens::Alpha(*w, 0, 1, 0.3f)->SetEase(Ease::InSine);
-}
+void UI_SpiritPopup::Showtips(bool state) { ShowTip(state, "spirite_tips", 280, 205); }
 
 }  // namespace qm

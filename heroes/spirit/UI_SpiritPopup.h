@@ -3,7 +3,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
-#include "shell/popups/PopupHelper.h"
+#include "heroes/widgets/HeroOverlayPopup.h"
 
 namespace qm {
 
@@ -28,7 +28,7 @@ class Widget;
 //   at the first row the rain cannot pay; at the last level the purchase area is gone.
 // - After each purchase the count is back to 1 and a power-change popup shows what it did to
 //   the team's power.
-class UI_SpiritPopup : public PopupHelper {
+class UI_SpiritPopup : public HeroOverlayPopup {
 public:
     static void Build(GameObject& root, UI_SpiritPopup& popup);
     static Handle<UI_SpiritPopup> Instance();
@@ -42,20 +42,17 @@ public:
     void LevelUpClicked();
     void ArrowUpClicked();
     void ArrowDownClicked();
-    void BackClicked();
-    void Showtips(bool state);
+    void BackClicked() override;
+    void Showtips(bool state) override;
 
     std::vector<int> multiPrices;
     int multiMax = 0;
     int _lastPower = 0;
     Handle<Quillmoor_PowerPopUI> _PowerChange, powerTemplate;
 
-    Handle<Widget> Fader, LevelUpButtonNode, MaxedButtonNode, MaxObj, ButtomUI, bgFaderLight, bgFaderDark, ContentAlpha;
-    Handle<Sprite> BG;
-    Handle<GameObject> popupCenterer, TopRibbonAnimator, LeftAnchorNode, _ContentScaler;
-    Handle<Sprite> ArrowUpButton, ArrowDownButton, EvolutionHighlight, HeroSprite, TooltipBG;
-    Handle<GameObject> LevelUpButton, backButton, buttonsNode, Info, BlackBG, powerNode;
-    Handle<Label> ToolTipLabel;
+    Handle<Widget> LevelUpButtonNode, MaxedButtonNode, MaxObj, ButtomUI;
+    Handle<Sprite> ArrowUpButton, ArrowDownButton, EvolutionHighlight, HeroSprite;
+    Handle<GameObject> LevelUpButton, powerNode;
     std::vector<Handle<Label>> TitleNameLabels, LevelLabels, AttackLabels, HealingLabels, HealthLabels, AddAttackLabels,
         AddHealingLabels, AddHealthLabels, LevelUpEvolveLabels, LevelUpCostLabels, TokensTitleLabels;
     Handle<UI_TokenWidget> TokenWidget;
@@ -74,9 +71,7 @@ private:
     void UpgradeSpiriter();
     void HideView();
     void OnLaunchPopup(bool on);
-    Routine Intro();
     bool subscribed_ = false;
-    Vec3 buttonPos_{0, 0, 0}, buttonPosOut_{0, 0, 0};
 };
 
 }  // namespace qm

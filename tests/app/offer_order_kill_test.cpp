@@ -39,6 +39,7 @@
 #include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
 #include "boot_test_support.h"
 #include "tests/sdk/forked_round.h"
+#include "tests/shell/pay_round_store.h"
 
 namespace qm::test {
 namespace {
@@ -52,37 +53,15 @@ const char* const kProducts[] = {"stagepay03", "keystorepay18", "goldGrade02", "
                                  "GrowthFund00"};
 bool OpensRewardScreen(const std::string& product) { return product != "passpay01" && product != "GrowthFund00"; }
 
-// What the Java side keeps across the game's deaths.
-struct JavaLedger {
-    std::vector<std::string> paid;
-    std::map<std::string, std::string> productOf;
-    std::set<std::string> acked;
-    int startGems = -1;
-};
-
 class OfferOrderKill : public BootTest {
 protected:
     bool Round(int seed, bool last) {
-        const ForkedRound round = RunForkedRound([&](int out) { Child(seed, last, out); });
-        std::istringstream lines(round.output);
-        for (std::string verb, word; lines >> verb >> word;) {
-            if (verb == "paid") {
-                java.paid.push_back(word);
-                lines >> java.productOf[word];
-            }
-            else if (verb == "ack") java.acked.insert(word);
-            else if (verb == "start") java.startGems = std::stoi(word);
-        }
-        return round.killed;
+        return java.Round([&](int out) { Child(seed, last, out); });
     }
 
     void Child(int seed, bool last, int out) {
         Log::SetEnabled(false);
-        Preferences::Open((dir / "prefs.db").string());
-        OrsinaSDK_StorageMgr::ResetInstance();
-        OrsinaSDK_OnFileMgr::ResetForTests();
-        const bool fresh = !Preferences::HasKey(UserProfile::UserKey);
-        UserProfile::Load();
+        const bool fresh = OpenRoundStore(dir);
         Quillmoor_PayConfig::Init();
         Quillmoor_PassPayDB::Init();
         GrowthFundDB::Init();
@@ -91,10 +70,7 @@ protected:
         Quillmoor_StagePayDB::Init();
         Quillmoor_GoldGradePayDB::Init();
         SaveLoadManager::WaitUntilDurable();
-        auto write = [out](const std::string& line) {
-            const std::string l = line + "\n";
-            [[maybe_unused]] ssize_t n = ::write(out, l.data(), l.size());
-        };
+        auto write = [out](const std::string& line) { WriteLine(out, line); };
         if (fresh) write("start " + std::to_string(UserProfile::Gems()));
         Application::SetPlatform(RuntimePlatform::Android);
         Random::Seed(seed);
@@ -105,27 +81,17 @@ protected:
             if (killAt >= 0 && reply >= killAt && phase == at) ::raise(SIGKILL);
         };
         std::string current;  // the order the Java side last sent: what an acknowledgement is for
-        JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPayBack", [&](const JavaBridge::Args&) -> JavaValue {
-            maybeKill(2);
-            write("ack " + current);
-            maybeKill(3);
-            return {};
-        });
+        NoteAcks(out, current, maybeKill);
 
         Templates::Register("UI/Popups/RewardPopup", [](GameObject& root) { root.AddComponent<PopupHelper>(); });
         PopupHelper::SetPopupNest(GameObject::Create("Nest").Get());
-        auto* manager = GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-        Handle<GeneralManager> me = manager->GetHandle<GeneralManager>();
-        OrsinaSDKManager::GetInstance()->payOutAwarding = [me](int id, const std::string& order, std::function<void()> done) {
-            if (GeneralManager* m = me.Get()) m->OnPayOutAwarding(id, order, std::move(done));
-        };
+        DeliverThroughGeneralManager();
         GeneralManager::FindPayProduct = [](int payId) {
             GeneralManager::PayProduct product;
             product.name = Quillmoor_PayConfig::GetPayGameNameByPayID(payId);
             if (!product.name.empty()) product.bundleType = Quillmoor_PayConfig::GetPayBundleTypeByPayID(payId);
             return product;
         };
-        GeneralManager::OfferGrantPathPresent = [] { return true; };
         // The reward screen grants on a later frame, as the reward popup does once it is shown.
         int screenIn = -1;
         GeneralManager::GrantOffer = [&](int type, const std::string& product) {
@@ -159,23 +125,17 @@ protected:
             OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(PayReplayReply(payId, order));
             for (int i = 0; i < 4; ++i) frame();
         };
-        auto unacked = [&] {
-            std::vector<std::string> open;
-            for (const std::string& order : java.paid)
-                if (!java.acked.count(order)) open.push_back(order);
-            return open;
-        };
         frame();
         if (last) {
             for (int pass = 0; pass < 3; ++pass)
-                for (const std::string& order : unacked()) send(payIdOf(order), order);
+                for (const std::string& order : java.Unacked()) send(payIdOf(order), order);
             Preferences::Close();
             return;
         }
         int fresh_orders = 0;
         for (reply = 0; reply < kRepliesPerRound; ++reply) {
             const int kind = Random::Range(0, 5);
-            const std::vector<std::string> open = unacked();
+            const std::vector<std::string> open = java.Unacked();
             if (kind == 0 && !open.empty()) {  // the Java side replays an order it holds
                 const std::string& order = open[static_cast<std::size_t>(Random::Range(0, static_cast<int>(open.size())))];
                 send(payIdOf(order), order);
@@ -205,16 +165,12 @@ protected:
 
 TEST_F(OfferOrderKill, EveryPaidOfferOrderIsDeliveredOnceThroughKillsAroundItsGrant) {
     constexpr int kRounds = 24;
-    int kills = 0;
-    for (int r = 0; r < kRounds; ++r) kills += Round(r + 1, false) ? 1 : 0;
-    Round(0, true);
+    const int kills = KilledRounds(kRounds, [this](int seed, bool last) { return Round(seed, last); });
     EXPECT_GT(kills, kRounds / 3) << "the rounds die around the grants";
     ASSERT_GE(java.startGems, 0);
     ASSERT_FALSE(java.paid.empty());
 
-    Preferences::Open((dir / "prefs.db").string());
-    OrsinaSDK_StorageMgr::ResetInstance();
-    UserProfile::Load();
+    OpenRoundStore(dir);
     Quillmoor_PayConfig::Init();
     float price = 0;
     int screenOrders = 0;

@@ -31,6 +31,7 @@
 #include "sdk/OrsinaSDKManager.h"
 #include "boot_test_support.h"
 #include "tests/sdk/forked_round.h"
+#include "tests/shell/pay_round_store.h"
 
 namespace qm::test {
 namespace {
@@ -40,37 +41,16 @@ constexpr int kGemsPerOrder = 100;
 constexpr int kOfferPayId = 700;   // an offer: granted by a screen a few frames after the pay-out
 constexpr int kUnknownPayId = 799;  // no product: nothing is granted, nothing confirmed
 
-// What the Java side keeps across the game's deaths.
-struct JavaLedger {
-    std::vector<std::string> paid;
-    std::set<std::string> acked;
-    int startGems = -1;
-};
-
 class PayOutKill : public BootTest {
 protected:
     bool Round(int seed, bool last) {
-        const ForkedRound round = RunForkedRound([&](int out) { Child(seed, last, out); });
-        std::istringstream lines(round.output);
-        for (std::string verb, word; lines >> verb >> word;) {
-            if (verb == "paid") java.paid.push_back(word);
-            else if (verb == "ack") java.acked.insert(word);
-            else if (verb == "start") java.startGems = std::stoi(word);
-        }
-        return round.killed;
+        return java.Round([&](int out) { Child(seed, last, out); });
     }
 
     void Child(int seed, bool last, int out) {
         Log::SetEnabled(false);
-        Preferences::Open((dir / "prefs.db").string());
-        OrsinaSDK_StorageMgr::ResetInstance();
-        OrsinaSDK_OnFileMgr::ResetForTests();
-        const bool fresh = !Preferences::HasKey(UserProfile::UserKey);
-        UserProfile::Load();
-        auto write = [out](const std::string& line) {
-            const std::string l = line + "\n";
-            [[maybe_unused]] ssize_t n = ::write(out, l.data(), l.size());
-        };
+        const bool fresh = OpenRoundStore(dir);
+        auto write = [out](const std::string& line) { WriteLine(out, line); };
         if (fresh) {
             SaveLoadManager::WaitUntilDurable();
             write("start " + std::to_string(UserProfile::Gems()));
@@ -84,24 +64,14 @@ protected:
             if (killAt >= 0 && reply >= killAt && phase == at) ::raise(SIGKILL);
         };
         std::string current;  // the order the Java side last sent: what an acknowledgement is for
-        JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPayBack", [&](const JavaBridge::Args&) -> JavaValue {
-            maybeKill(2);
-            write("ack " + current);
-            maybeKill(3);
-            return {};
-        });
+        NoteAcks(out, current, maybeKill);
 
-        auto* manager = GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-        Handle<GeneralManager> me = manager->GetHandle<GeneralManager>();
-        OrsinaSDKManager::GetInstance()->payOutAwarding = [me](int id, const std::string& order, std::function<void()> done) {
-            if (GeneralManager* m = me.Get()) m->OnPayOutAwarding(id, order, std::move(done));
-        };
+        DeliverThroughGeneralManager();
         GeneralManager::FindPayProduct = [](int payId) {
             GeneralManager::PayProduct product;
             if (payId == kOfferPayId) product = {"gem_offer", 5, false};
             return product;
         };
-        GeneralManager::OfferGrantPathPresent = [] { return true; };
         // The offer's screen grants on a later frame, as the reward popup does once it is shown.
         int screenIn = -1;
         GeneralManager::GrantOffer = [&](int, const std::string&) { screenIn = 2; };
@@ -121,23 +91,17 @@ protected:
             OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(PayReplayReply(payId, order));
             for (int i = 0; i < 4; ++i) frame();
         };
-        auto unacked = [&] {
-            std::vector<std::string> open;
-            for (const std::string& order : java.paid)
-                if (!java.acked.count(order)) open.push_back(order);
-            return open;
-        };
         frame();
         if (last) {
             for (int pass = 0; pass < 3; ++pass)
-                for (const std::string& order : unacked()) send(kOfferPayId, order);
+                for (const std::string& order : java.Unacked()) send(kOfferPayId, order);
             Preferences::Close();
             return;
         }
         int fresh_orders = 0;
         for (reply = 0; reply < kRepliesPerRound; ++reply) {
             const int kind = Random::Range(0, 5);
-            const std::vector<std::string> open = unacked();
+            const std::vector<std::string> open = java.Unacked();
             if (kind == 0 && !open.empty()) {  // the Java side replays an order it holds
                 send(kOfferPayId, open[static_cast<std::size_t>(Random::Range(0, static_cast<int>(open.size())))]);
             } else if (kind == 1 && !java.acked.empty()) {  // a late replay of a delivered order
@@ -164,16 +128,12 @@ protected:
 
 TEST_F(PayOutKill, EveryReissuedOrderIsGrantedOnceThroughKillsAroundItsGrant) {
     constexpr int kRounds = 24;
-    int kills = 0;
-    for (int r = 0; r < kRounds; ++r) kills += Round(r + 1, false) ? 1 : 0;
-    Round(0, true);
+    const int kills = KilledRounds(kRounds, [this](int seed, bool last) { return Round(seed, last); });
     EXPECT_GT(kills, kRounds / 3) << "the rounds die around the grants";
     ASSERT_GE(java.startGems, 0);
     ASSERT_FALSE(java.paid.empty());
 
-    Preferences::Open((dir / "prefs.db").string());
-    OrsinaSDK_StorageMgr::ResetInstance();
-    UserProfile::Load();
+    OpenRoundStore(dir);
     EXPECT_EQ(UserProfile::Gems(), java.startGems + kGemsPerOrder * static_cast<int>(java.paid.size()));
     for (const std::string& order : java.paid) {
         EXPECT_TRUE(java.acked.count(order)) << order << " is still held by the Java side";

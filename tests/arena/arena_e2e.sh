@@ -14,23 +14,13 @@
 # and enters; and in the cool-down the arena button's dialog leads to the arena shop.
 # Usage: tests/arena/arena_e2e.sh path/to/quillmoor
 set -euo pipefail
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup arena_e2e "$1"
 shots="${QM_SHOTS:-$work}"
 popup="UI Root/Camera/PopupNest/ArenaPopup/Window"
 
-fail() {
-  echo "arena_e2e: $*" >&2
-  exit 1
-}
-
 play() {  # data script [game options]
-  if ! (cd "$1" && "$game" --headless --seed 7 --lang English --script "$2" --data-dir "$1" "${@:3}" >"$work/out" 2>&1); then
-    grep -v -e '^\[info\]' -e 'ASSET BUNDLE NOT LOADED' -e 'SoundManager.LoadFile' "$work/out" | tail -20 >&2
-    fail "$2 did not play to its end"
-  fi
+  e2e_play "$1" "$2" --lang English "${@:3}"
 }
 
 # A scripted headless run's clock starts at 2026-12-27 23:00:00 UTC (app/GameHost.cpp): the
@@ -40,12 +30,8 @@ at() {  # seconds
 }
 
 saved() {  # data field
-  python3 - "$1/prefs.db" "$2" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
-print(json.loads(row[0]).get(sys.argv[2], "") if row else "")
-PY
+  python3 -c 'import json, sys; print(json.loads(sys.argv[1]).get(sys.argv[2], "") if sys.argv[1] else "")' \
+    "$(saved_profile "$1/prefs.db")" "$2"
 }
 
 cat >"$work/shop.script" <<SCRIPT

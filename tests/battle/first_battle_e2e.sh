@@ -20,6 +20,7 @@
 # usage: tests/battle/first_battle_e2e.sh [GAME]   (GAME: build/test/quillmoor by default)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. tests/shell/e2e_lib.sh
 game="${1:-build/test/quillmoor}"
 here=tests/battle
 # The options the scripts were generated with (their first lines); the log holds the reports.
@@ -89,14 +90,8 @@ PY
 
 # One field of the saved profile: profile_field DIR NAME.
 profile_field() {
-  python3 - "$1/prefs.db" "$2" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
-if row is None:
-    sys.exit("no saved profile")
-print(json.loads(row[0]).get(sys.argv[2], ""))
-PY
+  python3 -c 'import json, sys; print(json.loads(sys.argv[1]).get(sys.argv[2], "")) if sys.argv[1] else sys.exit("no saved profile")' \
+    "$(saved_profile "$1/prefs.db")" "$2"
 }
 
 # The stars of the first level of the first stage (Forest) in the light book, or "none".
@@ -114,13 +109,11 @@ first_level_stars() {
 # 3 by the chest) taken from the record, and the captured enemies' bubbles at the Blob stall.
 # Prints "ok" or what is missing.
 results_booked() {
-  python3 - "$1/prefs.db" <<'PY'
-import json, re, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
-if row is None:
+  python3 - "$(saved_profile "$1/prefs.db")" <<'PY'
+import json, re, sys
+if not sys.argv[1]:
     sys.exit("no saved profile")
-p = json.loads(row[0])
+p = json.loads(sys.argv[1])
 wrong = []
 if not (int(p["xp"]) >= 10 or int(p["xplevel"]) > 1):
     wrong.append("no XP (xp %s, level %s)" % (p["xp"], p["xplevel"]))

@@ -5,16 +5,16 @@
 # nothing else was activated, and that activating spent nothing.
 # Usage: tests/heroes/hero_bonds_e2e.sh path/to/quillmoor
 set -euo pipefail
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup hero_bonds_e2e "$1"
+data="$work/data"
 "$root/tests/shell/make-fixture-data.sh" "$root/tests/heroes/fixtures/fetter_player.sql" "$data"
-(cd "$data" && "$game" --headless --seed 7 --lang English --script "$root/tests/heroes/hero_bonds.script" --data-dir "$data")
-python3 - "$data/prefs.db" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-values = dict(db.execute("SELECT key, value FROM prefs").fetchall())
+e2e_play "$data" "$root/tests/heroes/hero_bonds.script" --lang English
+python3 - "$(saved_profile "$data/prefs.db" userprofile)" "$(saved_profile "$data/prefs.db")" \
+  "$(saved_pref "$data/prefs.db" otheruserprofilefetterLocalData)" <<'PY'
+import json, sys
+values = {"userprofile": sys.argv[1], "Quillmoor_userSelfprofile": sys.argv[2],
+          "otheruserprofilefetterLocalData": sys.argv[3] or None}
 bad = []
 state = values.get("otheruserprofilefetterLocalData")
 if state is None:

@@ -6,16 +6,14 @@
 # 25 surplus figurines turned into 175 tokens, and the XP of the three steps granted once each.
 # Usage: tests/heroes/hero_growth_e2e.sh path/to/quillmoor
 set -euo pipefail
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup hero_growth_e2e "$1"
+data="$work/data"
 "$root/tests/shell/make-fixture-data.sh" "$root/tests/heroes/fixtures/growth_player.sql" "$data"
-(cd "$data" && "$game" --headless --seed 7 --lang English --script "$root/tests/heroes/hero_growth.script" --data-dir "$data")
-python3 - "$data/prefs.db" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-values = dict(db.execute("SELECT key, value FROM prefs").fetchall())
+e2e_play "$data" "$root/tests/heroes/hero_growth.script" --lang English
+python3 - "$(saved_profile "$data/prefs.db" userprofile)" "$(saved_profile "$data/prefs.db")" <<'PY'
+import json, sys
+values = {"userprofile": sys.argv[1], "Quillmoor_userSelfprofile": sys.argv[2]}
 for key in ("userprofile", "Quillmoor_userSelfprofile"):
     p = json.loads(values[key])
     heroes = {int(e.split(",")[0]): e for e in json.loads(p["heroProgress"].replace("'", '"'))}

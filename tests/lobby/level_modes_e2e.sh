@@ -6,30 +6,20 @@
 # the fixture had them: switching books changes no progress.
 # usage: tests/lobby/level_modes_e2e.sh [GAME]   (GAME: build/test/quillmoor by default)
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-game="${1:-build/test/quillmoor}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "level modes end to end: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup "level modes end to end" "${1:-}"
+cd "$root"
 
 dir="$work/data"
 tests/shell/make-fixture-data.sh tests/lobby/normal_player.sql "$dir"
-if ! (cd "$dir" && "$OLDPWD/$game" --headless --seed 7 --lang English --log --data-dir "$dir" \
-    --script "$OLDPWD/tests/lobby/level_modes.script" >"$work/out" 2>&1); then
-  grep -v -e '^\[info\]' -e 'ASSET BUNDLE NOT LOADED' -e 'SoundManager.LoadFile' "$work/out" | tail -20 >&2
-  fail "tests/lobby/level_modes.script did not play to its end"
-fi
+e2e_play "$dir" "$root/tests/lobby/level_modes.script" --lang English --log
 
-python3 - "$dir/prefs.db" <<'PY' || fail "the stored mode or the records are not as expected"
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
+python3 - "$(saved_pref "$dir/prefs.db" otheruserprofileLevelModeName)" "$(saved_profile "$dir/prefs.db")" <<'PY' \
+  || fail "the stored mode or the records are not as expected"
+import json, sys
+stored = {"otheruserprofileLevelModeName": sys.argv[1], "Quillmoor_userSelfprofile": sys.argv[2]}
 def value(key):
-    row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
-    return None if row is None else row[0]
+    return stored[key] or None
 wrong = []
 if value("otheruserprofileLevelModeName") != "Normal":
     wrong.append("the stored level mode is %r, not Normal" % value("otheruserprofileLevelModeName"))

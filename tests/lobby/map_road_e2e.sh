@@ -9,31 +9,19 @@
 # third level yet, one level-over report and one energy spending (the battle's).
 # usage: tests/lobby/map_road_e2e.sh [GAME]   (GAME: build/test/quillmoor by default)
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-game="${1:-build/test/quillmoor}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "map road end to end: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup "map road end to end" "${1:-}"
+cd "$root"
 
 dir="$work/data"
 tests/shell/make-fixture-data.sh tests/lobby/map_player.sql "$dir"
-if ! "$game" --headless --seed 7 --lang English --log --data-dir "$dir" --script tests/lobby/map_road.script \
-    >"$work/out" 2>&1; then
-  grep -v -e '^\[info\]' -e 'ASSET BUNDLE NOT LOADED' -e 'SoundManager.LoadFile' "$work/out" | tail -20 >&2
-  fail "tests/lobby/map_road.script did not play to its end"
-fi
+e2e_play "$dir" "$root/tests/lobby/map_road.script" --lang English --log
 
-python3 - "$dir/prefs.db" "$dir/quillmoor.log" <<'PY' || fail "the saved profile does not hold the won level"
-import json, re, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
-if row is None:
+python3 - "$(saved_profile "$dir/prefs.db")" "$dir/quillmoor.log" <<'PY' || fail "the saved profile does not hold the won level"
+import json, re, sys
+if not sys.argv[1]:
     sys.exit("no saved profile")
-p = json.loads(row[0])
+p = json.loads(sys.argv[1])
 forest = [r for r in p["subLevels"].split("/")[0].split("_") if r.strip(",")]
 levels = [r.strip(",").split(",") for r in forest]
 wrong = []

@@ -22,6 +22,7 @@
 #include "shell/state/Quillmoor_LoadTime.h"
 #include "tests/offers/offer_popup_test_support.h"
 #include "tests/sdk/forked_round.h"
+#include "tests/shell/pay_round_store.h"
 
 namespace qm::test {
 namespace {
@@ -30,23 +31,10 @@ using S = Enums::ScreenState;
 constexpr int kPurchasesPerRound = 4;
 const std::string kPopup = "UI Root/Camera/PopupNest/CardPayPopup";
 
-struct JavaLedger {
-    std::vector<std::string> paid;
-    std::set<std::string> acked;
-    int startGems = -1;
-};
-
 class CardPayKill : public OfferPopupTest {
 protected:
     bool Round(int seed, bool last) {
-        const ForkedRound round = RunForkedRound([&](int out) { Child(seed, last, out); });
-        std::istringstream lines(round.output);
-        for (std::string verb, word; lines >> verb >> word;) {
-            if (verb == "paid") java.paid.push_back(word);
-            else if (verb == "ack") java.acked.insert(word);
-            else if (verb == "start") java.startGems = std::stoi(word);
-        }
-        return round.killed;
+        return java.Round([&](int out) { Child(seed, last, out); });
     }
 
     // The reward popup on top, when one shows: its reveal, then its button, which also
@@ -60,19 +48,12 @@ protected:
 
     void Child(int seed, bool last, int out) {
         Log::SetEnabled(false);
-        Preferences::Open((dir / "prefs.db").string());
-        OrsinaSDK_StorageMgr::ResetInstance();
-        OrsinaSDK_OnFileMgr::ResetForTests();
-        const bool fresh = !Preferences::HasKey(UserProfile::UserKey);
-        UserProfile::Load();
+        const bool fresh = OpenRoundStore(dir);
         Quillmoor_PayConfig::Init();
         Quillmoor_MonthCardPayDB::ResetForTests();
         Quillmoor_MonthCardPayDB::Init();
         SaveLoadManager::WaitUntilDurable();
-        auto write = [out](const std::string& line) {
-            const std::string l = line + "\n";
-            [[maybe_unused]] ssize_t n = ::write(out, l.data(), l.size());
-        };
+        auto write = [out](const std::string& line) { WriteLine(out, line); };
         if (fresh) write("start " + std::to_string(UserProfile::Gems()));
 
         OnPhone();
@@ -84,19 +65,9 @@ protected:
             if (killAt == purchase && phase == at) ::raise(SIGKILL);
         };
         std::string current;
-        JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPayBack", [&](const JavaBridge::Args&) {
-            maybeKill(2);
-            write("ack " + current);
-            maybeKill(3);
-            return JavaValue{};
-        });
+        NoteAcks(out, current, maybeKill);
         // Re-issued orders go through the game's own delivery, which opens the reward popup.
-        auto* manager = GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-        Handle<GeneralManager> me = manager->GetHandle<GeneralManager>();
-        OrsinaSDKManager::GetInstance()->payOutAwarding = [me](int id, const std::string& order, std::function<void()> done) {
-            if (GeneralManager* m = me.Get()) m->OnPayOutAwarding(id, order, std::move(done));
-        };
-        GeneralManager::OfferGrantPathPresent = [] { return true; };
+        DeliverThroughGeneralManager();
         const int payId = PayId(Purchaser::kProductIDMonthCadSale());
         auto replay = [&](const std::string& order) {
             current = order;
@@ -106,8 +77,7 @@ protected:
         };
         Frames(1);
 
-        for (const std::string& order : java.paid)
-            if (!java.acked.count(order)) replay(order);
+        for (const std::string& order : java.Unacked()) replay(order);
         if (last) {
             Preferences::Close();
             return;
@@ -152,17 +122,12 @@ protected:
 
 TEST_F(CardPayKill, EveryMonthCardOrderActivatesOnceThroughKillsAroundItsGrant) {
     constexpr int kRounds = 16;
-    int kills = 0;
-    for (int r = 0; r < kRounds; ++r) kills += Round(r + 1, false) ? 1 : 0;
-    Round(0, true);
+    const int kills = KilledRounds(kRounds, [this](int seed, bool last) { return Round(seed, last); });
     EXPECT_GT(kills, kRounds / 3) << "the rounds die around the grants";
     ASSERT_GE(java.startGems, 0);
     ASSERT_FALSE(java.paid.empty());
 
-    Preferences::Open((dir / "prefs.db").string());
-    OrsinaSDK_StorageMgr::ResetInstance();
-    OrsinaSDK_OnFileMgr::ResetForTests();
-    UserProfile::Load();
+    OpenRoundStore(dir);
     Quillmoor_PayConfig::Init();
     Quillmoor_MonthCardPayDB::ResetForTests();
     Quillmoor_MonthCardPayDB::Init();

@@ -6,19 +6,20 @@
 # with today's claim taken, and the pay ledger holds the one order, acknowledged.
 # Usage: tests/offers/month_card_e2e.sh BINARY
 set -eu
-bin="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup month_card "$1"
 for mode in pay replay; do
-  dir="$(mktemp -d)"
+  dir="$work/$mode"
   "$root/tests/shell/make-fixture-data.sh" "$root/tests/offers/fixtures/offer_player.sql" "$dir"
-  (cd "$dir" && "$bin" --headless --seed 7 --java-double "$mode" --lang English \
-    --script "$root/tests/offers/month_card.script" --data-dir "$dir")
-  python3 - "$dir/prefs.db" "$mode" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
+  e2e_play "$dir" "$root/tests/offers/month_card.script" --java-double "$mode" --lang English
+  python3 - "$mode" "$(saved_profile "$dir/prefs.db")" "$(saved_pref "$dir/prefs.db" orsina_PayLedger)" \
+    "$(saved_pref "$dir/prefs.db" otheruserprofileisMonthCardPay)" \
+    "$(saved_pref "$dir/prefs.db" otheruserprofilecanGetMonthCardDay)" <<'PY'
+import json, sys
+stored = dict(zip(["Quillmoor_userSelfprofile", "orsina_PayLedger", "otheruserprofileisMonthCardPay",
+                   "otheruserprofilecanGetMonthCardDay"], sys.argv[2:]))
 def pref(key):
-    row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
-    return None if row is None else row[0]
+    return stored[key] or None
 profile = json.loads(pref("Quillmoor_userSelfprofile") or "{}")
 ledger = json.loads(pref("orsina_PayLedger") or "{}")
 errors = []
@@ -33,8 +34,7 @@ if pref("otheruserprofilecanGetMonthCardDay") != "False":
 if ledger != {"JD-1": "acked"}:
     errors.append("pay ledger %r, expected the one order JD-1 acknowledged" % ledger)
 if errors:
-    sys.exit("month_card (%s): %s" % (sys.argv[2], "; ".join(errors)))
-print("month_card (%s): gems 2350, total paid 30, card owned and claimed, ledger %s" % (sys.argv[2], ledger))
+    sys.exit("month_card (%s): %s" % (sys.argv[1], "; ".join(errors)))
+print("month_card (%s): gems 2350, total paid 30, card owned and claimed, ledger %s" % (sys.argv[1], ledger))
 PY
-  rm -rf "$dir"
 done

@@ -6,16 +6,10 @@
 # not won. Screenshots of the defeat go to the folder $QM_SHOTS when set.
 # usage: tests/results/defeat_e2e.sh [GAME]   (GAME: build/test/quillmoor by default)
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-game="${1:-build/test/quillmoor}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup "defeat" "${1:-}"
+cd "$root"
 shots="${QM_SHOTS:-$work}"
-
-fail() {
-  echo "defeat: $*" >&2
-  exit 1
-}
 
 revive=tests/battle/first_battle_revive.script
 window="UI Root/Camera/PopupNest/RevivePopup/Fader/Window"
@@ -40,13 +34,11 @@ if ! "$game" --headless --seed 7 --lang English --config resources/config/englis
   fail "the script did not play to its end"
 fi
 
-verdict="$(python3 - "$work/data/prefs.db" "$work/data/analytics.jsonl" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
-if row is None:
+verdict="$(python3 - "$(saved_profile "$work/data/prefs.db")" "$work/data/analytics.jsonl" <<'PY'
+import json, sys
+if not sys.argv[1]:
     sys.exit("no saved profile")
-p = json.loads(row[0])
+p = json.loads(sys.argv[1])
 wrong = []
 if int(p.get("gems", -1)) != 150:
     wrong.append("gems %s (wanted the 150 untouched)" % p.get("gems"))

@@ -7,16 +7,10 @@
 # Screenshots of the panel and of the results after it go to the folder $QM_SHOTS when set.
 # usage: tests/results/victory_level_up_e2e.sh [GAME]   (GAME: build/test/quillmoor by default)
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-game="${1:-build/test/quillmoor}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup "victory with a level-up" "${1:-}"
+cd "$root"
 shots="${QM_SHOTS:-$work}"
-
-fail() {
-  echo "victory with a level-up: $*" >&2
-  exit 1
-}
 
 win=tests/battle/first_battle_win.script
 popup="UI Root/Camera/PopupNest/ResultsPopup"
@@ -42,13 +36,11 @@ if ! "$game" --headless --seed 7 --lang English --config resources/config/englis
   fail "the script did not play to its end"
 fi
 
-verdict="$(python3 - "$work/data/prefs.db" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
-if row is None:
+verdict="$(python3 - "$(saved_profile "$work/data/prefs.db")" <<'PY'
+import json, sys
+if not sys.argv[1]:
     sys.exit("no saved profile")
-p = json.loads(row[0])
+p = json.loads(sys.argv[1])
 # A new player's 50 gems and no key; the first level's bronze chest (seed 7) gives neither.
 want = {"xplevel": 2, "xp": 5, "gems": 70, "keys": 1}
 wrong = ["%s %s (wanted %s)" % (k, p.get(k), v) for k, v in want.items() if int(p.get(k, -1)) != v]

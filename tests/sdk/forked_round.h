@@ -5,8 +5,13 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/device/JavaBridge.h"
 #include "platform/device/Json.h"
 #include "sdk/OrsinaSDK_AndroidUtil.h"
 
@@ -58,6 +63,70 @@ inline ForkedRound RunForkedRound(const std::function<void(int fd)>& child) {
     ::waitpid(pid, &status, 0);
     round.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     return round;
+}
+
+// One line to the parent through the round's pipe (one write: a kill never tears it).
+inline void WriteLine(int fd, const std::string& line) {
+    const std::string l = line + "\n";
+    [[maybe_unused]] ssize_t n = ::write(fd, l.data(), l.size());
+}
+
+// What the Java side keeps across the game's deaths, rebuilt from the rounds' lines:
+// "start GEMS" (the profile's gems before any order), "paid ORDER [PRODUCT]", "ack ORDER".
+struct JavaLedger {
+    std::vector<std::string> paid;
+    std::map<std::string, std::string> productOf;
+    std::set<std::string> acked;
+    int startGems = -1;
+
+    // Runs child(fd) as one round, notes what it told, and says whether it was killed.
+    bool Round(const std::function<void(int fd)>& child) {
+        const ForkedRound round = RunForkedRound(child);
+        std::istringstream lines(round.output);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string verb, word;
+            if (!(words >> verb >> word)) continue;
+            if (verb == "paid") {
+                paid.push_back(word);
+                if (std::string product; words >> product) productOf[word] = product;
+            } else if (verb == "ack") {
+                acked.insert(word);
+            } else if (verb == "start") {
+                startGems = std::stoi(word);
+            }
+        }
+        return round.killed;
+    }
+
+    // The paid orders the Java side has not heard acknowledged, in the order they were paid.
+    std::vector<std::string> Unacked() const {
+        std::vector<std::string> open;
+        for (const std::string& order : paid)
+            if (!acked.count(order)) open.push_back(order);
+        return open;
+    }
+};
+
+// Plays `rounds` rounds (seeds 1 to rounds, each perhaps killed), then the last round (seed 0,
+// never killed, which replays what the Java side still holds); returns how many were killed.
+inline int KilledRounds(int rounds, const std::function<bool(int seed, bool last)>& round) {
+    int kills = 0;
+    for (int r = 0; r < rounds; ++r) kills += round(r + 1, false) ? 1 : 0;
+    round(0, true);
+    return kills;
+}
+
+// The Java side's acknowledgement: it tells the parent "ack" for the order it last sent
+// (`current`, read when the game acknowledges), between kill(2) before and kill(3) after.
+inline void NoteAcks(int fd, const std::string& current, std::function<void(int at)> kill) {
+    JavaBridge::SetHandler(OrsinaSDK_AndroidUtil::kJsUtilClass, "callPayBack",
+                           [fd, &current, kill = std::move(kill)](const JavaBridge::Args&) -> JavaValue {
+                               kill(2);
+                               WriteLine(fd, "ack " + current);
+                               kill(3);
+                               return {};
+                           });
 }
 
 // The Java side's pay reply that re-issues an order already paid (flag 2).

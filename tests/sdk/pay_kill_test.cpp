@@ -34,7 +34,7 @@ constexpr int kUnknownPayIdBase = 9000;  // pay ids no purchase uses
 
 // What the Java side keeps across the game's deaths: the orders it was paid for (by pay
 // id) and the ones it heard were delivered.
-struct JavaLedger {
+struct JavaPayIdLedger {
     std::map<std::string, int> paid;
     std::set<std::string> acked;
     int purchases = 0;
@@ -159,7 +159,7 @@ protected:
 
     ScopedTempFolder folder{"qm_pay_kill_"};
     const std::filesystem::path& dir = folder.path();
-    JavaLedger java;
+    JavaPayIdLedger java;
 };
 
 TEST_F(PayKill, EveryPaidOrderIsGrantedExactlyOnceThroughKillsBetweenGrantAndAcknowledgement) {

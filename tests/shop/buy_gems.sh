@@ -5,19 +5,17 @@
 # total paid by the pack's price, and the pay ledger holds the one order, acknowledged.
 # Usage: tests/shop/buy_gems.sh BINARY
 set -eu
-bin="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup buy_gems "$1"
 for mode in pay replay; do
-  dir="$(mktemp -d)"
+  dir="$work/$mode"
   "$root/tests/shell/make-fixture-data.sh" "$root/tests/shell/fixtures/returning_player.sql" "$dir"
-  (cd "$dir" && "$bin" --headless --seed 7 --java-double "$mode" --script "$root/tests/shop/buy_gems.script" \
-    --data-dir "$dir")
-  python3 - "$dir/prefs.db" "$mode" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
+  e2e_play "$dir" "$root/tests/shop/buy_gems.script" --java-double "$mode"
+  python3 - "$mode" "$(saved_profile "$dir/prefs.db")" "$(saved_pref "$dir/prefs.db" orsina_PayLedger)" <<'PY'
+import json, sys
+stored = dict(zip(["Quillmoor_userSelfprofile", "orsina_PayLedger"], sys.argv[2:]))
 def pref(key):
-    row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
-    return None if row is None else row[0]
+    return stored[key] or None
 profile = json.loads(pref("Quillmoor_userSelfprofile") or "{}")
 ledger = json.loads(pref("orsina_PayLedger") or "{}")
 errors = []
@@ -28,7 +26,7 @@ if float(profile.get("totalPay", "0")) <= 0:
 if ledger != {"JD-1": "acked"}:
     errors.append("pay ledger %r, expected the one order JD-1 acknowledged" % ledger)
 if errors:
-    sys.exit("buy_gems (%s): %s" % (sys.argv[2], "; ".join(errors)))
-print("buy_gems (%s): gems 170, total paid %s, ledger %s" % (sys.argv[2], profile["totalPay"], ledger))
+    sys.exit("buy_gems (%s): %s" % (sys.argv[1], "; ".join(errors)))
+print("buy_gems (%s): gems 170, total paid %s, ledger %s" % (sys.argv[1], profile["totalPay"], ledger))
 PY
 done

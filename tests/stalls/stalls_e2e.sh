@@ -7,16 +7,14 @@
 # the evo counter advanced once and the second star's two evo materials granted.
 # Usage: tests/stalls/stalls_e2e.sh path/to/quillmoor
 set -euo pipefail
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup stalls_e2e "$1"
+data="$work/data"
 "$root/tests/shell/make-fixture-data.sh" "$root/tests/stalls/fixtures/stall_player.sql" "$data"
-(cd "$data" && "$game" --headless --seed 7 --lang English --script "$root/tests/stalls/stall_village.script" --data-dir "$data")
-python3 - "$data/prefs.db" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-values = dict(db.execute("SELECT key, value FROM prefs").fetchall())
+e2e_play "$data" "$root/tests/stalls/stall_village.script" --lang English
+python3 - "$(saved_profile "$data/prefs.db" userprofile)" "$(saved_profile "$data/prefs.db")" <<'PY'
+import json, sys
+values = {"userprofile": sys.argv[1], "Quillmoor_userSelfprofile": sys.argv[2]}
 for key in ("userprofile", "Quillmoor_userSelfprofile"):
     p = json.loads(values[key])
     stalls = {e.split(",")[0]: e.split(",") for e in json.loads(p["restaurantStatus"])}

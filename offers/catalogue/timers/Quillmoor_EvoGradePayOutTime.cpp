@@ -7,7 +7,6 @@
 #include "platform/core/Time.h"
 #include "profile/UserProfile.h"
 #include "shell/boot/GeneralManager.h"
-#include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 
@@ -60,22 +59,11 @@ void Quillmoor_EvoGradePayOutTime::DeBugDealStartShow(int index) {
 
 void Quillmoor_EvoGradePayOutTime::calculateTime() {
     const TimedGiftState& state = Quillmoor_EvoGradePayDB::State();
-    if (state.Show() != 1) return;
-    _bStartCountDown = true;
-    const LocalDateTime end = state.Start().AddSeconds(kDaySeconds);
-    _evoGradeCountDown = static_cast<double>(end.MillisecondsSince(Quillmoor_LoadTime::Now())) / 1000.0;
+    if (state.Show() == 1) countdown_.StartTo(state.Start().AddSeconds(kDaySeconds));
 }
 
 void Quillmoor_EvoGradePayOutTime::Update() {
-    if (!_bStartCountDown) return;
-    _nowTime += Time::DeltaTime();
-    _evoGradeCountDown -= Time::DeltaTime();
-    if (_nowTime < 1) return;
-    if (_evoGradeCountDown <= 0) {
-        if (PageOpen && PageOpen()) return;
-        DealOverShow();
-    }
-    _nowTime = 0;
+    if (countdown_.Tick(Time::DeltaTime(), PageOpen)) DealOverShow();
 }
 
 void Quillmoor_EvoGradePayOutTime::DealOverShow() {
@@ -84,7 +72,7 @@ void Quillmoor_EvoGradePayOutTime::DealOverShow() {
         Quillmoor_EvoGradePayDB::SetEvoGradeShowState(0);
         Quillmoor_EvoGradePayDB::SetEvoGradeIndex(-1);
     }
-    _bStartCountDown = false;
+    countdown_.SetRunning(false);
     if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) {
         grid->UpdateCheckTimeGiftPayButton();
         grid->ReflashWidgetOutSide();
@@ -95,7 +83,7 @@ void Quillmoor_EvoGradePayOutTime::DealBuy() {
     UserProfile::SaveScope oneCommit;
     Quillmoor_EvoGradePayDB::SetEvoGradeShowState(0);
     Quillmoor_EvoGradePayDB::SetEvoGradeIndex(-1);
-    _bStartCountDown = false;
+    countdown_.SetRunning(false);
     Quillmoor_EvoGradePayDB::SetEvoGradePopState(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "offers/catalogue/timers/GiftCountdown.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
@@ -29,10 +30,10 @@ public:
     void DealBuy();
     // The start with pack `index` instead of the hero's (debug aids only).
     void DeBugDealStartShow(int index);
-    void switchCountDown(bool value) { _bStartCountDown = value; }
+    void switchCountDown(bool value) { countdown_.SetRunning(value); }
 
-    double EvoGradeCountDown() const { return _evoGradeCountDown; }
-    bool Counting() const { return _bStartCountDown; }
+    double EvoGradeCountDown() const { return countdown_.Seconds(); }
+    bool Counting() const { return countdown_.Running(); }
 
 protected:
     void Awake() override;
@@ -41,9 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    double _evoGradeCountDown = 0;
-    bool _bStartCountDown = false;
-    float _nowTime = 1;
+    GiftCountdown countdown_;
 };
 
 }  // namespace qm

@@ -4,7 +4,6 @@
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
 #include "platform/core/Time.h"
 #include "profile/UserProfile.h"
-#include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 
@@ -36,29 +35,18 @@ void Quillmoor_GoldGradePayOutTime::DealStartShow() {
 
 void Quillmoor_GoldGradePayOutTime::calculateTime() {
     const TimedGiftState& state = Quillmoor_GoldGradePayDB::State();
-    if (state.Show() != 1) return;
-    _bStartCountDown = true;
-    const LocalDateTime end = state.Start().AddSeconds(kDaySeconds);
-    _goldGradeCountDown = static_cast<double>(end.MillisecondsSince(Quillmoor_LoadTime::Now())) / 1000.0;
+    if (state.Show() == 1) countdown_.StartTo(state.Start().AddSeconds(kDaySeconds));
 }
 
 void Quillmoor_GoldGradePayOutTime::Update() {
-    if (!_bStartCountDown) return;
-    _nowTime += Time::DeltaTime();
-    _goldGradeCountDown -= Time::DeltaTime();
-    if (_nowTime < 1) return;
-    if (_goldGradeCountDown <= 0) {
-        // The open page ends the gift itself when its clock runs out; until it closes the
-        // test repeats every frame.
-        if (PageOpen && PageOpen()) return;
-        DealOverShow();
-    }
-    _nowTime = 0;
+    // The open page ends the gift itself when its clock runs out; until it closes the test
+    // repeats every frame.
+    if (countdown_.Tick(Time::DeltaTime(), PageOpen)) DealOverShow();
 }
 
 void Quillmoor_GoldGradePayOutTime::DealOverShow() {
     Quillmoor_GoldGradePayDB::SetGoldGradeShowState(0);
-    _bStartCountDown = false;
+    countdown_.SetRunning(false);
     if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) {
         grid->UpdateCheckTimeGiftPayButton();
         grid->ReflashWidgetOutSide();
@@ -69,7 +57,7 @@ void Quillmoor_GoldGradePayOutTime::DealBuy(int id) {
     UserProfile::SaveScope oneCommit;
     Quillmoor_GoldGradePayDB::SetSimpleStateGoldGrade(id, 1);
     Quillmoor_GoldGradePayDB::SetGoldGradeShowState(0);
-    _bStartCountDown = false;
+    countdown_.SetRunning(false);
     Quillmoor_GoldGradePayDB::SetGoldGradePopState(1);
 }
 

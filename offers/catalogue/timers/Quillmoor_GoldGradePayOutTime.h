@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "offers/catalogue/timers/GiftCountdown.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
@@ -26,10 +27,10 @@ public:
     void DealOverShow();
     // After pack `id` was bought: Running -> Ready (pack marked bought, show 0, pop 1).
     void DealBuy(int id);
-    void switchCountDown(bool value) { _bStartCountDown = value; }
+    void switchCountDown(bool value) { countdown_.SetRunning(value); }
 
-    double GoldGradeCountDown() const { return _goldGradeCountDown; }
-    bool Counting() const { return _bStartCountDown; }
+    double GoldGradeCountDown() const { return countdown_.Seconds(); }
+    bool Counting() const { return countdown_.Running(); }
 
 protected:
     void Awake() override;
@@ -38,9 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    double _goldGradeCountDown = 0;
-    bool _bStartCountDown = false;
-    float _nowTime = 1;
+    GiftCountdown countdown_;
 };
 
 }  // namespace qm

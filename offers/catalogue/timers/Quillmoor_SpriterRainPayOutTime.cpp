@@ -8,7 +8,6 @@
 #include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
 #include "platform/core/Time.h"
 #include "profile/UserProfile.h"
-#include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 
@@ -18,9 +17,6 @@ Handle<Quillmoor_SpriterRainPayOutTime>& Live() {
     return h;
 }
 constexpr double kDaySeconds = 24.0 * 3600.0;
-double SecondsUntil(const LocalDateTime& when) {
-    return static_cast<double>(when.MillisecondsSince(Quillmoor_LoadTime::Now())) / 1000.0;
-}
 }  // namespace
 
 Handle<Quillmoor_SpriterRainPayOutTime> Quillmoor_SpriterRainPayOutTime::Instance() { return Live(); }
@@ -47,37 +43,17 @@ void Quillmoor_SpriterRainPayOutTime::DealStartShow() {
 void Quillmoor_SpriterRainPayOutTime::calculateTime() {
     const TimedGiftState& state = Quillmoor_SpriterRainPayDB::State();
     if (state.Show() == 1 && Quillmoor_ControllerDB::Instance().JudgeLimit("Spriter")) {
-        _bStartCountDown = true;
         // A pack missing from the table runs 0 hours: the gift ends on its first test.
         const int hours = Quillmoor_SpriterRainPayDB::Table().Int(state.Index(), "time");
-        _spriterRainCountDown = SecondsUntil(state.Start().AddSeconds(hours * 3600.0));
+        end_.StartTo(state.Start().AddSeconds(hours * 3600.0));
     }
-    if (state.Pop() == 0) {
-        _bStartNewPopCountDown = true;
-        _spriterRainNewPopCountDown = SecondsUntil(state.Start().AddSeconds(kDaySeconds));
-    }
+    if (state.Pop() == 0) newPop_.StartTo(state.Start().AddSeconds(kDaySeconds));
 }
 
 void Quillmoor_SpriterRainPayOutTime::Update() {
     const float dt = Time::DeltaTime();
-    if (_bStartCountDown) {
-        _nowTime += dt;
-        _spriterRainCountDown -= dt;
-        if (_nowTime >= 1) {
-            if (_spriterRainCountDown > 0 || !(PageOpen && PageOpen())) {
-                if (_spriterRainCountDown <= 0) DealOverShow();
-                _nowTime = 0;
-            }
-        }
-    }
-    if (_bStartNewPopCountDown) {
-        _nowTimeForNewPop += dt;
-        _spriterRainNewPopCountDown -= dt;
-        if (_nowTimeForNewPop >= 1) {
-            if (_spriterRainNewPopCountDown <= 0) DealReflashPop();
-            _nowTimeForNewPop = 0;
-        }
-    }
+    if (end_.Tick(dt, PageOpen)) DealOverShow();
+    if (newPop_.Tick(dt)) DealReflashPop();
 }
 
 void Quillmoor_SpriterRainPayOutTime::DealOverShow() {
@@ -86,7 +62,7 @@ void Quillmoor_SpriterRainPayOutTime::DealOverShow() {
         Quillmoor_SpriterRainPayDB::SetSpriterRainShowState(0);
         Quillmoor_SpriterRainPayDB::SetSpriterRainIndex(-1);
     }
-    _bStartCountDown = false;
+    end_.SetRunning(false);
     if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) {
         grid->UpdateCheckTimeGiftPayButton();
         grid->ReflashWidgetOutSide();
@@ -97,7 +73,7 @@ void Quillmoor_SpriterRainPayOutTime::DealBuy() {
     UserProfile::SaveScope oneCommit;
     Quillmoor_SpriterRainPayDB::SetSpriterRainShowState(0);
     Quillmoor_SpriterRainPayDB::SetSpriterRainIndex(-1);
-    _bStartCountDown = false;
+    end_.SetRunning(false);
 }
 
 void Quillmoor_SpriterRainPayOutTime::DealReflashPop() {
@@ -106,7 +82,7 @@ void Quillmoor_SpriterRainPayOutTime::DealReflashPop() {
         Quillmoor_SpriterRainPayDB::SetSpriterRainPopState(1);
         Quillmoor_SpriterRainPayDB::SetSpriterRainIndex(-1);
     }
-    _bStartNewPopCountDown = false;
+    newPop_.SetRunning(false);
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "offers/catalogue/timers/GiftCountdown.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
@@ -30,12 +31,12 @@ public:
     void DealBuy();
     // Cooling -> Ready: pop 1, no running pack.
     void DealReflashPop();
-    void switchCountDown(bool value) { _bStartCountDown = value; }
+    void switchCountDown(bool value) { end_.SetRunning(value); }
 
-    double SpriterRainCountDown() const { return _spriterRainCountDown; }
-    double NewPopCountDown() const { return _spriterRainNewPopCountDown; }
-    bool Counting() const { return _bStartCountDown; }
-    bool CountingNewPop() const { return _bStartNewPopCountDown; }
+    double SpriterRainCountDown() const { return end_.Seconds(); }
+    double NewPopCountDown() const { return newPop_.Seconds(); }
+    bool Counting() const { return end_.Running(); }
+    bool CountingNewPop() const { return newPop_.Running(); }
 
 protected:
     void Awake() override;
@@ -44,12 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    double _spriterRainCountDown = 0;
-    bool _bStartCountDown = false;
-    float _nowTime = 1;
-    double _spriterRainNewPopCountDown = 0;
-    bool _bStartNewPopCountDown = false;
-    float _nowTimeForNewPop = 1;
+    GiftCountdown end_, newPop_;
 };
 
 }  // namespace qm
