@@ -81,7 +81,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // hourly gift through its collect button, the stall popup through its quit button, the
         // card popup and the battle pass through their close buttons, the arena lobby through
         // its X, the key store through its Back, the item finder through its bar's Close, the
-        // gem shop and the chests page through their back buttons, the placeholders through Close.
+        // gem shop, the chests page and the store's shop tab through their back buttons, the placeholders through Close.
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
@@ -93,6 +93,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::ItemPopup) close = "/ButtonNode/Close";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
         if (kind == Enums::Popups::ShopPopup || kind == Enums::Popups::ChestsPopup) close = "/BackButton";
+        if (kind == Enums::Popups::NewStore) close = "/ShopPopup/BackButton";
         // Built screens lock their buttons during their intro.
         Frames(60);
         if (kind == Enums::Popups::DailyPopup) {
