@@ -104,6 +104,9 @@ tests/offers/offer_grids_e2e.sh build/test/quillmoor
 # The month card bought from the lobby's card button through the Java-side double, paid and
 # replayed, and its day's gems claimed: each granted once.
 tests/offers/month_card_e2e.sh build/test/quillmoor
+# A key-store pack bought from the lobby's key store button through the Java-side double, paid
+# and replayed: granted and counted once.
+tests/offers/key_store_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

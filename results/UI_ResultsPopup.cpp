@@ -154,6 +154,7 @@ void UI_ResultsPopup::Setup() {
         };
     };
     RegisterButton(MainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
+    RegisterButton(SkipBtn.Get(), bind(&UI_ResultsPopup::SkipProcess), true);
     RegisterButton(LevelMainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
     RegisterButton(LevelNextButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
     RegisterButton(LevelNextHideButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);

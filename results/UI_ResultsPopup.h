@@ -83,6 +83,8 @@ public:
     Handle<Label> TitleLabel, SubtitleLabel, TurnLabel, TwoStarLabel, ThreeStarLabel;
     Handle<GameObject> CapturedRow;
     Handle<GameObject> MainButton, LevelMainButton, LevelMainHideButton, LevelNextButton, LevelNextHideButton;
+    // The skip button of a chest opened in the store or from the daily popup.
+    Handle<GameObject> SkipBtn;
     Handle<GameObject> ReadyGlow, Notification, HandScaler;
     std::vector<Handle<Label>> nextEnergyLabels;
     std::array<Handle<GameObject>, 5> DefeatShortcuts;
@@ -147,6 +149,17 @@ public:
     Routine OpenChest();
     Routine CheckForSpeedUpTap();
     void FinishChestReveal();
+    // The skip button: shown while the store, the chests page or the daily popup is open;
+    // its press ends the reveal at once with the final grid.
+    void ShowSkipBtn();
+    // Resets the pay-out reward parameters once a reveal has ended.
+    static void InitPayOutParm();
+    void SkipProcess();
+    // The final grid of a chest opened in the store or from the daily popup: the cards as
+    // tiles, the last prize first, shown one after the other.
+    void FinalShow();
+    void DisplayAnimation();
+    Routine ShowAni();
     void ShowContinueButton();
     void DestroyMyself();
     // The star bar's width after the last star won.

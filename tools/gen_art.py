@@ -2520,6 +2520,20 @@ def offers_art(wr):
     p.circle(20, 20, 16, fill=p.lin("#ff8a7a", "#d8352b"), stroke=INK, width=3)
     p.text(20, 27, 20, "!")
     wr.put(A, "KeyStoreCorner", p)
+    # The stage packs' page backgrounds, one hue a pack.
+    for i, colour in enumerate(("#6aa84f", "#3d85c6", "#a64d79", "#e69138", "#8e7cc3", "#45818e", "#cc4125", "#bf9000"),
+                               start=1):
+        p = Pic(200, 300, stretch=True)
+        p.rect(3, 3, 194, 294, 18, fill=p.lin(mix(colour, "#ffffff", 0.25), mix(colour, "#000000", 0.35)), stroke=INK, width=5)
+        p.rect(12, 12, 176, 276, 12, fill=mix(colour, "#000000", 0.45), opacity=0.55)
+        wr.put(A, "stage%d" % i, p)
+    # The carousel's page arrow (the left one is drawn flipped) and its page dot.
+    p = Pic(64, 96)
+    p.path("M14 8 L56 48 L14 88 L6 76 L34 48 L6 20 Z", fill=p.lin("#fff3b0", "#f0a020"), stroke=INK, width=3.5)
+    wr.put(A, "OfferArrow", p)
+    p = Pic(24, 24)
+    p.circle(12, 12, 9, fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "OfferDot", p)
     for name, colour in (("token_random", "#f0c040"), ("fig_random", "#8a5ad0"), ("ingredient_random", "#3ed07a")):
         p = Pic(80, 80)
         p.circle(40, 40, 32, fill=p.rad(mix(colour, "#ffffff", 0.4), colour), stroke=INK, width=3.5)

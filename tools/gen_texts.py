@@ -75,6 +75,7 @@ FIXED = {
     "results_captured": ("Captured:", "捕获："),
     "results_none": ("none", "无"),
     "results_quit": ("Quit", "退出"),
+    "results_skip": ("Skip", "跳过"),
     "results_next": ("Next", "下一关"),
     "revive_text": ("Your heroes have fallen. Revive them and fight on?", "你的英雄倒下了。复活他们继续战斗吗？"),
     "revive_gems": ("Revive", "复活"),
@@ -546,6 +547,20 @@ for _n in range(1, 25):
                                                  "%s礼包%d" % (_period[1], (_n - 1) % 6 + 1 if _n <= 12 else _n - 12))
 
 
+# The time-limited gift carousel: each page's gift name and the caption of its time left.
+TIME_GIFT_TEXTS = {
+    "TimeGiftGold": ("Gold rush", "金币特惠"), "TimeGiftEvo": ("Evolution boost", "进化特惠"),
+    "TimeGiftSpirit": ("Spirit rain", "灵雨特惠"), "TimeGiftEndsIn": ("Offer ends in", "剩余时间"),
+}
+TIME_GIFT_TEXTS.update({
+    # The hero star-up gift: its first gift's title, the title of the later ones ({0} the
+    # hero, {1} the stars) and the discount tip.
+    "ShootUpFirstTitle": ("First purchase gift", "首充礼包"), "shootupframe": ("{0} to {1} stars", "{0}升至{1}星"),
+    "countOff": ("value", "超值"),
+})
+# The stage packs' titles ("StagePayGift" + the pack id).
+for _n in range(1, 9):
+    TIME_GIFT_TEXTS["StagePayGift%d" % _n] = ("Stage pack %d" % _n, "关卡礼包%d" % _n)
 # The battle pass and its purchase sheet: titles, buttons and the reward names of the sheet
 # (the gold, spice and material names are the key store's).
 PASS_POPUP_TEXTS = {
@@ -686,6 +701,8 @@ def build(ctx):
     for key, pair in OFFER_POPUP_TEXTS.items():
         put(key, pair)
     for key, pair in KEY_STORE_TEXTS.items():
+        put(key, pair)
+    for key, pair in TIME_GIFT_TEXTS.items():
         put(key, pair)
     for key, pair in PASS_POPUP_TEXTS.items():
         put(key, pair)

@@ -21,6 +21,7 @@
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_TipTicker.h"
 #include "lobby/UI_XpLevelUpPopup.h"
+#include "results/UI_RewardItem.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -199,6 +200,48 @@ TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) 
         EXPECT_LE(dimBottom, 0);
         EXPECT_GE(dimTop, static_cast<float>(c.height));
     }
+}
+
+// A daily chest's reveal has the skip button: pressed, the reveal ends at once, once, and the
+// prizes settle as the final grid (the last prize on the first tile), shown one after the
+// other.
+TEST_F(LobbyTest, TheDailyChestsSkipEndsTheRevealOnceWithTheFinalGrid) {
+    UserProfile::SetXPLevel(3);
+    Profile().dailyGiftTime = ProfileText::MinDateTime();
+    Enter();
+    UI_DailyPopup* daily = UI_DailyPopup::Instance().Get();
+    ASSERT_NE(daily, nullptr);
+    Run(2);
+    daily->ButtonClicked();
+    // Into the reveal: the chest has dropped and opened, the first cards are on their way.
+    Run(1.5);
+    auto* results = dynamic_cast<UI_ResultsPopup*>(UI_ResultsPopup::Instance.Get());
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(UI_ResultsPopup::Opening);
+    GameObject* skip = results->SkipBtn.Get();
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->ActiveSelf());
+    const std::vector<RewardItemData> prizes = UI_ResultsPopup::prizes;
+    ASSERT_GE(results->items.size(), 2u);
+    results->SkipProcess();
+    EXPECT_FALSE(UI_ResultsPopup::Opening);
+    EXPECT_FALSE(skip->ActiveSelf());
+    results->SkipProcess();  // a second press finds the reveal ended
+    Run(0.15 * static_cast<double>(results->items.size()) + 0.2);
+    const std::size_t n = results->items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        UI_RewardItem* card = results->items[i].Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->gameObject().ActiveSelf()) << "every tile shown";
+        EXPECT_FALSE(UI_RewardItem::Animating);
+    }
+    // The last prize takes the first tile, top left.
+    const Vec3 first = results->items[n - 1]->gameObject().transform().LocalPosition();
+    const Vec3 last = results->items[0]->gameObject().transform().LocalPosition();
+    EXPECT_LT(first.x, last.x + (n > 4 ? 1000.0f : 0.0f));
+    EXPECT_GE(first.y, last.y);
+    EXPECT_EQ(UI_ResultsPopup::prizes, prizes) << "skipping draws nothing again";
 }
 
 TEST_F(LobbyTest, TheSwitchExistsOnlyOnceUnlockedAndCoolsDownBetweenTaps) {

@@ -1,7 +1,10 @@
 #include <string>
 
+#include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
+#include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScriptRunner.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "shell/debug/ShellTestScene.h"
 #include "tests/app/app_test_support.h"
@@ -66,12 +69,19 @@ TEST_F(ShellScene, TheDebugScriptDrivesTheDebugAidsByTaps) {
 #endif
 
 TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
+    // The gold gift runs, so that the time-limited gift carousel has a page to show.
+    Quillmoor_GoldGradePayDB::Init();
+    Quillmoor_GoldGradePayDB::SetGoldGradeShowState(1);
+    Quillmoor_GoldGradePayDB::State().SetStartNow();
     int opened = 0;
     for (Enums::Popups kind : PopupTemplates::Kinds()) {
         const Enums::ScreenState state = PopupTemplates::StateOf(kind);
         if (state == Enums::ScreenState::None) continue;
         const std::string name = Enums::ToString(kind);
         SCOPED_TRACE(name);
+        // The star-up gifts are loaded only now, so that the lobby's first-visit pop of the
+        // star-up offer does not come up between the earlier screens.
+        if (kind == Enums::Popups::ShootUpPopUp) Quillmoor_UpUpDB::Init();
         TapPath("UI Root/Camera/Menu/" + Enums::ToString(state));
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
@@ -92,6 +102,8 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::ArenaPopup) close = "/Window/BackButton";
         if (kind == Enums::Popups::ItemPopup) close = "/ButtonNode/Close";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
+        if (kind == Enums::Popups::ShootUpPopUp) close = "/ContentFader/closeButton";
+        if (kind == Enums::Popups::TimeGiftPayPopup) close = "/Fader/ScrollView/Pages/GoldGradePay/ContentFader/BackButton";
         if (kind == Enums::Popups::ShopPopup || kind == Enums::Popups::ChestsPopup) close = "/BackButton";
         if (kind == Enums::Popups::NewStore) close = "/ShopPopup/BackButton";
         // Built screens lock their buttons during their intro.
@@ -101,7 +113,13 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
             Frames(150);
             close = "/Fader/OpenButton";
         }
-        TapPath("UI Root/Camera/PopupNest/" + name + close);
+        if (kind == Enums::Popups::StagePayPopup) {
+            // No stage pack is on sale in this scene: the pager has no page, and Escape leads back.
+            Input::QueueKeyTap(KeyCode::Escape);
+            Frames(30);
+        } else {
+            TapPath("UI Root/Camera/PopupNest/" + name + close);
+        }
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }
