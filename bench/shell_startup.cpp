@@ -118,7 +118,11 @@ void BM_StartupToLobby(benchmark::State& state) {
             ++n;
         }
         frames += n;
-        if (!LobbyReady()) state.SkipWithError("the lobby was not reached");
+        if (!LobbyReady()) {
+            state.SkipWithError("the lobby was not reached");
+            Engine::ResetAll();
+            break;
+        }
         state.PauseTiming();
         Engine::ResetAll();
         state.ResumeTiming();
@@ -131,11 +135,13 @@ BENCHMARK(BM_StartupToLobby)->Name("BM_StartupToLobby/cold")->Unit(benchmark::kM
 BENCHMARK(BM_StartupToLobby)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A new install from the boot scene to the first battle's open board (the first wave's enemy
-// on the field and the board taking swaps), at the game's default 720 x 1280 screen (rescaled
+// on the field and the board taking swaps, or the first battle's tutorial holding the board
+// for its opening, which the player meets first), at the game's default 720 x 1280 screen (rescaled
 // on this first boot), the fixed waits skipped as above.
 bool BoardOpen() {
     return SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex && GameManager::GameHasStarted &&
-           !SelectionManager::SelectionIsBlocked() && !LevelManager::GetActiveEnemies().empty();
+           (!SelectionManager::SelectionIsBlocked() || TutorialManager::IsTutorialOn()) &&
+           !LevelManager::GetActiveEnemies().empty();
 }
 
 void BM_StartupNewInstallToBoard(benchmark::State& state) {
@@ -148,6 +154,9 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
         Preferences::SetString("Language", "English");
         Application::SetScreenSize(720, 1280);
         Random::Seed(7);
+        // The popups, start-up steps and hooks the game registers at start-up: among them
+        // what sends a new install from the boot to its first battle.
+        GameRegistration::RegisterAll();
         BootScene::Register();
         LobbyScene::Register();
         BattleScene::Register();
@@ -161,7 +170,12 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
             ++n;
         }
         frames += n;
-        if (!BoardOpen()) state.SkipWithError("the board was not reached");
+        if (!BoardOpen()) {
+            // Reported without touching the timers again, which a failed run no longer has.
+            state.SkipWithError("the board was not reached");
+            Engine::ResetAll();
+            break;
+        }
         state.PauseTiming();
         Engine::ResetAll();
         state.ResumeTiming();

@@ -1,7 +1,7 @@
 // The village's logic for one lobby frame with every stall selling: each stall derives its
 // stage and its remaining time, the side notifications are reconciled with the records and
 // the reminder reads the longest remaining sale; and the same village built as the lobby
-// builds it (every stall's picture, panel and sale timer), one engine frame of 1/60 s with
+// builds it (every stall's picture, panel, sale timer and street life), one engine frame of 1/60 s with
 // no renderer. The goal is under 0.17 ms a frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -23,6 +23,7 @@
 #include "stalls/StoreManager.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIRoot.h"
+#include "shell/state/StateManager.h"
 #include "stalls/UI_Store.h"
 #include "tests/profile/late_game_profile.h"
 
@@ -82,10 +83,19 @@ void BM_VillageSceneFrameAllSelling(benchmark::State& state) {
     qm::GameObject* root = qm::UIRoot::Create("UI Root").Get();
     qm::GameObject* strip = qm::GameObject::Create("RestScroll", root).Get();
     strip->AddComponent<qm::ScrollView>()->movement = qm::ScrollView::Movement::Horizontal;
+    // The lobby is the screen, so the built stalls' street life walks (it holds still under
+    // any other screen).
+    qm::StateManager::GoTo(qm::Enums::ScreenState::MainLobby);
     qm::StoreManager::Build(*strip);
     qm::Engine::RunFrames(3, 1.0 / 60);  // the stalls are built on the manager's first frame
     state.counters["stalls"] = static_cast<double>(qm::StoreManager::Exists() ? qm::StoreManager::Instance()->Stores().size() : 0);
     for (auto _ : state) qm::Engine::Frame(1.0 / 60);
+    // The customers on the street during the run (the stalls built so far: the centred one and
+    // its neighbours).
+    int customers = 0;
+    for (const auto& h : qm::StoreManager::Instance()->Stores())
+        if (qm::UI_Store* s = h.Get(); s && s->lineupIsShowing) customers += static_cast<int>(s->lineupPeasants.size());
+    state.counters["customers"] = customers;
     qm::Engine::ResetAll();
     qm::StoreManager::Reset();
     qm::Preferences::Close();

@@ -53,18 +53,19 @@ void StallDialogView::Show() {
     PopupLayout::HideArtName(*card);
     view->Text = PopupLayout::AddLabel(*root, "Text", Question(r), 30, {0, 110, 0}, 480, 162, Color::White())->GetHandle<Label>();
     const bool pays = r.screen != StallDialogs::Screen::NotEnoughBubbles;
+    // The missing bubbles lead to the levels that hold the stall's enemy ("Select").
+    std::string select = LanguageManager::Get("level_levelselect");
+    std::erase(select, ':');
     GameObject* ok = PopupLayout::AddButton(*root, "ConfirmButton",
                                             pays ? LanguageManager::Get("stall_dialog_buy") + " " + std::to_string(r.price)
-                                                 : std::string("OK"),
-                                            {pays ? 110.0f : 0.0f, -100, 0}, 220, 90, "green", 163);
+                                                 : select,
+                                            {110.0f, -100, 0}, 220, 90, "green", 163);
     view->ConfirmButton = ok->GetHandle();
     PopupHelper::RegisterButton(ok, [] { StallDialogs::Confirm(); }, true);
-    if (pays) {
-        GameObject* cancel = PopupLayout::AddButton(*root, "CancelButton", LanguageManager::Get("stall_dialog_cancel"), {-130, -100, 0},
-                                                    200, 90, "red", 163);
-        view->CancelButton = cancel->GetHandle();
-        PopupHelper::RegisterButton(cancel, [] { StallDialogs::CallItQuits(); }, true);
-    }
+    GameObject* cancel = PopupLayout::AddButton(*root, "CancelButton", LanguageManager::Get("stall_dialog_cancel"), {-130, -100, 0},
+                                                200, 90, "red", 163);
+    view->CancelButton = cancel->GetHandle();
+    PopupHelper::RegisterButton(cancel, [] { StallDialogs::CallItQuits(); }, true);
     Current() = view->GetHandle<StallDialogView>();
 }
 

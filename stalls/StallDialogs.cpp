@@ -10,6 +10,8 @@
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/StateManager.h"
 #include "stalls/StallDialogView.h"
 #include "stalls/UI_Store.h"
 
@@ -78,6 +80,10 @@ bool StallDialogs::Confirm() {
         case Screen::None:
             return false;
         case Screen::NotEnoughBubbles:
+            // The finder of the levels whose enemies fill the selected stall's bubbles.
+            GeneralManager::QuickLootEnterPointID = DataUpEnums::EnterPointID::MainLobbyBubble;
+            GeneralManager::QuickLootEnterPointIDReflash = DataUpEnums::EnterPointID::MainLobbyBubble;
+            StateManager::GoTo(Enums::ScreenState::ItemDetails, Enums::LevelDrop::None);
             CallItQuits();
             return true;
         case Screen::SpeedUp:

@@ -40,7 +40,7 @@ public:
     static const Request& Current();
     // The main button: false (the out-of-gems screen in the shop's dialog) when the gems do
     // not cover the price; a spice buy-out adds the missing spices and takes the gems before
-    // its callback runs.
+    // its callback runs; the missing bubbles open the item finder of the stall's enemy.
     static bool Confirm();
     static void CallItQuits();
     // Every request since the start or Reset, oldest first.

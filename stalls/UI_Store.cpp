@@ -83,6 +83,11 @@ void UI_Store::UpdateStatus() {
         alreadyunlocked = true;
         if (initialised_ && gameObject().ActiveInHierarchy()) UnlockMoment();
     }
+    // The queue exactly while the stall sells, the walkers exactly while it does not.
+    if (initialised_ && gameObject().ActiveInHierarchy()) {
+        ShowLineUp(data->IsDay());
+        ShowAnimals(!data->IsDay());
+    }
     if (State == StoreStage::Open && gameObject().ActiveInHierarchy()) {
         if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
         shownRemaining_ = -1;
@@ -116,6 +121,9 @@ Routine UI_Store::SaleTimer() {
 
 void UI_Store::OnDisable() {
     if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
+    // A disabled stall's sequences end with it: its street starts again at the next refresh.
+    ShowLineUp(false);
+    ShowAnimals(false);
 }
 
 void UI_Store::StoreClicked() {
@@ -350,6 +358,9 @@ Routine UI_Store::Inauguration() {
     co_await Wait::NextFrame();
     // The speech (or an unlock moment) holds the stall until the fairy's spell.
     while (UI_StallUnlockPopup::Animating) co_await Wait::NextFrame();
+    // The fairy's spell: the stall's enemies leave the road for good; animals walk it from now.
+    zapped = true;
+    ShowAnimals(false);
     co_await Wait::Seconds(0.2f + 0.5f);
     if (UI_StoreWidgets* w = Widgets.Get()) {
         w->BounceStall(1);
@@ -408,6 +419,7 @@ void UI_Store::InitStore() {
     const std::string prefix = EnemyDB::GetEnemyData(data->Type) ? EnemyDB::GetEnemyData(data->Type)->Prefix : std::string();
     if (Sprite* icon = BubbleIcon.Get()) icon->SetSpriteName(prefix + "_bubble");
     initialised_ = true;
+    CreatePeasants();
     UpdateStatus();
     if (Sprite* mini = MiniSprite.Get()) mini->SetSpriteName(StallSprites::Mini(data->Stage(), data->LevelIndex()));
     if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());

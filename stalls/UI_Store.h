@@ -1,17 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/Enums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 
 class GameObject;
 class Label;
 class Sprite;
+class SpriteAnimation;
 class StoreData;
 class UI_EvoTopFeedback;
 class UI_StoreWidgets;
@@ -49,6 +52,33 @@ public:
     Handle<UI_EvoTopFeedback> EvoFeedback;
     int fullbar = 0;
     static constexpr int kBarMinWidth = 16;
+
+    // Street life: while the stall sells a queue of customers stands in front of it (the head
+    // one walks up, orders, pays a coin and comes back at the end of the queue); while it
+    // does not, animals cross the road, or the stall's own enemies in front of a locked stall
+    // until the tutorial zaps them. Every draw goes through the seeded Random, and the
+    // figures hold still while a screen or a dialog is open over the lobby.
+    Handle<GameObject> peasantTemplate, LineupSpot, StreetNode;
+    Vec3 LineupSpotPos{};
+    std::vector<Handle<SpriteAnimation>> lineupPeasants, animalPeasants;
+    std::vector<int> activePeasants;
+    std::vector<int> possiblePeasants, leftPeasants;
+    int peasantsAmount = 0;
+    int roadHeight = 20;
+    int peasantspeed = 40, peasantspeedIncremental = 8;
+    int lineupGap = 24;
+    bool lineupIsShowing = false, animalIsShowing = false;
+    bool moveLine = false;
+    bool lineFirstsy = true;
+    int endOfLine = 0;
+    bool prewarm = false;
+    bool zapped = false;
+    Handle<Sprite> coinSprite;
+    Handle<GameObject> coinStarPos;
+    // The street's width (one page of the village, in the street's own units) and the gap
+    // between two pages.
+    static constexpr int kStreetWidth = 720;
+    static constexpr int kDividerGap = 40;
 
     // Lays the stall's template out under root: its picture and its panel.
     static UI_Store* Build(GameObject& root);
@@ -97,6 +127,18 @@ public:
     // The inauguration of a 0-star stall: one star and its first sale, free.
     void Inaugurate();
 
+    // Street life (built once at set-up; shown by the status refresh).
+    void CreatePeasants();
+    int GetPeasantID();
+    void ChangePeasantState(SpriteAnimation& figure, const std::string& action, int look);
+    void ShowLineUp(bool state);
+    void ShowAnimals(bool state);
+    void AnimateCoinPurchase();
+    // The walker sprite prefix drawn for r (animals) and whether it stops to peck.
+    static std::string AnimalPrefix(float r);
+    // The street holds still: a screen or a dialog over the lobby.
+    static bool StreetPaused();
+
     static void Reset() {
         IsUpgrading = false;
         forceClick = false;
@@ -113,6 +155,15 @@ private:
     Routine Inauguration();
     Routine SaleTimer();
     Routine StarLevelUp();
+    Routine CustomerSequence(int figure, int place);
+    Routine WalkerSequence(float delay);
+    Routine MoveLineSignal();
+    Routine ClearPrewarm();
+    Routine StreetWait(float seconds);
+    Routine StreetMove(Handle<GameObject> figure, Vec3 from, Vec3 to, float seconds);
+    void StartWalker(float delay);
+    void StopStreet();
+    std::vector<RoutineHandle> customerRoutines_, walkerRoutines_;
     bool initialised_ = false;
     RoutineHandle saleTimer_;
     int shownRemaining_ = -1;

@@ -5,6 +5,7 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Widget.h"
 #include "shell/popups/PopupLayout.h"
 #include "lobby/LobbyArt.h"
@@ -44,30 +45,53 @@ UI_Store* UI_Store::Build(GameObject& root) {
     area->gameObject().AddComponent<BoxCollider2D>()->SetFollowWidget(true);
     store->StatClickCollider = area->GetHandle<Sprite>();
 
+    // The street in front of the stall, at twice the scale: the figure template every customer
+    // and walker is copied from, the head of the queue and the paid coin's start.
+    GameObject* street = GameObject::Create("Street", &root).Get();
+    street->transform().SetLocalPosition({0, 70, 0});
+    street->transform().SetLocalScale(2.0f);
+    store->StreetNode = street->GetHandle();
+    Sprite* figure = Add(*street, "PeasantTemplate", stall, "peasant_01_idle_00", {0, 0, 0}, 20, 30, 28);
+    PopupLayout::HideArtName(*figure);
+    auto* frames = figure->gameObject().AddComponent<SpriteAnimation>();
+    frames->framesPerSecond = 7;
+    // The figures keep the street's sizes rather than their pictures' natural ones.
+    frames->snap = false;
+    store->peasantTemplate = figure->gameObject().GetHandle();
+    GameObject* spot = GameObject::Create("LineupSpot", street).Get();
+    spot->transform().SetLocalPosition({-40, 0, 0});
+    store->LineupSpot = spot->GetHandle();
+    GameObject* coinStart = GameObject::Create("CoinStart", street).Get();
+    coinStart->transform().SetLocalPosition({0, 30, 0});
+    store->coinStarPos = coinStart->GetHandle();
+    Sprite* coin = Add(*street, "Coin", stall, "sign_coin", {0, 30, 0}, 14, 14, 45);
+    coin->gameObject().SetActive(false);
+    store->coinSprite = coin->GetHandle<Sprite>();
+
     GameObject* panel = GameObject::Create("UINode", &root).Get();
     store->UINode = panel->GetHandle();
-    Sprite* plate = Add(*panel, "NamePlate", stall, "sign_panel", {0, 470, 0}, 380, 70, 24);
+    Sprite* plate = Add(*panel, "NamePlate", stall, "sign_panel", {0, 470, 0}, 380, 70, 54);
     plate->SetColor({1, 1, 1, 0.92f});
-    store->NameLabels = Layered(*panel, "Name", {0, 488, 0}, 32, 360, 25, Color::White());
+    store->NameLabels = Layered(*panel, "Name", {0, 488, 0}, 32, 360, 55, Color::White());
     GameObject* stars = GameObject::Create("StarBar", panel).Get();
     stars->transform().SetLocalPosition({0, 420, 0});
     for (int i = 0; i < 6; ++i)
         store->StarSprites.push_back(
-            Add(*stars, "Star" + std::to_string(i), stall, "stall_star_off", {-75.0f + 30.0f * i, 0, 0}, 30, 30, 26)
+            Add(*stars, "Star" + std::to_string(i), stall, "stall_star_off", {-75.0f + 30.0f * i, 0, 0}, 30, 30, 56)
                 ->GetHandle<Sprite>());
     store->StarBar = stars->GetHandle();
 
     GameObject* lockedNode = GameObject::Create("LockedNode", panel).Get();
-    store->LockedLabels = Layered(*lockedNode, "Locked", {0, 430, 0}, 28, 360, 25, {0.85f, 0.8f, 0.9f, 1});
-    store->LockedDetailLabels = Layered(*lockedNode, "LockedDetail", {0, 40, 0}, 26, 560, 25, {1, 0.92f, 0.7f, 1});
+    store->LockedLabels = Layered(*lockedNode, "Locked", {0, 430, 0}, 28, 360, 55, {0.85f, 0.8f, 0.9f, 1});
+    store->LockedDetailLabels = Layered(*lockedNode, "LockedDetail", {0, 40, 0}, 26, 560, 55, {1, 0.92f, 0.7f, 1});
     store->LockedNode = lockedNode->GetHandle();
 
     GameObject* openNode = GameObject::Create("OpenNode", panel).Get();
-    store->TimeLabels = Layered(*openNode, "Time", {0, 18, 0}, 28, 300, 25, Color::White());
-    Add(*openNode, "BarBack", stall, "progress_bar_bg", {0, -16, 0}, 200, 20, 24);
+    store->TimeLabels = Layered(*openNode, "Time", {0, 18, 0}, 28, 300, 55, Color::White());
+    Add(*openNode, "BarBack", stall, "progress_bar_bg", {0, -16, 0}, 200, 20, 54);
     GameObject* barAnchor = GameObject::Create("BarAnchor", openNode).Get();
     barAnchor->transform().SetLocalPosition({-100, -16, 0});
-    Sprite* bar = Add(*barAnchor, "ProgressBar", stall, "progress_bar_red", {0, 0, 0}, 200, 20, 25);
+    Sprite* bar = Add(*barAnchor, "ProgressBar", stall, "progress_bar_red", {0, 0, 0}, 200, 20, 55);
     bar->SetPivot(Pivot::Left);
     // Pinned at its left edge (the anchor): the bar grows to the right.
     bar->transform().SetLocalPosition({0, 0, 0});
@@ -77,10 +101,10 @@ UI_Store* UI_Store::Build(GameObject& root) {
     // Bubbles held against the opening cost, and the upgrade button over the thumbnail.
     GameObject* bubbles = GameObject::Create("Bubbles", panel).Get();
     bubbles->transform().SetLocalPosition({-60, -60, 0});
-    Add(*bubbles, "Panel", stall, "sign_panel", {0, 0, 0}, 190, 56, 24);
-    store->BubbleIcon = Add(*bubbles, "BubbleIcon", "CollectionFXAtlas", "blob_bubble", {-60, 0, 0}, 48, 48, 25)->GetHandle<Sprite>();
-    for (Label* l : {PopupLayout::AddLabel(*bubbles, "BubbleCountShadow", "", 30, {22, 14, 0}, 140, 25, {0.12f, 0.07f, 0.15f, 1}),
-                     PopupLayout::AddLabel(*bubbles, "BubbleCount", "", 30, {20, 17, 0}, 140, 26, Color::White())}) {
+    Add(*bubbles, "Panel", stall, "sign_panel", {0, 0, 0}, 190, 56, 54);
+    store->BubbleIcon = Add(*bubbles, "BubbleIcon", "CollectionFXAtlas", "blob_bubble", {-60, 0, 0}, 48, 48, 55)->GetHandle<Sprite>();
+    for (Label* l : {PopupLayout::AddLabel(*bubbles, "BubbleCountShadow", "", 30, {22, 14, 0}, 140, 55, {0.12f, 0.07f, 0.15f, 1}),
+                     PopupLayout::AddLabel(*bubbles, "BubbleCount", "", 30, {20, 17, 0}, 140, 56, Color::White())}) {
         l->SetSupportEncoding(true);
         store->BubbleLabels.insert(store->BubbleLabels.begin(), l->GetHandle<Label>());
     }
@@ -88,12 +112,12 @@ UI_Store* UI_Store::Build(GameObject& root) {
     up->transform().SetLocalPosition({170, -58, 0});
     auto* upWidget = up->AddComponent<Widget>();
     upWidget->SetDimensions(110, 90);
-    upWidget->SetDepth(24);
-    Sprite* upShadow = Add(*up, "Shadow", stall, "sign_panel", {0, -5, 0}, 110, 84, 24);
+    upWidget->SetDepth(54);
+    Sprite* upShadow = Add(*up, "Shadow", stall, "sign_panel", {0, -5, 0}, 110, 84, 54);
     upShadow->SetColor({0.3f, 0.22f, 0.35f, 1});
-    Add(*up, "Face", stall, "sign_panel", {0, 0, 0}, 110, 84, 25);
-    store->MiniSprite = Add(*up, "MiniSprite", "HeroesAtlas", "store_00_00_mini", {0, 2, 0}, 88, 72, 26)->GetHandle<Sprite>();
-    GameObject* arrow = &Add(*up, "MiniSpriteArrow", stall, "upgrade_arrow", {38, 28, 0}, 36, 40, 27)->gameObject();
+    Add(*up, "Face", stall, "sign_panel", {0, 0, 0}, 110, 84, 55);
+    store->MiniSprite = Add(*up, "MiniSprite", "HeroesAtlas", "store_00_00_mini", {0, 2, 0}, 88, 72, 56)->GetHandle<Sprite>();
+    GameObject* arrow = &Add(*up, "MiniSpriteArrow", stall, "upgrade_arrow", {38, 28, 0}, 36, 40, 57)->gameObject();
     store->MiniSpriteArrow = arrow->GetHandle();
     store->StorePopupButton = up->GetHandle();
     return store;

@@ -2273,6 +2273,100 @@ def stalls_art(wr):
     q = Pic(36, 40)
     q.poly([(18, 2), (34, 20), (24, 20), (24, 38), (12, 38), (12, 20), (2, 20)], fill=q.lin("#a6ec8c", "#24782c"), stroke=INK, width=2.5)
     wr.put(A, "upgrade_arrow", q)
+    street_art(wr, A, colours)
+
+
+STREET_SKINS = ["#f3c9a0", "#d8a070", "#a86a40", "#f8dcc0", "#c08858"]
+
+
+def peasant(look, action, frame):
+    """A customer of 40 x 60 facing left: coat by look % 5, hat by look // 5 (none, cap, straw
+    hat, hood, top hat); walking frames swing the legs, the back frames show no face."""
+    colours = [LIGHT[c][0] for c in HERO_COLOURS]
+    coat = colours[(look - 1) % 5]
+    hat = (look - 1) // 5
+    skin = STREET_SKINS[(look * 3) % 5]
+    q = Pic(40, 60)
+    bob = 1 if (action == "idle" and frame == 1) else 0
+    step = (4 if frame == 0 else -4) if action == "walk" else 0
+    q.rect(13 + step, 44, 6, 14, 2, fill="#4a3a5a", stroke=INK, width=1.5)
+    q.rect(21 - step, 44, 6, 14, 2, fill="#4a3a5a", stroke=INK, width=1.5)
+    q.rect(9, 26 + bob, 22, 22, 7, fill=q.lin(mix(coat, "#ffffff", 0.3), coat), stroke=INK, width=2)
+    q.circle(20, 17 + bob, 9, fill=skin, stroke=INK, width=2)
+    if action == "back":
+        q.path("M11 16 Q20 4 29 16 Q20 22 11 16 Z", fill="#6a4a2a", stroke=INK, width=1.5)
+    else:
+        q.circle(16, 16 + bob, 1.6, fill=INK)
+        q.path("M14 21 Q16 23 19 21", stroke=INK, width=1.2)
+    hc = mix(coat, "#000000", 0.35)
+    if hat == 1:
+        q.path("M11 13 Q20 2 29 13 Z", fill=hc, stroke=INK, width=1.5)
+        q.rect(5, 11, 12, 3, 1.5, fill=hc, stroke=INK, width=1.2)
+    elif hat == 2:
+        q.ellipse(20, 11 + bob, 15, 3.5, fill="#e8c860", stroke=INK, width=1.5)
+        q.path("M13 11 Q20 1 27 11 Z", fill="#e8c860", stroke=INK, width=1.5)
+    elif hat == 3:
+        q.path("M9 20 Q8 4 20 5 Q32 4 31 20 Q27 12 20 12 Q13 12 9 20 Z", fill=hc, stroke=INK, width=1.5)
+    elif hat == 4:
+        q.rect(13, 0 + bob, 14, 11, 1.5, fill="#2b1b33", stroke=INK, width=1.5)
+        q.rect(9, 10 + bob, 22, 3, 1.5, fill="#2b1b33", stroke=INK, width=1.2)
+    return q
+
+
+def animal(kind, frame, pecking):
+    """A road walker of 80 x 60 facing left; pecking lowers the head."""
+    q = Pic(80, 60)
+    step = 3 if frame == 0 else -3
+    body = {"sheep": "#f4f0ea", "blacksheep": "#4a4450", "pig": "#f4a8b0", "goat": "#d8c8a8", "dog": "#c8904a",
+            "cat": "#e89a4a", "chicken_01": "#fbf4e6", "chicken_02": "#c86a3a"}[kind]
+    if kind.startswith("chicken"):
+        q.line([(36 + step, 44), (36 + step, 56)], "#e8a030", 2.5)
+        q.line([(44 - step, 44), (44 - step, 56)], "#e8a030", 2.5)
+        q.ellipse(42, 36, 16, 12, fill=body, stroke=INK, width=2)
+        hy = 44 if pecking else 22
+        q.circle(28, hy, 7, fill=body, stroke=INK, width=2)
+        q.poly([(21, hy), (15, hy + 2), (21, hy + 4)], fill="#e8a030", stroke=INK, width=1.2)
+        q.path("M26 %d Q28 %d 31 %d" % (hy - 6, hy - 11, hy - 6), fill="#e0303a", stroke=INK, width=1.2)
+        q.circle(26, hy - 1, 1.3, fill=INK)
+        return q
+    for x in (24, 34, 48, 58):
+        d = step if x in (24, 48) else -step
+        q.rect(x - 3 + d, 40, 6, 16, 2, fill=mix(body, "#000000", 0.35), stroke=INK, width=1.5)
+    if kind in ("sheep", "blacksheep"):
+        for k in range(5):
+            q.circle(26 + k * 8, 32 + (k % 2) * 3, 9, fill=body, stroke=INK, width=1.5)
+    else:
+        q.ellipse(42, 34, 22, 11, fill=body, stroke=INK, width=2)
+    hx, hy = (20, 40) if pecking else (18, 24)
+    head = mix(body, "#000000", 0.15) if kind != "blacksheep" else "#2b2530"
+    q.ellipse(hx, hy, 10, 8, fill=head, stroke=INK, width=2)
+    q.circle(hx - 4, hy - 1, 1.5, fill="#ffffff" if kind == "blacksheep" else INK)
+    if kind == "pig":
+        q.ellipse(hx - 9, hy + 2, 3, 3.5, fill="#f890a0", stroke=INK, width=1.2)
+    if kind == "goat":
+        q.path("M%d %d Q%d %d %d %d" % (hx + 2, hy - 6, hx + 8, hy - 16, hx + 12, hy - 10), stroke="#8a7a5a", width=2.5)
+    if kind in ("dog", "cat"):
+        q.poly([(hx + 2, hy - 6), (hx + 6, hy - 15), (hx + 8, hy - 5)], fill=head, stroke=INK, width=1.5)
+        q.path("M64 30 Q74 %d 72 16" % (22 if kind == "cat" else 30), stroke=body, width=4)
+    return q
+
+
+def street_art(wr, A, colours):
+    # The street's customers: 25 looks, idle, walking and from the back, two frames each.
+    for look in range(1, 26):
+        for action in ("idle", "walk", "back"):
+            for frame in range(2):
+                wr.put(A, "peasant_%02d_%s_%02d" % (look, action, frame), peasant(look, action, frame))
+    # The road's animals, walking and (those that stop) pecking.
+    for kind, walk, peck in (("sheep", "sheep_", None), ("blacksheep", "blacksheep_", None), ("pig", "pig_", None),
+                             ("goat", "goat", None), ("dog", "dog_walking_", "dog_pecking_"),
+                             ("cat", "cat_walking", "cat_pecking"),
+                             ("chicken_01", "chicken_01_walking_", "chicken_01_pecking_"),
+                             ("chicken_02", "chicken_02_walking_", "chicken_02_pecking_")):
+        for frame in range(2):
+            wr.put(A, "%s%02d" % (walk, frame), animal(kind, frame, False))
+            if peck:
+                wr.put(A, "%s%02d" % (peck, frame), animal(kind, frame, True))
 
 # ---------------------------------------------------------------------------------------------
 # The island map: the islands of both books, the level nodes and their stars, locks, drops and

@@ -1,6 +1,7 @@
 #include "battle/flow/BattleScene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/flow/BattleSceneContent.h"
 #include "platform/core/GameObject.h"
@@ -45,6 +46,16 @@ void BattleScene::Build() {
     static constexpr int kTextSizes[] = {14, 16, 18, 20, 22, 24, 26, 28, 30, 31, 32, 33, 34, 35, 36,
                                          40, 44, 48, 52, 56, 58, 60, 64, 72};
     for (int size : kTextSizes) FontLibrary::Prepare(FontLibrary::kLatin, size);
+    // Each character's first use at a size costs too (a popup full of new texts, the results
+    // popup's, passes a frame's budget): the printable Latin characters, the digits first, are
+    // measured a few a frame while the battle is played, long before the results show.
+    static const std::u32string kGlyphs = [] {
+        std::u32string g = U"0123456789+-x%/:.,!? ";
+        for (char32_t c = 0x21; c < 0x7F; ++c)
+            if (g.find(c) == std::u32string::npos) g += c;
+        return g;
+    }();
+    for (int size : kTextSizes) FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, size, kGlyphs);
 }
 
 }  // namespace qm

@@ -1,6 +1,10 @@
 #include "heroes/widgets/ItemHelper.h"
 
+#include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/growth/UI_CharacterInfo.h"
+#include "heroes/roster/UI_HeroesPopup.h"
+#include "shell/boot/GeneralManager.h"
+#include "stalls/UI_StorePopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -26,9 +30,19 @@ void ItemHelper::OnItemClick() {
     Sprite* s = _sprite.Get();
     PunchAndFlash(s, s ? s->GetColor() * 2.0f : Color::White(), 1.0f);
     switch (ItemType) {
-        case Enums::ItemType::Token:
+        case Enums::ItemType::Token: {
+            // Where the finder was opened from, for the quick-loot reports (the last match wins).
+            using EP = DataUpEnums::EnterPointID;
+            auto record = [](EP point) {
+                GeneralManager::QuickLootEnterPointID = point;
+                GeneralManager::QuickLootEnterPointIDReflash = point;
+            };
+            if (UI_StorePopup::Instance()) record(EP::PointSpice);
+            if (UI_HeroesPopup::Instance()) record(EP::PointToken);
+            if (UI_AmuletPopup::Instance()) record(EP::PointMaterial);
             StateManager::GoTo(Enums::ScreenState::ItemDetails, _item);
             break;
+        }
         case Enums::ItemType::Figurine:
             if (TokenWidget)
                 if (UI_CharacterInfo* info = UI_CharacterInfo::Instance().Get()) info->LevelUpClicked();

@@ -42,6 +42,8 @@ void UI_RecipeItemWidget::UpdateRecipeItem(Enums::LevelDrop item, int count, int
     _label = IconCountLabel.empty() ? Handle<Label>() : IconCountLabel[0];
     const bool enough = count >= total;
     if (Sprite* s = IconSprite.Get()) {
+        // The spices' pictures are in the results atlas, the amulet materials' in the heroes'.
+        s->SetAtlas(Enums::IsDropSpice(item) ? "ResultsAtlas" : HeroArt::kAtlas);
         s->SetSpriteName(Enums::ToString(item));
         WidgetTweens::Alpha(*s, 0, enough ? 1.0f : 0.5f, 1.0f);
     }
@@ -58,7 +60,10 @@ void UI_RecipeItemWidget::InitConfirmationSpice(Enums::LevelDrop item, int count
     _item = item;
     _sprite = IconSprite;
     _label = IconCountLabel.empty() ? Handle<Label>() : IconCountLabel[0];
-    if (Sprite* s = IconSprite.Get()) s->SetSpriteName(Enums::ToString(item));
+    if (Sprite* s = IconSprite.Get()) {
+        s->SetAtlas(Enums::IsDropSpice(item) ? "ResultsAtlas" : HeroArt::kAtlas);
+        s->SetSpriteName(Enums::ToString(item));
+    }
     const bool amulet = AmuletDB::IsDropMaterial(item);
     for (std::size_t i = 0; i < IconCountLabel.size(); ++i)
         if (Label* l = IconCountLabel[i].Get()) {

@@ -29,6 +29,9 @@ namespace {
 struct SchedulerState {
     std::uint64_t nextId = 0;
     std::unordered_map<std::uint64_t, std::shared_ptr<RoutineState>> all;
+    // How many of `all` each behaviour owns: every behaviour that is switched off or destroyed
+    // stops its sequences, and most own none, so they need not look through every sequence.
+    std::unordered_map<const Behaviour*, std::size_t> owned;
     std::vector<std::shared_ptr<RoutineState>> waiting;
     std::vector<std::shared_ptr<RoutineState>> endOfFrame;
 };
@@ -53,7 +56,10 @@ void DestroyState(const std::shared_ptr<RoutineState>& st) {
     st->done = true;
     st->waiting = false;
     auto root = std::exchange(st->root, {});
-    S().all.erase(st->id);
+    if (S().all.erase(st->id) > 0) {
+        auto it = S().owned.find(st->owner);
+        if (it != S().owned.end() && --it->second == 0) S().owned.erase(it);
+    }
     // Destroying the frame runs the local destructors of the sequence and of its nested steps.
     if (root) root.destroy();
 }
@@ -160,6 +166,7 @@ RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     st->root.promise().state = st.get();
     st->resumePoint = st->root;
     S().all[st->id] = st;
+    ++S().owned[owner];
     RoutineHandle handle{std::weak_ptr<RoutineState>(st)};
     Resume(st);
     return handle;
@@ -197,6 +204,7 @@ void Scheduler::Stop(const RoutineHandle& handle) {
 }
 
 void Scheduler::StopAll(const Behaviour* owner) {
+    if (S().owned.find(owner) == S().owned.end()) return;
     std::vector<std::shared_ptr<RoutineState>> mine;
     for (auto& [id, st] : S().all)
         if (st->owner == owner) mine.push_back(st);
@@ -205,6 +213,7 @@ void Scheduler::StopAll(const Behaviour* owner) {
 }
 
 int Scheduler::CountFor(const Behaviour* owner) {
+    if (S().owned.find(owner) == S().owned.end()) return 0;
     int n = 0;
     for (auto& [id, st] : S().all)
         if (st->owner == owner && !st->done && !st->stopRequested) ++n;
@@ -252,6 +261,7 @@ void Scheduler::Reset() {
     std::vector<std::shared_ptr<RoutineState>> all;
     for (auto& [id, st] : S().all) all.push_back(st);
     for (auto& st : all) DestroyState(st);
+    S().owned.clear();
     S().waiting.clear();
     S().endOfFrame.clear();
 }

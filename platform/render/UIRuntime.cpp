@@ -86,6 +86,7 @@ struct Walker {
     UIRoot* root;
     std::vector<int>& panelRoot;  // root rank per panel
     int rootRank;
+    bool listWidgets = true;  // false: the widgets still give the touch areas their depths
     int order = 0;
 
     // The alpha that Widget::FinalAlpha and Panel::FinalAlpha take from an object's parents:
@@ -142,7 +143,11 @@ struct Walker {
                 const float alpha = w->Alpha() * panelAlpha;
                 if (!own) own = w, ownAlpha = alpha;
                 const int depth = w->Depth();
-                out.widgets.push_back({w, myPanel, order++, m, alpha, depth});
+                if (listWidgets) {
+                    out.widgets.push_back({w, myPanel, order++, m, alpha, depth});
+                } else {
+                    ++order;
+                }
                 best = std::max(best, depth);
             }
         std::size_t touchIndex = SIZE_MAX;
@@ -199,7 +204,7 @@ struct CollectScratch {
     std::vector<UIPanelEntry> sorted;
 };
 
-void CollectInto(UIScene& scene, CollectScratch& k) {
+void CollectInto(UIScene& scene, CollectScratch& k, bool listWidgets = true) {
     scene.panels.clear();
     scene.widgets.clear();
     scene.touches.clear();
@@ -213,7 +218,7 @@ void CollectInto(UIScene& scene, CollectScratch& k) {
         if (!obj.ActiveInHierarchy()) continue;
         Transform::Affine start = CameraAffine(*r);
         if (GameObject* p = obj.Parent()) start = start.Then(p->transform().LocalToWorld());
-        Walker w{scene, r, panelRoot, rank++};
+        Walker w{scene, r, panelRoot, rank++, listWidgets};
         w.Walk(obj, start, -1, Walker::AlphaAbove(obj));
     }
     // Panels: by root, depth, tree order.
@@ -258,6 +263,13 @@ UIScene UIRuntime::Collect() {
     UIScene scene;
     CollectScratch scratch;
     CollectInto(scene, scratch);
+    return scene;
+}
+
+UIScene UIRuntime::CollectTouches() {
+    UIScene scene;
+    static thread_local CollectScratch scratch;
+    CollectInto(scene, scratch, false);
     return scene;
 }
 

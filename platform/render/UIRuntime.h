@@ -62,6 +62,9 @@ public:
     static bool HasRenderTargets();
 
     static UIScene Collect();
+    // The panels and touch areas of Collect (the same, in the same order), without the
+    // widgets' list: what finding the touched object needs, each frame a finger is down.
+    static UIScene CollectTouches();
     // The draw list of the current state of the widget trees, for a screen of the given size.
     static void BuildRenderList(RenderList& out);
     // Local units of an object -> screen pixels (origin top-left) through its root's camera.

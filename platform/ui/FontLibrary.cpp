@@ -2,15 +2,20 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <memory>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ui/ColorTags.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/ColorTags.h"
 
 namespace qm {
 
@@ -34,6 +39,11 @@ struct FontState {
     std::unordered_map<std::uint64_t, FontLibrary::GlyphMask> masks;  // width 0: nothing to draw
     bool warned = false;
     unsigned generation = 0;
+    // PrepareGlyphsLater: (face, size, character) keys, measured from the front.
+    std::deque<std::uint64_t> waiting;
+    std::weak_ptr<int> pumpToken;  // expires when the engine drops its hooks
+    Subscription pump, frameStart;
+    double startedAt = 0;  // the main thread's CPU seconds when the frame began
     ~FontState() {
         for (auto& f : faces)
             for (auto& [s, font] : f.sizes)
@@ -194,6 +204,53 @@ void FontLibrary::Prepare(int face, int size) {
     Ascent(face, size);
 }
 
+namespace {
+// A frame whose logic took less than this much of the thread's time (seconds; time the
+// thread waited for a core does not count) measures waiting glyphs.
+constexpr double kQuietFrame = 50e-6;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::uint64_t GlyphKey(int face, int size, char32_t code) {
+    return (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+}
+
+void MeasureWaiting() {
+    auto& s = S();
+    // Only in a frame that left time over: a busy one (tiles falling, a wave coming) is not
+    // made longer. When it happens changes nothing but the time it takes.
+    if (s.waiting.empty() || ThreadSeconds() - s.startedAt > kQuietFrame) return;
+    for (int n = 0; n < FontLibrary::kGlyphsPerFrame && !s.waiting.empty();) {
+        const std::uint64_t key = s.waiting.front();
+        s.waiting.pop_front();
+        if (s.advances.count(key)) continue;  // shown (and measured) meanwhile: no cost
+        FontLibrary::Advance(static_cast<int>(key >> 48), static_cast<int>((key >> 32) & 0xFFFF),
+                             static_cast<char32_t>(key & 0xFFFFFFFFu));
+        ++n;
+    }
+}
+}  // namespace
+
+void FontLibrary::PrepareGlyphsLater(int face, int size, std::u32string_view chars) {
+    auto& s = S();
+    for (char32_t c : chars) {
+        const std::uint64_t key = GlyphKey(face, size, c);
+        if (!s.advances.count(key)) s.waiting.push_back(key);
+    }
+    if (s.pumpToken.expired()) {
+        auto token = std::make_shared<int>(0);
+        s.pumpToken = token;
+        s.frameStart = Engine::AddPhaseHook(FramePhase::Input, [token] { S().startedAt = ThreadSeconds(); });
+        s.pump = Engine::AddPhaseHook(FramePhase::EndOfFrame, [token] { MeasureWaiting(); });
+    }
+}
+
+std::size_t FontLibrary::GlyphsWaiting() { return S().waiting.size(); }
+
 int FontLibrary::Ascent(int face, int size) {
     auto& st = S();
     std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF);
@@ -284,6 +341,7 @@ void FontLibrary::Reset() {
     s.boxes.clear();
     s.ascents.clear();
     s.masks.clear();
+    s.waiting.clear();
     s.warned = false;
     ++s.generation;
 }

@@ -197,7 +197,12 @@ SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
 SpriteAtlas* SpriteAtlas::Register(std::string_view name, const std::vector<SpriteData>& sprites) {
     SpriteAtlas* a = Get(name);
     if (!a) return nullptr;
+    // Many sprites at once: the sorted names are sorted again once at the end rather than
+    // each new name moving the ones after it (the same list either way).
+    const bool sorted = a->namesValid_;
+    if (sprites.size() > 16) a->namesValid_ = false;
     for (const auto& s : sprites) a->AddSprite(s);
+    if (sorted) a->SpriteNames();
     return a;
 }
 

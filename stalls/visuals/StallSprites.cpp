@@ -118,6 +118,15 @@ void StallSprites::Register() {
     add("stall_dot", 16, 16);
     add("stall_star", 30, 30);
     add("stall_star_off", 30, 30);
+    // The street's customers (25 looks, three actions, two frames) and its animals.
+    for (int look = 1; look <= 25; ++look)
+        for (const char* action : {"idle", "walk", "back"})
+            for (int frame = 0; frame < 2; ++frame)
+                add("peasant_" + TwoDigits(look) + "_" + action + "_" + TwoDigits(frame), 40, 60);
+    for (const char* walker : {"sheep_", "blacksheep_", "pig_", "goat", "dog_walking_", "dog_pecking_", "cat_walking",
+                               "cat_pecking", "chicken_01_walking_", "chicken_01_pecking_", "chicken_02_walking_",
+                               "chicken_02_pecking_"})
+        for (int frame = 0; frame < 2; ++frame) add(std::string(walker) + TwoDigits(frame), 80, 60);
     SpriteAtlas::Register(kAtlas, sprites);
 }
 

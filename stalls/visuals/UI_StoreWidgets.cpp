@@ -19,6 +19,7 @@
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/hud/UI_HUD_widget.h"
+#include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
@@ -70,7 +71,26 @@ StoreData* UI_StoreWidgets::Data() const {
     return s ? s->Data() : nullptr;
 }
 
-void UI_StoreWidgets::OnDestroy() { setUp_ = false; }
+void UI_StoreWidgets::Start() { SubscribeToEvents(true); }
+
+void UI_StoreWidgets::OnDestroy() {
+    SubscribeToEvents(false);
+    setUp_ = false;
+}
+
+void UI_StoreWidgets::SubscribeToEvents(bool on) {
+    Events* hub = Events::Instance().Get();
+    if (!hub || on == eventsSubscribed_) return;
+    eventsSubscribed_ = on;
+    if (on) hub->UI_On_DarkMode.Add(this, &UI_StoreWidgets::OnDarkMode);
+    else hub->UI_On_DarkMode.Remove(this, &UI_StoreWidgets::OnDarkMode);
+}
+
+void UI_StoreWidgets::OnDarkMode(bool on) {
+    if (!setUp_) return;
+    // The notice's mode, which the screen state may not show yet while the switch runs.
+    if (StoreData* data = Data()) Paint(data->IsDay(), on);
+}
 
 void UI_StoreWidgets::SetupStore(UI_Store& store) {
     myStore_ = store.GetHandle<UI_Store>();
@@ -168,10 +188,13 @@ void UI_StoreWidgets::UpdateVisuals(bool animate) {
     }
 }
 
-void UI_StoreWidgets::UpdateStatus(bool status) {
+void UI_StoreWidgets::UpdateStatus(bool status) { Paint(status, StateManager::DarkMode()); }
+
+void UI_StoreWidgets::Paint(bool status, bool dark) {
     StoreData* data = Data();
     if (!data) return;
-    const bool dark = StateManager::DarkMode();
+    // The dark book's sky over the dark village.
+    if (Sprite* s = sky.Get()) s->SetSpriteName(dark ? "res_sky_dark" : "res_sky");
     if (Sprite* v = VendorSprite.Get()) v->gameObject().SetActive(status);
     for (const Handle<Sprite>& h : IngredientSprites)
         if (Sprite* s = h.Get(); s && !status) s->gameObject().SetActive(false);
@@ -181,6 +204,9 @@ void UI_StoreWidgets::UpdateStatus(bool status) {
     else
         night = dark ? ColorList::OffNightColorDarkMode() : ColorList::OffNightColor();
     for (const Handle<Sprite>& h : toDarken_) Tint(h, status ? Color::White() : night);
+    // The sky over the dark village stays a night sky while the stall sells, so it meets the
+    // village's own night sky under it instead of a day-blue band.
+    if (dark && status) Tint(sky, isLocked_ ? ColorList::OffNightColorLockedDarkMode() : ColorList::OffNightColorDarkMode());
     if (isLocked_)
         Tint(grassTop, Half(night, kSkyNightColorLocked));
     else if (!status)

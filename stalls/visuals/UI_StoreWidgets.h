@@ -83,11 +83,17 @@ public:
     int LocalGold() const { return localGold_; }
     const std::vector<std::string>& DayNightNames() const { return daynightNames_; }
 
+    // The mode switch: the day or night look of the new mode (only once the stall is set up).
+    void OnDarkMode(bool on);
+
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:
     StoreData* Data() const;
+    void SubscribeToEvents(bool on);
+    void Paint(bool status, bool dark);
     void AnimateFXs(bool showMedal);
     Routine CountGold(int from, int amount);
     Routine Collecting(int gold, int darkGold);
@@ -97,6 +103,7 @@ private:
     Handle<UI_Store> myStore_;
     bool isLocked_ = true;
     bool setUp_ = false;
+    bool eventsSubscribed_ = false;
     int localGold_ = 0;
     std::vector<Handle<Sprite>> toDarken_;
     std::vector<Handle<Sprite>> dayNightObjs_;

@@ -81,29 +81,29 @@ UI_StoreWidgets* UI_StoreWidgets::Build(GameObject& root) {
     signWidget->SetDimensions(720, 300);
     w->signAlpha = signWidget->GetHandle<Widget>();
     GameObject* closed = Node(*signs, "ClosedUI", {0, 54, 0});
-    Add(*closed, "Board", stall, "closed_board", {0, 0, 0}, 150, 90, 20);
-    PopupLayout::AddLabel(*closed, "Label", LanguageManager::Get("stall_closed"), 24, {22, 12, 0}, 100, 21, Color::White())
+    Add(*closed, "Board", stall, "closed_board", {0, 0, 0}, 150, 90, 50);
+    PopupLayout::AddLabel(*closed, "Label", LanguageManager::Get("stall_closed"), 24, {22, 12, 0}, 100, 51, Color::White())
         ->SetEffect(Label::Effect::Outline);
     w->ClosedUI = closed->GetHandle();
     GameObject* ready = Node(*signs, "ReadySign", {0, 54, 0});
-    Add(*ready, "Board", stall, "ready_sign", {0, 0, 0}, 150, 90, 20);
-    PopupLayout::AddLabel(*ready, "Label", LanguageManager::Get("stall_ready"), 24, {22, 12, 0}, 100, 21, Color::White())
+    Add(*ready, "Board", stall, "ready_sign", {0, 0, 0}, 150, 90, 50);
+    PopupLayout::AddLabel(*ready, "Label", LanguageManager::Get("stall_ready"), 24, {22, 12, 0}, 100, 51, Color::White())
         ->SetEffect(Label::Effect::Outline);
     w->ReadySign = ready->GetHandle();
     GameObject* clock = Node(*signs, "OpenClock", {0, 54, 0});
-    Add(*clock, "Panel", stall, "sign_panel", {0, 0, 0}, 220, 64, 20);
-    Add(*clock, "CoinIcon", stall, "sign_coin", {-70, 0, 0}, 40, 40, 21);
-    w->GoldCounterLabels = Layered(*clock, "GoldCounter", {20, 16, 0}, 30, 22, {1, 0.9f, 0.45f, 1}, {0.2f, 0.1f, 0.05f, 1});
+    Add(*clock, "Panel", stall, "sign_panel", {0, 0, 0}, 220, 64, 50);
+    Add(*clock, "CoinIcon", stall, "sign_coin", {-70, 0, 0}, 40, 40, 51);
+    w->GoldCounterLabels = Layered(*clock, "GoldCounter", {20, 16, 0}, 30, 52, {1, 0.9f, 0.45f, 1}, {0.2f, 0.1f, 0.05f, 1});
     w->OpenClock = clock->GetHandle();
     GameObject* collect = Node(*signs, "CollectNode", {0, 54, 0});
     auto* collectFader = collect->AddComponent<Widget>();
     collectFader->SetDimensions(240, 120);
     w->CollectFader = collectFader->GetHandle<Widget>();
-    Add(*collect, "Panel", stall, "sign_panel", {0, 0, 0}, 240, 70, 20);
-    w->CollectSignLabels = Layered(*collect, "CollectSign", {0, 64, 0}, 30, 22, {1, 0.61f, 0.48f, 1}, {0.2f, 0.1f, 0.05f, 1});
-    Add(*collect, "CoinIcon", stall, "sign_coin", {-76, 0, 0}, 40, 40, 21);
-    w->CollectCoinsLabel = Layered(*collect, "CollectCoins", {20, 18, 0}, 32, 22, {1, 0.9f, 0.45f, 1}, {0.2f, 0.1f, 0.05f, 1});
-    w->CollectCoinsLabelDark = Layered(*collect, "CollectCoinsDark", {20, -24, 0}, 24, 22, {0.8f, 0.6f, 1, 1}, {0.1f, 0.05f, 0.2f, 1});
+    Add(*collect, "Panel", stall, "sign_panel", {0, 0, 0}, 240, 70, 50);
+    w->CollectSignLabels = Layered(*collect, "CollectSign", {0, 64, 0}, 30, 52, {1, 0.61f, 0.48f, 1}, {0.2f, 0.1f, 0.05f, 1});
+    Add(*collect, "CoinIcon", stall, "sign_coin", {-76, 0, 0}, 40, 40, 51);
+    w->CollectCoinsLabel = Layered(*collect, "CollectCoins", {20, 18, 0}, 32, 52, {1, 0.9f, 0.45f, 1}, {0.2f, 0.1f, 0.05f, 1});
+    w->CollectCoinsLabelDark = Layered(*collect, "CollectCoinsDark", {20, -24, 0}, 24, 52, {0.8f, 0.6f, 1, 1}, {0.1f, 0.05f, 0.2f, 1});
     for (auto& h : w->CollectCoinsLabelDark)
         if (Label* l = h.Get()) l->gameObject().SetActive(false);
     w->CollectNode = collect->GetHandle();

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -164,6 +165,25 @@ TEST_F(UiAtlas, PicturesGiveTheSizesTheDefinitionLeavesOut) {
     EXPECT_EQ(atlas->SpriteNames(),
               (std::vector<std::string>{"Deep", "Empty", "Mid", "NotAPicture", "Other", "Percent", "Plain", "Px", "Rounded",
                                         "StrokeFirst", "ViewBoxOnly", "Zed", "aaa", "both"}));
+    // Many names registered at once (a scene's sheet as it loads) give the same sorted list,
+    // with a name written anew in other letters, one registered as it is, and one written
+    // twice in the same batch.
+    std::vector<SpriteData> batch;
+    std::vector<std::string> expected{"Deep", "Empty", "NotAPicture", "Other", "Percent", "Plain", "Px", "Rounded",
+                                      "StrokeFirst", "ViewBoxOnly", "Zed", "aaa", "both", "MID", "BATCH3X"};
+    for (int i = 19; i >= 0; --i) {
+        more.name = "Batch" + std::to_string(i);
+        batch.push_back(more);
+        expected.push_back(more.name);
+    }
+    for (const char* name : {"MID", "aaa", "Batch3x", "BATCH3X"}) {
+        more.name = name;
+        batch.push_back(more);
+    }
+    ASSERT_GT(batch.size(), 16u) << "enough to be registered as a batch";
+    ASSERT_EQ(SpriteAtlas::Register(atlas->Name(), batch), atlas);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(atlas->SpriteNames(), expected);
     EXPECT_TRUE(VectorPictures::IsVector(atlas->GetSprite("Both")->imagePath)) << "the picture stays";
     // A picture that states its size but does not draw answers null when drawn.
     write("Atlases/Pics/Broken.svg", "<svg width=\"4\" height=\"4\"><rect</svg>");

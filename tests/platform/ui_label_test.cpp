@@ -47,6 +47,29 @@ TEST_F(UiLabel, FontsAreFoundAndChineseFallsBackToItsFace) {
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'村'), FontLibrary::kChinese);
 }
 
+// Glyphs asked for ahead are measured a few a frame, in frames that leave time over, until
+// none waits; they measure as a first use does, and a reset of the fonts drops what waits.
+TEST_F(UiLabel, GlyphsAskedForAheadAreMeasuredOverTheComingFrames) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
+    const std::u32string chars = U"Az9%W";
+    FontLibrary::Reset();
+    std::vector<int> expected;
+    for (char32_t c : chars) expected.push_back(FontLibrary::Advance(FontLibrary::kLatin, 37, c));
+    FontLibrary::Reset();
+    FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, 37, chars);
+    EXPECT_EQ(FontLibrary::GlyphsWaiting(), chars.size());
+    Engine::Frame(kUiFrame);
+    EXPECT_GE(FontLibrary::GlyphsWaiting(), chars.size() - FontLibrary::kGlyphsPerFrame) << "a few a frame";
+    for (int i = 0; i < 2000 && FontLibrary::GlyphsWaiting() > 0; ++i) Engine::Frame(kUiFrame);
+    EXPECT_EQ(FontLibrary::GlyphsWaiting(), 0u);
+    for (std::size_t i = 0; i < chars.size(); ++i) EXPECT_EQ(FontLibrary::Advance(FontLibrary::kLatin, 37, chars[i]), expected[i]);
+    FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, 37, chars);
+    EXPECT_EQ(FontLibrary::GlyphsWaiting(), 0u) << "measured glyphs do not wait again";
+    FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, 38, chars);
+    FontLibrary::Reset();
+    EXPECT_EQ(FontLibrary::GlyphsWaiting(), 0u);
+}
+
 Label* MakeLabel(GameObject* parent, Label::Overflow o, int w, int h, int size = 20) {
     auto* l = GameObject::Create("L", parent).Get()->AddComponent<Label>();
     l->SetDimensions(w, h);

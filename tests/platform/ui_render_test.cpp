@@ -62,6 +62,29 @@ TEST_F(UiRender, TestSceneDrawsHeadlessWithTextSpritesAndClipping) {
     EXPECT_LT(inkIn(320, 370), 50) << "an empty band of the frame";
 }
 
+// Finding the touched object walks the trees without listing the widgets: the test scene's
+// panels and touch areas (clipped lists, buttons, nested panels) come out as the full walk
+// gives them, with the same panels, depths and order.
+TEST_F(UiRender, TouchWalkGivesTheFullWalksPanelsAndTouchAreas) {
+    const UIScene full = UIRuntime::Collect();
+    const UIScene touches = UIRuntime::CollectTouches();
+    ASSERT_GT(full.touches.size(), 3u);
+    EXPECT_TRUE(touches.widgets.empty());
+    ASSERT_EQ(touches.panels.size(), full.panels.size());
+    for (std::size_t i = 0; i < full.panels.size(); ++i) {
+        EXPECT_EQ(touches.panels[i].object, full.panels[i].object) << i;
+        EXPECT_EQ(touches.panels[i].order, full.panels[i].order) << i;
+        EXPECT_EQ(touches.panels[i].clip.enabled, full.panels[i].clip.enabled) << i;
+    }
+    ASSERT_EQ(touches.touches.size(), full.touches.size());
+    for (std::size_t i = 0; i < full.touches.size(); ++i) {
+        EXPECT_EQ(touches.touches[i].collider, full.touches[i].collider) << i;
+        EXPECT_EQ(touches.touches[i].panel, full.touches[i].panel) << i;
+        EXPECT_EQ(touches.touches[i].depth, full.touches[i].depth) << i;
+        EXPECT_EQ(touches.touches[i].order, full.touches[i].order) << i;
+    }
+}
+
 TEST_F(UiRender, ScreenshotWritesAPngOfTheScreenSize) {
     auto dir = std::filesystem::temp_directory_path() / ("qm_ui_shot_" + std::to_string(::getpid()));
     std::string file = (dir / "sub" / "frame.png").string();

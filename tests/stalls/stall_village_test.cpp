@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "data/EnemyData.h"
+#include "data/Tuning.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Widget.h"
 #include "stalls/BossPacer.h"
@@ -34,6 +37,8 @@
 #include "stalls/visuals/UI_StoreWidgets.h"
 #include "tests/heroes/lobby_heroes_support.h"
 #include "data/LevelDB.h"
+#include "lobby/UI_ItemPopup.h"
+#include "shell/boot/GeneralManager.h"
 #include "stalls/StallsProfileListeners.h"
 #include "stalls/StallsRegistration.h"
 
@@ -592,6 +597,222 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, StallRepair,
                          ::testing::Values(RepairCase{"../../stalls/fixtures/repair_player.sql", 1},
                                            RepairCase{"../../heroes/fixtures/growth_player.sql", -1},
                                            RepairCase{"../../shell/fixtures/returning_player.sql", -1}));
+
+// The street's figures: which walker a draw of r gives, and the 25 customer looks drawn each
+// once before the bag is refilled.
+TEST(StallStreet, WalkerKindsFollowTheDrawAndLooksComeOutOfABag) {
+    struct Case {
+        float r;
+        const char* want;
+    };
+    for (const Case& c : {Case{0.0f, "sheep_"}, Case{0.1199f, "sheep_"}, Case{0.12f, "blacksheep_"}, Case{0.24f, "pig_"},
+                          Case{0.36f, "goat"}, Case{0.4799f, "goat"}, Case{0.48f, "dog_walking_"}, Case{0.6f, "cat_walking"},
+                          Case{0.73f, "chicken_01_walking_"}, Case{0.85f, "chicken_02_walking_"}, Case{1.0f, "chicken_02_walking_"}})
+        EXPECT_EQ(UI_Store::AnimalPrefix(c.r), c.want) << c.r;
+    auto go = GameObject::Create("Stall");
+    auto* store = go.Get()->AddComponent<UI_Store>();
+    for (int k = 1; k <= 25; ++k) store->possiblePeasants.push_back(k);
+    store->leftPeasants = store->possiblePeasants;
+    std::vector<int> drawn;
+    for (int i = 0; i < 25; ++i) drawn.push_back(store->GetPeasantID());
+    EXPECT_TRUE(store->leftPeasants.empty());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, store->possiblePeasants) << "every look once per bag";
+    const int next = store->GetPeasantID();
+    EXPECT_GE(next, 1);
+    EXPECT_LE(next, 25);
+    EXPECT_EQ(store->leftPeasants.size(), 24u) << "the empty bag was refilled";
+    Destroy(go.Get());
+}
+
+namespace {
+std::vector<SpriteAnimation*> Shown(const std::vector<Handle<SpriteAnimation>>& figures) {
+    std::vector<SpriteAnimation*> out;
+    for (const auto& h : figures)
+        if (SpriteAnimation* a = h.Get(); a && a->gameObject().ActiveSelf()) out.push_back(a);
+    return out;
+}
+}  // namespace
+
+// The queue stands exactly while a stall sells and the walkers cross exactly while it does
+// not; a locked stall's road shows its own enemies, five starts sharing three figures.
+TEST_F(StallVillage, TheQueueStandsWhileAStallSellsAndWalkersCrossOtherwise) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    UI_Store* blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    ASSERT_EQ(blob->lineupPeasants.size(), static_cast<std::size_t>(Tuning::LineMax));
+    ASSERT_EQ(blob->animalPeasants.size(), static_cast<std::size_t>(Tuning::PeasantsMax));
+    EXPECT_TRUE(blob->animalIsShowing);
+    EXPECT_TRUE(Shown(blob->lineupPeasants).empty());
+    ASSERT_FALSE(Shown(blob->animalPeasants).empty());
+    for (SpriteAnimation* a : Shown(blob->animalPeasants))
+        EXPECT_EQ(a->NamePrefix().find("_idle_"), std::string::npos) << "animals before an open stall: " << a->NamePrefix();
+
+    // Selling: the walkers leave the road and the whole queue stands, its head walking up.
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    ASSERT_EQ(blob->State, UI_Store::StoreStage::Open);
+    EXPECT_TRUE(Shown(blob->animalPeasants).empty());
+    EXPECT_TRUE(blob->activePeasants.empty());
+    EXPECT_EQ(Shown(blob->lineupPeasants).size(), static_cast<std::size_t>(Tuning::LineMax));
+    Seconds(1);
+    EXPECT_NE(blob->lineupPeasants[0]->NamePrefix().find("_walk_"), std::string::npos);
+    EXPECT_NE(blob->lineupPeasants[1]->NamePrefix().find("_walk_"), std::string::npos) << "stepping forward after 1 s";
+    EXPECT_NE(blob->lineupPeasants[2]->NamePrefix().find("_idle_"), std::string::npos) << "waiting 2 s";
+
+    // The sale ends: the queue goes, the walkers come back, the next queue starts afresh.
+    Seconds(121);
+    ASSERT_EQ(blob->State, UI_Store::StoreStage::ToCollect);
+    EXPECT_TRUE(Shown(blob->lineupPeasants).empty());
+    EXPECT_TRUE(blob->lineFirstsy);
+    EXPECT_TRUE(blob->animalIsShowing);
+
+    // The locked Noodle Nook: its three enemy kinds walk, never animals.
+    Tap(*Find("UI Root/Camera/MainScreen/Fader/TrayDots/Dot2"));
+    Seconds(1);
+    UI_Store* snake = View(2);
+    ASSERT_NE(snake, nullptr);
+    std::vector<std::string> enemies;
+    for (int k = 0; k < 3; ++k)
+        enemies.push_back(EnemyDB::GetEnemyData(static_cast<Enemy>(Enums::ToInt(Enemy::Snake) + k))->Prefix + "_idle_");
+    // The road shown afresh: five starts take the three figures and the other two end.
+    snake->ShowAnimals(false);
+    EXPECT_TRUE(snake->activePeasants.empty());
+    snake->ShowAnimals(true);
+    EXPECT_EQ(snake->activePeasants.size(), static_cast<std::size_t>(Tuning::PeasantsMax));
+    for (int i = 0; i < 3 * 60; ++i) {
+        Frames(20);
+        for (SpriteAnimation* a : Shown(snake->animalPeasants))
+            ASSERT_NE(std::find(enemies.begin(), enemies.end(), a->NamePrefix()), enemies.end()) << a->NamePrefix();
+    }
+}
+
+// With a queue of one: the customer walks up at once, orders from behind, pays, walks off and
+// comes back as the whole queue, then waits its turn before each later walk-up; a dialog over
+// the lobby holds the street still.
+TEST_F(StallVillage, ALoneCustomerWalksUpPaysAndWaitsItsTurnAgain) {
+    const int lineMax = Tuning::LineMax;
+    Tuning::LineMax = 1;
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    Tuning::LineMax = lineMax;
+    UI_Store* blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    ASSERT_EQ(blob->lineupPeasants.size(), 1u);
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    SpriteAnimation* c = blob->lineupPeasants[0].Get();
+    ASSERT_NE(c, nullptr);
+    auto action = [c] { return c->NamePrefix().substr(11); };
+    auto pos = [c] { return c->gameObject().transform().LocalPosition(); };
+    const Vec3 head = blob->LineupSpotPos;
+    Seconds(2.5f);
+    EXPECT_EQ(action(), "walk_");
+    EXPECT_GT(pos().x, head.x);
+    EXPECT_LT(pos().x, 0);
+    Seconds(3);  // 5.5 s: at the counter, ordering from behind
+    EXPECT_EQ(action(), "back_");
+    EXPECT_EQ(pos().x, 0);
+    EXPECT_EQ(pos().y, head.y + static_cast<float>(static_cast<int>(head.y)) + 18);
+    Seconds(2.7f);  // 8.2 s: paid, the coin in flight
+    EXPECT_TRUE(blob->coinSprite->gameObject().ActiveSelf());
+    EXPECT_EQ(action(), "walk_");
+    Seconds(18.3f);  // 26.5 s: off, back in again at the head of the queue
+    EXPECT_EQ(action(), "idle_");
+    EXPECT_EQ(pos().x, head.x);
+    EXPECT_EQ(blob->endOfLine, 0);
+    Seconds(5);  // 31.5 s: waiting its turn (7 s)
+    EXPECT_EQ(action(), "idle_");
+    Seconds(2);  // 33.5 s: its second walk-up
+    EXPECT_EQ(action(), "walk_");
+
+    // The speed-up dialog holds the street still; closing it lets it go on.
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    ASSERT_TRUE(StallDialogs::IsOnSpeedUp());
+    const Vec3 held = pos();
+    Seconds(2);
+    EXPECT_EQ(pos().x, held.x);
+    StallDialogs::CallItQuits();
+    Seconds(1);
+    EXPECT_GT(pos().x, held.x);
+}
+
+// The item finder opens from the stall: a spice icon of the upgrade face lists the levels that
+// drop it and comes back to that face; a closed stall short of bubbles offers the levels that
+// hold its enemy, spending nothing, and that finder closes to the lobby.
+TEST_F(StallVillage, TheItemFinderOpensFromASpiceAndFromMissingBubbles) {
+    using EP = DataUpEnums::EnterPointID;
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    GeneralManager::QuickLootEnterPointID = GeneralManager::QuickLootEnterPointIDReflash = EP::None;
+    Tap(*Find(Stall("Blob") + "/UINode/StorePopupButton"));
+    Seconds(1);
+    const std::string root = "UI Root/Camera/PopupNest/StallPopup";
+    Tap(*Find(root + "/InfoFader/GoToUpgradeButton"));
+    Seconds(1);
+    auto popup = UI_StorePopup::Instance();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->recipeWidgets.size(), 1u);
+    const Enums::LevelDrop spice = popup->recipeWidgets.begin()->first;
+    Tap(*Find(root + "/UpgradeFader/Recipes/RecipeItem/Icon"));
+    Seconds(1);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::ItemDetails);
+    ASSERT_TRUE(UI_ItemPopup::Instance());
+    EXPECT_EQ(UI_ItemPopup::LevelDrop(), spice);
+    EXPECT_FALSE(UI_ItemPopup::Instance()->isIngredient);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointID, EP::PointSpice);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, EP::PointSpice);
+    UI_ItemPopup::Instance()->OnCloseClicked();
+    Seconds(1.5f);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::Stall);
+    ASSERT_TRUE(UI_StorePopup::Instance());
+    EXPECT_TRUE(popup->upgradeScreen) << "back on the upgrade face";
+    popup->OnAndroidBack();
+    Seconds(1);
+    popup->OnAndroidBack();
+    Seconds(1);
+    ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
+
+    // Two bubbles of six: the dialog's main button opens the stall's enemy finder.
+    StoreData* blob = UserProfile::GetStoreData(Enemy::Blob);
+    ASSERT_NE(blob, nullptr);
+    blob->SetEnemyBubbles(2);
+    View(0)->UpdateStatus();
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    ASSERT_EQ(StallDialogs::Current().screen, StallDialogs::Screen::NotEnoughBubbles);
+    EXPECT_EQ(Text("UI Root/Camera/PopupNest/StallDialog/ConfirmButton/Face/Caption"), "Select");
+    Tap(*Find("UI Root/Camera/PopupNest/StallDialog/ConfirmButton"));
+    Seconds(1);
+    EXPECT_FALSE(StallDialogs::IsOn());
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::ItemDetails);
+    ASSERT_TRUE(UI_ItemPopup::Instance());
+    EXPECT_EQ(UI_ItemPopup::LevelDrop(), Enums::LevelDrop::None);
+    EXPECT_TRUE(UI_ItemPopup::Instance()->isIngredient);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointID, EP::MainLobbyBubble);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, EP::MainLobbyBubble);
+    EXPECT_EQ(blob->EnemyBubbles(), 2) << "nothing spent";
+    UI_ItemPopup::Instance()->OnCloseClicked();
+    Seconds(1.5f);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
+}
+
+// The mode switch repaints every built stall in the new mode's look: the dark book's sky at
+// the dark village's night tint, also over a stall that sells, and back again.
+TEST_F(StallVillage, TheModeSwitchRepaintsTheStallsSky) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));  // Blob sells, Mushroom does not
+    const std::string blobSky = Stall("Blob") + "/Props/Sky", soupSky = Stall("Mushroom") + "/Props/Sky";
+    auto colour = [](const std::string& path) { return Find(path)->GetComponent<Sprite>()->GetColor(); };
+    ASSERT_EQ(SpriteOf(blobSky), "res_sky");
+    EXPECT_EQ(colour(blobSky), Color::White());
+    EXPECT_EQ(colour(soupSky), ColorList::OffNightColor());
+    StateManager::ToggleDarkMode(true);
+    Frames(2);
+    EXPECT_EQ(SpriteOf(blobSky), "res_sky_dark");
+    EXPECT_EQ(colour(blobSky), ColorList::OffNightColorDarkMode()) << "a night sky over the dark village";
+    EXPECT_EQ(colour(soupSky), ColorList::OffNightColorDarkMode());
+    StateManager::ToggleDarkMode(false);
+    Frames(2);
+    EXPECT_EQ(SpriteOf(blobSky), "res_sky");
+    EXPECT_EQ(colour(blobSky), Color::White());
+    EXPECT_EQ(colour(soupSky), ColorList::OffNightColor());
+}
 
 }  // namespace
 }  // namespace qm::test
