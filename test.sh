@@ -69,6 +69,8 @@ tests/shop/battle_gem_shop.sh build/test/quillmoor
 tests/shop/daily_chest.sh build/test/quillmoor
 # The chests page: a golden chest paid with keys and drawn once; a dark one refused without keys.
 tests/shop/chests.sh build/test/quillmoor
+# The store's tabs in light and dark: the shop tab, the chests tab and back, each shown.
+tests/shop/store_tabs.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 # Hero bonds: a bond level activated through taps, saved once.

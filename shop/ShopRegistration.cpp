@@ -40,8 +40,10 @@ void RegisterBackKey() {
         dialog->OnAndroidBack();
         return true;
     });
+    // The store's back runs both its pages' backs; a chests page opened on its own has its own.
     const auto chests = [] {
-        if (UI_ChestPopup::Instance) UI_ChestPopup::OnBackButton();
+        if (UI_NewStore* store = UI_NewStore::instance().Get()) store->OnBackButton();
+        else if (UI_ChestPopup::Instance) UI_ChestPopup::OnBackButton();
         return false;
     };
     BackKeyRegistry::SetRow(S::Shop, chests);
@@ -69,7 +71,10 @@ void RegisterHooks() {
     };
     UI_HUD_widget::OpenShopAt = [](ShopPages page) {
         UI_ShopPopup::ShopPage = page;
-        if (UI_NewStore* store = UI_NewStore::instance().Get())
+        UI_NewStore* store = UI_NewStore::instance().Get();
+        if (store && StateManager::ScreenState() == Enums::ScreenState::Shop)
+            store->GoToShopPage(static_cast<int>(page));
+        else if (store)
             store->GoToShop(page);
         else
             StateManager::GoTo(Enums::ScreenState::Shop);

@@ -142,6 +142,7 @@ void UI_ChestPopup::Start() {
     } else {
         ChestsPage = ChestsPages::GoldenChest;
         IsWaitingForReturn = true;
+        setUp = true;
         Handle<UI_ChestPopup> self = GetHandle<UI_ChestPopup>();
         for (int i = 0; i < 3; ++i)
             RegisterButton(pages[static_cast<std::size_t>(i)].button.Get(), [self, i] {
@@ -153,6 +154,11 @@ void UI_ChestPopup::Start() {
     RegisterButton(backButton.Get(), [self] {
         if (UI_ChestPopup* p = self.Get()) p->Back();
     }, true);
+}
+
+void UI_ChestPopup::CenterOn(int page) {
+    if (!setUp || page < 0 || page > 2 || showingChest) return;
+    ChestsPage = static_cast<ChestsPages>(page);
 }
 
 void UI_ChestPopup::Refresh() {

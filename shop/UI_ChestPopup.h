@@ -42,6 +42,8 @@ public:
     // A tap on page `page`'s chest: it becomes the current page, then is paid for.
     void ChestTapped(int page);
     void UpdateKeys();
+    // Centres chest page `page`; before set-up nothing (the set-up starts on the golden chest).
+    void CenterOn(int page);
     bool isShowingChest() const { return showingChest; }
     void Back();
 
@@ -63,7 +65,7 @@ private:
     std::array<PageParts, 3> pages;
     Handle<Label> chestBarLabel;
     Handle<GameObject> backButton;
-    bool showingChest = false, purchased = false, clicked = false;
+    bool setUp = false, showingChest = false, purchased = false, clicked = false;
 };
 
 }  // namespace qm

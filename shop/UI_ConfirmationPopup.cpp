@@ -272,8 +272,9 @@ void UI_ConfirmationPopup::MainButtonClicked() {
         case T::OutOfMaterials:
             if (ConfirmationState == T::OutOfMaterials && !StateManager::DarkMode()) StateManager::SetDarkMode(true);
             UI_ChestPopup::ChestsPage = UI_ChestPopup::ChestsPages::GemChest;
+            // Into the store first when it is not open, then onto its chests tab either way.
+            if (!UI_NewStore::instance()) StateManager::GoTo(Enums::ScreenState::Shop);
             if (UI_NewStore* store = UI_NewStore::instance().Get()) store->GoToChest(1);
-            else StateManager::GoTo(Enums::ScreenState::Shop);
             CallItQuits();
             break;
         case T::SellTokens:

@@ -19,6 +19,8 @@
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
+#include "profile/UserProfile.h"
+#include "lobby/UI_MainScreen.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_NewStore.h"
@@ -53,7 +55,7 @@ bool UI_ShopPopup::ShopExists() { return static_cast<bool>(Current()) || static_
 
 void UI_ShopPopup::Reset() {
     Current() = Handle<UI_ShopPopup>();
-    ShopPage = ShopPages::Market;
+    ShopPage = ShopPages::None;
     BundleChestPurchased = Enums::ChestTypes::None;
     ChestsPage = ChestsPages::None;
     IsWaitingForReturn = true;
@@ -101,6 +103,7 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
 void UI_ShopPopup::Awake() { Current() = GetHandle<UI_ShopPopup>(); }
 
 bool UI_ShopPopup::isBattleShop() const { return StateManager::ScreenState() == Enums::ScreenState::Gameplay; }
+bool UI_ShopPopup::isShop() const { return StateManager::ScreenState() == Enums::ScreenState::Shop; }
 
 void UI_ShopPopup::Start() {
     InitPopup(Pivot::Center, true);
@@ -109,7 +112,9 @@ void UI_ShopPopup::Start() {
 
 void UI_ShopPopup::Setup() {
     const Enums::ScreenState state = StateManager::ScreenState();
-    if (state == Enums::ScreenState::Gameplay) SetupBattleShop();
+    setUp = true;
+    if (state == Enums::ScreenState::Shop) SetupShopScreen();
+    else if (state == Enums::ScreenState::Gameplay) SetupBattleShop();
     else Log::Warning("Chests/Shop Screen fault");
     Handle<UI_ShopPopup> self = GetHandle<UI_ShopPopup>();
     RegisterButton(backButton.Get(), [self] {
@@ -118,8 +123,32 @@ void UI_ShopPopup::Setup() {
     showArrowBounce = Preferences::GetInt("gemArrow", 1) != 0;
 }
 
+void UI_ShopPopup::SetupShopScreen() {
+    // The bundle page is shown once to a player past the bundle level, until the bundle
+    // rotation restarts and asks for it again.
+    if (UserProfile::XPLevel() > Tuning::BundleNotiXpFilter && Preferences::GetInt(UserProfile::BundleNotifyKey, 1) != 0) {
+        ShopPage = ShopPages::BuyBundles;
+        Preferences::SetInt(UserProfile::BundleNotifyKey, 0);
+        if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
+    }
+    if (ShopPage == ShopPages::None) ShopPage = Tuning::IsMarketUnlocked() ? ShopPages::Market : ShopPages::BuyCoins;
+    BuildGemRow();
+    CenterOn(ShopPage);
+}
+
+// Before set-up there is nothing to centre: the first intro centres on ShopPage.
+void UI_ShopPopup::CenterOn(ShopPages page) {
+    if (!setUp || page == ShopPages::None) return;
+    ShopPage = page;
+    centered = page;
+}
+
 void UI_ShopPopup::SetupBattleShop() {
     ShopPage = ShopPages::BuyGems;
+    BuildGemRow();
+}
+
+void UI_ShopPopup::BuildGemRow() {
     Handle<UI_ShopPopup> self = GetHandle<UI_ShopPopup>();
     if (GameObject* left = leftArrow.Get())
         if (Widget* w = left->GetComponent<Widget>()) w->SetColor(Color{arrowAlpha, arrowAlpha, arrowAlpha, 1});

@@ -14,10 +14,10 @@ class GameObject;
 class Label;
 
 // The shop page of the store, and the same class as the in-battle gem shop: which of them a
-// popup is, is decided once at set-up by the screen state. In a battle (Gameplay) only the gem
-// page is built; its six gem packs buy through the battle's own purchase handler and a
-// successful purchase closes it. In any other state outside Shop and Chests it logs
-// "Chests/Shop Screen fault" and builds no page content.
+// popup is, is decided once at set-up by the screen state. In the store's shop tab (Shop) the
+// gem page's six packs buy through the dialog's real-money purchase; in a battle (Gameplay)
+// the same page buys through the battle's own purchase handler and a successful purchase
+// closes it. In any other state it logs "Chests/Shop Screen fault" and builds no page content.
 class UI_ShopPopup : public PopupHelper {
 public:
     // The pages of the shop; the open shop scrolls to one when asked to focus on it.
@@ -25,7 +25,7 @@ public:
     enum class ChestsPages { GoldenChest = 0, GemChest = 1, GemSuperChest = 2, None = 3 };
 
     // The page the shop opens on; openers write it before opening.
-    static inline ShopPages ShopPage = ShopPages::Market;
+    static inline ShopPages ShopPage = ShopPages::None;
     // A bundle's chest being revealed: ShopGem or ShopSuperGem, None otherwise.
     static inline Enums::ChestTypes BundleChestPurchased = Enums::ChestTypes::None;
     static inline ChestsPages ChestsPage = ChestsPages::None;
@@ -47,8 +47,13 @@ public:
     static void Build(GameObject& root, UI_ShopPopup& popup);
 
     bool isBattleShop() const;
+    bool isShop() const;
     void Setup();
+    void SetupShopScreen();
     void SetupBattleShop();
+    // Centres page `page` of the shop and remembers it as the page shown.
+    void CenterOn(ShopPages page);
+    ShopPages CenteredPage() const { return centered; }
     void BuyGems(int position);
     void ScrollRight();
     void ScrollLeft();
@@ -61,10 +66,12 @@ protected:
 
 private:
     void ScrollGems(bool right);
+    void BuildGemRow();
 
     Handle<GameObject> gemMover, gemTileTemplate, rightArrow, leftArrow, backButton;
     std::vector<Handle<GameObject>> HC_Gos;
-    bool gemRight = false, showArrowBounce = true, purchased = false, clicked = false;
+    ShopPages centered = ShopPages::None;
+    bool setUp = false, gemRight = false, showArrowBounce = true, purchased = false, clicked = false;
     static constexpr int gemMoverGap = 228;
     static constexpr float arrowAlpha = 0.3f;
 };

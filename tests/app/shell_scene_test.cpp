@@ -91,8 +91,8 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // hourly gift through its collect button, the stall popup through its quit button, the
         // card popup, the battle pass, the spend milestones and the online gifts through their
         // close buttons, the arena lobby through its X, the key store and the growth fund
-        // through their Back, the item finder through its bar's Close, the gem shop and the
-        // chests page through their back buttons, the placeholders through Close.
+        // through their Back, the item finder through its bar's Close, the gem shop, the chests
+        // page and the store's shop tab through their back buttons, the placeholders through Close.
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
@@ -109,6 +109,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::ShootUpPopUp) close = "/ContentFader/closeButton";
         if (kind == Enums::Popups::TimeGiftPayPopup) close = "/Fader/ScrollView/Pages/GoldGradePay/ContentFader/BackButton";
         if (kind == Enums::Popups::ShopPopup || kind == Enums::Popups::ChestsPopup) close = "/BackButton";
+        if (kind == Enums::Popups::NewStore) close = "/ShopPopup/BackButton";
         // Built screens lock their buttons during their intro.
         Frames(60);
         if (kind == Enums::Popups::DailyPopup) {

@@ -1,0 +1,19 @@
+#!/bin/sh
+# The store's tabs end to end on both sides (tests/shop/store_tabs_light.script and
+# store_tabs_dark.script): the shop tab first, the chests tab and back again, each tab's
+# screenshot written; the scripts' own checks fail the run.
+# Usage: tests/shop/store_tabs.sh BINARY [SHOT_DIR]
+set -eu
+bin="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+for side in light dark; do
+  dir="$(mktemp -d)"
+  "$root/tests/shell/make-fixture-data.sh" "$root/tests/lobby/veteran_player.sql" "$dir"
+  (cd "$dir" && "$bin" --headless --seed 7 --lang English --script "$root/tests/shop/store_tabs_$side.script" \
+    --data-dir "$dir")
+  for tab in shop chests; do
+    test -s "$dir/store_${side}_$tab.png" || { echo "store_tabs ($side): no $tab screenshot" >&2; exit 1; }
+    if [ $# -ge 2 ]; then cp "$dir/store_${side}_$tab.png" "$2/"; fi
+  done
+  echo "store_tabs ($side): shop and chests tabs shown"
+done

@@ -1,0 +1,134 @@
+// The store's tab routing: the shop tab first, the chests page made the first time its tab is
+// chosen, the screen state following the tab, the 0.2 s guard on tab taps, page indices
+// outside a tab ignored, and back closing the whole store to where it was opened from.
+#include <gtest/gtest.h>
+
+#include "shell/popups/PopupRegistry.h"
+#include "shop/ShopRegistration.h"
+#include "shop/UI_ChestPopup.h"
+#include "shop/UI_NewStore.h"
+#include "shop/UI_ShopPopup.h"
+#include "tests/shell/popup_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using SS = Enums::ScreenState;
+
+class StoreTabs : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        RegisterShop();
+        PopupRegistry::RegisterTemplates();
+        UI_ShopPopup::Reset();
+        UI_ChestPopup::Reset();
+    }
+    void TearDown() override {
+        UI_ShopPopup::Reset();
+        UI_ChestPopup::Reset();
+        PopupTest::TearDown();
+    }
+    // The store as the popup manager opens it on entering Shop from `from`.
+    UI_NewStore* Open(SS from) {
+        StateManager::SetScreenState(from);
+        StateManager::GoTo(SS::Shop);
+        PopupHelper::LoadPopup(Enums::Popups::NewStore, nest);
+        Frames(2);
+        return UI_NewStore::instance().Get();
+    }
+    static bool Shown(const Handle<GameObject>& o) { return o && o.Get()->ActiveSelf(); }
+    static GameObject& Tappable(GameObject* tab) { return *tab->FindChild("UnCheck"); }
+};
+
+TEST_F(StoreTabs, OpensOnTheShopTabAndMakesTheChestsPageWhenItsTabIsFirstChosen) {
+    UI_NewStore* store = Open(SS::MainLobby);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(StateManager::ScreenState(), SS::Shop);
+    EXPECT_TRUE(store->IsShop());
+    ASSERT_NE(store->ShopTab(), nullptr);
+    EXPECT_TRUE(store->ShopTab()->ActiveSelf());
+    EXPECT_EQ(store->ChestsTab(), nullptr) << "no chests page before its tab is chosen";
+    ASSERT_TRUE(UI_ShopPopup::Instance());
+    EXPECT_NE(UI_ShopPopup::Instance()->CenteredPage(), UI_ShopPopup::ShopPages::None) << "set up in shop mode";
+    // Only the other tab's tappable picture shows.
+    EXPECT_TRUE(store->ShopButton()->FindChild("Check")->ActiveSelf());
+    EXPECT_FALSE(store->ShopButton()->FindChild("UnCheck")->ActiveSelf());
+    EXPECT_FALSE(store->ChestButton()->FindChild("Check")->ActiveSelf());
+    EXPECT_TRUE(store->ChestButton()->FindChild("UnCheck")->ActiveSelf());
+
+    Tap(Tappable(store->ChestButton()));
+    EXPECT_EQ(StateManager::ScreenState(), SS::Chests);
+    EXPECT_EQ(StateManager::PreviousState(), SS::MainLobby) << "the tabs write the state plainly";
+    EXPECT_FALSE(store->IsShop());
+    ASSERT_NE(store->ChestsTab(), nullptr);
+    EXPECT_TRUE(store->ChestsTab()->ActiveSelf());
+    EXPECT_FALSE(store->ShopTab()->ActiveSelf());
+    EXPECT_TRUE(UI_ChestPopup::Instance) << "the chests page set itself up in chests mode";
+    EXPECT_TRUE(store->ShopButton()->FindChild("UnCheck")->ActiveSelf());
+    EXPECT_FALSE(store->ChestButton()->FindChild("UnCheck")->ActiveSelf());
+}
+
+TEST_F(StoreTabs, ASecondTabTapWithinAFifthOfASecondIsIgnored) {
+    UI_NewStore* store = Open(SS::MainLobby);
+    ASSERT_NE(store, nullptr);
+    Tap(Tappable(store->ChestButton()));
+    ASSERT_EQ(StateManager::ScreenState(), SS::Chests);
+    Tap(Tappable(store->ShopButton()));  // 2 frames later
+    EXPECT_EQ(StateManager::ScreenState(), SS::Chests);
+    EXPECT_FALSE(store->IsShop());
+    Frames(Seconds(0.25f));
+    Tap(Tappable(store->ShopButton()));
+    EXPECT_EQ(StateManager::ScreenState(), SS::Shop);
+    EXPECT_TRUE(store->IsShop());
+    EXPECT_TRUE(store->ShopTab()->ActiveSelf());
+    EXPECT_FALSE(store->ChestsTab()->ActiveSelf()) << "the chests page is kept, hidden";
+}
+
+TEST_F(StoreTabs, TheFirstChestsShowingStartsOnTheGoldenChestALaterOneCentresThePageAsked) {
+    UI_NewStore* store = Open(SS::MainLobby);
+    ASSERT_NE(store, nullptr);
+    store->GoToChest(1);
+    Frames(1);
+    EXPECT_EQ(UI_ChestPopup::ChestsPage, UI_ChestPopup::ChestsPages::GoldenChest);
+    store->GoToChest(1);
+    EXPECT_EQ(UI_ChestPopup::ChestsPage, UI_ChestPopup::ChestsPages::GemChest);
+    EXPECT_EQ(store->ShownChest(), 1);
+    for (int outside : {-1, 3, 9}) {
+        store->GoToChestPage(outside);
+        EXPECT_EQ(UI_ChestPopup::ChestsPage, UI_ChestPopup::ChestsPages::GemChest) << outside;
+    }
+    store->GoToShop(static_cast<int>(UI_ShopPopup::ShopPages::BuyGems));
+    EXPECT_EQ(UI_ShopPopup::ShopPage, UI_ShopPopup::ShopPages::BuyGems);
+    for (int outside : {-1, 4, 12}) {
+        store->GoToShopPage(outside);
+        EXPECT_EQ(UI_ShopPopup::ShopPage, UI_ShopPopup::ShopPages::BuyGems) << outside;
+    }
+}
+
+TEST_F(StoreTabs, BackOnEitherTabReturnsWhereTheStoreWasOpenedFromAndClosesIt) {
+    struct Case {
+        SS from;
+        bool chestsTab;
+        SS back;
+    };
+    for (const Case c : {Case{SS::MainLobby, false, SS::MainLobby}, Case{SS::MainLobby, true, SS::MainLobby},
+                         Case{SS::LevelDetails, false, SS::LevelDetails}, Case{SS::LevelDetails, true, SS::LevelDetails}}) {
+        SCOPED_TRACE(std::string(c.chestsTab ? "chests tab, from " : "shop tab, from ") + Enums::ToString(c.from));
+        UI_NewStore* store = Open(c.from);
+        ASSERT_NE(store, nullptr);
+        if (c.chestsTab) {
+            store->GoToChest(-1);
+            Frames(1);
+        }
+        store->OnBackButton();
+        EXPECT_EQ(StateManager::ScreenState(), c.back);
+        Frames(Seconds(1));
+        EXPECT_FALSE(UI_NewStore::instance()) << "the whole store closed";
+        EXPECT_FALSE(UI_ChestPopup::Instance);
+        EXPECT_FALSE(UI_ShopPopup::Instance());
+    }
+}
+
+}  // namespace
+}  // namespace qm::test
