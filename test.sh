@@ -96,6 +96,9 @@ tests/offers/offer_grids_e2e.sh build/test/quillmoor
 # The month card bought from the lobby's card button through the Java-side double, paid and
 # replayed, and its day's gems claimed: each granted once.
 tests/offers/month_card_e2e.sh build/test/quillmoor
+# The battle's pass-level button on a month-card holder: the map's Play, one turn, the skip,
+# and the level-skip table's stars saved once.
+tests/offers/pass_level_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi
