@@ -99,6 +99,10 @@ tests/offers/month_card_e2e.sh build/test/quillmoor
 # The battle's pass-level button on a month-card holder: the map's Play, one turn, the skip,
 # and the level-skip table's stars saved once.
 tests/offers/pass_level_e2e.sh build/test/quillmoor
+# A returning player's orders re-issued by the Java-side double when the lobby is up (a battle
+# pass chapter, a growth fund, the month card, a key store pack) and one sent again: each
+# granted once with its ledger record, the repeat granting nothing.
+tests/offers/reissued_orders_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi
