@@ -63,6 +63,12 @@ shopdark="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/lobby/veteran_pl
 # A gem pack bought through the store with the game's Java-side double, answered as paid and
 # replayed: the saved gems rise exactly once.
 tests/shop/buy_gems.sh build/test/quillmoor
+# The in-battle gem shop: a new player short of the revive's gems buys a pack there and revives.
+tests/shop/battle_gem_shop.sh build/test/quillmoor
+# The daily chest in light and dark: drawn through the chest prize draw and booked once.
+tests/shop/daily_chest.sh build/test/quillmoor
+# The chests page: a golden chest paid with keys and drawn once; a dark one refused without keys.
+tests/shop/chests.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 # Hero bonds: a bond level activated through taps, saved once.
@@ -103,6 +109,9 @@ tests/offers/pass_level_e2e.sh build/test/quillmoor
 # pass chapter, a growth fund, the month card, a key store pack) and one sent again: each
 # granted once with its ledger record, the repeat granting nothing.
 tests/offers/reissued_orders_e2e.sh build/test/quillmoor
+# A key-store pack bought from the lobby's key store button through the Java-side double, paid
+# and replayed: granted and counted once.
+tests/offers/key_store_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

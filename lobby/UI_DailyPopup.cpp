@@ -4,7 +4,8 @@
 
 #include "arena/UI_ArenaPopup.h"
 #include "data/ColorList.h"
-#include "framework/core/StandInCalls.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Panel.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/device/Preferences.h"
@@ -154,9 +155,20 @@ void UI_DailyPopup::OpenChest() {
         if (Widget* chest = mainChestNode.Get()) WidgetTweens::Alpha(*chest, 1, 0.5f)->SetEase(Ease::OutQuad);
     }
     clicked = opened = true;
-    // The results screen draws and grants the chest's prizes in its daily-chest mode once the
-    // results and rewards are built; until then the opening is recorded.
-    StandInCalls::Record(std::string("UI_ResultsPopup.DailyChest ") + (IsDailyOptionDark() ? "dark" : "light"));
+    // Seeing this popup, the results screen opens the golden chest of the chest level (dark
+    // when the dark answer is chosen) and draws and grants its prizes once, in its set-up.
+    // Its cards show over this popup, under this popup's button, whose Collect closes both.
+    if (PopupHelper* results = LoadPopup(Enums::Popups::ResultsPopup, PopupHelper::PopupNest())) {
+        const Panel* own = gameObject().GetComponent<Panel>();
+        if (Panel* panel = results->gameObject().GetComponent<Panel>(); panel && own) panel->SetDepth(own->Depth() + 10);
+        if (GameObject* button = openButton.Get(); button && own) {
+            Panel* top = button->GetComponent<Panel>();
+            if (!top) top = button->AddComponent<Panel>();
+            top->SetDepth(own->Depth() + 20);
+        }
+    } else {
+        Log::Warning("UI_DailyPopup: no results popup to open the daily chest in");
+    }
     StartCoroutine(ButtonChange());
     UserProfile::ResetDailyGift();
 }
@@ -174,7 +186,7 @@ Routine UI_DailyPopup::ButtonChange() {
     for (const Handle<Label>& label : buttonLabels)
         if (Label* l = label.Get()) l->SetText(LanguageManager::Get("btn_collect"));
     if (Sprite* chest = chestSprite.Get()) chest->SetAlpha(0);
-    while (UI_ResultsPopup::Instance) co_await Wait::NextFrame();
+    while (UI_ResultsPopup::Opening) co_await Wait::NextFrame();
     if (Widget* f = fader.Get()) WidgetTweens::Alpha(*f, 1, 0.3f);
     clicked = false;
 }

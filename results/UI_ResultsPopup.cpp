@@ -1,7 +1,6 @@
 #include "results/UI_ResultsPopup.h"
 
-#include "reporting/analytics/AnalyticsManager.h"
-
+#include <algorithm>
 #include <string>
 
 #include "battle/flow/BattleStatsProfile.h"
@@ -17,7 +16,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
+#include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "arena/UI_ArenaPopup.h"
+#include "lobby/UI_DailyPopup.h"
 #include "results/UI_ResultInsiderXPLevelUpPopup.h"
 #include "results/UI_ResultsEnergy_Widget.h"
 #include "results/UI_ResultsGems_Widget.h"
@@ -29,6 +31,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/ScreenX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
+#include "shop/UI_ShopPopup.h"
 
 namespace qm {
 
@@ -42,10 +45,18 @@ const std::array<Enums::EnemyType, 30>& UI_ResultsPopup::StoreTypes() {
 }
 
 // The shop's bundle chests and the daily popup are not built yet: no chest of theirs opens.
-bool UI_ResultsPopup::IsBundleChest() { return false; }
+bool UI_ResultsPopup::IsBundleChest() { return UI_ShopPopup::BundleChestPurchased != Enums::ChestTypes::None; }
 
 bool UI_ResultsPopup::IsDailyChest() {
-    return StateManager::ScreenState() == Enums::ScreenState::Daily || IsBundleChest();
+    return StateManager::ScreenState() == Enums::ScreenState::Daily || UI_DailyPopup::Instance() || IsBundleChest();
+}
+
+bool UI_ResultsPopup::GetIsDark() {
+    if (UI_ArenaPopup::Instance()) return false;
+    if (IsBundleChest()) return StateManager::DarkMode();
+    if (StateManager::DarkMode() && !UI_DailyPopup::Instance()) return true;
+    if (IsDailyChest()) return UI_DailyPopup::IsDailyOptionDark();
+    return false;
 }
 
 void UI_ResultsPopup::showTTShareToast(const std::string& text) {
@@ -143,6 +154,7 @@ void UI_ResultsPopup::Setup() {
         };
     };
     RegisterButton(MainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
+    RegisterButton(SkipBtn.Get(), bind(&UI_ResultsPopup::SkipProcess), true);
     RegisterButton(LevelMainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
     RegisterButton(LevelNextButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
     RegisterButton(LevelNextHideButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
@@ -159,13 +171,19 @@ void UI_ResultsPopup::Setup() {
             if (granted) CreateCapturedEnemies();
             else if (GameObject* row = CapturedRow.Get()) row->SetActive(false);
         }
+        if (ShopChest) {
+            // A golden chest that just raised the chest level is shown at the level it was
+            // bought at; a daily or bundle chest, or one at the last level, never is.
+            const int d = UserProfile::ChestCount() > 0 || IsDailyChest() || IgnoreChestUpgrade ? 0 : -1;
+            chestLevel = std::max(0, UserProfile::ChestLevel() + d);
+        }
         if (victory) {
             CreateChest();
-            if (ShopChest) Log::Warning("UI_ResultsPopup: the chest prize draw is not built; the shop chest shows no prizes");
+            if (ShopChest) CreateShopPrizes();
             else if (granted) CreateResultsPrizes();
         }
         // Cards for what was booked (the first popup's prizes when this one is shown again).
-        if (victory && !ShopChest) {
+        if (victory) {
             GameObject* row = CardRow.Get();
             for (std::size_t i = 0; row && i < prizes.size(); ++i) {
                 UI_RewardItem* card = UI_RewardItem::BuildCard(*row, "Card" + std::to_string(i + 1));

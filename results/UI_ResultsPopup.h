@@ -61,6 +61,9 @@ public:
     // True when a bundle's chest is being opened (no shop built yet: never).
     static bool IsBundleChest();
     static bool IsDailyChest();
+    // The side of the chest shown: a bundle's chest by the mode, a daily chest by the daily
+    // popup's answer, otherwise the dark side while dark mode is on (never in the arena).
+    static bool GetIsDark();
     // The battle whose result was booked last (see the once rule).
     static inline Handle<LevelManager> GrantedBattle;
     // Energy videos watched today on the results (the daily video counters are not built:
@@ -80,6 +83,8 @@ public:
     Handle<Label> TitleLabel, SubtitleLabel, TurnLabel, TwoStarLabel, ThreeStarLabel;
     Handle<GameObject> CapturedRow;
     Handle<GameObject> MainButton, LevelMainButton, LevelMainHideButton, LevelNextButton, LevelNextHideButton;
+    // The skip button of a chest opened in the store or from the daily popup.
+    Handle<GameObject> SkipBtn;
     Handle<GameObject> ReadyGlow, Notification, HandScaler;
     std::vector<Handle<Label>> nextEnergyLabels;
     std::array<Handle<GameObject>, 5> DefeatShortcuts;
@@ -121,6 +126,9 @@ public:
     void CreateChest();
     void CreateCapturedEnemies();
     void CreateResultsPrizes();
+    // The prize draw of a chest opened in the store, the daily popup or a bundle: draws,
+    // grants and books its prizes (gold, spices or materials, tokens, figurines).
+    void CreateShopPrizes();
     void UpdateRewardMultipliers();
     void FinishCollection();
     // The dark book's look of a victory (success) or a defeat.
@@ -141,6 +149,17 @@ public:
     Routine OpenChest();
     Routine CheckForSpeedUpTap();
     void FinishChestReveal();
+    // The skip button: shown while the store, the chests page or the daily popup is open;
+    // its press ends the reveal at once with the final grid.
+    void ShowSkipBtn();
+    // Resets the pay-out reward parameters once a reveal has ended.
+    static void InitPayOutParm();
+    void SkipProcess();
+    // The final grid of a chest opened in the store or from the daily popup: the cards as
+    // tiles, the last prize first, shown one after the other.
+    void FinalShow();
+    void DisplayAnimation();
+    Routine ShowAni();
     void ShowContinueButton();
     void DestroyMyself();
     // The star bar's width after the last star won.

@@ -22,6 +22,7 @@
 #include "results/UI_ResultsPopup.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/StateManager.h"
+#include "shop/UI_ChestPopup.h"
 
 namespace qm {
 
@@ -58,12 +59,21 @@ bool UI_ResultsPopup::IsFirstBossKill() const {
 }
 
 void UI_ResultsPopup::CreateChest() {
-    const bool dark = GeneralManager::isPayOutReward ? GeneralManager::payoutRewardIsDark : StateManager::DarkMode();
+    const bool dark = GeneralManager::isPayOutReward ? GeneralManager::payoutRewardIsDark : GetIsDark();
     bool suffix = true;
     if (ShopChest) {
-        // The chests page is not built: a shop chest is the golden one.
-        chestType = CT::ShopGold;
-        chestSprite = dark ? "golden_chest_00_dark" : "golden_chest_0" + std::to_string(std::clamp(chestLevel, 0, 4));
+        using Page = UI_ChestPopup::ChestsPages;
+        if (UI_ChestPopup::ChestsPage == Page::None) UI_ChestPopup::ChestsPage = Page::GoldenChest;
+        if (UI_ChestPopup::ChestsPage == Page::GemChest) {
+            chestType = CT::ShopGem;
+            chestSprite = "magic_chest";
+        } else if (UI_ChestPopup::ChestsPage == Page::GemSuperChest) {
+            chestType = CT::ShopSuperGem;
+            chestSprite = "super_chest";
+        } else {
+            chestType = CT::ShopGold;
+            chestSprite = dark ? "golden_chest_00_dark" : "golden_chest_0" + std::to_string(std::clamp(chestLevel, 0, 4));
+        }
         suffix = false;
     } else if (!QuickLoot && LevelManager::IsChestResultForced()) {
         const std::shared_ptr<LevelData> row = LevelDB::GetCurrentSubLevel();

@@ -16,6 +16,9 @@
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "results/UI_ResultInsiderXPLevelUpPopup.h"
+#include "lobby/UI_DailyPopup.h"
+#include "shop/UI_ChestPopup.h"
+#include "shop/UI_NewStore.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -169,6 +172,7 @@ Routine UI_ResultsPopup::CheckForSpeedUpTap() {
 Routine UI_ResultsPopup::OpenChest() {
     chestRevealed = true;
     Opening = true;
+    ShowSkipBtn();
     speedUp_ = StartCoroutine(CheckForSpeedUpTap());
     const float e = chestType == Enums::ChestTypes::ShopGem ? 176.0f : chestType == Enums::ChestTypes::ShopSuperGem ? 210.0f : 140.0f;
     if (ShopChest) co_await Wait::Seconds(0.15f);
@@ -209,6 +213,7 @@ Routine UI_ResultsPopup::OpenChest() {
         co_await Wait::While([] { return UI_RewardItem::Animating; });
     }
     // 6. The row settles.
+    if (GameObject* skip = SkipBtn.Get()) skip->SetActive(false);
     clicked = false;
     if (Sprite* glow = ChestOpenGlow.Get()) glow->gameObject().SetActive(false);
     if (GameObject* row = CardRow.Get()) {
@@ -220,6 +225,10 @@ Routine UI_ResultsPopup::OpenChest() {
     }
     co_await Wait::Seconds(0.2f);
     FinishChestReveal();
+    InitPayOutParm();
+}
+
+void UI_ResultsPopup::InitPayOutParm() {
     // No re-issued order counts as being delivered any more.
     GeneralManager::isPayOutReward = false;
     GeneralManager::payoutRewardChestBundleIndex = -2;
@@ -227,18 +236,73 @@ Routine UI_ResultsPopup::OpenChest() {
     GeneralManager::payoutRewardPrpoName.clear();
 }
 
+void UI_ResultsPopup::ShowSkipBtn() {
+    const bool store = UI_NewStore::instance() || UI_ChestPopup::Instance || UI_DailyPopup::Instance();
+    if (GameObject* skip = SkipBtn.Get()) skip->SetActive(store);
+}
+
+void UI_ResultsPopup::SkipProcess() {
+    if (revealEnded_) return;
+    // The card reveals and the opening stop before the end runs, so that it runs once.
+    for (const RoutineHandle& h : cardReveals_) Scheduler::Stop(h);
+    cardReveals_.clear();
+    StopCoroutine(openChest_);
+    UI_RewardItem::Animating = false;
+    clicked = false;
+    if (Sprite* glow = ChestOpenGlow.Get()) glow->gameObject().SetActive(false);
+    FinishChestReveal();
+    InitPayOutParm();
+}
+
+void UI_ResultsPopup::FinalShow() {
+    const bool daily = static_cast<bool>(UI_DailyPopup::Instance());
+    const bool store = UI_NewStore::instance() || UI_ChestPopup::Instance;
+    if (!ShopChest || !(daily || store)) return;
+    if (GameObject* row = CardRow.Get()) {
+        Tweens::Kill(row);
+        row->transform().SetLocalPosition({0, daily ? -15.0f : 42.0f, 0});
+    }
+    DisplayAnimation();
+    StartCoroutine(ShowAni());
+}
+
+void UI_ResultsPopup::DisplayAnimation() {
+    if (!items.empty())
+        if (UI_RewardItem* first = items.front().Get()) first->ResetParent();
+    // The last prize takes the first tile.
+    const int n = static_cast<int>(items.size());
+    for (int k = 0; k < n; ++k) {
+        UI_RewardItem* card = items[static_cast<std::size_t>(n - 1 - k)].Get();
+        if (!card) continue;
+        card->FinalState();
+        card->UpdateFinalView(k);
+        card->gameObject().SetActive(false);
+    }
+}
+
+Routine UI_ResultsPopup::ShowAni() {
+    for (std::size_t k = items.size(); k-- > 0;) {
+        if (UI_RewardItem* card = items[k].Get()) card->gameObject().SetActive(true);
+        co_await Wait::Seconds(0.15f);
+    }
+}
+
 void UI_ResultsPopup::FinishChestReveal() {
     if (revealEnded_) return;
     revealEnded_ = true;
     Opening = false;
+    if (GameObject* skip = SkipBtn.Get()) skip->SetActive(false);
     Fade(Chest, 1, 0, 0.3f);
     Fade(ChestShadow, 0.4f, 0, 0.3f);
     Fade(ChestGlow, 0.6f, 0, 0.3f);
     if (Sprite* lid = ChestLid.Get()) lid->gameObject().SetActive(false);
+    FinalShow();
     for (const Handle<UI_RewardItem>& h : items)
         if (UI_RewardItem* card = h.Get()) card->FinishShowing();
     if (_stars == 1 && !QuickLoot) LowStarsTip();
     if (ShopChest) {
+        // A daily chest has no button of its own: the daily popup's Collect closes it.
+        if (UI_DailyPopup::Instance()) return;
         if (GameObject* m = MainButton.Get()) m->SetActive(true);
         if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.4f)->SetEase(Ease::OutQuint);
         return;

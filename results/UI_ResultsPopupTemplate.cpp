@@ -155,6 +155,10 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
                           popup.LevelNextHideButton.Get(), popup.ReadyGlow.Get(), popup.HandScaler.Get()})
         o->SetActive(false);
 
+    // The skip button of a store or daily chest's reveal (hidden until the opening shows it).
+    popup.SkipBtn = Button(root, "SkipBtn", T("results_skip"), {0, -520, 0}, 220, 84, "blue", 62)->GetHandle();
+    popup.SkipBtn->SetActive(false);
+
     // The tip of a 1-star victory.
     GameObject* vic = ResultsArt::AddNode(root, "VicTip", {0, -330, 0});
     ResultsArt::AddLabel(*vic, "Hint", T("results_lowstars_hint"), 22, {0, 60, 0}, 560, 55, kPale);

@@ -29,10 +29,8 @@ bool DialogOn() {
 
 void RegisterPopups() {
     PopupRegistry::Register(P::NewStore, {S::Shop, PopupRegistry::Built<UI_NewStore>(), {}});
-    PopupRegistry::Register(P::ShopPopup,
-                            {S::GemShop, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::ShopPopup, S::GemShop), {}});
-    PopupRegistry::Register(P::ChestsPopup,
-                            {S::Chests, PopupRegistry::Placeholder<UI_PlaceholderPopup>(P::ChestsPopup, S::Chests), {}});
+    PopupRegistry::Register(P::ShopPopup, {S::GemShop, PopupRegistry::Built<UI_ShopPopup>(), {}});
+    PopupRegistry::Register(P::ChestsPopup, {S::Chests, PopupRegistry::Built<UI_ChestPopup>(), {}});
 }
 
 void RegisterBackKey() {

@@ -1,26 +1,69 @@
 #pragma once
-#include "platform/core/Component.h"
+#include <array>
+#include <string>
+
 #include "platform/core/Handle.h"
-#include "framework/core/StandInCalls.h"
+#include "platform/core/Routine.h"
+#include "shell/popups/PopupHelper.h"
 
 namespace qm {
 
-// The chests page. Until the shop is built only the page on show is known.
-class UI_ChestPopup {
+class GameObject;
+class Label;
+
+// The chests page: the golden chest (paid with keys), the gem chest and the super-gem chest
+// (a gem key or super-gem key, else gems), each on its side's keys, prices and contents. A
+// paid chest counts toward its pity counter (and, light golden, the golden chest level) and
+// opens in the results popup, whose set-up draws and grants it; the page waits for the reveal
+// and refreshes its counters. The chest opened is ChestsPage, which the results popup reads.
+class UI_ChestPopup : public PopupHelper {
 public:
     enum class ChestsPages { GoldenChest = 0, GemChest = 1, GemSuperChest = 2, None = 3 };
-    // The chest page on show.
-    static inline ChestsPages ChestsPage = ChestsPages::GoldenChest;
-
-    // The open chest popup, if any (set by the popup while it lives).
+    // The chest the next opening opens (set by whoever opens a chest).
+    static inline ChestsPages ChestsPage = ChestsPages::None;
+    // True while the results popup has not finished revealing a chest bought here.
+    static inline bool IsWaitingForReturn = true;
+    // The open chests page, if any.
     static inline Handle<Component> Instance;
-    // The popup's back action; recorded in StandInCalls until the shop is built.
-    static void OnBackButton() { StandInCalls::Record("UI_ChestPopup.OnBackButton"); }
+    // The back operation of the open page (the device back key).
+    static void OnBackButton();
     // Back to a fresh run (tests).
     static void Reset() {
-        ChestsPage = ChestsPages::GoldenChest;
+        ChestsPage = ChestsPages::None;
+        IsWaitingForReturn = true;
         Instance.Reset();
     }
+
+    // The template "ChestsPopup": the three chest pages side by side and the back button.
+    static void Build(GameObject& root, UI_ChestPopup& popup);
+
+    // Pays for the chest of ChestsPage and starts its opening; a refusal pays nothing.
+    void OnChestClicked();
+    // A tap on page `page`'s chest: it becomes the current page, then is paid for.
+    void ChestTapped(int page);
+    void UpdateKeys();
+    bool isShowingChest() const { return showingChest; }
+    void Back();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Routine BuyChest();
+    Routine WaitForReturn();
+    void Refresh();
+    void Refuse();
+
+    struct PageParts {
+        Handle<Label> title, price, contents;
+        Handle<GameObject> button, chest;
+    };
+    std::array<PageParts, 3> pages;
+    Handle<Label> chestBarLabel;
+    Handle<GameObject> backButton;
+    bool showingChest = false, purchased = false, clicked = false;
 };
 
 }  // namespace qm

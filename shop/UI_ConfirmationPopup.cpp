@@ -1,5 +1,7 @@
 #include "shop/UI_ConfirmationPopup.h"
 
+#include "reporting/analytics/AnalyticsManager.h"
+
 #include <algorithm>
 
 #include "data/Tuning.h"
@@ -250,6 +252,8 @@ void UI_ConfirmationPopup::MainButtonClicked() {
                                        dark ? DataUpEnums::CostPotID::DarkGoldShop : DataUpEnums::CostPotID::GoldShop,
                                        DataUpEnums::AddPotID::None, gems, gems - prices[i]);
             UserProfile::SetGems(gems - prices[i]);
+            if (dark) AnalyticsManager::ReportDarkGoldPurchased(coinIndex_, prices[i]);
+            else AnalyticsManager::ReportGoldPurchased(coinIndex_, prices[i]);
             purchaseAmount = amounts[i];
             ConfirmationState = dark ? T::DarkCoinsPurchased : T::CoinsPurchased;
             if (Events* hub = Events::Instance().Get()) hub->UI_MARKET_PURCHASED();
@@ -422,6 +426,8 @@ void UI_ConfirmationPopup::BuyEnergyPack() {
                                gems - price);
     UserProfile::SetGems(gems - price);
     UserProfile::SetEnergy(UserProfile::Energy() + pack);
+    // This screen always offers the big pack (package 2); the small one is the video's.
+    AnalyticsManager::ReportEnergyPurchased(2, price);
     purchaseAmount = pack;
     ConfirmationState = ScreenType::EnergyPurchased;
     PlaySound("SelectPotion");
@@ -454,6 +460,7 @@ Routine UI_ConfirmationPopup::EnergyVideo(int prize) {
         video.SetEnergyADTime(video.EnergyADTime() + 1);
         OrsinaSDKManager::GetInstance()->CustomEventDot("videoEnergy");
         UserProfile::SetEnergy(UserProfile::Energy() + prize);
+        AnalyticsManager::ReportEnergyPurchased(1, 0);
         ConfirmationState = ScreenType::EnergyPurchased;
         purchaseAmount = prize;
         PlaySound("SelectPotion");
@@ -640,6 +647,7 @@ bool UI_ConfirmationPopup::ConvertMissing() {
             UserProfile::SetGold(gold + c.missing);
             report.UpLoadingDataForGem(-c.gemCost, Cost::ConvertGemToCoins, Add::None, gems, gems - c.gemCost);
             UserProfile::SetGems(gems - c.gemCost);
+            AnalyticsManager::GoldConversion(c.missing, c.gemCost);
         }
     }
     conversion_ = {};

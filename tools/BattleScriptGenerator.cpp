@@ -33,6 +33,7 @@
 #include "results/UI_ResultsPopup.h"
 #include "shell/state/Events.h"
 #include "shell/boot/GeneralManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace qm {
 
@@ -48,6 +49,13 @@ constexpr int kLobbyScene = 1;
 constexpr int kArenaBattleScene = 4;
 // Taps on the results before their buttons come at most this often.
 constexpr long long kRevealTapFrames = 40;
+// A tutorial step that did not take is played again after this many frames.
+constexpr long long kTutorialRetryFrames = 60;
+// A fairy's line is read for 2 s before the tap that closes it: her lines type at 40
+// characters a second, and no line is more than 80 characters longer in one language than in
+// the other, so the script made in one language also taps each line after it is typed in the
+// other (the results' level-up check plays the victory in English).
+constexpr long long kLineReadFrames = 120;
 
 using Colours = std::array<TT, Grid::CellCount>;
 
@@ -263,7 +271,7 @@ bool BattleScriptGenerator::Decide() {
         Play({"expect-scene " + std::to_string(BattleScene::kBuildIndex), "wait 1"}, true);
         return true;
     }
-    return TryResults() || TryRevive() || TryPass() || TrySkill() || TryMove();
+    return TryTutorial() || TryResults() || TryRevive() || TryPass() || TrySkill() || TryMove();
 }
 
 void BattleScriptGenerator::Play(const std::vector<std::string>& steps, bool quitAtEnd) {
@@ -361,6 +369,30 @@ bool BattleScriptGenerator::TryResults() {
     quitTapped_ = true;
     quitTapFrame_ = frame_;
     ++quitTaps_;
+    return true;
+}
+
+bool BattleScriptGenerator::TryTutorial() {
+    const Tutorial* tutorial = Tutorial::Instance().Get();
+    if (!tutorial || SceneManager::ActiveSceneIndex() != BattleScene::kBuildIndex) return false;
+    if (!tutorial->WaitsForLineTap()) lineReadyFrame_ = -1;
+    if (frame_ - tutorialStepFrame_ < kTutorialRetryFrames) return false;
+    std::string step;
+    if (tutorial->WaitsForSwipe()) {
+        // The swap the tutorial names, from the centre of its tile to its partner's.
+        const int from = tutorial->swipeTile, to = tutorial->swipePartner;
+        if (from < 0 || to < 0 || from >= Grid::CellCount || to >= Grid::CellCount) return false;
+        step = DragStep(from, to);
+    } else if (tutorial->WaitsForLineTap()) {
+        if (lineReadyFrame_ < 0) lineReadyFrame_ = frame_;
+        if (frame_ - lineReadyFrame_ < kLineReadFrames) return false;
+        lineReadyFrame_ = -1;
+        step = "tap " + std::to_string(Application::ScreenWidth() / 2) + " " + std::to_string(Application::ScreenHeight() / 2);
+    } else {
+        return false;
+    }
+    tutorialStepFrame_ = frame_;
+    Play({step});
     return true;
 }
 

@@ -17,6 +17,9 @@ class ScriptRunner;
 // `drag X1 Y1 X2 Y2 0.1` from the moving tile's centre to its neighbour's, in the pixels of
 // the screen the run has (a new install plays at the rescaled size). The popups on the way
 // (the revive offer, the results and their way back to the lobby) are taps on their buttons;
+// the first battle's tutorial is played as it asks: a tap closes each of the fairy's lines once
+// it has been read, and
+// each swap it prescribes is the drag from the tile it names to the partner it names;
 // the script ends once the lobby is the active scene (`expect-scene 1`) and has had 2 s to show.
 //
 // Rules it keeps:
@@ -74,6 +77,7 @@ private:
     void OnFrameEnd();
     bool Decide();
     bool TryMove();
+    bool TryTutorial();
     bool TrySkill();
     bool TryRevive();
     bool TryPass();
@@ -108,6 +112,10 @@ private:
     bool nextTapped_ = false;
     // The last tap on the results before their buttons (continue, open the chest, collect).
     long long revealTapFrame_ = -1000;
+    // The last step played for the tutorial (a line's tap or a prescribed drag).
+    long long tutorialStepFrame_ = -1000;
+    // The frame the fairy's line now open became ready for its tap (-1: none open).
+    long long lineReadyFrame_ = -1;
     bool finishing_ = false, finished_ = false;
     // The board at the last drag, that drag, and the drags the same board did not take.
     std::string boardKey_, lastDrag_;

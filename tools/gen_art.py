@@ -1763,7 +1763,8 @@ def results_art(wr):
             chest_lid(p, wood, trim, 120, 60, dark)
             wr.put(R, name + "_lid", p)
     for name, wood, trim, dark in [("golden_chest_0%d" % k, "#d89a1a", "#fff6a0", False) for k in range(5)] + \
-            [("golden_chest_00_dark", "#d89a1a", "#fff6a0", True), ("storeGift", "#c84aa8", "#ffe04a", False)]:
+            [("golden_chest_00_dark", "#d89a1a", "#fff6a0", True), ("storeGift", "#c84aa8", "#ffe04a", False),
+             ("magic_chest", "#3a7ad8", "#9ee8ff", False), ("super_chest", "#8a3ad0", "#ffb0f0", False)]:
         for suffix, open_ in (("", False), ("_open", True)):
             p = Pic(120, 100, dark=dark)
             chest_body(p, wood, trim, 120, 100, open_, dark)
@@ -2519,6 +2520,20 @@ def offers_art(wr):
     p.circle(20, 20, 16, fill=p.lin("#ff8a7a", "#d8352b"), stroke=INK, width=3)
     p.text(20, 27, 20, "!")
     wr.put(A, "KeyStoreCorner", p)
+    # The stage packs' page backgrounds, one hue a pack.
+    for i, colour in enumerate(("#6aa84f", "#3d85c6", "#a64d79", "#e69138", "#8e7cc3", "#45818e", "#cc4125", "#bf9000"),
+                               start=1):
+        p = Pic(200, 300, stretch=True)
+        p.rect(3, 3, 194, 294, 18, fill=p.lin(mix(colour, "#ffffff", 0.25), mix(colour, "#000000", 0.35)), stroke=INK, width=5)
+        p.rect(12, 12, 176, 276, 12, fill=mix(colour, "#000000", 0.45), opacity=0.55)
+        wr.put(A, "stage%d" % i, p)
+    # The carousel's page arrow (the left one is drawn flipped) and its page dot.
+    p = Pic(64, 96)
+    p.path("M14 8 L56 48 L14 88 L6 76 L34 48 L6 20 Z", fill=p.lin("#fff3b0", "#f0a020"), stroke=INK, width=3.5)
+    wr.put(A, "OfferArrow", p)
+    p = Pic(24, 24)
+    p.circle(12, 12, 9, fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "OfferDot", p)
     for name, colour in (("token_random", "#f0c040"), ("fig_random", "#8a5ad0"), ("ingredient_random", "#3ed07a")):
         p = Pic(80, 80)
         p.circle(40, 40, 32, fill=p.rad(mix(colour, "#ffffff", 0.4), colour), stroke=INK, width=3.5)
@@ -2598,6 +2613,23 @@ def offer_grid_art(wr):
     wr.put(A, "OfferCaption", p)
 
 
+def shop_art(wr):
+    """The shop's gem packs (a heap growing with the pack) and its tile box, in the shell's atlas."""
+    A = "ShellAtlas"
+    for k in range(6):
+        p = Pic(96, 96)
+        n = k + 1
+        for i in range(n):
+            cx = 48 + (i - (n - 1) / 2) * (60 / max(1, n - 1) if n > 1 else 0)
+            cy = 62 - (i % 2) * 14
+            gem(p, cx, cy, 26 - k * 1.5, ["#3ed07a", "#5ad6e8", "#e84a8a", "#eef6ff", "#b06ae8", "#ffd84a"][k])
+        wr.put(A, "shop_gems_%d" % k, p)
+    for name, dark in (("HeroBoxSquare", False), ("HeroBoxSquareDark", True)):
+        p = Pic(60, 40, stretch=True, dark=dark)
+        p.rect(2, 2, 56, 36, 10, fill="#4a6a9a" if not dark else "#38374a", stroke=p.ink, width=p.sw())
+        wr.put(A, name, p)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
@@ -2620,6 +2652,7 @@ def main():
     map_art(wr)
     offers_art(wr)
     offer_grid_art(wr)
+    shop_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

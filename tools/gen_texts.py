@@ -75,6 +75,7 @@ FIXED = {
     "results_captured": ("Captured:", "捕获："),
     "results_none": ("none", "无"),
     "results_quit": ("Quit", "退出"),
+    "results_skip": ("Skip", "跳过"),
     "results_next": ("Next", "下一关"),
     "revive_text": ("Your heroes have fallen. Revive them and fight on?", "你的英雄倒下了。复活他们继续战斗吗？"),
     "revive_gems": ("Revive", "复活"),
@@ -546,6 +547,20 @@ for _n in range(1, 25):
                                                  "%s礼包%d" % (_period[1], (_n - 1) % 6 + 1 if _n <= 12 else _n - 12))
 
 
+# The time-limited gift carousel: each page's gift name and the caption of its time left.
+TIME_GIFT_TEXTS = {
+    "TimeGiftGold": ("Gold rush", "金币特惠"), "TimeGiftEvo": ("Evolution boost", "进化特惠"),
+    "TimeGiftSpirit": ("Spirit rain", "灵雨特惠"), "TimeGiftEndsIn": ("Offer ends in", "剩余时间"),
+}
+TIME_GIFT_TEXTS.update({
+    # The hero star-up gift: its first gift's title, the title of the later ones ({0} the
+    # hero, {1} the stars) and the discount tip.
+    "ShootUpFirstTitle": ("First purchase gift", "首充礼包"), "shootupframe": ("{0} to {1} stars", "{0}升至{1}星"),
+    "countOff": ("value", "超值"),
+})
+# The stage packs' titles ("StagePayGift" + the pack id).
+for _n in range(1, 9):
+    TIME_GIFT_TEXTS["StagePayGift%d" % _n] = ("Stage pack %d" % _n, "关卡礼包%d" % _n)
 # The battle pass and its purchase sheet: titles, buttons and the reward names of the sheet
 # (the gold, spice and material names are the key store's).
 PASS_POPUP_TEXTS = {
@@ -603,6 +618,19 @@ SHOP_TEXTS = {
     "confirm_chaptercomplete": ("Chapter complete!", "章节完成！"),
     "confirm_gemreward": ("Gem reward", "宝石奖励"),
     "confirm_3stars": ("Three stars on every level", "每关三星"),
+    "shop_gems_page": ("Gems", "宝石"),
+    "chest_treasure_title": ("Golden chest", "黄金宝箱"),
+    "chest_magic_title": ("Magic chest", "魔法宝箱"),
+    "chest_mystic_title": ("Mystic chest", "神秘宝箱"),
+    "dark_chest_treasure_title": ("Dark golden chest", "暗黑黄金宝箱"),
+    "dark_chest_magic_title": ("Dark magic chest", "暗黑魔法宝箱"),
+    "dark_chest_mystic_title": ("Dark mystic chest", "暗黑神秘宝箱"),
+    "shop_gem_pile": ("Pile of gems", "一堆宝石"),
+    "shop_gem_pouch": ("Pouch of gems", "一袋宝石"),
+    "shop_gem_bucket": ("Bucket of gems", "一桶宝石"),
+    "shop_gem_barrel": ("Barrel of gems", "一桶宝石"),
+    "shop_gem_crate": ("Crate of gems", "一箱宝石"),
+    "shop_gem_wagon": ("Wagon of gems", "一车宝石"),
 }
 
 
@@ -673,6 +701,8 @@ def build(ctx):
     for key, pair in OFFER_POPUP_TEXTS.items():
         put(key, pair)
     for key, pair in KEY_STORE_TEXTS.items():
+        put(key, pair)
+    for key, pair in TIME_GIFT_TEXTS.items():
         put(key, pair)
     for key, pair in PASS_POPUP_TEXTS.items():
         put(key, pair)

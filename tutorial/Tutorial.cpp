@@ -157,7 +157,13 @@ void Tutorial::Start() {
 
 void Tutorial::OnDestroy() {
     if (duplicate_) return;
-    if (Events* hub = Events::Instance().Get()) hub->On_TutorialContinue.Remove(this, &Tutorial::OnTutorialContinue);
+    if (Events* hub = Events::Instance().Get()) {
+        hub->On_TutorialContinue.Remove(this, &Tutorial::OnTutorialContinue);
+        if (finishSubscribed_) {
+            hub->On_Sublevel_Beat.Remove(this, &Tutorial::FinishTutorial01);
+            hub->On_Sublevel_Beat_Pass.Remove(this, &Tutorial::FinishTutorial01_Pass);
+        }
+    }
     if (Current().Get() == this) Current() = {};
     if (_tutSaver != Flow::None) TutorialManager::SetTutorialFlow(_tutSaver);
 }
@@ -301,7 +307,9 @@ Routine Tutorial::_ShowFairyDialog(std::string text, bool holdFairy) {
         while (holdFairyAccountable) co_await Wait::NextFrame();
     } else {
         // A press that goes down on the frame the line starts waiting closes it at once.
+        waitingLineTap_ = true;
         while (!PressUtil::GetPressDown() && !endFairy) co_await Wait::NextFrame();
+        waitingLineTap_ = false;
     }
     if (Sprite* b = speechBubble.Get()) {
         Tweens::Complete(&b->gameObject());
@@ -385,6 +393,7 @@ bool Tutorial::SwipeMatches(Swap swap, bool onFirstTile, float dx, float dy) {
 
 Routine Tutorial::WaitForSwipe(Swap swap) {
     pressOrigin = {0, 0, 0};
+    waitingSwipe_ = true;
     for (;;) {
         GameObject* selected = TouchRouter::SelectedObject();
         const bool onFirst = selected && selected == tileCollider.Get();
@@ -395,7 +404,10 @@ Routine Tutorial::WaitForSwipe(Swap swap) {
             pressOrigin = PressUtil::PressPosition();
         } else {
             const Vec3 p = PressUtil::PressPosition();
-            if (SwipeMatches(swap, onFirst, p.x - pressOrigin.x, p.y - pressOrigin.y)) co_return;
+            if (SwipeMatches(swap, onFirst, p.x - pressOrigin.x, p.y - pressOrigin.y)) {
+                waitingSwipe_ = false;
+                co_return;
+            }
         }
         co_await Wait::NextFrame();
     }

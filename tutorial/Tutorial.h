@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,28 @@ public:
     // The press origin of the drag under way; (0, 0, 0) when none.
     Vec3 pressOrigin{};
 
+    // ---- The first battle (Tutorial_FirstBattle.cpp) ----
+    // The first battle's routine: the fixed board, the fairy's lines, the two prescribed swaps
+    // and the fuse held while she talks; then the battle goes on as an ordinary one.
+    static Routine _Tut01(Handle<Tutorial> self);
+    // The fixed board's colours, in board index order (row 0 at the bottom).
+    static const std::array<Enums::TileType, 35>& TutorialBoard();
+    // Gives the board tiles the fixed colours (up to 35 tiles; another count is logged).
+    void SetupTutorialBoard();
+    // The win (or the skip-level win): the flow moves on and the fuse values come back.
+    void FinishTutorial01();
+    void FinishTutorial01_Pass(int star);
+    Routine FollowTicker();
+    Routine CheckForPause();
+    Routine IndicateSwipeRight(Vec3 pos);
+    Routine IndicateSwipeDownLeft(Vec3 pos);
+    // The swap the first battle waits for: its tile and partner board indexes (-1 when none).
+    int swipeTile = -1, swipePartner = -1;
+    // True while WaitForSwipe runs.
+    bool WaitsForSwipe() const { return waitingSwipe_; }
+    // True while a fairy line waits for the tap that closes it.
+    bool WaitsForLineTap() const { return waitingLineTap_; }
+
     // The line spacing the bubble's label takes for a text of this height.
     static int SpacingForHeight(float height);
 
@@ -141,6 +164,10 @@ private:
     Routine WaitPopup(bool (*open)());
     void StartRoutine(RoutineFn routine);
     bool duplicate_ = false;
+    bool waitingSwipe_ = false;
+    bool waitingLineTap_ = false;
+    bool finishSubscribed_ = false;
+    Handle<GameObject> timerParent_;
 };
 
 }  // namespace qm

@@ -10,6 +10,7 @@ namespace qm {
 
 void RegisterTutorial() {
     Tutorial::RegisterTemplate();
+    Tutorial::SetFlowRoutine(Enums::TutorialFlow::Battle_01, &Tutorial::_Tut01);
     BackKeyRegistry::SetBlocker("tutorial.step", [] { return static_cast<bool>(Tutorial::Instance()); });
     UI_HUD_widget::SetTapBlocker("tutorial.on", [] { return TutorialManager::IsTutorialOn(); });
     LoadingPanel::TutorialUntouched = [] {

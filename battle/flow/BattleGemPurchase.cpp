@@ -17,6 +17,7 @@
 #include "shell/util/VelbrookTools.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_NewStore.h"
+#include "shop/UI_ShopPopup.h"
 
 namespace qm {
 
@@ -123,6 +124,7 @@ void BattleGemPurchase::OnPurchaseFinished(int index, bool success, bool bundle,
         return true;
     });
     PlaySfx(AudioConfig::GemCollect);
+    if (UI_ShopPopup* shop = UI_ShopPopup::Instance().Get()) shop->OnBackButton();
     if (Handle<UI_NewStore> store = UI_NewStore::instance()) store->QuitPopup(true);
     OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
 }

@@ -12,6 +12,7 @@
 #include "shell/boot/RetinaScaler.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -36,6 +37,8 @@ void BattleScene::Build() {
     GameObject* battle = GameObject::Create("Battle", camera).Get();
     BattleSceneContent::Build(*root, *battle);
     GameObject::Create("LogoNest", camera);
+    // The first battle's lessons play over the whole battle, above its popups.
+    TutorialManager::Build(*camera);
     // The pixel sizes the battle's texts take (its labels, the combo counter as it grows,
     // the multipliers as they pop, the banners and the results popup): each size's first
     // use costs far more than a frame, so it is paid while the scene loads.

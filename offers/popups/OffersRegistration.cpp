@@ -29,6 +29,15 @@
 #include "offers/popups/pass/UI_PassPayPayPopInsider.h"
 #include "offers/popups/UI_ItemForGameInfoPopup.h"
 #include "offers/popups/keystore/UI_KeyStorePayPopup.h"
+#include "offers/popups/shootup/UI_ShootUpPopup.h"
+#include "offers/popups/stagepack/UI_StagePayPopup.h"
+#include "offers/popups/timegift/UI_EvoGradePayPopup.h"
+#include "offers/popups/timegift/UI_GoldGradePayPopup.h"
+#include "offers/popups/timegift/UI_SpriterRainPayPopup.h"
+#include "offers/popups/timegift/UI_TimeGiftPayPopup.h"
+#include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
 #include "shell/boot/GeneralManager.h"
 #include "shop/Purchaser.h"
 #include "shell/boot/StartupSteps.h"
@@ -49,10 +58,9 @@ using S = Enums::ScreenState;
 void RegisterPopups() {
     // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
     const std::pair<P, S> placeholders[] = {
-        {P::ShootUpPopUp, S::FirstPay},         {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
-        {P::NewUserPopup, S::NewUser},          {P::DailyTimePayPopup, S::DailyTimePay},
-        {P::StagePayPopup, S::StagePay},   {P::GiftTimePayPopup, S::GiftTimePay},
-        {P::TimeGiftPayPopup, S::TimeGiftPay},
+        {P::TotalPayPopup, S::TotalPay},   {P::OnLinePopup, S::OnLine},
+        {P::NewUserPopup, S::NewUser},     {P::DailyTimePayPopup, S::DailyTimePay},
+        {P::GiftTimePayPopup, S::GiftTimePay},
     };
     for (const auto& [kind, state] : placeholders)
         PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
@@ -61,6 +69,9 @@ void RegisterPopups() {
     // The sheet has no screen state of its own: the battle pass or the fund popup loads it.
     PopupRegistry::Register(P::PassPayFaderPopup, {S::None, PopupRegistry::Built<UI_PassPayPayPopInsider>(), {}});
     PopupRegistry::Register(P::KeyStorePayPopup, {S::KeyStorePay, PopupRegistry::Built<UI_KeyStorePayPopup>(), {}});
+    PopupRegistry::Register(P::ShootUpPopUp, {S::FirstPay, PopupRegistry::Built<UI_ShootUpPopup>(), {}});
+    PopupRegistry::Register(P::StagePayPopup, {S::StagePay, PopupRegistry::Built<UI_StagePayPopup>(), {}});
+    PopupRegistry::Register(P::TimeGiftPayPopup, {S::TimeGiftPay, PopupRegistry::Built<UI_TimeGiftPayPopup>(), {}});
     PopupRegistry::Register(P::BuyMonthADPopup,
                             {S::None, PopupRegistry::Built<UI_BuyMonthADPopup>(), {}});
     PopupRegistry::Register(P::ItemForGameInfoPopup,
@@ -143,6 +154,10 @@ void RegisterPayOuts() {
 }
 
 void RegisterHooks() {
+    // While a gift's carousel page is open, the page's own clock ends the gift.
+    Quillmoor_GoldGradePayOutTime::PageOpen = [] { return static_cast<bool>(UI_GoldGradePayPopup::Instance()); };
+    Quillmoor_EvoGradePayOutTime::PageOpen = [] { return static_cast<bool>(UI_EvoGradePayPopup::Instance()); };
+    Quillmoor_SpriterRainPayOutTime::PageOpen = [] { return static_cast<bool>(UI_SpriterRainPayPopup::Instance()); };
     UI_HUD::OffersShowDarkOffer = [] { return Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj(); };
     UI_HUD::RefreshOfferButtons = [] {
         if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();

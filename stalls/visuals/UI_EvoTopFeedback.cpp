@@ -190,9 +190,11 @@ Routine UI_EvoTopFeedback::Feedback(bool completed) {
         }
         co_return;
     }
-    Handle<UI_Store> store = myStore;
-    co_await Wait::While([store] {
-        const UI_Store* s = store.Get();
+    // The wait reads the member rather than a captured copy: a lambda holding a handle by
+    // value inside a co_await expression has been seen destroyed once more than it was
+    // copied with this compiler, which frees the stall's record under live handles.
+    co_await Wait::While([this] {
+        const UI_Store* s = myStore.Get();
         return s && s->State == UI_Store::StoreStage::EvoDropped;
     });
     co_await Wait::Seconds(0.5f);

@@ -8,6 +8,7 @@
 #include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
 #include "profile/StoreData.h"
+#include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_MonthCardPayDB.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -27,6 +28,14 @@
 
 namespace qm::test {
 namespace {
+
+// The debug commands' own start of a time-limited gift is still recorded, not made: the gold
+// gift is started here, so that the carousel they open has a page to show.
+void RunGoldGift() {
+    Quillmoor_GoldGradePayDB::Init();
+    Quillmoor_GoldGradePayDB::SetGoldGradeShowState(1);
+    Quillmoor_GoldGradePayDB::State().SetStartNow();
+}
 
 using SS = Enums::ScreenState;
 using Pay = UI_DebugPayConfig;
@@ -115,6 +124,7 @@ protected:
 };
 
 TEST_F(DebugTools, EveryValueCommandSetsThePlayersStateThroughTheInputBox) {
+    RunGoldGift();
     struct Case {
         const char* command;
         const char* typed;
@@ -205,6 +215,7 @@ TEST_F(DebugTools, CommandsWithoutAValueActAndClose) {
 }
 
 TEST_F(DebugTools, TheGoldGiftOpensItsTimedGiftScreenHalfASecondLater) {
+    RunGoldGift();
     OpenPopup();
     TapCommand("goldGradeOnButton");
     EXPECT_EQ(Manager().timeGiftScreen, SS::GoldGradePay);
@@ -251,6 +262,7 @@ TEST_F(PayConfigList, TheListShowsEveryRowWithItsProduct) {
 }
 
 TEST_F(PayConfigList, Entry27OpensTheGoldGiftAtStepThreeWithTwoPacksBought) {
+    RunGoldGift();
     Pay* list = OpenList();
     Handle<GameObject> self = list->gameObject().GetHandle();
     Tap(*Cell(*list, 27));

@@ -5,6 +5,8 @@
 // waits in the lobby.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,10 +16,12 @@
 #include "framework/core/StandInCalls.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/UI_DailyPopup.h"
+#include "results/UI_ResultsPopup.h"
 #include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/UI_TipTicker.h"
 #include "lobby/UI_XpLevelUpPopup.h"
+#include "results/UI_RewardItem.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -34,6 +38,7 @@ namespace qm::test {
 namespace {
 
 using SS = Enums::ScreenState;
+using IT = Enums::ItemType;
 
 class LobbyTest : public GameHudTest {
 protected:
@@ -197,6 +202,48 @@ TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) 
     }
 }
 
+// A daily chest's reveal has the skip button: pressed, the reveal ends at once, once, and the
+// prizes settle as the final grid (the last prize on the first tile), shown one after the
+// other.
+TEST_F(LobbyTest, TheDailyChestsSkipEndsTheRevealOnceWithTheFinalGrid) {
+    UserProfile::SetXPLevel(3);
+    Profile().dailyGiftTime = ProfileText::MinDateTime();
+    Enter();
+    UI_DailyPopup* daily = UI_DailyPopup::Instance().Get();
+    ASSERT_NE(daily, nullptr);
+    Run(2);
+    daily->ButtonClicked();
+    // Into the reveal: the chest has dropped and opened, the first cards are on their way.
+    Run(1.5);
+    auto* results = dynamic_cast<UI_ResultsPopup*>(UI_ResultsPopup::Instance.Get());
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(UI_ResultsPopup::Opening);
+    GameObject* skip = results->SkipBtn.Get();
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->ActiveSelf());
+    const std::vector<RewardItemData> prizes = UI_ResultsPopup::prizes;
+    ASSERT_GE(results->items.size(), 2u);
+    results->SkipProcess();
+    EXPECT_FALSE(UI_ResultsPopup::Opening);
+    EXPECT_FALSE(skip->ActiveSelf());
+    results->SkipProcess();  // a second press finds the reveal ended
+    Run(0.15 * static_cast<double>(results->items.size()) + 0.2);
+    const std::size_t n = results->items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        UI_RewardItem* card = results->items[i].Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->gameObject().ActiveSelf()) << "every tile shown";
+        EXPECT_FALSE(UI_RewardItem::Animating);
+    }
+    // The last prize takes the first tile, top left.
+    const Vec3 first = results->items[n - 1]->gameObject().transform().LocalPosition();
+    const Vec3 last = results->items[0]->gameObject().transform().LocalPosition();
+    EXPECT_LT(first.x, last.x + (n > 4 ? 1000.0f : 0.0f));
+    EXPECT_GE(first.y, last.y);
+    EXPECT_EQ(UI_ResultsPopup::prizes, prizes) << "skipping draws nothing again";
+}
+
 TEST_F(LobbyTest, TheSwitchExistsOnlyOnceUnlockedAndCoolsDownBetweenTaps) {
     Enter();
     EXPECT_FALSE(UI_DarkModeButton::Instance()) << "dark mode locked: no switch";
@@ -252,15 +299,38 @@ TEST_F(LobbyTest, TheDailyChestStampsTheGameClockWhenOpenedAndKeepsTheAnswer) {
     EXPECT_EQ(Profile().dailyGiftTime, opened);
     EXPECT_EQ(UserProfile::DailyGiftSecs(), Tuning::DailyRewardDuration * 3600);
     EXPECT_FALSE(UserProfile::IsDailyRewardReady());
-    EXPECT_EQ(StandInCalls::Count("UI_ResultsPopup.DailyChest light"), 1);
+    // The results popup opens the light golden chest of level 0 and grants its draw once.
+    Frames(2);
+    ASSERT_TRUE(UI_ResultsPopup::Instance);
+    EXPECT_TRUE(UI_ResultsPopup::ShopChest);
+    const std::vector<RewardItemData> prizes = UI_ResultsPopup::prizes;
+    std::map<IT, int> sums;
+    for (const auto& p : prizes) sums[p.ItemType] += p.Amount;
+    // The test's hero table may hold no hero of the drawn tier: that slot stays empty.
+    EXPECT_EQ(sums[IT::Spice], 3);
+    EXPECT_EQ(sums[IT::Token], 5);
+    EXPECT_LE(sums[IT::Figurine], 1);
+    EXPECT_EQ(sums.size(), sums.count(IT::Figurine) + 2u) << "a golden chest has no gold pile";
     daily->ButtonClicked();
     EXPECT_EQ(StateManager::ScreenState(), SS::Daily) << "locked for 2 s after opening";
-    Run(2.5);
+    Run(6);  // the button change and the chest's reveal
+    EXPECT_FALSE(UI_ResultsPopup::Opening);
     daily->ButtonClicked();
     Run(1);
     EXPECT_FALSE(UI_DailyPopup::Instance());
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
     EXPECT_TRUE(UI_DailyPopup::DailyShown());
+    EXPECT_FALSE(UI_ResultsPopup::Instance) << "collected with the daily popup";
+    EXPECT_EQ(UI_ResultsPopup::prizes, prizes) << "drawn once";
+    // The player had no tokens or spices: the profile holds exactly the chest's, once.
+    std::map<int, int> tokens, spices;
+    for (const auto& p : prizes) {
+        if (p.ItemType == IT::Token) tokens[Enums::ToInt(p.LevelDrop)] += p.Amount;
+        if (p.ItemType == IT::Spice) spices[Enums::ToInt(p.LevelDrop)] += p.Amount;
+    }
+    for (const auto& [hero, n] : tokens) EXPECT_EQ(UserProfile::GetTokens(hero), n) << "hero " << hero;
+    for (const auto& [spice, n] : spices)
+        EXPECT_EQ(UserProfile::GetRecipeItem(static_cast<Enums::LevelDrop>(spice)), n) << "spice " << spice;
 
     // The next day's chest asks again, starting on the kept answer.
     Profile().dailyGiftTime = ProfileText::MinDateTime();

@@ -155,22 +155,22 @@ TEST_F(Manager, AMissingTemplateLeavesTheStateEnteredWithNoPopup) {
 }
 
 TEST_F(Manager, APlaceholderClosesFromItsButtonBackToThePreviousScreen) {
-    StateManager::GoTo(SS::Chests);
+    StateManager::GoTo(SS::TotalPay);
     Frames(Seconds(0.4f));
-    GameObject* popup = nest->FindChild("ChestsPopup");
+    GameObject* popup = nest->FindChild("TotalPayPopup");
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->FindChild("Window/Header/Title"), nullptr);
-    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "ChestsPopup");
+    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "TotalPayPopup");
     Handle<GameObject> handle = popup->GetHandle();
     Tap(*popup->FindChild("Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
     Frames(Seconds(0.3f));
     EXPECT_TRUE(handle.IsNull());
     // Closing when its screen is no longer current leaves the state alone.
-    StateManager::GoTo(SS::GemShop);
+    StateManager::GoTo(SS::OnLine);
     Frames(Seconds(0.4f));
     StateManager::SetScreenState(SS::Shop);
-    Tap(*nest->FindChild("ShopPopup/Window/Close"));
+    Tap(*nest->FindChild("OnLinePopup/Window/Close"));
     EXPECT_EQ(StateManager::ScreenState(), SS::Shop);
 }
 

@@ -1,7 +1,10 @@
 #include <string>
 
+#include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
+#include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScriptRunner.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "shell/debug/ShellTestScene.h"
 #include "tests/app/app_test_support.h"
@@ -66,12 +69,19 @@ TEST_F(ShellScene, TheDebugScriptDrivesTheDebugAidsByTaps) {
 #endif
 
 TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
+    // The gold gift runs, so that the time-limited gift carousel has a page to show.
+    Quillmoor_GoldGradePayDB::Init();
+    Quillmoor_GoldGradePayDB::SetGoldGradeShowState(1);
+    Quillmoor_GoldGradePayDB::State().SetStartNow();
     int opened = 0;
     for (Enums::Popups kind : PopupTemplates::Kinds()) {
         const Enums::ScreenState state = PopupTemplates::StateOf(kind);
         if (state == Enums::ScreenState::None) continue;
         const std::string name = Enums::ToString(kind);
         SCOPED_TRACE(name);
+        // The star-up gifts are loaded only now, so that the lobby's first-visit pop of the
+        // star-up offer does not come up between the earlier screens.
+        if (kind == Enums::Popups::ShootUpPopUp) Quillmoor_UpUpDB::Init();
         TapPath("UI Root/Camera/Menu/" + Enums::ToString(state));
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
@@ -81,7 +91,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // hourly gift through its collect button, the stall popup through its quit button, the
         // card popup and the battle pass through their close buttons, the arena lobby through
         // its X, the key store through its Back, the item finder through its bar's Close, the
-        // placeholders through Close.
+        // gem shop and the chests page through their back buttons, the placeholders through Close.
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
@@ -92,6 +102,9 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::ArenaPopup) close = "/Window/BackButton";
         if (kind == Enums::Popups::ItemPopup) close = "/ButtonNode/Close";
         if (kind == Enums::Popups::KeyStorePayPopup) close = "/ButtonAnchor/BackButton";
+        if (kind == Enums::Popups::ShootUpPopUp) close = "/ContentFader/closeButton";
+        if (kind == Enums::Popups::TimeGiftPayPopup) close = "/Fader/ScrollView/Pages/GoldGradePay/ContentFader/BackButton";
+        if (kind == Enums::Popups::ShopPopup || kind == Enums::Popups::ChestsPopup) close = "/BackButton";
         // Built screens lock their buttons during their intro.
         Frames(60);
         if (kind == Enums::Popups::DailyPopup) {
@@ -99,7 +112,13 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
             Frames(150);
             close = "/Fader/OpenButton";
         }
-        TapPath("UI Root/Camera/PopupNest/" + name + close);
+        if (kind == Enums::Popups::StagePayPopup) {
+            // No stage pack is on sale in this scene: the pager has no page, and Escape leads back.
+            Input::QueueKeyTap(KeyCode::Escape);
+            Frames(30);
+        } else {
+            TapPath("UI Root/Camera/PopupNest/" + name + close);
+        }
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }

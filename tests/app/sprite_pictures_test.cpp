@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "battle/board/BoardArt.h"
+#include "battle/board/GameManager.h"
+#include "battle/board/Grid.h"
+#include "battle/board/GridCell.h"
 #include "battle/combatants/CombatantArt.h"
 #include "battle/effects/BattleBackgroundArt.h"
 #include "battle/effects/FXArt.h"
@@ -25,12 +28,14 @@
 #include "lobby/map/UI_ZonePopup.h"
 #include "shell/state/StateManager.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/VectorPictures.h"
 #include "shell/hud/UI_HUDTemplate.h"
 #include "shell/popups/PopupLayout.h"
 #include "tests/app/boot_test_support.h"
+#include "tutorial/Tutorial.h"
 
 namespace qm::test {
 namespace {
@@ -38,6 +43,11 @@ namespace {
 // Names whose screens are not built yet; their sprites draw as placeholder art until then.
 // "atlas/sprite", or "/sprite" for a sprite that names no atlas.
 const std::set<std::string> kWaitingForTheirScreens = {
+    // The battle's last-wave boss title and the combo counter's background draw as plain
+    // placeholders until the battle's art gives them pictures; the first battle reaches them
+    // now that its tutorial's swaps are played.
+    "ShellAtlas/BossTitle",
+    "ShellAtlas/ComboCounterBackground",
 };
 
 struct Named {
@@ -71,6 +81,36 @@ protected:
                     if (s->IsVisible() && !(s->SpriteName().empty() && s->AtlasName().empty()))
                         seen.insert({AtlasBase(s->AtlasName()), s->SpriteName()});
     }
+    // The first battle's tutorial played as it asks, collecting: a tap on each of the fairy's
+    // lines, the drag of each swap it names, until the board is the player's.
+    void PlayFirstBattleTutorial() {
+        auto centre = [](int index) {
+            const ScreenRect& a = Grid::Cells[static_cast<std::size_t>(index)]->ClickArea;
+            return Vec2{a.x + a.width / 2, a.y + a.height / 2};
+        };
+        for (int n = 0; n < 60 * 120 && GameManager::GameplayState() != Enums::GameplayState::Ready; ++n) {
+            const Tutorial* t = Tutorial::Instance().Get();
+            if (t && t->WaitsForLineTap()) {
+                Input::QueuePointerMove({360, 640});
+                Input::QueuePointerDown({360, 640});
+                FramesCollecting(1);
+                Input::QueuePointerUp({360, 640});
+            } else if (t && t->WaitsForSwipe()) {
+                const Vec2 from = centre(t->swipeTile), to = centre(t->swipePartner);
+                Input::QueuePointerMove(from);
+                Input::QueuePointerDown(from);
+                for (int i = 1; i <= 6; ++i) {
+                    FramesCollecting(1);
+                    Input::QueuePointerMove({from.x + (to.x - from.x) * static_cast<float>(i) / 6,
+                                             from.y + (to.y - from.y) * static_cast<float>(i) / 6});
+                }
+                FramesCollecting(1);
+                Input::QueuePointerUp(to);
+            }
+            FramesCollecting(1);
+        }
+    }
+
     void FramesCollecting(int n) {
         for (int i = 0; i < n; ++i) {
             Frames();
@@ -113,12 +153,15 @@ TEST_F(SpritePicturesTest, EveryNameTheCodeAndTheTablesRegisterHasAPicture) {
 }
 
 TEST_F(SpritePicturesTest, EverySpriteOnTheWayThroughTheFirstBattleAndTheLobbyHasAPicture) {
-    // A new install: the loading screen, the first battle for 20 s of its play (intro, waves,
-    // the fuse burning out and both sides striking), then back through the logo to the lobby.
+    // A new install: the loading screen, the first battle's tutorial, then 20 s of its play
+    // (waves, the fuse burning out and both sides striking), then back through the logo to the
+    // lobby.
     Application::SetScreenSize(720, 1280);
     SceneManager::LoadSceneNow(0);
     FramesCollecting(62);
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), 2);
+    PlayFirstBattleTutorial();
+    ASSERT_EQ(GameManager::GameplayState(), Enums::GameplayState::Ready) << "the tutorial gave the board to the player";
     FramesCollecting(1200);
     // Out through the battle's own way: the pause popup, its quit question and the yes.
     for (int n = 0; !UI_PausePopup::PauseAllowed() && n < 600; ++n) FramesCollecting(1);

@@ -166,18 +166,20 @@ for n in 1 2; do
     fail "win$n: the results were left without exactly one level-over report"
 done
 # The first win's game events, in order and once each, in the analytics file: the start-up
-# guide step, the new player, the level's energy, the two rounds with the guide step of the
-# second wave between them, the results' XP, gold, tokens and chest gold, the guide step and
-# the level-over report on Next, the second level's energy and guide step. The first batch
-# (sent at once, the start-up guide step) is at the event server; the run ends inside the
-# 60 s window, so the rest waits in the pool.
+# guide step, the new player, the level's energy, the four guide steps of the first battle's
+# tutorial (its first line, the fuse, the fuse's end, the diagonal swap), the two rounds with
+# the guide step of the second wave between them, the results' XP, gold, tokens and chest
+# gold, the guide step and the level-over report on Next, the second level's energy and guide
+# step. The first batch (sent at once, the start-up guide step) is at the event server; the
+# tutorial's lines take the battle past the 60 s window, so the level-over report sends the
+# pool up to it in a second batch and the second level's two events wait in the pool.
 : >"$work/event-batches"
 dir="$work/events"
 mkdir "$dir"
 run events "$here/first_battle_win.script" "$dir"
-checked="$(python3 tests/reporting/check_events.py "$dir/analytics.jsonl" "$work/event-batches" 1 \
-  GuidePoint NewUserEnterGame Energy FightRoundOver GuidePoint FightRoundOver Xp Gold Token Gold GuidePoint \
-  LevelOver3 Energy GuidePoint)" || fail "events: $checked"
+checked="$(python3 tests/reporting/check_events.py "$dir/analytics.jsonl" "$work/event-batches" 15 \
+  GuidePoint NewUserEnterGame Energy GuidePoint GuidePoint GuidePoint GuidePoint FightRoundOver GuidePoint \
+  FightRoundOver Xp Gold Token Gold GuidePoint LevelOver3 Energy GuidePoint)" || fail "events: $checked"
 echo "first battle events: $checked"
 cmp -s "$work/win1.record" "$work/win2.record" ||
   { diff "$work/win1.record" "$work/win2.record" | head -20 >&2; fail "the same seed and script gave two battles"; }

@@ -614,6 +614,7 @@ TEST_F(ResultsStepTest, AWinReportsItsFinishAndTheResultsClaimTheGoldOnceAndReco
     EXPECT_EQ(bubble->FindChild("Count")->GetComponent<Label>()->Text(), "3x");
     EXPECT_EQ(popup->_stars, 2);
     EXPECT_TRUE(popup->LevelNextButton->ActiveSelf());
+    EXPECT_FALSE(popup->SkipBtn->ActiveSelf()) << "a level's chest has no skip button";
 }
 
 TEST_F(ResultsStepTest, ADefeatReportsNoFinishAndOffersNoNext) {

@@ -229,7 +229,7 @@ TEST_F(OfferGridsTest, AStagePackBeatsTheGoldGiftWhoseArmingStaysForTheNextEntry
     GeneralManager::NowStagePayIndex.clear();
     EnterLobby(1.2f);
     EXPECT_EQ(StateManager::ScreenState(), S::TimeGiftPay);
-    EXPECT_EQ(GeneralManager::Instance()->timeGiftScreen, S::GoldGradePay);
+    EXPECT_EQ(GeneralManager::Instance()->timeGiftScreen, S::None) << "the carousel opened on the gold gift and took it";
     EXPECT_FALSE(GeneralManager::Instance()->isAblePopupGoldGrade);
     EXPECT_EQ(Quillmoor_GoldGradePayDB::GetGoldGradeShowState(), 1) << "the gift's countdown started";
     EXPECT_TRUE(Quillmoor_GoldGradePayOutTime::Instance()->Counting());

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The boot road of a new install (tests/shell/boot_new.script) with the publisher's event
 # server standing in on 127.0.0.1: the road's game events (the start-up guide step, the new
-# player, the first level's energy) reach the analytics file in order, once each. The first
+# player, the first level's energy, the four guide steps of the first battle's tutorial, its
+# first round and the guide step of its second wave) reach the analytics file in order, once
+# each. The first
 # batch (the guide step, sent at once) reaches the server; once the 60 s upload window has
 # reopened, the next report (opening the chests from the lobby) takes every pooled event to
 # the server in a second batch.
@@ -22,8 +24,9 @@ mkdir "$work/data"
 } >"$work/road.script"
 "$game" --headless --config "$work/config.json" --script "$work/road.script" --data-dir "$work/data"
 : >>"$work/batches"
-if ! checked="$(python3 tests/reporting/check_events.py "$work/data/analytics.jsonl" "$work/batches" 4 \
-    GuidePoint NewUserEnterGame Energy ChestPopupOpen)"; then
+if ! checked="$(python3 tests/reporting/check_events.py "$work/data/analytics.jsonl" "$work/batches" 10 \
+    GuidePoint NewUserEnterGame Energy GuidePoint GuidePoint GuidePoint GuidePoint FightRoundOver GuidePoint \
+    ChestPopupOpen)"; then
   echo "BOOT ROAD EVENTS FAILED: $checked" >&2
   exit 1
 fi

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/AnalyticsRecorder.h"
 #include "profile/UserProfile.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
@@ -53,20 +55,21 @@ TEST_F(Dialog, EachMainButtonSpendsWhatItsScreenPrices) {
         std::function<void(UI_ConfirmationPopup&)> open;
         T after;  // the screen left open afterwards (None: closed)
         int gemsAfter, goldGain, darkGoldGain, energyGain;
+        std::vector<std::string> engineEvents;  // the analytics events of the purchase, in order
     };
     int sold = 0;
     const Case cases[] = {
-        {"gold pouch", 100, 5, [](auto& d) { d.LaunchBuyCoins(0); }, T::None, 20, 2000, 0, 0},
-        {"gold wagon", 5400, 5, [](auto& d) { d.LaunchBuyCoins(2); }, T::None, 0, 500000, 0, 0},
-        {"gold bucket without the gems", 599, 5, [](auto& d) { d.LaunchBuyCoins(1); }, T::OutOfGems, 599, 0, 0, 0},
-        {"dark-gold pouch", 200, 5, [](auto& d) { d.LaunchBuyDarkCoins(0); }, T::None, 80, 0, 500, 0},
-        {"dark-gold bucket", 800, 5, [](auto& d) { d.LaunchBuyDarkCoins(1); }, T::None, 0, 0, 5000, 0},
-        {"energy pack at level 49", 150, 49, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 80},
-        {"energy pack at level 50", 250, 50, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 250},
-        {"energy pack without the gems", 99, 5, [](auto& d) { d.OpenOutOfEnergy(); }, T::OutOfGems, 99, 0, 0, 0},
+        {"gold pouch", 100, 5, [](auto& d) { d.LaunchBuyCoins(0); }, T::None, 20, 2000, 0, 0, {"Purchase_Gold", "Gems_Spent"}},
+        {"gold wagon", 5400, 5, [](auto& d) { d.LaunchBuyCoins(2); }, T::None, 0, 500000, 0, 0, {"Purchase_Gold", "Gems_Spent"}},
+        {"gold bucket without the gems", 599, 5, [](auto& d) { d.LaunchBuyCoins(1); }, T::OutOfGems, 599, 0, 0, 0, {}},
+        {"dark-gold pouch", 200, 5, [](auto& d) { d.LaunchBuyDarkCoins(0); }, T::None, 80, 0, 500, 0, {"Purchase_DarkGold", "Gems_Spent"}},
+        {"dark-gold bucket", 800, 5, [](auto& d) { d.LaunchBuyDarkCoins(1); }, T::None, 0, 0, 5000, 0, {"Purchase_DarkGold", "Gems_Spent"}},
+        {"energy pack at level 49", 150, 49, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 80, {"Purchase_Energy", "Gems_Spent"}},
+        {"energy pack at level 50", 250, 50, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 250, {"Purchase_Energy", "Gems_Spent"}},
+        {"energy pack without the gems", 99, 5, [](auto& d) { d.OpenOutOfEnergy(); }, T::OutOfGems, 99, 0, 0, 0, {}},
         {"token sale", 10, 5, [&sold](auto&) { UI_ConfirmationPopup::LaunchSellTokens([&sold] { ++sold; }, 0); },
-         T::None, 10, 0, 0, 0},
-        {"quit question: never mind", 10, 5, [](auto& d) { d.LaunchAndroidQuitsies(); }, T::None, 10, 0, 0, 0},
+         T::None, 10, 0, 0, 0, {}},
+        {"quit question: never mind", 10, 5, [](auto& d) { d.LaunchAndroidQuitsies(); }, T::None, 10, 0, 0, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +80,12 @@ TEST_F(Dialog, EachMainButtonSpendsWhatItsScreenPrices) {
         UserProfile::SetEnergy(0);
         c.open(*dialog);
         Frames(10);  // past the opening's input lock
+        AnalyticsRecorder::ClearRecent();
         dialog->MainButtonClicked();
+        std::vector<std::string> events;
+        for (const Json& r : AnalyticsRecorder::Recent())
+            if (r.value("service", "") == "engine") events.push_back(r.value("event", ""));
+        EXPECT_EQ(events, c.engineEvents);
         EXPECT_EQ(dialog->ConfirmationState, c.after);
         EXPECT_EQ(UserProfile::Gems(), c.gemsAfter);
         EXPECT_EQ(UserProfile::Gold(), c.goldGain);

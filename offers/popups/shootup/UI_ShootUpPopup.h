@@ -1,0 +1,69 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Signal.h"
+#include "shell/popups/PopupHelper.h"
+
+namespace qm {
+
+class Label;
+class Sprite;
+class Widget;
+
+// The hero star-up gift: of five paid gifts bound to one hero, gift g taking the hero to g
+// stars, it shows the first one above the hero's stars that is not bought yet: the hero with
+// a bar of g stars of 5, the other rewards as cards, the gold as a bonus line, and the price.
+// A purchase grants the gift through the reward popup, which then returns to the lobby.
+//
+// Rules it keeps:
+// - With no gift left (the hero at 5 stars, or every gift bought) it goes back to the lobby
+//   at once.
+// - The purchase answer's product names the gift granted; it is granted once, with its
+//   bought flag and the price in the same commit, and the first-pay record is left alone.
+class UI_ShootUpPopup : public PopupHelper {
+public:
+    using Labels = std::vector<Handle<Label>>;
+
+    Handle<Widget> contentFader, blackout;
+    Handle<GameObject> backButton, btn_buy, m_ItemParent, firstPanel, iconCount, txtTopTitle, txtTopUpTitle,
+        otherReward, imgTopTitleBg;
+    Labels txt_BuyNum, txt_TopUp, txt_TouPLable, txt_OffLable, txt_BgTip, txt_HeroTitle, txt_TopInfoLable,
+        txt_GlodInfoLable;
+    Handle<Sprite> bigRewardSprite, bigRewardStarBg, bigRewardStar;
+    std::optional<Quillmoor_UpUpDB::ItemData> curItemData;
+    int starWidth = 36;
+    bool clicked = false;
+    bool getRewarded = false;
+
+    // The gift to show: the first of 1 to 5 above the hero's stars and not bought; 0 for none.
+    static int GiftToShow();
+    void Setup();
+    void SortItemGrid();
+    void SetUpUI();
+    void buyGift();
+    void purchaseSuccess(bool success);
+    void GetReward();
+    void BackClicked();
+    int Gift() const { return curItemData ? curItemData->id : 0; }
+
+    static void Build(GameObject& root, UI_ShootUpPopup& popup);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Routine CDForClicked();
+    Routine showReWardPopup();
+    void Close();
+    Subscription launchSub_, purchaseSub_;
+    bool closing_ = false;
+};
+
+}  // namespace qm
