@@ -107,6 +107,13 @@ tests/offers/month_card_e2e.sh build/test/quillmoor
 # A battle pass tier and a growth fund tier bought from the lobby's buttons through the
 # Java-side double, paid and replayed, and the pass tier's rewards claimed: each granted once.
 tests/offers/pass_and_fund_e2e.sh build/test/quillmoor
+# The battle's pass-level button on a month-card holder: the map's Play, one turn, the skip,
+# and the level-skip table's stars saved once.
+tests/offers/pass_level_e2e.sh build/test/quillmoor
+# A returning player's orders re-issued by the Java-side double when the lobby is up (a battle
+# pass chapter, a growth fund, the month card, a key store pack) and one sent again: each
+# granted once with its ledger record, the repeat granting nothing.
+tests/offers/reissued_orders_e2e.sh build/test/quillmoor
 # A key-store pack bought from the lobby's key store button through the Java-side double, paid
 # and replayed: granted and counted once.
 tests/offers/key_store_e2e.sh build/test/quillmoor

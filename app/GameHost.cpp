@@ -150,8 +150,9 @@ int GameHost::Run(const LaunchOptions& options) {
 #if QM_DEBUG_TOOLS
     if (!options.javaDouble.empty())
     {
-        OrsinaSDK_JavaDouble::Install(options.javaDouble == "replay" ? OrsinaSDK_JavaDouble::Mode::Replay
-                                                                   : OrsinaSDK_JavaDouble::Mode::Pay);
+        OrsinaSDK_JavaDouble::Install(options.javaDouble == "replay"    ? OrsinaSDK_JavaDouble::Mode::Replay
+                                      : options.javaDouble == "reissue" ? OrsinaSDK_JavaDouble::Mode::Reissue
+                                                                        : OrsinaSDK_JavaDouble::Mode::Pay);
         // Until the paid-offer catalogue brings the price list, the double's payer sells the
         // gem packs (shop bundle kind 0) at the shop's prices, pay ids 1 to 6.
         const auto& packs = Purchaser::kProductIDConsumablesStandard();

@@ -12,6 +12,7 @@
 #include "lobby/map/UI_ZonePopup.h"
 #include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
+#include "shop/CheckOrder.h"
 #include "shell/boot/GameServicesManager.h"
 #include "shell/hud/UI_HUDTemplate.h"
 #include "platform/core/GameObject.h"
@@ -71,6 +72,8 @@ void LobbyScene::Build() {
     GameObject::Create("Events")->AddComponent<Events>();
     GameObject::Create("PopupManager")->AddComponent<PopupManager>();
     GameObject::Create("GameServicesManager")->AddComponent<GameServicesManager>();
+    // Paid orders left undelivered may be re-issued once the lobby, which delivers them, runs.
+    GameObject::Create("CheckOrder")->AddComponent<CheckOrder>();
     GameObject* root = UIRoot::Create("UI Root").Get();
     GameObject* camera = GameObject::Create("Camera", root).Get();
     // Layout reads the UI's virtual size from here on (ScreenX).

@@ -21,6 +21,7 @@ struct DoubleState {
     OrsinaSDK_JavaDouble::Mode mode = OrsinaSDK_JavaDouble::Mode::Pay;
     int paid = 0;
     int replays = 0;
+    int reissues = 0;
     int acks = 0;
 };
 
@@ -40,6 +41,32 @@ Json PayReply(int flag, int actionId, const std::string& orderId) {
     return j;
 }
 
+// The next order id of this data folder.
+std::string NextOrderId() {
+    const int n = Preferences::GetInt(OrsinaSDK_JavaDouble::kNextOrderKey, 1);
+    Preferences::SetInt(OrsinaSDK_JavaDouble::kNextOrderKey, n + 1);
+    return OrsinaSDK_JavaDouble::OrderId(n);
+}
+
+// The lobby is up: in re-issue mode every listed pay id comes as a re-issued order (flag 2),
+// and the first order comes once more.
+JavaValue OnGameMain(const JavaBridge::Args&) {
+    DoubleState& s = S();
+    if (s.mode != OrsinaSDK_JavaDouble::Mode::Reissue || s.reissues > 0) return {};
+    std::string first;
+    for (int payId : OrsinaSDK_JavaDouble::ReissuedPayIds) {
+        const std::string order = NextOrderId();
+        if (first.empty()) first = order;
+        ++s.reissues;
+        Log::Info("JAVA DOUBLE: re-issues order " + order + " of pay id " + std::to_string(payId));
+        Reply(PayReply(2, payId, order));
+    }
+    ++s.replays;
+    Log::Info("JAVA DOUBLE: sends the re-issued order " + first + " again");
+    Reply(PayReply(2, OrsinaSDK_JavaDouble::ReissuedPayIds[0], first));
+    return {};
+}
+
 JavaValue OnCallPay(const JavaBridge::Args& args) {
     const int* code = args.empty() ? nullptr : std::get_if<int>(&args[0]);
     if (!code) {
@@ -54,9 +81,7 @@ JavaValue OnCallPay(const JavaBridge::Args& args) {
         return {};
     }
     DoubleState& s = S();
-    const int n = Preferences::GetInt(OrsinaSDK_JavaDouble::kNextOrderKey, 1);
-    Preferences::SetInt(OrsinaSDK_JavaDouble::kNextOrderKey, n + 1);
-    const std::string order = OrsinaSDK_JavaDouble::OrderId(n);
+    const std::string order = NextOrderId();
     ++s.paid;
     Reply(PayReply(1, *code, order));
     if (s.mode == OrsinaSDK_JavaDouble::Mode::Replay) {
@@ -76,9 +101,10 @@ void OrsinaSDK_JavaDouble::Install(Mode mode) {
     Application::SetPlatform(RuntimePlatform::Android);
     const char* J = Util::kJsUtilClass;
     for (const char* m : {"callAndroid", "showPauseAd", "showResultAd", "showOtherSpotsAd", "openAd", "callLevel",
-                          "gameEvent", "Vibrate", "showNativeView", "closeNativeView", "gameMain"})
+                          "gameEvent", "Vibrate", "showNativeView", "closeNativeView"})
         JavaBridge::SetHandler(J, m, [](const JavaBridge::Args&) -> JavaValue { return {}; });
     JavaBridge::SetHandler(J, "callPay", OnCallPay);
+    JavaBridge::SetHandler(J, "gameMain", OnGameMain);
     JavaBridge::SetHandler(J, "callPayBack", [](const JavaBridge::Args&) -> JavaValue {
         ++S().acks;
         return {};
@@ -93,12 +119,15 @@ void OrsinaSDK_JavaDouble::Install(Mode mode) {
     for (const char* m : {"init", "login", "onPause", "onResume", "gameexit", "event", "pay"})
         JavaBridge::SetSingletonHandler(Util::kKovaAPIClass, "getInstance", m,
                                         [](const JavaBridge::Args&) -> JavaValue { return {}; });
-    Log::Info(std::string("JAVA DOUBLE INSTALLED: ") + (mode == Mode::Replay ? "paid orders are replayed" : "pay"));
+    Log::Info(std::string("JAVA DOUBLE INSTALLED: ") + (mode == Mode::Replay    ? "paid orders are replayed"
+                                                        : mode == Mode::Reissue ? "orders are re-issued in the lobby"
+                                                                                : "pay"));
 }
 
 bool OrsinaSDK_JavaDouble::Installed() { return S().installed; }
 int OrsinaSDK_JavaDouble::PaidOrders() { return S().paid; }
 int OrsinaSDK_JavaDouble::Replays() { return S().replays; }
+int OrsinaSDK_JavaDouble::Reissues() { return S().reissues; }
 int OrsinaSDK_JavaDouble::Acknowledgements() { return S().acks; }
 std::string OrsinaSDK_JavaDouble::OrderId(int n) { return "JD-" + std::to_string(n); }
 void OrsinaSDK_JavaDouble::Reset() { S() = DoubleState{}; }

@@ -8,11 +8,19 @@ namespace qm {
 // class and the data SDK reaches this double, payments are answered as paid with an order id
 // of their own and rewarded videos as watched; in replay mode each paid order is sent again
 // as a replayed order right after its paid reply, as the phone does with an order it thinks
+// undelivered. In re-issue mode, when the game tells the Java side the lobby is up
+// ("gameMain"), the double re-issues one paid order of each pay id in ReissuedPayIds (the
+// phone's delivery of orders paid but never delivered), each under an order id of its own,
+// and then sends the first of them once more, as the phone does with an order it thinks
 // undelivered. Every switch the double is asked for gets the caller's default. Only builds
 // with the debug aids carry it.
 class OrsinaSDK_JavaDouble {
 public:
-    enum class Mode { Pay, Replay };
+    enum class Mode { Pay, Replay, Reissue };
+
+    // The pay ids re-issued in re-issue mode, one order each, in this order: a battle pass
+    // chapter (bundle type 5), a growth fund (17), the month card (7) and a key store pack (9).
+    static constexpr int ReissuedPayIds[] = {2074, 2068, 2143, 2017};
 
     // Runs the process as on the phone with this double as its Java side.
     static void Install(Mode mode);
@@ -20,6 +28,8 @@ public:
     // Pay requests answered, replays sent and delivery acknowledgements received this run.
     static int PaidOrders();
     static int Replays();
+    // Orders re-issued this run (re-issue mode; the replay of one of them not counted).
+    static int Reissues();
     static int Acknowledgements();
     // The order id the double gives its n-th order of this data folder (from 1).
     static std::string OrderId(int n);

@@ -12,6 +12,7 @@
 #include "battle/board/Grid.h"
 #include "battle/board/GridCell.h"
 #include "battle/combatants/Hero.h"
+#include "battle/flow/BattleStatsProfile.h"
 #include "battle/flow/LevelManager.h"
 #include "battle/board/SelectionManager.h"
 #include "battle/board/Tile.h"
@@ -25,6 +26,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "platform/tween/Tweens.h"
 #include "results/UI_ResultInsiderXPLevelUpPopup.h"
@@ -155,7 +157,7 @@ std::string StateText() {
 }  // namespace
 
 bool BattleScriptGenerator::ParseStrategy(const std::string& name, Strategy& out) {
-    for (Strategy s : {Strategy::Win, Strategy::Lose, Strategy::Skill, Strategy::Revive})
+    for (Strategy s : {Strategy::Win, Strategy::Lose, Strategy::Skill, Strategy::Revive, Strategy::Pass})
         if (name == StrategyName(s)) {
             out = s;
             return true;
@@ -169,6 +171,7 @@ const char* BattleScriptGenerator::StrategyName(Strategy strategy) {
         case Strategy::Lose: return "lose";
         case Strategy::Skill: return "skill";
         case Strategy::Revive: return "revive";
+        case Strategy::Pass: return "pass";
     }
     return "win";
 }
@@ -268,7 +271,7 @@ bool BattleScriptGenerator::Decide() {
         Play({"expect-scene " + std::to_string(BattleScene::kBuildIndex), "wait 1"}, true);
         return true;
     }
-    return TryTutorial() || TryResults() || TryRevive() || TrySkill() || TryMove();
+    return TryTutorial() || TryResults() || TryRevive() || TryPass() || TrySkill() || TryMove();
 }
 
 void BattleScriptGenerator::Play(const std::vector<std::string>& steps, bool quitAtEnd) {
@@ -427,6 +430,22 @@ bool BattleScriptGenerator::TryRevive() {
     return true;
 }
 
+bool BattleScriptGenerator::TryPass() {
+    if (strategy_ != Strategy::Pass || passTapped_ || moves_ == 0 || BattleStatsProfile::Turns() == 0 ||
+        Events::MoveInProgress() || !BoardOpen())
+        return false;
+    BattleStatsProfile* bar = BattleStatsProfile::Instance().Get();
+    Sprite* button = bar ? bar->PassLevelButton.Get() : nullptr;
+    if (!button) return false;
+    GameObject& object = button->gameObject();
+    // The button follows the pause button in; a tap counts once it has fully faded in.
+    if (!bar->settingsOn || !object.ActiveInHierarchy() || button->Alpha() < 0.99f || Tweens::IsTweening(&object))
+        return false;
+    Play({TapStep(object)});
+    passTapped_ = true;
+    return true;
+}
+
 bool BattleScriptGenerator::TrySkill() {
     if (strategy_ != Strategy::Skill || skillTappedAtMove_ == moves_ || Events::MoveInProgress() || !BoardOpen())
         return false;
@@ -445,6 +464,8 @@ bool BattleScriptGenerator::TrySkill() {
 
 bool BattleScriptGenerator::TryMove() {
     if (!BoardOpen()) return false;
+    // Passing, one turn is played, then only the pass-level button.
+    if (strategy_ == Strategy::Pass && (passTapped_ || BattleStatsProfile::Turns() > 0)) return false;
     const bool losing = strategy_ == Strategy::Lose || (strategy_ == Strategy::Revive && !revived_);
     // Losing, a move is one swap: no second swap under the burning fuse adds to its damage.
     if (losing && Events::MoveInProgress()) return false;

@@ -34,8 +34,10 @@ public:
     // Which moves it prefers. Win: runs of the team's colours (the heroes strike), then
     // hearts. Lose: runs of colours no hero has, never hearts, so the enemies win; the revive
     // offer is given up. Skill: as Win, and between moves it taps one charged hero. Revive:
-    // as Lose until the revive offer, which it takes, then as Win to the end.
-    enum class Strategy { Win, Lose, Skill, Revive };
+    // as Lose until the revive offer, which it takes, then as Win to the end. Pass: as Win
+    // for the first turn, then it taps the battle's pass-level button once it has faded in
+    // and plays no more moves (the level ends by the pass).
+    enum class Strategy { Win, Lose, Skill, Revive, Pass };
 
     static bool ParseStrategy(const std::string& name, Strategy& out);
     static const char* StrategyName(Strategy strategy);
@@ -78,6 +80,7 @@ private:
     bool TryTutorial();
     bool TrySkill();
     bool TryRevive();
+    bool TryPass();
     bool TryResults();
     // The arena's results: Quit, the only way back to the lobby.
     bool TryArenaResults();
@@ -100,6 +103,8 @@ private:
     int moves_ = 0, skillTaps_ = 0, revives_ = 0;
     bool revived_ = false, reviveTapped_ = false;
     int skillTappedAtMove_ = -1;
+    // The pass-level button was tapped (Pass): no move follows.
+    bool passTapped_ = false;
     bool quitTapped_ = false;
     long long quitTapFrame_ = 0;
     int quitTaps_ = 0;

@@ -1,5 +1,5 @@
 // Writes the script of a battle by playing it headless, exactly as the game runs with the same
-// options: battle_script_gen --strategy win|lose|skill|revive --out FILE [game options].
+// options: battle_script_gen --strategy win|lose|skill|revive|pass --out FILE [game options].
 // --before and --after name scripts played before the battle and once the lobby is back (the
 // map's road to a level and the checks after it); --leave lobby leaves the results by Back.
 // The game options are the game's own (--seed, --data-dir, --screen, --fixed-dt, --lang ...;
@@ -22,12 +22,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: battle_script_gen --strategy win|lose|skill|revive --out FILE [--before FILE] [--after FILE]\n"
+    "usage: battle_script_gen --strategy win|lose|skill|revive|pass --out FILE [--before FILE] [--after FILE]\n"
     "                         [--leave lobby|next] [game options]\n"
     "  win     prefers runs of the team's colours, then hearts, to victory\n"
     "  lose    prefers colours no hero has and never hearts; gives up the revive offer\n"
     "  skill   as win, and taps a charged hero once between moves\n"
     "  revive  as lose until the revive offer, takes it, then as win\n"
+    "  pass    as win for the first turn, then taps the pass-level button (a month-card holder)\n"
     "--before FILE  steps played first (the road to the battle), copied into the script\n"
     "--after FILE   steps played once the lobby is back (checks after the battle), copied too\n"
     "--leave lobby  the results are left by Back where Next is offered (default next)\n"

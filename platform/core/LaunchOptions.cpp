@@ -186,8 +186,9 @@ std::string LaunchOptions::Usage() {
            "  --script F            drive the run with scripted input\n"
            "  --screenshot F        write the last frame as PNG (into an existing folder)\n"
            "  --scene N             start in scene N instead of the boot scene (tools and tests)\n"
-           "  --java-double MODE    play the phone's Java side: pay (payments answered as paid) or\n"
-           "                        replay (each paid order is also sent again); debug aids only\n"
+           "  --java-double MODE    play the phone's Java side: pay (payments answered as paid),\n"
+           "                        replay (each paid order is also sent again) or reissue (orders\n"
+           "                        re-issued when the lobby is up, one sent twice); debug aids only\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 a script step or the screenshot failed, 2 bad command line or files.\n";
 }
@@ -249,7 +250,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             if (v.empty()) return fail("--lang needs a language name");
             o.language = v;
         } else if (a == "--java-double") {
-            if (v != "pay" && v != "replay") return fail("--java-double needs pay or replay" + got);
+            if (v != "pay" && v != "replay" && v != "reissue")
+                return fail("--java-double needs pay, replay or reissue" + got);
             o.javaDouble = v;
         } else if (a == "--scene") {
             if (!ParseInt(v, 0, 1000, n)) return fail("--scene needs a scene number from 0 to 1000" + got);

@@ -190,11 +190,12 @@ GeneralManager::PayCompletion GeneralManager::TakePaySuccessCallBack() {
 
 void GeneralManager::OnPayOutAwarding(int actionId, const std::string& orderId, PayCompletion done) {
     HideMask();
-    if (!pending_.empty() || !GrantPathPresent(actionId)) {
+    if (!pending_.empty() || PaySuccessCallBack || !GrantPathPresent(actionId)) {
         // Nothing is lost and nothing is confirmed before the grant: the pay-out waits for
-        // the lobby, behind any that came before it.
+        // the lobby and for the grant of the one before it, behind any that came before it.
         Log::Warning("GeneralManager: pay-out of action " + std::to_string(actionId) +
-                     " held until the lobby is shown");
+                     (PaySuccessCallBack ? " held until the one before it is delivered"
+                                         : " held until the lobby is shown"));
         pending_.push_back({actionId, orderId, std::move(done)});
         return;
     }
@@ -205,7 +206,7 @@ void GeneralManager::OnPayOutAwarding(int actionId, const std::string& orderId, 
 }
 
 void GeneralManager::Update() {
-    while (!pending_.empty() && GrantPathPresent(pending_.front().actionId)) {
+    while (!pending_.empty() && !PaySuccessCallBack && GrantPathPresent(pending_.front().actionId)) {
         PendingPayOut next = std::move(pending_.front());
         pending_.erase(pending_.begin());
         Tuning::payOutAwardID = next.actionId;

@@ -63,7 +63,9 @@ public:
     void ShowMask();
     void HideMask();
     // The pay-out hook that the publisher layer calls for every paid, re-issued or redeemed
-    // product: action id, order id, completion action.
+    // product: action id, order id, completion action. One pay-out is delivered at a time: one
+    // that arrives while the grant of an earlier one still waits (its reward popup open) is
+    // held behind it, so that no order's completion replaces another's.
     void OnPayOutAwarding(int actionId, const std::string& orderId, PayCompletion done);
     // Grants the product whose pay id is Tuning::payOutAwardID.
     void PayOutReward();
@@ -77,7 +79,8 @@ public:
     static bool CompletePayOut(const std::function<bool()>& grant);
     // The order in the hand-over was granted before (or the ledger cannot tell).
     static bool PayOutDeliveredBefore();
-    // Pay-outs held until their grant path exists, oldest first.
+    // Pay-outs held until their grant path exists and the one before them is delivered, oldest
+    // first.
     std::size_t PendingPayOuts() const { return pending_.size(); }
 
     // A rewarded video; the result arrives in AdSuccessful when WaitForAds falls.

@@ -104,7 +104,8 @@ TEST_F(GeneralManagerTest, ShopProductsGoToTheShopAndOffersToTheOfferGrid) {
     GeneralManager::payoutRewardCallBackForShop();
     EXPECT_EQ(GeneralManager::payoutRewardPrpoName, "gems_small");  // the purchaser handled it
     EXPECT_EQ(Tuning::payOutAwardID, -1);
-    EXPECT_TRUE(GeneralManager::PaySuccessCallBack);  // the shop screen runs it
+    ASSERT_TRUE(GeneralManager::PaySuccessCallBack);  // the shop screen runs it
+    GeneralManager::TakePaySuccessCallBack()();
     GeneralManager::isTestPay = false;
 
     GeneralManager::isPayOutReward = false;
@@ -139,6 +140,30 @@ TEST_F(GeneralManagerTest, APayOutDuringABattleWaitsForTheLobbyAndIsGrantedThere
     ASSERT_TRUE(GeneralManager::PaySuccessCallBack);
     GeneralManager::PaySuccessCallBack();
     EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(GeneralManagerTest, APayOutArrivingWhileAnotherWaitsForItsGrantIsHeldBehindIt) {
+    GameObject::Create("Lobby")->AddComponent<UI_MainScreen>();
+    Quillmoor_PayConfig::AddProduct(8, "gems_small", 2, false);
+    Quillmoor_PayConfig::AddProduct(9, "gems_large", 2, false);
+    manager->OnPayOutAwarding(8, "first-order", [this] { ++confirmed; });
+    ASSERT_EQ(GeneralManager::PayOrderId, "first-order");
+    // The second order comes while the shop still grants the first: the first keeps the
+    // hand-over (its completion is not replaced), the second waits behind it.
+    manager->OnPayOutAwarding(9, "second-order", [this] { confirmed += 10; });
+    EXPECT_EQ(GeneralManager::PayOrderId, "first-order");
+    EXPECT_EQ(manager->PendingPayOuts(), 1u);
+    Frames(2);
+    EXPECT_EQ(manager->PendingPayOuts(), 1u);
+    EXPECT_EQ(Calls("UI_MainScreen.outSideOpenShopPayOutReward"), 1);
+    GeneralManager::TakePaySuccessCallBack()();
+    EXPECT_EQ(confirmed, 1);
+    Frames(1);
+    EXPECT_EQ(manager->PendingPayOuts(), 0u);
+    EXPECT_EQ(GeneralManager::PayOrderId, "second-order");
+    EXPECT_EQ(Calls("UI_MainScreen.outSideOpenShopPayOutReward"), 2);
+    GeneralManager::TakePaySuccessCallBack()();
+    EXPECT_EQ(confirmed, 11);
 }
 
 TEST_F(GeneralManagerTest, AnUnknownProductGrantsNothingAndConfirmsNothing) {
