@@ -1301,6 +1301,17 @@ def shell(wr):
     p.poly([(560, 30), (500, 30), (500, 110), (530, 96), (560, 110)], fill="#5e2e98", stroke=INK, width=4)
     p.path("M36 14 Q280 -4 524 14 L524 98 Q280 80 36 98 Z", fill=p.lin("#c890ff", "#8a46d0"), stroke=INK, width=5)
     wr.put(S, "Banner_purple", p)
+    # The last wave's boss plaque and the combo counter's backing: drawn light, the battle
+    # tints them (red for the boss, a translucent brown for the counter).
+    p = Pic(150, 46)
+    p.rect(3, 3, 144, 40, 12, fill="#ffffff", stroke=INK, width=3)
+    p.rect(10, 7, 130, 9, 4, fill="#ffffff", opacity=0.5)
+    p.text(75, 35, 30, "BOSS", fill=INK)
+    wr.put(S, "BossTitle", p)
+    p = Pic(150, 80, stretch=True)
+    p.rect(2, 2, 146, 76, 24, fill="#ffffff", stroke=INK, width=3)
+    p.rect(12, 8, 126, 14, 7, fill="#ffffff", opacity=0.35)
+    wr.put(S, "ComboCounterBackground", p)
     p = Pic(160, 470, stretch=True)
     p.rect(2, 2, 156, 466, 16, fill="#2a2038", stroke=INK, width=3, opacity=0.85)
     wr.put(S, "GridBG", p)

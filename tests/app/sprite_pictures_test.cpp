@@ -42,13 +42,7 @@ namespace {
 
 // Names whose screens are not built yet; their sprites draw as placeholder art until then.
 // "atlas/sprite", or "/sprite" for a sprite that names no atlas.
-const std::set<std::string> kWaitingForTheirScreens = {
-    // The battle's last-wave boss title and the combo counter's background draw as plain
-    // placeholders until the battle's art gives them pictures; the first battle reaches them
-    // now that its tutorial's swaps are played.
-    "ShellAtlas/BossTitle",
-    "ShellAtlas/ComboCounterBackground",
-};
+const std::set<std::string> kWaitingForTheirScreens = {};
 
 struct Named {
     std::string atlas, sprite;
