@@ -7,13 +7,19 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup-deps.sh
 jobs="$(nproc)"
+# Build jobs: one per core, but no more than one per 3 GB of free memory, since the linker
+# runs of the sanitizer build each take a few gigabytes and many of them start together.
+mem_kb="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)"
+build_jobs=$(( mem_kb / (3 * 1024 * 1024) ))
+if [ "$build_jobs" -lt 1 ]; then build_jobs=1; fi
+if [ "$build_jobs" -gt "$jobs" ]; then build_jobs="$jobs"; fi
 # Every folder includes only its own layer and those below (README, layout).
 python3 tools/check_layers.py
 
 run_suite() {
   local dir="$1"; shift
   cmake -S . -B "$dir" -DQM_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
+  cmake --build "$dir" -j"$build_jobs"
   (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300)
 }
 
@@ -125,7 +131,7 @@ fi
 if [ "${QM_SKIP_FUZZ:-0}" != "1" ]; then
   cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON \
     -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF >/dev/null
-  cmake --build build/fuzz --target fuzz -j"$jobs"
+  cmake --build build/fuzz --target fuzz -j"$build_jobs"
   tests/fuzz/make-seeds.sh build/fuzz/corpus
   mkdir -p build/fuzz/crashes build/fuzz/logs
   fuzz_failed=0
