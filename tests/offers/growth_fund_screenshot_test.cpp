@@ -17,16 +17,6 @@
 namespace qm::test {
 namespace {
 
-std::string ShotPath(const std::string& name) {
-    const char* dir = std::getenv("QM_SHOT_DIR");
-    return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
-}
-
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_F(OfferPopupTest, ScreenshotsOfTheGrowthFundAndItsSheetInBothModesAndLanguages) {
     Quillmoor_PayConfig::Init();
     Quillmoor_ItemForGame::ResetForTests();

@@ -355,11 +355,6 @@ TEST_F(KeyStorePopupTest, TheDayCountdownRollsOverAtMidnightWithoutNegativeTime)
 namespace qm::test {
 namespace {
 
-std::string ShotPath(const std::string& name) {
-    const char* dir = std::getenv("QM_SHOT_DIR");
-    return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
-}
-
 // Pictures of the key store at 720 x 1280 over a lobby-coloured screen, light and dark, in
 // English and Simplified Chinese: the day tab with one pack sold out, and the week tab.
 TEST_F(KeyStorePopupTest, ScreenshotsInBothModesAndLanguages) {

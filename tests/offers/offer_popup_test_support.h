@@ -3,6 +3,10 @@
 // the shop's registrations, a popup manager that loads a popup when its screen state is
 // entered, the purchaser on the manager's object, the shipped price list and card tables,
 // and, for paid purchases, the phone with its Java side.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +40,18 @@
 #include "shell/util/ScreenX.h"
 
 namespace qm::test {
+
+// Where a screenshot test writes its picture: $QM_SHOT_DIR when set, else the temp folder.
+inline std::string ShotPath(const std::string& name) {
+    const char* dir = std::getenv("QM_SHOT_DIR");
+    return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
+}
+
+// A written file's bytes (to tell two pictures apart).
+inline std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class OfferPopupTest : public ::testing::Test {
 protected:

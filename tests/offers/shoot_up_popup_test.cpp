@@ -20,11 +20,6 @@ using DB = Quillmoor_UpUpDB;
 const std::string kPopup = "UI Root/Camera/PopupNest/ShootUpPopUp";
 const std::string kContent = kPopup + "/ContentFader";
 
-std::string ShotPath(const std::string& name) {
-    const char* dir = std::getenv("QM_SHOT_DIR");
-    return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
-}
-
 class ShootUpPopupTest : public OfferPopupTest {
 protected:
     void SetUp() override {

@@ -31,11 +31,6 @@ std::string Text(const std::string& path) {
     return l ? l->Text() : "<missing " + path + ">";
 }
 
-std::string ShotPath(const std::string& name) {
-    const char* dir = std::getenv("QM_SHOT_DIR");
-    return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
-}
-
 TEST(StagePackCells, PlaceTheFurtherRewardsAndDrawThemByKind) {
     struct Place {
         int n;

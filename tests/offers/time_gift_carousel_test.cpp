@@ -41,11 +41,6 @@ std::string Text(const std::string& path) {
     return l ? l->Text() : "<missing " + path + ">";
 }
 
-std::string ShotPath(const std::string& name) {
-    const char* dir = std::getenv("QM_SHOT_DIR");
-    return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
-}
-
 TEST(TimeGiftPage, PlacesOneToFourItemsAndCountsDownWithoutNegativeTime) {
     const std::vector<std::vector<float>> rows = {{0}, {-40, 40}, {-70, 0, 70}, {-105, -35, 35, 105}};
     for (int n = 1; n <= 4; ++n)
