@@ -28,13 +28,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Scene.h"
-#include "platform/render/HeadlessRenderer.h"
 #include "platform/render/UIRuntime.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Label.h"
 #include "shell/util/Core.h"
 #include "shell/text/LanguageManager.h"
 #include "tests/battle/battle_test_support.h"
+#include "tests/platform/drawn_frame.h"
 
 namespace qm::test {
 namespace {
@@ -294,35 +294,6 @@ TEST_F(BattleScreensTest, EachStageBookAndTheArenaShowTheirLandscapeAndTextsWith
 }
 
 
-// One frame of the scene drawn headless as the game draws it, and the pixels of a box in it.
-struct Frame {
-    std::vector<std::uint32_t> pixels;
-    int width = 0, height = 0;
-    static Frame Draw() {
-        RenderList list;
-        UIRuntime::BuildRenderList(list);
-        HeadlessRenderer r(list.width, list.height);
-        Frame f;
-        f.width = list.width;
-        f.height = list.height;
-        if (!r.Ok()) return f;
-        r.Draw(list);
-        for (int y = 0; y < list.height; ++y)
-            for (int x = 0; x < list.width; ++x) f.pixels.push_back(r.PixelAt(x, y));
-        return f;
-    }
-    // How many pixels of the screen box (x0, y0) - (x1, y1) differ from the other frame's.
-    int Differing(const Frame& o, float x0, float y0, float x1, float y1) const {
-        int n = 0;
-        for (int y = std::max(0, static_cast<int>(y0)); y < std::min(height, static_cast<int>(y1)); ++y)
-            for (int x = std::max(0, static_cast<int>(x0)); x < std::min(width, static_cast<int>(x1)); ++x) {
-                const std::size_t i = static_cast<std::size_t>(y * width + x);
-                n += pixels[i] != o.pixels[i];
-            }
-        return n;
-    }
-};
-
 // An object's local box (centre and size) in screen pixels: left, top, right, bottom.
 std::array<float, 4> ScreenBoxOf(const GameObject& o, float cx, float cy, float w, float h) {
     Transform::Affine m;
@@ -352,14 +323,14 @@ TEST_F(BattleScreensTest, FallingTilesAndALeavingWaveTitleKeepOffTheHeroRowAndTh
         const float size = static_cast<float>(Grid::TileSize);
         const auto atCell = ScreenBoxOf(t, 0, 0, size, size);
         t.SetActive(false);
-        const Frame without = Frame::Draw();
+        const DrawnFrame without = DrawnFrame::Draw();
         t.SetActive(true);
-        const Frame inCell = Frame::Draw();
+        const DrawnFrame inCell = DrawnFrame::Draw();
         EXPECT_GT(inCell.Differing(without, atCell[0], atCell[1], atCell[2], atCell[3]), 0)
             << "the tile in its cell shows";
         t.transform().SetLocalPosition({cell.x, cell.y + static_cast<float>(Tuning::TileDropHeight), cell.z});
         const auto high = ScreenBoxOf(t, 0, 0, size, size);
-        const Frame falling = Frame::Draw();
+        const DrawnFrame falling = DrawnFrame::Draw();
         EXPECT_EQ(falling.Differing(without, high[0], high[1], high[2], high[3]), 0)
             << "the falling tile shows outside the board";
         t.transform().SetLocalPosition(cell);
@@ -379,12 +350,12 @@ TEST_F(BattleScreensTest, FallingTilesAndALeavingWaveTitleKeepOffTheHeroRowAndTh
         // The health bar's row from the screen's left edge to its right one.
         const auto row = ScreenBoxOf(*bar, 360, 0, 720, 54);
         const auto titleBox = ScreenBoxOf(*title, 0, 60, 640, 140);
-        const Frame noTitle = Frame::Draw();
+        const DrawnFrame noTitle = DrawnFrame::Draw();
         front->SetAlpha(1);
-        EXPECT_GT(Frame::Draw().Differing(noTitle, titleBox[0], titleBox[1], titleBox[2], titleBox[3]), 0)
+        EXPECT_GT(DrawnFrame::Draw().Differing(noTitle, titleBox[0], titleBox[1], titleBox[2], titleBox[3]), 0)
             << "the resting title shows";
         title->transform().SetLocalPosition({0, 300, 0});
-        EXPECT_EQ(Frame::Draw().Differing(noTitle, 0, row[1], static_cast<float>(noTitle.width), row[3]), 0)
+        EXPECT_EQ(DrawnFrame::Draw().Differing(noTitle, 0, row[1], static_cast<float>(noTitle.width), row[3]), 0)
             << "the leaving title shows over the health bar";
         ResetBattle();
         Prepare();
