@@ -19,6 +19,7 @@
 #include "results/UI_ResultsPopup.h"
 #include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_MainScreen.h"
+#include "lobby/map/UI_ZonePopup.h"
 #include "lobby/UI_TipTicker.h"
 #include "lobby/UI_XpLevelUpPopup.h"
 #include "results/UI_RewardItem.h"
@@ -199,6 +200,39 @@ TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) 
         const auto [dimBottom, dimTop] = EdgesOnScreen("UI Root/Camera/PopupNest/SettingsPopup/Blackout");
         EXPECT_LE(dimBottom, 0);
         EXPECT_GE(dimTop, static_cast<float>(c.height));
+    }
+}
+
+// The map's bottom buttons keep to the screen's foot on every phone shape from 16:9 to 20:9,
+// as the lobby's bottom bar does: on a tall screen they do not float above the light/dark
+// switch in the middle of the screen.
+TEST_F(LobbyTest, TheMapsBottomButtonsKeepToTheScreensFootFrom16By9To20By9) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{720, 1280}, Case{1080, 2400}, Case{1440, 2560}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        TearDown();
+        SetUp();
+        Application::SetScreenSize(c.width, c.height);
+        UI_MainScreen* lobby = Enter();
+        ASSERT_NE(lobby, nullptr);
+        lobby->GoToZoneSelection();
+        Frames(60);
+        const Handle<UI_ZonePopup> zone = UI_ZonePopup::Instance();
+        ASSERT_TRUE(zone);
+        GameObject* back = zone->backButton.Get();
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(back->ActiveInHierarchy());
+        const Widget* face = back->FindChild("Face") ? back->FindChild("Face")->GetComponent<Widget>() : nullptr;
+        ASSERT_NE(face, nullptr);
+        const UIRoot* ui = UIRoot::Of(back);
+        const auto corners = face->WorldCorners();
+        const float bottom = ui->WorldToScreen(corners[0]).y;
+        // Screen pixels per design unit: the design's 720 across the screen's width.
+        const float perUnit = static_cast<float>(c.width) / 720.0f;
+        EXPECT_GT(bottom, 0) << "on the screen";
+        EXPECT_LT(bottom, 100 * perUnit) << "at the foot, not floating above it";
     }
 }
 
