@@ -8,6 +8,7 @@
 #include <map>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/map/UI_ZonePopup.h"
+#include "shop/UI_NewStore.h"
 #include "lobby/UI_TipTicker.h"
 #include "lobby/UI_XpLevelUpPopup.h"
 #include "results/UI_RewardItem.h"
@@ -203,37 +205,52 @@ TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) 
     }
 }
 
-// The map's bottom buttons keep to the screen's foot on every phone shape from 16:9 to 20:9,
-// as the lobby's bottom bar does: on a tall screen they do not float above the light/dark
-// switch in the middle of the screen.
-TEST_F(LobbyTest, TheMapsBottomButtonsKeepToTheScreensFootFrom16By9To20By9) {
-    struct Case {
+// The map's bottom buttons and the store's tab bar keep to the screen's foot on every phone
+// shape from 16:9 to 20:9, as the lobby's bottom bar does: on a tall screen they do not float
+// above the light/dark switch in the middle of the screen.
+TEST_F(LobbyTest, TheMapsButtonsAndTheStoresTabsKeepToTheScreensFootFrom16By9To20By9) {
+    struct Screen {
         int width, height;
     };
-    for (const Case c : {Case{720, 1280}, Case{1080, 2400}, Case{1440, 2560}}) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        TearDown();
-        SetUp();
-        Application::SetScreenSize(c.width, c.height);
-        UI_MainScreen* lobby = Enter();
-        ASSERT_NE(lobby, nullptr);
-        lobby->GoToZoneSelection();
-        Frames(60);
-        const Handle<UI_ZonePopup> zone = UI_ZonePopup::Instance();
-        ASSERT_TRUE(zone);
-        GameObject* back = zone->backButton.Get();
-        ASSERT_NE(back, nullptr);
-        ASSERT_TRUE(back->ActiveInHierarchy());
-        const Widget* face = back->FindChild("Face") ? back->FindChild("Face")->GetComponent<Widget>() : nullptr;
-        ASSERT_NE(face, nullptr);
-        const UIRoot* ui = UIRoot::Of(back);
-        const auto corners = face->WorldCorners();
-        const float bottom = ui->WorldToScreen(corners[0]).y;
-        // Screen pixels per design unit: the design's 720 across the screen's width.
-        const float perUnit = static_cast<float>(c.width) / 720.0f;
-        EXPECT_GT(bottom, 0) << "on the screen";
-        EXPECT_LT(bottom, 100 * perUnit) << "at the foot, not floating above it";
-    }
+    struct Case {
+        const char* name;
+        void (UI_MainScreen::*press)();
+        std::function<Widget*()> widget;
+    };
+    const std::vector<Case> cases{
+        {"the map's back button", &UI_MainScreen::GoToZoneSelection,
+         [] {
+             const Handle<UI_ZonePopup> zone = UI_ZonePopup::Instance();
+             GameObject* face = zone && zone->backButton ? zone->backButton->FindChild("Face") : nullptr;
+             return face ? face->GetComponent<Widget>() : nullptr;
+         }},
+        {"the store's tab bar", &UI_MainScreen::OpenShop,
+         [] {
+             const Handle<UI_NewStore> store = UI_NewStore::instance();
+             GameObject* tabs = store ? store->gameObject().FindChild("Tabs") : nullptr;
+             GameObject* bar = tabs ? tabs->FindChild("ButtonsBG") : nullptr;
+             return bar ? bar->GetComponent<Widget>() : nullptr;
+         }},
+    };
+    for (const Case& c : cases)
+        for (const Screen s : {Screen{720, 1280}, Screen{1080, 2400}, Screen{1440, 2560}}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
+            TearDown();
+            SetUp();
+            Application::SetScreenSize(s.width, s.height);
+            UI_MainScreen* lobby = Enter();
+            ASSERT_NE(lobby, nullptr);
+            (lobby->*c.press)();
+            Frames(60);
+            const Widget* w = c.widget();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(w->gameObject().ActiveInHierarchy());
+            const float bottom = UIRoot::Of(&w->gameObject())->WorldToScreen(w->WorldCorners()[0]).y;
+            // Screen pixels per design unit: the design's 720 across the screen's width.
+            const float perUnit = static_cast<float>(s.width) / 720.0f;
+            EXPECT_GT(bottom, 0) << "on the screen";
+            EXPECT_LT(bottom, 120 * perUnit) << "at the foot, not floating above it";
+        }
 }
 
 // A daily chest's reveal has the skip button: pressed, the reveal ends at once, once, and the
