@@ -21,6 +21,7 @@
 #include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/map/UI_ZonePopup.h"
+#include "heroes/roster/UI_HeroesPopup.h"
 #include "shop/UI_NewStore.h"
 #include "lobby/UI_TipTicker.h"
 #include "lobby/UI_XpLevelUpPopup.h"
@@ -181,8 +182,9 @@ TEST_F(LobbyTest, TheBottomBarEntersEveryScreenStateAndSettingsOpensOverTheLobby
     EXPECT_EQ(std::count(openings.begin(), openings.end(), "ChestPopupOpen"), 1);
 }
 
-// The lobby's backdrop and the settings popup's dimmer reach the screen's top and bottom edges
-// on every phone shape from 16:9 to 20:9: no band of the clear colour above or below.
+// The lobby's backdrop, the settings popup's dimmer and the heroes' frame reach the screen's
+// top and bottom edges on every phone shape from 16:9 to 20:9: no band of the clear colour or
+// of the lobby above or below.
 TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) {
     struct Case {
         int width, height;
@@ -202,6 +204,19 @@ TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) 
         const auto [dimBottom, dimTop] = EdgesOnScreen("UI Root/Camera/PopupNest/SettingsPopup/Blackout");
         EXPECT_LE(dimBottom, 0);
         EXPECT_GE(dimTop, static_cast<float>(c.height));
+        // The heroes' stone frame, which covers the lobby.
+        StateManager::GoTo(SS::MainLobby);
+        Frames(2);
+        lobby->OpenHeroes();
+        Frames(60);
+        const Handle<UI_HeroesPopup> roster = UI_HeroesPopup::Instance();
+        ASSERT_TRUE(roster && roster->bgFaderLight);
+        GameObject* frame = roster->bgFaderLight->gameObject().FindChild("BG");
+        ASSERT_NE(frame, nullptr);
+        const auto corners = frame->GetComponent<Widget>()->WorldCorners();
+        const UIRoot* ui = UIRoot::Of(frame);
+        EXPECT_LE(ui->WorldToScreen(corners[0]).y, 0) << "the heroes' frame reaches the foot";
+        EXPECT_GE(ui->WorldToScreen(corners[1]).y, static_cast<float>(c.height)) << "and the top";
     }
 }
 
