@@ -28,6 +28,7 @@
 #include "lobby/UI_MainScreen.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_BundleWidget.h"
 #include "shop/UI_MarketItem.h"
 #include "shop/UI_NewStore.h"
 
@@ -150,6 +151,12 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
         AddCoinTile(r, side[0] == 'G' ? "GoldTile" : "DarkGoldTile");
         (side[0] == 'G' ? popup.goldTileTemplate : popup.darkGoldTileTemplate) = r.FindChild(side[0] == 'G' ? "GoldTile" : "DarkGoldTile")->GetHandle();
     }
+
+    GameObject& bundles = *row.FindChild("BundlePage");
+    GameObject& tileObject = *GameObject::Create("bundleWidget", &bundles).Get();
+    tileObject.transform().SetLocalPosition({0, -20, 0});
+    UI_BundleWidget::Build(tileObject);
+    popup.bundleWidget = tileObject.AddComponent<UI_BundleWidget>()->GetHandle<UI_BundleWidget>();
 
     GameObject* page = row.FindChild("GemPage");
     GameObject& mover = *GameObject::Create("GemMover", page).Get();
@@ -289,6 +296,7 @@ void UI_ShopPopup::SetupShopScreen() {
     if (UserProfile::IsDarkModeUnlocked()) BuildCoinRow(true);
     else if (GameObject* t = darkGoldTileTemplate.Get()) t->SetActive(false);
     BuildGemRow();
+    SetupBundles();
     SetupMarket();
     UpdateShopPriceColors();
     CheckForMarketTimer();
@@ -415,6 +423,33 @@ void UI_ShopPopup::BuildCoinRow(bool dark) {
     }
 }
 
+void UI_ShopPopup::SetupBundles() {
+    const bool cooldown = UserProfile::CheckForBundleCooldown();
+    UI_BundleWidget* light = bundleWidget.Get();
+    if (!light) {
+        Log::Warning("UI_ShopPopup: the bundle page has no tile");
+        return;
+    }
+    if (UserProfile::IsDarkModeUnlocked() && light->gameObject().Parent()) {
+        GameObject* copy = GameObject::Instantiate(light->gameObject(), light->gameObject().Parent()).Get();
+        copy->SetName(light->gameObject().Name() + "_DARK");
+        UI_BundleWidget* dark = copy->GetComponent<UI_BundleWidget>();
+        bundleWidget_Dark = dark ? dark->GetHandle<UI_BundleWidget>() : Handle<UI_BundleWidget>();
+        if (dark) cooldown ? dark->InitWithCooldown(true) : dark->Init(true);
+    }
+    cooldown ? light->InitWithCooldown(false) : light->Init(false);
+}
+
+UI_BundleWidget* UI_ShopPopup::BundleTile(bool dark) const { return (dark ? bundleWidget_Dark : bundleWidget).Get(); }
+
+// A dark tile exists only once the dark side is open: a confirmation for it before then is
+// logged and changes nothing.
+void UI_ShopPopup::UpdateBundleWidget(int side) {
+    const bool dark = side == 0 || (side == -1 && StateManager::DarkMode());
+    if (UI_BundleWidget* tile = BundleTile(dark)) tile->PurchaseConfirmed();
+    else Log::Warning("UI_ShopPopup: no " + std::string(dark ? "dark" : "light") + " bundle tile to confirm");
+}
+
 void UI_ShopPopup::SetupMarket() {
     GameObject* light = marketCardTemplate.Get();
     GameObject* dark = darkMarketCardTemplate.Get();
@@ -525,6 +560,8 @@ void UI_ShopPopup::UpdateDarkVisuals(bool isDark) {
     for (const auto& h : HC_Gos)
         if (GameObject* tile = h.Get())
             if (Sprite* sp = tile->GetComponent<Sprite>()) sp->SetSpriteName("HeroBoxSquare" + suffix);
+    for (const Handle<UI_BundleWidget>& h : {bundleWidget, bundleWidget_Dark})
+        if (UI_BundleWidget* tile = h.Get()) tile->OnDarkMode(isDark);
 }
 
 void UI_ShopPopup::BuildGemRow() {

@@ -13,6 +13,7 @@ namespace qm {
 class CenterOnChild;
 class GameObject;
 class Label;
+class UI_BundleWidget;
 class UI_MarketItem;
 
 // The shop page of the store, and the same class as the in-battle gem shop: which of them a
@@ -82,6 +83,9 @@ public:
     GameObject* GoldTile(int index, bool dark) const;
     Label* GoldPriceLabel(int index, bool dark) const;
     Label* MarketTimerLabel() const { return marketTimer.Get(); }
+    UI_BundleWidget* BundleTile(bool dark) const;
+    // Confirms a bought bundle on one tile: 0 the dark tile, -1 the current side's, else the light.
+    void UpdateBundleWidget(int side);
     int Selection() const { return selection; }
     void ScrollRight();
     void ScrollLeft();
@@ -98,6 +102,7 @@ private:
     void BuildGemRow();
     void BuildCoinRow(bool dark);
     void SetupMarket();
+    void SetupBundles();
     void LayOutPages();
     void Subscribe(bool add);
     void OnLaunchPopup(bool on);
@@ -106,6 +111,7 @@ private:
     std::vector<Handle<GameObject>> pageObjects, pageDots;
     Handle<GameObject> marketCardTemplate, darkMarketCardTemplate, marketLock, goldTileTemplate, darkGoldTileTemplate;
     Handle<Label> marketTimer, marketLockLabel;
+    Handle<UI_BundleWidget> bundleWidget, bundleWidget_Dark;
     std::vector<Handle<GameObject>> SC_Gos, dark_SC_Gos;
     std::vector<Handle<Label>> SC_Price_labels, dark_SC_Price_labels;
     std::vector<Handle<UI_MarketItem>> marketCards, darkMarketCards;
