@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
@@ -45,27 +46,29 @@ std::string Grouped(int value) {
 void UI_BundleWidget::Build(GameObject& tile) {
     tile.AddComponent<Widget>()->SetDimensions(640, 440);
     GameObject* bg = PopupLayout::AddSpriteChild(tile, "bgButton", "HeroBoxSquare", {0, 0, 0}, 640, 440, 2)->gameObject().GetHandle().Get();
-    PopupLayout::AddLabel(tile, "Title", "", 30, {0, 185, 0}, 600, 5, PopupLayout::kInk);
+    PopupLayout::AddLabel(tile, "Title", "", 30, {0, 185, 0}, 600, 5, Color::White());
     PopupLayout::AddLabel(tile, "BottomLabel", "", 22, {0, 150, 0}, 600, 5, kRed);
     PopupLayout::AddSpriteChild(tile, "ChestSprite", "magic_chest", {-200, 30, 0}, 150, 125, 4)->SetAtlas("ResultsAtlas");
-    PopupLayout::AddSpriteChild(tile, "Figurine", "fig_Warrior", {-200, 30, 0}, 120, 120, 4)->SetAtlas("ResultsAtlas");
-    PopupLayout::AddLabel(tile, "FigCount", "", 24, {-200, -50, 0}, 200, 5, PopupLayout::kInk);
-    PopupLayout::AddLabel(tile, "ChestLabel", "", 22, {-200, -50, 0}, 200, 5, PopupLayout::kInk);
+    PopupLayout::AddSpriteChild(tile, "Figurine", "fig_Warrior", {-200, 30, 0}, 120, 120, 4)->SetAtlas("CollectionFXAtlas");
+    PopupLayout::AddLabel(tile, "FigCount", "", 24, {-200, -50, 0}, 200, 5, Color::White());
+    PopupLayout::AddLabel(tile, "ChestLabel", "", 22, {-200, -50, 0}, 200, 5, Color::White());
     PopupLayout::AddSpriteChild(tile, "Gold", "shop_coins_1", {20, 60, 0}, 70, 60, 4);
-    PopupLayout::AddLabel(tile, "GoldLabel", "", 26, {150, 60, 0}, 200, 5, PopupLayout::kInk);
+    PopupLayout::AddLabel(tile, "GoldLabel", "", 26, {150, 60, 0}, 200, 5, Color::White());
     PopupLayout::AddSpriteChild(tile, "Energy", "energy_bundle_0", {20, 0, 0}, 60, 60, 4);
-    PopupLayout::AddLabel(tile, "EnergyLabel", "", 26, {150, 0, 0}, 200, 5, PopupLayout::kInk);
+    PopupLayout::AddLabel(tile, "EnergyLabel", "", 26, {150, 0, 0}, 200, 5, Color::White());
     PopupLayout::AddSpriteChild(tile, "Gems", "shop_gems_3", {20, -60, 0}, 60, 60, 4);
-    PopupLayout::AddLabel(tile, "GemRewardLabel", "", 26, {150, -60, 0}, 200, 5, PopupLayout::kInk);
-    PopupLayout::AddLabel(tile, "MoolaPrice", "", 30, {120, -140, 0}, 260, 6, PopupLayout::kInk);
+    PopupLayout::AddLabel(tile, "GemRewardLabel", "", 26, {150, -60, 0}, 200, 5, Color::White());
+    PopupLayout::AddLabel(tile, "MoolaPrice", "", 30, {120, -140, 0}, 260, 6, Color::White());
     PopupLayout::AddLabel(tile, "GemPrice", "", 30, {120, -140, 0}, 260, 6, kGemFont);
-    PopupLayout::AddLabel(tile, "TimerLabel", "", 22, {0, -190, 0}, 600, 6, PopupLayout::kInk);
+    PopupLayout::AddLabel(tile, "TimerLabel", "", 22, {0, -190, 0}, 600, 6, Color::White());
     Sprite* check = PopupLayout::AddSpriteChild(tile, "Checkmark", "checkmark", {200, 120, 0}, 60, 60, 7);
+    check->SetAtlas("MapAtlas");
     check->gameObject().SetActive(false);
     Label* none = PopupLayout::AddLabel(tile, "NotAvailable", LanguageManager::Get("bundle_next"), 30, {0, 20, 0}, 600, 6,
-                                        PopupLayout::kInk);
+                                        Color::White());
     none->gameObject().SetActive(false);
-    (void)bg;
+    // A drag that starts on the tile still swipes the pages.
+    bg->AddComponent<DragScrollView>();
 }
 
 void UI_BundleWidget::Awake() { timerRunning_ = false; }

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
@@ -51,6 +52,16 @@ void SetText(Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+// A bar grows from its left end: a centred picture of `width` moved so its left edge stays
+// where the full bar's is.
+void SetBarWidth(Widget* bar, float full, int width) {
+    if (!bar) return;
+    bar->SetWidth(width);
+    Vec3 pos = bar->gameObject().transform().LocalPosition();
+    pos.x = (static_cast<float>(width) - full) / 2;
+    bar->gameObject().transform().SetLocalPosition(pos);
+}
+
 void SetColor(Label* label, Color color) {
     if (label) label->SetColor(color);
 }
@@ -62,30 +73,35 @@ void SetColor(Label* label, Color color) {
 void UI_MarketItem::Build(GameObject& card) {
     card.AddComponent<Widget>()->SetDimensions(70, 104);
     PopupLayout::AddSprite(card, "HeroBoxSquare", 70, 104, 3);
-    PopupLayout::AddLabel(card, "Title", "", 7, {0, 46, 0}, 66, 5, PopupLayout::kInk);
+    PopupLayout::AddLabel(card, "Title", "", 7, {0, 46, 0}, 66, 5, Color::White());
     PopupLayout::AddSpriteChild(card, "Glow", "white_glow", {0, 22, 0}, 44, 44, 4, {1, 1, 1, 0});
     PopupLayout::AddSpriteChild(card, "Item", "token_00", {0, 22, 0}, 34, 34, 5);
-    Sprite* arrow = PopupLayout::AddSpriteChild(card, "UpgradeArrow", "upgrade_arrow", {14, 34, 0}, 12, 14, 7);
+    Sprite* arrow = PopupLayout::AddSpriteChild(card, "UpgradeArrow", "upgrade_arrow", {24, 34, 0}, 12, 14, 7);
+    arrow->SetAtlas("StallAtlas");
     arrow->gameObject().SetActive(false);
-    PopupLayout::AddLabel(card, "ItemLabel", "", 6, {0, 2, 0}, 66, 5, PopupLayout::kInk);
-    PopupLayout::AddLabel(card, "ItemLabel2", "", 5, {0, -5, 0}, 66, 5, PopupLayout::kInk);
-    GameObject& bar = *PopupLayout::AddSpriteChild(card, "BarBG", "progress_bar_bg", {0, -14, 0}, 62, 9, 5)->gameObject().GetHandle().Get();
-    Sprite* fill = PopupLayout::AddSpriteChild(bar, "Bar", "progress_bar_yellow", {-31, 0, 0}, 62, 7, 6);
-    fill->SetPivot(Pivot::Left);
+    // The item's name in two layers: its idle-coloured shadow under the coloured face.
+    PopupLayout::AddLabel(card, "ItemLabel", "", 6, {0, 2, 0}, 66, 6, Color::White());
+    PopupLayout::AddLabel(card, "ItemLabel2", "", 6, {0.4f, 1.6f, 0}, 66, 5, Color::White());
+    Sprite* barBg = PopupLayout::AddSpriteChild(card, "BarBG", "progress_bar_bg", {0, -14, 0}, 62, 9, 5);
+    barBg->SetAtlas("StallAtlas");
+    Sprite* fill = PopupLayout::AddSpriteChild(barBg->gameObject(), "Bar", "progress_bar_yellow", {0, 0, 0}, 62, 7, 6);
+    fill->SetAtlas("ResultsAtlas");
     PopupLayout::AddLabel(card, "Count", "", 6, {0, -14, 0}, 62, 8, Color::White());
-    GameObject* energy = PopupLayout::AddLabel(card, "EnergyLabel", "", 8, {0, -12, 0}, 62, 8, PopupLayout::kInk)
+    GameObject* energy = PopupLayout::AddLabel(card, "EnergyLabel", "", 8, {0, -12, 0}, 62, 8, Color::White())
                              ->gameObject()
                              .GetHandle()
                              .Get();
     energy->SetActive(false);
-    PopupLayout::AddLabel(card, "Left", "", 5, {0, -24, 0}, 62, 5, PopupLayout::kInk);
+    PopupLayout::AddLabel(card, "Left", "", 5, {0, -24, 0}, 62, 5, Color::White());
     GameObject* button = PopupLayout::AddButton(card, "Button", "", {0, -40, 0}, 60, 18, "green", 5);
+    // A drag that starts on the button still swipes the pages.
+    button->AddComponent<DragScrollView>();
     if (GameObject* caption = button->FindChild("Face/Caption"))
         if (Label* l = caption->GetComponent<Label>()) {
             l->SetFontSize(9);
             l->SetDimensions(52, 12);
         }
-    Label* sold = PopupLayout::AddLabel(card, "SoldOut", LanguageManager::Get("sold_out"), 7, {0, -40, 0}, 60, 8, kRed);
+    Label* sold = PopupLayout::AddLabel(card, "SoldOut", LanguageManager::Get("shop_market_soldout"), 7, {0, -40, 0}, 60, 8, kRed);
     sold->gameObject().SetActive(false);
 }
 
@@ -115,7 +131,7 @@ void UI_MarketItem::InitItem(int slot, UI_ShopPopup*, bool isDark) {
     if (GameObject* bar = Child("BarBG/Bar"))
         if (Widget* w = bar->GetComponent<Widget>()) {
             fullbar = static_cast<float>(w->Width());
-            w->SetWidth(2);
+            SetBarWidth(w, fullbar, 2);
         }
     if (!data) return;  // the profile logged the missing slot
     Sprite* item = Child("Item") ? Child("Item")->GetComponent<Sprite>() : nullptr;
@@ -126,11 +142,17 @@ void UI_MarketItem::InitItem(int slot, UI_ShopPopup*, bool isDark) {
     const std::string prefix = hero ? hero->Prefix : std::string();
     switch (data->Type) {
         case Item::Token:
-            if (item) item->SetSpriteName("token_" + prefix);
+            if (item) {
+                item->SetAtlas("MapAtlas");
+                item->SetSpriteName("token_" + prefix);
+            }
             count = UserProfile::GetTokens(data->Index);
             break;
         case Item::Figurine:
-            if (item) item->SetSpriteName("fig_" + prefix);
+            if (item) {
+                item->SetAtlas("CollectionFXAtlas");
+                item->SetSpriteName("fig_" + prefix);
+            }
             count = UserProfile::GetFigurines(data->Index);
             if (hero) {
                 // The card's border takes the colour of the figurine's rarity.
@@ -232,14 +254,13 @@ void UI_MarketItem::UpdateQuantity(bool animate) {
             if (Widget* w = barObject->GetComponent<Widget>()) {
                 if (animate) {
                     Handle<Widget> h = w->GetHandle<Widget>();
+                    const float full = fullbar;
                     Tweens::To([h] { return h ? static_cast<float>(h->Width()) : 0.0f; },
-                               [h](float v) {
-                                   if (Widget* x = h.Get()) x->SetWidth(static_cast<int>(v));
-                               },
+                               [h, full](float v) { SetBarWidth(h.Get(), full, static_cast<int>(v)); },
                                static_cast<float>(width), 0.5f);
                     if (GameObject* c = Child("Count")) Tweens::PunchScale(*c, 0.5f, 0.4f, 10, 1);
                 } else {
-                    w->SetWidth(width);
+                    SetBarWidth(w, fullbar, width);
                 }
             }
         }

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -92,16 +93,23 @@ constexpr Color kGemPriceColor{0.55f, 0.85f, 1, 1};
 constexpr Color kIdleDot{0.502f, 0.420f, 0.698f, 1};
 constexpr int kCoinTileStep = 210;
 
+// A drag that starts on `o` swipes the pages; its touch area follows its picture.
+void Draggable(GameObject& o) {
+    o.AddComponent<DragScrollView>();
+    o.AddComponent<BoxCollider2D>()->SetFollowWidget(true);
+}
+
 // A tile of the gold or dark-gold row: the price label first, so it is the tile's first label.
 void AddCoinTile(GameObject& row, const std::string& name) {
     GameObject& tile = *GameObject::Create(name, &row).Get();
     tile.transform().SetLocalPosition({-static_cast<float>(kCoinTileStep), 0, 0});
     PopupLayout::AddSprite(tile, "HeroBoxSquare", 196, 230, 2);
+    Draggable(tile);
     PopupLayout::AddLabel(tile, "Price", "", 26, {0, -82, 0}, 180, 6, kGemPriceColor);
-    PopupLayout::AddLabel(tile, "Title", "", 20, {0, 96, 0}, 180, 4, PopupLayout::kInk);
-    PopupLayout::AddSpriteChild(tile, "Icon", "shop_coins_0", {0, 30, 0}, 96, 80, 3);
-    PopupLayout::AddLabel(tile, "Reward", "", 26, {0, -30, 0}, 180, 4, PopupLayout::kInk);
-    PopupLayout::AddLabel(tile, "Bottom", "", 18, {0, 66, 0}, 180, 4, kRed);
+    PopupLayout::AddLabel(tile, "Title", "", 20, {0, 96, 0}, 180, 4, Color::White());
+    PopupLayout::AddSpriteChild(tile, "Icon", "shop_coins_0", {0, 12, 0}, 96, 80, 3);
+    PopupLayout::AddLabel(tile, "Reward", "", 26, {0, -42, 0}, 180, 4, Color::White());
+    PopupLayout::AddLabel(tile, "Bottom", "", 18, {0, 60, 0}, 180, 4, kRed);
 }
 
 }  // namespace
@@ -174,7 +182,7 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     GameObject* b2 = PopupLayout::AddSpriteChild(tile, "gemItemBottom2", "Button_blue", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();
     PopupLayout::AddLabel(*b2, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
     PopupLayout::AddSpriteChild(tile, "sale_red", "double_badge", {36, 120, 0}, 44, 44, 6)->gameObject().SetActive(false);
-    PopupLayout::AddButton(tile, "Buy", "", {0, -120, 0}, 104, 52, "green", 5);
+    PopupLayout::AddButton(tile, "Buy", "", {0, -120, 0}, 104, 52, "green", 5)->AddComponent<DragScrollView>();
     popup.gemTileTemplate = tile.GetHandle();
     popup.rightArrow = PopupLayout::AddButton(*page, "RightArrow", ">", {300, -250, 0}, 48, 96, "blue", 8)->GetHandle();
     popup.leftArrow = PopupLayout::AddButton(*page, "LeftArrow", "<", {-300, -250, 0}, 48, 96, "blue", 8)->GetHandle();
@@ -462,8 +470,11 @@ void UI_ShopPopup::SetupMarket() {
         cards.clear();
         if (!tmpl || !tmpl->Parent()) return;
         GameObject* row = tmpl->Parent();
+        // The copies are made before any card is filled, so none inherits another's offer.
+        std::vector<GameObject*> made{tmpl};
+        for (int slot = 1; slot < 3; ++slot) made.push_back(GameObject::Instantiate(*tmpl, row).Get());
         for (int slot = 0; slot < 3; ++slot) {
-            GameObject* card = slot == 0 ? tmpl : GameObject::Instantiate(*tmpl, row).Get();
+            GameObject* card = made[static_cast<std::size_t>(slot)];
             card->SetName("MarketItem" + std::to_string(slot));
             Vec3 pos = card->transform().LocalPosition();
             pos.x = static_cast<float>(marketgap * (slot - 1));

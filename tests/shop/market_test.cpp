@@ -31,6 +31,9 @@ protected:
         UserProfile::SetXPLevel(Tuning::MarketUnlockLevel);
         UserProfile::SetGold(1000000);
         UserProfile::ResetDailyMarket(false);
+        // The first card's hero is ready for its next level; the others are not.
+        if (const MarketItemData* first = UserProfile::GetMarketItemData(0); first && first->HeroData)
+            UserProfile::AddTokens(first->Index, first->HeroData->TokenCost(), false);
         RegisterShop();
         PopupRegistry::RegisterTemplates();
         UI_ShopPopup::Reset();
@@ -90,6 +93,9 @@ TEST_F(MarketCards, EachCardShowsTheEscalatedPriceOfItsNextUnitAndPaysOnce) {
         ASSERT_NE(d, nullptr);
         SCOPED_TRACE(Enums::ToString(d->Type) + " " + std::to_string(d->Index));
         EXPECT_EQ(Text(*card, "Button/Face/Caption"), Grouped(UnitPrice(*d, 0)));
+        // Only a token card whose hero has its next level's tokens shows the upgrade arrow.
+        EXPECT_EQ(Shown(*card, "UpgradeArrow"),
+                  d->Type == Item::Token && card->CountTotal() > 0 && card->Count() >= card->CountTotal());
         const int units = std::min(2, d->ItemsLeft);
         const int total = d->GetItemBudget(units);
         EXPECT_EQ(total, UnitPrice(*d, 0) + (units > 1 ? UnitPrice(*d, 1) : 0));
