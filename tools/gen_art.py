@@ -2761,6 +2761,12 @@ def shop_art(wr):
         for j in range(i + 1):
             bolt(p, 30 + (j - i / 2) * 16, 30, 22 - i * 3)
         wr.put(A, "energy_bundle_%d" % i, p)
+    # The rarity marks of the chest pages' figurine pictures: Common, Rare, Epic, Legendary.
+    for name, colour in (("rarity_common", "#88c817"), ("rarity_rare", "#34c4e0"), ("rarity_epic", "#b06ae8"),
+                         ("rarity_legendary", "#ff9c33")):
+        p = Pic(24, 24)
+        gem(p, 12, 12, 10, colour)
+        wr.put(A, name, p)
     # The first-purchase double badge of a gem pack and the locked market's padlock.
     p = Pic(44, 44)
     p.circle(22, 22, 19, fill="#e84a4a", stroke=p.ink, width=p.sw())
