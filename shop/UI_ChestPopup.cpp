@@ -20,6 +20,7 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
+#include "lobby/UI_MainScreen.h"
 #include "results/UI_ResultsPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_IconDisplay.h"
@@ -259,6 +260,8 @@ void UI_ChestPopup::Refuse() {
 }
 
 Routine UI_ChestPopup::BuyChest() {
+    // The keys or gems are paid: the store's pins and the lobby's dots follow.
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
     if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
     showingChest = true;
     if (Events* hub = Events::Instance().Get()) hub->UI_CHEST_DROP(true);
