@@ -77,6 +77,8 @@ tests/shop/daily_chest.sh build/test/quillmoor
 tests/shop/chests.sh build/test/quillmoor
 # The store's tabs in light and dark: the shop tab, the chests tab and back, each shown.
 tests/shop/store_tabs.sh build/test/quillmoor
+# The shop tab's four pages in light and dark, reached by swipes, each shown.
+tests/shop/shop_pages.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 # Hero bonds: a bond level activated through taps, saved once.

@@ -60,7 +60,7 @@ private:
 
     struct PageParts {
         Handle<Label> title, price, contents;
-        Handle<GameObject> button, chest;
+        Handle<GameObject> button, chest, icons, darkIcons;
     };
     std::array<PageParts, 3> pages;
     Handle<Label> chestBarLabel;
