@@ -42,26 +42,26 @@ void ReportVideo(DataUpEnums::CompleteOrNot result) {
 
 void Quillmoor_ShopGoldItem::Build(GameObject& tile, Quillmoor_ShopGoldItem& item, GameObject* tileGemPrice) {
     if (tileGemPrice) item.gemPrice = tileGemPrice->GetHandle();
-    Sprite* back = PopupLayout::AddSpriteChild(tile, "PriceBackground", "Button_green", {0, -70, 0}, 170, 56, 5);
+    Sprite* back = PopupLayout::AddSpriteChild(tile, "PriceBackground", "Button_green", {0, -46, 0}, 170, 56, 5);
     PopupLayout::HideArtName(*back);
     item.priceBackground = back->gameObject().GetHandle();
     item.freeBadge = PopupLayout::AddLabel(back->gameObject(), "FreeBadge", LanguageManager::Get("shop_gold_free"), 30,
-                                           {0, 14, 0}, 160, 6, Color::White())
+                                           {0, 2, 0}, 160, 6, Color::White())
                          ->gameObject()
                          .GetHandle();
     GameObject* video = GameObject::Create("VideoBadge", &back->gameObject()).Get();
     item.videoBadge = video->GetHandle();
-    PopupLayout::AddLabel(*video, "Caption", LanguageManager::Get("shop_gold_video"), 26, {0, 16, 0}, 160, 6,
+    PopupLayout::AddSpriteChild(*video, "Icon", "shop_video_icon", {-50, 0, 0}, 40, 32, 6);
+    PopupLayout::AddLabel(*video, "Caption", LanguageManager::Get("shop_gold_video"), 26, {18, 1, 0}, 110, 6,
                           Color::White());
     item.freeADGoldInfoLabel.clear();
-    Label* count = PopupLayout::AddLabel(tile, "VideoCount", "", 20, {0, -110, 0}, 200, 6, PopupLayout::kInk);
+    Label* count = PopupLayout::AddLabel(tile, "VideoCount", "", 19, {0, -80, 0}, 210, 6, Color::White());
     item.freeADGoldInfoLabel.push_back(count->GetHandle<Label>());
-    item.noMoreState = PopupLayout::AddLabel(tile, "NoMore", LanguageManager::Get("shop_gold_nomore"), 24,
-                                             {0, -60, 0}, 200, 6, PopupLayout::kInk)
+    item.noMoreState = PopupLayout::AddLabel(tile, "NoMore", LanguageManager::Get("shop_gold_nomore"), 26,
+                                             {0, -44, 0}, 200, 6, Color{0.85f, 0.85f, 0.9f, 1})
                            ->gameObject()
                            .GetHandle();
-    Sprite* pin = PopupLayout::AddSpriteChild(tile, "NotificationPin", "Button_red", {70, 80, 0}, 28, 28, 7);
-    PopupLayout::HideArtName(*pin);
+    Sprite* pin = PopupLayout::AddSpriteChild(tile, "NotificationPin", "shop_pin", {86, 106, 0}, 30, 30, 7);
     item.ShopNotificationPin = pin->gameObject().GetHandle();
     // The mask covers the whole screen over the tile: no tap reaches the shop while it is up.
     Sprite* mask = PopupLayout::AddSpriteChild(tile, "Mask", "Blackout_black", {0, 0, 0}, 2000, 3000, 30,

@@ -2739,6 +2739,15 @@ def shop_art(wr):
             cy = 62 - (i % 2) * 14
             gem(p, cx, cy, 26 - k * 1.5, ["#3ed07a", "#5ad6e8", "#e84a8a", "#eef6ff", "#b06ae8", "#ffd84a"][k])
         wr.put(A, "shop_gems_%d" % k, p)
+    # The free gold tile's notification pin and its video badge's icon.
+    p = Pic(30, 30)
+    p.circle(15, 15, 13, fill="#ff4a4a", stroke=INK, width=2.5)
+    p.text(15, 21, 16, "!", fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "shop_pin", p)
+    p = Pic(40, 32)
+    p.rect(2, 3, 36, 26, 6, fill="#3a4a6a", stroke=INK, width=2.5)
+    p.poly([(16, 10), (16, 22), (27, 16)], fill="#ffffff", stroke=INK, width=1.5)
+    wr.put(A, "shop_video_icon", p)
     for name, dark in (("HeroBoxSquare", False), ("HeroBoxSquareDark", True)):
         p = Pic(60, 40, stretch=True, dark=dark)
         p.rect(2, 2, 56, 36, 10, fill="#4a6a9a" if not dark else "#38374a", stroke=p.ink, width=p.sw())
