@@ -27,6 +27,11 @@
 #include "shell/state/AndroidBackButton.h"
 #include "shell/text/LanguageManager.h"
 #include "framework/core/StandInCalls.h"
+#include "platform/device/Preferences.h"
+#include "heroes/growth/UI_EvolutionPopup.h"
+#include "platform/core/Application.h"
+#include "shell/hud/UI_HUD.h"
+#include "shell/popups/UI_SettingsPopup.h"
 
 namespace qm {
 
@@ -136,11 +141,73 @@ void UI_ConfirmationPopup::LaunchSellTokens(std::function<void()> callback, int 
 }
 
 void UI_ConfirmationPopup::LaunchOutOfEvos(std::function<void()> callback, int heroIndex) {
+    if (UI_ConfirmationPopup* dialog = S().instance.Get()) dialog->OpenOutOfEvos(callback, heroIndex);
     Request r;
     r.kind = "OutOfEvos";
     r.heroIndex = heroIndex;
     r.callback = std::move(callback);
     S().requests.push_back(std::move(r));
+}
+
+UI_ConfirmationPopup::EvoShortfall UI_ConfirmationPopup::MissingEvos(int heroIndex) {
+    EvoShortfall out;
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(heroIndex);
+    if (!hero) {
+        Log::Error("UI_ConfirmationPopup: no hero " + std::to_string(heroIndex) + "; no evo is missing");
+        return out;
+    }
+    for (const auto& [kind, required] : hero->EvoRequirements) {
+        const int owned = UserProfile::GetEvo(kind);
+        if (owned >= required) continue;
+        out.missing.emplace_back(kind, required - owned);
+        out.gemCost += (required - owned) * Tuning::GetEvoPrice(static_cast<int>(kind));
+    }
+    return out;
+}
+
+void UI_ConfirmationPopup::OpenOutOfEvos(std::function<void()> callback, int heroIndex) {
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowAllTops(true);
+    evos_ = MissingEvos(heroIndex);
+    callback_ = std::move(callback);
+    std::string rows = LanguageManager::Get("confirm_missingevos") + ":";
+    for (const auto& [kind, count] : evos_.missing) rows += "\n" + Enums::GetEvoName(kind) + " x" + std::to_string(count);
+    Show(ScreenType::OutOfEvos, LanguageManager::Get("confirm_notenoughevos"), rows, "btn_cancel", "btn_cancel");
+    // The main button shows the gem price of the missing evos.
+    if (Label* l = MainLabel.Get()) l->SetText(Grouped(evos_.gemCost) + " " + LanguageManager::Get("Gems"));
+    PlaySound("Error");
+}
+
+bool UI_ConfirmationPopup::BuyMissingEvos() {
+    const EvoShortfall bought = evos_;
+    if (!GemCheck(bought.gemCost)) return false;
+    UI_EvolutionPopup::BoughtOut = true;
+    GeneralManager::evoAddPotID = DataUpEnums::AddPotID::ConvertGemToEvos;
+    UserProfile::AddEvos(bought.missing, false);
+    const int gems = UserProfile::Gems();
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGem(-bought.gemCost, DataUpEnums::CostPotID::ConvertGemToEvos,
+                                                               DataUpEnums::AddPotID::None, gems, gems - bought.gemCost);
+    UserProfile::SetGems(gems - bought.gemCost);
+    evos_ = {};
+    std::function<void()> pending = std::move(callback_);
+    callback_ = nullptr;
+    CallItQuits();
+    if (pending) pending();
+    else Log::Warning("CALLBACK IS NULL!");
+    return true;
+}
+
+void UI_ConfirmationPopup::LaunchRateUs() {
+    Show(ScreenType::RateUs, LanguageManager::Get("rateus_title"), LanguageManager::Get("rateus_subtitle"), "btn_rateus",
+         "btn_never");
+    PlaySound("Click");
+}
+
+void UI_ConfirmationPopup::OnRateUsConfirmed() {
+    AnalyticsManager::ReportRateUs(true);
+    Preferences::SetInt(UI_SettingsPopup::kRateUsKey, 1);
+    Application::OpenURL(Tuning::AppStoreLinkANDROID);
+    StateManager::GoTo(Enums::ScreenState::MainLobby);
+    CallItQuits();
 }
 
 void UI_ConfirmationPopup::LaunchOutOfMaterials(const std::map<Enums::LevelDrop, int>& materials) {
@@ -295,6 +362,12 @@ void UI_ConfirmationPopup::MainButtonClicked() {
         case T::AndroidQuit:
             CallItQuits();
             break;
+        case T::OutOfEvos:
+            BuyMissingEvos();
+            break;
+        case T::RateUs:
+            OnRateUsConfirmed();
+            break;
         default:
             Log::Warning("UI_ConfirmationPopup: the screen " + std::to_string(static_cast<int>(ConfirmationState)) +
                          " has no main action here");
@@ -312,6 +385,17 @@ void UI_ConfirmationPopup::OnCancelClicked() {
         case ScreenType::OutOfEnergy:
             EnergyClickedFree();
             return;
+        case ScreenType::RateUs:
+            // "Never": the settings stop offering the prompt.
+            Preferences::SetInt(UI_SettingsPopup::kRateUsKey, 1);
+            AnalyticsManager::ReportRateUs(false);
+            if (StateManager::ScreenState() == Enums::ScreenState::Loading)
+                StateManager::GoTo(Enums::ScreenState::MainLobby);
+            break;
+        case ScreenType::OutOfEvos:
+        case ScreenType::OutOfSpices:
+            if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
+            break;
         default:
             break;
     }

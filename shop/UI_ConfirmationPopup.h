@@ -140,6 +140,20 @@ public:
     bool ConvertMissing();
     const Conversion& PendingConversion() const { return conversion_; }
 
+    // ---- Missing evos, bought at once with gems ----
+    struct EvoShortfall {
+        std::vector<std::pair<Enums::Evos, int>> missing;  // kind and missing count, in the hero's order
+        int gemCost = 0;  // each missing evo at its own kind's price
+    };
+    // What hero `heroIndex`'s next evolution lacks and its gem price.
+    static EvoShortfall MissingEvos(int heroIndex);
+    const EvoShortfall& PendingEvos() const { return evos_; }
+
+    // ---- The rate prompt (opened by the settings) ----
+    // "Rate" opens the store page; "Never" and "Rate" both stop the settings offering it.
+    void LaunchRateUs();
+    void OnRateUsConfirmed();
+
     // No dialog, no request (tests).
     static void Reset();
 
@@ -149,6 +163,10 @@ protected:
 
 private:
     void Subscribe();
+    void OpenOutOfEvos(std::function<void()> callback, int heroIndex);
+    // The missing evos' main action: short of gems the out-of-gems screen, else the evos are
+    // added, the gems spent and the evolution resumes. False when nothing was bought.
+    bool BuyMissingEvos();
     void OpenScreen(ScreenType type);
     void Show(ScreenType type, const std::string& title, const std::string& text, const std::string& mainKey,
               const std::string& cancelKey);
@@ -166,6 +184,7 @@ private:
     Kind kind_ = Kind::None;
     bool subscribed_ = false;
     Conversion conversion_;
+    EvoShortfall evos_;
     bool conversionDark_ = false;
     NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
     std::function<void()> callback_;

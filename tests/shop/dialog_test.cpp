@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
+#include "data/Tuning.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
+#include "heroes/growth/UI_EvolutionPopup.h"
+#include "platform/core/Application.h"
+#include "platform/device/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
 #include "profile/UserProfile.h"
@@ -17,6 +23,8 @@
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shell/popups/UI_SettingsPopup.h"
+#include "shell/state/StateManager.h"
 #include "shop/UI_ShopPopup.h"
 #include "tests/profile/economy_test_support.h"
 
@@ -218,6 +226,98 @@ TEST_F(Dialog, VideoCountersStartOpenResetEachDayAndChestsWaitOnTheirOwn) {
     EXPECT_FALSE(Quillmoor_VideoTime::GetInstance().GemChestADTimeGet());
     EXPECT_EQ(Quillmoor_VideoTime::GetInstance().GemChestADNextTime().ToString(),
               now.AddSeconds(3 * 86400.0).ToString());
+}
+
+TEST_F(Dialog, MissingEvosAreBoughtAtTheirOwnPricesThenTheEvolutionResumes) {
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
+    ASSERT_TRUE(hero && !hero->EvoRequirements.empty());
+    // Two evos short of the first kind, the other kinds covered.
+    auto stock = [&hero](int shortOfFirst) {
+        bool first = true;
+        for (const auto& [kind, required] : hero->EvoRequirements) {
+            UserProfile::SetEvo(kind, first ? std::max(0, required - shortOfFirst) : required);
+            first = false;
+        }
+    };
+    const auto& [firstKind, firstRequired] = *hero->EvoRequirements.begin();
+    ASSERT_GE(firstRequired, 2);
+    const int price = 2 * Tuning::GetEvoPrice(static_cast<int>(firstKind));
+    ASSERT_GT(price, 0);
+    int resumed = 0;
+    struct Case {
+        const char* name;
+        int gems;
+        bool bought;
+    };
+    for (const Case& c : {Case{"short of gems", price - 1, false}, Case{"with the gems", price + 7, true}}) {
+        SCOPED_TRACE(c.name);
+        stock(2);
+        UserProfile::SetGems(c.gems);
+        UI_EvolutionPopup::BoughtOut = false;
+        resumed = 0;
+        UI_ConfirmationPopup::LaunchOutOfEvos([&resumed] { ++resumed; }, 0);
+        ASSERT_EQ(dialog->ConfirmationState, T::OutOfEvos);
+        EXPECT_EQ(dialog->PendingEvos().gemCost, price) << "each missing evo at its kind's price";
+        ASSERT_EQ(dialog->PendingEvos().missing.size(), 1u);
+        EXPECT_EQ(dialog->PendingEvos().missing[0].second, 2);
+        Frames(10);
+        dialog->MainButtonClicked();
+        EXPECT_EQ(dialog->ConfirmationState, c.bought ? T::None : T::OutOfGems);
+        EXPECT_EQ(UserProfile::Gems(), c.bought ? 7 : c.gems);
+        EXPECT_EQ(UserProfile::GetEvo(firstKind), c.bought ? firstRequired : firstRequired - 2);
+        EXPECT_EQ(UI_EvolutionPopup::BoughtOut, c.bought);
+        EXPECT_EQ(resumed, c.bought ? 1 : 0);
+        dialog->CallItQuits();
+    }
+    // A cancelled shortfall forgets its action: a later purchase does not resume it.
+    stock(2);
+    UserProfile::SetGems(price);
+    resumed = 0;
+    UI_ConfirmationPopup::LaunchOutOfEvos([&resumed] { ++resumed; }, 0);
+    Frames(10);
+    dialog->OnCancelClicked();
+    UserProfile::SetGems(5000);
+    dialog->LaunchBuyCoins(0);
+    Frames(10);
+    dialog->MainButtonClicked();
+    EXPECT_EQ(resumed, 0);
+}
+
+TEST_F(Dialog, TheRatePromptRemembersItsAnswerAndLeadsToTheLobby) {
+    struct Case {
+        const char* name;
+        Enums::ScreenState from;
+        std::function<void(UI_ConfirmationPopup&)> answer;
+        bool remembered, storePage;
+        Enums::ScreenState after;
+    };
+    const Case cases[] = {
+        {"rate", Enums::ScreenState::Loading, [](auto& d) { d.MainButtonClicked(); }, true, true,
+         Enums::ScreenState::MainLobby},
+        {"never, while loading", Enums::ScreenState::Loading, [](auto& d) { d.OnCancelClicked(); }, true, false,
+         Enums::ScreenState::MainLobby},
+        {"never, over the map", Enums::ScreenState::Zone, [](auto& d) { d.OnCancelClicked(); }, true, false,
+         Enums::ScreenState::Zone},
+        {"back key", Enums::ScreenState::Zone, [](auto& d) { d.OnAndroidBack(); }, false, false,
+         Enums::ScreenState::MainLobby},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::DeleteKey(UI_SettingsPopup::kRateUsKey);
+        StateManager::SetScreenState(c.from);
+        const std::size_t urls = Application::OpenedURLs().size();
+        dialog->LaunchRateUs();
+        ASSERT_EQ(dialog->ConfirmationState, T::RateUs);
+        Frames(10);
+        c.answer(*dialog);
+        EXPECT_EQ(dialog->ConfirmationState, T::None);
+        EXPECT_EQ(Preferences::GetInt(UI_SettingsPopup::kRateUsKey, 0), c.remembered ? 1 : 0);
+        ASSERT_EQ(Application::OpenedURLs().size(), urls + (c.storePage ? 1 : 0));
+        if (c.storePage) {
+            EXPECT_EQ(Application::OpenedURLs().back(), Tuning::AppStoreLinkANDROID);
+        }
+        EXPECT_EQ(StateManager::ScreenState(), c.after);
+    }
 }
 
 }  // namespace
