@@ -8,6 +8,7 @@
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Sprite.h"
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -419,6 +420,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
 void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const std::string& text,
                                 const std::string& mainKey, const std::string& cancelKey) {
     ConfirmationState = type;
+    ShowEnergyPanel(false);
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
     if (Label* l = MainLabel.Get()) l->SetText(LanguageManager::Get(mainKey));
@@ -476,20 +478,100 @@ void UI_ConfirmationPopup::LaunchBuyDarkCoins(int index) {
     PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
 }
 
+namespace {
+std::string VideoCountText() {
+    return LanguageManager::Get("free_energyVideo") + "(" +
+           std::to_string(Quillmoor_VideoTime::GetInstance().EnergyADTime()) + "/" +
+           std::to_string(Tuning::EnergyADGetMaxNum) + ")" + LanguageManager::Get("timer");
+}
+Label* ChildLabel(GameObject& o, const std::string& path) {
+    GameObject* c = o.FindChild(path);
+    return c ? c->GetComponent<Label>() : nullptr;
+}
+}  // namespace
+
+void UI_ConfirmationPopup::CreateEnergyButtons() {
+    GameObject* tmpl = energyButtonTemplate.Get();
+    if (energyButtonsBuilt_ || !tmpl) return;
+    energyButtonsBuilt_ = true;
+    if (Label* l = ChildLabel(*tmpl, "Price/Label")) gemColor_ = l->GetColor();
+    const bool below = UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement;
+    auto dress = [](GameObject& button, int icon, const char* title) {
+        if (GameObject* i = button.FindChild("Icon"))
+            if (Sprite* s = i->GetComponent<Sprite>()) s->SetSpriteName("energy_item_" + std::to_string(icon));
+        if (Label* l = ChildLabel(button, "Title")) l->SetText(LanguageManager::Get(title));
+    };
+    // Button 0, the gem pack: a copy of the template.
+    dress(*tmpl, 0, "stam_pop_largepot");
+    if (Label* l = ChildLabel(*tmpl, "Amount"))
+        l->SetText(std::to_string(below ? Tuning::EnergyPremiumPackageBig : Tuning::EnergyPremiumPackageBigger));
+    GameObject* pack = GameObject::Instantiate(*tmpl, tmpl->Parent()).Get();
+    pack->SetName("GemPackButton");
+    if (Label* l = ChildLabel(*pack, "Price/Label"))
+        l->SetText(Grouped(below ? Tuning::EnergyPriceBig : Tuning::EnergyPriceBigger));
+    // Button 1, the video: the template itself, its price label hidden while the screen is open.
+    dress(*tmpl, 1, "stam_pop_tinypot");
+    tmpl->SetName("VideoButton");
+    if (Label* l = ChildLabel(*tmpl, "Price/Label")) l->SetText(Grouped(Tuning::EnergyPriceSmall));
+    Handle<UI_ConfirmationPopup> h = GetHandle<UI_ConfirmationPopup>();
+    PopupHelper::RegisterButton(pack, [h] { if (auto* p = h.Get()) p->EnergyClickedPremium(); }, true);
+    PopupHelper::RegisterButton(tmpl, [h] { if (auto* p = h.Get()) p->EnergyClickedFree(); }, true);
+    // A centred row, the buttons 110 apart.
+    const float half = (190.0f + 110.0f) / 2;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* b = i == 0 ? pack : tmpl;
+        Vec3 pos = b->transform().LocalPosition();
+        pos.x = i == 0 ? -half : half;
+        b->transform().SetLocalPosition(pos);
+        energyButtons[static_cast<std::size_t>(i)] = b->GetHandle();
+        if (Label* l = ChildLabel(*b, "Price/Label")) energyCostLabels[static_cast<std::size_t>(i)] = l->GetHandle<Label>();
+        if (Label* l = ChildLabel(*b, "Amount")) energyAmountLabels[static_cast<std::size_t>(i)] = l->GetHandle<Label>();
+    }
+    if (Label* l = videoLabel.Get()) {
+        Vec3 pos = l->gameObject().transform().LocalPosition();
+        pos.x = half + 14;
+        l->gameObject().transform().SetLocalPosition(pos);
+    }
+}
+
+void UI_ConfirmationPopup::ShowEnergyPanel(bool on) {
+    if (GameObject* p = energyPanel.Get()) p->SetActive(on);
+    if (GameObject* b = mainButton.Get()) b->SetActive(!on);
+    if (GameObject* b = cancelButton.Get()) b->SetActive(!on);
+}
+
 void UI_ConfirmationPopup::OpenOutOfEnergy() {
     const bool below = UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement;
     const int pack = below ? Tuning::EnergyPremiumPackageBig : Tuning::EnergyPremiumPackageBigger;
     const int price = below ? Tuning::EnergyPriceBig : Tuning::EnergyPriceBigger;
-    const Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
-    const std::string videoText = LanguageManager::Get("free_energyVideo") + "(" +
-                                  std::to_string(video.EnergyADTime()) + "/" +
-                                  std::to_string(Tuning::EnergyADGetMaxNum) + ")" + LanguageManager::Get("timer");
-    Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"),
-         LanguageManager::Get("stam_pop_largepot") + ": " + std::to_string(pack) + " / " + Grouped(price) + " " +
-             LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("stam_pop_tinypot") + ": " +
-             std::to_string(Tuning::EnergyADGet) + "  " + videoText,
-         "stam_pop_largepot", "stam_pop_tinypot");
+    if (!energyPanel) {
+        // A dialog without the energy panel shows the offer in its text and buttons.
+        Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"),
+             LanguageManager::Get("stam_pop_largepot") + ": " + std::to_string(pack) + " / " + Grouped(price) + " " +
+                 LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("stam_pop_tinypot") + ": " +
+                 std::to_string(Tuning::EnergyADGet) + "  " + VideoCountText(),
+             "stam_pop_largepot", "stam_pop_tinypot");
+        PlaySound("Error");
+        return;
+    }
+    CreateEnergyButtons();
+    Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"), "", "stam_pop_largepot", "stam_pop_tinypot");
+    ShowEnergyPanel(true);
+    if (GameObject* video = energyButtons[1].Get())
+        if (GameObject* p = video->FindChild("Price")) p->SetActive(false);
+    if (Label* l = videoLabel.Get()) l->SetText(VideoCountText());
+    if (Label* l = energyAmountLabels[1].Get()) l->SetText(std::to_string(Tuning::EnergyADGet));
+    // A price the player's gems cover is in the gem colour, a price they do not cover red.
+    const Color red{0.87f, 0.27f, 0.27f, 1};
+    const int prices[2] = {price, Tuning::EnergyPriceSmall};
+    for (std::size_t i = 0; i < 2; ++i)
+        if (Label* l = energyCostLabels[i].Get()) l->SetColor(UserProfile::Gems() < prices[i] ? red : gemColor_);
     PlaySound("Error");
+}
+
+void UI_ConfirmationPopup::CloseButtonClicked() {
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
+    CallItQuits();
 }
 
 void UI_ConfirmationPopup::EnergyClickedPremium() { MainButtonClicked(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,6 +32,16 @@ public:
     Handle<Label> Text;
     Handle<Label> MainLabel;    // caption of the main button
     Handle<Label> CancelLabel;  // caption of the cancel button
+    Handle<GameObject> mainButton, cancelButton;
+    // The energy screen's panel, the template of its two buttons and the video count label.
+    Handle<GameObject> energyPanel, energyButtonTemplate;
+    Handle<Label> videoLabel;
+    // The energy buttons once built (0 the gem pack, 1 the video), their price and amount labels.
+    std::array<Handle<GameObject>, 2> energyButtons;
+    std::array<Handle<Label>, 2> energyCostLabels, energyAmountLabels;
+
+    // The dialog's template under `parent` (the scene's camera).
+    static UI_ConfirmationPopup* Build(GameObject& parent);
 
     // Shows the quit question (title "confirm_quit_title", text "confirm_exit", buttons
     // "btn_nevermind" and "btn_quit").
@@ -57,6 +68,8 @@ public:
     void OpenOutOfEnergy();
     void EnergyClickedPremium();
     void EnergyClickedFree();
+    // The energy screen's close button.
+    void CloseButtonClicked();
     Kind CurrentKind() const { return kind_; }
 
     // The dialog; null when there is none.
@@ -173,6 +186,10 @@ private:
     bool GemCheck(int price);
     void PlaySound(const std::string& clip);
     void BuyEnergyPack();
+    // Builds the gem-pack and video buttons from their template (once, when the energy screen
+    // is first shown); the pack's size and price are those of the XP level at that time.
+    void CreateEnergyButtons();
+    void ShowEnergyPanel(bool on);
     void PlayEnergyVideo();
     Routine EnergyVideo(int prize);
     void Update() override;
@@ -185,6 +202,8 @@ private:
     bool subscribed_ = false;
     Conversion conversion_;
     EvoShortfall evos_;
+    Color gemColor_ = Color::White();
+    bool energyButtonsBuilt_ = false;
     bool conversionDark_ = false;
     NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
     std::function<void()> callback_;

@@ -13,6 +13,7 @@
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "platform/core/Application.h"
+#include "platform/ui/Label.h"
 #include "platform/device/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
@@ -318,6 +319,52 @@ TEST_F(Dialog, TheRatePromptRemembersItsAnswerAndLeadsToTheLobby) {
         }
         EXPECT_EQ(StateManager::ScreenState(), c.after);
     }
+}
+
+TEST_F(Dialog, TheEnergyScreenOffersItsGemPackAndVideoOnItsOwnTwoButtons) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    ASSERT_EQ(UI_ConfirmationPopup::Instance().Get(), built);
+    auto text = [](const Handle<Label>& h) { return h.Get() ? h.Get()->Text() : std::string("-"); };
+    struct Case {
+        int xpLevel, gems;
+        const char* amount;
+        const char* price;
+        bool red;
+    };
+    // The pack's size and price are fixed when the buttons are first built (XP level 49);
+    // a price the gems just cover is not red.
+    for (const Case& c : {Case{49, 99, "80", "100", true}, Case{49, 100, "80", "100", false}}) {
+        SCOPED_TRACE(c.gems);
+        UserProfile::SetXPLevel(c.xpLevel);
+        UserProfile::SetGems(c.gems);
+        built->OpenOutOfEnergy();
+        ASSERT_EQ(built->ConfirmationState, T::OutOfEnergy);
+        EXPECT_TRUE(built->energyPanel->ActiveSelf());
+        EXPECT_FALSE(built->mainButton->ActiveSelf()) << "the energy buttons stand in for the main and cancel buttons";
+        EXPECT_EQ(text(built->energyAmountLabels[0]), c.amount);
+        EXPECT_EQ(text(built->energyCostLabels[0]), c.price);
+        EXPECT_EQ(text(built->energyAmountLabels[1]), "20");
+        const Color red{0.87f, 0.27f, 0.27f, 1};
+        EXPECT_EQ(built->energyCostLabels[0]->GetColor() == red, c.red);
+        built->CloseButtonClicked();
+        Frames(10);
+    }
+    // Bought at XP level 55: the purchase takes the level's pack, whatever the buttons read.
+    UserProfile::SetEnergy(0);
+    UserProfile::SetGems(200);
+    UserProfile::SetXPLevel(55);
+    built->OpenOutOfEnergy();
+    EXPECT_EQ(text(built->energyAmountLabels[0]), "80");
+    Frames(10);
+    built->EnergyClickedPremium();
+    EXPECT_EQ(UserProfile::Energy(), 250);
+    EXPECT_EQ(UserProfile::Gems(), 0);
+    EXPECT_EQ(built->ConfirmationState, T::None);
+    // Another screen brings the main and cancel buttons back.
+    built->LaunchOutOfGems();
+    EXPECT_FALSE(built->energyPanel->ActiveSelf());
+    EXPECT_TRUE(built->mainButton->ActiveSelf());
 }
 
 }  // namespace
