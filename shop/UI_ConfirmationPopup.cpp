@@ -536,8 +536,31 @@ void UI_ConfirmationPopup::CreateEnergyButtons() {
 
 void UI_ConfirmationPopup::ShowEnergyPanel(bool on) {
     if (GameObject* p = energyPanel.Get()) p->SetActive(on);
+    if (GameObject* b = continueButton.Get()) b->SetActive(false);
     if (GameObject* b = mainButton.Get()) b->SetActive(!on);
     if (GameObject* b = cancelButton.Get()) b->SetActive(!on);
+}
+
+void UI_ConfirmationPopup::ShowPurchaseResult(int gems) {
+    std::string text = LanguageManager::Get("confirm_bundle_successful");
+    if (bundleType == BundleTypes::None) {
+        text = LanguageManager::Get("confirm_gemsuccessful");
+        const std::size_t at = text.find("_X_");
+        if (at != std::string::npos) text.replace(at, 3, Grouped(gems));
+    }
+    if (Label* l = Title.Get()) l->SetText(LanguageManager::Get("confirm_purchasesuccess"));
+    if (Label* l = Text.Get()) l->SetText(text);
+    if (Label* l = ContinueLabel.Get()) l->SetText(LanguageManager::Get("btn_continue"));
+    ShowEnergyPanel(false);
+    if (GameObject* b = mainButton.Get()) b->SetActive(false);
+    if (GameObject* b = cancelButton.Get()) b->SetActive(false);
+    if (GameObject* b = continueButton.Get()) b->SetActive(true);
+    PlaySound("GemCollect");
+}
+
+void UI_ConfirmationPopup::ContinueClicked() {
+    if (clicked_) return;
+    CallItQuits();
 }
 
 void UI_ConfirmationPopup::OpenOutOfEnergy() {
@@ -758,6 +781,7 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         else UserProfile::SetGold(UserProfile::Gold() + gold);
         purchaseAmountSecondary = gold;
     }
+    ShowPurchaseResult(gems);
 }
 
 void UI_ConfirmationPopup::CallItQuits() {

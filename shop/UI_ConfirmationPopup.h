@@ -32,7 +32,8 @@ public:
     Handle<Label> Text;
     Handle<Label> MainLabel;    // caption of the main button
     Handle<Label> CancelLabel;  // caption of the cancel button
-    Handle<GameObject> mainButton, cancelButton;
+    Handle<GameObject> mainButton, cancelButton, continueButton;
+    Handle<Label> ContinueLabel;  // caption of the continue button
     // The energy screen's panel, the template of its two buttons and the video count label.
     Handle<GameObject> energyPanel, energyButtonTemplate;
     Handle<Label> videoLabel;
@@ -137,6 +138,8 @@ public:
     void LaunchPurchasedGemsSuccessful(int index, bool bundle, bool isDark);
     // The success screen's Continue: closes, and ends a delivered re-issued order's state.
     void CallItQuits();
+    // The continue button: the close, ignored during the opening.
+    void ContinueClicked();
 
     // ---- Conversions of gems into a missing currency ----
     struct Conversion {
@@ -190,6 +193,8 @@ private:
     // is first shown); the pack's size and price are those of the XP level at that time.
     void CreateEnergyButtons();
     void ShowEnergyPanel(bool on);
+    // The purchase result's title, text and continue button.
+    void ShowPurchaseResult(int gems);
     void PlayEnergyVideo();
     Routine EnergyVideo(int prize);
     void Update() override;

@@ -36,9 +36,15 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     popup->CancelLabel = cancel->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
     popup->mainButton = main->GetHandle();
     popup->cancelButton = cancel->GetHandle();
+    // The continue button of the purchase result, alone in the middle.
+    GameObject* next = PopupLayout::AddButton(*window, "Continue", "", {0, -120, 0}, 280, 88, "green", 4);
+    popup->continueButton = next->GetHandle();
+    popup->ContinueLabel = next->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
+    next->SetActive(false);
     Handle<UI_ConfirmationPopup> h = popup->GetHandle<UI_ConfirmationPopup>();
     PopupHelper::RegisterButton(main, [h] { if (auto* p = h.Get()) p->MainButtonClicked(); }, true);
     PopupHelper::RegisterButton(cancel, [h] { if (auto* p = h.Get()) p->OnCancelClicked(); }, true);
+    PopupHelper::RegisterButton(next, [h] { if (auto* p = h.Get()) p->ContinueClicked(); }, true);
 
     // The energy screen: its buttons stand in a row under the text; the close button at the
     // window's corner.

@@ -25,6 +25,7 @@
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shell/popups/UI_SettingsPopup.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ShopPopup.h"
 #include "tests/profile/economy_test_support.h"
@@ -365,6 +366,34 @@ TEST_F(Dialog, TheEnergyScreenOffersItsGemPackAndVideoOnItsOwnTwoButtons) {
     built->LaunchOutOfGems();
     EXPECT_FALSE(built->energyPanel->ActiveSelf());
     EXPECT_TRUE(built->mainButton->ActiveSelf());
+}
+
+TEST_F(Dialog, ThePurchaseResultSaysWhatWasBoughtAndContinueCloses) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    struct Case {
+        int index;
+        bool bundle;
+        std::string text;
+    };
+    std::string first = LanguageManager::Get("confirm_gemsuccessful");
+    first.replace(first.find("_X_"), 3, "1,000");  // pack 1's 500 gems, doubled on its first purchase
+    const Case cases[] = {{1, false, first}, {-1, true, LanguageManager::Get("confirm_bundle_successful")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        built->LaunchPurchasedGemsSuccessful(c.index, c.bundle, false);
+        EXPECT_EQ(built->ConfirmationState, T::GemsPurchased);
+        EXPECT_EQ(built->Title->Text(), LanguageManager::Get("confirm_purchasesuccess"));
+        EXPECT_EQ(built->Text->Text(), c.text);
+        EXPECT_EQ(built->ContinueLabel->Text(), LanguageManager::Get("btn_continue"));
+        EXPECT_TRUE(built->continueButton->ActiveSelf());
+        EXPECT_FALSE(built->cancelButton->ActiveSelf());
+        built->ContinueClicked();
+        EXPECT_EQ(built->ConfirmationState, T::GemsPurchased) << "ignored during the opening";
+        Frames(10);
+        built->ContinueClicked();
+        EXPECT_EQ(built->ConfirmationState, T::None);
+    }
 }
 
 }  // namespace
