@@ -32,6 +32,7 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "platform/core/Application.h"
 #include "shell/hud/UI_HUD.h"
+#include "shell/popups/PopupHelper.h"
 #include "shell/popups/UI_SettingsPopup.h"
 
 namespace qm {
@@ -774,22 +775,34 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         UserProfile::SetEnergy(UserProfile::Energy() + energy);
         purchaseAmountSecondary = gold;
         purchaseAmountEnergy = energy;
+        // A re-issued order records the bundle with its pay-out; a purchase here records it
+        // in the profile itself, whether or not the shop's tile is still on screen.
+        if (!GeneralManager::isPayOutReward) UserProfile::PurchaseStarterBundle(dark, false, true);
     } else if (bundleType == BundleTypes::Chest) {
         const auto rows = dark ? Tuning::DarkChestBundles() : Tuning::ChestBundles();
         const int gold = rows[static_cast<std::size_t>(index)][1];
         if (dark) UserProfile::SetDarkGold(UserProfile::DarkGold() + gold);
         else UserProfile::SetGold(UserProfile::Gold() + gold);
         purchaseAmountSecondary = gold;
+        if (!GeneralManager::isPayOutReward) UserProfile::PurchaseChestBundle(dark, false, true);
     }
     ShowPurchaseResult(gems);
 }
 
 void UI_ConfirmationPopup::CallItQuits() {
-    if (ConfirmationState == ScreenType::GemsPurchased && bundleType != BundleTypes::Chest) {
-        GeneralManager::isPayOutReward = false;
-        GeneralManager::payoutRewardChestBundleIndex = -2;
-        GeneralManager::payoutRewardIsDark = false;
-        GeneralManager::payoutRewardPrpoName.clear();
+    if (ConfirmationState == ScreenType::GemsPurchased) {
+        // A chest bundle's chest is opened on its Continue; a re-issued chest bundle keeps
+        // the pay-out state until its chest's reveal ends, every other purchase ends it here.
+        const bool chestPayOut = GeneralManager::isPayOutReward &&
+                                 Purchaser::IsBelowToHasBoxByProName(GeneralManager::payoutRewardPrpoName);
+        if (bundleType == BundleTypes::Chest) OpenBundleChest(BoughtBundleIndex() < 2);
+        if (bundleType != BundleTypes::Chest || !chestPayOut) {
+            GeneralManager::isPayOutReward = false;
+            GeneralManager::payoutRewardChestBundleIndex = -2;
+            GeneralManager::payoutRewardIsDark = false;
+            GeneralManager::payoutRewardPrpoName.clear();
+        }
+        bundleType = BundleTypes::None;
     }
     purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
     ConfirmationState = ScreenType::None;
@@ -797,6 +810,26 @@ void UI_ConfirmationPopup::CallItQuits() {
     clicked_ = true;
     lockLeft_ = 0;
     if (HasOwner()) gameObject().SetActive(false);
+}
+
+int UI_ConfirmationPopup::BoughtBundleIndex() {
+    if (GeneralManager::isPayOutReward) return GeneralManager::payoutRewardChestBundleIndex;
+    // The purchase moved the side's profile on to its next bundle.
+    const int next = StateManager::DarkMode() ? UserProfile::BundleChestIndexDark() : UserProfile::BundleChestIndex();
+    return std::min(next - 1, 3);
+}
+
+void UI_ConfirmationPopup::OpenBundleChest(bool isMagic) {
+    UI_ShopPopup::BundleChestPurchased = isMagic ? Enums::ChestTypes::ShopGem : Enums::ChestTypes::ShopSuperGem;
+    UI_ChestPopup::ChestsPage = isMagic ? UI_ChestPopup::ChestsPages::GemChest : UI_ChestPopup::ChestsPages::GemSuperChest;
+    UI_ShopPopup::ChestsPage = isMagic ? UI_ShopPopup::ChestsPages::GemChest : UI_ShopPopup::ChestsPages::GemSuperChest;
+    purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
+    // The results popup draws and grants the chest whether or not the shop page is still
+    // open; it clears the bundle chest when it goes away.
+    if (!PopupHelper::LoadPopup(Enums::Popups::ResultsPopup, PopupHelper::PopupNest())) {
+        Log::Error("UI_ConfirmationPopup: no results popup to open the bundle's chest in; the chest stays unopened");
+        UI_ShopPopup::BundleChestPurchased = Enums::ChestTypes::None;
+    }
 }
 
 UI_ConfirmationPopup::Conversion UI_ConfirmationPopup::PriceOfConversion(int totalCost, bool isDark, NOT_ENOUGH type) {

@@ -193,6 +193,10 @@ private:
     // is first shown); the pack's size and price are those of the XP level at that time.
     void CreateEnergyButtons();
     void ShowEnergyPanel(bool on);
+    // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
+    // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
+    static int BoughtBundleIndex();
+    void OpenBundleChest(bool isMagic);
     // The purchase result's title, text and continue button.
     void ShowPurchaseResult(int gems);
     void PlayEnergyVideo();
