@@ -1,5 +1,6 @@
 #include "shop/ShopRegistration.h"
 
+#include "lobby/map/UI_ChapterProgress.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/boot/StartupSteps.h"
 #include "shell/hud/UI_HUD_widget.h"
@@ -68,6 +69,10 @@ void RegisterHooks() {
         return p ? p->GetBundleIndByPayGameName(product, isDark) : -1;
     };
     UI_HUD_widget::SetTapBlocker("shop.dialog", DialogOn);
+    UI_ChapterProgress::LaunchGemReward = [](std::function<void()> collect) {
+        if (UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get()) dialog->LaunchGemReward(std::move(collect));
+        else if (collect) collect();
+    };
     UI_SettingsPopup::OpenRateUs = [] {
         UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
         if (!dialog) {

@@ -32,6 +32,7 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "platform/core/Application.h"
 #include "shell/hud/UI_HUD.h"
+#include "profile/Quillmoor_UserDataMgr.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/UI_SettingsPopup.h"
 
@@ -789,7 +790,48 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
     ShowPurchaseResult(gems);
 }
 
+int UI_ConfirmationPopup::ChapterPrizeGems() {
+    if (StateManager::DarkMode()) return Tuning::ChapterReward;
+    const Enums::LevelMode mode = Quillmoor_UserDataMgr::GetInstance().LevelModeIndex();
+    if (mode == Enums::LevelMode::Normal) return Tuning::ChapterRewardNormal;
+    if (mode == Enums::LevelMode::Easy) return Tuning::ChapterReward;
+    return 0;
+}
+
+void UI_ConfirmationPopup::LaunchGemReward(std::function<void()> callback) {
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowAllTops(true);
+    callback_ = std::move(callback);
+    Show(ScreenType::GemPrize, LanguageManager::Get("confirm_chaptercomplete"),
+         Grouped(ChapterPrizeGems()) + " " + LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("confirm_gemreward") +
+             "\n" + LanguageManager::Get("confirm_3stars"),
+         "btn_collect", "btn_cancel");
+    if (GameObject* b = mainButton.Get()) b->SetActive(false);
+    if (GameObject* b = cancelButton.Get()) b->SetActive(false);
+    if (GameObject* b = continueButton.Get()) b->SetActive(true);
+    if (Label* l = ContinueLabel.Get()) l->SetText(LanguageManager::Get("btn_collect"));
+    PlaySound("Collect");
+}
+
+Routine UI_ConfirmationPopup::RewardGems() {
+    clicked_ = true;
+    PlaySound("Collect");
+    co_await Wait::NextFrame();
+    std::function<void()> pending = std::move(callback_);
+    callback_ = nullptr;
+    if (pending) pending();
+    else Log::Warning("CALLBACK IS NULL!");
+    co_await Wait::Seconds(2);
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowEnergyOnly(true);
+    // The screen stays GemPrize until the next one opens; the dialog is put away.
+    if (HasOwner()) gameObject().SetActive(false);
+}
+
 void UI_ConfirmationPopup::CallItQuits() {
+    if (ConfirmationState == ScreenType::GemPrize && callback_ && HasOwner() && gameObject().ActiveInHierarchy()) {
+        // The prize is paid out by its own sequence, which closes the dialog when done.
+        StartCoroutine(RewardGems());
+        return;
+    }
     if (ConfirmationState == ScreenType::GemsPurchased) {
         // A chest bundle's chest is opened on its Continue; a re-issued chest bundle keeps
         // the pay-out state until its chest's reveal ends, every other purchase ends it here.

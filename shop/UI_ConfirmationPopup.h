@@ -165,6 +165,12 @@ public:
     static EvoShortfall MissingEvos(int heroIndex);
     const EvoShortfall& PendingEvos() const { return evos_; }
 
+    // ---- The chapter gem prize (opened by the map's chapter progress) ----
+    // Continue pays it: the callback (the map's grant) runs once, then the dialog goes.
+    void LaunchGemReward(std::function<void()> callback);
+    // The gems the prize shows: those the map's grant gives on this side and level mode.
+    static int ChapterPrizeGems();
+
     // ---- The rate prompt (opened by the settings) ----
     // "Rate" opens the store page; "Never" and "Rate" both stop the settings offering it.
     void LaunchRateUs();
@@ -201,6 +207,7 @@ private:
     void ShowPurchaseResult(int gems);
     void PlayEnergyVideo();
     Routine EnergyVideo(int prize);
+    Routine RewardGems();
     void Update() override;
     bool clicked_ = true;
     float lockLeft_ = 0;

@@ -396,5 +396,37 @@ TEST_F(Dialog, ThePurchaseResultSaysWhatWasBoughtAndContinueCloses) {
     }
 }
 
+TEST_F(Dialog, TheChapterPrizeIsCollectedOnceByContinue) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    int granted = 0;
+    built->LaunchGemReward([&granted] { ++granted; });
+    EXPECT_EQ(built->ConfirmationState, T::GemPrize);
+    EXPECT_TRUE(built->continueButton->ActiveSelf());
+    EXPECT_EQ(built->ContinueLabel->Text(), LanguageManager::Get("btn_collect"));
+    EXPECT_NE(built->Text->Text().find(std::to_string(UI_ConfirmationPopup::ChapterPrizeGems())), std::string::npos);
+    Frames(10);
+    built->ContinueClicked();
+    built->ContinueClicked();  // a second tap during the pay-out
+    Frames(2);
+    EXPECT_EQ(granted, 1);
+    EXPECT_TRUE(built->IsOn()) << "the dialog stays up while the gems fly";
+    Frames(125);
+    EXPECT_FALSE(built->IsOn());
+    EXPECT_EQ(granted, 1);
+
+    // Without a pending grant Continue only closes.
+    built->LaunchGemReward(nullptr);
+    Frames(10);
+    built->ContinueClicked();
+    EXPECT_FALSE(built->IsOn());
+    EXPECT_EQ(granted, 1);
+
+    // The prize shows what the map's grant gives: the dark side's is the smaller one.
+    StateManager::SetDarkMode(true);
+    EXPECT_EQ(UI_ConfirmationPopup::ChapterPrizeGems(), Tuning::ChapterReward);
+    StateManager::SetDarkMode(false);
+}
+
 }  // namespace
 }  // namespace qm::test
