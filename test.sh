@@ -75,6 +75,8 @@ tests/shop/battle_gem_shop.sh build/test/quillmoor
 tests/shop/daily_chest.sh build/test/quillmoor
 # The chests page: a golden chest paid with keys and drawn once; a dark one refused without keys.
 tests/shop/chests.sh build/test/quillmoor
+# The free video chests: the light golden and the dark gem chest opened once by video, their waits stored.
+tests/shop/video_chest.sh build/test/quillmoor
 # The store's tabs in light and dark: the shop tab, the chests tab and back, each shown.
 tests/shop/store_tabs.sh build/test/quillmoor
 # The shop tab's four pages in light and dark, reached by swipes, each shown.

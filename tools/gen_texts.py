@@ -675,6 +675,15 @@ SHOP_TEXTS = {
 }
 
 
+# ---- The store's free video chests and free gold tile ----
+SHOP_VIDEO_TEXTS = {
+    "chest_free_video": ("Free: watch a video", "免费：看视频"),
+    "shop_gold_free": ("Free!", "免费！"),
+    "shop_gold_video": ("Video", "看视频"),
+    "shop_gold_nomore": ("Back tomorrow", "明天再来"),
+}
+
+
 # ---- The map's quick loot, loot refresh, item finder and level-mode buttons ----
 LOOT_TEXTS = {
     "level_quickloot": ("Loot", "扫荡"),
@@ -738,6 +747,8 @@ def build(ctx):
     for key, pair in LOBBY_TEXTS.items():
         put(key, pair)
     for key, pair in SHOP_TEXTS.items():
+        put(key, pair)
+    for key, pair in SHOP_VIDEO_TEXTS.items():
         put(key, pair)
     for key, pair in OFFER_POPUP_TEXTS.items():
         put(key, pair)
