@@ -1,6 +1,7 @@
 #include "offers/popups/stagepack/UI_StagePayGiftItem.h"
 
 #include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
+#include "offers/popups/frame/OfferRewardArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -13,24 +14,10 @@ namespace qm {
 
 namespace {
 using Pro = Enums::MatchDBItemPro;
-using IT = Enums::ItemType;
 }  // namespace
 
 UI_StagePayGiftItem::Drawn UI_StagePayGiftItem::DrawReward(int kind, int isDark, int bindID) {
-    switch (static_cast<IT>(kind)) {
-        case IT::SpriterRain:
-        case IT::XP:
-        case IT::ArenaChest:
-        case IT::Bundle:
-        case IT::None:
-        case IT::RMB: return {};
-        case IT::Evo: {
-            Drawn d = UI_KeyStorePayItem::DrawReward(kind, isDark, bindID);
-            d.caption = Enums::GetEvoName(static_cast<Enums::Evos>(bindID));
-            return d;
-        }
-        default: return UI_KeyStorePayItem::DrawReward(kind, isDark, bindID);
-    }
+    return OfferRewardArt::DrawReward(kind, isDark, bindID);
 }
 
 void UI_StagePayGiftItem::Init(int giftInd, int rewardInd) {

@@ -1,0 +1,37 @@
+// The daily pack's template: the shared pack window (title, large reward, tile row, struck
+// list price, the hint over Buy in its price holder, the bought marker, Back) with the first
+// small tile in the row; no countdown.
+#include "offers/popups/dailypack/UI_DailyTimePayGiftPopup.h"
+#include "offers/popups/dailypack/UI_DailyTimePayItem.h"
+#include "offers/popups/frame/OfferRewardArt.h"
+#include "platform/ui/Label.h"
+#include "shell/text/LanguageManager.h"
+
+namespace qm {
+
+void UI_DailyTimePayGiftPopup::Build(GameObject& root, UI_DailyTimePayGiftPopup& popup) {
+    OfferRewardArt::Window w = OfferRewardArt::BuildWindow(root);
+    popup.blackout = w.blackout;
+    popup.contentFader = w.contentFader;
+    popup.moneyLabels = w.moneyLabels;
+    popup.soldOutMoneyLabels = w.soldOutMoneyLabels;
+    popup.priceHolder = w.priceHolder;
+    popup.big = w.big;
+    popup.buyButton = w.buyButton;
+    popup.alreadyBuyButton = w.alreadyBuyButton;
+    popup.closeButton = w.closeButton;
+    popup.buttonTip = w.buttonTip;
+    popup.tileRow = w.tileRow;
+    for (const Handle<Label>& h : w.headLabels)
+        if (Label* l = h.Get()) l->SetText(LanguageManager::Get("DailyTimePayGift"));
+    for (const Handle<Label>& h : w.tipLabels)
+        if (Label* l = h.Get()) l->SetText(LanguageManager::Get("daily_pack_tip"));
+    if (GameObject* line = w.timeLine.Get()) line->SetActive(false);
+    if (GameObject* row = w.tileRow.Get()) {
+        UI_DailyTimePayItem* first = UI_DailyTimePayItem::Build(*row, "Tile0");
+        first->gameObject().transform().SetLocalPosition({0, -6, 0});
+        popup.dailyTimePayGiftItem = first->GetHandle<UI_DailyTimePayItem>();
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+// The new-user pack's template: the shared pack window (title, large reward, tile row, list
+// price, Buy with the price, Back) with the first small tile in the row; no countdown, hint or
+// bought marker.
+#include "offers/popups/frame/OfferRewardArt.h"
+#include "offers/popups/newuser/UI_NewUserGiftItem.h"
+#include "offers/popups/newuser/UI_NewUserGiftPopup.h"
+
+namespace qm {
+
+void UI_NewUserGiftPopup::Build(GameObject& root, UI_NewUserGiftPopup& popup) {
+    OfferRewardArt::Window w = OfferRewardArt::BuildWindow(root);
+    popup.blackout = w.blackout;
+    popup.contentFader = w.contentFader;
+    popup.headLabels = w.headLabels;
+    popup.moneyLabels = w.moneyLabels;
+    popup.soldOutMoneyLabels = w.soldOutMoneyLabels;
+    popup.big = w.big;
+    popup.buyButton = w.buyButton;
+    popup.closeButton = w.closeButton;
+    popup.tileRow = w.tileRow;
+    for (const Handle<GameObject>& unused : {w.timeLine, w.buttonTip, w.alreadyBuyButton})
+        if (GameObject* o = unused.Get()) o->SetActive(false);
+    if (GameObject* row = w.tileRow.Get()) {
+        UI_NewUserGiftItem* first = UI_NewUserGiftItem::Build(*row, "Tile0");
+        first->gameObject().transform().SetLocalPosition({0, -6, 0});
+        popup.newUserGiftItem = first->GetHandle<UI_NewUserGiftItem>();
+    }
+}
+
+}  // namespace qm
