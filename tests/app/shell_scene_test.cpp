@@ -90,6 +90,13 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::DailyTimePayPopup) Quillmoor_DailyTimePayDB::Init();
         if (kind == Enums::Popups::GiftTimePayPopup) Quillmoor_GiftTimePayDB::Init();
         TapPath("UI Root/Camera/Menu/" + Enums::ToString(state));
+        if (kind == Enums::Popups::StagePayPopup) {
+            // No stage pack is on sale in this scene: the pager has no page and goes back itself.
+            EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
+            EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
+            ++opened;
+            continue;
+        }
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
         EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
@@ -128,13 +135,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
             Frames(150);
             close = "/Fader/OpenButton";
         }
-        if (kind == Enums::Popups::StagePayPopup) {
-            // No stage pack is on sale in this scene: the pager has no page, and Escape leads back.
-            Input::QueueKeyTap(KeyCode::Escape);
-            Frames(30);
-        } else {
-            TapPath("UI Root/Camera/PopupNest/" + name + close);
-        }
+        TapPath("UI Root/Camera/PopupNest/" + name + close);
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }
