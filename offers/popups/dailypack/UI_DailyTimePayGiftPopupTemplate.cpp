@@ -10,18 +10,11 @@
 namespace qm {
 
 void UI_DailyTimePayGiftPopup::Build(GameObject& root, UI_DailyTimePayGiftPopup& popup) {
-    OfferRewardArt::Window w = OfferRewardArt::BuildWindow(root);
-    popup.blackout = w.blackout;
-    popup.contentFader = w.contentFader;
-    popup.moneyLabels = w.moneyLabels;
-    popup.soldOutMoneyLabels = w.soldOutMoneyLabels;
+    const OfferRewardArt::Window w = OfferRewardArt::BuildWindow(root);
+    popup.TakeWindow(w);
     popup.priceHolder = w.priceHolder;
-    popup.big = w.big;
-    popup.buyButton = w.buyButton;
     popup.alreadyBuyButton = w.alreadyBuyButton;
-    popup.closeButton = w.closeButton;
     popup.buttonTip = w.buttonTip;
-    popup.tileRow = w.tileRow;
     for (const Handle<Label>& h : w.headLabels)
         if (Label* l = h.Get()) l->SetText(LanguageManager::Get("DailyTimePayGift"));
     for (const Handle<Label>& h : w.tipLabels)

@@ -43,13 +43,8 @@ void UI_DailyTimePayItem::ShowItemInfo() {
 }
 
 UI_DailyTimePayItem* UI_DailyTimePayItem::Build(GameObject& parent, const std::string& name) {
-    const OfferRewardArt::Tile t = OfferRewardArt::BuildTile(parent, name);
-    auto* item = t.root->AddComponent<UI_DailyTimePayItem>();
-    item->iconSprite = t.icon;
-    item->otherIconSprite = t.otherIcon;
-    item->randomIconSprite = t.randomIcon;
-    item->rewardLabels = t.amount;
-    item->selfWidget = t.root->GetComponent<Widget>()->GetHandle<Widget>();
+    auto* item = OfferRewardArt::BuildTileOf<UI_DailyTimePayItem>(parent, name);
+    item->selfWidget = item->gameObject().GetComponent<Widget>()->GetHandle<Widget>();
     return item;
 }
 

@@ -58,6 +58,18 @@ public:
         Labels amount;
     };
     static Tile BuildTile(GameObject& parent, const std::string& name);
+    // A tile with its behaviour T, whose members iconSprite, otherIconSprite, randomIconSprite
+    // and rewardLabels take the tile's pieces.
+    template <class T>
+    static T* BuildTileOf(GameObject& parent, const std::string& name) {
+        const Tile t = BuildTile(parent, name);
+        T* item = t.root->AddComponent<T>();
+        item->iconSprite = t.icon;
+        item->otherIconSprite = t.otherIcon;
+        item->randomIconSprite = t.randomIcon;
+        item->rewardLabels = t.amount;
+        return item;
+    }
 
     // The pack window on the 720 x 1280 design screen: dimmer, panel, title, the large
     // reward's pieces, the tiles' row, the struck list price, Buy (with the price as its

@@ -28,13 +28,7 @@ void UI_GiftTimePayItem::InitData() {
 }
 
 UI_GiftTimePayItem* UI_GiftTimePayItem::Build(GameObject& parent, const std::string& name) {
-    const OfferRewardArt::Tile t = OfferRewardArt::BuildTile(parent, name);
-    auto* item = t.root->AddComponent<UI_GiftTimePayItem>();
-    item->iconSprite = t.icon;
-    item->otherIconSprite = t.otherIcon;
-    item->randomIconSprite = t.randomIcon;
-    item->rewardLabels = t.amount;
-    return item;
+    return OfferRewardArt::BuildTileOf<UI_GiftTimePayItem>(parent, name);
 }
 
 }  // namespace qm

@@ -8,17 +8,9 @@
 namespace qm {
 
 void UI_GiftTimePayPopup::Build(GameObject& root, UI_GiftTimePayPopup& popup) {
-    OfferRewardArt::Window w = OfferRewardArt::BuildWindow(root);
-    popup.blackout = w.blackout;
-    popup.contentFader = w.contentFader;
-    popup.headLabels = w.headLabels;
+    const OfferRewardArt::Window w = OfferRewardArt::BuildWindow(root);
+    popup.TakeWindow(w);
     popup.timeLabels = w.timeLabels;
-    popup.moneyLabels = w.moneyLabels;
-    popup.soldOutMoneyLabels = w.soldOutMoneyLabels;
-    popup.big = w.big;
-    popup.buyButton = w.buyButton;
-    popup.closeButton = w.closeButton;
-    popup.tileRow = w.tileRow;
     for (const Handle<GameObject>& unused : {w.buttonTip, w.alreadyBuyButton})
         if (GameObject* o = unused.Get()) o->SetActive(false);
     if (GameObject* row = w.tileRow.Get()) {

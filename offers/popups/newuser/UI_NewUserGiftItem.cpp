@@ -28,13 +28,7 @@ void UI_NewUserGiftItem::InitData() {
 }
 
 UI_NewUserGiftItem* UI_NewUserGiftItem::Build(GameObject& parent, const std::string& name) {
-    const OfferRewardArt::Tile t = OfferRewardArt::BuildTile(parent, name);
-    auto* item = t.root->AddComponent<UI_NewUserGiftItem>();
-    item->iconSprite = t.icon;
-    item->otherIconSprite = t.otherIcon;
-    item->randomIconSprite = t.randomIcon;
-    item->rewardLabels = t.amount;
-    return item;
+    return OfferRewardArt::BuildTileOf<UI_NewUserGiftItem>(parent, name);
 }
 
 }  // namespace qm

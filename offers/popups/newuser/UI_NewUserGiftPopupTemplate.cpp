@@ -8,16 +8,8 @@
 namespace qm {
 
 void UI_NewUserGiftPopup::Build(GameObject& root, UI_NewUserGiftPopup& popup) {
-    OfferRewardArt::Window w = OfferRewardArt::BuildWindow(root);
-    popup.blackout = w.blackout;
-    popup.contentFader = w.contentFader;
-    popup.headLabels = w.headLabels;
-    popup.moneyLabels = w.moneyLabels;
-    popup.soldOutMoneyLabels = w.soldOutMoneyLabels;
-    popup.big = w.big;
-    popup.buyButton = w.buyButton;
-    popup.closeButton = w.closeButton;
-    popup.tileRow = w.tileRow;
+    const OfferRewardArt::Window w = OfferRewardArt::BuildWindow(root);
+    popup.TakeWindow(w);
     for (const Handle<GameObject>& unused : {w.timeLine, w.buttonTip, w.alreadyBuyButton})
         if (GameObject* o = unused.Get()) o->SetActive(false);
     if (GameObject* row = w.tileRow.Get()) {
