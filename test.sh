@@ -127,6 +127,10 @@ tests/offers/reissued_orders_e2e.sh build/test/quillmoor
 # A key-store pack bought from the lobby's key store button through the Java-side double, paid
 # and replayed: granted and counted once.
 tests/offers/key_store_e2e.sh build/test/quillmoor
+# From the lobby's buttons, a running gold gift and a stage pack on sale: the key store's free
+# pack claimed by a video, the gold gift's carousel page and stage pack 1 bought through the
+# Java-side double, paid and replayed, each granted once; a skipped video grants nothing.
+tests/offers/offers_on_sale_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

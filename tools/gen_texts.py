@@ -562,6 +562,14 @@ TIME_GIFT_TEXTS.update({
 # The stage packs' titles ("StagePayGift" + the pack id).
 for _n in range(1, 9):
     TIME_GIFT_TEXTS["StagePayGift%d" % _n] = ("Stage pack %d" % _n, "关卡礼包%d" % _n)
+# The new-user packs' titles ("NewUserGift" + the pack id), the timed gift's title and the
+# daily pack's hint beside Buy.
+for _n in range(1, 4):
+    TIME_GIFT_TEXTS["NewUserGift%d" % _n] = ("New player pack %d" % _n, "新手礼包%d" % _n)
+TIME_GIFT_TEXTS.update({
+    "GiftTimePayGift1": ("Limited-time pack", "限时礼包"),
+    "daily_pack_tip": ("One pack a day", "每日限购一次"),
+})
 # The battle pass and its purchase sheet: titles, buttons and the reward names of the sheet
 # (the gold, spice and material names are the key store's).
 PASS_POPUP_TEXTS = {
