@@ -24,6 +24,7 @@
 #include "shop/Purchaser.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_NewStore.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -131,6 +132,7 @@ void UI_ShopPopup::SetupShopScreen() {
         Preferences::SetInt(UserProfile::BundleNotifyKey, 0);
         if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
     }
+    if (TutorialManager::IsTutorialAvailable() && !TutorialManager::IsTutorialOn() && Tuning::IsMarketUnlocked() && TutorialManager::RequestMoment(Enums::TutorialMoment::MarketUnlock)) { ShopPage = ShopPages::Market; if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest(); }
     if (ShopPage == ShopPages::None) ShopPage = Tuning::IsMarketUnlocked() ? ShopPages::Market : ShopPages::BuyCoins;
     BuildGemRow();
     CenterOn(ShopPage);

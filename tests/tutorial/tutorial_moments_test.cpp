@@ -1,0 +1,244 @@
+// The one-shot moments over the lobby as the game builds it, for a returning player of the
+// heroes' data fixtures: each is asked for by its screen, played frame by frame at the fixed
+// frame time by taps as a player makes them, and leaves its done bit in the saved profile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/HeroDB.h"
+#include "data/Tuning.h"
+#include "lobby/UI_MainScreen.h"
+#include "platform/ui/Label.h"
+#include "profile/StoreData.h"
+#include "profile/UserProfile.h"
+#include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
+#include "shop/ShopRegistration.h"
+#include "shop/UI_ChestPopup.h"
+#include "stalls/StallsRegistration.h"
+#include "results/ResultsRegistration.h"
+#include "tests/heroes/lobby_heroes_support.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistration.h"
+
+namespace qm::test {
+namespace {
+
+using Moment = Enums::TutorialMoment;
+using SS = Enums::ScreenState;
+
+// Every moment bit but the one under test, so that the lobby's own choice stays out of it.
+Moment AllBut(Moment m) {
+    std::int32_t all = 0;
+    for (int bit = 0; bit < 14; ++bit) all |= 1 << bit;
+    return static_cast<Moment>(all & ~static_cast<std::int32_t>(m));
+}
+
+std::vector<std::string> Texts(const std::vector<std::string>& keys) {
+    std::vector<std::string> out;
+    for (const std::string& k : keys) out.push_back(LanguageManager::Get(k));
+    return out;
+}
+std::vector<std::string> Numbered(const std::string& prefix, int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
+class MomentsTest : public LobbyHeroesTest {
+protected:
+    void SetUp() override {
+        LobbyHeroesTest::SetUp();
+        TutorialManager::Reset();
+        RegisterResults();
+        RegisterShop();
+        RegisterStalls();
+        RegisterTutorial();
+    }
+    void TearDown() override {
+        TutorialManager::Reset();
+        LobbyHeroesTest::TearDown();
+    }
+
+    // The fixture's player in the lobby, with every moment done but `open`, then `arrange`
+    // applied and the lobby entered again as a returning player does.
+    void Lobby(Moment open, const std::function<void()>& arrange = {}) {
+        // A table case starts from the fixture again.
+        Preferences::Close();
+        std::filesystem::remove(assets.Path() / "prefs.db");
+        EnterLobby("growth_player.sql");
+        UserProfile::SetTutorialMomentState(AllBut(open));
+        if (arrange) arrange();
+        SceneManager::LoadScene(LobbyScene::kBuildIndex);
+        Frames(3);
+    }
+
+    // Plays the live overlay as a player does: a line waiting for its tap is tapped away, a
+    // touch area the fairy points at is tapped once she has finished typing. Returns the lines
+    // shown, in order; stops when the overlay is gone or after maxSeconds.
+    std::vector<std::string> Play(float maxSeconds = 90) {
+        std::vector<std::string> lines;
+        const Vec2 middle{360, 640};
+        for (int f = 0; f < static_cast<int>(maxSeconds * 60) && Tutorial::Instance(); ++f) {
+            Tutorial* t = Tutorial::Instance().Get();
+            if (Label* l = t->fairyLabel.Get(); l && !l->Text().empty() && (lines.empty() || lines.back() != l->Text()))
+                lines.push_back(l->Text());
+            if (f % 20 == 0 && !t->animatingFairy) {
+                GameObject* clicker = t->Clicker.Get();
+                if (t->WaitsForLineTap()) {
+                    TapAt(middle);
+                    continue;
+                }
+                if (clicker && clicker->ActiveInHierarchy()) {
+                    Tap(*clicker);
+                    continue;
+                }
+            }
+            Frames(1);
+        }
+        return lines;
+    }
+    static void TapAt(Vec2 p) {
+        Input::QueuePointerMove(p);
+        Input::QueuePointerDown(p);
+        Frames(1);
+        Input::QueuePointerUp(p);
+        Frames(2);
+    }
+    // The moment that the overlay started (the pending one is cleared as it starts).
+    static Moment Started() { return Tutorial::Instance() ? TutorialManager::LastTutorialMoment() : Moment::None; }
+    // The done bits as the saved profile holds them.
+    static bool SavedDone(Moment m) {
+        UserProfile::Init();
+        return HasFlag(UserProfile::TutorialMomentState(), m);
+    }
+};
+
+// The screens that ask for a moment ask for it once its conditions hold, and not otherwise.
+TEST_F(MomentsTest, EachScreenAsksForItsMoment) {
+    struct Case {
+        const char* what;
+        Moment moment;
+        std::function<void()> arrange;  // before the lobby is entered
+        std::function<void()> open;     // the player's way to the screen
+        bool asked;
+    };
+    auto dark = [] {
+        UserProfile::SetXPLevel(Tuning::DarkModeXpLevelRequirement);
+        UserProfile::SetStarCount(Tuning::DarkModeStarsRequirement);
+    };
+    const std::vector<Case> cases = {
+        {"the market, first shop visit at the market's level", Moment::MarketUnlock,
+         [] { UserProfile::SetXPLevel(Tuning::MarketUnlockLevel); }, [] { StateManager::GoTo(SS::Shop); }, true},
+        {"the market below its level", Moment::MarketUnlock,
+         [] { UserProfile::SetXPLevel(Tuning::MarketUnlockLevel - 1); }, [] { StateManager::GoTo(SS::Shop); }, false},
+        {"dark mode ready to unlock, at the lobby's set-up", Moment::DarkModeIntro, dark, [] {}, true},
+        {"dark mode one star short", Moment::DarkModeIntro,
+         [] {
+             UserProfile::SetXPLevel(Tuning::DarkModeXpLevelRequirement);
+             UserProfile::SetStarCount(Tuning::DarkModeStarsRequirement - 1);
+         },
+         [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Lobby(c.moment, c.arrange);
+        c.open();
+        Frames(2);
+        EXPECT_EQ(Started() == c.moment, c.asked) << c.what;
+        TearDown();
+    }
+}
+
+// The moments that only talk play their lines in order, close on the player's taps and leave
+// their bit saved; the dark heroes' moment grants its figurines once.
+TEST_F(MomentsTest, TalkingMomentsPlayTheirLinesAndSaveTheirBit) {
+    struct Case {
+        Moment moment;
+        std::vector<std::string> keys;
+    };
+    const std::vector<Case> cases = {
+        {Moment::SixStarShop, Numbered("tutorial_16_line", 1, 4)},
+        {Moment::MarketUnlock, Numbered("tutorial_11_line", 1, 5)},
+        {Moment::Amulets, Numbered("tutorial_15_line", 1, 10)},
+        {Moment::DarkModeHeroes, Numbered("tutorial_14_2_line", 1, 5)},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Lobby(c.moment);
+        // Heroes 63 and 64: figurines while locked, tokens once owned.
+        auto holding = [](int hero) {
+            auto d = HeroDB::GetData(hero);
+            return d && !d->IsLocked() ? UserProfile::GetTokens(hero)
+                                       : UserProfile::GetFigurines(hero) * Tuning::RepeatedFigurineTokenConversion;
+        };
+        const int before63 = holding(63), before64 = holding(64);
+        ASSERT_TRUE(TutorialManager::RequestMoment(c.moment)) << Enums::ToString(c.moment);
+        Frames(1);
+        ASSERT_EQ(Started(), c.moment);
+        const std::vector<std::string> shown = Play();
+        EXPECT_FALSE(Tutorial::Instance()) << Enums::ToString(c.moment) << " still running";
+        EXPECT_EQ(shown, Texts(c.keys)) << Enums::ToString(c.moment);
+        EXPECT_FALSE(TutorialManager::IsTutorialOn()) << Enums::ToString(c.moment);
+        const int reward = c.moment == Moment::DarkModeHeroes ? 5 * Tuning::RepeatedFigurineTokenConversion : 0;
+        EXPECT_EQ(holding(63), before63 + reward) << Enums::ToString(c.moment);
+        EXPECT_EQ(holding(64), before64 + reward) << Enums::ToString(c.moment);
+        EXPECT_FALSE(TutorialManager::RequestMoment(c.moment)) << "asked again: " << Enums::ToString(c.moment);
+        EXPECT_TRUE(SavedDone(c.moment)) << Enums::ToString(c.moment);
+        TearDown();
+    }
+}
+
+// Dark mode's opening walks from the lobby's play button to the dark-mode button by taps on
+// the real screens and leaves the lobby in dark mode on the island map.
+TEST_F(MomentsTest, DarkModeIntroSwitchesToDarkModeThroughTheMap) {
+    Lobby(Moment::DarkModeIntro, [] {
+        UserProfile::SetXPLevel(Tuning::DarkModeXpLevelRequirement);
+        UserProfile::SetStarCount(Tuning::DarkModeStarsRequirement);
+    });
+    ASSERT_EQ(Started(), Moment::DarkModeIntro);
+    ASSERT_FALSE(StateManager::DarkMode());
+    const std::vector<std::string> shown = Play();
+    EXPECT_FALSE(Tutorial::Instance());
+    EXPECT_EQ(shown, Texts(Numbered("tutorial_14_line", 1, 11)));
+    EXPECT_TRUE(StateManager::DarkMode());
+    EXPECT_NE(StateManager::ScreenState(), SS::MainLobby);
+    EXPECT_TRUE(UserProfile::IsDarkModeUnlocked());
+    EXPECT_TRUE(SavedDone(Moment::DarkModeIntro));
+}
+
+// The gem chest moment grants the gem chest's price once, in the step that opens the chest and
+// saves its bit; left before that step it grants nothing and is offered again.
+TEST_F(MomentsTest, MagicChestGrantsTheChestsGemsOnceWithItsBit) {
+    auto beeOpen = [] {
+        UserProfile::GetStoreData(Enums::EnemyType::Bee)->SetStars(1);
+        UserProfile::SetGemKeys(0);
+    };
+    Lobby(Moment::MagicChest, beeOpen);
+    const int gems = UserProfile::Gems();
+    const int gemChests = UserProfile::GetChestLastNum(1, false);
+    ASSERT_TRUE(TutorialManager::RequestMoment(Moment::MagicChest));
+    Frames(1);
+    // Quitting half way: the lobby is made again before the last step.
+    for (int i = 0; i < 60 * 6; ++i) Frames(1);
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Frames(3);
+    EXPECT_EQ(UserProfile::Gems(), gems) << "no gems before the last step";
+    EXPECT_FALSE(TutorialManager::IsTutorialized(Moment::MagicChest));
+
+    ASSERT_TRUE(TutorialManager::RequestMoment(Moment::MagicChest));
+    Frames(1);
+    Play();
+    EXPECT_FALSE(Tutorial::Instance());
+    EXPECT_EQ(UserProfile::Gems(), gems) << "the granted gems paid the gem chest";
+    EXPECT_EQ(UserProfile::GetChestLastNum(1, false), gemChests + 1) << "one gem chest opened";
+    EXPECT_TRUE(UserProfile::IsFirstGemChestGuideOver());
+    EXPECT_TRUE(SavedDone(Moment::MagicChest));
+}
+
+}  // namespace
+}  // namespace qm::test
