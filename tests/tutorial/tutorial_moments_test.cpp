@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
+#include "shell/boot/GeneralManager.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/ShopRegistration.h"
@@ -238,6 +239,49 @@ TEST_F(MomentsTest, MagicChestGrantsTheChestsGemsOnceWithItsBit) {
     EXPECT_EQ(UserProfile::GetChestLastNum(1, false), gemChests + 1) << "one gem chest opened";
     EXPECT_TRUE(UserProfile::IsFirstGemChestGuideOver());
     EXPECT_TRUE(SavedDone(Moment::MagicChest));
+}
+
+// The moments that walk the player through other screens end on the screen they lead to, with
+// the real handler of the last tap run: the spirit's level-up (started by the tutorial manager,
+// so without the stall's speech), and the Normal mode's map walk for a player whose map has no
+// Normal button yet (the island step goes on without it).
+TEST_F(MomentsTest, WalkingMomentsEndWithTheirScreensOwnAction) {
+    struct Case {
+        Moment moment;
+        std::function<void()> arrange;
+        std::function<void()> check;
+    };
+    static int spiritLevel = 0;
+    const std::vector<Case> cases = {
+        {Moment::UnLockSpriter,
+         [] {
+             UserProfile::SetGold(1000000);
+             UserProfile::AddSpriterRains(Enums::ToInt(Enums::LevelDrop::spriter_00_rain), 1000, true);
+             spiritLevel = UserProfile::SpriterLevel();
+             GeneralManager::tutorialMoment = Moment::UnLockSpriter;
+         },
+         [] {
+             EXPECT_EQ(UserProfile::SpriterLevel(), spiritLevel + 1) << "one level up by the last tap";
+             EXPECT_EQ(StateManager::ScreenState(), SS::Spirite);
+             EXPECT_EQ(GeneralManager::tutorialMoment, Moment::None);
+         }},
+        {Moment::UnLockNormal, [] {},
+         [] {
+             EXPECT_NE(StateManager::ScreenState(), SS::MainLobby);
+             EXPECT_NE(StateManager::ScreenState(), SS::Zone) << "the island's stage entered";
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Lobby(c.moment, c.arrange);
+        ASSERT_TRUE(TutorialManager::RequestMoment(c.moment)) << Enums::ToString(c.moment);
+        Frames(1);
+        Play();
+        EXPECT_FALSE(Tutorial::Instance()) << Enums::ToString(c.moment) << " still running";
+        c.check();
+        EXPECT_TRUE(SavedDone(c.moment)) << Enums::ToString(c.moment);
+        TearDown();
+    }
 }
 
 }  // namespace
