@@ -284,5 +284,32 @@ TEST_F(MomentsTest, WalkingMomentsEndWithTheirScreensOwnAction) {
     }
 }
 
+// The stall upgrade moment, asked for by the stall details popup of a stall ready to upgrade:
+// the fairy leads to the upgrade view and to the upgrade button, whose real handler gives the
+// stall its star once.
+TEST_F(MomentsTest, StallUpgradeLeadsToTheStallsOwnUpgrade) {
+    Lobby(Moment::StallUpgrade, [] {
+        StoreData* blob = UserProfile::GetStoreData(Enums::EnemyType::Blob);
+        ASSERT_NE(blob, nullptr);
+        blob->SetStars(1);
+        UserProfile::SetXPLevel(30);
+        UserProfile::SetXP(0);
+        for (const auto& [drop, count] : blob->RecipeItemsRequirements()) UserProfile::AddRecipeItem(drop, count, true);
+    });
+    StoreData* blob = UserProfile::GetStoreData(Enums::EnemyType::Blob);
+    ASSERT_TRUE(blob->IsReadyToUpgrade());
+    Seconds(4);
+    GameObject* button = Find("UI Root/Camera/MainScreen/Fader/RestScroll/StoreManager/ST_stall_Blob/UINode/StorePopupButton");
+    ASSERT_NE(button, nullptr);
+    Tap(*button);
+    Frames(2);
+    ASSERT_EQ(Started(), Moment::StallUpgrade) << "the popup's first frame asks for it";
+    const std::vector<std::string> shown = Play();
+    EXPECT_FALSE(Tutorial::Instance());
+    EXPECT_EQ(shown, Texts(Numbered("tutorial_10_line", 1, 6)));
+    EXPECT_EQ(blob->Stars(), 2) << "one star from the upgrade button's own handler";
+    EXPECT_TRUE(SavedDone(Moment::StallUpgrade));
+}
+
 }  // namespace
 }  // namespace qm::test
