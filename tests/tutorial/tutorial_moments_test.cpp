@@ -3,6 +3,7 @@
 // frame time by taps as a player makes them, and leaves its done bit in the saved profile.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -309,6 +310,38 @@ TEST_F(MomentsTest, StallUpgradeLeadsToTheStallsOwnUpgrade) {
     EXPECT_EQ(shown, Texts(Numbered("tutorial_10_line", 1, 6)));
     EXPECT_EQ(blob->Stars(), 2) << "one star from the upgrade button's own handler";
     EXPECT_TRUE(SavedDone(Moment::StallUpgrade));
+}
+
+// The evo moment, asked for by the tap collection that fills the stall's evo counter: the fairy
+// points at the stall, and the press on it collects the dropped material through the stall.
+TEST_F(MomentsTest, EvoCollectEndsWithTheStallsOwnCollection) {
+    Lobby(Moment::EvoCollect, [] {
+        StoreData* blob = UserProfile::GetStoreData(Enums::EnemyType::Blob);
+        ASSERT_NE(blob, nullptr);
+        blob->SetStars(1);
+        while (UserProfile::GetEvoCounter(blob->EvoDrop()) < Tuning::EvoRequirementAmount - 1)
+            UserProfile::AddToEvoCounter(blob->EvoDrop(), 1);
+        blob->OpenStore(true);
+    });
+    StoreData* blob = UserProfile::GetStoreData(Enums::EnemyType::Blob);
+    const Enums::Evos evo = blob->EvoDrop();
+    const int owned = UserProfile::GetEvo(evo);
+    // The sale has run its course: the device clock (the server's stand-in) moves on.
+    const auto later = OrsinaSDK_TimeTool::DeviceNow() + std::chrono::hours(1);
+    OrsinaSDK_TimeTool::SetDeviceClock([later] { return later; });
+    Seconds(2);
+    ASSERT_TRUE(blob->IsReadyToCollect());
+    GameObject* stall = Find("UI Root/Camera/MainScreen/Fader/RestScroll/StoreManager/ST_stall_Blob/DragArea");
+    ASSERT_NE(stall, nullptr);
+    Tap(*stall);
+    Frames(2);
+    ASSERT_EQ(Started(), Moment::EvoCollect) << "the collection that fills the counter asks for it";
+    const std::vector<std::string> shown = Play();
+    EXPECT_FALSE(Tutorial::Instance());
+    EXPECT_EQ(shown, Texts(Numbered("tutorial_12_line", 1, 7)));
+    Seconds(3);
+    EXPECT_EQ(UserProfile::GetEvo(evo), owned + 1) << "the dropped material collected through the stall";
+    EXPECT_TRUE(SavedDone(Moment::EvoCollect));
 }
 
 }  // namespace
