@@ -21,6 +21,9 @@
 #include "shop/ShopRegistration.h"
 #include "shop/UI_ChestPopup.h"
 #include "stalls/StallsRegistration.h"
+#include "stalls/StoreManager.h"
+#include "stalls/UI_Store.h"
+#include "stalls/UI_StorePopup.h"
 #include "results/ResultsRegistration.h"
 #include "tests/heroes/lobby_heroes_support.h"
 #include "tutorial/Tutorial.h"
@@ -56,6 +59,8 @@ protected:
     void SetUp() override {
         LobbyHeroesTest::SetUp();
         TutorialManager::Reset();
+        UI_StorePopup::Reset();
+        UI_Store::IsUpgrading = false;
         RegisterResults();
         RegisterShop();
         RegisterStalls();
@@ -63,6 +68,7 @@ protected:
     }
     void TearDown() override {
         TutorialManager::Reset();
+        UI_StorePopup::Reset();
         LobbyHeroesTest::TearDown();
     }
 
@@ -329,6 +335,9 @@ TEST_F(MomentsTest, EvoCollectEndsWithTheStallsOwnCollection) {
     // The sale has run its course: the device clock (the server's stand-in) moves on.
     const auto later = OrsinaSDK_TimeTool::DeviceNow() + std::chrono::hours(1);
     OrsinaSDK_TimeTool::SetDeviceClock([later] { return later; });
+    // The village shows the Blob stall in the middle, where the player taps it.
+    ASSERT_TRUE(StoreManager::Instance());
+    StoreManager::Instance()->CenterOn(blob->LevelIndex());
     Seconds(2);
     ASSERT_TRUE(blob->IsReadyToCollect());
     GameObject* stall = Find("UI Root/Camera/MainScreen/Fader/RestScroll/StoreManager/ST_stall_Blob/DragArea");
