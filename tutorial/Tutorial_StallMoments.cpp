@@ -184,10 +184,12 @@ Routine Tutorial::_Tut_08_MagicChest(Handle<Tutorial> self) {
     Tutorial* t = self.Get();
     if (!t) co_return;
     RaiseTutorial(true);
-    co_await t->WaitXpLevel();
-    if (!(t = self.Get())) co_return;
+    // The stall's inauguration starts with the moment and is held from its first frame, so that
+    // its zap waits for the fairy's spell.
     const bool opening = StallLocked(Enums::EnemyType::Bee);
     UI_StallUnlockPopup::Animating = true;
+    co_await t->WaitXpLevel();
+    if (!(t = self.Get())) co_return;
     TutorialManager::SetTutorialMoment(Moment::None);
     co_await t->RiseEntrance();
     if (!(t = self.Get())) co_return;
@@ -276,12 +278,7 @@ Routine Tutorial::_Tut_17_UnLockSpriter(Handle<Tutorial> self) {
     if (!(t = self.Get())) co_return;
     GeneralManager* gm = GeneralManager::Instance().Get();
     const bool fromStall = gm && gm->isUnLockStore;
-    if (fromStall) {
-        co_await StallUnlockOpening(self, StallSpeech(), 0.5f, 0.2f);
-    } else {
-        // No speech holds the inauguration: nothing waits on the flag.
-        UI_StallUnlockPopup::Animating = false;
-    }
+    if (fromStall) co_await StallUnlockOpening(self, StallSpeech(), 0.5f, 0.2f);
     if (!(t = self.Get())) co_return;
     if (Sprite* b = t->blackout.Get()) {
         Tweens::Kill(&b->gameObject());

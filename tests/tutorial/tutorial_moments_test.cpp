@@ -353,5 +353,28 @@ TEST_F(MomentsTest, EvoCollectEndsWithTheStallsOwnCollection) {
     EXPECT_TRUE(SavedDone(Moment::EvoCollect));
 }
 
+// The Bee stall's unlock asks for the gem chest moment in place of the stall's speech: the
+// fairy's spell after her second line lets the inauguration zap the stall, the press that
+// closes her last line opens it, and only then does the moment go on to the chest.
+TEST_F(MomentsTest, TheBeeStallsUnlockOpensWithTheMomentsSpeech) {
+    Lobby(Moment::MagicChest, [] {
+        for (Enums::EnemyType type : {Enums::EnemyType::Blob, Enums::EnemyType::Mushroom, Enums::EnemyType::Snake})
+            if (StoreData* d = UserProfile::GetStoreData(type); d && d->Stars() < 1) d->SetStars(1);
+        UserProfile::GetStoreData(Enums::EnemyType::Bee)->SetStars(0);
+        UserProfile::SetGemKeys(0);
+    });
+    StoreData* bee = UserProfile::GetStoreData(Enums::EnemyType::Bee);
+    ASSERT_EQ(Started(), Moment::MagicChest) << "asked for by the stall ready to unlock";
+    const int gems = UserProfile::Gems();
+    const std::vector<std::string> shown = Play();
+    EXPECT_FALSE(Tutorial::Instance());
+    std::vector<std::string> keys = {"stall_unlock1", "stall_unlock2", "stall_unlock3"};
+    for (const std::string& k : Numbered("tutorial_08_line", 1, 6)) keys.push_back(k);
+    EXPECT_EQ(shown, Texts(keys));
+    EXPECT_EQ(bee->Stars(), 1) << "the inauguration took its press";
+    EXPECT_EQ(UserProfile::Gems(), gems) << "the granted gems paid the gem chest";
+    EXPECT_TRUE(SavedDone(Moment::MagicChest));
+}
+
 }  // namespace
 }  // namespace qm::test
