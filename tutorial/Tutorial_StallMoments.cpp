@@ -173,7 +173,7 @@ Routine Tutorial::_Tut_06_TreasureChest(Handle<Tutorial> self) {
     if (TextureWidget* v = t->vignette.Get())
         t->ClickerAt(v->gameObject().transform().Position(), 500, Boot::IsiPhoneX() ? 160 : 80);
     t->DoBlackAni(true, 0.2f, 1);
-    co_await t->Click({}, 2, false, true, true, true);
+    co_await t->Click({}, 2, false, true, false, true);
     if (!(t = self.Get())) co_return;
     t->Release(true);
     OpenChosenChest(CP::GoldenChest);
@@ -240,7 +240,7 @@ Routine Tutorial::_Tut_08_MagicChest(Handle<Tutorial> self) {
     }
     t->Focus({0, -160}, 2300, 0.7f, 0.5f);
     if (GameObject* ref = t->posRef.Get()) t->ClickerAt(ref->transform().Position(), 550, 120);
-    co_await t->Click({}, 2, false, false, true);
+    co_await t->Click({}, 2, false, false, false);
     if (!(t = self.Get())) co_return;
     t->Release(true);
     t->FairyToY(-500, 0.5f, Ease::OutBack, false);
