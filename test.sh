@@ -91,6 +91,9 @@ spiritamulets="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixt
 # The village: a swipe, a sale opened, sped up and collected, a spice bought and a star
 # upgraded through taps, each saved once.
 tests/stalls/stalls_e2e.sh build/test/quillmoor
+# The one-shot tutorial moments, one per group, played by taps on returning players: the first
+# golden chest from the lobby, the market's lines in the shop and dark mode's opening on the map.
+tests/tutorial/moments_e2e.sh build/test/quillmoor
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"
