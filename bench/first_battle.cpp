@@ -91,7 +91,12 @@ void BM_FirstBattleLogic(benchmark::State& state) {
                 if (c1 - c0 > kLogicBudget) over.emplace_back(frames, c1 - c0);
             }
         }
-        if (script.Failed() || !script.Done()) state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
+        if (script.Failed() || !script.Done()) {
+            // Reported without touching the timers again, which a failed run no longer has.
+            state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
+            Engine::ResetAll();
+            return;
+        }
         state.PauseTiming();
         Engine::ResetAll();
         state.ResumeTiming();
@@ -140,8 +145,13 @@ void BM_FirstBattleHeadless(benchmark::State& state) {
             for (; !script.Done() && !script.Failed() && frames < 20000; ++frames) Engine::Frame(kFrame);
             renderer.Finish();
             gameSeconds += frames * kFrame;
-            if (script.Failed() || !script.Done()) state.SkipWithError("the script did not play through");
+            const bool failed = script.Failed() || !script.Done();
             renderer.Detach();
+            if (failed) {
+                state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
+                Engine::ResetAll();
+                return;
+            }
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
