@@ -46,10 +46,13 @@ int RankOf(const std::string& ext) {
     return 10;
 }
 
+// A-Z to a-z, every other byte kept: what std::tolower does in the "C" locale the game runs
+// in, without a library call for each character of the thousands of paths a start-up lowers.
 std::string Lower(std::string_view s) {
-    std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return r;
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
 }
 
 void Scan() {
