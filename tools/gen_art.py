@@ -140,7 +140,17 @@ class Pic:
         if stroke:
             s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(width))
         if opacity is not None and opacity < 1:
-            s += ' opacity="%s"' % f(opacity)
+            # A shape with one paint takes the opacity on that paint: the same pixels as the
+            # element's opacity, without the picture-sized layer a renderer composes an element
+            # opacity through (a background with twenty such highlights took 12 ms to draw).
+            # A shape both filled and stroked keeps the element's opacity (its stroke must not
+            # show the fill through).
+            if not stroke:
+                s += ' fill-opacity="%s"' % f(opacity)
+            elif not fill:
+                s += ' stroke-opacity="%s"' % f(opacity)
+            else:
+                s += ' opacity="%s"' % f(opacity)
         return s + extra
 
     def path(self, d, fill=None, stroke=None, width=None, opacity=None, extra=""):
