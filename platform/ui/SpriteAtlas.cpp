@@ -51,9 +51,9 @@ std::map<std::string, SpriteAtlas*, std::less<>>& Shared() {
 // only that ("pictures": "OtherAtlas", no sprites of its own) and it has no pictures of its
 // own: empty otherwise. Such an atlas is the other one under a second name, so that the
 // sheet is read and registered once however many names show it.
-std::string SharedSheet(const std::string& name) {
+// `text`: the definition as read (none when there is none).
+std::string SharedSheet(const std::string& name, const std::optional<std::string>& text) {
     const std::string folder = "Atlases/" + name;
-    auto text = Resources::LoadText(folder);
     // Most definitions list sprites and are read once, when their atlas loads.
     if (!text || text->size() > 256 || text->find("\"pictures\"") == std::string::npos) return {};
     auto parsed = JsonUtil::Parse(*text, folder);
@@ -90,10 +90,11 @@ void AddPictures(SpriteAtlas& atlas, const std::string& folder) {
     }
 }
 
-void LoadFromResources(SpriteAtlas& atlas) {
+// `text`: the atlas's definition as read (none when there is none).
+void LoadFromResources(SpriteAtlas& atlas, const std::optional<std::string>& text) {
     const std::string folder = "Atlases/" + atlas.Name();
     std::string sharedPictures;
-    if (auto text = Resources::LoadText(folder)) {
+    if (text) {
         Json j = JsonUtil::Parse(*text, folder).value_or(Json());
         if (j.is_object() && j.contains("pictures") && j["pictures"].is_string())
             sharedPictures = j["pictures"].get<std::string>();
@@ -217,7 +218,9 @@ SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
     std::string key = Lower(name);
     // A second name of a sheet that is not itself a second name (chains and names showing
     // each other stay ordinary atlases, as they read).
-    if (const std::string other = SharedSheet(name); !other.empty() && SharedSheet(other).empty()) {
+    const std::optional<std::string> text = Resources::LoadText("Atlases/" + name);
+    if (const std::string other = SharedSheet(name, text);
+        !other.empty() && SharedSheet(other, Resources::LoadText("Atlases/" + other)).empty()) {
         SpriteAtlas* target = Get(other);
         if (target) {
             Shared()[key] = target;
@@ -226,7 +229,7 @@ SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
         }
     }
     auto atlas = std::make_unique<SpriteAtlas>(name);
-    LoadFromResources(*atlas);
+    LoadFromResources(*atlas, text);
     SpriteAtlas* raw = atlas.get();
     all[key] = std::move(atlas);
     ++generation_;
