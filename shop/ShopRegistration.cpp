@@ -1,10 +1,13 @@
 #include "shop/ShopRegistration.h"
 
+#include "lobby/map/UI_ChapterProgress.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/boot/StartupSteps.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupRegistry.h"
 #include "shell/popups/UI_PlaceholderPopup.h"
+#include "shell/popups/UI_SettingsPopup.h"
+#include "platform/core/Log.h"
 #include "shell/popups/UI_ToolTipWidget.h"
 #include "shell/state/BackKeyRegistry.h"
 #include "shell/state/StateManager.h"
@@ -70,6 +73,19 @@ void RegisterHooks() {
         return p ? p->GetBundleIndByPayGameName(product, isDark) : -1;
     };
     UI_HUD_widget::SetTapBlocker("shop.dialog", DialogOn);
+    UI_ChapterProgress::LaunchGemReward = [](std::function<void()> collect) {
+        if (UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get()) dialog->LaunchGemReward(std::move(collect));
+        else if (collect) collect();
+    };
+    UI_SettingsPopup::OpenRateUs = [] {
+        UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+        if (!dialog) {
+            Log::Warning("ShopRegistration: no confirmation dialog in this scene; the rate prompt is not shown");
+            return false;
+        }
+        dialog->LaunchRateUs();
+        return true;
+    };
     UI_HUD_widget::OfferEnergy = [](std::function<void()> highlight) {
         UI_ConfirmationPopup::LaunchOutOfEnergy(std::move(highlight));
     };

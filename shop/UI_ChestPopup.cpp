@@ -22,6 +22,7 @@
 #include "shell/text/LanguageManager.h"
 #include "lobby/UI_MainScreen.h"
 #include "results/UI_ResultsPopup.h"
+#include "shop/Quillmoor_ChestItem.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_IconDisplay.h"
 
@@ -137,6 +138,11 @@ void UI_ChestPopup::Build(GameObject& root, UI_ChestPopup& popup) {
             row.SetActive(false);
             (dark ? parts.darkIcons : parts.icons) = row.GetHandle();
         }
+        if (i < 2) {
+            auto* item = page->AddComponent<Quillmoor_ChestItem>();
+            Quillmoor_ChestItem::Build(*page, *item);
+            popup.videoItems[static_cast<std::size_t>(i)] = item->GetHandle<Quillmoor_ChestItem>();
+        }
     }
     popup.chestBarLabel =
         PopupLayout::AddLabel(root, "ChestBarLabel", "", 26, {-230, -310, 0}, 220, 3, Color::White())->GetHandle<Label>();
@@ -164,6 +170,8 @@ void UI_ChestPopup::Start() {
             RegisterButton(pages[static_cast<std::size_t>(i)].button.Get(), [self, i] {
                 if (UI_ChestPopup* p = self.Get()) p->ChestTapped(i);
             }, true);
+        for (int i = 0; i < 2; ++i)
+            if (Quillmoor_ChestItem* item = videoItems[static_cast<std::size_t>(i)].Get()) item->InitData(i);
         Refresh();
     }
     Handle<UI_ChestPopup> self = GetHandle<UI_ChestPopup>();

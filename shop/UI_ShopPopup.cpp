@@ -32,6 +32,7 @@
 #include "shop/UI_BundleWidget.h"
 #include "shop/UI_MarketItem.h"
 #include "shop/UI_NewStore.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -299,6 +300,7 @@ void UI_ShopPopup::SetupShopScreen() {
         Preferences::SetInt(UserProfile::BundleNotifyKey, 0);
         if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
     }
+    if (TutorialManager::IsTutorialAvailable() && !TutorialManager::IsTutorialOn() && Tuning::IsMarketUnlocked() && TutorialManager::RequestMoment(Enums::TutorialMoment::MarketUnlock)) { ShopPage = ShopPages::Market; if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest(); }
     if (ShopPage == ShopPages::None) ShopPage = Tuning::IsMarketUnlocked() ? ShopPages::Market : ShopPages::BuyCoins;
     BuildCoinRow(false);
     if (UserProfile::IsDarkModeUnlocked()) BuildCoinRow(true);

@@ -140,7 +140,17 @@ class Pic:
         if stroke:
             s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(width))
         if opacity is not None and opacity < 1:
-            s += ' opacity="%s"' % f(opacity)
+            # A shape with one paint takes the opacity on that paint: the same pixels as the
+            # element's opacity, without the picture-sized layer a renderer composes an element
+            # opacity through (a background with twenty such highlights took 12 ms to draw).
+            # A shape both filled and stroked keeps the element's opacity (its stroke must not
+            # show the fill through).
+            if not stroke:
+                s += ' fill-opacity="%s"' % f(opacity)
+            elif not fill:
+                s += ' stroke-opacity="%s"' % f(opacity)
+            else:
+                s += ' opacity="%s"' % f(opacity)
         return s + extra
 
     def path(self, d, fill=None, stroke=None, width=None, opacity=None, extra=""):
@@ -2776,6 +2786,27 @@ def shop_art(wr):
     p.rect(20, 10, 50, 60, 22, fill="none", stroke="#6a6a7a", width=10)
     p.rect(8, 46, 74, 58, 10, fill="#d8a83a", stroke=p.ink, width=p.sw())
     wr.put(A, "lock", p)
+    # The free gold tile's notification pin and its video badge's icon.
+    p = Pic(30, 30)
+    p.circle(15, 15, 13, fill="#ff4a4a", stroke=INK, width=2.5)
+    p.text(15, 21, 16, "!", fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "shop_pin", p)
+    p = Pic(40, 32)
+    p.rect(2, 3, 36, 26, 6, fill="#3a4a6a", stroke=INK, width=2.5)
+    p.poly([(16, 10), (16, 22), (27, 16)], fill="#ffffff", stroke=INK, width=1.5)
+    wr.put(A, "shop_video_icon", p)
+    # The energy screen's potions: 0 the large potion of the gem pack, 1 the small one of the video.
+    for k, (w, body) in enumerate(((30, 34), (22, 26))):
+        p = Pic(80, 80)
+        top = 74 - body - 14
+        p.rect(40 - w / 2, 74 - body, w, body, 10, fill=p.lin("#ff9a7a", "#e8473d"), stroke=INK, width=3)
+        p.rect(40 - 6, top, 12, 16, 3, fill="#f2e6c8", stroke=INK, width=2.5)
+        p.poly([(40, 74 - body * 0.75), (33, 74 - body * 0.4), (40, 74 - body * 0.45), (38, 74 - body * 0.12),
+                (47, 74 - body * 0.55), (41, 74 - body * 0.5)], fill="#ffe98a", stroke=INK, width=1.5)
+        wr.put(A, "energy_item_%d" % k, p)
+    p = Pic(40, 40)
+    gem(p, 20, 22, 15)
+    wr.put(A, "shop_gem_icon", p)
     for name, dark in (("HeroBoxSquare", False), ("HeroBoxSquareDark", True)):
         p = Pic(60, 40, stretch=True, dark=dark)
         p.rect(2, 2, 56, 36, 10, fill="#4a6a9a" if not dark else "#38374a", stroke=p.ink, width=p.sw())
