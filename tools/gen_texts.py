@@ -562,6 +562,14 @@ TIME_GIFT_TEXTS.update({
 # The stage packs' titles ("StagePayGift" + the pack id).
 for _n in range(1, 9):
     TIME_GIFT_TEXTS["StagePayGift%d" % _n] = ("Stage pack %d" % _n, "关卡礼包%d" % _n)
+# The new-user packs' titles ("NewUserGift" + the pack id), the timed gift's title and the
+# daily pack's hint beside Buy.
+for _n in range(1, 4):
+    TIME_GIFT_TEXTS["NewUserGift%d" % _n] = ("New player pack %d" % _n, "新手礼包%d" % _n)
+TIME_GIFT_TEXTS.update({
+    "GiftTimePayGift1": ("Limited-time pack", "限时礼包"),
+    "daily_pack_tip": ("One pack a day", "每日限购一次"),
+})
 # The battle pass and its purchase sheet: titles, buttons and the reward names of the sheet
 # (the gold, spice and material names are the key store's).
 PASS_POPUP_TEXTS = {
@@ -645,6 +653,42 @@ SHOP_TEXTS = {
     "shop_gem_barrel": ("Barrel of gems", "一桶宝石"),
     "shop_gem_crate": ("Crate of gems", "一箱宝石"),
     "shop_gem_wagon": ("Wagon of gems", "一车宝石"),
+    "shop_market_page": ("Market", "集市"),
+    "shop_coins_page": ("Gold", "金币"),
+    "shop_bundles_page": ("Bundles", "礼包"),
+    "shop_market_left": ("left", "剩余"),
+    "shop_market_item": ("Key", "钥匙"),
+    "shop_market_soldout": ("Sold out", "已售罄"),
+    "shop_market_newitems": ("New goods in", "新货物"),
+    "shop_market_locked": ("Unlocks at level", "解锁等级"),
+    "xp_pop_key": ("Golden chest key", "黄金宝箱钥匙"),
+    "shop_gem_save": ("Save", "节省"),
+    "limited_time_offer": ("Limited time offer", "限时优惠"),
+    "already_purchased": ("Purchased", "已购买"),
+    "bundle_next": ("Next bundle in", "下个礼包"),
+    "sale_ends": ("Ends in", "剩余时间"),
+    "not_enought_goto": ("Not enough {0}? Try one of these:", "{0}不足？试试这些："),
+    "not_enought_fillup_gold_0": ("Pay the rest in gems", "用宝石补足"),
+    "not_enought_fillup_gold_1": ("Buy gold in the shop", "去商店购买金币"),
+    "not_enought_fillup_gold_2": ("Back to the village", "返回村庄"),
+    "not_enought_fillup_gold_3": ("Get the growth fund", "购买成长基金"),
+    "not_enought_fillup_gold_4": ("Sweep cleared levels", "扫荡已通关卡"),
+    "not_enought_fillup_spiritRain_0": ("Pay the rest in gems", "用宝石补足"),
+    "not_enought_fillup_spiritRain_1": ("Visit the key store", "前往钥匙商店"),
+    "not_enought_fillup_spiritRain_2": ("Fight in the arena", "前往竞技场"),
+    "sale_x_off": ("Gem sale: _X_% off!", "宝石特卖：_X_%折扣！"),
+    "x_off": ("_X_% off", "_X_%折扣"),
+    "sale_off": ("On sale", "特卖中"),
+    "sale_go_shop": ("To the gems", "去看看"),
+}
+
+
+# ---- The store's free video chests and free gold tile ----
+SHOP_VIDEO_TEXTS = {
+    "chest_free_video": ("Free: watch a video", "免费：看视频"),
+    "shop_gold_free": ("Free!", "免费！"),
+    "shop_gold_video": ("Video", "看视频"),
+    "shop_gold_nomore": ("Back tomorrow", "明天再来"),
 }
 
 
@@ -803,6 +847,8 @@ def build(ctx):
     for key, pair in LOBBY_TEXTS.items():
         put(key, pair)
     for key, pair in SHOP_TEXTS.items():
+        put(key, pair)
+    for key, pair in SHOP_VIDEO_TEXTS.items():
         put(key, pair)
     for key, pair in OFFER_POPUP_TEXTS.items():
         put(key, pair)
