@@ -30,6 +30,8 @@
 #include "framework/core/StandInCalls.h"
 #include "platform/device/Preferences.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
+#include "heroes/roster/UI_HeroesPopup.h"
+#include "arena/UI_ArenaPopup.h"
 #include "platform/core/Application.h"
 #include "shell/hud/UI_HUD.h"
 #include "profile/Quillmoor_UserDataMgr.h"
@@ -367,6 +369,13 @@ void UI_ConfirmationPopup::MainButtonClicked() {
             break;
         case T::OutOfEvos:
             BuyMissingEvos();
+            break;
+        case T::OutOfMain:
+        case T::OutOfBettle:
+        case T::OutOfMoppingUp:
+        case T::OutOfKeyGift:
+        case T::OutOfGrowthFund:
+            RouteShortfall(ConfirmationState);
             break;
         case T::RateUs:
             OnRateUsConfirmed();
@@ -788,6 +797,26 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         if (!GeneralManager::isPayOutReward) UserProfile::PurchaseChestBundle(dark, false, true);
     }
     ShowPurchaseResult(gems);
+}
+
+void UI_ConfirmationPopup::RouteShortfall(ScreenType row) {
+    using T = ScreenType;
+    const bool offer = row == T::OutOfKeyGift || row == T::OutOfGrowthFund;
+    // The key store and the growth funds are offers of the light side.
+    if (offer && StateManager::DarkMode()) StateManager::SetDarkMode(false);
+    if (row != T::OutOfBettle)
+        if (UI_ArenaPopup* arena = UI_ArenaPopup::Instance().Get()) arena->ForceQuitScreen();
+    if (UI_HeroesPopup* heroes = UI_HeroesPopup::Instance().Get()) heroes->QuitPopup(true);
+    if (offer)
+        GeneralManager::ToStrongScreen =
+            row == T::OutOfKeyGift ? Enums::ScreenState::KeyStorePay : Enums::ScreenState::GrowthFund;
+    StateManager::GoTo(Enums::ScreenState::MainLobby);
+    if (row == T::OutOfBettle) StateManager::GoTo(Enums::ScreenState::Arena);
+    if (row == T::OutOfMoppingUp) StateManager::GoTo(Enums::ScreenState::Zone);
+    if (auto* evolution = dynamic_cast<PopupHelper*>(UI_EvolutionPopup::Instance.Get())) evolution->QuitPopup(true);
+    if (row == T::OutOfBettle)
+        if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
+    CallItQuits();
 }
 
 int UI_ConfirmationPopup::ChapterPrizeGems() {

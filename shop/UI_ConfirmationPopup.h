@@ -208,6 +208,9 @@ private:
     void PlayEnergyVideo();
     Routine EnergyVideo(int prize);
     Routine RewardGems();
+    // A routing row of the not-enough list: the lobby (then the arena or the map), or the
+    // light side's key store or growth fund offer, leaving the screens over them.
+    void RouteShortfall(ScreenType row);
     void Update() override;
     bool clicked_ = true;
     float lockLeft_ = 0;

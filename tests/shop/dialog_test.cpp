@@ -428,5 +428,38 @@ TEST_F(Dialog, TheChapterPrizeIsCollectedOnceByContinue) {
     StateManager::SetDarkMode(false);
 }
 
+TEST_F(Dialog, TheNotEnoughListsRoutingRowsLeadWhereTheMissingItemsAreFound) {
+    struct Case {
+        T row;
+        Enums::ScreenState screen;
+        Enums::ScreenState strong;  // the offer the lobby opens when entered
+    };
+    const Case cases[] = {
+        {T::OutOfMain, Enums::ScreenState::MainLobby, Enums::ScreenState::None},
+        {T::OutOfBettle, Enums::ScreenState::Arena, Enums::ScreenState::None},
+        {T::OutOfMoppingUp, Enums::ScreenState::Zone, Enums::ScreenState::None},
+        {T::OutOfKeyGift, Enums::ScreenState::MainLobby, Enums::ScreenState::KeyStorePay},
+        {T::OutOfGrowthFund, Enums::ScreenState::MainLobby, Enums::ScreenState::GrowthFund},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.row));
+        GeneralManager::ToStrongScreen = Enums::ScreenState::None;
+        StateManager::SetScreenState(Enums::ScreenState::Heroes);
+        StateManager::SetDarkMode(true);
+        // A row sets its type and presses the main button at once.
+        dialog->LaunchOutOfGems();
+        Frames(10);
+        dialog->ConfirmationState = c.row;
+        dialog->MainButtonClicked();
+        EXPECT_EQ(dialog->ConfirmationState, T::None);
+        EXPECT_EQ(StateManager::ScreenState(), c.screen);
+        EXPECT_EQ(GeneralManager::ToStrongScreen, c.strong);
+        EXPECT_EQ(StateManager::DarkMode(), c.strong == Enums::ScreenState::None)
+            << "the offers' rows switch to the light side, the others keep the side";
+    }
+    StateManager::SetDarkMode(false);
+    GeneralManager::ToStrongScreen = Enums::ScreenState::None;
+}
+
 }  // namespace
 }  // namespace qm::test
