@@ -11,7 +11,9 @@
 #include "shell/popups/UI_ToolTipWidget.h"
 #include "shell/state/BackKeyRegistry.h"
 #include "shell/state/StateManager.h"
+#include "platform/core/Templates.h"
 #include "shop/Purchaser.h"
+#include "shop/UI_ArenaSalePopup.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -34,6 +36,8 @@ void RegisterPopups() {
     PopupRegistry::Register(P::NewStore, {S::Shop, PopupRegistry::Built<UI_NewStore>(), {}});
     PopupRegistry::Register(P::ShopPopup, {S::GemShop, PopupRegistry::Built<UI_ShopPopup>(), {}});
     PopupRegistry::Register(P::ChestsPopup, {S::Chests, PopupRegistry::Built<UI_ChestPopup>(), {}});
+    // Loaded by the lobby by its path while a gem-sale promotion runs.
+    Templates::Register(UI_ArenaSalePopup::kTemplatePath, [](GameObject& root) { UI_ArenaSalePopup::Build(root); });
 }
 
 void RegisterBackKey() {

@@ -63,7 +63,7 @@ private:
 
     struct PageParts {
         Handle<Label> title, price, contents;
-        Handle<GameObject> button, chest;
+        Handle<GameObject> button, chest, icons, darkIcons;
     };
     std::array<PageParts, 3> pages;
     // The free video of the golden and the gem chest page.
