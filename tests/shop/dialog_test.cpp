@@ -461,5 +461,47 @@ TEST_F(Dialog, TheNotEnoughListsRoutingRowsLeadWhereTheMissingItemsAreFound) {
     GeneralManager::ToStrongScreen = Enums::ScreenState::None;
 }
 
+TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
+    UserProfile::PurchaseStarterBundle(false, false, true);
+    // Every locked hero lacks just the figurines a bundle of its tier offers.
+    for (const auto& hero : HeroDB::GetAllData())
+        if (hero && hero->IsLocked()) {
+            const auto range = Tuning::FigBundleTierPackagesMinMax.find(hero->Tier);
+            if (range != Tuning::FigBundleTierPackagesMinMax.end())
+                UserProfile::SetFigurines(hero->Index, std::max(0, hero->FigCost() - range->second[0]));
+        }
+    const BundleData* onSale = nullptr;
+    for (int i = 0; i < 4 && !(onSale && onSale->BundleType == Enums::BundleTypes::Fig); ++i) {
+        UserProfile::CreateBundle(false);
+        onSale = UserProfile::GetBundleData(false);
+    }
+    ASSERT_TRUE(onSale && onSale->BundleType == Enums::BundleTypes::Fig);
+    UserProfile::SetBundlePurchased(false);  // the new bundle's cycle: not sold out
+    const BundleData bundle = *onSale;
+    ASSERT_GT(bundle.GemCost, 0);
+    struct Case {
+        const char* name;
+        int gems;
+        T after;
+        int figurines;
+    };
+    const int figs = UserProfile::GetFigurines(bundle.HeroIndex);
+    for (const Case& c : {Case{"short of gems", bundle.GemCost - 1, T::OutOfGems, 0},
+                          Case{"with the gems", bundle.GemCost + 3, T::None, bundle.FigReward},
+                          Case{"sold out: nothing taken", bundle.GemCost + 3, T::None, bundle.FigReward}}) {
+        SCOPED_TRACE(c.name);
+        const bool soldOut = std::string(c.name).rfind("sold", 0) == 0;
+        UserProfile::SetGems(c.gems);
+        dialog->LaunchFigBundlePrompt(bundle);
+        EXPECT_EQ(dialog->ConfirmationState, T::BundlePrompted);
+        Frames(10);
+        dialog->MainButtonClicked();
+        EXPECT_EQ(dialog->ConfirmationState, c.after);
+        EXPECT_EQ(UserProfile::Gems(), c.after == T::None && !soldOut ? 3 : c.gems);
+        EXPECT_EQ(UserProfile::GetFigurines(bundle.HeroIndex), figs + c.figurines);
+        dialog->CallItQuits();
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
