@@ -253,7 +253,10 @@ void Tutorial::Setup() {
     Log::Info("tutorialMoment  -------  :" + Enums::ToString(pending));
     RoutineFn r = MomentRoutine(pending);
     if (!r) {
+        // Nothing would ever end an overlay with no routine: it would hold every screen closed.
         Log::Warning("TUTORIAL TYPE NOT FOUND");
+        TutorialManager::SetTutorialMoment(Moment::None);
+        Destroy(&gameObject());
         return;
     }
     StartRoutine(r);
@@ -332,6 +335,9 @@ Routine Tutorial::WaitClickAction(Handle<GameObject> btnObj, float scale, bool c
                                   bool AddHand) {
     Handle<GameObject> clone;
     if (GameObject* b = btnObj.Get()) clone = CloneButtonItem(b, Clicker.Get(), scale);
+    // The copy only shows the button: its own touch boxes would take the press from the touch
+    // area (and start the button's action a second time).
+    RemoveItemBoxClider(clone.Get());
     if (changeDepth) ChangeButtonDepth(clone.Get(), true);
     const bool hand = AddHand && clone;
     if (hand) {

@@ -103,13 +103,22 @@ void TutorialManager::LoadTutorial() {
     }
     GameObject* overlay = Templates::Instantiate(Tutorial::kTemplate, nest).Get();
     if (!overlay) {
-        Log::Warning(std::string("TutorialManager: template ") + Tutorial::kTemplate + " is not registered");
+        Log::Warning(std::string("TutorialManager: template ") + Tutorial::kTemplate + " is not registered; " +
+                     Enums::ToString(S().moment) + " not shown");
+        SetTutorialMoment(Moment::None);
         return;
     }
     overlay->SetName(Templates::NameOf(Tutorial::kTemplate));
     overlay->transform().SetLocalPosition({0, 0, 0});
     overlay->transform().SetLocalScale(1.0f);
     overlay->SetLayer(nest->Layer());
+}
+
+bool TutorialManager::RequestMoment(Moment moment) {
+    if (moment == Moment::None || IsTutorialized(moment)) return false;
+    SetTutorialMoment(moment);
+    LoadTutorial();
+    return true;
 }
 
 TutorialManager* TutorialManager::Build(GameObject& parent) {

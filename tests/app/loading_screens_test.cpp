@@ -187,6 +187,8 @@ TEST_F(LoadingTest, ANewPlayerGoesStraightIntoTheFirstBattleWithTheTeamHandedOve
     // The next lobby load is the logo's: back from the battle goes through the intro, and
     // the lobby shows the outro, not the loading screen.
     ASSERT_TRUE(LevelManager::Instance());
+    // Back from the won battle (a first battle left unfinished is played again at once).
+    TutorialManager::SetTutorialFlow(Enums::TutorialFlow::OpenStall_02);
     LevelManager::Instance()->LoadLobbyScene();
     EXPECT_TRUE(QuillmoorIntro::Intro);
     EXPECT_LE(FramesUntilScene(1, 200), 90);

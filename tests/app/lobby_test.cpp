@@ -38,10 +38,16 @@
 #include "shell/boot/GeneralManager.h"
 #include "tests/app/app_test_support.h"
 #include "tests/platform/ui_test_support.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm::test {
 namespace {
+
+// A moment that holds its overlay until the scene ends.
+Routine HoldOverlay(Handle<Tutorial>) {
+    for (;;) co_await Wait::NextFrame();
+}
 
 using SS = Enums::ScreenState;
 using IT = Enums::ItemType;
@@ -98,6 +104,8 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StateManager::Reset();
+        // A player past the onboarding steps: only the pending moment can start a tutorial.
+        UserProfile::SetTutorialFlow(Enums::TutorialFlow::Finished);
         UserProfile::SetXPLevel(3);
         Profile().xp = c.levellingUp ? UserProfile::XpRequired() : 0;
         Profile().dailyGiftTime = c.dailyReady ? ProfileText::MinDateTime() : Now();
@@ -106,6 +114,9 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
             Profile().stores.emplace_back(Enums::EnemyType::Blob, 0, "", 0);
         }
         TutorialManager::SetTutorialMoment((c.tutorialOn) ? Enums::TutorialMoment::Quickloot : Enums::TutorialMoment::None);
+        // The lobby's tutorial manager shows the pending moment; its overlay holds the popups.
+        Tutorial::RegisterTemplate();
+        Tutorial::SetMomentRoutine(Enums::TutorialMoment::Quickloot, &HoldOverlay);
         ASSERT_NE(Enter(), nullptr);
         EXPECT_EQ(static_cast<bool>(UI_XpLevelUpPopup::Instance()), c.expectLevelUp);
         EXPECT_EQ(StateManager::ScreenState(), c.expectState);
@@ -136,6 +147,8 @@ TEST_F(LobbyTest, TheShopDotsLightAtExactlyTheCostAndTheDarkOnesOnlyOnceUnlocked
         SCOPED_TRACE(c.name);
         UserProfile::Reset();
         if (c.dark) UnlockDarkMode();
+        // The market's moment is behind this player: its notice does not light the dot.
+        TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::MarketUnlock);
         UserProfile::SetXPLevel(c.xpLevel);
         Preferences::SetInt("bundle_notify", c.bundleNotify ? 1 : 0);
         Profile().dailyGiftTime = Now();

@@ -34,6 +34,11 @@ protected:
         UserProfile::SetTutorialFlow(Flow::Finished);
         // Every moment done: the manager's set-up asks for none.
         UserProfile::SetTutorialMomentState(static_cast<Moment>(0x3FFF));
+        // The lobby is entered again with every moment done, so that its own manager asks for
+        // none either.
+        SceneManager::LoadScene(LobbyScene::kBuildIndex);
+        Frames(3);
+        ASSERT_FALSE(Tutorial::Instance());
         TutorialManager::Build(*Find("UI Root/Camera"));
         Frames(1);
         TutorialManager::LoadTutorial();
