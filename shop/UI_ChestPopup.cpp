@@ -127,7 +127,7 @@ void UI_ChestPopup::Build(GameObject& root, UI_ChestPopup& popup) {
         // What the chest can hold now, one cycling picture per kind and side.
         for (const bool dark : {false, true}) {
             GameObject& row = *GameObject::Create(dark ? "DarkIcons" : "Icons", page).Get();
-            row.transform().SetLocalPosition({0, -120, 0});
+            row.transform().SetLocalPosition({0, -55, 0});  // between the contents and the video button
             const Enums::ItemType kinds[] = {Enums::ItemType::Token, dark ? Enums::ItemType::Material : Enums::ItemType::Spice,
                                              Enums::ItemType::Figurine};
             for (int k = 0; k < 3; ++k) {

@@ -3,8 +3,8 @@
 # with the phone's Java side played by the game (--java-double), once answered as paid and once
 # with each paid order replayed right after. The player is the offer player
 # (tests/offers/fixtures/offer_player.sql: 50 gems, 1,250 gold, nothing bought) with, in the
-# profile's own fields as the catalogue reads them, a gold gift running (shown since a minute
-# ago, not to pop by itself) and hero 2 not owned, so that stage pack 1 (hero 2 and 100 gems)
+# profile's own fields as the catalogue reads them, a gold gift running (started a minute
+# before the run's clock, not to pop by itself) and hero 2 not owned, so that stage pack 1 (hero 2 and 100 gems)
 # is on sale. The run claims the key store's free day pack by a video (1,000 gold and a key),
 # buys the gold gift's first pack (20,000 gold and 20 gems) and stage pack 1. The saved
 # profile must show each grant once, also after the replays: the gold 22,250, the gems 170,
@@ -19,12 +19,13 @@ e2e_setup offers_on_sale "$1"
 make_player() {  # DIR
   "$root/tests/shell/make-fixture-data.sh" "$root/tests/offers/fixtures/offer_player.sql" "$1"
   python3 - "$1/prefs.db" <<'PY'
-import datetime, json, sqlite3, sys
+import json, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 def put(key, value, kind=0):
     db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)", (key, kind, value))
-# The gold gift: showing, started a minute ago (the game's date-time text), not to pop.
-start = (datetime.datetime.now() - datetime.timedelta(minutes=1)).strftime("%Y-%m-%d %H:%M:%S")
+# The gold gift: showing, started a minute before the scripted run's clock starts
+# (2026-12-27 23:00:00, README), in the game's date-time text, not to pop by itself.
+start = "2026-12-27 22:59:00"
 put("otheruserprofileGoldGradeShowData", "1")
 put("otheruserprofileGoldGradeGetTimeData", start)
 put("otheruserprofileGoldGradePopData", "0")
