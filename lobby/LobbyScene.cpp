@@ -32,6 +32,7 @@
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -106,6 +107,7 @@ void LobbyScene::Build() {
     PopupHelper::SetPopupNest(nest);
     main->popupNest = nest->GetHandle();
     BuildQuitDialog(*camera);
+    TutorialManager::Build(*camera);
     screen.AddComponent<LobbyScene>();
     GameObject* logo = GameObject::Create("LogoNest", camera).Get();
     logo->AddComponent<RestaurantLogoNest>();

@@ -325,6 +325,10 @@ Routine Tutorial::WaitClickAction(Handle<GameObject> btnObj, float scale, bool c
                                   bool AddHand) {
     Handle<GameObject> clone;
     if (GameObject* b = btnObj.Get()) clone = CloneButtonItem(b, Clicker.Get(), scale);
+    // The copy only shows the button: a tap on it belongs to the touch area below. A copy that
+    // kept the button's own touch area would take the tap itself, run the real button's action
+    // and leave this wait without its tap.
+    RemoveItemBoxClider(clone.Get());
     if (changeDepth) ChangeButtonDepth(clone.Get(), true);
     const bool hand = AddHand && clone;
     if (hand) {
@@ -373,7 +377,12 @@ Routine Tutorial::WaitClickBtnAction(Handle<GameObject> btnObj, Vec3 vignettePos
         StopTweens(b);
         WidgetTweens::Alpha(*b, 0.5f, 0.2f);
     }
-    co_await WaitClickAction(btnObj, 2, false, false, AddHand);
+    // The button's copy keeps the size the button has on the screen.
+    float same = 1;
+    if (GameObject* b = btnObj.Get())
+        if (GameObject* c = Clicker.Get(); c && c->transform().LossyScale().x > 0)
+            same = b->transform().LossyScale().x / c->transform().LossyScale().x;
+    co_await WaitClickAction(btnObj, same, false, false, AddHand);
     if (hideBg)
         if (Sprite* b = blackout.Get()) WidgetTweens::Alpha(*b, 0, 0.2f);
     if (TextureWidget* v = vignette.Get()) {

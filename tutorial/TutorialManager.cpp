@@ -103,7 +103,10 @@ void TutorialManager::LoadTutorial() {
     }
     GameObject* overlay = Templates::Instantiate(Tutorial::kTemplate, nest).Get();
     if (!overlay) {
-        Log::Warning(std::string("TutorialManager: template ") + Tutorial::kTemplate + " is not registered");
+        // As with no nest: a request nothing can show must not hold the screens closed.
+        Log::Warning(std::string("TutorialManager: template ") + Tutorial::kTemplate + " is not registered; " +
+                     Enums::ToString(S().moment) + " not shown");
+        SetTutorialMoment(Moment::None);
         return;
     }
     overlay->SetName(Templates::NameOf(Tutorial::kTemplate));

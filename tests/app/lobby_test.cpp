@@ -32,6 +32,7 @@
 #include "shell/boot/GeneralManager.h"
 #include "tests/app/app_test_support.h"
 #include "tests/platform/ui_test_support.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm::test {
@@ -89,9 +90,12 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
         {"a stall waits at zero stars: no daily chest", false, true, false, true, false, SS::MainLobby},
         {"a tutorial runs: neither", true, true, true, false, false, SS::MainLobby},
     };
+    // The lobby's tutorial shows the pending moment's overlay; the player is past the onboarding.
+    Tutorial::RegisterTemplate();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StateManager::Reset();
+        UserProfile::SetTutorialFlow(Enums::TutorialFlow::Finished);
         UserProfile::SetXPLevel(3);
         Profile().xp = c.levellingUp ? UserProfile::XpRequired() : 0;
         Profile().dailyGiftTime = c.dailyReady ? ProfileText::MinDateTime() : Now();
@@ -136,7 +140,9 @@ TEST_F(LobbyTest, TheShopDotsLightAtExactlyTheCostAndTheDarkOnesOnlyOnceUnlocked
         Profile().keys = c.keys;
         Profile().gemKeys = c.gemKeys;
         Profile().darkKeys = c.darkKeys;
-        // Today's free gold and the four free video chests are taken: only the keys count.
+        // Today's free gold and the four free video chests are taken, and the market's lesson
+        // is had (its notice would light the dot): only the keys count.
+        UserProfile::SetTutorialMomentState(UserProfile::TutorialMomentState() | Enums::TutorialMoment::MarketUnlock);
         Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
         video.SetGoldFreeGet(false);
         video.SetGoldChestADTimeGet(false);
