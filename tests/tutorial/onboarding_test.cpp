@@ -123,9 +123,12 @@ protected:
         TapAnywhere();
         return true;
     }
-    // Waits for the touch area, gives the step a moment to settle there, and taps it.
+    // Waits for the touch area and the fairy's line to be typed, gives the step a moment to
+    // settle there, and taps it.
     static bool TapClicker() {
-        if (!WaitFor([] { return Clicker() && Clicker()->ActiveInHierarchy(); })) return false;
+        Seconds(0.5f);
+        if (!WaitFor([] { return Clicker() && Clicker()->ActiveInHierarchy() && !Overlay()->animatingFairy; }))
+            return false;
         Seconds(1);
         if (!Clicker()) return false;
         Tap(*Clicker());
@@ -258,6 +261,38 @@ TEST_F(Onboarding, CollectStepFinishesARunningSaleOnlyWhenItIsNotReady) {
     ASSERT_TRUE(Blob());
     EXPECT_EQ(Blob()->StartingTime(), start);
     EXPECT_EQ(TutorialManager::TutorialFlow(), Flow::Tokens_04);
+}
+
+
+// The upgrade step once hero 0 can level up: the flow is Finished before the first line, the
+// heroes button, hero 0's card and the level-up button are tapped on their touch areas, the
+// tutorial presses the level-up for the player, and the overlay goes.
+TEST_F(Onboarding, UpgradeStepLevelsHeroZeroUpThroughTheHeroScreens) {
+    Enter([] {
+        std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
+        ASSERT_TRUE(hero);
+        UserProfile::SetTokens(0, hero->TokenCost());
+        UserProfile::SetGold(100000);
+        UserProfile::SetTutorialFlow(Flow::Upgrade_05);
+    });
+    std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
+    ASSERT_TRUE(hero && hero->IsReadyToLevelUp());
+    const int level = hero->Level;
+    ASSERT_TRUE(Overlay()) << "hero 0 is ready: the lobby runs the upgrade step";
+    Frames(2);
+    EXPECT_EQ(TutorialManager::TutorialFlow(), Flow::Finished) << "written before the first line";
+
+    ASSERT_TRUE(CloseLine());
+    ASSERT_TRUE(TapClicker());  // the heroes button
+    ASSERT_TRUE(WaitFor([] { return StateManager::ScreenState() == SS::Heroes; }));
+    ASSERT_TRUE(TapClicker());  // hero 0's card
+    ASSERT_TRUE(WaitFor([] { return StateManager::ScreenState() == SS::HeroDetails; }));
+    ASSERT_TRUE(CloseLine());
+    ASSERT_TRUE(CloseLine());
+    ASSERT_TRUE(TapClicker());  // the level-up button
+    ASSERT_TRUE(WaitFor([] { return !Overlay(); }));
+    EXPECT_EQ(HeroDB::GetData(0)->Level, level + 1);
+    EXPECT_EQ(UserProfile::TutorialFlow(), Flow::Finished);
 }
 
 }  // namespace qm::test
