@@ -75,8 +75,12 @@ tests/shop/battle_gem_shop.sh build/test/quillmoor
 tests/shop/daily_chest.sh build/test/quillmoor
 # The chests page: a golden chest paid with keys and drawn once; a dark one refused without keys.
 tests/shop/chests.sh build/test/quillmoor
+# The free video chests: the light golden and the dark gem chest opened once by video, their waits stored.
+tests/shop/video_chest.sh build/test/quillmoor
 # The store's tabs in light and dark: the shop tab, the chests tab and back, each shown.
 tests/shop/store_tabs.sh build/test/quillmoor
+# The shop tab's four pages in light and dark, reached by swipes, each shown.
+tests/shop/shop_pages.sh build/test/quillmoor
 # Hero growth: a level-up, an evolution and an unlock through taps, each saved once.
 tests/heroes/hero_growth_e2e.sh build/test/quillmoor
 # Hero bonds: a bond level activated through taps, saved once.
@@ -87,6 +91,9 @@ spiritamulets="$(mktemp -d)"; tests/shell/make-fixture-data.sh tests/heroes/fixt
 # The village: a swipe, a sale opened, sped up and collected, a spice bought and a star
 # upgraded through taps, each saved once.
 tests/stalls/stalls_e2e.sh build/test/quillmoor
+# The one-shot tutorial moments, one per group, played by taps on returning players: the first
+# golden chest from the lobby, the market's lines in the shop and dark mode's opening on the map.
+tests/tutorial/moments_e2e.sh build/test/quillmoor
 ./build/test/quillmoor --scene 9 --headless --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/shell_popups.script --data-dir "$(mktemp -d)"
 ./build/test/quillmoor --scene 10 --headless --script tests/shell/settings_popup.script --data-dir "$(mktemp -d)"
@@ -127,6 +134,10 @@ tests/offers/reissued_orders_e2e.sh build/test/quillmoor
 # A key-store pack bought from the lobby's key store button through the Java-side double, paid
 # and replayed: granted and counted once.
 tests/offers/key_store_e2e.sh build/test/quillmoor
+# From the lobby's buttons, a running gold gift and a stage pack on sale: the key store's free
+# pack claimed by a video, the gold gift's carousel page and stage pack 1 bought through the
+# Java-side double, paid and replayed, each granted once; a skipped video grants nothing.
+tests/offers/offers_on_sale_e2e.sh build/test/quillmoor
 if command -v xvfb-run >/dev/null 2>&1; then
   SDL_AUDIODRIVER=dummy xvfb-run -a ./build/test/quillmoor --scene 9 --script tests/platform/ui_scene.script --data-dir "$(mktemp -d)"
 fi

@@ -86,6 +86,10 @@ int GameHost::Run(const LaunchOptions& options) {
         std::fprintf(stderr, "quillmoor: --java-double comes with the debug aids only (./run.sh --debug-tools)\n");
         return 2;
     }
+    if (!options.javaVideo.empty() && options.javaDouble.empty()) {
+        std::fprintf(stderr, "quillmoor: --java-video goes with --java-double\n");
+        return 2;
+    }
     ScriptRunner script;
     if (!options.script.empty() && !script.LoadFile(options.script)) return 2;  // the reason is on stderr
     // The device language must be one the game has texts for.
@@ -153,6 +157,8 @@ int GameHost::Run(const LaunchOptions& options) {
         OrsinaSDK_JavaDouble::Install(options.javaDouble == "replay"    ? OrsinaSDK_JavaDouble::Mode::Replay
                                       : options.javaDouble == "reissue" ? OrsinaSDK_JavaDouble::Mode::Reissue
                                                                         : OrsinaSDK_JavaDouble::Mode::Pay);
+        OrsinaSDK_JavaDouble::SetVideoAnswer(options.javaVideo == "skipped" ? OrsinaSDK_JavaDouble::Video::Skipped
+                                                                            : OrsinaSDK_JavaDouble::Video::Finished);
         // Until the paid-offer catalogue brings the price list, the double's payer sells the
         // gem packs (shop bundle kind 0) at the shop's prices, pay ids 1 to 6.
         const auto& packs = Purchaser::kProductIDConsumablesStandard();

@@ -5,8 +5,13 @@
 //   BM_FirstBattleLogic  nothing drawn: every frame's logic timed on its own (thread CPU
 //                        time, which another process on the machine does not inflate, and
 //                        wall time). No logic frame of the battle may pass 0.17 ms: the
-//                        counters give the worst frames (boot excluded: the frames before the
-//                        battle scene is up) and how many pass the budget.
+//                        counters give the worst frames and how many pass the budget. The
+//                        boot is not counted (the frames before the battle scene is up), nor
+//                        are a scene's loads: the frame whose end builds a scene (the boot's
+//                        data start-up and the battle's build behind the loading screen, the
+//                        next level's build after the results' Next) and the scene's first
+//                        frame, which starts its objects (the level, the board, the pools).
+//                        Their worst is given apart (worst_load_ms), with the frames listed.
 //   BM_FirstBattleHeadless  drawn as the game draws it headless (the drawing thread beside
 //                        the frame loop, helpers=N more): the whole run's wall time against
 //                        its game time (x_game_time, 20 or more asked) and the process's
@@ -29,6 +34,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Signal.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/ScriptRunner.h"
@@ -64,7 +70,8 @@ double ThreadSeconds() {
 void BM_FirstBattleLogic(benchmark::State& state) {
     Log::SetEnabled(false);
     std::vector<double> cpu, wall;
-    std::vector<std::pair<int, double>> over;  // (frame, thread CPU seconds) past the budget
+    std::vector<std::pair<int, double>> over;   // (frame, thread CPU seconds) past the budget
+    std::vector<std::pair<int, double>> loads;  // (frame, thread CPU seconds) of the scene loads
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -79,19 +86,32 @@ void BM_FirstBattleLogic(benchmark::State& state) {
         SceneManager::LoadSceneNow(0);
         script.Start();
         bool inBattle = false;
+        bool loaded = false;
+        int startsFrame = -1;  // the frame that starts the objects of the scene just built
+        Subscription onLoad = SceneManager::SceneLoaded().Subscribe([&loaded](int) { loaded = true; });
         for (frames = 0; !script.Done() && !script.Failed() && frames < 20000; ++frames) {
+            loaded = false;
             const auto w0 = std::chrono::steady_clock::now();
             const double c0 = ThreadSeconds();
             Engine::Frame(kFrame);
             const double c1 = ThreadSeconds();
             const double w = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
             inBattle = inBattle || SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex;
-            if (inBattle) {
-                cpu.push_back(c1 - c0), wall.push_back(w);
-                if (c1 - c0 > kLogicBudget) over.emplace_back(frames, c1 - c0);
+            if (!inBattle) continue;
+            if (loaded || frames == startsFrame) {
+                if (loaded) startsFrame = frames + 1;
+                loads.emplace_back(frames, c1 - c0);
+                continue;
             }
+            cpu.push_back(c1 - c0), wall.push_back(w);
+            if (c1 - c0 > kLogicBudget) over.emplace_back(frames, c1 - c0);
         }
-        if (script.Failed() || !script.Done()) state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
+        if (script.Failed() || !script.Done()) {
+            // Reported without touching the timers again, which a failed run no longer has.
+            state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
+            Engine::ResetAll();
+            return;
+        }
         state.PauseTiming();
         Engine::ResetAll();
         state.ResumeTiming();
@@ -99,11 +119,19 @@ void BM_FirstBattleLogic(benchmark::State& state) {
     std::sort(cpu.begin(), cpu.end());
     std::sort(wall.begin(), wall.end());
     if (cpu.empty()) return;
-    // The frames past the budget (frame number from the boot: CPU microseconds), to profile.
+    // The frames past the budget (frame number from the boot: CPU microseconds), to profile,
+    // then the load frames.
     std::string label;
     for (const auto& [f, c] : over)
         if (label.size() < 400) label += (label.empty() ? "" : " ") + std::to_string(f) + ":" + std::to_string(static_cast<int>(c * 1e6));
+    label += " loads";
+    double worstLoad = 0;
+    for (const auto& [f, c] : loads) {
+        label += " " + std::to_string(f) + ":" + std::to_string(static_cast<int>(c * 1e6));
+        worstLoad = std::max(worstLoad, c);
+    }
     state.SetLabel(label);
+    state.counters["worst_load_ms"] = worstLoad * 1e3;
     state.counters["frames"] = frames;
     state.counters["worst_cpu_us"] = cpu.back() * 1e6;
     state.counters["2nd_cpu_us"] = cpu.size() > 1 ? cpu[cpu.size() - 2] * 1e6 : 0;
@@ -140,8 +168,13 @@ void BM_FirstBattleHeadless(benchmark::State& state) {
             for (; !script.Done() && !script.Failed() && frames < 20000; ++frames) Engine::Frame(kFrame);
             renderer.Finish();
             gameSeconds += frames * kFrame;
-            if (script.Failed() || !script.Done()) state.SkipWithError("the script did not play through");
+            const bool failed = script.Failed() || !script.Done();
             renderer.Detach();
+            if (failed) {
+                state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
+                Engine::ResetAll();
+                return;
+            }
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();

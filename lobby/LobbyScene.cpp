@@ -38,26 +38,6 @@ namespace qm {
 
 namespace {
 
-void BuildQuitDialog(GameObject& parent) {
-    GameObject* dialog = GameObject::Create("ConfirmationPopup", &parent).Get();
-    PopupLayout::AddPanel(*dialog, 200);
-    Sprite* shade = PopupLayout::AddSpriteChild(*dialog, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 0,
-                                                {0, 0, 0, 0.6f});
-    PopupLayout::HideArtName(*shade);
-    GameObject* window = PopupLayout::AddWindow(*dialog, "", {0, 0, 0}, 600, 420, 1);
-    auto* popup = dialog->AddComponent<UI_ConfirmationPopup>();
-    popup->Title = window->FindChild("Header/Title")->GetComponent<Label>()->GetHandle<Label>();
-    popup->Text = PopupLayout::AddLabel(*window, "Text", "", 32, {0, 40, 0}, 520, 3, PopupLayout::kInk)
-                      ->GetHandle<Label>();
-    GameObject* cancel = PopupLayout::AddButton(*window, "Cancel", "", {-140, -120, 0}, 240, 88, "green", 4);
-    GameObject* quit = PopupLayout::AddButton(*window, "Quit", "", {140, -120, 0}, 240, 88, "red", 4);
-    // The green button is the dialog's main button, the red one its cancel button.
-    popup->MainLabel = cancel->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
-    popup->CancelLabel = quit->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
-    Handle<UI_ConfirmationPopup> h = popup->GetHandle<UI_ConfirmationPopup>();
-    PopupHelper::RegisterButton(cancel, [h] { if (auto* p = h.Get()) p->MainButtonClicked(); }, true);
-    PopupHelper::RegisterButton(quit, [h] { if (auto* p = h.Get()) p->OnCancelClicked(); }, true);
-}
 }  // namespace
 
 void LobbyScene::Register() {
@@ -106,7 +86,7 @@ void LobbyScene::Build() {
     GameObject* nest = GameObject::Create("PopupNest", camera).Get();
     PopupHelper::SetPopupNest(nest);
     main->popupNest = nest->GetHandle();
-    BuildQuitDialog(*camera);
+    UI_ConfirmationPopup::Build(*camera);
     TutorialManager::Build(*camera);
     screen.AddComponent<LobbyScene>();
     GameObject* logo = GameObject::Create("LogoNest", camera).Get();

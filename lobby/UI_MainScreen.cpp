@@ -33,6 +33,7 @@
 #include "shell/util/iPhoneXAutoOffset.h"
 #include "data/ColorList.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
@@ -245,8 +246,9 @@ void UI_MainScreen::SettingsClicked() {
 void UI_MainScreen::OpenHeroes_OutSide() {
     if (InLobby()) StateManager::GoTo(SS::Heroes);
 }
+// An offer's way to the chests opens the store, on its shop tab.
 void UI_MainScreen::OpenChests_OutSide() {
-    if (InLobby()) StateManager::GoTo(SS::Chests);
+    if (InLobby()) StateManager::GoTo(SS::Shop);
 }
 void UI_MainScreen::GoSpirter_OutSide() {
     if (InLobby()) StateManager::GoTo(SS::Spirite);
@@ -313,7 +315,12 @@ void UI_MainScreen::CheckForShopAndChest() {
     const bool f = FreeGoldNotice();
     const bool l = LightChestNotice();
     const bool d = DarkChestNotice();
-    // The store wrapper draws its own tab pins from the same answers once the shop is built.
+    // The open store's tab pins: the shop pin on the light side only, the chest pin of the side.
+    if (UI_NewStore* store = UI_NewStore::instance().Get()) {
+        const bool dark = StateManager::DarkMode();
+        store->ToggleShopNotification(!dark && f);
+        store->ToggleChestNotification(dark ? d : l);
+    }
     ToggleShopNotification(f || l);
     ToggleShopDarkNotification(d);
 }

@@ -48,6 +48,8 @@ public:
     static bool PromoIsOn() { return false; }
     static bool ShowPromoTimer() { return false; }
     static bool IsPromoting() { return false; }
+    // Seconds since the promotion ended, negative while one runs: none runs, so 0.
+    static int GetEndOfPromotionInSecs() { return 0; }
     // Back to a fresh run (tests).
     static void Reset();
 

@@ -92,6 +92,8 @@ void UI_ResultsPopup::OnDisable() {
 
 void UI_ResultsPopup::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    // A bought bundle's chest is revealed once: the next results are not a bundle chest.
+    if (IsBundleChest()) UI_ShopPopup::BundleChestPurchased = Enums::ChestTypes::None;
 }
 
 void UI_ResultsPopup::Setup() {

@@ -27,7 +27,7 @@ constexpr Color kPale{0.93f, 0.9f, 1, 1};
 // Layout of the design screen (centre origin).
 constexpr float kCountersY = 580;
 constexpr float kTitleY = 470;
-constexpr float kStarsY = 330;
+constexpr float kStarsY = 312;  // the stars' tops stay under the subtitle (level and number)
 constexpr float kCapturedY = 175;
 constexpr float kCardRowY = 140;
 constexpr float kTapTipY = -420;

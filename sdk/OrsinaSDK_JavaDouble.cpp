@@ -23,6 +23,8 @@ struct DoubleState {
     int replays = 0;
     int reissues = 0;
     int acks = 0;
+    int videos = 0;
+    OrsinaSDK_JavaDouble::Video video = OrsinaSDK_JavaDouble::Video::Finished;
 };
 
 DoubleState& S() {
@@ -74,9 +76,13 @@ JavaValue OnCallPay(const JavaBridge::Args& args) {
         return {};
     }
     if (*code == Util::ACTION_AD_WATCH || *code == Util::ACTION_AD_WATCH_NEW) {
+        DoubleState& s = S();
+        ++s.videos;
+        const bool finished = s.video == OrsinaSDK_JavaDouble::Video::Finished;
+        Log::Info(std::string("JAVA DOUBLE: the rewarded video is ") + (finished ? "watched to the end" : "skipped"));
         Json j = Json::object();
         j["code"] = Util::ACTION_AD_WATCH;
-        j["flag"] = 1;
+        j["flag"] = finished ? 1 : 0;
         Reply(j);
         return {};
     }
@@ -125,6 +131,8 @@ void OrsinaSDK_JavaDouble::Install(Mode mode) {
 }
 
 bool OrsinaSDK_JavaDouble::Installed() { return S().installed; }
+void OrsinaSDK_JavaDouble::SetVideoAnswer(Video answer) { S().video = answer; }
+int OrsinaSDK_JavaDouble::Videos() { return S().videos; }
 int OrsinaSDK_JavaDouble::PaidOrders() { return S().paid; }
 int OrsinaSDK_JavaDouble::Replays() { return S().replays; }
 int OrsinaSDK_JavaDouble::Reissues() { return S().reissues; }

@@ -6,7 +6,7 @@ namespace qm {
 // The Java side of the phone played inside the game's own process, for scripted runs of the
 // debug build (--java-double): the process runs as on the phone, every call of the utility
 // class and the data SDK reaches this double, payments are answered as paid with an order id
-// of their own and rewarded videos as watched; in replay mode each paid order is sent again
+// of their own and rewarded videos as watched to the end (or, when asked, as skipped); in replay mode each paid order is sent again
 // as a replayed order right after its paid reply, as the phone does with an order it thinks
 // undelivered. In re-issue mode, when the game tells the Java side the lobby is up
 // ("gameMain"), the double re-issues one paid order of each pay id in ReissuedPayIds (the
@@ -17,6 +17,8 @@ namespace qm {
 class OrsinaSDK_JavaDouble {
 public:
     enum class Mode { Pay, Replay, Reissue };
+    // How a rewarded video ends: watched to the end (its reward is due) or skipped.
+    enum class Video { Finished, Skipped };
 
     // The pay ids re-issued in re-issue mode, one order each, in this order: a battle pass
     // chapter (bundle type 5), a growth fund (17), the month card (7) and a key store pack (9).
@@ -25,6 +27,10 @@ public:
     // Runs the process as on the phone with this double as its Java side.
     static void Install(Mode mode);
     static bool Installed();
+    // From now on every rewarded video ends this way (Finished after Install).
+    static void SetVideoAnswer(Video answer);
+    // Rewarded videos answered this run.
+    static int Videos();
     // Pay requests answered, replays sent and delivery acknowledgements received this run.
     static int PaidOrders();
     static int Replays();

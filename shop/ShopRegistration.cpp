@@ -1,14 +1,19 @@
 #include "shop/ShopRegistration.h"
 
+#include "lobby/map/UI_ChapterProgress.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/boot/StartupSteps.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupRegistry.h"
 #include "shell/popups/UI_PlaceholderPopup.h"
+#include "shell/popups/UI_SettingsPopup.h"
+#include "platform/core/Log.h"
 #include "shell/popups/UI_ToolTipWidget.h"
 #include "shell/state/BackKeyRegistry.h"
 #include "shell/state/StateManager.h"
+#include "platform/core/Templates.h"
 #include "shop/Purchaser.h"
+#include "shop/UI_ArenaSalePopup.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -31,6 +36,8 @@ void RegisterPopups() {
     PopupRegistry::Register(P::NewStore, {S::Shop, PopupRegistry::Built<UI_NewStore>(), {}});
     PopupRegistry::Register(P::ShopPopup, {S::GemShop, PopupRegistry::Built<UI_ShopPopup>(), {}});
     PopupRegistry::Register(P::ChestsPopup, {S::Chests, PopupRegistry::Built<UI_ChestPopup>(), {}});
+    // Loaded by the lobby by its path while a gem-sale promotion runs.
+    Templates::Register(UI_ArenaSalePopup::kTemplatePath, [](GameObject& root) { UI_ArenaSalePopup::Build(root); });
 }
 
 void RegisterBackKey() {
@@ -66,6 +73,19 @@ void RegisterHooks() {
         return p ? p->GetBundleIndByPayGameName(product, isDark) : -1;
     };
     UI_HUD_widget::SetTapBlocker("shop.dialog", DialogOn);
+    UI_ChapterProgress::LaunchGemReward = [](std::function<void()> collect) {
+        if (UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get()) dialog->LaunchGemReward(std::move(collect));
+        else if (collect) collect();
+    };
+    UI_SettingsPopup::OpenRateUs = [] {
+        UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+        if (!dialog) {
+            Log::Warning("ShopRegistration: no confirmation dialog in this scene; the rate prompt is not shown");
+            return false;
+        }
+        dialog->LaunchRateUs();
+        return true;
+    };
     UI_HUD_widget::OfferEnergy = [](std::function<void()> highlight) {
         UI_ConfirmationPopup::LaunchOutOfEnergy(std::move(highlight));
     };

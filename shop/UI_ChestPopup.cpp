@@ -20,8 +20,11 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
+#include "lobby/UI_MainScreen.h"
 #include "results/UI_ResultsPopup.h"
+#include "shop/Quillmoor_ChestItem.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_IconDisplay.h"
 
 namespace qm {
 
@@ -121,6 +124,25 @@ void UI_ChestPopup::Build(GameObject& root, UI_ChestPopup& popup) {
         parts.button = PopupLayout::AddButton(*page, "ChestButton", "", {0, -230, 0}, 190, 80, "green", 4)
                            ->GetHandle();
         parts.price = parts.button->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
+        // What the chest can hold now, one cycling picture per kind and side.
+        for (const bool dark : {false, true}) {
+            GameObject& row = *GameObject::Create(dark ? "DarkIcons" : "Icons", page).Get();
+            row.transform().SetLocalPosition({0, -55, 0});  // between the contents and the video button
+            const Enums::ItemType kinds[] = {Enums::ItemType::Token, dark ? Enums::ItemType::Material : Enums::ItemType::Spice,
+                                             Enums::ItemType::Figurine};
+            for (int k = 0; k < 3; ++k) {
+                GameObject& icon = *GameObject::Create("IconDisplay" + std::to_string(k), &row).Get();
+                icon.transform().SetLocalPosition({-64.0f + 64.0f * static_cast<float>(k), 0, 0});
+                UI_IconDisplay::Build(icon, kinds[k], dark)->firstsy = true;
+            }
+            row.SetActive(false);
+            (dark ? parts.darkIcons : parts.icons) = row.GetHandle();
+        }
+        if (i < 2) {
+            auto* item = page->AddComponent<Quillmoor_ChestItem>();
+            Quillmoor_ChestItem::Build(*page, *item);
+            popup.videoItems[static_cast<std::size_t>(i)] = item->GetHandle<Quillmoor_ChestItem>();
+        }
     }
     popup.chestBarLabel =
         PopupLayout::AddLabel(root, "ChestBarLabel", "", 26, {-230, -310, 0}, 220, 3, Color::White())->GetHandle<Label>();
@@ -148,6 +170,8 @@ void UI_ChestPopup::Start() {
             RegisterButton(pages[static_cast<std::size_t>(i)].button.Get(), [self, i] {
                 if (UI_ChestPopup* p = self.Get()) p->ChestTapped(i);
             }, true);
+        for (int i = 0; i < 2; ++i)
+            if (Quillmoor_ChestItem* item = videoItems[static_cast<std::size_t>(i)].Get()) item->InitData(i);
         Refresh();
     }
     Handle<UI_ChestPopup> self = GetHandle<UI_ChestPopup>();
@@ -167,6 +191,8 @@ void UI_ChestPopup::Refresh() {
         PageParts& parts = pages[static_cast<std::size_t>(i)];
         if (Label* l = parts.title.Get()) l->SetText(LanguageManager::Get(std::string(dark ? "dark_" : "") + kTitleKeys[i]));
         if (Label* l = parts.contents.Get()) l->SetText(Contents(i, dark));
+        if (GameObject* row = parts.icons.Get()) row->SetActive(!dark);
+        if (GameObject* row = parts.darkIcons.Get()) row->SetActive(dark);
     }
     if (GameObject* c = pages[0].chest.Get())
         if (Sprite* s = c->GetComponent<Sprite>()) {
@@ -242,6 +268,8 @@ void UI_ChestPopup::Refuse() {
 }
 
 Routine UI_ChestPopup::BuyChest() {
+    // The keys or gems are paid: the store's pins and the lobby's dots follow.
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
     if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
     showingChest = true;
     if (Events* hub = Events::Instance().Get()) hub->UI_CHEST_DROP(true);

@@ -10,6 +10,7 @@ namespace qm {
 
 class GameObject;
 class Label;
+class Quillmoor_ChestItem;
 
 // The chests page: the golden chest (paid with keys), the gem chest and the super-gem chest
 // (a gem key or super-gem key, else gems), each on its side's keys, prices and contents. A
@@ -46,6 +47,9 @@ public:
     void CenterOn(int page);
     bool isShowingChest() const { return showingChest; }
     void Back();
+    // The chest opening of ChestsPage, paid for or free: the results popup draws and grants
+    // the chest and the page waits for its reveal. The free video chest runs it on itself.
+    Routine BuyChest();
 
 protected:
     void Awake() override;
@@ -53,16 +57,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine BuyChest();
     Routine WaitForReturn();
     void Refresh();
     void Refuse();
 
     struct PageParts {
         Handle<Label> title, price, contents;
-        Handle<GameObject> button, chest;
+        Handle<GameObject> button, chest, icons, darkIcons;
     };
     std::array<PageParts, 3> pages;
+    // The free video of the golden and the gem chest page.
+    std::array<Handle<Quillmoor_ChestItem>, 2> videoItems;
     Handle<Label> chestBarLabel;
     Handle<GameObject> backButton;
     bool setUp = false, showingChest = false, purchased = false, clicked = false;

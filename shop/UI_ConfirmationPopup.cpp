@@ -8,6 +8,7 @@
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Sprite.h"
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -27,6 +28,13 @@
 #include "shell/state/AndroidBackButton.h"
 #include "shell/text/LanguageManager.h"
 #include "framework/core/StandInCalls.h"
+#include "platform/device/Preferences.h"
+#include "heroes/growth/UI_EvolutionPopup.h"
+#include "platform/core/Application.h"
+#include "shell/hud/UI_HUD.h"
+#include "profile/Quillmoor_UserDataMgr.h"
+#include "shell/popups/PopupHelper.h"
+#include "shell/popups/UI_SettingsPopup.h"
 
 namespace qm {
 
@@ -136,11 +144,73 @@ void UI_ConfirmationPopup::LaunchSellTokens(std::function<void()> callback, int 
 }
 
 void UI_ConfirmationPopup::LaunchOutOfEvos(std::function<void()> callback, int heroIndex) {
+    if (UI_ConfirmationPopup* dialog = S().instance.Get()) dialog->OpenOutOfEvos(callback, heroIndex);
     Request r;
     r.kind = "OutOfEvos";
     r.heroIndex = heroIndex;
     r.callback = std::move(callback);
     S().requests.push_back(std::move(r));
+}
+
+UI_ConfirmationPopup::EvoShortfall UI_ConfirmationPopup::MissingEvos(int heroIndex) {
+    EvoShortfall out;
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(heroIndex);
+    if (!hero) {
+        Log::Error("UI_ConfirmationPopup: no hero " + std::to_string(heroIndex) + "; no evo is missing");
+        return out;
+    }
+    for (const auto& [kind, required] : hero->EvoRequirements) {
+        const int owned = UserProfile::GetEvo(kind);
+        if (owned >= required) continue;
+        out.missing.emplace_back(kind, required - owned);
+        out.gemCost += (required - owned) * Tuning::GetEvoPrice(static_cast<int>(kind));
+    }
+    return out;
+}
+
+void UI_ConfirmationPopup::OpenOutOfEvos(std::function<void()> callback, int heroIndex) {
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowAllTops(true);
+    evos_ = MissingEvos(heroIndex);
+    callback_ = std::move(callback);
+    std::string rows = LanguageManager::Get("confirm_missingevos") + ":";
+    for (const auto& [kind, count] : evos_.missing) rows += "\n" + Enums::GetEvoName(kind) + " x" + std::to_string(count);
+    Show(ScreenType::OutOfEvos, LanguageManager::Get("confirm_notenoughevos"), rows, "btn_cancel", "btn_cancel");
+    // The main button shows the gem price of the missing evos.
+    if (Label* l = MainLabel.Get()) l->SetText(Grouped(evos_.gemCost) + " " + LanguageManager::Get("Gems"));
+    PlaySound("Error");
+}
+
+bool UI_ConfirmationPopup::BuyMissingEvos() {
+    const EvoShortfall bought = evos_;
+    if (!GemCheck(bought.gemCost)) return false;
+    UI_EvolutionPopup::BoughtOut = true;
+    GeneralManager::evoAddPotID = DataUpEnums::AddPotID::ConvertGemToEvos;
+    UserProfile::AddEvos(bought.missing, false);
+    const int gems = UserProfile::Gems();
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGem(-bought.gemCost, DataUpEnums::CostPotID::ConvertGemToEvos,
+                                                               DataUpEnums::AddPotID::None, gems, gems - bought.gemCost);
+    UserProfile::SetGems(gems - bought.gemCost);
+    evos_ = {};
+    std::function<void()> pending = std::move(callback_);
+    callback_ = nullptr;
+    CallItQuits();
+    if (pending) pending();
+    else Log::Warning("CALLBACK IS NULL!");
+    return true;
+}
+
+void UI_ConfirmationPopup::LaunchRateUs() {
+    Show(ScreenType::RateUs, LanguageManager::Get("rateus_title"), LanguageManager::Get("rateus_subtitle"), "btn_rateus",
+         "btn_never");
+    PlaySound("Click");
+}
+
+void UI_ConfirmationPopup::OnRateUsConfirmed() {
+    AnalyticsManager::ReportRateUs(true);
+    Preferences::SetInt(UI_SettingsPopup::kRateUsKey, 1);
+    Application::OpenURL(Tuning::AppStoreLinkANDROID);
+    StateManager::GoTo(Enums::ScreenState::MainLobby);
+    CallItQuits();
 }
 
 void UI_ConfirmationPopup::LaunchOutOfMaterials(const std::map<Enums::LevelDrop, int>& materials) {
@@ -295,6 +365,12 @@ void UI_ConfirmationPopup::MainButtonClicked() {
         case T::AndroidQuit:
             CallItQuits();
             break;
+        case T::OutOfEvos:
+            BuyMissingEvos();
+            break;
+        case T::RateUs:
+            OnRateUsConfirmed();
+            break;
         default:
             Log::Warning("UI_ConfirmationPopup: the screen " + std::to_string(static_cast<int>(ConfirmationState)) +
                          " has no main action here");
@@ -312,6 +388,17 @@ void UI_ConfirmationPopup::OnCancelClicked() {
         case ScreenType::OutOfEnergy:
             EnergyClickedFree();
             return;
+        case ScreenType::RateUs:
+            // "Never": the settings stop offering the prompt.
+            Preferences::SetInt(UI_SettingsPopup::kRateUsKey, 1);
+            AnalyticsManager::ReportRateUs(false);
+            if (StateManager::ScreenState() == Enums::ScreenState::Loading)
+                StateManager::GoTo(Enums::ScreenState::MainLobby);
+            break;
+        case ScreenType::OutOfEvos:
+        case ScreenType::OutOfSpices:
+            if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
+            break;
         default:
             break;
     }
@@ -335,6 +422,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
 void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const std::string& text,
                                 const std::string& mainKey, const std::string& cancelKey) {
     ConfirmationState = type;
+    ShowEnergyPanel(false);
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
     if (Label* l = MainLabel.Get()) l->SetText(LanguageManager::Get(mainKey));
@@ -392,20 +480,123 @@ void UI_ConfirmationPopup::LaunchBuyDarkCoins(int index) {
     PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
 }
 
+namespace {
+std::string VideoCountText() {
+    return LanguageManager::Get("free_energyVideo") + "(" +
+           std::to_string(Quillmoor_VideoTime::GetInstance().EnergyADTime()) + "/" +
+           std::to_string(Tuning::EnergyADGetMaxNum) + ")" + LanguageManager::Get("timer");
+}
+Label* ChildLabel(GameObject& o, const std::string& path) {
+    GameObject* c = o.FindChild(path);
+    return c ? c->GetComponent<Label>() : nullptr;
+}
+}  // namespace
+
+void UI_ConfirmationPopup::CreateEnergyButtons() {
+    GameObject* tmpl = energyButtonTemplate.Get();
+    if (energyButtonsBuilt_ || !tmpl) return;
+    energyButtonsBuilt_ = true;
+    if (Label* l = ChildLabel(*tmpl, "Price/Label")) gemColor_ = l->GetColor();
+    const bool below = UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement;
+    auto dress = [](GameObject& button, int icon, const char* title) {
+        if (GameObject* i = button.FindChild("Icon"))
+            if (Sprite* s = i->GetComponent<Sprite>()) s->SetSpriteName("energy_item_" + std::to_string(icon));
+        if (Label* l = ChildLabel(button, "Title")) l->SetText(LanguageManager::Get(title));
+    };
+    // Button 0, the gem pack: a copy of the template.
+    dress(*tmpl, 0, "stam_pop_largepot");
+    if (Label* l = ChildLabel(*tmpl, "Amount"))
+        l->SetText(std::to_string(below ? Tuning::EnergyPremiumPackageBig : Tuning::EnergyPremiumPackageBigger));
+    GameObject* pack = GameObject::Instantiate(*tmpl, tmpl->Parent()).Get();
+    pack->SetName("GemPackButton");
+    if (Label* l = ChildLabel(*pack, "Price/Label"))
+        l->SetText(Grouped(below ? Tuning::EnergyPriceBig : Tuning::EnergyPriceBigger));
+    // Button 1, the video: the template itself, its price label hidden while the screen is open.
+    dress(*tmpl, 1, "stam_pop_tinypot");
+    tmpl->SetName("VideoButton");
+    if (Label* l = ChildLabel(*tmpl, "Price/Label")) l->SetText(Grouped(Tuning::EnergyPriceSmall));
+    Handle<UI_ConfirmationPopup> h = GetHandle<UI_ConfirmationPopup>();
+    PopupHelper::RegisterButton(pack, [h] { if (auto* p = h.Get()) p->EnergyClickedPremium(); }, true);
+    PopupHelper::RegisterButton(tmpl, [h] { if (auto* p = h.Get()) p->EnergyClickedFree(); }, true);
+    // A centred row, the buttons 110 apart.
+    const float half = (190.0f + 110.0f) / 2;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* b = i == 0 ? pack : tmpl;
+        Vec3 pos = b->transform().LocalPosition();
+        pos.x = i == 0 ? -half : half;
+        b->transform().SetLocalPosition(pos);
+        energyButtons[static_cast<std::size_t>(i)] = b->GetHandle();
+        if (Label* l = ChildLabel(*b, "Price/Label")) energyCostLabels[static_cast<std::size_t>(i)] = l->GetHandle<Label>();
+        if (Label* l = ChildLabel(*b, "Amount")) energyAmountLabels[static_cast<std::size_t>(i)] = l->GetHandle<Label>();
+    }
+    if (Label* l = videoLabel.Get()) {
+        Vec3 pos = l->gameObject().transform().LocalPosition();
+        pos.x = half + 14;
+        l->gameObject().transform().SetLocalPosition(pos);
+    }
+}
+
+void UI_ConfirmationPopup::ShowEnergyPanel(bool on) {
+    if (GameObject* p = energyPanel.Get()) p->SetActive(on);
+    if (GameObject* b = continueButton.Get()) b->SetActive(false);
+    if (GameObject* b = mainButton.Get()) b->SetActive(!on);
+    if (GameObject* b = cancelButton.Get()) b->SetActive(!on);
+}
+
+void UI_ConfirmationPopup::ShowPurchaseResult(int gems) {
+    std::string text = LanguageManager::Get("confirm_bundle_successful");
+    if (bundleType == BundleTypes::None) {
+        text = LanguageManager::Get("confirm_gemsuccessful");
+        const std::size_t at = text.find("_X_");
+        if (at != std::string::npos) text.replace(at, 3, Grouped(gems));
+    }
+    if (Label* l = Title.Get()) l->SetText(LanguageManager::Get("confirm_purchasesuccess"));
+    if (Label* l = Text.Get()) l->SetText(text);
+    if (Label* l = ContinueLabel.Get()) l->SetText(LanguageManager::Get("btn_continue"));
+    ShowEnergyPanel(false);
+    if (GameObject* b = mainButton.Get()) b->SetActive(false);
+    if (GameObject* b = cancelButton.Get()) b->SetActive(false);
+    if (GameObject* b = continueButton.Get()) b->SetActive(true);
+    PlaySound("GemCollect");
+}
+
+void UI_ConfirmationPopup::ContinueClicked() {
+    if (clicked_) return;
+    CallItQuits();
+}
+
 void UI_ConfirmationPopup::OpenOutOfEnergy() {
     const bool below = UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement;
     const int pack = below ? Tuning::EnergyPremiumPackageBig : Tuning::EnergyPremiumPackageBigger;
     const int price = below ? Tuning::EnergyPriceBig : Tuning::EnergyPriceBigger;
-    const Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
-    const std::string videoText = LanguageManager::Get("free_energyVideo") + "(" +
-                                  std::to_string(video.EnergyADTime()) + "/" +
-                                  std::to_string(Tuning::EnergyADGetMaxNum) + ")" + LanguageManager::Get("timer");
-    Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"),
-         LanguageManager::Get("stam_pop_largepot") + ": " + std::to_string(pack) + " / " + Grouped(price) + " " +
-             LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("stam_pop_tinypot") + ": " +
-             std::to_string(Tuning::EnergyADGet) + "  " + videoText,
-         "stam_pop_largepot", "stam_pop_tinypot");
+    if (!energyPanel) {
+        // A dialog without the energy panel shows the offer in its text and buttons.
+        Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"),
+             LanguageManager::Get("stam_pop_largepot") + ": " + std::to_string(pack) + " / " + Grouped(price) + " " +
+                 LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("stam_pop_tinypot") + ": " +
+                 std::to_string(Tuning::EnergyADGet) + "  " + VideoCountText(),
+             "stam_pop_largepot", "stam_pop_tinypot");
+        PlaySound("Error");
+        return;
+    }
+    CreateEnergyButtons();
+    Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"), "", "stam_pop_largepot", "stam_pop_tinypot");
+    ShowEnergyPanel(true);
+    if (GameObject* video = energyButtons[1].Get())
+        if (GameObject* p = video->FindChild("Price")) p->SetActive(false);
+    if (Label* l = videoLabel.Get()) l->SetText(VideoCountText());
+    if (Label* l = energyAmountLabels[1].Get()) l->SetText(std::to_string(Tuning::EnergyADGet));
+    // A price the player's gems cover is in the gem colour, a price they do not cover red.
+    const Color red{0.87f, 0.27f, 0.27f, 1};
+    const int prices[2] = {price, Tuning::EnergyPriceSmall};
+    for (std::size_t i = 0; i < 2; ++i)
+        if (Label* l = energyCostLabels[i].Get()) l->SetColor(UserProfile::Gems() < prices[i] ? red : gemColor_);
     PlaySound("Error");
+}
+
+void UI_ConfirmationPopup::CloseButtonClicked() {
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
+    CallItQuits();
 }
 
 void UI_ConfirmationPopup::EnergyClickedPremium() { MainButtonClicked(); }
@@ -585,21 +776,75 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         UserProfile::SetEnergy(UserProfile::Energy() + energy);
         purchaseAmountSecondary = gold;
         purchaseAmountEnergy = energy;
+        // A re-issued order records the bundle with its pay-out; a purchase here records it
+        // in the profile itself, whether or not the shop's tile is still on screen.
+        if (!GeneralManager::isPayOutReward) UserProfile::PurchaseStarterBundle(dark, false, true);
     } else if (bundleType == BundleTypes::Chest) {
         const auto rows = dark ? Tuning::DarkChestBundles() : Tuning::ChestBundles();
         const int gold = rows[static_cast<std::size_t>(index)][1];
         if (dark) UserProfile::SetDarkGold(UserProfile::DarkGold() + gold);
         else UserProfile::SetGold(UserProfile::Gold() + gold);
         purchaseAmountSecondary = gold;
+        if (!GeneralManager::isPayOutReward) UserProfile::PurchaseChestBundle(dark, false, true);
     }
+    ShowPurchaseResult(gems);
+}
+
+int UI_ConfirmationPopup::ChapterPrizeGems() {
+    if (StateManager::DarkMode()) return Tuning::ChapterReward;
+    const Enums::LevelMode mode = Quillmoor_UserDataMgr::GetInstance().LevelModeIndex();
+    if (mode == Enums::LevelMode::Normal) return Tuning::ChapterRewardNormal;
+    if (mode == Enums::LevelMode::Easy) return Tuning::ChapterReward;
+    return 0;
+}
+
+void UI_ConfirmationPopup::LaunchGemReward(std::function<void()> callback) {
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowAllTops(true);
+    callback_ = std::move(callback);
+    Show(ScreenType::GemPrize, LanguageManager::Get("confirm_chaptercomplete"),
+         Grouped(ChapterPrizeGems()) + " " + LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("confirm_gemreward") +
+             "\n" + LanguageManager::Get("confirm_3stars"),
+         "btn_collect", "btn_cancel");
+    if (GameObject* b = mainButton.Get()) b->SetActive(false);
+    if (GameObject* b = cancelButton.Get()) b->SetActive(false);
+    if (GameObject* b = continueButton.Get()) b->SetActive(true);
+    if (Label* l = ContinueLabel.Get()) l->SetText(LanguageManager::Get("btn_collect"));
+    PlaySound("Collect");
+}
+
+Routine UI_ConfirmationPopup::RewardGems() {
+    clicked_ = true;
+    PlaySound("Collect");
+    co_await Wait::NextFrame();
+    std::function<void()> pending = std::move(callback_);
+    callback_ = nullptr;
+    if (pending) pending();
+    else Log::Warning("CALLBACK IS NULL!");
+    co_await Wait::Seconds(2);
+    if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowEnergyOnly(true);
+    // The screen stays GemPrize until the next one opens; the dialog is put away.
+    if (HasOwner()) gameObject().SetActive(false);
 }
 
 void UI_ConfirmationPopup::CallItQuits() {
-    if (ConfirmationState == ScreenType::GemsPurchased && bundleType != BundleTypes::Chest) {
-        GeneralManager::isPayOutReward = false;
-        GeneralManager::payoutRewardChestBundleIndex = -2;
-        GeneralManager::payoutRewardIsDark = false;
-        GeneralManager::payoutRewardPrpoName.clear();
+    if (ConfirmationState == ScreenType::GemPrize && callback_ && HasOwner() && gameObject().ActiveInHierarchy()) {
+        // The prize is paid out by its own sequence, which closes the dialog when done.
+        StartCoroutine(RewardGems());
+        return;
+    }
+    if (ConfirmationState == ScreenType::GemsPurchased) {
+        // A chest bundle's chest is opened on its Continue; a re-issued chest bundle keeps
+        // the pay-out state until its chest's reveal ends, every other purchase ends it here.
+        const bool chestPayOut = GeneralManager::isPayOutReward &&
+                                 Purchaser::IsBelowToHasBoxByProName(GeneralManager::payoutRewardPrpoName);
+        if (bundleType == BundleTypes::Chest) OpenBundleChest(BoughtBundleIndex() < 2);
+        if (bundleType != BundleTypes::Chest || !chestPayOut) {
+            GeneralManager::isPayOutReward = false;
+            GeneralManager::payoutRewardChestBundleIndex = -2;
+            GeneralManager::payoutRewardIsDark = false;
+            GeneralManager::payoutRewardPrpoName.clear();
+        }
+        bundleType = BundleTypes::None;
     }
     purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
     ConfirmationState = ScreenType::None;
@@ -607,6 +852,26 @@ void UI_ConfirmationPopup::CallItQuits() {
     clicked_ = true;
     lockLeft_ = 0;
     if (HasOwner()) gameObject().SetActive(false);
+}
+
+int UI_ConfirmationPopup::BoughtBundleIndex() {
+    if (GeneralManager::isPayOutReward) return GeneralManager::payoutRewardChestBundleIndex;
+    // The purchase moved the side's profile on to its next bundle.
+    const int next = StateManager::DarkMode() ? UserProfile::BundleChestIndexDark() : UserProfile::BundleChestIndex();
+    return std::min(next - 1, 3);
+}
+
+void UI_ConfirmationPopup::OpenBundleChest(bool isMagic) {
+    UI_ShopPopup::BundleChestPurchased = isMagic ? Enums::ChestTypes::ShopGem : Enums::ChestTypes::ShopSuperGem;
+    UI_ChestPopup::ChestsPage = isMagic ? UI_ChestPopup::ChestsPages::GemChest : UI_ChestPopup::ChestsPages::GemSuperChest;
+    UI_ShopPopup::ChestsPage = isMagic ? UI_ShopPopup::ChestsPages::GemChest : UI_ShopPopup::ChestsPages::GemSuperChest;
+    purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
+    // The results popup draws and grants the chest whether or not the shop page is still
+    // open; it clears the bundle chest when it goes away.
+    if (!PopupHelper::LoadPopup(Enums::Popups::ResultsPopup, PopupHelper::PopupNest())) {
+        Log::Error("UI_ConfirmationPopup: no results popup to open the bundle's chest in; the chest stays unopened");
+        UI_ShopPopup::BundleChestPurchased = Enums::ChestTypes::None;
+    }
 }
 
 UI_ConfirmationPopup::Conversion UI_ConfirmationPopup::PriceOfConversion(int totalCost, bool isDark, NOT_ENOUGH type) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,6 +32,17 @@ public:
     Handle<Label> Text;
     Handle<Label> MainLabel;    // caption of the main button
     Handle<Label> CancelLabel;  // caption of the cancel button
+    Handle<GameObject> mainButton, cancelButton, continueButton;
+    Handle<Label> ContinueLabel;  // caption of the continue button
+    // The energy screen's panel, the template of its two buttons and the video count label.
+    Handle<GameObject> energyPanel, energyButtonTemplate;
+    Handle<Label> videoLabel;
+    // The energy buttons once built (0 the gem pack, 1 the video), their price and amount labels.
+    std::array<Handle<GameObject>, 2> energyButtons;
+    std::array<Handle<Label>, 2> energyCostLabels, energyAmountLabels;
+
+    // The dialog's template under `parent` (the scene's camera).
+    static UI_ConfirmationPopup* Build(GameObject& parent);
 
     // Shows the quit question (title "confirm_quit_title", text "confirm_exit", buttons
     // "btn_nevermind" and "btn_quit").
@@ -57,6 +69,8 @@ public:
     void OpenOutOfEnergy();
     void EnergyClickedPremium();
     void EnergyClickedFree();
+    // The energy screen's close button.
+    void CloseButtonClicked();
     Kind CurrentKind() const { return kind_; }
 
     // The dialog; null when there is none.
@@ -124,6 +138,8 @@ public:
     void LaunchPurchasedGemsSuccessful(int index, bool bundle, bool isDark);
     // The success screen's Continue: closes, and ends a delivered re-issued order's state.
     void CallItQuits();
+    // The continue button: the close, ignored during the opening.
+    void ContinueClicked();
 
     // ---- Conversions of gems into a missing currency ----
     struct Conversion {
@@ -140,6 +156,26 @@ public:
     bool ConvertMissing();
     const Conversion& PendingConversion() const { return conversion_; }
 
+    // ---- Missing evos, bought at once with gems ----
+    struct EvoShortfall {
+        std::vector<std::pair<Enums::Evos, int>> missing;  // kind and missing count, in the hero's order
+        int gemCost = 0;  // each missing evo at its own kind's price
+    };
+    // What hero `heroIndex`'s next evolution lacks and its gem price.
+    static EvoShortfall MissingEvos(int heroIndex);
+    const EvoShortfall& PendingEvos() const { return evos_; }
+
+    // ---- The chapter gem prize (opened by the map's chapter progress) ----
+    // Continue pays it: the callback (the map's grant) runs once, then the dialog goes.
+    void LaunchGemReward(std::function<void()> callback);
+    // The gems the prize shows: those the map's grant gives on this side and level mode.
+    static int ChapterPrizeGems();
+
+    // ---- The rate prompt (opened by the settings) ----
+    // "Rate" opens the store page; "Never" and "Rate" both stop the settings offering it.
+    void LaunchRateUs();
+    void OnRateUsConfirmed();
+
     // No dialog, no request (tests).
     static void Reset();
 
@@ -149,14 +185,29 @@ protected:
 
 private:
     void Subscribe();
+    void OpenOutOfEvos(std::function<void()> callback, int heroIndex);
+    // The missing evos' main action: short of gems the out-of-gems screen, else the evos are
+    // added, the gems spent and the evolution resumes. False when nothing was bought.
+    bool BuyMissingEvos();
     void OpenScreen(ScreenType type);
     void Show(ScreenType type, const std::string& title, const std::string& text, const std::string& mainKey,
               const std::string& cancelKey);
     bool GemCheck(int price);
     void PlaySound(const std::string& clip);
     void BuyEnergyPack();
+    // Builds the gem-pack and video buttons from their template (once, when the energy screen
+    // is first shown); the pack's size and price are those of the XP level at that time.
+    void CreateEnergyButtons();
+    void ShowEnergyPanel(bool on);
+    // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
+    // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
+    static int BoughtBundleIndex();
+    void OpenBundleChest(bool isMagic);
+    // The purchase result's title, text and continue button.
+    void ShowPurchaseResult(int gems);
     void PlayEnergyVideo();
     Routine EnergyVideo(int prize);
+    Routine RewardGems();
     void Update() override;
     bool clicked_ = true;
     float lockLeft_ = 0;
@@ -166,6 +217,9 @@ private:
     Kind kind_ = Kind::None;
     bool subscribed_ = false;
     Conversion conversion_;
+    EvoShortfall evos_;
+    Color gemColor_ = Color::White();
+    bool energyButtonsBuilt_ = false;
     bool conversionDark_ = false;
     NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
     std::function<void()> callback_;

@@ -1,5 +1,6 @@
 #include "shop/UI_NewStore.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "lobby/UI_MainScreen.h"
@@ -14,6 +15,7 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/util/ScreenX.h"
 #include "shop/UI_ChestPopup.h"
 
 namespace qm {
@@ -29,6 +31,7 @@ constexpr int kLobbyBuildIndex = 1;
 constexpr int kShopPages = 4;    // Market, BuyCoins, BuyGems, BuyBundles
 constexpr int kChestPages = 3;   // GoldenChest, GemChest, GemSuperChest
 constexpr float kTabY = -512;  // under the pages and their back buttons, clear of the top bar
+constexpr int kDesignHeight = 1280;  // the height the template is laid out for
 
 // A tab: the selected picture (does nothing when tapped) and the unselected one (the tappable).
 void AddTab(GameObject& bar, const std::string& name, const std::string& caption, float x) {
@@ -84,6 +87,13 @@ void UI_NewStore::Awake() {
 
 void UI_NewStore::Start() {
     InitPopup(Pivot::Center, false);
+    // The tab bar keeps to the screen's foot, as the lobby's bottom bar does: on a screen
+    // taller than the design's 1280 units it goes down by half the extra height instead of
+    // floating in the middle of the screen.
+    if (GameObject* bar = gameObject().FindChild("Tabs")) {
+        const int extra = std::max(0, ScreenX::Height() - kDesignHeight);
+        bar->transform().SetLocalPosition({0, kTabY - static_cast<float>(extra / 2), 0});
+    }
     Handle<UI_NewStore> self = GetHandle<UI_NewStore>();
     RegisterButton(ShopUnCheckButton.Get(), [self] {
         if (UI_NewStore* s = self.Get()) s->SwitchClick(s->shopBtn.Get());

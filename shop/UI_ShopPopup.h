@@ -10,8 +10,11 @@
 
 namespace qm {
 
+class CenterOnChild;
 class GameObject;
 class Label;
+class UI_BundleWidget;
+class UI_MarketItem;
 
 // The shop page of the store, and the same class as the in-battle gem shop: which of them a
 // popup is, is decided once at set-up by the screen state. In the store's shop tab (Shop) the
@@ -42,8 +45,14 @@ public:
     static const std::array<std::string, 4>& Dark_BundleNames();
     // Name keys of the gem packs by pack index.
     static const std::array<std::string, 6>& GemPackageNames();
+    // Name keys and price tags of the gold and dark-gold packages.
+    static const std::array<std::string, 3>& CoinPackageNames();
+    static const std::array<std::string, 3>& dark_CoinPackageNames();
+    static const std::array<std::string, 3>& CoinPackageTags();
 
-    // The standalone template "ShopPopup": the gem page with its arrows and back button.
+    // The template "ShopPopup": the four pages side by side in a paged scroller (the
+    // market, gold and dark gold, gem packs, bundles), the page dots and the back button. The
+    // store's shop tab and the in-battle gem shop are both made from it.
     static void Build(GameObject& root, UI_ShopPopup& popup);
 
     bool isBattleShop() const;
@@ -55,6 +64,29 @@ public:
     void CenterOn(ShopPages page);
     ShopPages CenteredPage() const { return centered; }
     void BuyGems(int position);
+    void BuyGold(int index);
+    void BuyDarkGold(int index);
+    // Recolours the gold and dark-gold prices against the player's gems.
+    void UpdateShopPriceColors();
+    void CheckForMarketTimer();
+    // Centres another page when asked from outside (the top bar's counters).
+    void UpdateShopFocus(ShopPages page);
+    // The centerer brought `page` to rest: the page dots follow.
+    void UpdateCenteredPage(GameObject* page);
+    void UpdateTrayNode(int index);
+    void OnDarkMode(bool on);
+    void UpdateDarkVisuals(bool isDark);
+
+    // The page objects in page order, the market cards of a side, the tiles of the rows.
+    GameObject* Page(ShopPages page) const;
+    std::vector<UI_MarketItem*> MarketCards(bool dark) const;
+    GameObject* GoldTile(int index, bool dark) const;
+    Label* GoldPriceLabel(int index, bool dark) const;
+    Label* MarketTimerLabel() const { return marketTimer.Get(); }
+    UI_BundleWidget* BundleTile(bool dark) const;
+    // Confirms a bought bundle on one tile: 0 the dark tile, -1 the current side's, else the light.
+    void UpdateBundleWidget(int side);
+    int Selection() const { return selection; }
     void ScrollRight();
     void ScrollLeft();
     void OnBackButton();
@@ -63,10 +95,29 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ScrollGems(bool right);
     void BuildGemRow();
+    void BuildCoinRow(bool dark);
+    void SetupMarket();
+    void SetupBundles();
+    void LayOutPages();
+    void Subscribe(bool add);
+    void OnLaunchPopup(bool on);
+
+    Handle<CenterOnChild> pageCenterer;
+    std::vector<Handle<GameObject>> pageObjects, pageDots;
+    Handle<GameObject> marketCardTemplate, darkMarketCardTemplate, marketLock, goldTileTemplate, darkGoldTileTemplate;
+    Handle<Label> marketTimer, marketLockLabel;
+    Handle<UI_BundleWidget> bundleWidget, bundleWidget_Dark;
+    std::vector<Handle<GameObject>> SC_Gos, dark_SC_Gos;
+    std::vector<Handle<Label>> SC_Price_labels, dark_SC_Price_labels;
+    std::vector<Handle<UI_MarketItem>> marketCards, darkMarketCards;
+    int selection = -1;
+    bool trayFirstsy = true, subscribed_ = false, darkVisualsStatue = false;
+    static constexpr int marketgap = 74;
 
     Handle<GameObject> gemMover, gemTileTemplate, rightArrow, leftArrow, backButton;
     std::vector<Handle<GameObject>> HC_Gos;

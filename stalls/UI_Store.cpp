@@ -34,6 +34,7 @@
 #include "lobby/UI_MainScreen.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
@@ -397,7 +398,7 @@ Routine UI_Store::Inauguration() {
     // The stall waits for the player's press, anywhere on the screen.
     while (!Input::GetPressDown()) co_await Wait::NextFrame();
     // The press lets the speech end; with no speech open nothing would lower the flag again.
-    UI_StallUnlockPopup::Animating = static_cast<bool>(UI_StallUnlockPopup::Instance());
+    UI_StallUnlockPopup::Animating = static_cast<bool>(UI_StallUnlockPopup::Instance()) || static_cast<bool>(Tutorial::Instance());
     StoreData* data = Data();
     if (!data || !data->IsReadyToUnlock()) co_return;
     State = StoreStage::Open;

@@ -140,7 +140,17 @@ class Pic:
         if stroke:
             s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(width))
         if opacity is not None and opacity < 1:
-            s += ' opacity="%s"' % f(opacity)
+            # A shape with one paint takes the opacity on that paint: the same pixels as the
+            # element's opacity, without the picture-sized layer a renderer composes an element
+            # opacity through (a background with twenty such highlights took 12 ms to draw).
+            # A shape both filled and stroked keeps the element's opacity (its stroke must not
+            # show the fill through).
+            if not stroke:
+                s += ' fill-opacity="%s"' % f(opacity)
+            elif not fill:
+                s += ' stroke-opacity="%s"' % f(opacity)
+            else:
+                s += ' opacity="%s"' % f(opacity)
         return s + extra
 
     def path(self, d, fill=None, stroke=None, width=None, opacity=None, extra=""):
@@ -1811,6 +1821,11 @@ def results_art(wr):
         p.rect(0.5, 0.5, 99, 11, 5.5, fill=p.lin(mix(base, "#ffffff", 0.35), base))
         p.rect(4, 1.5, 92, 3, 1.5, fill="#ffffff", opacity=0.45)
         wr.put(R, "progress_bar_" + c, p)
+    # The dark market's key bar, in the dark gold's pale violet.
+    p = Pic(100, 12, stretch=True)
+    p.rect(0.5, 0.5, 99, 11, 5.5, fill=p.lin("#e6e2f6", "#b8b0dc"))
+    p.rect(4, 1.5, 92, 3, 1.5, fill="#ffffff", opacity=0.45)
+    wr.put(R, "progress_bar2", p)
     for name, fill_, dark in (("star_slot", "#2b1b33", False), ("star_tile2", None, False), ("star_dark", None, True)):
         p = Pic(64, 64, dark=dark)
         colour = "#ffd84a" if not dark else "#c8b8ff"
@@ -2729,7 +2744,7 @@ def offer_grid_art(wr):
 
 
 def shop_art(wr):
-    """The shop's gem packs (a heap growing with the pack) and its tile box, in the shell's atlas."""
+    """The shop's gem and gold packs (heaps growing with the pack), market goods, badges and tile box, in the shell's atlas."""
     A = "ShellAtlas"
     for k in range(6):
         p = Pic(96, 96)
@@ -2739,6 +2754,59 @@ def shop_art(wr):
             cy = 62 - (i % 2) * 14
             gem(p, cx, cy, 26 - k * 1.5, ["#3ed07a", "#5ad6e8", "#e84a8a", "#eef6ff", "#b06ae8", "#ffd84a"][k])
         wr.put(A, "shop_gems_%d" % k, p)
+    # The gold and dark-gold packages: a heap of coins growing with the package.
+    for dark in (False, True):
+        for i in range(3):
+            p = Pic(96, 80, dark=dark)
+            heaps = (((48, 48, 22),), ((30, 52, 18), (66, 52, 18), (48, 30, 20)),
+                     ((20, 58, 15), (48, 58, 15), (76, 58, 15), (34, 36, 16), (62, 36, 16), (48, 16, 14)))[i]
+            for cx, cy, r in heaps:
+                coin(p, cx, cy, r, dark=dark)
+            wr.put(A, ("dark_" if dark else "") + "shop_coins_%d" % i, p)
+    # The market's key and energy goods, and the bundles' energy heaps.
+    for name, colour, dark in (("key_00", "#ffd84a", False), ("key_00_dark", "#b06ae8", True)):
+        wr.put(A, name, key_pic(colour, dark))
+    for i in range(3):
+        p = Pic(60, 60)
+        for j in range(i + 1):
+            bolt(p, 30 + (j - i / 2) * 16, 30, 22 - i * 3)
+        wr.put(A, "energy_bundle_%d" % i, p)
+    # The rarity marks of the chest pages' figurine pictures: Common, Rare, Epic, Legendary.
+    for name, colour in (("rarity_common", "#88c817"), ("rarity_rare", "#34c4e0"), ("rarity_epic", "#b06ae8"),
+                         ("rarity_legendary", "#ff9c33")):
+        p = Pic(24, 24)
+        gem(p, 12, 12, 10, colour)
+        wr.put(A, name, p)
+    # The first-purchase double badge of a gem pack and the locked market's padlock.
+    p = Pic(44, 44)
+    p.circle(22, 22, 19, fill="#e84a4a", stroke=p.ink, width=p.sw())
+    p.text(22, 29, 18, "x2", fill="#ffffff", stroke=INK, width=1)
+    wr.put(A, "double_badge", p)
+    p = Pic(90, 110)
+    p.rect(20, 10, 50, 60, 22, fill="none", stroke="#6a6a7a", width=10)
+    p.rect(8, 46, 74, 58, 10, fill="#d8a83a", stroke=p.ink, width=p.sw())
+    wr.put(A, "lock", p)
+    # The free gold tile's notification pin and its video badge's icon.
+    p = Pic(30, 30)
+    p.circle(15, 15, 13, fill="#ff4a4a", stroke=INK, width=2.5)
+    p.text(15, 21, 16, "!", fill="#ffffff", stroke=INK, width=2)
+    wr.put(A, "shop_pin", p)
+    p = Pic(40, 32)
+    p.rect(2, 3, 36, 26, 6, fill="#3a4a6a", stroke=INK, width=2.5)
+    p.poly([(16, 10), (16, 22), (27, 16)], fill="#ffffff", stroke=INK, width=1.5)
+    wr.put(A, "shop_video_icon", p)
+    # The energy screen's potions: 0 the large potion of the gem pack, 1 the small one of the video.
+    for k, (w, body) in enumerate(((30, 34), (22, 26))):
+        p = Pic(80, 80)
+        top = 74 - body - 14
+        p.rect(40 - w / 2, 74 - body, w, body, 10, fill=p.lin("#ff9a7a", "#e8473d"), stroke=INK, width=3)
+        p.rect(40 - 6, top, 12, 16, 3, fill="#f2e6c8", stroke=INK, width=2.5)
+        p.poly([(40, 74 - body * 0.75), (33, 74 - body * 0.4), (40, 74 - body * 0.45), (38, 74 - body * 0.12),
+                (47, 74 - body * 0.55), (41, 74 - body * 0.5)], fill="#ffe98a", stroke=INK, width=1.5)
+        wr.put(A, "energy_item_%d" % k, p)
+    p = Pic(40, 40)
+    gem(p, 20, 22, 15)
+    wr.put(A, "shop_gem_icon", p)
     for name, dark in (("HeroBoxSquare", False), ("HeroBoxSquareDark", True)):
         p = Pic(60, 40, stretch=True, dark=dark)
         p.rect(2, 2, 56, 36, 10, fill="#4a6a9a" if not dark else "#38374a", stroke=p.ink, width=p.sw())

@@ -562,6 +562,14 @@ TIME_GIFT_TEXTS.update({
 # The stage packs' titles ("StagePayGift" + the pack id).
 for _n in range(1, 9):
     TIME_GIFT_TEXTS["StagePayGift%d" % _n] = ("Stage pack %d" % _n, "关卡礼包%d" % _n)
+# The new-user packs' titles ("NewUserGift" + the pack id), the timed gift's title and the
+# daily pack's hint beside Buy.
+for _n in range(1, 4):
+    TIME_GIFT_TEXTS["NewUserGift%d" % _n] = ("New player pack %d" % _n, "新手礼包%d" % _n)
+TIME_GIFT_TEXTS.update({
+    "GiftTimePayGift1": ("Limited-time pack", "限时礼包"),
+    "daily_pack_tip": ("One pack a day", "每日限购一次"),
+})
 # The battle pass and its purchase sheet: titles, buttons and the reward names of the sheet
 # (the gold, spice and material names are the key store's).
 PASS_POPUP_TEXTS = {
@@ -645,6 +653,42 @@ SHOP_TEXTS = {
     "shop_gem_barrel": ("Barrel of gems", "一桶宝石"),
     "shop_gem_crate": ("Crate of gems", "一箱宝石"),
     "shop_gem_wagon": ("Wagon of gems", "一车宝石"),
+    "shop_market_page": ("Market", "集市"),
+    "shop_coins_page": ("Gold", "金币"),
+    "shop_bundles_page": ("Bundles", "礼包"),
+    "shop_market_left": ("left", "剩余"),
+    "shop_market_item": ("Key", "钥匙"),
+    "shop_market_soldout": ("Sold out", "已售罄"),
+    "shop_market_newitems": ("New goods in", "新货物"),
+    "shop_market_locked": ("Unlocks at level", "解锁等级"),
+    "xp_pop_key": ("Golden chest key", "黄金宝箱钥匙"),
+    "shop_gem_save": ("Save", "节省"),
+    "limited_time_offer": ("Limited time offer", "限时优惠"),
+    "already_purchased": ("Purchased", "已购买"),
+    "bundle_next": ("Next bundle in", "下个礼包"),
+    "sale_ends": ("Ends in", "剩余时间"),
+    "not_enought_goto": ("Not enough {0}? Try one of these:", "{0}不足？试试这些："),
+    "not_enought_fillup_gold_0": ("Pay the rest in gems", "用宝石补足"),
+    "not_enought_fillup_gold_1": ("Buy gold in the shop", "去商店购买金币"),
+    "not_enought_fillup_gold_2": ("Back to the village", "返回村庄"),
+    "not_enought_fillup_gold_3": ("Get the growth fund", "购买成长基金"),
+    "not_enought_fillup_gold_4": ("Sweep cleared levels", "扫荡已通关卡"),
+    "not_enought_fillup_spiritRain_0": ("Pay the rest in gems", "用宝石补足"),
+    "not_enought_fillup_spiritRain_1": ("Visit the key store", "前往钥匙商店"),
+    "not_enought_fillup_spiritRain_2": ("Fight in the arena", "前往竞技场"),
+    "sale_x_off": ("Gem sale: _X_% off!", "宝石特卖：_X_%折扣！"),
+    "x_off": ("_X_% off", "_X_%折扣"),
+    "sale_off": ("On sale", "特卖中"),
+    "sale_go_shop": ("To the gems", "去看看"),
+}
+
+
+# ---- The store's free video chests and free gold tile ----
+SHOP_VIDEO_TEXTS = {
+    "chest_free_video": ("Free: watch a video", "免费：看视频"),
+    "shop_gold_free": ("Free!", "免费！"),
+    "shop_gold_video": ("Video", "看视频"),
+    "shop_gold_nomore": ("Back tomorrow", "明天再来"),
 }
 
 
@@ -711,6 +755,96 @@ ONBOARDING_TEXTS = {
 }
 
 
+# The fairy's lines of the one-shot moments, by moment.
+MOMENT_TEXTS = {
+    # the first golden chest
+    "tutorial_06_line1": ("You have enough keys for a treasure chest!", "你的钥匙够开一个宝箱了！"),
+    "tutorial_06_line2": ("Tap the shop to find the chests.", "点击商店找到宝箱。"),
+    "tutorial_06_line3": ("This is the golden chest. Keys open it.", "这是黄金宝箱，用钥匙就能打开。"),
+    "tutorial_06_line4": ("Chests hold tokens, figurines and gold.", "宝箱里有碎片、雕像和金币。"),
+    "tutorial_06_line5": ("Tap the chest to open it!", "点击宝箱打开它！"),
+    # the gem chest after the Bee stall
+    "tutorial_08_line1": ("Your village is growing fast!", "你的村庄发展得真快！"),
+    "tutorial_08_line2": ("I have a gift for you in the shop.", "商店里有我送你的礼物。"),
+    "tutorial_08_line3": ("Tap the shop.", "点击商店。"),
+    "tutorial_08_line4": ("This is the gem chest. It holds rarer heroes.", "这是宝石宝箱，里面有更稀有的英雄。"),
+    "tutorial_08_line5": ("Here are the gems for your first one!", "这些宝石够你开第一个了！"),
+    "tutorial_08_line6": ("Tap the chest to open it.", "点击宝箱打开它。"),
+    # the spirit
+    "tutorial_17_line1": ("Your heroes have a new friend: the spirit!", "你的英雄有了新伙伴：精灵！"),
+    "tutorial_17_line2": ("Let's go and meet it.", "我们去见见它吧。"),
+    "tutorial_17_line3": ("The spirit lives with your heroes.", "精灵和你的英雄住在一起。"),
+    "tutorial_17_line4": ("The spirit makes every hero stronger.", "精灵能让每位英雄变得更强。"),
+    "tutorial_17_line5": ("Level it up with gold and spirit rain.", "用金币和精灵雨给它升级。"),
+    # the stall upgrade
+    "tutorial_10_line1": ("This stall can earn even more!", "这个摊位还能赚更多！"),
+    "tutorial_10_line2": ("Tap here to see its upgrade.", "点击这里查看升级。"),
+    "tutorial_10_line3": ("Upgrades need spices from the battles.", "升级需要战斗中获得的香料。"),
+    "tutorial_10_line4": ("You have all the spices it needs.", "你已经有了所需的全部香料。"),
+    "tutorial_10_line5": ("Each star makes the stall sell for more.", "每颗星都让摊位卖得更多。"),
+    "tutorial_10_line6": ("Tap upgrade!", "点击升级！"),
+    # the first evo drop
+    "tutorial_12_line1": ("Look, the stall found something!", "看，摊位找到了东西！"),
+    "tutorial_12_line2": ("Stalls sometimes find evolution materials.", "摊位有时会找到进化材料。"),
+    "tutorial_12_line3": ("Heroes need them to gain stars.", "英雄需要它们来升星。"),
+    "tutorial_12_line4": ("This counter fills with every sale.", "每次出售都会让这个计数增加。"),
+    "tutorial_12_line5": ("When it is full, materials drop.", "计数满了，材料就会掉落。"),
+    "tutorial_12_line6": ("Collect them before the next sale.", "在下次出售前收集它们。"),
+    "tutorial_12_line7": ("Tap to collect the materials!", "点击收集材料！"),
+    # the sixth star
+    "tutorial_16_line1": ("This stall has five stars!", "这个摊位已经有五颗星了！"),
+    "tutorial_16_line2": ("The sixth star needs dark spices.", "第六颗星需要暗黑香料。"),
+    "tutorial_16_line3": ("Dark levels drop them.", "暗黑关卡会掉落它们。"),
+    "tutorial_16_line4": ("A six-star stall earns dark gold.", "六星摊位能赚取暗黑金币。"),
+    # the market
+    "tutorial_11_line1": ("The market is open!", "市场开张了！"),
+    "tutorial_11_line2": ("Traders bring new goods every day.", "商人每天都会带来新货。"),
+    "tutorial_11_line3": ("Buy spices and tokens with gold.", "用金币购买香料和碎片。"),
+    "tutorial_11_line4": ("Some goods cost gems.", "有些商品需要宝石。"),
+    "tutorial_11_line5": ("Come back often for new deals!", "常来看看新的优惠吧！"),
+    # the amulets
+    "tutorial_15_line1": ("These are the class amulets.", "这些是职业护符。"),
+    "tutorial_15_line2": ("Each class of hero has its own.", "每个职业的英雄都有自己的护符。"),
+    "tutorial_15_line3": ("An amulet makes every hero of its class stronger.", "护符能让同职业的所有英雄变强。"),
+    "tutorial_15_line4": ("Unlock it with runes from dark levels.", "用暗黑关卡的符文解锁它。"),
+    "tutorial_15_line5": ("Then level it up with gold.", "然后用金币升级。"),
+    "tutorial_15_line6": ("Every few levels it needs a new rune.", "每隔几级需要一枚新符文。"),
+    "tutorial_15_line7": ("Higher tiers give bigger bonuses.", "更高的阶级带来更大的加成。"),
+    "tutorial_15_line8": ("Pick the class you use the most.", "选择你最常用的职业。"),
+    "tutorial_15_line9": ("Your team will thank you.", "你的队伍会感谢你的。"),
+    "tutorial_15_line10": ("Good luck, hero!", "祝你好运，英雄！"),
+    # the dark lobby's heroes
+    "tutorial_14_2_line1": ("Welcome back from the dark!", "欢迎从黑暗中归来！"),
+    "tutorial_14_2_line2": ("Dark levels are tough.", "暗黑关卡很难。"),
+    "tutorial_14_2_line3": ("You will need dark heroes.", "你需要暗黑英雄。"),
+    "tutorial_14_2_line4": ("Here are two to start with!", "先送你两位！"),
+    "tutorial_14_2_line5": ("Find them in your heroes.", "在英雄界面找到他们。"),
+    # the first charged skill
+    "tutorial_09_line1": ("Your hero's skill is charged!", "你的英雄技能充能完毕！"),
+    "tutorial_09_line2": ("Skills charge with every tile of the hero's colour.", "消除英雄颜色的方块就能为技能充能。"),
+    "tutorial_09_line3": ("Tap the hero to use it!", "点击英雄释放技能！"),
+    "tutorial_09_line4": ("Well done!", "干得好！"),
+    "tutorial_09_line5": ("Every hero has a skill of its own.", "每位英雄都有自己的技能。"),
+    "tutorial_09_line7": ("Use them when the battle is hard.", "战斗艰难时就用技能吧。"),
+    "tutorial_09_line8": ("Now finish the fight!", "现在结束这场战斗吧！"),
+    # dark mode's opening
+    "tutorial_14_line1": ("You have become a true hero!", "你已经成为真正的英雄了！"),
+    "tutorial_14_line2": ("But darkness is spreading over the land.", "但黑暗正在蔓延。"),
+    "tutorial_14_line3": ("The monsters there are much stronger.", "那里的怪物强大得多。"),
+    "tutorial_14_line4": ("It is time to face them.", "是时候面对它们了。"),
+    "tutorial_14_line5": ("Tap play.", "点击开始。"),
+    "tutorial_14_line6": ("This is the map of the islands.", "这是岛屿地图。"),
+    "tutorial_14_line7": ("This button takes you to the dark side.", "这个按钮会带你去暗黑世界。"),
+    "tutorial_14_line8": ("Welcome to dark mode!", "欢迎来到暗黑模式！"),
+    "tutorial_14_line9": ("Dark levels give dark gold and runes.", "暗黑关卡会给予暗黑金币和符文。"),
+    "tutorial_14_line10": ("Your stalls can sell in the dark too.", "你的摊位在黑暗中也能营业。"),
+    "tutorial_14_line11": ("Switch back any time with the same button.", "随时用同一个按钮切换回来。"),
+    # the Normal level mode
+    "tutorial_18_line1": ("A new level mode is open!", "新的关卡模式开启了！"),
+    "tutorial_18_line2": ("Normal levels are harder and pay more.", "普通关卡更难，奖励也更多。"),
+}
+
+
 def build(ctx):
     en, zh = {}, {}
 
@@ -723,6 +857,8 @@ def build(ctx):
     for key, pair in COLOUR_TEXTS.items():
         put(key, pair)
     for key, pair in CLASS_TEXTS.items():
+        put(key, pair)
+    for key, pair in MOMENT_TEXTS.items():
         put(key, pair)
     for key, pair in BATTLE_TEXTS.items():
         put(key, pair)
@@ -738,6 +874,8 @@ def build(ctx):
     for key, pair in LOBBY_TEXTS.items():
         put(key, pair)
     for key, pair in SHOP_TEXTS.items():
+        put(key, pair)
+    for key, pair in SHOP_VIDEO_TEXTS.items():
         put(key, pair)
     for key, pair in OFFER_POPUP_TEXTS.items():
         put(key, pair)

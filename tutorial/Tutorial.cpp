@@ -1,8 +1,10 @@
 #include "tutorial/Tutorial.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "arena/UI_ArenaFinalePopup.h"
 #include "data/ColorList.h"
@@ -48,6 +50,8 @@ using Moment = Enums::TutorialMoment;
 constexpr int kLobbyScene = 1;
 constexpr int kBattleScene = 2;
 constexpr int kMomentBits = 14;
+// The least size of the dimmer: more than any screen from 16:9 to 20:9 shows of the scene.
+constexpr std::pair<int, int> kDimmerCover{2000, 3000};
 
 Handle<Tutorial>& Current() {
     static Handle<Tutorial> h;
@@ -175,7 +179,10 @@ void Tutorial::Setup() {
     const int H = ScreenX::Height();
     if (GameObject* a = bottomAnchor.Get()) a->transform().SetLocalPosition({0, static_cast<float>(-(H / 2)), 0});
     if (StoreManager::Exists() && StoreManager::IsRaining) StoreManager::ToggleRain(false);
-    if (Sprite* b = blackout.Get()) b->SetDimensions(W, H);
+    // The dimmer reaches past every edge: in the battle ScreenX reports the resolution fixer's
+    // virtual width (640) while the scene is drawn over the root's whole width, and a screen
+    // of exactly that size left undimmed strips along both sides.
+    if (Sprite* b = blackout.Get()) b->SetDimensions(std::max(W, kDimmerCover.first), std::max(H, kDimmerCover.second));
     if (Widget* c = clickBlocker.Get()) c->SetDimensions(W, H);
     if (Sprite* f = flash.Get()) f->SetDimensions(W, H);
     if (Label* l = fairyLabel.Get()) bubblePos = l->gameObject().transform().LocalPosition();
@@ -246,7 +253,10 @@ void Tutorial::Setup() {
     Log::Info("tutorialMoment  -------  :" + Enums::ToString(pending));
     RoutineFn r = MomentRoutine(pending);
     if (!r) {
+        // Nothing would ever end an overlay with no routine: it would hold every screen closed.
         Log::Warning("TUTORIAL TYPE NOT FOUND");
+        TutorialManager::SetTutorialMoment(Moment::None);
+        Destroy(&gameObject());
         return;
     }
     StartRoutine(r);
@@ -325,9 +335,8 @@ Routine Tutorial::WaitClickAction(Handle<GameObject> btnObj, float scale, bool c
                                   bool AddHand) {
     Handle<GameObject> clone;
     if (GameObject* b = btnObj.Get()) clone = CloneButtonItem(b, Clicker.Get(), scale);
-    // The copy only shows the button: a tap on it belongs to the touch area below. A copy that
-    // kept the button's own touch area would take the tap itself, run the real button's action
-    // and leave this wait without its tap.
+    // The copy only shows the button: its own touch boxes would take the press from the touch
+    // area (and start the button's action a second time).
     RemoveItemBoxClider(clone.Get());
     if (changeDepth) ChangeButtonDepth(clone.Get(), true);
     const bool hand = AddHand && clone;

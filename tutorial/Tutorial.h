@@ -7,6 +7,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
+#include "platform/tween/Ease.h"
 #include "shell/popups/PopupHelper.h"
 
 namespace qm {
@@ -163,6 +164,52 @@ public:
     void AniCloneStore(GameObject* go1, GameObject* go2, bool on, float intensity);
     // Puts the onboarding steps in the flow table.
     static void RegisterOnboarding();
+
+    // ---- The one-shot moments (Tutorial_Moments.cpp and the moment files) ----
+    // Each moment is one timed sequence on the live overlay, started by Setup for the pending
+    // moment bit; each ends by destroying the overlay.
+    static Routine _Tut_06_TreasureChest(Handle<Tutorial> self);
+    static Routine _Tut_08_MagicChest(Handle<Tutorial> self);
+    static Routine _Tut_17_UnLockSpriter(Handle<Tutorial> self);
+    static Routine _Tut_10_StallUpgrade(Handle<Tutorial> self);
+    static Routine _Tut_12_Evo(Handle<Tutorial> self);
+    static Routine _Tut_16_SixStarShop(Handle<Tutorial> self);
+    static Routine _Tut_11_Market(Handle<Tutorial> self);
+    static Routine _Tut_15_Amulets(Handle<Tutorial> self);
+    static Routine _Tut_14_DarkMode_Heroes(Handle<Tutorial> self);
+    static Routine _Tut_09_HeroSkill(Handle<Tutorial> self);
+    static Routine _Tut_14_DarkMode_Intro(Handle<Tutorial> self);
+    static Routine _Tut_18_UnLockNormal(Handle<Tutorial> self);
+    // Grants heroes 63 and 64 five figurines each and flies them to the heroes button.
+    void RewardFigurines();
+    // Puts every built moment in the moment table.
+    static void RegisterMoments();
+
+    // The steps the moments share. Talk: a line closed by the player's tap. SayHeld: a line
+    // kept until Release. SayTap: a line, then the tap that closes it.
+    Routine Talk(std::string key);
+    void SayHeld(const std::string& key);
+    Routine SayTap(std::string key);
+    void Release(bool clickSound);
+    // Waits while the fairy still types (unless atOnce), then for a press on a touch area.
+    Routine Click(Handle<GameObject> button, float scale, bool changeDepth, bool speech, bool hand,
+                  bool atOnce = false);
+    enum class Ring { Once, Looping };
+    // The spotlight at a world position: vignette, blackout, touch area and the ring.
+    void Spotlight(Vec3 world, float alpha, Enums::TileType colour, Ring ring, int width = 2200);
+    // A local position of the overlay as a world position.
+    Vec3 LocalToWorld(Vec2 local) const;
+    void Focus(Vec2 local, int width, float alpha, float over = 0.2f);
+    Routine RiseEntrance();
+    Routine PopInEntrance(float wait);
+    void LowEntrance(float blackoutTo);
+    void FairyToY(float y, float duration, Ease ease, bool jump);
+    void VignetteOut(float duration);
+    void FaderTo(float alpha, float duration);
+    void ClickerAt(Vec3 world, int width, int height);
+    // Fairy away, fader out, the wait, then the overlay is destroyed.
+    Routine Exit(float fairyDuration, float wait);
+    Routine PopupGate();
 
     // The line spacing the bubble's label takes for a text of this height.
     static int SpacingForHeight(float height);

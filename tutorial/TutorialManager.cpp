@@ -103,7 +103,6 @@ void TutorialManager::LoadTutorial() {
     }
     GameObject* overlay = Templates::Instantiate(Tutorial::kTemplate, nest).Get();
     if (!overlay) {
-        // As with no nest: a request nothing can show must not hold the screens closed.
         Log::Warning(std::string("TutorialManager: template ") + Tutorial::kTemplate + " is not registered; " +
                      Enums::ToString(S().moment) + " not shown");
         SetTutorialMoment(Moment::None);
@@ -113,6 +112,13 @@ void TutorialManager::LoadTutorial() {
     overlay->transform().SetLocalPosition({0, 0, 0});
     overlay->transform().SetLocalScale(1.0f);
     overlay->SetLayer(nest->Layer());
+}
+
+bool TutorialManager::RequestMoment(Moment moment) {
+    if (moment == Moment::None || IsTutorialized(moment)) return false;
+    SetTutorialMoment(moment);
+    LoadTutorial();
+    return true;
 }
 
 TutorialManager* TutorialManager::Build(GameObject& parent) {

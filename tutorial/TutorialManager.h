@@ -53,6 +53,9 @@ public:
     // Adds the overlay "Prefabs/Tutorial" under the scene's nest; the overlay decides itself
     // what it runs. While an overlay lives the new one runs nothing.
     static void LoadTutorial();
+    // A screen's request for a moment: when its done bit is clear, makes it the pending moment
+    // and loads the overlay. False (nothing asked) when the moment is done.
+    static bool RequestMoment(Enums::TutorialMoment moment);
 
     // ---- Decisions ----
     void Setup();

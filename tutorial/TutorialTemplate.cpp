@@ -103,8 +103,12 @@ void Tutorial::Build(GameObject& root) {
 
     GameObject* bottom = GameObject::Create("bottomAnchor", faderObj).Get();
     t->bottomAnchor = bottom->GetHandle();
-    Sprite* gradient = PopupLayout::AddSpriteChild(*bottom, "bottomGradient", "Blackout_black", {0, 160, 0}, 720, 320,
-                                                   14, {0, 0, 0, 0.35f});
+    // Darkest at the screen's foot and clear towards the fairy's bubble: the shade picture
+    // darkens at its top, so it is drawn upside down (a flat black strip left a band with a
+    // hard edge across the board).
+    Sprite* gradient = PopupLayout::AddSpriteChild(*bottom, "bottomGradient", "Vignette", {0, 160, 0}, 720, 320, 14,
+                                                   {1, 1, 1, 0.5f});
+    gradient->SetFlip(Sprite::Flip::Vertically);
     PopupLayout::HideArtName(*gradient);
     t->bottomGradient = gradient->GetHandle<Sprite>();
 

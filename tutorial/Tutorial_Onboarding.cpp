@@ -123,7 +123,7 @@ void Dim(Tutorial& t) {
     }
 }
 
-void FaderTo(Tutorial& t, float alpha, float duration) {
+void FadeOverlay(Tutorial& t, float alpha, float duration) {
     if (Widget* f = t.fader.Get()) WidgetTweens::Alpha(*f, alpha, duration);
 }
 
@@ -197,7 +197,7 @@ Routine WhileTyping(Handle<Tutorial> self) {
 }
 
 // "Talk K (g)": the guide report, then the line closed by the player's tap.
-Routine Talk(Handle<Tutorial> self, const char* key, Guide step) {
+Routine TalkLine(Handle<Tutorial> self, const char* key, Guide step) {
     Report(step);
     if (Tutorial* t = self.Get()) co_await t->TalkAction(key, false, true);
 }
@@ -265,7 +265,7 @@ Routine Tutorial::_Tut_02_OpenStall(Handle<Tutorial> self) {
         UserProfile::UnlockFirstStore();
         co_return;
     }
-    FaderTo(*t, 1, 0.1f);
+    FadeOverlay(*t, 1, 0.1f);
     BlackoutFrom(*t, 1, 0.65f, 1.5f);
     FairyOff(*t);
     co_await Wait::Seconds(1.75f);
@@ -341,12 +341,12 @@ Routine Tutorial::_Tut_02_OpenStall(Handle<Tutorial> self) {
         if (!(t = self.Get())) co_return;
 
         // 9.-10.
-        co_await Talk(self, "tutorial_02_line4", Guide::OpenStore2);
+        co_await TalkLine(self, "tutorial_02_line4", Guide::OpenStore2);
         if (!(t = self.Get())) co_return;
         VignetteAlpha(*t, 0.7f, 0.2f, Ease::OutQuad);
-        co_await Talk(self, "tutorial_02_line5", Guide::OpenStore3);
+        co_await TalkLine(self, "tutorial_02_line5", Guide::OpenStore3);
         if (!self) co_return;
-        co_await Talk(self, "tutorial_02_line6", Guide::OpenStore4);
+        co_await TalkLine(self, "tutorial_02_line6", Guide::OpenStore4);
         if (!(t = self.Get())) co_return;
         FairyTo(*t, -500, 0.7f, Ease::OutBack);
     } else {
@@ -515,7 +515,7 @@ Routine Tutorial::_Tut_04_Tokens(Handle<Tutorial> self) {
     co_await t->WaitXpLevel();
     if (!(t = self.Get())) co_return;
     TutorialManager::SetTutorialFlow(UserProfile::IsFirstCollectStoreOver() ? Flow::Upgrade_05 : Flow::Collect_03);
-    FaderTo(*t, 1, 0.1f);
+    FadeOverlay(*t, 1, 0.1f);
     FairyOff(*t);
     co_await Wait::NextFrame();
     if (!(t = self.Get())) co_return;
@@ -533,14 +533,14 @@ Routine Tutorial::_Tut_04_Tokens(Handle<Tutorial> self) {
     co_await Wait::Seconds(0.5f);
     if (!(t = self.Get())) co_return;
     BlackoutFrom(*t, t->blackout ? t->blackout->Alpha() : 0, 0.5f, 0.7f);
-    co_await Talk(self, "tutorial_04_line1", Guide::UpGradeHeroLevel1);
+    co_await TalkLine(self, "tutorial_04_line1", Guide::UpGradeHeroLevel1);
     if (!self) co_return;
-    co_await Talk(self, "tutorial_04_line2", Guide::UpGradeHeroLevel2);
+    co_await TalkLine(self, "tutorial_04_line2", Guide::UpGradeHeroLevel2);
     if (!(t = self.Get())) co_return;
 
     // 5.-6. The results' own level-up panel and buttons come back.
     if (auto* results = dynamic_cast<UI_ResultsPopup*>(UI_ResultsPopup::Instance.Get())) results->ShowContinueButton();
-    FaderTo(*t, 0, 0.5f);
+    FadeOverlay(*t, 0, 0.5f);
     FairyTo(*t, -200, 0.5f, Ease::OutBack);
     co_await Wait::Seconds(0.5f);
     if (!(t = self.Get())) co_return;
@@ -567,7 +567,7 @@ Routine Tutorial::_Tut_05_Upgrade(Handle<Tutorial> self) {
     FairyIn(*t, 20);
     co_await Wait::Seconds(0.5f);
     if (!self) co_return;
-    co_await Talk(self, "tutorial_05_line1", Guide::UpGradeHeroLevel3);
+    co_await TalkLine(self, "tutorial_05_line1", Guide::UpGradeHeroLevel3);
     if (!(t = self.Get())) co_return;
     Report(Guide::UpGradeHeroLevel4);
     t->StartCoroutine(t->_ShowFairyDialog(LanguageManager::Get("tutorial_05_line2"), true));
@@ -643,7 +643,7 @@ Routine Tutorial::_Tut_05_Upgrade(Handle<Tutorial> self) {
     Spot(*t, WorldOf(ObjOf(t->posRef)), 1700, 0.75f, 0.1f, Ease::OutQuad);
     co_await t->TalkAction("tutorial_05_line4", false, true);
     if (!self) co_return;
-    co_await Talk(self, "tutorial_05_line5", Guide::UpGradeHeroLevel7);
+    co_await TalkLine(self, "tutorial_05_line5", Guide::UpGradeHeroLevel7);
     if (!(t = self.Get())) co_return;
 
     // 14.-16. The level-up button; the tutorial presses it for the player.
@@ -663,7 +663,7 @@ Routine Tutorial::_Tut_05_Upgrade(Handle<Tutorial> self) {
     t->holdFairyAccountable = false;
     if (UI_CharacterInfo* i = UI_CharacterInfo::Instance().Get()) i->LevelUpClicked();
     FairyTo(*t, -500, 0.7f, Ease::OutBack);
-    FaderTo(*t, 0, 0.5f);
+    FadeOverlay(*t, 0, 0.5f);
     co_await Wait::Seconds(0.7f);
     if (!(t = self.Get())) co_return;
 

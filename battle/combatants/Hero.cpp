@@ -29,6 +29,7 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/util/VectorX.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -255,6 +256,7 @@ void Hero::GrayOut(bool state) {
     if (TweenPtr blink = L::AlphaFromTo(SkillHighlight, 1, 0, 0.12f, Ease::Linear)) blink->SetLoops(7, LoopType::Yoyo);
     showSkill = false;
     BattleSound::Play(AudioConfig::SkillCharged, true);
+    if (TutorialManager::IsTutorialAvailable() && TutorialManager::TutorialFlow() == Enums::TutorialFlow::Finished && TutorialManager::RequestMoment(Enums::TutorialMoment::HeroSkill)) TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::HeroSkill);
 }
 
 void Hero::HighlightHero(bool state) {

@@ -26,6 +26,7 @@
 #include "platform/core/Templates.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Particles.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/text/LanguageManager.h"
@@ -46,6 +47,7 @@ constexpr Color kInk{0.05f, 0.04f, 0.1f, 1};
 // Design heights (world units on the 720 x 1280 screen, 0 at its centre).
 constexpr float kTopBarY = 595;       // the top bar, 90 high, along the top edge
 constexpr float kHealthBarY = 515;    // the team's health bar, under the top bar
+constexpr float kHealthRowFootY = 488; // the foot of the health bar's row (its icon reaches 493)
 constexpr float kFeedbackY = 420;     // feedback texts, above the enemies' heads
 constexpr float kEnemyRowY = 260;
 constexpr float kWaveTitleY = 190;    // where a wave title rests, over the enemies' feet
@@ -53,8 +55,11 @@ constexpr float kComboY = 150;
 constexpr float kHeroRowY = 20;
 constexpr float kBoardNestY = -560;   // the bottom panel's resting place (the board in it)
 constexpr float kBoardCentreY = -318; // the middle of the board's 5 x 7 cells
+constexpr int kBoardBackHeight = 470;  // the board's background, 5 rows of 90 and a rim
 // The wave title's parent is moved up by (screen height - 1024) / 2 at set-up.
 constexpr float kWaveTitleShift = (1280 - 1024) / 2;
+// Farther than any screen reaches from the middle: a mask's open sides.
+constexpr float kMaskReach = 4000;
 
 Label* TextLabel(GameObject& parent, const std::string& name, const std::string& text, Vec3 pos, int size, int width,
                  int depth, Color colour) {
@@ -169,10 +174,16 @@ void BuildBoard(GameObject& root, GameObject& shaker, Parts& p) {
                      -60, Color::White());
     p.bottom->SetType(Sprite::Type::Sliced);
     // The board's background: a quarter of the screen's width, drawn at four times its size.
-    p.gridBG = Plain(pan, "GridBG", "GridBG", {0, kBoardCentreY - kBoardNestY, 0}, 180, 470, -55, Color::White());
+    p.gridBG = Plain(pan, "GridBG", "GridBG", {0, kBoardCentreY - kBoardNestY, 0}, 180, kBoardBackHeight, -55,
+                     Color::White());
     p.gridBG->transform().SetLocalScale(Vec3{4, 1, 1});
     GameObject* board = GameObject::Create("Grid", &pan).Get();
     auto* grid = board->AddComponent<Grid>();
+    // Tiles show only over the board's background: the refill's new tiles start high above
+    // their cells and would otherwise fall across the landscape and the hero row. The mask
+    // is the background's rectangle in the grid's units (the grid sits at GridPosition).
+    board->AddComponent<RectMask>()->SetRegion(
+        {-grid->GridPosition.x, kBoardCentreY - kBoardNestY - grid->GridPosition.y, 720, kBoardBackHeight});
     grid->uiCamera = root.GetComponent<UIRoot>() ? root.GetComponent<UIRoot>()->GetHandle<UIRoot>() : Handle<UIRoot>();
     p.board = board->AddComponent<GameManager>();
     p.board->Grid = grid->GetHandle<Grid>();
@@ -299,6 +310,12 @@ void BuildOverlays(GameObject& root, Parts& p) {
     // The wave title: a front layer with its shadow and glow as children (they fade with it)
     // and the boss title above it for the last wave.
     GameObject* titleParent = Node(root, "WaveTitleParent", {0, kWaveTitleY - kWaveTitleShift, 0});
+    // The title leaves by sliding 300 up, which ends on the health bar and the top bar: it is
+    // cut at the foot of the health bar's row, so it slides away behind the bar instead of
+    // over it. The parent and the top edge's widgets move up alike on a taller screen (by
+    // (height - 1024) / 2 and by the edge slack), so the cut stays at the row's foot.
+    constexpr float kCutY = kHealthRowFootY - kWaveTitleY;
+    titleParent->AddComponent<RectMask>()->SetRegion({0, (kCutY - kMaskReach) / 2, 2 * kMaskReach, kCutY + kMaskReach});
     p.waveTitleNode = Node(*titleParent, "WaveTitle", {0, 0, 0});
     Label* front = TextLabel(*p.waveTitleNode, "Title", "", {0, 32, 0}, 56, 640, 172, kGold);
     front->SetApplyGradient(true);

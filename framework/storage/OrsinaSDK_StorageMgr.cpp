@@ -226,7 +226,15 @@ void OrsinaSDK_StorageMgr::AddKey(const std::string& key, const char* typeName) 
                 changed = true;
             }
         }
-        if (changed) SetString(kAllKeysKey, persisted.ToJsonText(), false);
+        if (changed) {
+            std::string text = persisted.ToJsonText();
+            SetString(kAllKeysKey, text, false);
+            // The next key reads this text back: its parse is kept (a key first read in a
+            // battle frame would otherwise parse the whole registry again).
+            cachedRegistryText_ = std::move(text);
+            cachedRegistry_ = std::move(persisted);
+            hasCachedRegistry_ = true;
+        }
     }
     RaiseStorageChange();
 }

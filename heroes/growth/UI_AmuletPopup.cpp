@@ -30,6 +30,7 @@
 #include "shell/util/Core.h"
 #include "shell/util/ScreenX.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -157,6 +158,7 @@ void UI_AmuletPopup::Start() {
 
 void UI_AmuletPopup::Setup() {
     Subscribe(true);
+    if (UserProfile::IsDarkModeUnlocked()) TutorialManager::RequestMoment(Enums::TutorialMoment::Amulets);
     SelectedAmuletData = AmuletDB::GetData(SelectedAmulet);
     AmuletData* a = SelectedAmuletData;
     const bool L = !a || a->IsLocked(), V = a && a->IsLeveledOut(), M = a && a->IsMaxedOut();

@@ -1,5 +1,8 @@
 #include "heroes/roster/UI_HeroesPopup.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "data/HeroData.h"
 #include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
@@ -38,6 +41,7 @@ namespace {
 
 using S = Enums::ScreenState;
 constexpr int kDepth = 100;
+constexpr int kFrameHeight = 1280;  // the stone frame's design height
 constexpr float kAmuletRowY = 150;
 constexpr int kGridTop = 270;
 constexpr int kClipWidth = 560, kClipHeight = 820;
@@ -75,10 +79,10 @@ std::map<int, Handle<UI_HeroCard>>& UI_HeroesPopup::AllHeroesCards() {
 
 void UI_HeroesPopup::Build(GameObject& root, UI_HeroesPopup& p) {
     Widget* light = Fader(root, "bgFaderLight");
-    Art(light->gameObject(), "BG", "StoneBGframe", {0, 0, 0}, 720, 1280, kDepth, {0.75f, 0.7f, 0.62f, 1});
+    Art(light->gameObject(), "BG", "StoneBGframe", {0, 0, 0}, 720, kFrameHeight, kDepth, {0.75f, 0.7f, 0.62f, 1});
     p.bgFaderLight = light->GetHandle<Widget>();
     Widget* dark = Fader(root, "bgFaderDark");
-    Art(dark->gameObject(), "BG_Dark", "StoneBGframeDark", {0, 0, 0}, 720, 1280, kDepth, {0.45f, 0.4f, 0.6f, 1});
+    Art(dark->gameObject(), "BG_Dark", "StoneBGframeDark", {0, 0, 0}, 720, kFrameHeight, kDepth, {0.45f, 0.4f, 0.6f, 1});
     p.bgFaderDark = dark->GetHandle<Widget>();
     Widget* fader = Fader(root, "Fader");
     p.fader = fader->GetHandle<Widget>();
@@ -199,6 +203,11 @@ void UI_HeroesPopup::Start() {
     UI_MainScreen::SetStateOrigin(S::Heroes);
     const float W = static_cast<float>(ScreenX::Width()), H = static_cast<float>(ScreenX::Height());
     buttonPos = {-W / 2, -H / 2, 0};
+    // The stone frame reaches the screen's top and foot on screens taller than the design's
+    // 1280 units (it left the lobby showing in bands above and below it).
+    for (const auto& [fader, name] : {std::pair{bgFaderLight, "BG"}, std::pair{bgFaderDark, "BG_Dark"}})
+        if (GameObject* bg = fader ? fader->gameObject().FindChild(name) : nullptr)
+            if (Sprite* frame = bg->GetComponent<Sprite>()) frame->SetHeight(std::max(kFrameHeight, static_cast<int>(H)));
     buttonPosOut = {buttonPos.x, buttonPos.y - 160, 0};
     RegisterButton(backButton.Get(), [self] { if (auto* p = self.Get()) p->BackClicked(); }, true);
     CreateHeroGrid();

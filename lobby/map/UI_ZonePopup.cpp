@@ -45,6 +45,7 @@
 namespace qm {
 
 namespace {
+constexpr int kDesignHeight = 1280;  // the height the template is laid out for
 using SS = Enums::ScreenState;
 
 Handle<UI_ZonePopup>& Current() {
@@ -89,7 +90,15 @@ void UI_ZonePopup::Start() {
             page->InitChapter(c);
             page->gameObject().SetActive(false);
         }
-    if (GameObject* buttons = buttonGroup.Get()) buttonPos_ = buttons->transform().LocalPosition().y;
+    if (GameObject* buttons = buttonGroup.Get()) {
+        // The buttons keep to the screen's foot, as the lobby's bottom bar and the light/dark
+        // switch do: on a screen taller than the design's 1280 units they go down by half the
+        // extra height instead of floating above the switch.
+        const int extra = std::max(0, ScreenX::Height() - kDesignHeight);
+        const Vec3 at = buttons->transform().LocalPosition();
+        buttons->transform().SetLocalPosition({at.x, at.y - static_cast<float>(extra / 2), at.z});
+        buttonPos_ = buttons->transform().LocalPosition().y;
+    }
     if (Widget* info = LevelinfoFader.Get()) levelInfoY_ = info->gameObject().transform().LocalPosition().y;
     // The set-up's light/dark pass: it draws the islands for the active book and clears
     // firstsy, so that the next switch refocuses.

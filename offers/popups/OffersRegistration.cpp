@@ -25,7 +25,10 @@
 #include "offers/popups/cards/UI_BuyMonthADPopup.h"
 #include "offers/popups/cards/UI_BuyMonthPassLevelPopup.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
+#include "offers/popups/dailypack/UI_DailyTimePayGiftPopup.h"
 #include "offers/popups/funds/UI_GrowthFundPopup.h"
+#include "offers/popups/gifttime/UI_GiftTimePayPopup.h"
+#include "offers/popups/newuser/UI_NewUserGiftPopup.h"
 #include "offers/popups/online/UI_OnLineGiftPopup.h"
 #include "offers/popups/totalpay/UI_TotalPayGiftPopup.h"
 #include "offers/popups/pass/UI_PassPayGiftPopup.h"
@@ -49,7 +52,6 @@
 #include "shell/hud/UI_HUD.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupRegistry.h"
-#include "shell/popups/UI_PlaceholderPopup.h"
 
 namespace qm {
 
@@ -59,13 +61,12 @@ using P = Enums::Popups;
 using S = Enums::ScreenState;
 
 void RegisterPopups() {
-    // The offers that are not drawn yet: the shell's placeholder, titled with the kind.
-    const std::pair<P, S> placeholders[] = {
-        {P::NewUserPopup, S::NewUser},     {P::DailyTimePayPopup, S::DailyTimePay},
-        {P::GiftTimePayPopup, S::GiftTimePay},
-    };
-    for (const auto& [kind, state] : placeholders)
-        PopupRegistry::Register(kind, {state, PopupRegistry::Placeholder<UI_PlaceholderPopup>(kind, state), {}});
+    // Nothing in the game enters NewUser, DailyTimePay or GiftTimePay; whatever does gets the
+    // built popups.
+    PopupRegistry::Register(P::NewUserPopup, {S::NewUser, PopupRegistry::Built<UI_NewUserGiftPopup>(), {}});
+    PopupRegistry::Register(P::DailyTimePayPopup,
+                            {S::DailyTimePay, PopupRegistry::Built<UI_DailyTimePayGiftPopup>(), {}});
+    PopupRegistry::Register(P::GiftTimePayPopup, {S::GiftTimePay, PopupRegistry::Built<UI_GiftTimePayPopup>(), {}});
     PopupRegistry::Register(P::CardPayPopup, {S::CardPay, PopupRegistry::Built<UI_CardPayPopup>(), {}});
     PopupRegistry::Register(P::PassPayPopup, {S::PassPay, PopupRegistry::Built<UI_PassPayGiftPopup>(), {}});
     // The sheet has no screen state of its own: the battle pass or the fund popup loads it.

@@ -189,6 +189,8 @@ std::string LaunchOptions::Usage() {
            "  --java-double MODE    play the phone's Java side: pay (payments answered as paid),\n"
            "                        replay (each paid order is also sent again) or reissue (orders\n"
            "                        re-issued when the lobby is up, one sent twice); debug aids only\n"
+           "  --java-video MODE     how that Java side answers a rewarded video: finished (the\n"
+           "                        default) or skipped; debug aids only\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 a script step or the screenshot failed, 2 bad command line or files.\n";
 }
@@ -197,7 +199,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
                                                 std::string& error) {
     static const std::set<std::string> withValue = {"--frames", "--fixed-dt", "--seed", "--data-dir",
                                                     "--screen", "--lang", "--remote-settings", "--config",
-                                                    "--script", "--screenshot", "--scene", "--java-double"};
+                                                    "--script", "--screenshot", "--scene", "--java-double",
+                                                    "--java-video"};
     static const std::set<std::string> flags = {"--headless", "--log", "--help", "-h"};
     auto fail = [&](std::string why) {
         error = std::move(why);
@@ -253,6 +256,9 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             if (v != "pay" && v != "replay" && v != "reissue")
                 return fail("--java-double needs pay, replay or reissue" + got);
             o.javaDouble = v;
+        } else if (a == "--java-video") {
+            if (v != "finished" && v != "skipped") return fail("--java-video needs finished or skipped" + got);
+            o.javaVideo = v;
         } else if (a == "--scene") {
             if (!ParseInt(v, 0, 1000, n)) return fail("--scene needs a scene number from 0 to 1000" + got);
             o.scene = static_cast<int>(n);

@@ -30,6 +30,8 @@ struct LaunchOptions {
     // The Java side of the phone played in this process (builds with the debug aids only):
     // "pay" answers every payment as paid, "replay" also sends each paid order again.
     std::string javaDouble;
+    // How that Java side answers a rewarded video: "finished" (the default) or "skipped".
+    std::string javaVideo;
 
     static constexpr int kMaxFrames = 100000000;
     static constexpr double kMinFixedDt = 0.0001;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -45,10 +46,13 @@ int RankOf(const std::string& ext) {
     return 10;
 }
 
+// A-Z to a-z, every other byte kept: what std::tolower does in the "C" locale the game runs
+// in, without a library call for each character of the thousands of paths a start-up lowers.
 std::string Lower(std::string_view s) {
-    std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return r;
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
 }
 
 void Scan() {
@@ -59,24 +63,41 @@ void Scan() {
     std::error_code ec;
     fs::path root(s.root);
     if (!fs::is_directory(root, ec)) return;
+    // The walk builds each path as root/...: its place under the root is the text after that
+    // prefix, cut into folder, stem and extension as std::filesystem cuts a file name (a
+    // start-up walks thousands of files, and building paths part by part for each cost more
+    // than the walk). A path that does not start so is cut by std::filesystem itself.
+    const std::string prefix = (root / "").string();
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        // The walk builds each path as root/...: its place under the root is read off it
-        // (fs::relative would resolve every path on the disk again).
-        fs::path rel = it->path().lexically_relative(root);
-        if (rel.empty()) continue;
-        std::string relStr = rel.generic_string();
-        std::string ext = Lower(rel.extension().string());
-        std::string noExt = rel.parent_path().empty() ? rel.stem().string()
-                                                      : (rel.parent_path() / rel.stem()).generic_string();
-        s.exact[Lower(relStr)] = it->path().string();
-        std::string key = Lower(noExt);
-        int rank = RankOf(ext);
-        auto found = s.byKey.find(key);
-        if (found == s.byKey.end() || rank < found->second.rank) {
-            s.byKey[key] = Entry{noExt, it->path().string(), rank};
+        std::string file = it->path().string();
+        std::string relStr, ext, noExt;
+        if (file.size() > prefix.size() && file.compare(0, prefix.size(), prefix) == 0) {
+            relStr = file.substr(prefix.size());
+            const std::size_t slash = relStr.rfind('/');
+            const std::string_view name = std::string_view(relStr).substr(slash == std::string::npos ? 0 : slash + 1);
+            const std::size_t dot = name.rfind('.');
+            const bool hasExt = dot != std::string_view::npos && dot != 0 && name != "..";
+            ext = hasExt ? Lower(name.substr(dot)) : std::string();
+            noExt = relStr.substr(0, relStr.size() - (hasExt ? name.size() - dot : 0));
+        } else {
+            // (fs::relative would resolve every path on the disk again.)
+            fs::path rel = it->path().lexically_relative(root);
+            if (rel.empty()) continue;
+            relStr = rel.generic_string();
+            ext = Lower(rel.extension().string());
+            noExt = rel.parent_path().empty() ? rel.stem().string() : (rel.parent_path() / rel.stem()).generic_string();
         }
+        std::string key = Lower(noExt);
+        const int rank = RankOf(ext);
+        auto found = s.byKey.lower_bound(key);
+        if (found == s.byKey.end() || found->first != key) {
+            s.byKey.emplace_hint(found, std::move(key), Entry{std::move(noExt), file, rank});
+        } else if (rank < found->second.rank) {
+            found->second = Entry{std::move(noExt), file, rank};
+        }
+        s.exact[Lower(relStr)] = std::move(file);
     }
 }
 

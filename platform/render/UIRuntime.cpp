@@ -14,6 +14,7 @@
 #include "platform/ui/Input.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
@@ -101,8 +102,9 @@ struct Walker {
 
     // Returns the highest widget depth in the subtree that belongs to panel `panel`. `above`:
     // the alpha the object takes from its parents (AlphaAbove), worked out on the way down with
-    // the same products as the widgets' own FinalAlpha.
-    int Walk(GameObject& obj, const Transform::Affine& parent, int panel, float above) {
+    // the same products as the widgets' own FinalAlpha. `mask`: the rectangle of the masks
+    // above (RectMask), in screen pixels; not enabled without one.
+    int Walk(GameObject& obj, const Transform::Affine& parent, int panel, float above, ClipRect mask = {}) {
         Transform::Affine m = parent.Then(obj.transform().LocalAffine());
         // The object's first panel, widget and collider (live ones), in one pass over its
         // components, as GetComponent finds them.
@@ -114,6 +116,8 @@ struct Walker {
             if (!anyPanel) anyPanel = ComponentCast<Panel>(c.get());
             if (!first) first = ComponentCast<Widget>(c.get());
             if (!col) col = ComponentCast<BoxCollider2D>(c.get());
+            if (auto* rm = ComponentCast<RectMask>(c.get()); rm && rm->Enabled())
+                mask = mask.Intersect(ScreenBox(m, rm->Region()));
         }
         const float panelAlpha = anyPanel ? anyPanel->Alpha() * above : above;
         const float carried = first ? first->Alpha() * panelAlpha : panelAlpha;
@@ -144,7 +148,8 @@ struct Walker {
                 if (!own) own = w, ownAlpha = alpha;
                 const int depth = w->Depth();
                 if (listWidgets) {
-                    out.widgets.push_back({w, myPanel, order++, m, alpha, depth});
+                    out.widgets.push_back({w, myPanel, order++, m, alpha, depth,
+                                           out.panels[static_cast<std::size_t>(myPanel)].clip.Intersect(mask)});
                 } else {
                     ++order;
                 }
@@ -159,7 +164,7 @@ struct Walker {
         for (const auto& ch : obj.Children()) {
             if (!ch->ActiveInHierarchy() || ch->IsDestroyRequested()) continue;
             if (ch->GetComponent<UIRoot>()) continue;  // a root of its own
-            int d = Walk(*ch, m, myPanel, carried);
+            int d = Walk(*ch, m, myPanel, carried, mask);
             below = std::max(below, d);
         }
         if (touchIndex != SIZE_MAX) {
@@ -297,7 +302,7 @@ void UIRuntime::BuildRenderList(RenderList& out) {
     for (const auto& e : scene.widgets) {
         const float alpha = e.alpha;
         if (alpha <= 0.001f) continue;
-        const ClipRect& clip = scene.panels[static_cast<std::size_t>(e.panel)].clip;
+        const ClipRect& clip = e.clip;
         if (clip.enabled && (clip.w <= 0 || clip.h <= 0)) continue;
         DrawContext ctx(out, e.toScreen, clip, alpha);
         try {

@@ -32,6 +32,7 @@ struct UIWidgetEntry {
     Transform::Affine toScreen;   // local units -> screen pixels (origin top-left)
     float alpha = 1;              // the widget's final alpha (Widget::FinalAlpha) when collected
     int depth = 0;                // the widget's depth when collected
+    ClipRect clip;                // its panel's clip cut by the masks above it (RectMask)
 };
 
 struct UITouchEntry {

@@ -3,7 +3,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -15,9 +14,12 @@
 namespace qm {
 
 namespace {
+// A-Z to a-z, every other byte kept: what std::tolower does in the "C" locale the game runs
+// in, without a library call for each character of the thousands of paths a start-up lowers.
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 

@@ -186,11 +186,23 @@ Size StatedSize(const std::string& path) {
 }
 
 // The file drawn into a width x height picture: cairo's premultiplied pixels turned into the
-// straight-alpha pixels a RenderBitmap holds. Null when librsvg refuses to draw it.
+// straight-alpha pixels a RenderBitmap holds. Cairo draws straight into the picture's own
+// pixels (its ARGB32 words are laid out as ours), which are then mended in place: an opaque
+// pixel is the same in both forms, so only the partly transparent ones (and a shaded picture's)
+// are touched, and no second picture-sized surface is made, cleared and copied.
+// Null when librsvg refuses to draw it.
 std::shared_ptr<const RenderBitmap> Rasterise(const std::string& path, RsvgHandle* handle, int width, int height, Color top,
                                               Color bottom) {
     const bool shaded = !(top == Color::White() && bottom == Color::White());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride != width * 4) {
+        Log::Warning("PICTURE NOT READ: " + path + ": no picture of " + std::to_string(width) + " x " +
+                     std::to_string(height) + " pixels can be drawn");
+        return nullptr;
+    }
+    std::shared_ptr<RenderBitmap> out = RenderBitmap::Make(width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out->pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, stride);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
@@ -200,38 +212,38 @@ std::shared_ptr<const RenderBitmap> Rasterise(const std::string& path, RsvgHandl
     GError* error = nullptr;
     const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
     cairo_destroy(cr);
-    std::shared_ptr<RenderBitmap> out;
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
     if (!drawn) {
         Log::Warning("PICTURE NOT READ: " + path + ": " + (error ? error->message : "not drawn"));
-    } else {
-        cairo_surface_flush(surface);
-        out = RenderBitmap::Make(width, height);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            std::uint32_t* dst = &out->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
-            const Color shade = Color::Lerp(top, bottom, height > 1 ? static_cast<float>(y) / (height - 1) : 0);
-            auto mul = [](std::uint32_t c, float k) {
-                return static_cast<std::uint32_t>(std::clamp(c * k + 0.5f, 0.0f, 255.0f));
-            };
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t p = row[x];
-                std::uint32_t a = p >> 24;
-                if (a == 0) continue;
-                std::uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-                if (a != 255) {
-                    auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-                    r = un(r), g = un(g), b = un(b);
-                }
-                if (shaded) r = mul(r, shade.r), g = mul(g, shade.g), b = mul(b, shade.b), a = mul(a, shade.a);
-                dst[x] = a << 24 | r << 16 | g << 8 | b;
-            }
-        }
-        out->FindRows();
+        if (error) g_error_free(error);
+        return nullptr;
     }
     if (error) g_error_free(error);
-    cairo_surface_destroy(surface);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = &out->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+        const Color shade = Color::Lerp(top, bottom, height > 1 ? static_cast<float>(y) / (height - 1) : 0);
+        auto mul = [](std::uint32_t c, float k) {
+            return static_cast<std::uint32_t>(std::clamp(c * k + 0.5f, 0.0f, 255.0f));
+        };
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = row[x];
+            std::uint32_t a = p >> 24;
+            if (a == 0) {
+                if (p) row[x] = 0;
+                continue;
+            }
+            if (a == 255 && !shaded) continue;
+            std::uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            if (a != 255) {
+                auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+                r = un(r), g = un(g), b = un(b);
+            }
+            if (shaded) r = mul(r, shade.r), g = mul(g, shade.g), b = mul(b, shade.b), a = mul(a, shade.a);
+            row[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+    out->FindRows();
     return out;
 }
 

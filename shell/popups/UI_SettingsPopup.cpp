@@ -629,8 +629,10 @@ void UI_SettingsPopup::ShowLogo() {
     SceneManager::LoadScene(1);
 }
 
-// The confirmation dialog is not built yet: its prompt is recorded with its stand-ins.
-void UI_SettingsPopup::LaunchRateUs() { StandInCalls::Record("UI_ConfirmationPopup.LaunchRateUs"); }
+// The prompt is the shop's confirmation dialog; without it the tap is only recorded.
+void UI_SettingsPopup::LaunchRateUs() {
+    if (!OpenRateUs || !OpenRateUs()) StandInCalls::Record("UI_ConfirmationPopup.LaunchRateUs");
+}
 
 void UI_SettingsPopup::GrantFreeGift(int itemId, int amount) {
     GeneralManager* manager = GeneralManager::Instance().Get();

@@ -39,6 +39,9 @@ public:
     static constexpr const char* kLogoTemplate = "Prefabs/QuillmoorLogo";
     // Where the social-media link leads (a setting of the build).
     static inline std::string SocialPageUrl = "https://quillmoor.example/community";
+    // The rate prompt of the confirmation dialog, installed by the shop: false when the scene
+    // has no dialog to show it.
+    static inline std::function<bool()> OpenRateUs;
 
     // ---- Wiring (set by the template) ----
     Handle<Sprite> bgSprite, blackout, border, cdKeyBorder;

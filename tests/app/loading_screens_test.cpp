@@ -189,6 +189,8 @@ TEST_F(LoadingTest, ANewPlayerGoesStraightIntoTheFirstBattleWithTheTeamHandedOve
     // (a lost one sends the player straight back into it).
     TutorialManager::SetTutorialFlow(Enums::TutorialFlow::OpenStall_02);
     ASSERT_TRUE(LevelManager::Instance());
+    // Back from the won battle (a first battle left unfinished is played again at once).
+    TutorialManager::SetTutorialFlow(Enums::TutorialFlow::OpenStall_02);
     LevelManager::Instance()->LoadLobbyScene();
     EXPECT_TRUE(QuillmoorIntro::Intro);
     EXPECT_LE(FramesUntilScene(1, 200), 90);

@@ -8,6 +8,7 @@
 #include <map>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "results/UI_ResultsPopup.h"
 #include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_MainScreen.h"
+#include "lobby/map/UI_ZonePopup.h"
+#include "heroes/roster/UI_HeroesPopup.h"
+#include "shop/UI_NewStore.h"
 #include "lobby/UI_TipTicker.h"
 #include "lobby/UI_XpLevelUpPopup.h"
 #include "results/UI_RewardItem.h"
@@ -37,6 +41,11 @@
 
 namespace qm::test {
 namespace {
+
+// A moment that holds its overlay until the scene ends.
+Routine HoldOverlay(Handle<Tutorial>) {
+    for (;;) co_await Wait::NextFrame();
+}
 
 using SS = Enums::ScreenState;
 using IT = Enums::ItemType;
@@ -95,6 +104,7 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StateManager::Reset();
+        // A player past the onboarding steps: only the pending moment can start a tutorial.
         UserProfile::SetTutorialFlow(Enums::TutorialFlow::Finished);
         UserProfile::SetXPLevel(3);
         Profile().xp = c.levellingUp ? UserProfile::XpRequired() : 0;
@@ -104,6 +114,9 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
             Profile().stores.emplace_back(Enums::EnemyType::Blob, 0, "", 0);
         }
         TutorialManager::SetTutorialMoment((c.tutorialOn) ? Enums::TutorialMoment::Quickloot : Enums::TutorialMoment::None);
+        // The lobby's tutorial manager shows the pending moment; its overlay holds the popups.
+        Tutorial::RegisterTemplate();
+        Tutorial::SetMomentRoutine(Enums::TutorialMoment::Quickloot, &HoldOverlay);
         ASSERT_NE(Enter(), nullptr);
         EXPECT_EQ(static_cast<bool>(UI_XpLevelUpPopup::Instance()), c.expectLevelUp);
         EXPECT_EQ(StateManager::ScreenState(), c.expectState);
@@ -134,6 +147,8 @@ TEST_F(LobbyTest, TheShopDotsLightAtExactlyTheCostAndTheDarkOnesOnlyOnceUnlocked
         SCOPED_TRACE(c.name);
         UserProfile::Reset();
         if (c.dark) UnlockDarkMode();
+        // The market's moment is behind this player: its notice does not light the dot.
+        TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::MarketUnlock);
         UserProfile::SetXPLevel(c.xpLevel);
         Preferences::SetInt("bundle_notify", c.bundleNotify ? 1 : 0);
         Profile().dailyGiftTime = Now();
@@ -184,8 +199,9 @@ TEST_F(LobbyTest, TheBottomBarEntersEveryScreenStateAndSettingsOpensOverTheLobby
     EXPECT_EQ(std::count(openings.begin(), openings.end(), "ChestPopupOpen"), 1);
 }
 
-// The lobby's backdrop and the settings popup's dimmer reach the screen's top and bottom edges
-// on every phone shape from 16:9 to 20:9: no band of the clear colour above or below.
+// The lobby's backdrop, the settings popup's dimmer and the heroes' frame reach the screen's
+// top and bottom edges on every phone shape from 16:9 to 20:9: no band of the clear colour or
+// of the lobby above or below.
 TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) {
     struct Case {
         int width, height;
@@ -205,7 +221,68 @@ TEST_F(LobbyTest, TheBackdropAndThePopupDimmerCoverEveryScreenFrom16By9To20By9) 
         const auto [dimBottom, dimTop] = EdgesOnScreen("UI Root/Camera/PopupNest/SettingsPopup/Blackout");
         EXPECT_LE(dimBottom, 0);
         EXPECT_GE(dimTop, static_cast<float>(c.height));
+        // The heroes' stone frame, which covers the lobby.
+        StateManager::GoTo(SS::MainLobby);
+        Frames(2);
+        lobby->OpenHeroes();
+        Frames(60);
+        const Handle<UI_HeroesPopup> roster = UI_HeroesPopup::Instance();
+        ASSERT_TRUE(roster && roster->bgFaderLight);
+        GameObject* frame = roster->bgFaderLight->gameObject().FindChild("BG");
+        ASSERT_NE(frame, nullptr);
+        const auto corners = frame->GetComponent<Widget>()->WorldCorners();
+        const UIRoot* ui = UIRoot::Of(frame);
+        EXPECT_LE(ui->WorldToScreen(corners[0]).y, 0) << "the heroes' frame reaches the foot";
+        EXPECT_GE(ui->WorldToScreen(corners[1]).y, static_cast<float>(c.height)) << "and the top";
     }
+}
+
+// The map's bottom buttons and the store's tab bar keep to the screen's foot on every phone
+// shape from 16:9 to 20:9, as the lobby's bottom bar does: on a tall screen they do not float
+// above the light/dark switch in the middle of the screen.
+TEST_F(LobbyTest, TheMapsButtonsAndTheStoresTabsKeepToTheScreensFootFrom16By9To20By9) {
+    struct Screen {
+        int width, height;
+    };
+    struct Case {
+        const char* name;
+        void (UI_MainScreen::*press)();
+        std::function<Widget*()> widget;
+    };
+    const std::vector<Case> cases{
+        {"the map's back button", &UI_MainScreen::GoToZoneSelection,
+         [] {
+             const Handle<UI_ZonePopup> zone = UI_ZonePopup::Instance();
+             GameObject* face = zone && zone->backButton ? zone->backButton->FindChild("Face") : nullptr;
+             return face ? face->GetComponent<Widget>() : nullptr;
+         }},
+        {"the store's tab bar", &UI_MainScreen::OpenShop,
+         [] {
+             const Handle<UI_NewStore> store = UI_NewStore::instance();
+             GameObject* tabs = store ? store->gameObject().FindChild("Tabs") : nullptr;
+             GameObject* bar = tabs ? tabs->FindChild("ButtonsBG") : nullptr;
+             return bar ? bar->GetComponent<Widget>() : nullptr;
+         }},
+    };
+    for (const Case& c : cases)
+        for (const Screen s : {Screen{720, 1280}, Screen{1080, 2400}, Screen{1440, 2560}}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
+            TearDown();
+            SetUp();
+            Application::SetScreenSize(s.width, s.height);
+            UI_MainScreen* lobby = Enter();
+            ASSERT_NE(lobby, nullptr);
+            (lobby->*c.press)();
+            Frames(60);
+            const Widget* w = c.widget();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(w->gameObject().ActiveInHierarchy());
+            const float bottom = UIRoot::Of(&w->gameObject())->WorldToScreen(w->WorldCorners()[0]).y;
+            // Screen pixels per design unit: the design's 720 across the screen's width.
+            const float perUnit = static_cast<float>(s.width) / 720.0f;
+            EXPECT_GT(bottom, 0) << "on the screen";
+            EXPECT_LT(bottom, 120 * perUnit) << "at the foot, not floating above it";
+        }
 }
 
 // A daily chest's reveal has the skip button: pressed, the reveal ends at once, once, and the

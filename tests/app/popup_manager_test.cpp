@@ -4,7 +4,11 @@
 
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "platform/ui/Widget.h"
+#include "offers/catalogue/packs/Quillmoor_DailyTimePayDB.h"
+#include "offers/catalogue/tables/Quillmoor_NewUserRewardDB.h"
+#include "offers/popups/dailypack/UI_DailyTimePayGiftPopup.h"
 #include "offers/popups/funds/UI_GrowthFundPopup.h"
+#include "offers/popups/newuser/UI_NewUserGiftPopup.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupManager.h"
 #include "stalls/UI_StorePopup.h"
@@ -155,23 +159,27 @@ TEST_F(Manager, AMissingTemplateLeavesTheStateEnteredWithNoPopup) {
     EXPECT_TRUE(Open().empty());
 }
 
-TEST_F(Manager, APlaceholderClosesFromItsButtonBackToThePreviousScreen) {
+TEST_F(Manager, TheDormantOffersOpenTheirBuiltPopupsAndBackLeadsToTheLobby) {
+    // Nothing in the game enters these states; entered, each gets its built popup, not a stand-in.
+    Quillmoor_NewUserRewardDB::Init();
+    Quillmoor_DailyTimePayDB::Init();
     StateManager::GoTo(SS::NewUser);
     Frames(Seconds(0.4f));
     GameObject* popup = nest->FindChild("NewUserPopup");
     ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->FindChild("Window/Header/Title"), nullptr);
-    EXPECT_EQ(popup->FindChild("Window/Header/Title")->GetComponent<Label>()->Text(), "NewUserPopup");
+    EXPECT_NE(popup->GetComponent<UI_NewUserGiftPopup>(), nullptr);
     Handle<GameObject> handle = popup->GetHandle();
-    Tap(*popup->FindChild("Window/Close"));
+    Tap(*popup->FindChild("ContentFader/BackButton"));
     EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby);
     Frames(Seconds(0.3f));
     EXPECT_TRUE(handle.IsNull());
-    // Closing when its screen is no longer current leaves the state alone.
+    // Back when its screen is no longer current leaves the state alone.
     StateManager::GoTo(SS::DailyTimePay);
     Frames(Seconds(0.4f));
+    ASSERT_NE(nest->FindChild("DailyTimePayPopup"), nullptr);
+    EXPECT_NE(nest->FindChild("DailyTimePayPopup")->GetComponent<UI_DailyTimePayGiftPopup>(), nullptr);
     StateManager::SetScreenState(SS::Shop);
-    Tap(*nest->FindChild("DailyTimePayPopup/Window/Close"));
+    Tap(*nest->FindChild("DailyTimePayPopup/ContentFader/BackButton"));
     EXPECT_EQ(StateManager::ScreenState(), SS::Shop);
 }
 

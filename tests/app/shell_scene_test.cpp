@@ -1,6 +1,9 @@
 #include <string>
 
+#include "offers/catalogue/packs/Quillmoor_DailyTimePayDB.h"
+#include "offers/catalogue/packs/Quillmoor_GiftTimePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
+#include "offers/catalogue/tables/Quillmoor_NewUserRewardDB.h"
 #include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScriptRunner.h"
@@ -82,7 +85,18 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // The star-up gifts are loaded only now, so that the lobby's first-visit pop of the
         // star-up offer does not come up between the earlier screens.
         if (kind == Enums::Popups::ShootUpPopUp) Quillmoor_UpUpDB::Init();
+        // The dormant packs' tables: nothing at start-up needs them in this scene.
+        if (kind == Enums::Popups::NewUserPopup) Quillmoor_NewUserRewardDB::Init();
+        if (kind == Enums::Popups::DailyTimePayPopup) Quillmoor_DailyTimePayDB::Init();
+        if (kind == Enums::Popups::GiftTimePayPopup) Quillmoor_GiftTimePayDB::Init();
         TapPath("UI Root/Camera/Menu/" + Enums::ToString(state));
+        if (kind == Enums::Popups::StagePayPopup) {
+            // No stage pack is on sale in this scene: the pager has no page and goes back itself.
+            EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
+            EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
+            ++opened;
+            continue;
+        }
         EXPECT_EQ(StateManager::ScreenState(), state);
         ASSERT_NE(GameObject::Find("UI Root/Camera/PopupNest/" + name), nullptr);
         EXPECT_EQ(Status(), "Screen: " + Enums::ToString(state) + "   Popups: 1");
@@ -92,7 +106,8 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         // card popup, the battle pass, the spend milestones and the online gifts through their
         // close buttons, the arena lobby through its X, the key store and the growth fund
         // through their Back, the item finder through its bar's Close, the gem shop, the chests
-        // page and the store's shop tab through their back buttons, the placeholders through Close.
+        // page and the store's shop tab through their back buttons, the new-user, daily and timed
+        // packs through their Back.
         std::string close = "/Window/Close";
         if (kind == Enums::Popups::SettingsPopup) close = "/BottomLeftAnchor/BackButton";
         if (kind == Enums::Popups::HeroesPopup || kind == Enums::Popups::AmuletPopup) close = "/ButtonAnchor/BackButton";
@@ -109,6 +124,9 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
         if (kind == Enums::Popups::ShootUpPopUp) close = "/ContentFader/closeButton";
         if (kind == Enums::Popups::TimeGiftPayPopup) close = "/Fader/ScrollView/Pages/GoldGradePay/ContentFader/BackButton";
         if (kind == Enums::Popups::ShopPopup || kind == Enums::Popups::ChestsPopup) close = "/BackButton";
+        if (kind == Enums::Popups::NewUserPopup || kind == Enums::Popups::DailyTimePayPopup ||
+            kind == Enums::Popups::GiftTimePayPopup)
+            close = "/ContentFader/BackButton";
         if (kind == Enums::Popups::NewStore) close = "/ShopPopup/BackButton";
         // Built screens lock their buttons during their intro.
         Frames(60);
@@ -117,13 +135,7 @@ TEST_F(ShellScene, EveryMenuButtonOpensItsPopupWhichClosesBackToTheLobby) {
             Frames(150);
             close = "/Fader/OpenButton";
         }
-        if (kind == Enums::Popups::StagePayPopup) {
-            // No stage pack is on sale in this scene: the pager has no page, and Escape leads back.
-            Input::QueueKeyTap(KeyCode::Escape);
-            Frames(30);
-        } else {
-            TapPath("UI Root/Camera/PopupNest/" + name + close);
-        }
+        TapPath("UI Root/Camera/PopupNest/" + name + close);
         EXPECT_EQ(Status(), "Screen: MainLobby   Popups: 0");
         ++opened;
     }

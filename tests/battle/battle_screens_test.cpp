@@ -4,6 +4,7 @@
 // directory (battle_screens/ beside the test program, or QM_SHOT_DIR); each screen is checked for texts that overlap,
 // for texts that do not come from the language tables, and for the landscape it shows.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/flow/BattleIntro.h"
@@ -26,11 +28,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Scene.h"
+#include "platform/render/UIRuntime.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Label.h"
 #include "shell/util/Core.h"
 #include "shell/text/LanguageManager.h"
 #include "tests/battle/battle_test_support.h"
+#include "tests/platform/drawn_frame.h"
 
 namespace qm::test {
 namespace {
@@ -287,6 +291,76 @@ TEST_F(BattleScreensTest, EachStageBookAndTheArenaShowTheirLandscapeAndTextsWith
         ResetBattle();
         Prepare();
     }
+}
+
+
+// An object's local box (centre and size) in screen pixels: left, top, right, bottom.
+std::array<float, 4> ScreenBoxOf(const GameObject& o, float cx, float cy, float w, float h) {
+    Transform::Affine m;
+    EXPECT_TRUE(UIRuntime::ToScreenAffine(o, m));
+    const Vec3 a = m.Apply({cx - w / 2, cy + h / 2, 0}), b = m.Apply({cx + w / 2, cy - h / 2, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// What slides or falls in the battle keeps to its own area: a new tile starting its fall
+// high above its cell draws nothing over the landscape and the hero row (only the board's
+// area shows tiles), and a wave title that has slid up to leave draws nothing over the health
+// bar's row (it goes behind the row), on the 16:9 and the 20:9 screen alike. In their resting
+// places both still draw.
+TEST_F(BattleScreensTest, FallingTilesAndALeavingWaveTitleKeepOffTheHeroRowAndTheHealthBar) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Application::SetScreenSize(width, height);
+        LevelManager::CurrentStage = ST::Forest;
+        LevelManager::CurrentLevelIndex = 0;
+        ASSERT_TRUE(PlayToFirstWave());
+
+        // The top-left tile (row 4, column 0), at its cell and where the refill starts it.
+        Tile* tile = Grid::TileAt(4 * Grid::GridCols);
+        ASSERT_NE(tile, nullptr);
+        GameObject& t = tile->gameObject();
+        const Vec3 cell = t.transform().LocalPosition();
+        const float size = static_cast<float>(Grid::TileSize);
+        const auto atCell = ScreenBoxOf(t, 0, 0, size, size);
+        t.SetActive(false);
+        const DrawnFrame without = DrawnFrame::Draw();
+        t.SetActive(true);
+        const DrawnFrame inCell = DrawnFrame::Draw();
+        EXPECT_GT(inCell.Differing(without, atCell[0], atCell[1], atCell[2], atCell[3]), 0)
+            << "the tile in its cell shows";
+        t.transform().SetLocalPosition({cell.x, cell.y + static_cast<float>(Tuning::TileDropHeight), cell.z});
+        const auto high = ScreenBoxOf(t, 0, 0, size, size);
+        const DrawnFrame falling = DrawnFrame::Draw();
+        EXPECT_EQ(falling.Differing(without, high[0], high[1], high[2], high[3]), 0)
+            << "the falling tile shows outside the board";
+        t.transform().SetLocalPosition(cell);
+
+        // The final wave's title with its boss plate, resting and slid up 300 to leave.
+        const Handle<BattleIntro> intro = BattleIntro::Instance();
+        GameObject* title = intro->WaveTitleNode.Get();
+        ASSERT_NE(title, nullptr);
+        for (const Handle<Label>& l : intro->WaveTitleLabels) l->SetText(LanguageManager::Get("level_finalwave"));
+        intro->BossTitleNode->SetActive(true);
+        title->transform().SetLocalPosition({0, 0, 0});
+        Label* front = intro->WaveTitleLabels[0].Get();
+        front->SetAlpha(0);  // the shadow, the glow and the plate fade with it
+        Frames(1);           // the labels lay their new text out
+        GameObject* bar = GameObject::Find("UI Root/TopAnchor/NotchOffset/LeftAnchor/HealthBar");
+        ASSERT_NE(bar, nullptr);
+        // The health bar's row from the screen's left edge to its right one.
+        const auto row = ScreenBoxOf(*bar, 360, 0, 720, 54);
+        const auto titleBox = ScreenBoxOf(*title, 0, 60, 640, 140);
+        const DrawnFrame noTitle = DrawnFrame::Draw();
+        front->SetAlpha(1);
+        EXPECT_GT(DrawnFrame::Draw().Differing(noTitle, titleBox[0], titleBox[1], titleBox[2], titleBox[3]), 0)
+            << "the resting title shows";
+        title->transform().SetLocalPosition({0, 300, 0});
+        EXPECT_EQ(DrawnFrame::Draw().Differing(noTitle, 0, row[1], static_cast<float>(noTitle.width), row[3]), 0)
+            << "the leaving title shows over the health bar";
+        ResetBattle();
+        Prepare();
+    }
+    Application::SetScreenSize(720, 1280);
 }
 
 }  // namespace

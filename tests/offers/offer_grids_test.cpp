@@ -7,6 +7,7 @@
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_KeyStorePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
+#include "data/HeroDB.h"
 #include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
 #include "offers/catalogue/state/OfferState.h"
 #include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
@@ -43,6 +44,7 @@ protected:
         Tuning::payOutAwardID = -1;
         GeneralManager::ToStrongScreen = S::None;
         GeneralManager::NowStagePayIndex.clear();
+        Quillmoor_StagePayDB::ResetForTests();
         Quillmoor_GoldGradePayOutTime::PageOpen = nullptr;
         TutorialManager::Reset();
         OfferPopupTest::TearDown();
@@ -218,6 +220,9 @@ TEST_F(OfferGridsTest, TheShootUpGiftPopsOnceAfterASecondUnlessAnotherScreenWasA
 TEST_F(OfferGridsTest, AStagePackBeatsTheGoldGiftWhoseArmingStaysForTheNextEntry) {
     OnPhone();
     Quillmoor_GoldGradePayDB::Init();
+    // A real pack queued: a queue of packs that cannot be shown sends the pager straight back.
+    HeroDB::Init();
+    Quillmoor_StagePayDB::Init();
     BuildGrids();
     UserProfile::SetTotalPay(400);
     GeneralManager::Instance()->isAblePopupGoldGrade = true;

@@ -235,14 +235,15 @@ TEST_F(StagePackPopupTest, APaidPackIsGrantedOnceAlsoWhenTheOrderIsReplayed) {
     EXPECT_FLOAT_EQ(UserProfile::TotalPay(), OfferPopupFrame::Price(product));
 }
 
-TEST_F(StagePackPopupTest, WithNoPackEscapeStillLeadsToTheLobby) {
+TEST_F(StagePackPopupTest, WithNoPackLeftThePagerGoesBackToTheLobbyAtOnce) {
     for (int id : DB::Table().Ids()) DB::SetSimpleStateStagePay(id, 1);
-    Open();
-    EXPECT_EQ(Pager().canBuyCount, 0);
-    Input::QueueKeyTap(KeyCode::Escape);
+    GeneralManager::NowStagePayIndex = {2};
+    StateManager::GoTo(S::StagePay);
+    Frames(2);
+    EXPECT_EQ(StateManager::ScreenState(), S::MainLobby);
+    EXPECT_TRUE(GeneralManager::NowStagePayIndex.empty());
     Frames(Seconds(0.5f));
     EXPECT_FALSE(UI_StagePayPopup::Instance());
-    EXPECT_EQ(StateManager::ScreenState(), S::MainLobby);
 }
 
 // Pictures at 720 x 1280, light and dark, in English and Simplified Chinese: a browsing

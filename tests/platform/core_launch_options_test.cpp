@@ -18,7 +18,8 @@ TEST(LaunchOptionsTest, GoodCommandLinesFillTheOptions) {
     std::string error;
     ASSERT_EQ(LaunchOptions::Parse({"--headless", "--frames", "120", "--fixed-dt", "0.02", "--seed", "7", "--screen",
                                     "640x1136", "--lang", "ChineseSimplified", "--log", "--data-dir", "/tmp/q",
-                                    "--scene", "9", "--script", "s.txt", "--screenshot", "out.png"},
+                                    "--scene", "9", "--script", "s.txt", "--screenshot", "out.png", "--java-double", "replay",
+                                    "--java-video", "skipped"},
                                    o, error),
               R::Ok)
         << error;
@@ -34,6 +35,8 @@ TEST(LaunchOptionsTest, GoodCommandLinesFillTheOptions) {
     EXPECT_EQ(*o.scene, 9);
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.javaDouble, "replay");
+    EXPECT_EQ(o.javaVideo, "skipped");
 }
 
 TEST(LaunchOptionsTest, FrameTimeDefaultsToOneSixtiethOnlyWhenHeadless) {
@@ -62,6 +65,7 @@ TEST(LaunchOptionsTest, BadOptionsAndValuesAreRefusedWithAReason) {
     };
     const Case cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--java-video", "halfway"}, "--java-video needs finished or skipped, got 'halfway'"},
         {{"extra"}, "unknown option 'extra'"},
         {{"--frames=5"}, "unknown option '--frames=5'"},
         {{"--frames"}, "option --frames needs a value"},

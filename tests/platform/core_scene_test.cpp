@@ -1,3 +1,11 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -114,6 +122,47 @@ TEST(ResourcesTest, PathsMatchWithoutRegardToCase) {
     EXPECT_EQ(Resources::ListUnder("data/datacsv").size(), 2u);
     Resources::ClearOverrides();
     Resources::SetRoot(QM_RESOURCE_DIR);
+}
+
+// Resources: each file's resource path is its path under the root without its extension, cut
+// as std::filesystem cuts a file name, with the root named with or without a closing slash.
+TEST(ResourcesTest, FileNamesAreCutIntoPathAndExtensionAsTheFileSystemCutsThem) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qm_resources_names_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"Data/b.c.txt", "dots"},   {"Data/.hidden", "dotfile"}, {"Data/NoExt", "bare"},
+        {"Data/file.", "trailing"}, {"Data/x.txt", "text"},      {"Data/x.csv", "table"},
+        {"top.json", "top"},        {"Data/Deep/y.bytes", "deep"}};
+    for (const auto& [name, text] : files) {
+        fs::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name) << text;
+    }
+    struct Case {
+        const char* path;
+        const char* text;  // nullptr: not found
+    };
+    const Case cases[] = {{"data/b.c", "dots"},      {"data/b.c.txt", "dots"},  {"data/.hidden", "dotfile"},
+                          {"data/noext", "bare"},    {"data/file", "trailing"}, {"data/file.", "trailing"},
+                          {"data/x", "table"},       {"data/x.txt", "text"},    {"TOP", "top"},
+                          {"data/deep/y", "deep"},   {"data/b", nullptr},       {"data/deep", nullptr}};
+    const std::vector<std::string> roots = {dir.string(), dir.string() + "/"};
+    for (const std::string& root : roots) {
+        Resources::SetRoot(root);
+        for (const auto& c : cases) {
+            const auto text = Resources::LoadText(c.path);
+            if (c.text) {
+                EXPECT_EQ(text.value_or("<none>"), c.text) << root << " " << c.path;
+            } else {
+                EXPECT_FALSE(text) << root << " " << c.path;
+            }
+        }
+        EXPECT_EQ(Resources::ListUnder("data"),
+                  (std::vector<std::string>{"Data/.hidden", "Data/b.c", "Data/Deep/y", "Data/file", "Data/NoExt", "Data/x"}))
+            << root;
+    }
+    Resources::SetRoot(QM_RESOURCE_DIR);
+    fs::remove_all(dir);
 }
 
 // Numbers: the game's rounding rules.

@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/ui/RectMask.h"
 #include "platform/tween/Tweens.h"
 #include "tests/platform/ui_test_support.h"
 
@@ -221,6 +222,46 @@ TEST_F(UiRenderCache, WidgetsPartlyOffScreenOrClippedDrawTheirVisiblePart) {
     EXPECT_TRUE(redish(At(0, 380))) << "the part inside the clip area";
     EXPECT_FALSE(redish(At(0, 420))) << "the part above the clip area";
     EXPECT_FALSE(redish(At(-250, 300))) << "art outside the clip area";
+}
+
+// A mask cuts the widgets below it to its rectangle as a clipping panel would, but they keep
+// their place in the depth order of the panel they are in: a widget of another branch deeper
+// than them still draws over them, one shallower under them. A mask inside a mask shows only
+// what both let through.
+TEST_F(UiRenderCache, AMaskCutsItsWidgetsAndKeepsThemInTheirPanelsDepthOrder) {
+    auto redish = [](Rgb c) { return c.r > 150 && c.g < 90 && c.b < 90; };
+    auto blueish = [](Rgb c) { return c.b > 150 && c.r < 90; };
+    auto art = [](GameObject* parent, const char* name, const char* sprite, Vec3 at, int size, int depth) {
+        GameObject* o = GameObject::Create(name, parent).Get();
+        o->transform().SetLocalPosition(at);
+        auto* s = o->AddComponent<Sprite>();
+        s->SetSpriteName(sprite);
+        s->SetDimensions(size, size);
+        s->SetDepth(depth);
+        return o;
+    };
+    // The mask: 200 x 200 around (0, 300); its red tile straddles the mask's top edge.
+    GameObject* masked = GameObject::Create("Masked", root).Get();
+    masked->transform().SetLocalPosition({0, 100, 0});
+    masked->AddComponent<RectMask>()->SetRegion({0, 200, 200, 200});
+    art(masked, "Tile", "Tile_red", {0, 300, 0}, 100, 10);
+    art(root, "Over", "Tile_blue", {30, 370, 0}, 20, 20);
+    art(root, "Under", "Tile_blue", {-30, 370, 0}, 20, 1);
+    // A mask inside it whose rectangle reaches past the outer one's right edge.
+    GameObject* inner = GameObject::Create("Inner", masked).Get();
+    inner->AddComponent<RectMask>()->SetRegion({150, 200, 200, 60});
+    art(inner, "Wide", "Tile_red", {100, 200, 0}, 120, 10);
+    Frames(1);
+    EXPECT_TRUE(redish(At(0, 380))) << "the part inside the mask";
+    EXPECT_FALSE(redish(At(0, 420))) << "the part above the mask";
+    EXPECT_TRUE(blueish(At(30, 370))) << "a deeper widget of another branch draws over the masked one";
+    EXPECT_TRUE(redish(At(-30, 370))) << "the masked widget draws over a shallower one";
+    EXPECT_TRUE(redish(At(80, 300))) << "inside both masks";
+    EXPECT_FALSE(redish(At(80, 340))) << "inside the outer mask, above the inner one";
+    EXPECT_FALSE(redish(At(110, 300))) << "inside the inner mask, right of the outer one";
+    masked->GetComponent<RectMask>()->SetEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(redish(At(0, 420))) << "a disabled mask cuts nothing";
 }
 
 // A widget whose scale is animated keeps its picture and draws it scaled: the picture is made

@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
+#include "data/Tuning.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
+#include "heroes/growth/UI_EvolutionPopup.h"
+#include "platform/core/Application.h"
+#include "platform/ui/Label.h"
+#include "platform/device/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
 #include "profile/UserProfile.h"
@@ -17,6 +24,9 @@
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shell/popups/UI_SettingsPopup.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/state/StateManager.h"
 #include "shop/UI_ShopPopup.h"
 #include "tests/profile/economy_test_support.h"
 
@@ -218,6 +228,204 @@ TEST_F(Dialog, VideoCountersStartOpenResetEachDayAndChestsWaitOnTheirOwn) {
     EXPECT_FALSE(Quillmoor_VideoTime::GetInstance().GemChestADTimeGet());
     EXPECT_EQ(Quillmoor_VideoTime::GetInstance().GemChestADNextTime().ToString(),
               now.AddSeconds(3 * 86400.0).ToString());
+}
+
+TEST_F(Dialog, MissingEvosAreBoughtAtTheirOwnPricesThenTheEvolutionResumes) {
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
+    ASSERT_TRUE(hero && !hero->EvoRequirements.empty());
+    // Two evos short of the first kind, the other kinds covered.
+    auto stock = [&hero](int shortOfFirst) {
+        bool first = true;
+        for (const auto& [kind, required] : hero->EvoRequirements) {
+            UserProfile::SetEvo(kind, first ? std::max(0, required - shortOfFirst) : required);
+            first = false;
+        }
+    };
+    const auto& [firstKind, firstRequired] = *hero->EvoRequirements.begin();
+    ASSERT_GE(firstRequired, 2);
+    const int price = 2 * Tuning::GetEvoPrice(static_cast<int>(firstKind));
+    ASSERT_GT(price, 0);
+    int resumed = 0;
+    struct Case {
+        const char* name;
+        int gems;
+        bool bought;
+    };
+    for (const Case& c : {Case{"short of gems", price - 1, false}, Case{"with the gems", price + 7, true}}) {
+        SCOPED_TRACE(c.name);
+        stock(2);
+        UserProfile::SetGems(c.gems);
+        UI_EvolutionPopup::BoughtOut = false;
+        resumed = 0;
+        UI_ConfirmationPopup::LaunchOutOfEvos([&resumed] { ++resumed; }, 0);
+        ASSERT_EQ(dialog->ConfirmationState, T::OutOfEvos);
+        EXPECT_EQ(dialog->PendingEvos().gemCost, price) << "each missing evo at its kind's price";
+        ASSERT_EQ(dialog->PendingEvos().missing.size(), 1u);
+        EXPECT_EQ(dialog->PendingEvos().missing[0].second, 2);
+        Frames(10);
+        dialog->MainButtonClicked();
+        EXPECT_EQ(dialog->ConfirmationState, c.bought ? T::None : T::OutOfGems);
+        EXPECT_EQ(UserProfile::Gems(), c.bought ? 7 : c.gems);
+        EXPECT_EQ(UserProfile::GetEvo(firstKind), c.bought ? firstRequired : firstRequired - 2);
+        EXPECT_EQ(UI_EvolutionPopup::BoughtOut, c.bought);
+        EXPECT_EQ(resumed, c.bought ? 1 : 0);
+        dialog->CallItQuits();
+    }
+    // A cancelled shortfall forgets its action: a later purchase does not resume it.
+    stock(2);
+    UserProfile::SetGems(price);
+    resumed = 0;
+    UI_ConfirmationPopup::LaunchOutOfEvos([&resumed] { ++resumed; }, 0);
+    Frames(10);
+    dialog->OnCancelClicked();
+    UserProfile::SetGems(5000);
+    dialog->LaunchBuyCoins(0);
+    Frames(10);
+    dialog->MainButtonClicked();
+    EXPECT_EQ(resumed, 0);
+}
+
+TEST_F(Dialog, TheRatePromptRemembersItsAnswerAndLeadsToTheLobby) {
+    struct Case {
+        const char* name;
+        Enums::ScreenState from;
+        std::function<void(UI_ConfirmationPopup&)> answer;
+        bool remembered, storePage;
+        Enums::ScreenState after;
+    };
+    const Case cases[] = {
+        {"rate", Enums::ScreenState::Loading, [](auto& d) { d.MainButtonClicked(); }, true, true,
+         Enums::ScreenState::MainLobby},
+        {"never, while loading", Enums::ScreenState::Loading, [](auto& d) { d.OnCancelClicked(); }, true, false,
+         Enums::ScreenState::MainLobby},
+        {"never, over the map", Enums::ScreenState::Zone, [](auto& d) { d.OnCancelClicked(); }, true, false,
+         Enums::ScreenState::Zone},
+        {"back key", Enums::ScreenState::Zone, [](auto& d) { d.OnAndroidBack(); }, false, false,
+         Enums::ScreenState::MainLobby},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::DeleteKey(UI_SettingsPopup::kRateUsKey);
+        StateManager::SetScreenState(c.from);
+        const std::size_t urls = Application::OpenedURLs().size();
+        dialog->LaunchRateUs();
+        ASSERT_EQ(dialog->ConfirmationState, T::RateUs);
+        Frames(10);
+        c.answer(*dialog);
+        EXPECT_EQ(dialog->ConfirmationState, T::None);
+        EXPECT_EQ(Preferences::GetInt(UI_SettingsPopup::kRateUsKey, 0), c.remembered ? 1 : 0);
+        ASSERT_EQ(Application::OpenedURLs().size(), urls + (c.storePage ? 1 : 0));
+        if (c.storePage) {
+            EXPECT_EQ(Application::OpenedURLs().back(), Tuning::AppStoreLinkANDROID);
+        }
+        EXPECT_EQ(StateManager::ScreenState(), c.after);
+    }
+}
+
+TEST_F(Dialog, TheEnergyScreenOffersItsGemPackAndVideoOnItsOwnTwoButtons) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    ASSERT_EQ(UI_ConfirmationPopup::Instance().Get(), built);
+    auto text = [](const Handle<Label>& h) { return h.Get() ? h.Get()->Text() : std::string("-"); };
+    struct Case {
+        int xpLevel, gems;
+        const char* amount;
+        const char* price;
+        bool red;
+    };
+    // The pack's size and price are fixed when the buttons are first built (XP level 49);
+    // a price the gems just cover is not red.
+    for (const Case& c : {Case{49, 99, "80", "100", true}, Case{49, 100, "80", "100", false}}) {
+        SCOPED_TRACE(c.gems);
+        UserProfile::SetXPLevel(c.xpLevel);
+        UserProfile::SetGems(c.gems);
+        built->OpenOutOfEnergy();
+        ASSERT_EQ(built->ConfirmationState, T::OutOfEnergy);
+        EXPECT_TRUE(built->energyPanel->ActiveSelf());
+        EXPECT_FALSE(built->mainButton->ActiveSelf()) << "the energy buttons stand in for the main and cancel buttons";
+        EXPECT_EQ(text(built->energyAmountLabels[0]), c.amount);
+        EXPECT_EQ(text(built->energyCostLabels[0]), c.price);
+        EXPECT_EQ(text(built->energyAmountLabels[1]), "20");
+        const Color red{0.87f, 0.27f, 0.27f, 1};
+        EXPECT_EQ(built->energyCostLabels[0]->GetColor() == red, c.red);
+        built->CloseButtonClicked();
+        Frames(10);
+    }
+    // Bought at XP level 55: the purchase takes the level's pack, whatever the buttons read.
+    UserProfile::SetEnergy(0);
+    UserProfile::SetGems(200);
+    UserProfile::SetXPLevel(55);
+    built->OpenOutOfEnergy();
+    EXPECT_EQ(text(built->energyAmountLabels[0]), "80");
+    Frames(10);
+    built->EnergyClickedPremium();
+    EXPECT_EQ(UserProfile::Energy(), 250);
+    EXPECT_EQ(UserProfile::Gems(), 0);
+    EXPECT_EQ(built->ConfirmationState, T::None);
+    // Another screen brings the main and cancel buttons back.
+    built->LaunchOutOfGems();
+    EXPECT_FALSE(built->energyPanel->ActiveSelf());
+    EXPECT_TRUE(built->mainButton->ActiveSelf());
+}
+
+TEST_F(Dialog, ThePurchaseResultSaysWhatWasBoughtAndContinueCloses) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    struct Case {
+        int index;
+        bool bundle;
+        std::string text;
+    };
+    std::string first = LanguageManager::Get("confirm_gemsuccessful");
+    first.replace(first.find("_X_"), 3, "1,000");  // pack 1's 500 gems, doubled on its first purchase
+    const Case cases[] = {{1, false, first}, {-1, true, LanguageManager::Get("confirm_bundle_successful")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        built->LaunchPurchasedGemsSuccessful(c.index, c.bundle, false);
+        EXPECT_EQ(built->ConfirmationState, T::GemsPurchased);
+        EXPECT_EQ(built->Title->Text(), LanguageManager::Get("confirm_purchasesuccess"));
+        EXPECT_EQ(built->Text->Text(), c.text);
+        EXPECT_EQ(built->ContinueLabel->Text(), LanguageManager::Get("btn_continue"));
+        EXPECT_TRUE(built->continueButton->ActiveSelf());
+        EXPECT_FALSE(built->cancelButton->ActiveSelf());
+        built->ContinueClicked();
+        EXPECT_EQ(built->ConfirmationState, T::GemsPurchased) << "ignored during the opening";
+        Frames(10);
+        built->ContinueClicked();
+        EXPECT_EQ(built->ConfirmationState, T::None);
+    }
+}
+
+TEST_F(Dialog, TheChapterPrizeIsCollectedOnceByContinue) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    int granted = 0;
+    built->LaunchGemReward([&granted] { ++granted; });
+    EXPECT_EQ(built->ConfirmationState, T::GemPrize);
+    EXPECT_TRUE(built->continueButton->ActiveSelf());
+    EXPECT_EQ(built->ContinueLabel->Text(), LanguageManager::Get("btn_collect"));
+    EXPECT_NE(built->Text->Text().find(std::to_string(UI_ConfirmationPopup::ChapterPrizeGems())), std::string::npos);
+    Frames(10);
+    built->ContinueClicked();
+    built->ContinueClicked();  // a second tap during the pay-out
+    Frames(2);
+    EXPECT_EQ(granted, 1);
+    EXPECT_TRUE(built->IsOn()) << "the dialog stays up while the gems fly";
+    Frames(125);
+    EXPECT_FALSE(built->IsOn());
+    EXPECT_EQ(granted, 1);
+
+    // Without a pending grant Continue only closes.
+    built->LaunchGemReward(nullptr);
+    Frames(10);
+    built->ContinueClicked();
+    EXPECT_FALSE(built->IsOn());
+    EXPECT_EQ(granted, 1);
+
+    // The prize shows what the map's grant gives: the dark side's is the smaller one.
+    StateManager::SetDarkMode(true);
+    EXPECT_EQ(UI_ConfirmationPopup::ChapterPrizeGems(), Tuning::ChapterReward);
+    StateManager::SetDarkMode(false);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "shell/state/StateManager.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_ChestPopup.h"
 #include "shop/UI_NewStore.h"
+#include "shop/UI_ShopPopup.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "tests/profile/economy_test_support.h"
 #include "tests/sdk/sdk_test_support.h"
@@ -285,6 +287,48 @@ TEST_F(ShopPurchase, AReissuedGemOrderIsDeliveredOnceWhenTheStoreOpens) {
     GameObject::Create("Store2")->AddComponent<UI_NewStore>();
     EXPECT_EQ(UserProfile::Gems(), 10 + 2 * Tuning::ShopGemPackages()[1]);
     EXPECT_EQ(confirmed, 1);
+}
+
+// A chest bundle bought here is recorded in the profile with its grant, and its Continue
+// opens the bundle's chest: bundles 0 and 1 a magic chest, 2 and 3 a super chest. A re-issued
+// chest bundle keeps its pay-out state for the chest's reveal; a bought one ends nothing.
+TEST_F(ShopPurchase, AChestBundlesContinueOpensItsChestOnce) {
+    struct Case {
+        int index;
+        bool payOut;
+        UI_ChestPopup::ChestsPages page;  // the chest the results popup draws
+    };
+    const Case cases[] = {
+        {0, false, UI_ChestPopup::ChestsPages::GemChest},
+        {1, false, UI_ChestPopup::ChestsPages::GemChest},
+        {2, false, UI_ChestPopup::ChestsPages::GemSuperChest},
+        {3, true, UI_ChestPopup::ChestsPages::GemSuperChest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        UI_ShopPopup::BundleChestPurchased = Enums::ChestTypes::None;
+        UI_ChestPopup::ChestsPage = UI_ChestPopup::ChestsPages::GoldenChest;
+        UserProfile::SetBundleChestIndex(c.index);
+        GeneralManager::isPayOutReward = c.payOut;
+        GeneralManager::payoutRewardChestBundleIndex = c.payOut ? c.index : -2;
+        GeneralManager::payoutRewardPrpoName = c.payOut ? Purchaser::kProductIDBundlesStandard()[static_cast<std::size_t>(c.index)] : "";
+        const int gems = UserProfile::Gems();
+        dialog->LaunchPurchasedGemsSuccessful(c.index, true, false);
+        EXPECT_EQ(UserProfile::Gems(), gems + Tuning::ChestBundles()[static_cast<std::size_t>(c.index)][2]);
+        EXPECT_EQ(UserProfile::BundleChestIndex(), c.payOut ? c.index : c.index + 1)
+            << "a bought bundle is recorded with its grant; a re-issued one by its pay-out";
+        EXPECT_EQ(UI_ShopPopup::BundleChestPurchased, Enums::ChestTypes::None) << "the chest waits for Continue";
+        Frames(10);
+        dialog->CallItQuits();
+        EXPECT_EQ(UI_ChestPopup::ChestsPage, c.page);
+        EXPECT_EQ(GeneralManager::isPayOutReward, c.payOut) << "a re-issued chest bundle's state lasts to the reveal";
+        dialog->CallItQuits();  // a second close opens nothing more
+        EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::None);
+        EXPECT_EQ(UI_ChestPopup::ChestsPage, c.page);
+    }
+    GeneralManager::isPayOutReward = false;
+    GeneralManager::payoutRewardChestBundleIndex = -2;
+    GeneralManager::payoutRewardPrpoName.clear();
 }
 
 }  // namespace

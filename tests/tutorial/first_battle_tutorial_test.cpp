@@ -2,6 +2,7 @@
 // tutorial manager), over the shipped tables, played through the frame loop and the input path.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "battle/board/Timer.h"
 #include "battle/flow/BattleScene.h"
@@ -9,9 +10,12 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "shell/hud/UI_SoundMusicButtons.h"
+#include "shell/popups/PopupLayout.h"
 #include "shell/text/LanguageManager.h"
 #include "tests/battle/battle_test_support.h"
+#include "tests/platform/drawn_frame.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialRegistration.h"
@@ -158,6 +162,62 @@ TEST_F(FirstBattleTutorialTest, ANewPlayerIsLedThroughTheTwoSwapsAndTheWinMovesT
     EXPECT_EQ(UserProfile::TutorialFlow(), Flow::OpenStall_02);
     EXPECT_EQ(Tuning::TimerLength, Tuning::TimerLengthDefaultInFront);
     EXPECT_EQ(Overlay()->_timerLength, Tuning::TimerLengthDefaultInFront);
+}
+
+// While the fairy talks the battle lies under one shade: the dimmer reaches both side edges
+// of the screen, and the shade at the screen's foot darkens gradually, without a hard edge
+// across the board, on the 16:9 and the 20:9 screen alike.
+TEST_F(FirstBattleTutorialTest, TheFairysDimmerShadesTheWholeScreenWithoutBands) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TearDown();
+        SetUp();
+        Application::SetScreenSize(width, height);
+        SceneManager::LoadScene(BattleScene::kBuildIndex);
+        ASSERT_TRUE(RunUntil(WaitsForLine)) << "the fairy's first line";
+        Frames(30);  // the dimmer has faded in
+        // The battle is hidden behind a plain white card, so that the shade alone sets the
+        // light of every pixel.
+        GameObject* camera = GameObject::Find("UI Root/Camera");
+        ASSERT_NE(camera, nullptr);
+        for (GameObject* o = camera; o->Parent(); o = o->Parent())
+            for (const auto& sibling : o->Parent()->Children())
+                if (sibling.get() != o) sibling->SetActive(false);
+        for (const auto& child : camera->Children())
+            if (child->Name() != "TutorialNest") child->SetActive(false);
+        GameObject* card = GameObject::Create("WhiteCard", camera).Get();
+        auto* white = card->AddComponent<Sprite>();
+        white->SetAtlas(PopupLayout::kAtlas);
+        white->SetSpriteName("Popup_frame_white");
+        white->SetDimensions(4000, 6000);
+        white->SetDepth(-1000);
+        PopupLayout::HideArtName(*white);
+        Widget* fader = Overlay()->fader.Get();
+        ASSERT_NE(fader, nullptr);
+        const float before = fader->Alpha();
+        const DrawnFrame dimmed = DrawnFrame::Draw();
+        fader->SetAlpha(0);
+        const DrawnFrame clear = DrawnFrame::Draw();
+        fader->SetAlpha(before);
+        ASSERT_GT(dimmed.width, 0);
+        // The share of light a box keeps under the shade.
+        const int box = width / 60;
+        auto kept = [&](int x, int y) {
+            const long long light = clear.Light(x, y, x + box, y + box);
+            return light > 0 ? static_cast<double>(dimmed.Light(x, y, x + box, y + box)) / static_cast<double>(light) : 1.0;
+        };
+        const int w = dimmed.width, h = dimmed.height;
+        for (const int y : {h / 5, h * 2 / 5}) {
+            const double middle = kept(w / 4, y);
+            EXPECT_LT(middle, 0.8) << "the screen is dimmed at row " << y;
+            EXPECT_NEAR(kept(0, y), middle, 0.05) << "the left edge at row " << y;
+            EXPECT_NEAR(kept(w - box, y), middle, 0.05) << "the right edge at row " << y;
+        }
+        // Down the right edge (clear of the fairy and her bubble) the shade changes by little
+        // from one box to the next.
+        for (int y = h / 2; y + 2 * box < h; y += box)
+            EXPECT_NEAR(kept(w - box, y + box), kept(w - box, y), 0.06) << "a hard edge at row " << y + box;
+    }
 }
 
 TEST_F(FirstBattleTutorialTest, TheSkipLevelWinMovesTheFlowOnOnce) {

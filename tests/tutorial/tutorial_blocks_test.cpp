@@ -34,6 +34,11 @@ protected:
         UserProfile::SetTutorialFlow(Flow::Finished);
         // Every moment done: the manager's set-up asks for none.
         UserProfile::SetTutorialMomentState(static_cast<Moment>(0x3FFF));
+        // The lobby is entered again with every moment done, so that its own manager asks for
+        // none either.
+        SceneManager::LoadScene(LobbyScene::kBuildIndex);
+        Frames(3);
+        ASSERT_FALSE(Tutorial::Instance());
         TutorialManager::Build(*Find("UI Root/Camera"));
         Frames(1);
         TutorialManager::LoadTutorial();
@@ -382,7 +387,7 @@ TEST_F(TutorialBlocks, TheSpotlightScalesWithTallScreens) {
         const float want = h > 1137 ? static_cast<float>(h) / 1070.0f : 1.0f;
         EXPECT_FLOAT_EQ(overlay->vignette->gameObject().transform().Parent()->LocalScale().x, want) << h;
         EXPECT_FLOAT_EQ(overlay->bottomAnchor->transform().LocalPosition().y, static_cast<float>(-(h / 2))) << h;
-        EXPECT_EQ(overlay->blackout->Height(), h);
+        EXPECT_GE(overlay->blackout->Height(), h) << "the dimmer covers the screen";
     }
     ScreenX::_height = 0;
 }

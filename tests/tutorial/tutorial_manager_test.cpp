@@ -23,6 +23,11 @@ Routine MarkRun(Handle<Tutorial>) {
     for (;;) co_await Wait::NextFrame();
 }
 
+// Every moment holds its overlay with MarkRun, whatever the game's own routines are.
+void HoldEveryMoment() {
+    for (int bit = 0; bit < 14; ++bit) Tutorial::SetMomentRoutine(static_cast<Moment>(1 << bit), &MarkRun);
+}
+
 void ReadyHero(int index) {
     auto hero = HeroDB::GetData(index);
     ASSERT_TRUE(hero);
@@ -127,12 +132,14 @@ TEST_F(TutorialTest, FinishedPicksTheFirstMomentThatApplies) {
     };
     for (const Case& c : cases) {
         SetUp();
+        HoldEveryMoment();
         Switches(false, false);
         UserProfile::SetTutorialFlow(Flow::Finished);
         c.arrange();
         Enter(kLobby);
-        // No moment routine is registered here: the overlay keeps the moment pending.
-        EXPECT_EQ(TutorialManager::TutorialMoment(), c.pending) << c.what;
+        // The overlay that started the moment cleared it; LastTutorialMoment names it.
+        const Moment ran = Tutorial::Instance() ? TutorialManager::LastTutorialMoment() : Moment::None;
+        EXPECT_EQ(ran, c.pending) << c.what;
         EXPECT_EQ(static_cast<bool>(Tutorial::Instance()), c.pending != Moment::None) << c.what;
         if (c.pending == Moment::UnLockSpriter) {
             EXPECT_EQ(GeneralManager::tutorialMoment, Moment::UnLockSpriter);
@@ -234,6 +241,7 @@ TEST_F(TutorialTest, AnExperiencedPlayersManagerRemovesItselfAndLateRequestsStay
     };
     for (const Case& c : cases) {
         SetUp();
+        HoldEveryMoment();
         Switches(c.normalSwitch, false);
         UserProfile::SetTutorialFlow(Flow::Finished);
         UserProfile::SetXPLevel(c.xpLevel);
@@ -247,7 +255,7 @@ TEST_F(TutorialTest, AnExperiencedPlayersManagerRemovesItselfAndLateRequestsStay
             TutorialManager::SetTutorialMoment(Moment::DarkModeIntro);
             TutorialManager::LoadTutorial();
             Frames(1);
-            EXPECT_TRUE(Tutorial::Instance()) << c.what;
+            ASSERT_TRUE(Tutorial::Instance()) << c.what;
             EXPECT_EQ(Tutorial::Instance()->gameObject().Parent()->Name(), TutorialManager::kNestName) << c.what;
         }
         TearDown();
@@ -298,6 +306,28 @@ TEST_F(TutorialTest, ASecondLoadWhileAnOverlayLivesRunsNothing) {
     EXPECT_FALSE(Tutorial::Instance());
     EXPECT_EQ(UserProfile::TutorialFlow(), Flow::Collect_03);
     EXPECT_EQ(TutorialManager::LastTutorialFlow(), Flow::OpenStall_02);
+}
+
+// A moment the game has no routine for would hold every screen closed under an overlay that
+// never ends: it is logged and dropped, its bit left clear so that it is asked for again.
+TEST_F(TutorialTest, AMomentWithoutARoutineIsDroppedAndAskedForAgain) {
+    Switches(false, false);
+    UserProfile::SetTutorialFlow(Flow::Finished);
+    TutorialManager::CompleteTutorialMoment(Moment::UnlockPrimm);
+    Enter(kLobby);
+    Tutorial::SetMomentRoutine(Moment::Quickloot, nullptr);
+    std::vector<std::string> warnings;
+    Log::SetSink([&warnings](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) warnings.push_back(line);
+    });
+    ASSERT_TRUE(TutorialManager::RequestMoment(Moment::Quickloot));
+    Frames(2);
+    Log::SetSink(nullptr);
+    EXPECT_FALSE(Tutorial::Instance());
+    EXPECT_FALSE(TutorialManager::IsTutorialOn());
+    EXPECT_FALSE(TutorialManager::IsTutorialized(Moment::Quickloot));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "TUTORIAL TYPE NOT FOUND");
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ void Quillmoor_StagePayDB::Init() {
 int Quillmoor_StagePayDB::GetSimpleStateStagePay(int id) { return OfferState::Get(kState, id); }
 
 void Quillmoor_StagePayDB::SetSimpleStateStagePay(int id, int value) {
-    if (OfferState::Set(kState, Table().Ids(), id, value)) PaidOfferStates::SetStagePay(id, value);
+    if (!OfferState::Set(kState, Table().Ids(), id, value)) return;
+    PaidOfferStates::SetStagePay(id, value);
+    // The lobby's stage pack button hides with the last pack on sale bought.
+    RefreshGrids();
 }
 
 int Quillmoor_StagePayDB::GetSimpleShowStateStagePay(int id) { return OfferState::Get(kShowState, id); }

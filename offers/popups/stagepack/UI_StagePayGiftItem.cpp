@@ -1,6 +1,7 @@
 #include "offers/popups/stagepack/UI_StagePayGiftItem.h"
 
 #include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
+#include "offers/popups/frame/OfferRewardArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -13,24 +14,10 @@ namespace qm {
 
 namespace {
 using Pro = Enums::MatchDBItemPro;
-using IT = Enums::ItemType;
 }  // namespace
 
 UI_StagePayGiftItem::Drawn UI_StagePayGiftItem::DrawReward(int kind, int isDark, int bindID) {
-    switch (static_cast<IT>(kind)) {
-        case IT::SpriterRain:
-        case IT::XP:
-        case IT::ArenaChest:
-        case IT::Bundle:
-        case IT::None:
-        case IT::RMB: return {};
-        case IT::Evo: {
-            Drawn d = UI_KeyStorePayItem::DrawReward(kind, isDark, bindID);
-            d.caption = Enums::GetEvoName(static_cast<Enums::Evos>(bindID));
-            return d;
-        }
-        default: return UI_KeyStorePayItem::DrawReward(kind, isDark, bindID);
-    }
+    return OfferRewardArt::DrawReward(kind, isDark, bindID);
 }
 
 void UI_StagePayGiftItem::Init(int giftInd, int rewardInd) {
@@ -49,27 +36,7 @@ void UI_StagePayGiftItem::InitData() {
     const std::vector<int> f =
         Quillmoor_StagePayDB::GetSimpleStagePayItemInfromatinoByName(giftID, rewardIndex, {Pro::id, Pro::num, Pro::isDark, Pro::bindID});
     if (f.size() < 4) return;
-    const Drawn d = DrawReward(f[0], f[2], f[3]);
-    if (d.icon != Icon::None) {
-        Sprite* slot = d.icon == Icon::Other ? otherIconSprite.Get()
-                       : d.icon == Icon::Random ? randomIconSprite.Get()
-                                                : iconSprite.Get();
-        if (slot) {
-            slot->SetAtlas(d.atlas);
-            slot->SetSpriteName(d.sprite);
-            slot->SetAlpha(1);
-        }
-        if (d.icon == Icon::Other || d.icon == Icon::Random)
-            if (Sprite* plain = iconSprite.Get()) plain->SetAlpha(0);
-        for (const Handle<Label>& h : rewardLabels)
-            if (Label* l = h.Get()) l->SetText("x" + std::to_string(f[1]));
-    }
-    const std::pair<const Handle<Sprite>*, float> scaled[] = {{&randomIconSprite, 1.4f}, {&otherIconSprite, 1.5f}, {&iconSprite, 1.3f}};
-    for (const auto& [h, scale] : scaled)
-        if (Sprite* s = h->Get()) {
-            s->MakePixelPerfect();
-            s->gameObject().transform().SetLocalScale({scale, scale, 1});
-        }
+    OfferRewardArt::FillTile(iconSprite, otherIconSprite, randomIconSprite, rewardLabels, DrawReward(f[0], f[2], f[3]), f[1]);
 }
 
 void UI_StagePayGiftItem::ShowItemInfo() {

@@ -1,12 +1,9 @@
 #include "offers/popups/stagepack/UI_StagePayGiftSimplePop.h"
 
-#include <cctype>
-
-#include "data/ColorList.h"
-#include "data/HeroDB.h"
 #include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "offers/popups/frame/OfferPopupFrame.h"
+#include "offers/popups/frame/OfferRewardArt.h"
 #include "offers/popups/stagepack/UI_StagePayGiftItem.h"
 #include "offers/popups/stagepack/UI_StagePayPopup.h"
 #include "platform/core/GameObject.h"
@@ -30,33 +27,10 @@ namespace qm {
 namespace {
 
 using Pro = Enums::MatchDBItemPro;
-using IT = Enums::ItemType;
-using Icon = UI_KeyStorePayItem::Icon;
 
 void SetTexts(const UI_StagePayGiftSimplePop::Labels& labels, const std::string& text) {
     for (const Handle<Label>& h : labels)
         if (Label* l = h.Get()) l->SetText(text);
-}
-
-void ShowAll(const UI_StagePayGiftSimplePop::Labels& labels, bool on) {
-    for (const Handle<Label>& h : labels)
-        if (Label* l = h.Get()) l->gameObject().SetActive(on);
-}
-
-void ShowSprite(const Handle<Sprite>& h, bool on) {
-    if (Sprite* s = h.Get()) s->gameObject().SetActive(on);
-}
-
-void PixelPerfect(const Handle<Sprite>& h, float scale) {
-    if (Sprite* s = h.Get()) {
-        s->MakePixelPerfect();
-        s->gameObject().transform().SetLocalScale({scale, scale, 1});
-    }
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 bool InProducts(int pack) {
@@ -103,80 +77,11 @@ void UI_StagePayGiftSimplePop::InitFirstReward() {
     const std::vector<int> f =
         Quillmoor_StagePayDB::GetSimpleStagePayItemInfromatinoByName(nowGiftID, 0, {Pro::id, Pro::bindID, Pro::num, Pro::isDark});
     if (f.size() < 4) return;
-    const int kind = f[0], bindID = f[1], num = f[2], isDark = f[3];
-    const std::string amount = "x" + std::to_string(num);
-    auto hideFigure = [this] {
-        ShowAll(bigRewardNumLabels, false);
-        ShowAll(figNameLabels, false);
-        ShowAll(figInfoLabels, false);
-        ShowSprite(bigRewardStarBg, false);
-        ShowSprite(bigRewardStar, false);
-    };
-    for (const Handle<Sprite>* h : {&bigIconSprite, &bigOtherIconSprite, &bigRandomIconSprite}) ShowSprite(*h, false);
-    if (static_cast<IT>(kind) != IT::Figurine) {
-        hideFigure();
-        const UI_KeyStorePayItem::Drawn d = UI_StagePayGiftItem::DrawReward(kind, isDark, bindID);
-        if (d.icon != Icon::None) {
-            const Handle<Sprite>& slot =
-                d.icon == Icon::Other ? bigOtherIconSprite : (d.icon == Icon::Random ? bigRandomIconSprite : bigIconSprite);
-            if (Sprite* s = slot.Get()) {
-                s->SetAtlas(d.atlas);
-                s->SetSpriteName(d.sprite);
-                s->gameObject().SetActive(true);
-            }
-            SetTexts(otherNumLabels, amount);
-            SetTexts(otherInfoLabels, d.caption);
-        }
-        PixelPerfect(bigRandomIconSprite, 0.9f);
-        PixelPerfect(bigOtherIconSprite, 1.2f);
-        PixelPerfect(bigIconSprite, 1.2f);
-        return;
-    }
-    if (bindID < 0) {
-        hideFigure();
-        if (Sprite* s = bigRandomIconSprite.Get()) {
-            s->SetAtlas("OffersAtlas");
-            s->SetSpriteName("fig_random");
-            s->gameObject().SetActive(true);
-        }
-        SetTexts(otherInfoLabels, LanguageManager::Get("randomFig"));
-        SetTexts(otherNumLabels, amount);
-        PixelPerfect(bigRandomIconSprite, 0.9f);
-        return;
-    }
-    std::shared_ptr<HeroData> hero = HeroDB::GetData(bindID);
-    if (!hero) {
-        Log::Warning("UI_StagePayGiftSimplePop: pack " + std::to_string(nowGiftID) + " names no hero " + std::to_string(bindID));
-        hideFigure();
-        return;
-    }
-    if (Sprite* s = bigIconSprite.Get()) {
-        s->SetAtlas("CollectionFXAtlas");
-        s->SetSpriteName("fig_" + hero->Prefix);
-        s->gameObject().SetActive(true);
-    }
-    ShowAll(otherInfoLabels, false);
-    ShowAll(otherNumLabels, false);
-    const bool chinese = LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified;
-    SetTexts(figNameLabels, Upper(chinese ? hero->ZnName : hero->Name));
-    SetTexts(bigRewardNumLabels, amount);
-    SetTexts(figInfoLabels, LanguageManager::Get("superLabel") + LanguageManager::Get(Enums::ToString(hero->Class)) +
-                                LanguageManager::Get("suwarriorLabel"));
-    for (const Labels* set : {&figNameLabels, &figInfoLabels, &bigRewardNumLabels}) {
-        if (!set->empty())
-            if (Label* l = (*set)[0].Get()) l->SetColor(ColorList::GetFontColor(hero->TileType, 1));
-        if (set->size() > 1)
-            if (Label* l = (*set)[1].Get()) l->SetColor(ColorList::GetIdleColor(hero->TileType, 1));
-    }
-    if (Sprite* bg = bigRewardStarBg.Get()) {
-        bg->SetDimensions(hero->StarMax * starWidth, bg->Height());
-        if (Sprite* star = bigRewardStar.Get()) {
-            star->SetDimensions(hero->StarStart * starWidth, star->Height());
-            const Vec3 p = star->gameObject().transform().LocalPosition();
-            star->gameObject().transform().SetLocalPosition({static_cast<float>(-(bg->Width() / 2)), p.y, p.z});
-        }
-    }
-    PixelPerfect(bigIconSprite, 1.2f);
+    OfferRewardArt::Headline big{bigIconSprite,    bigOtherIconSprite, bigRandomIconSprite, otherInfoLabels,
+                                 otherNumLabels,   figNameLabels,      figInfoLabels,       bigRewardNumLabels,
+                                 bigRewardStarBg,  bigRewardStar,      starWidth};
+    OfferRewardArt::DrawHeadline(big, f[0], f[2], f[1], UI_StagePayGiftItem::DrawReward(f[0], f[3], f[1]),
+                                 OfferRewardArt::HeroStyle::Full, "UI_StagePayGiftSimplePop: pack " + std::to_string(nowGiftID));
 }
 
 void UI_StagePayGiftSimplePop::Start() {

@@ -83,7 +83,14 @@ void UI_StagePayPopup::Setup() {
     if (GameObject* fader = Fader.Get()) OfferPopupFrame::FitToScreen(*fader);
     CreatePopItem();
     OfferPager* p = pager.Get();
-    if (!p) return;
+    if (canBuyCount == 0 || !p) {
+        // No pack left to show (every pack bought, none in the player's range): back to the
+        // lobby rather than an empty pager.
+        Log::Warning("UI_StagePayPopup: no stage pack to show; back to the lobby");
+        GeneralManager::NowStagePayIndex.clear();
+        BackClicked();
+        return;
+    }
     p->nowGiftIndex = -1;
     for (const Handle<UI_StagePayGiftSimplePop>& h : _items)
         if (const UI_StagePayGiftSimplePop* page = h.Get(); page && page->NowGiftID() == nowGiftID) {

@@ -21,7 +21,7 @@ class Widget;
 // Rules it keeps:
 // - A queued pack that is bought already, or no stage pack at all, is dropped from the queue
 //   before the showing; with none left the showing browses the packs on sale.
-// - With no page at all Back (Escape) still leads to the lobby.
+// - With no page at all it goes back to the lobby at once.
 class UI_StagePayPopup : public PopupHelper {
 public:
     static Handle<UI_StagePayPopup> Instance();

@@ -1,0 +1,70 @@
+// The dialog's object template: the dim background, the window with its title, text and
+// main and cancel buttons, and the energy screen's panel with its close button and the
+// template of its two energy buttons (built into the gem pack and the video button when the
+// energy screen is first shown).
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "shell/popups/PopupHelper.h"
+#include "shell/popups/PopupLayout.h"
+#include "shell/text/LanguageManager.h"
+#include "shop/UI_ConfirmationPopup.h"
+
+namespace qm {
+
+namespace {
+
+constexpr Color kGemColor{0.2f, 0.55f, 0.3f, 1};
+
+}  // namespace
+
+UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
+    GameObject* dialog = GameObject::Create("ConfirmationPopup", &parent).Get();
+    PopupLayout::AddPanel(*dialog, 200);
+    Sprite* shade = PopupLayout::AddSpriteChild(*dialog, "Blackout", "Blackout_black", {0, 0, 0}, 2000, 3000, 0,
+                                                {0, 0, 0, 0.6f});
+    PopupLayout::HideArtName(*shade);
+    GameObject* window = PopupLayout::AddWindow(*dialog, "", {0, 0, 0}, 600, 420, 1);
+    auto* popup = dialog->AddComponent<UI_ConfirmationPopup>();
+    popup->Title = window->FindChild("Header/Title")->GetComponent<Label>()->GetHandle<Label>();
+    popup->Text = PopupLayout::AddLabel(*window, "Text", "", 32, {0, 40, 0}, 520, 3, PopupLayout::kInk)
+                      ->GetHandle<Label>();
+    GameObject* main = PopupLayout::AddButton(*window, "Cancel", "", {-140, -120, 0}, 240, 88, "green", 4);
+    GameObject* cancel = PopupLayout::AddButton(*window, "Quit", "", {140, -120, 0}, 240, 88, "red", 4);
+    // The green button is the dialog's main button, the red one its cancel button.
+    popup->MainLabel = main->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
+    popup->CancelLabel = cancel->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
+    popup->mainButton = main->GetHandle();
+    popup->cancelButton = cancel->GetHandle();
+    // The continue button of the purchase result, alone in the middle.
+    GameObject* next = PopupLayout::AddButton(*window, "Continue", "", {0, -120, 0}, 280, 88, "green", 4);
+    popup->continueButton = next->GetHandle();
+    popup->ContinueLabel = next->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
+    next->SetActive(false);
+    Handle<UI_ConfirmationPopup> h = popup->GetHandle<UI_ConfirmationPopup>();
+    PopupHelper::RegisterButton(main, [h] { if (auto* p = h.Get()) p->MainButtonClicked(); }, true);
+    PopupHelper::RegisterButton(cancel, [h] { if (auto* p = h.Get()) p->OnCancelClicked(); }, true);
+    PopupHelper::RegisterButton(next, [h] { if (auto* p = h.Get()) p->ContinueClicked(); }, true);
+
+    // The energy screen: its buttons stand in a row under the text; the close button at the
+    // window's corner.
+    GameObject* energy = GameObject::Create("EnergyPanel", window).Get();
+    popup->energyPanel = energy->GetHandle();
+    Sprite* box = PopupLayout::AddSpriteChild(*energy, "EnergyButton", "HeroBoxSquare", {0, -60, 0}, 190, 170, 3);
+    PopupLayout::AddSpriteChild(box->gameObject(), "Icon", "energy_item_0", {0, 30, 0}, 80, 80, 4);
+    PopupLayout::AddLabel(box->gameObject(), "Title", "", 24, {0, 112, 0}, 200, 4, PopupLayout::kInk);
+    PopupLayout::AddLabel(box->gameObject(), "Amount", "", 26, {0, -14, 0}, 180, 4, Color::White());
+    GameObject* price = GameObject::Create("Price", &box->gameObject()).Get();
+    price->transform().SetLocalPosition({0, -56, 0});
+    PopupLayout::AddSpriteChild(*price, "GemIcon", "shop_gem_icon", {-40, 26, 0}, 32, 32, 4);
+    PopupLayout::AddLabel(*price, "Label", "", 26, {14, 14, 0}, 120, 4, kGemColor);
+    popup->energyButtonTemplate = box->gameObject().GetHandle();
+    popup->videoLabel = PopupLayout::AddLabel(*energy, "VideoLabel", "", 18, {14, -170, 0}, 230, 4, PopupLayout::kInk)
+                            ->GetHandle<Label>();
+    GameObject* close = PopupLayout::AddButton(*energy, "CloseButton", "X", {262, 176, 0}, 64, 64, "red", 6);
+    PopupHelper::RegisterButton(close, [h] { if (auto* p = h.Get()) p->CloseButtonClicked(); }, true);
+    energy->SetActive(false);
+    return popup;
+}
+
+}  // namespace qm

@@ -1,0 +1,120 @@
+// The dialog's not-enough list as its template builds it inside the dialog: the rows of a gold
+// and of a spirit-rain shortfall, their texts, heights and gem price, the reuse of rows between
+// lists, and a row's tap routing through the dialog's main button (the gold row to the shop's
+// gold page).
+#include <gtest/gtest.h>
+
+#include "data/Quillmoor_ItemForGame.h"
+#include "data/Tuning.h"
+#include "platform/ui/Label.h"
+#include "profile/UserProfile.h"
+#include "shell/popups/PopupRegistry.h"
+#include "shop/ShopRegistration.h"
+#include "shop/UI_ChestPopup.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_NewStore.h"
+#include "shop/UI_NotEnoughPopup.h"
+#include "shop/UI_ShopPopup.h"
+#include "tests/shell/popup_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using T = UI_ConfirmationPopup::ScreenType;
+using Kind = NotEnoughItem::NOT_ENOUGH;
+
+class NotEnoughList : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        Quillmoor_ItemForGame::GetInstance().Init();
+        UserProfile::Init();
+        UI_ConfirmationPopup::Reset();
+        UI_ShopPopup::Reset();
+        UI_ChestPopup::Reset();
+        RegisterShop();
+        PopupRegistry::RegisterTemplates();
+        GameObject* dialogObject = GameObject::Create("ConfirmationPopup", camera).Get();
+        dialog = dialogObject->AddComponent<UI_ConfirmationPopup>();
+        GameObject* panel = GameObject::Create("NotEnoughPopup", dialogObject).Get();
+        list = panel->AddComponent<UI_NotEnoughPopup>();
+        UI_NotEnoughPopup::Build(*panel, *list);
+        Frames(1);
+    }
+    void TearDown() override {
+        UI_ConfirmationPopup::Reset();
+        UI_ShopPopup::Reset();
+        UI_ChestPopup::Reset();
+        Quillmoor_ItemForGame::ResetForTests();
+        PopupTest::TearDown();
+    }
+    static std::string Text(NotEnoughItem& row, const char* path) {
+        GameObject* o = row.gameObject().FindChild(path);
+        Label* l = o ? o->GetComponent<Label>() : nullptr;
+        return l ? l->Text() : "<none>";
+    }
+    UI_ConfirmationPopup* dialog = nullptr;
+    UI_NotEnoughPopup* list = nullptr;
+};
+
+TEST_F(NotEnoughList, EachShortfallListsItsRowsWithTheirScreensAndTheGemPriceFirst) {
+    UserProfile::SetXPLevel(1);  // the arena is not open yet
+    ASSERT_FALSE(UserProfile::IsArenaPossible());
+    struct Case {
+        const char* name;
+        Kind kind;
+        int gems, gemCost;
+        std::string priceText;
+        std::string textPrefix;
+        std::vector<T> screens;
+        bool priceRed;
+    };
+    const Case cases[] = {
+        {"gold", Kind::Gold, 100, 250, "250", "not_enought_fillup_gold_",
+         {T::ConvertGemToCoins, T::OutOfGold, T::OutOfMain, T::OutOfGrowthFund, T::OutOfMoppingUp}, true},
+        {"spirit rain, arena closed", Kind::Spirite, 1500, 1500, "1,500", "not_enought_fillup_spiritRain_",
+         {T::ConvertGemToSpirite, T::OutOfKeyGift}, false},
+        {"gold again", Kind::Gold, 1500, 1250, "1,250", "not_enought_fillup_gold_",
+         {T::ConvertGemToCoins, T::OutOfGold, T::OutOfMain, T::OutOfGrowthFund, T::OutOfMoppingUp}, false},
+    };
+    std::vector<NotEnoughItem*> first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetGems(c.gems);
+        list->UpdateView(c.kind, c.gemCost);
+        const auto rows = list->ShownItems();
+        ASSERT_EQ(rows.size(), c.screens.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]->Type(), c.screens[i]) << "row " << i;
+            EXPECT_EQ(rows[i]->gameObject().transform().LocalPosition().y, -35.0f * static_cast<float>(i));
+            EXPECT_EQ(Text(*rows[i], "laber"), LanguageManager::Get(c.textPrefix + std::to_string(i)));
+            const bool gemRow = i == 0;
+            EXPECT_EQ(rows[i]->gameObject().FindChild("clickBtn/Face/GemLabel")->ActiveSelf(), gemRow);
+            EXPECT_EQ(rows[i]->gameObject().FindChild("clickBtn/Face/GoToLabel")->ActiveSelf(), !gemRow);
+        }
+        Label* price = rows[0]->gameObject().FindChild("clickBtn/Face/GemLabel")->GetComponent<Label>();
+        EXPECT_EQ(price->Text(), c.priceText);
+        EXPECT_EQ(price->GetColor().r > price->GetColor().g + 0.3f, c.priceRed);
+        // Later lists reuse the rows the first one made.
+        if (first.empty()) first = rows;
+        else
+            for (std::size_t i = 0; i < rows.size() && i < first.size(); ++i) EXPECT_EQ(rows[i], first[i]);
+    }
+    EXPECT_EQ(list->TitleLabel()->Text(), LanguageManager::Get("confirm_notenoughgold"));
+}
+
+TEST_F(NotEnoughList, TheShopRowOpensTheShopOnItsGoldPage) {
+    StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+    UserProfile::SetGems(0);
+    dialog->LaunchOutOfGems();  // the dialog on a screen, past its opening lock
+    Frames(Seconds(1.0f));
+    list->UpdateView(Kind::Gold, 40);
+    Tap(*list->ShownItems()[1]->gameObject().FindChild("clickBtn"));
+    Frames(2);
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::Shop);
+    EXPECT_EQ(UI_ShopPopup::ShopPage, UI_ShopPopup::ShopPages::BuyCoins);
+    EXPECT_FALSE(dialog->IsOn()) << "the dialog closed";
+}
+
+}  // namespace
+}  // namespace qm::test
