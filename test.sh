@@ -5,6 +5,11 @@
 # few seconds (clang, AddressSanitizer and UBSan); QM_SKIP_FUZZ=1 skips that stage.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Every scratch folder of the runs below (the game runs' data folders, the end-to-end scripts'
+# work) goes under one folder removed at the end, so repeated runs do not fill the disk.
+scratch="$(mktemp -d)"
+export TMPDIR="$scratch"
+trap 'rm -rf "$scratch"' EXIT
 ./tools/setup-deps.sh
 jobs="$(nproc)"
 # Build jobs: one per core, but no more than one per 3 GB of free memory, since the linker

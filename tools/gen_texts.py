@@ -689,6 +689,13 @@ SHOP_VIDEO_TEXTS = {
     "shop_gold_free": ("Free!", "免费！"),
     "shop_gold_video": ("Video", "看视频"),
     "shop_gold_nomore": ("Back tomorrow", "明天再来"),
+    # the dialog's market screen: units left after the chosen amount, and what the goods do
+    "confirm_tokensleft": ("tokens left", "个碎片剩余"),
+    "confirm_figurinesleft": ("figurines left", "个雕像剩余"),
+    "confirm_keysleft": ("keys left", "把钥匙剩余"),
+    "confirm_tokendesc": ("Tokens level your hero up.", "碎片可以升级英雄。"),
+    "confirm_figurinedesc": ("Figurines unlock your hero.", "雕像可以解锁英雄。"),
+    "confirm_keydesc": ("Three keys open a golden chest.", "三把钥匙开启一个黄金宝箱。"),
 }
 
 
