@@ -28,6 +28,7 @@
 #include "profile/UserProfile.h"
 #include "lobby/UI_MainScreen.h"
 #include "shop/Purchaser.h"
+#include "shop/Quillmoor_ShopGoldItem.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_BundleWidget.h"
 #include "shop/UI_MarketItem.h"
@@ -424,8 +425,13 @@ void UI_ShopPopup::BuildCoinRow(bool dark) {
         labels.push_back(Core::FindComponent<Label>(tile, true) ? Core::FindComponent<Label>(tile, true)->GetHandle<Label>()
                                                                 : Handle<Label>());
         tiles.push_back(tile->GetHandle());
-        // The light row's first tile is the daily free gold, which buys nothing here.
-        if (!dark && i == 0) continue;
+        // The light row's first tile is the daily free gold: the free-gold tile takes it over.
+        if (!dark && i == 0) {
+            auto* free = tile->AddComponent<Quillmoor_ShopGoldItem>();
+            Quillmoor_ShopGoldItem::Build(*tile, *free, tile->FindChild("Price"));
+            free->InitData(0);
+            continue;
+        }
         const int index = static_cast<int>(i);
         RegisterButton(tile, [self, index, dark] {
             if (UI_ShopPopup* shop = self.Get()) dark ? shop->BuyDarkGold(index) : shop->BuyGold(index);

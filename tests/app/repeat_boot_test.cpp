@@ -4,18 +4,21 @@
 // virtual size) would time another game, or fail its script as the first battle's did.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "app/GameRegistration.h"
 #include "battle/flow/BattleScene.h"
 #include "bench/fresh_process.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
 #include "lobby/LobbyScene.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/ScriptRunner.h"
 #include "profile/UserProfile.h"
@@ -48,6 +51,13 @@ PlayedGame BootAndPlayFirstBattle() {
     Preferences::SetString("Language", "English");
     Application::SetScreenSize(720, 1280);
     Random::Seed(7);
+    // The device clock of a scripted run (a fixed start, then the frames' time): on the wall
+    // clock two boots a second apart would save different timers.
+    const auto start = std::chrono::system_clock::time_point(std::chrono::seconds(1798412400));
+    OrsinaSDK_TimeTool::SetDeviceClock([start] {
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(Time::RealtimePrecise()));
+    });
     GameRegistration::RegisterAll();
     BootScene::Register();
     LobbyScene::Register();
@@ -90,6 +100,7 @@ TEST(RepeatBootTest, EachBootOfOneProcessPlaysTheFirstBattleAsTheFirstBootDid) {
         EXPECT_EQ(again.log, first.log);
         EXPECT_EQ(again.savedProfile, first.savedProfile);
     }
+    OrsinaSDK_TimeTool::ResetDeviceClock();
     ResetToFreshProcess();
 }
 
