@@ -27,3 +27,9 @@ class SavedPrefs:
     def ledger(self):
         """The pay ledger: each order's state by its id."""
         return json.loads(self.pref("orsina_PayLedger") or "{}")
+
+    @staticmethod
+    def total(profile, field):
+        """The sum of the counts in a profile list of "id,count,..." entries (spices, tokens,
+        figurines...)."""
+        return sum(int(entry.split(",")[1]) for entry in json.loads(profile.get(field, "[]")))
