@@ -101,6 +101,8 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
         {"a stall waits at zero stars: no daily chest", false, true, false, true, false, SS::MainLobby},
         {"a tutorial runs: neither", true, true, true, false, false, SS::MainLobby},
     };
+    // The lobby's tutorial shows the pending moment's overlay; the player is past the onboarding.
+    Tutorial::RegisterTemplate();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StateManager::Reset();
@@ -155,7 +157,9 @@ TEST_F(LobbyTest, TheShopDotsLightAtExactlyTheCostAndTheDarkOnesOnlyOnceUnlocked
         Profile().keys = c.keys;
         Profile().gemKeys = c.gemKeys;
         Profile().darkKeys = c.darkKeys;
-        // Today's free gold and the four free video chests are taken: only the keys count.
+        // Today's free gold and the four free video chests are taken, and the market's lesson
+        // is had (its notice would light the dot): only the keys count.
+        UserProfile::SetTutorialMomentState(UserProfile::TutorialMomentState() | Enums::TutorialMoment::MarketUnlock);
         Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
         video.SetGoldFreeGet(false);
         video.SetGoldChestADTimeGet(false);
