@@ -154,6 +154,7 @@ public:
     // Each moment is one timed sequence on the live overlay, started by Setup for the pending
     // moment bit; each ends by destroying the overlay.
     static Routine _Tut_06_TreasureChest(Handle<Tutorial> self);
+    static Routine _Tut_07_UnlockPrimm(Handle<Tutorial> self);
     static Routine _Tut_08_MagicChest(Handle<Tutorial> self);
     static Routine _Tut_17_UnLockSpriter(Handle<Tutorial> self);
     static Routine _Tut_10_StallUpgrade(Handle<Tutorial> self);

@@ -32,6 +32,7 @@ void Jump() {
 void Tutorial::RegisterMoments() {
     using M = Enums::TutorialMoment;
     SetMomentRoutine(M::FirstTreasureChest, &Tutorial::_Tut_06_TreasureChest);
+    SetMomentRoutine(M::UnlockPrimm, &Tutorial::_Tut_07_UnlockPrimm);
     SetMomentRoutine(M::MagicChest, &Tutorial::_Tut_08_MagicChest);
     SetMomentRoutine(M::UnLockSpriter, &Tutorial::_Tut_17_UnLockSpriter);
     SetMomentRoutine(M::StallUpgrade, &Tutorial::_Tut_10_StallUpgrade);
