@@ -164,6 +164,7 @@ public:
     static Routine _Tut_15_Amulets(Handle<Tutorial> self);
     static Routine _Tut_14_DarkMode_Heroes(Handle<Tutorial> self);
     static Routine _Tut_09_HeroSkill(Handle<Tutorial> self);
+    static Routine _Tut_13_Quickloot(Handle<Tutorial> self);
     static Routine _Tut_14_DarkMode_Intro(Handle<Tutorial> self);
     static Routine _Tut_18_UnLockNormal(Handle<Tutorial> self);
     // Grants heroes 63 and 64 five figurines each and flies them to the heroes button.

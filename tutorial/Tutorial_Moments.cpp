@@ -42,6 +42,7 @@ void Tutorial::RegisterMoments() {
     SetMomentRoutine(M::Amulets, &Tutorial::_Tut_15_Amulets);
     SetMomentRoutine(M::DarkModeHeroes, &Tutorial::_Tut_14_DarkMode_Heroes);
     SetMomentRoutine(M::HeroSkill, &Tutorial::_Tut_09_HeroSkill);
+    SetMomentRoutine(M::Quickloot, &Tutorial::_Tut_13_Quickloot);
     SetMomentRoutine(M::DarkModeIntro, &Tutorial::_Tut_14_DarkMode_Intro);
     SetMomentRoutine(M::UnLockNormal, &Tutorial::_Tut_18_UnLockNormal);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "data/HeroDB.h"
+#include "data/LevelDB.h"
+#include "data/LevelData.h"
 #include "data/Tuning.h"
 #include "heroes/growth/UI_CharacterInfo.h"
 #include "lobby/UI_MainScreen.h"
@@ -465,6 +467,35 @@ TEST_F(MomentsTest, WithoutATutorialTheFigurineGiftGrantsNothingAndTheLessonEnds
     EXPECT_TRUE(HeroDB::GetData(3)->IsLocked());
     EXPECT_FALSE(TutorialManager::IsTutorialized(Moment::UnlockPrimm));
     EXPECT_FALSE(TutorialManager::IsTutorialOn());
+}
+
+// The quick-loot lesson, left pending by a lost battle and loaded by the lobby's set-up: the
+// fairy walks from the heroes button through hero 0's token and its sources to the third Forest
+// level's details, the quick loot opens its results, and she waits until their prizes are in
+// before she takes the screen back and leaves.
+TEST_F(MomentsTest, QuicklootWaitsForTheQuickLootsResultsAndEnds) {
+    // The level tables the map and the results read, as the start-up loads them.
+    LevelDB::Init();
+    Lobby(Moment::Quickloot, [] { UserProfile::SetXPLevel(5); });
+    ASSERT_FALSE(Tutorial::Instance());
+    // The lost battle leaves the moment pending and the lobby is loaded.
+    TutorialManager::SetTutorialMoment(Moment::Quickloot);
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Frames(3);
+    ASSERT_EQ(Started(), Moment::Quickloot);
+    const int energy = UserProfile::Energy();
+    std::vector<std::string> keys = Numbered("tutorial_13_line", 1, 15);
+    for (const std::string& k : Numbered("tutorial_13_line", 18, 20)) keys.push_back(k);
+    const std::vector<std::string> shown = Play(180);
+    EXPECT_FALSE(Tutorial::Instance()) << "still running";
+    EXPECT_EQ(shown, Texts(keys));
+    EXPECT_FALSE(Tutorial::WaitTrigger) << "the results popup handed the screen back";
+    EXPECT_EQ(TutorialManager::LastTutorialMoment(), Moment::None);
+    auto level = LevelDB::GetSubLevel(Enums::StageType::Forest, 2);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(UserProfile::Energy(), energy - level->EnergyCost) << "the quick loot's results paid once";
+    EXPECT_FALSE(TutorialManager::IsTutorialOn());
+    EXPECT_TRUE(SavedDone(Moment::Quickloot));
 }
 
 }  // namespace
