@@ -5,6 +5,13 @@
 # few seconds (clang, AddressSanitizer and UBSan); QM_SKIP_FUZZ=1 skips that stage.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Every scratch folder of the runs below (the game runs' data folders, the end-to-end scripts'
+# work) goes under one folder removed at the end, so repeated runs do not fill the disk. It
+# is open to other users as /tmp is: a test of a read-only store runs as another user.
+scratch="$(mktemp -d)"
+chmod 755 "$scratch"
+export TMPDIR="$scratch"
+trap 'rm -rf "$scratch"' EXIT
 ./tools/setup-deps.sh
 jobs="$(nproc)"
 # Build jobs: one per core, but no more than one per 3 GB of free memory, since the linker
@@ -103,6 +110,10 @@ tests/tutorial/moments_e2e.sh build/test/quillmoor
 # battle record and last frame, and how much faster than game time it ran), lost and revived,
 # and won with hero skills.
 tests/battle/first_battle_e2e.sh build/test/quillmoor
+# A new install's onboarding through real taps and drags: the first two battles, then the
+# lobby's first stall, play button, map and level details into the third battle, in English
+# (twice, the same run) and Chinese, each lobby step photographed.
+tests/tutorial/onboarding_e2e.sh build/test/quillmoor
 # A won level whose XP reaches the next XP level: the results' level-up panel, collected once.
 tests/results/victory_level_up_e2e.sh build/test/quillmoor
 # A lost level whose revive is given up: the defeat shows once and the gems are kept.

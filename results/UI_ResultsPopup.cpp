@@ -35,6 +35,10 @@
 
 namespace qm {
 
+namespace {
+constexpr int kDesignHeight = 1280;  // the height the template is laid out for
+}  // namespace
+
 const std::array<Enums::EnemyType, 30>& UI_ResultsPopup::StoreTypes() {
     static const std::array<Enums::EnemyType, 30> types = [] {
         std::array<Enums::EnemyType, 30> t{};
@@ -133,6 +137,16 @@ void UI_ResultsPopup::Setup() {
     buttonPos = -static_cast<float>(ScreenX::Height()) / 2 + notch + 150;
     buttonPosOut = buttonPos - 260;
     if (GameObject* row = ButtonRow.Get()) row->transform().SetLocalPosition({0, buttonPosOut, 0});
+    // The energy and gem counters keep to the screen's top as the button row keeps to its
+    // foot: on a screen taller than the design's 1280 units they go up by half the extra
+    // height instead of floating under the battle's top bar.
+    const float lift = static_cast<float>(std::max(0, ScreenX::Height() - kDesignHeight) / 2) - countersLift_;
+    for (Component* counter : {static_cast<Component*>(EnergyCounter.Get()), static_cast<Component*>(GemCounter.Get())})
+        if (counter) {
+            const Vec3 at = counter->transform().LocalPosition();
+            counter->transform().SetLocalPosition({at.x, at.y + lift, at.z});
+        }
+    countersLift_ += lift;
 
     // 9-11: panels and labels.
     if (!victory) AnalyticsManager::ReportLevelDefeat();

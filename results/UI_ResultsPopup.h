@@ -237,6 +237,7 @@ private:
     bool revealEnded_ = false;
     bool adPending_ = false;
     Subscription levelDetails_;
+    float countersLift_ = 0;  // how far Setup has lifted the counters towards the screen's top
 };
 
 }  // namespace qm

@@ -27,6 +27,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/PressUtil.h"
 #include "shell/util/VelbrookTools.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 
@@ -327,7 +328,16 @@ void UI_ResultsPopup::FinishChestReveal() {
         CheckForChestKeys();
         CheckForStores();
         // The XP was booked at set-up; its level-up shows now, unless the onboarding's token
-        // step takes the third Forest level over.
+        // step takes the third Forest level over: the tutorial then shows the panel and slides
+        // the button row in itself when its talk is done (ShowContinueButton).
+        if (!StateManager::DarkMode() &&
+            UserProfile::GetLevelProgress_Light(Enums::StageType::Forest, false).size() == 3) {
+            Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGuide(DataUpEnums::GuideStepID::WinInThirdLevel);
+            TutorialManager::SetTutorialFlow(Enums::TutorialFlow::Tokens_04);
+            if (GameObject* row = ButtonRow.Get()) Tweens::Kill(row);
+            TutorialManager::LoadTutorial();
+            return;
+        }
         if (UserProfile::IsLevelingUp())
             if (UI_ResultInsiderXPLevelUpPopup* panel = XPLevelUpFader.Get()) {
                 panel->gameObject().SetActive(true);

@@ -25,7 +25,7 @@ std::string Grouped(int value) {
 
 void NotEnoughItem::Build(GameObject& row) {
     PopupLayout::AddSprite(row, "HeroBoxSquare", 480, 32, 3);
-    Label* text = PopupLayout::AddLabel(row, "laber", "", 20, {-50, 10, 0}, 360, 5, Color::White());
+    Label* text = PopupLayout::AddLabel(row, "laber", "", 20, {-50, -2, 0}, 360, 5, Color::White());
     text->SetAlignment(Label::Alignment::Left);
     GameObject* button = PopupLayout::AddButton(row, "clickBtn", "", {190, 0, 0}, 96, 30, "green", 5);
     GameObject* face = button->FindChild("Face");

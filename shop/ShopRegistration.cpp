@@ -15,8 +15,10 @@
 #include "shop/Purchaser.h"
 #include "shop/UI_ArenaSalePopup.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_BundleWidget.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_MarketItem.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
 
@@ -73,6 +75,14 @@ void RegisterHooks() {
         return p ? p->GetBundleIndByPayGameName(product, isDark) : -1;
     };
     UI_HUD_widget::SetTapBlocker("shop.dialog", DialogOn);
+    UI_MarketItem::LaunchBuyMarketItem = [](UI_MarketItem& item) {
+        if (UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get()) dialog->LaunchBuyMarketItem(item);
+        else Log::Warning("ShopRegistration: no confirmation dialog in this scene; the market item is not offered");
+    };
+    UI_BundleWidget::LaunchFigBundlePrompt = [](const BundleData& bundle) {
+        if (UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get()) dialog->LaunchFigBundlePrompt(bundle);
+        else Log::Warning("ShopRegistration: no confirmation dialog in this scene; the figurine bundle is not offered");
+    };
     UI_ChapterProgress::LaunchGemReward = [](std::function<void()> collect) {
         if (UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get()) dialog->LaunchGemReward(std::move(collect));
         else if (collect) collect();

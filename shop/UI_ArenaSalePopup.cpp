@@ -69,7 +69,7 @@ void UI_ArenaSalePopup::Build(GameObject& root) {
     PopupLayout::HideArtName(*shade);
     GameObject* fader = PopupLayout::AddWindow(root, "", {0, 40, 0}, 600, 640, 1);
     fader->SetName("Fader");
-    Sprite* glow = PopupLayout::AddSpriteChild(*fader, "InitialGlow", "Blackout_black", {0, 120, 0}, 500, 300, 2, {1, 1, 0.8f, 0.25f});
+    Sprite* glow = PopupLayout::AddSpriteChild(*fader, "InitialGlow", "Blackout_black", {0, 120, 0}, 500, 300, 2, {1, 1, 0.8f, 0.1f});
     PopupLayout::HideArtName(*glow);
     glow->gameObject().SetActive(false);
     GameObject* ribbon = PopupLayout::AddSpriteChild(*fader, "Ribbon", "Banner_purple", {0, 250, 0}, 560, 90, 4)->gameObject().GetHandle().Get();

@@ -19,6 +19,7 @@
 #include "shop/Purchaser.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
+#include "shop/UI_MarketItem.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
 #include "data/HeroDB.h"
@@ -30,6 +31,8 @@
 #include "framework/core/StandInCalls.h"
 #include "platform/device/Preferences.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
+#include "heroes/roster/UI_HeroesPopup.h"
+#include "arena/UI_ArenaPopup.h"
 #include "platform/core/Application.h"
 #include "shell/hud/UI_HUD.h"
 #include "profile/Quillmoor_UserDataMgr.h"
@@ -368,6 +371,22 @@ void UI_ConfirmationPopup::MainButtonClicked() {
         case T::OutOfEvos:
             BuyMissingEvos();
             break;
+        case T::BundlePrompted:
+            PurchaseFigBundle();
+            break;
+        case T::MarketItemToken:
+        case T::MarketItemFigurine:
+        case T::MarketItemKey:
+        case T::MarketItemEnergy:
+            BuyMarketItem();
+            break;
+        case T::OutOfMain:
+        case T::OutOfBettle:
+        case T::OutOfMoppingUp:
+        case T::OutOfKeyGift:
+        case T::OutOfGrowthFund:
+            RouteShortfall(ConfirmationState);
+            break;
         case T::RateUs:
             OnRateUsConfirmed();
             break;
@@ -538,6 +557,7 @@ void UI_ConfirmationPopup::CreateEnergyButtons() {
 
 void UI_ConfirmationPopup::ShowEnergyPanel(bool on) {
     if (GameObject* p = energyPanel.Get()) p->SetActive(on);
+    if (GameObject* q = quantityPanel.Get()) q->SetActive(false);
     if (GameObject* b = continueButton.Get()) b->SetActive(false);
     if (GameObject* b = mainButton.Get()) b->SetActive(!on);
     if (GameObject* b = cancelButton.Get()) b->SetActive(!on);
@@ -776,18 +796,185 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         UserProfile::SetEnergy(UserProfile::Energy() + energy);
         purchaseAmountSecondary = gold;
         purchaseAmountEnergy = energy;
-        // A re-issued order records the bundle with its pay-out; a purchase here records it
-        // in the profile itself, whether or not the shop's tile is still on screen.
-        if (!GeneralManager::isPayOutReward) UserProfile::PurchaseStarterBundle(dark, false, true);
+        if (!GeneralManager::isPayOutReward) ConfirmBundle(dark, false);
     } else if (bundleType == BundleTypes::Chest) {
         const auto rows = dark ? Tuning::DarkChestBundles() : Tuning::ChestBundles();
         const int gold = rows[static_cast<std::size_t>(index)][1];
         if (dark) UserProfile::SetDarkGold(UserProfile::DarkGold() + gold);
         else UserProfile::SetGold(UserProfile::Gold() + gold);
         purchaseAmountSecondary = gold;
-        if (!GeneralManager::isPayOutReward) UserProfile::PurchaseChestBundle(dark, false, true);
+        if (!GeneralManager::isPayOutReward) ConfirmBundle(dark, true);
     }
     ShowPurchaseResult(gems);
+}
+
+void UI_ConfirmationPopup::RouteShortfall(ScreenType row) {
+    using T = ScreenType;
+    const bool offer = row == T::OutOfKeyGift || row == T::OutOfGrowthFund;
+    // The key store and the growth funds are offers of the light side.
+    if (offer && StateManager::DarkMode()) StateManager::SetDarkMode(false);
+    if (row != T::OutOfBettle)
+        if (UI_ArenaPopup* arena = UI_ArenaPopup::Instance().Get()) arena->ForceQuitScreen();
+    if (UI_HeroesPopup* heroes = UI_HeroesPopup::Instance().Get()) heroes->QuitPopup(true);
+    if (offer)
+        GeneralManager::ToStrongScreen =
+            row == T::OutOfKeyGift ? Enums::ScreenState::KeyStorePay : Enums::ScreenState::GrowthFund;
+    StateManager::GoTo(Enums::ScreenState::MainLobby);
+    if (row == T::OutOfBettle) StateManager::GoTo(Enums::ScreenState::Arena);
+    if (row == T::OutOfMoppingUp) StateManager::GoTo(Enums::ScreenState::Zone);
+    if (auto* evolution = dynamic_cast<PopupHelper*>(UI_EvolutionPopup::Instance.Get())) evolution->QuitPopup(true);
+    if (row == T::OutOfBettle)
+        if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
+    CallItQuits();
+}
+
+void UI_ConfirmationPopup::LaunchBuyMarketItem(UI_MarketItem& item) {
+    const MarketItemData* data = item.Data();
+    if (!data || data->ItemsLeft <= 0) {
+        Log::Warning("UI_ConfirmationPopup: the market card holds nothing to buy");
+        return;
+    }
+    ScreenType type = ScreenType::MarketItemToken;
+    if (data->Type == Enums::ItemType::Figurine) type = ScreenType::MarketItemFigurine;
+    else if (data->Type == Enums::ItemType::Key || data->Type == Enums::ItemType::DarkKey) type = ScreenType::MarketItemKey;
+    else if (data->Type == Enums::ItemType::Energy) type = ScreenType::MarketItemEnergy;
+    else if (data->Type != Enums::ItemType::Token) {
+        Log::Warning("UI_ConfirmationPopup: a market card of kind " + std::to_string(static_cast<int>(data->Type)) +
+                     " cannot be bought");
+        return;
+    }
+    marketItem_ = item.GetHandle<UI_MarketItem>();
+    marketItemAmount_ = 1;
+    compliteDayGold_ = false;
+    std::string title = LanguageManager::Get(Enums::ToString(data->Type));
+    if (data->HeroData) title = data->HeroData->Name + " " + title;
+    Show(type, title, "", "confirm_buy", "btn_cancel");
+    if (GameObject* q = quantityPanel.Get()) q->SetActive(true);
+    UpdateMarketItem();
+    PlaySound("Click");
+}
+
+void UI_ConfirmationPopup::UpdateMarketItem() {
+    UI_MarketItem* item = marketItem_.Get();
+    const MarketItemData* data = item ? item->Data() : nullptr;
+    if (!data) return;
+    const int price = data->GetItemBudget(marketItemAmount_);
+    const bool dark = data->IsDark;
+    const int balance = dark ? UserProfile::DarkGold() : UserProfile::Gold();
+    if (Label* l = MainLabel.Get()) {
+        l->SetText(Grouped(price) + " " + LanguageManager::Get(dark ? "DarkGold" : "Gold"));
+        l->SetColor(balance < price ? Color{0.87f, 0.27f, 0.27f, 1} : Color::White());
+    }
+    if (Label* l = quantityLabel.Get()) l->SetText(std::to_string(marketItemAmount_) + "x");
+    const char* leftKey = ConfirmationState == ScreenType::MarketItemToken      ? "confirm_tokensleft"
+                          : ConfirmationState == ScreenType::MarketItemFigurine ? "confirm_figurinesleft"
+                          : ConfirmationState == ScreenType::MarketItemKey      ? "confirm_keysleft"
+                                                                                : "shop_market_left";
+    const char* descKey = ConfirmationState == ScreenType::MarketItemFigurine ? "confirm_figurinedesc"
+                          : ConfirmationState == ScreenType::MarketItemKey    ? "confirm_keydesc"
+                                                                              : "confirm_tokendesc";
+    std::string text = std::to_string(data->ItemsLeft - marketItemAmount_) + " " + LanguageManager::Get(leftKey);
+    if (ConfirmationState == ScreenType::MarketItemEnergy)
+        text += "\n+" + std::to_string(Tuning::MarketEnergyPerPotion * marketItemAmount_) + " " + LanguageManager::Get("Energy");
+    else
+        text += "\n" + std::to_string(item->Count() + marketItemAmount_) + "/" + std::to_string(item->CountTotal()) +
+                "\n" + LanguageManager::Get(descKey);
+    if (Label* l = Text.Get()) l->SetText(text);
+}
+
+void UI_ConfirmationPopup::ToggleMaxButton(bool plus) {
+    const MarketItemData* data = marketItem_.Get() ? marketItem_.Get()->Data() : nullptr;
+    if (!data) return;
+    if (plus && marketItemAmount_ >= data->ItemsLeft) return;  // the units left are the most
+    if (!plus && marketItemAmount_ < 2) return;
+    marketItemAmount_ += plus ? 1 : -1;
+    UpdateMarketItem();
+    PlaySound("Click");
+}
+
+void UI_ConfirmationPopup::BuyMarketItem() {
+    UI_MarketItem* item = marketItem_.Get();
+    const MarketItemData* data = item ? item->Data() : nullptr;
+    if (!data) {
+        Log::Warning("UI_ConfirmationPopup: the market card went away; nothing is bought");
+        CallItQuits();
+        return;
+    }
+    const int total = data->GetItemBudget(marketItemAmount_);
+    const bool dark = StateManager::DarkMode();
+    const int balance = dark ? UserProfile::DarkGold() : UserProfile::Gold();
+    if (balance < total) {
+        missingCoinAction_ = ConfirmationState;
+        Handle<UI_ConfirmationPopup> self = GetHandle<UI_ConfirmationPopup>();
+        LaunchConvertCoins([self] {
+            if (UI_ConfirmationPopup* d = self.Get()) d->DayGoldConfirmed();
+        }, total, dark, NOT_ENOUGH::Gold);
+        return;
+    }
+    if (!dark) {
+        OrsinaSDKManager::GetInstance()->CustomEventDot(compliteDayGold_ ? "buyCompletion" : "buy");
+        compliteDayGold_ = false;
+    }
+    const bool energy = ConfirmationState == ScreenType::MarketItemEnergy;
+    const int amount = marketItemAmount_;
+    item->BuyItems(amount, total, data);
+    PlaySound("BuyWithGold");
+    if (energy) purchaseAmount = amount;
+    CallItQuits();
+}
+
+void UI_ConfirmationPopup::DayGoldConfirmed() {
+    if (!StateManager::DarkMode()) compliteDayGold_ = true;
+    ConfirmationState = missingCoinAction_;
+    BuyMarketItem();
+}
+
+void UI_ConfirmationPopup::LaunchFigBundlePrompt(const BundleData& bundle) {
+    bundleData_ = bundle;
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(bundle.HeroIndex);
+    std::string text = "+" + std::to_string(bundle.FigReward) + " " + LanguageManager::Get("Figurine");
+    if (hero) text = hero->Name + "\n" + text;
+    text += "\n+" + Grouped(bundle.GoldReward) + " " + LanguageManager::Get(bundle.IsDark ? "DarkGold" : "Gold") + "\n+" +
+            std::to_string(bundle.EnergyReward) + " " + LanguageManager::Get("Energy");
+    Show(ScreenType::BundlePrompted, LanguageManager::Get(bundle.BundleNameID), text, "confirm_gotoshop", "btn_cancel");
+    if (Label* l = MainLabel.Get()) {
+        l->SetText(Grouped(bundle.GemCost) + " " + LanguageManager::Get("Gems"));
+        l->SetColor(UserProfile::Gems() < bundle.GemCost ? Color{0.87f, 0.27f, 0.27f, 1} : Color::White());
+    }
+    PlaySound("GemCollect");
+}
+
+void UI_ConfirmationPopup::PurchaseFigBundle() {
+    if (!bundleData_) {
+        Log::Warning("BUNDLE IS NULL!");
+        return;
+    }
+    const BundleData bundle = *bundleData_;
+    if (!GemCheck(bundle.GemCost)) return;
+    bool granted = false;
+    {
+        // The gems and the figurines, gold and energy are saved together: never one without
+        // the other.
+        UserProfile::SaveScope once;
+        granted = UserProfile::PurchaseFigBundle(bundle);
+        if (granted) {
+            const int gems = UserProfile::Gems();
+            Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGem(-bundle.GemCost, DataUpEnums::CostPotID::FigBundleShop,
+                                                                       DataUpEnums::AddPotID::None, gems,
+                                                                       gems - bundle.GemCost);
+            UserProfile::SetGems(gems - bundle.GemCost);
+        }
+    }
+    bundleData_.reset();
+    if (!granted) {
+        Log::Warning("UI_ConfirmationPopup: the figurine bundle is no longer on sale; no gems were taken");
+        CallItQuits();
+        return;
+    }
+    OrsinaSDKManager::GetInstance()->CustomEventDot("buyHero" + std::to_string(std::clamp(bundle.BundleIndex, 0, 3) + 1));
+    CallItQuits();
+    // The figurines are collected in the lobby: the store closes.
+    StateManager::GoTo(Enums::ScreenState::MainLobby);
 }
 
 int UI_ConfirmationPopup::ChapterPrizeGems() {
@@ -852,6 +1039,20 @@ void UI_ConfirmationPopup::CallItQuits() {
     clicked_ = true;
     lockLeft_ = 0;
     if (HasOwner()) gameObject().SetActive(false);
+}
+
+void UI_ConfirmationPopup::ConfirmBundle(bool dark, bool chest) {
+    // A re-issued order records the bundle with its pay-out. A purchase here is recorded by
+    // the shop's bundle tile of its side (which also reports it and shows it sold out), or,
+    // when the player has left the shop meanwhile, by the profile itself: never lost, never
+    // recorded twice.
+    UI_ShopPopup* shop = UI_ShopPopup::Instance().Get();
+    if (shop && shop->BundleTile(dark)) {
+        shop->UpdateBundleWidget(dark ? 0 : 1);
+        return;
+    }
+    if (chest) UserProfile::PurchaseChestBundle(dark, false, true);
+    else UserProfile::PurchaseStarterBundle(dark, false, true);
 }
 
 int UI_ConfirmationPopup::BoughtBundleIndex() {

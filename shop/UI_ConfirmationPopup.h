@@ -2,9 +2,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/BundleData.h"
 #include "data/Enums.h"
 
 #include "platform/core/Behaviour.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/Label.h"
 
 namespace qm {
+
+class UI_MarketItem;
 
 // The shared confirmation and shortfall dialog. Until the shop builds it only its presence,
 // its visibility, the out-of-energy request and the quit question are known: the dialog
@@ -165,6 +169,23 @@ public:
     static EvoShortfall MissingEvos(int heroIndex);
     const EvoShortfall& PendingEvos() const { return evos_; }
 
+    // ---- A daily-market item bought with gold or dark gold ----
+    // The market screen of a card: the amount starts at 1 and the quantity buttons move it
+    // between 1 and the units left; the main button buys that amount at the card's escalating
+    // price, or first converts the missing gold with gems and then buys.
+    void LaunchBuyMarketItem(UI_MarketItem& item);
+    void ToggleMaxButton(bool plus);
+    int MarketItemAmount() const { return marketItemAmount_; }
+    // The conversion's callback: the purchase goes on with the converted gold.
+    void DayGoldConfirmed();
+    Handle<GameObject> quantityPanel;
+    Handle<Label> quantityLabel;
+
+    // ---- The figurine bundle bought with gems (opened by the shop's bundle tile) ----
+    // The main button pays the bundle's gems and grants it in one save, or leads to the
+    // out-of-gems screen; a bundle no longer on sale costs nothing.
+    void LaunchFigBundlePrompt(const BundleData& bundle);
+
     // ---- The chapter gem prize (opened by the map's chapter progress) ----
     // Continue pays it: the callback (the map's grant) runs once, then the dialog goes.
     void LaunchGemReward(std::function<void()> callback);
@@ -202,12 +223,19 @@ private:
     // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
     // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
     static int BoughtBundleIndex();
+    void ConfirmBundle(bool dark, bool chest);
     void OpenBundleChest(bool isMagic);
     // The purchase result's title, text and continue button.
     void ShowPurchaseResult(int gems);
     void PlayEnergyVideo();
     Routine EnergyVideo(int prize);
     Routine RewardGems();
+    void UpdateMarketItem();
+    void BuyMarketItem();
+    void PurchaseFigBundle();
+    // A routing row of the not-enough list: the lobby (then the arena or the map), or the
+    // light side's key store or growth fund offer, leaving the screens over them.
+    void RouteShortfall(ScreenType row);
     void Update() override;
     bool clicked_ = true;
     float lockLeft_ = 0;
@@ -218,6 +246,11 @@ private:
     bool subscribed_ = false;
     Conversion conversion_;
     EvoShortfall evos_;
+    Handle<UI_MarketItem> marketItem_;
+    int marketItemAmount_ = 1;
+    ScreenType missingCoinAction_ = ScreenType::None;
+    bool compliteDayGold_ = false;
+    std::optional<BundleData> bundleData_;
     Color gemColor_ = Color::White();
     bool energyButtonsBuilt_ = false;
     bool conversionDark_ = false;

@@ -46,6 +46,18 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     PopupHelper::RegisterButton(cancel, [h] { if (auto* p = h.Get()) p->OnCancelClicked(); }, true);
     PopupHelper::RegisterButton(next, [h] { if (auto* p = h.Get()) p->ContinueClicked(); }, true);
 
+    // The market screen's quantity: minus, the amount, plus.
+    GameObject* quantity = GameObject::Create("Quantity", window).Get();
+    quantity->transform().SetLocalPosition({0, -50, 0});
+    popup->quantityPanel = quantity->GetHandle();
+    popup->quantityLabel = PopupLayout::AddLabel(*quantity, "Amount", "1x", 30, {0, 16, 0}, 120, 4, PopupLayout::kInk)
+                               ->GetHandle<Label>();
+    GameObject* minus = PopupLayout::AddButton(*quantity, "Minus", "-", {-110, 0, 0}, 70, 60, "blue", 4);
+    GameObject* plus = PopupLayout::AddButton(*quantity, "Plus", "+", {110, 0, 0}, 70, 60, "blue", 4);
+    PopupHelper::RegisterButton(minus, [h] { if (auto* p = h.Get()) p->ToggleMaxButton(false); }, false);
+    PopupHelper::RegisterButton(plus, [h] { if (auto* p = h.Get()) p->ToggleMaxButton(true); }, false);
+    quantity->SetActive(false);
+
     // The energy screen: its buttons stand in a row under the text; the close button at the
     // window's corner.
     GameObject* energy = GameObject::Create("EnergyPanel", window).Get();

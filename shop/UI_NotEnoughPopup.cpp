@@ -27,13 +27,13 @@ constexpr int kScrollingRows = 5;
 }  // namespace
 
 void UI_NotEnoughPopup::Build(GameObject& panel, UI_NotEnoughPopup& list) {
-    list.titleLabel = PopupLayout::AddLabel(panel, "TitleLabel", "", 30, {0, 150, 0}, 520, 4, PopupLayout::kInk)->GetHandle<Label>();
-    list.fairyLabel = PopupLayout::AddLabel(panel, "FairyLabel", "", 22, {0, 100, 0}, 520, 4, PopupLayout::kInk)->GetHandle<Label>();
+    list.titleLabel = PopupLayout::AddLabel(panel, "TitleLabel", "", 30, {0, 202, 0}, 480, 4, Color::White())->GetHandle<Label>();
+    list.fairyLabel = PopupLayout::AddLabel(panel, "FairyLabel", "", 22, {0, 132, 0}, 520, 4, PopupLayout::kInk)->GetHandle<Label>();
     GameObject& rows = *GameObject::Create("ScrollView", &panel).Get();
-    rows.transform().SetLocalPosition({0, 50, 0});
+    rows.transform().SetLocalPosition({0, 80, 0});
     Panel* clip = PopupLayout::AddPanel(rows, 210);
     clip->SetClipping(Panel::Clipping::ConstrainButDontClip);
-    clip->SetBaseClipRegion({0, -70, 520, 190});
+    clip->SetBaseClipRegion({0, -70, 520, 190});  // five rows
     auto* scroll = rows.AddComponent<qm::ScrollView>();
     scroll->movement = qm::ScrollView::Movement::Vertical;
     scroll->disableDragIfFits = true;
@@ -43,7 +43,7 @@ void UI_NotEnoughPopup::Build(GameObject& panel, UI_NotEnoughPopup& list) {
     item.AddComponent<NotEnoughItem>();
     item.SetActive(false);
     list.ITEM = item.GetHandle();
-    list.closebtn = PopupLayout::AddButton(panel, "closebtn", "X", {250, 170, 0}, 56, 56, "red", 6)->GetHandle();
+    list.closebtn = PopupLayout::AddButton(panel, "closebtn", "X", {255, 205, 0}, 56, 56, "red", 6)->GetHandle();
 }
 
 void UI_NotEnoughPopup::Start() {

@@ -28,6 +28,7 @@
 #include "profile/UserProfile.h"
 #include "lobby/UI_MainScreen.h"
 #include "shop/Purchaser.h"
+#include "shop/Quillmoor_ShopGoldItem.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_BundleWidget.h"
 #include "shop/UI_MarketItem.h"
@@ -175,14 +176,15 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     GameObject& tile = *GameObject::Create("GemTile", &mover).Get();
     tile.transform().SetLocalPosition({-static_cast<float>(kTileStep), 0, 0});
     PopupLayout::AddSprite(tile, "HeroBoxSquare", 112, 300, 2);
-    PopupLayout::AddLabel(tile, "Title", "", 18, {0, 130, 0}, 108, 4, PopupLayout::kInk);
-    PopupLayout::AddSpriteChild(tile, "Icon", "shop_gems_0", {0, 40, 0}, 96, 96, 3);
+    // The pack's name takes two lines under the tile's rim; the icon stands below it.
+    PopupLayout::AddLabel(tile, "Title", "", 17, {0, 110, 0}, 104, 4, PopupLayout::kInk);
+    PopupLayout::AddSpriteChild(tile, "Icon", "shop_gems_0", {0, 34, 0}, 84, 84, 3);
     PopupLayout::AddLabel(tile, "Reward", "", 24, {0, -30, 0}, 108, 4, PopupLayout::kInk);
     GameObject* b1 = PopupLayout::AddSpriteChild(tile, "gemItemBottom1", "Button_red", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();
     PopupLayout::AddLabel(*b1, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
     GameObject* b2 = PopupLayout::AddSpriteChild(tile, "gemItemBottom2", "Button_blue", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();
     PopupLayout::AddLabel(*b2, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
-    PopupLayout::AddSpriteChild(tile, "sale_red", "double_badge", {36, 120, 0}, 44, 44, 6)->gameObject().SetActive(false);
+    PopupLayout::AddSpriteChild(tile, "sale_red", "double_badge", {46, 152, 0}, 38, 38, 6)->gameObject().SetActive(false);
     PopupLayout::AddButton(tile, "Buy", "", {0, -120, 0}, 104, 52, "green", 5)->AddComponent<DragScrollView>();
     popup.gemTileTemplate = tile.GetHandle();
     popup.rightArrow = PopupLayout::AddButton(*page, "RightArrow", ">", {300, -250, 0}, 48, 96, "blue", 8)->GetHandle();
@@ -424,8 +426,13 @@ void UI_ShopPopup::BuildCoinRow(bool dark) {
         labels.push_back(Core::FindComponent<Label>(tile, true) ? Core::FindComponent<Label>(tile, true)->GetHandle<Label>()
                                                                 : Handle<Label>());
         tiles.push_back(tile->GetHandle());
-        // The light row's first tile is the daily free gold, which buys nothing here.
-        if (!dark && i == 0) continue;
+        // The light row's first tile is the daily free gold: the free-gold tile takes it over.
+        if (!dark && i == 0) {
+            auto* free = tile->AddComponent<Quillmoor_ShopGoldItem>();
+            Quillmoor_ShopGoldItem::Build(*tile, *free, tile->FindChild("Price"));
+            free->InitData(0);
+            continue;
+        }
         const int index = static_cast<int>(i);
         RegisterButton(tile, [self, index, dark] {
             if (UI_ShopPopup* shop = self.Get()) dark ? shop->BuyDarkGold(index) : shop->BuyGold(index);

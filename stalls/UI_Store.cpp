@@ -17,6 +17,8 @@
 #include "shell/state/StateManager.h"
 #include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -29,6 +31,7 @@
 #include "stalls/visuals/StallSprites.h"
 #include "stalls/visuals/UI_EvoTopFeedback.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
+#include "lobby/UI_MainScreen.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "tutorial/Tutorial.h"
@@ -120,6 +123,28 @@ Routine UI_Store::SaleTimer() {
     }
 }
 
+void UI_Store::CancelTimer() {
+    if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
+}
+
+void UI_Store::GlowStore(bool on, float intensity) {
+    UI_StoreWidgets* w = Widgets.Get();
+    Sprite* picture = w ? w->StoreSprite.Get() : nullptr;
+    Sprite* sign = w ? w->LockedSign.Get() : nullptr;
+    if (!on) {
+        if (picture) Tweens::Kill(&picture->gameObject(), true);
+        if (sign) Tweens::Kill(&sign->gameObject(), true);
+        return;
+    }
+    if (!picture || Tweens::IsTweening(&picture->gameObject())) return;
+    const Color c{intensity, intensity, intensity, 1};
+    for (Sprite* s : {picture, sign}) {
+        if (!s) continue;
+        Tweens::Complete(&s->gameObject());
+        WidgetTweens::ColorTo(*s, Color::White(), c, 0.3f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::InSine);
+    }
+}
+
 void UI_Store::OnDisable() {
     if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
     // A disabled stall's sequences end with it: its street starts again at the next refresh.
@@ -144,6 +169,8 @@ void UI_Store::StoreClicked() {
                                      : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Recovery);
             quickRecovery = false;
             if (!UserProfile::IsFirstCollectStoreOver()) UserProfile::SetIsFirstCollectStoreOver(true);
+            // The onboarding's collect hand points here until the first collection.
+            if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->ShowTutorial_03_CollectGold(false);
             CollectSales(false);
             if (UI_StoreWidgets* w = Widgets.Get()) {
                 w->AnimateClick();

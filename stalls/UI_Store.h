@@ -126,6 +126,12 @@ public:
     void AnimateStarLevelUp();
     // The inauguration of a 0-star stall: one star and its first sale, free.
     void Inaugurate();
+    // Stops the running sale's countdown (the tutorial finishes the sale itself).
+    void CancelTimer();
+    // On: unless the stall's picture already pulses, its picture and locked sign pulse between
+    // white and (intensity, intensity, intensity) every 0.3 s without end. Off: the pulse stops
+    // at its end colour.
+    void GlowStore(bool on, float intensity);
 
     // Street life (built once at set-up; shown by the status refresh).
     void CreatePeasants();

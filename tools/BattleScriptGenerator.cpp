@@ -33,6 +33,7 @@
 #include "results/UI_ResultsPopup.h"
 #include "shell/state/Events.h"
 #include "shell/boot/GeneralManager.h"
+#include "platform/ui/Widget.h"
 #include "tutorial/Tutorial.h"
 
 namespace qm {
@@ -325,6 +326,10 @@ bool BattleScriptGenerator::TryResults() {
     if (TryArenaResults()) return true;
     auto* results = dynamic_cast<UI_ResultsPopup*>(UI_ResultsPopup::Instance.Get());
     if (!results || UI_RevivePopup::IsOn) return false;
+    // A tutorial step over the results (the hero tokens talk) has the screen until it ends.
+    if (const Tutorial* tutorial = Tutorial::Instance().Get())
+        if (const Widget* blocker = tutorial->clickBlocker.Get(); blocker && blocker->gameObject().ActiveInHierarchy())
+            return false;
     if (quitTapped_ && frame_ - quitTapFrame_ < kRetapFrames) return false;
     // Before the buttons: a tap in the middle of the screen continues after the stars and
     // opens the chest; the XP level-up panel is collected once its button has risen.

@@ -689,6 +689,13 @@ SHOP_VIDEO_TEXTS = {
     "shop_gold_free": ("Free!", "免费！"),
     "shop_gold_video": ("Video", "看视频"),
     "shop_gold_nomore": ("Back tomorrow", "明天再来"),
+    # the dialog's market screen: units left after the chosen amount, and what the goods do
+    "confirm_tokensleft": ("tokens left", "个碎片剩余"),
+    "confirm_figurinesleft": ("figurines left", "个雕像剩余"),
+    "confirm_keysleft": ("keys left", "把钥匙剩余"),
+    "confirm_tokendesc": ("Tokens level your hero up.", "碎片可以升级英雄。"),
+    "confirm_figurinedesc": ("Figurines unlock your hero.", "雕像可以解锁英雄。"),
+    "confirm_keydesc": ("Three keys open a golden chest.", "三把钥匙开启一个黄金宝箱。"),
 }
 
 
@@ -725,6 +732,33 @@ TUTORIAL_TEXTS = {
                           "导火索烧完时，你的英雄会用所有消除的颜色发起攻击。"),
     "tutorial_01_line7": ("Tiles can swap diagonally too. Now defeat the monsters!",
                           "方块也可以斜着交换。现在去打败怪物吧！"),
+}
+
+# The onboarding's fairy lines in the lobby: the first stall, the next battle, the hero tokens
+# and the first hero level-up.
+ONBOARDING_TEXTS = {
+    "tutorial_02_line3": ("This is your first stall! Tap it to open it with the monsters you caught.",
+                          "这是你的第一个摊位！点击它，用你捕获的怪物开张。"),
+    "tutorial_02_line4": ("Well done! The stall is selling now.",
+                          "干得好！摊位开始营业了。"),
+    "tutorial_02_line5": ("When the sale is over, come back and collect the gold it earned.",
+                          "营业结束后，回来收取它赚到的金币。"),
+    "tutorial_02_line6": ("Catch more monsters in battle to keep your stalls busy.",
+                          "在战斗中捕获更多怪物，让摊位一直营业。"),
+    "tutorial_04_line1": ("You won hero tokens! Tokens make your heroes stronger.",
+                          "你获得了英雄碎片！碎片能让英雄变得更强。"),
+    "tutorial_04_line2": ("Let's go back to the village and use them.",
+                          "我们回村庄去使用它们吧。"),
+    "tutorial_05_line1": ("Your hero is ready to level up!",
+                          "你的英雄可以升级了！"),
+    "tutorial_05_line2": ("Tap the Heroes button.",
+                          "点击英雄按钮。"),
+    "tutorial_05_line3": ("Tap your hero.",
+                          "点击你的英雄。"),
+    "tutorial_05_line4": ("Here are your hero's stats, tokens and gold cost.",
+                          "这里是英雄的属性、碎片和金币花费。"),
+    "tutorial_05_line5": ("Tap Level Up to make your hero stronger!",
+                          "点击升级，让你的英雄变得更强！"),
 }
 
 
@@ -907,6 +941,8 @@ def build(ctx):
     for key, pair in STALL_SCREEN_TEXTS.items():
         put(key, pair)
     for key, pair in TUTORIAL_TEXTS.items():
+        put(key, pair)
+    for key, pair in ONBOARDING_TEXTS.items():
         put(key, pair)
     assert len(COMBO_GREETINGS) == 23
     for i, pair in enumerate(COMBO_GREETINGS):

@@ -386,7 +386,12 @@ Routine Tutorial::WaitClickBtnAction(Handle<GameObject> btnObj, Vec3 vignettePos
         StopTweens(b);
         WidgetTweens::Alpha(*b, 0.5f, 0.2f);
     }
-    co_await WaitClickAction(btnObj, 2, false, false, AddHand);
+    // The button's copy keeps the size the button has on the screen.
+    float same = 1;
+    if (GameObject* b = btnObj.Get())
+        if (GameObject* c = Clicker.Get(); c && c->transform().LossyScale().x > 0)
+            same = b->transform().LossyScale().x / c->transform().LossyScale().x;
+    co_await WaitClickAction(btnObj, same, false, false, AddHand);
     if (hideBg)
         if (Sprite* b = blackout.Get()) WidgetTweens::Alpha(*b, 0, 0.2f);
     if (TextureWidget* v = vignette.Get()) {

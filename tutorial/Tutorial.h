@@ -150,6 +150,21 @@ public:
     // True while a fairy line waits for the tap that closes it.
     bool WaitsForLineTap() const { return waitingLineTap_; }
 
+    // ---- The onboarding in the lobby and over the results (Tutorial_Onboarding.cpp) ----
+    // The intro (the first stall's star, then the first battle), the first stall opened and
+    // the next battle chosen on the map, the first sale collected, the hero tokens talk over
+    // the results popup and hero 0's first level-up.
+    static Routine _Tut_00_Intro(Handle<Tutorial> self);
+    static Routine _Tut_02_OpenStall(Handle<Tutorial> self);
+    static Routine _Tut_03_Collect(Handle<Tutorial> self);
+    static Routine _Tut_04_Tokens(Handle<Tutorial> self);
+    static Routine _Tut_05_Upgrade(Handle<Tutorial> self);
+    // Pulses the colour of two clones (the first stall's picture and its sign) while the player
+    // is asked to tap the stall (on), or stops the pulse.
+    void AniCloneStore(GameObject* go1, GameObject* go2, bool on, float intensity);
+    // Puts the onboarding steps in the flow table.
+    static void RegisterOnboarding();
+
     // ---- The one-shot moments (Tutorial_Moments.cpp and the moment files) ----
     // Each moment is one timed sequence on the live overlay, started by Setup for the pending
     // moment bit; each ends by destroying the overlay.

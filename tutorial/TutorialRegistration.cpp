@@ -11,6 +11,7 @@ namespace qm {
 void RegisterTutorial() {
     Tutorial::RegisterTemplate();
     Tutorial::SetFlowRoutine(Enums::TutorialFlow::Battle_01, &Tutorial::_Tut01);
+    Tutorial::RegisterOnboarding();
     Tutorial::RegisterMoments();
     BackKeyRegistry::SetBlocker("tutorial.step", [] { return static_cast<bool>(Tutorial::Instance()); });
     UI_HUD_widget::SetTapBlocker("tutorial.on", [] { return TutorialManager::IsTutorialOn(); });

@@ -287,6 +287,8 @@ Routine UI_ZonePopup::AnimateIntro(bool on) {
         co_await Wait::Seconds(0.25f);
     }
     clicked_ = false;
+    // A tutorial that opened the map waits for its intro to end.
+    if (Events* hub = Events::Instance().Get()) hub->TUTORIAL_CONTINUE();
 }
 
 void UI_ZonePopup::OnTeam(bool on) {
@@ -538,6 +540,19 @@ void UI_ZonePopup::BackClicked() {
         return;
     }
     Slide(AudioConfig::SlideSoftReverse);
+}
+
+void UI_ZonePopup::HideReturnButtons() {
+    SetShown(returnButton, false);
+    GameObject* back = backButton.Get();
+    if (!back) return;
+    // The button's outermost widgets take the alpha; the ones inside them follow it.
+    for (Widget* w : back->GetComponentsInChildren<Widget>(true)) {
+        bool outermost = true;
+        for (GameObject* o = w->gameObject().Parent(); o && o != back->Parent(); o = o->Parent())
+            if (o != &w->gameObject() && o->GetComponent<Widget>()) outermost = false;
+        if (outermost) w->SetAlpha(0.2f);
+    }
 }
 
 void UI_ZonePopup::ReturnClicked() {

@@ -81,6 +81,9 @@ public:
     void MainClicked();
     void BackClicked();
     void ReturnClicked();
+    // The tutorial keeps the player on its road: the return button hides and the back button
+    // dims to 0.2.
+    void HideReturnButtons();
     void IslandClicked(int i);
     void OnTeamClicked();
     void UpdateCenteredIsland(GameObject* island);

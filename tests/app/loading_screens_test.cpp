@@ -185,7 +185,9 @@ TEST_F(LoadingTest, ANewPlayerGoesStraightIntoTheFirstBattleWithTheTeamHandedOve
     EXPECT_EQ(UserProfile::Stores().front().Stars(), 1);
     EXPECT_FALSE(DataManager::Instance().IsBootLoading);
     // The next lobby load is the logo's: back from the battle goes through the intro, and
-    // the lobby shows the outro, not the loading screen.
+    // the lobby shows the outro, not the loading screen. The first battle counts as won here
+    // (a lost one sends the player straight back into it).
+    TutorialManager::SetTutorialFlow(Enums::TutorialFlow::OpenStall_02);
     ASSERT_TRUE(LevelManager::Instance());
     // Back from the won battle (a first battle left unfinished is played again at once).
     TutorialManager::SetTutorialFlow(Enums::TutorialFlow::OpenStall_02);

@@ -22,6 +22,8 @@
 #include "lobby/UI_MainScreen.h"
 #include "lobby/map/UI_ZonePopup.h"
 #include "heroes/roster/UI_HeroesPopup.h"
+#include "results/UI_ResultsEnergy_Widget.h"
+#include "results/UI_ResultsGems_Widget.h"
 #include "shop/UI_NewStore.h"
 #include "lobby/UI_TipTicker.h"
 #include "lobby/UI_XpLevelUpPopup.h"
@@ -99,6 +101,8 @@ TEST_F(LobbyTest, TheEntrySequenceOpensTheLevelUpAndTheDailyChestByTheirOwnRules
         {"a stall waits at zero stars: no daily chest", false, true, false, true, false, SS::MainLobby},
         {"a tutorial runs: neither", true, true, true, false, false, SS::MainLobby},
     };
+    // The lobby's tutorial shows the pending moment's overlay; the player is past the onboarding.
+    Tutorial::RegisterTemplate();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StateManager::Reset();
@@ -153,7 +157,9 @@ TEST_F(LobbyTest, TheShopDotsLightAtExactlyTheCostAndTheDarkOnesOnlyOnceUnlocked
         Profile().keys = c.keys;
         Profile().gemKeys = c.gemKeys;
         Profile().darkKeys = c.darkKeys;
-        // Today's free gold and the four free video chests are taken: only the keys count.
+        // Today's free gold and the four free video chests are taken, and the market's lesson
+        // is had (its notice would light the dot): only the keys count.
+        UserProfile::SetTutorialMomentState(UserProfile::TutorialMomentState() | Enums::TutorialMoment::MarketUnlock);
         Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
         video.SetGoldFreeGet(false);
         video.SetGoldChestADTimeGet(false);
@@ -279,6 +285,39 @@ TEST_F(LobbyTest, TheMapsButtonsAndTheStoresTabsKeepToTheScreensFootFrom16By9To2
             EXPECT_GT(bottom, 0) << "on the screen";
             EXPECT_LT(bottom, 120 * perUnit) << "at the foot, not floating above it";
         }
+}
+
+// The results' energy and gem counters keep to the screen's top on every phone shape from 16:9
+// to 20:9, as their button row keeps to its foot (here the daily chest's results).
+TEST_F(LobbyTest, TheResultsCountersKeepToTheScreensTopFrom16By9To20By9) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{720, 1280}, Case{1080, 2400}, Case{1440, 2560}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        TearDown();
+        SetUp();
+        Application::SetScreenSize(c.width, c.height);
+        UserProfile::SetXPLevel(3);
+        Profile().dailyGiftTime = ProfileText::MinDateTime();
+        Enter();
+        UI_DailyPopup* daily = UI_DailyPopup::Instance().Get();
+        ASSERT_NE(daily, nullptr);
+        Run(2);
+        daily->ButtonClicked();
+        Run(1.5);
+        auto* results = dynamic_cast<UI_ResultsPopup*>(UI_ResultsPopup::Instance.Get());
+        ASSERT_NE(results, nullptr);
+        for (GameObject* counter : {&results->EnergyCounter->gameObject(), &results->GemCounter->gameObject()}) {
+            GameObject* bg = counter->FindChild("Bg");
+            ASSERT_NE(bg, nullptr);
+            const Widget* w = bg->GetComponent<Widget>();
+            const float top = UIRoot::Of(bg)->WorldToScreen(w->WorldCorners()[1]).y;
+            const float perUnit = static_cast<float>(c.width) / 720.0f;
+            EXPECT_LE(top, static_cast<float>(c.height)) << "on the screen";
+            EXPECT_GT(top, static_cast<float>(c.height) - 60 * perUnit) << "at the top, not floating under it";
+        }
+    }
 }
 
 // A daily chest's reveal has the skip button: pressed, the reveal ends at once, once, and the

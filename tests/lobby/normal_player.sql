@@ -4,6 +4,7 @@
 -- tests/heroes/fixtures/team_player.sql (its heroes, teams and dark mode). The level-mode
 -- row, the item finder's two books and the dark quick loot run on it;
 -- tests/shell/make-fixture-data.sh turns it into a data folder.
+-- Past the onboarding, it has had the dark-mode and spirit tutorial moments.
 CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);
 INSERT INTO prefs(key, type, value) VALUES('Language', 0, 'English');
 INSERT INTO prefs(key, type, value) VALUES('QUILL_MOOR_SAVE', 1, 100000);

@@ -2,11 +2,11 @@
 # The boot road of a new install (tests/shell/boot_new.script) with the publisher's event
 # server standing in on 127.0.0.1: the road's game events (the start-up guide step, the new
 # player, the first level's energy, the four guide steps of the first battle's tutorial, its
-# first round and the guide step of its second wave) reach the analytics file in order, once
-# each. The first
-# batch (the guide step, sent at once) reaches the server; once the 60 s upload window has
-# reopened, the next report (opening the chests from the lobby) takes every pooled event to
-# the server in a second batch.
+# first round and the guide step of its second wave; then, the battle left and played again,
+# its energy and the tutorial's first two guide steps once more) reach the analytics file in
+# order, once each. The first batch (the guide step, sent at once) reaches the server; once
+# the 60 s upload window has reopened, the next report (the replayed tutorial's second guide
+# step, after its first swap) takes every pooled event to the server in a second batch.
 # usage: tests/reporting/boot_road_events.sh GAME_BINARY
 set -euo pipefail
 game="$1"
@@ -20,13 +20,13 @@ printf '{"serverRoot":"http://127.0.0.1:%s/"}\n' "$(cat "$work/port")" >"$work/c
 mkdir "$work/data"
 {
   cat tests/shell/boot_new.script
-  printf '%s\n' 'wait 61' 'tap-object "UI Root/Camera/BottomNode/Buttons/ChestsButton"' 'wait 5'
+  printf '%s\n' 'wait 61' 'tap 319 568' 'wait 2' 'drag 241 930 321 930 0.1' 'wait 3'
 } >"$work/road.script"
 "$game" --headless --config "$work/config.json" --script "$work/road.script" --data-dir "$work/data"
 : >>"$work/batches"
-if ! checked="$(python3 tests/reporting/check_events.py "$work/data/analytics.jsonl" "$work/batches" 10 \
+if ! checked="$(python3 tests/reporting/check_events.py "$work/data/analytics.jsonl" "$work/batches" 12 \
     GuidePoint NewUserEnterGame Energy GuidePoint GuidePoint GuidePoint GuidePoint FightRoundOver GuidePoint \
-    ChestPopupOpen)"; then
+    Energy GuidePoint GuidePoint)"; then
   echo "BOOT ROAD EVENTS FAILED: $checked" >&2
   exit 1
 fi

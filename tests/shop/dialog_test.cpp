@@ -428,5 +428,80 @@ TEST_F(Dialog, TheChapterPrizeIsCollectedOnceByContinue) {
     StateManager::SetDarkMode(false);
 }
 
+TEST_F(Dialog, TheNotEnoughListsRoutingRowsLeadWhereTheMissingItemsAreFound) {
+    struct Case {
+        T row;
+        Enums::ScreenState screen;
+        Enums::ScreenState strong;  // the offer the lobby opens when entered
+    };
+    const Case cases[] = {
+        {T::OutOfMain, Enums::ScreenState::MainLobby, Enums::ScreenState::None},
+        {T::OutOfBettle, Enums::ScreenState::Arena, Enums::ScreenState::None},
+        {T::OutOfMoppingUp, Enums::ScreenState::Zone, Enums::ScreenState::None},
+        {T::OutOfKeyGift, Enums::ScreenState::MainLobby, Enums::ScreenState::KeyStorePay},
+        {T::OutOfGrowthFund, Enums::ScreenState::MainLobby, Enums::ScreenState::GrowthFund},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.row));
+        GeneralManager::ToStrongScreen = Enums::ScreenState::None;
+        StateManager::SetScreenState(Enums::ScreenState::Heroes);
+        StateManager::SetDarkMode(true);
+        // A row sets its type and presses the main button at once.
+        dialog->LaunchOutOfGems();
+        Frames(10);
+        dialog->ConfirmationState = c.row;
+        dialog->MainButtonClicked();
+        EXPECT_EQ(dialog->ConfirmationState, T::None);
+        EXPECT_EQ(StateManager::ScreenState(), c.screen);
+        EXPECT_EQ(GeneralManager::ToStrongScreen, c.strong);
+        EXPECT_EQ(StateManager::DarkMode(), c.strong == Enums::ScreenState::None)
+            << "the offers' rows switch to the light side, the others keep the side";
+    }
+    StateManager::SetDarkMode(false);
+    GeneralManager::ToStrongScreen = Enums::ScreenState::None;
+}
+
+TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
+    UserProfile::PurchaseStarterBundle(false, false, true);
+    // Every locked hero lacks just the figurines a bundle of its tier offers.
+    for (const auto& hero : HeroDB::GetAllData())
+        if (hero && hero->IsLocked()) {
+            const auto range = Tuning::FigBundleTierPackagesMinMax.find(hero->Tier);
+            if (range != Tuning::FigBundleTierPackagesMinMax.end())
+                UserProfile::SetFigurines(hero->Index, std::max(0, hero->FigCost() - range->second[0]));
+        }
+    const BundleData* onSale = nullptr;
+    for (int i = 0; i < 4 && !(onSale && onSale->BundleType == Enums::BundleTypes::Fig); ++i) {
+        UserProfile::CreateBundle(false);
+        onSale = UserProfile::GetBundleData(false);
+    }
+    ASSERT_TRUE(onSale && onSale->BundleType == Enums::BundleTypes::Fig);
+    UserProfile::SetBundlePurchased(false);  // the new bundle's cycle: not sold out
+    const BundleData bundle = *onSale;
+    ASSERT_GT(bundle.GemCost, 0);
+    struct Case {
+        const char* name;
+        int gems;
+        T after;
+        int figurines;
+    };
+    const int figs = UserProfile::GetFigurines(bundle.HeroIndex);
+    for (const Case& c : {Case{"short of gems", bundle.GemCost - 1, T::OutOfGems, 0},
+                          Case{"with the gems", bundle.GemCost + 3, T::None, bundle.FigReward},
+                          Case{"sold out: nothing taken", bundle.GemCost + 3, T::None, bundle.FigReward}}) {
+        SCOPED_TRACE(c.name);
+        const bool soldOut = std::string(c.name).rfind("sold", 0) == 0;
+        UserProfile::SetGems(c.gems);
+        dialog->LaunchFigBundlePrompt(bundle);
+        EXPECT_EQ(dialog->ConfirmationState, T::BundlePrompted);
+        Frames(10);
+        dialog->MainButtonClicked();
+        EXPECT_EQ(dialog->ConfirmationState, c.after);
+        EXPECT_EQ(UserProfile::Gems(), c.after == T::None && !soldOut ? 3 : c.gems);
+        EXPECT_EQ(UserProfile::GetFigurines(bundle.HeroIndex), figs + c.figurines);
+        dialog->CallItQuits();
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -3,7 +3,7 @@
 # video_chest_dark.script, on tests/lobby/veteran_player.sql): the light golden chest's video
 # and the dark gem chest's video each open their chest once; the taken slot is stored as
 # taken with its next time (a day, or three days, on), the other slots stay available, and
-# the light side's pity counters move only on the light side.
+# the pity counters of the side not played stay untouched.
 # Usage: tests/shop/video_chest.sh [BINARY]
 set -eu
 . "$(dirname "$0")/../shell/e2e_lib.sh"
@@ -31,9 +31,9 @@ wait = datetime.datetime.strptime(nxt, "%Y-%m-%d %H:%M:%S") - start
 ok = datetime.timedelta(days=days) < wait < datetime.timedelta(days=days, minutes=1)
 light = profile.get("chestLastNumList")
 dark = profile.get("chestLastNumList_Dark")
-# The light golden draw keeps its pity count; a gem chest's draw may spend the dark one on a
-# figurine, so on the dark side only the light counters are known: untouched.
-pity = (light, dark) == ('[ "1", "0", "0" ]', '[ "0", "0", "0" ]') if side == "light" else light == '[ "0", "0", "0" ]'
+# The chest's draw may spend the page's pity count on a figurine, so only the other side's
+# counters are known: untouched.
+pity = dark == '[ "0", "0", "0" ]' if side == "light" else light == '[ "0", "0", "0" ]'
 print("video_chest (%s): next %s, pity light %s dark %s" % (side, nxt, light, dark))
 sys.exit(0 if ok and pity else 1)
 PY

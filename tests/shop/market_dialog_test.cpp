@@ -1,0 +1,108 @@
+// The dialog's market screen over the shop tab as the store builds it: the amount moves
+// between 1 and the units left, the main button buys that amount at the card's escalating
+// price once, and a player short of gold converts exactly the missing gold with gems and then
+// buys, the purchase reported as completed after the conversion.
+#include <gtest/gtest.h>
+
+#include "data/Quillmoor_ItemForGame.h"
+#include "data/Tuning.h"
+#include "profile/UserProfile.h"
+#include "shell/popups/PopupRegistry.h"
+#include "shop/ShopRegistration.h"
+#include "shop/UI_ChestPopup.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_MarketItem.h"
+#include "shop/UI_ShopPopup.h"
+#include "tests/shell/popup_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using SS = Enums::ScreenState;
+using T = UI_ConfirmationPopup::ScreenType;
+
+class MarketDialog : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        Quillmoor_ItemForGame::GetInstance().Init();
+        UserProfile::Init();
+        UserProfile::SetXPLevel(Tuning::MarketUnlockLevel);
+        UserProfile::ResetDailyMarket(false);
+        UI_ConfirmationPopup::Reset();
+        RegisterShop();
+        PopupRegistry::RegisterTemplates();
+        UI_ShopPopup::Reset();
+        UI_ChestPopup::Reset();
+        dialog = UI_ConfirmationPopup::Build(*camera);
+    }
+    void TearDown() override {
+        UI_ConfirmationPopup::Reset();
+        UI_ShopPopup::Reset();
+        UI_ChestPopup::Reset();
+        Quillmoor_ItemForGame::ResetForTests();
+        PopupTest::TearDown();
+    }
+    // The light shop tab's first card with more than one unit left, as a tap opens it.
+    UI_MarketItem* OpenCard() {
+        StateManager::SetScreenState(SS::MainLobby);
+        StateManager::GoTo(SS::Shop);
+        PopupHelper::LoadPopup(Enums::Popups::NewStore, nest);
+        Frames(2);
+        UI_ShopPopup* shop = UI_ShopPopup::Instance().Get();
+        if (!shop) return nullptr;
+        for (UI_MarketItem* card : shop->MarketCards(false))
+            if (card->Data() && card->Data()->ItemsLeft > 2) {
+                card->ButtonClicked();
+                Frames(10);
+                return card;
+            }
+        return nullptr;
+    }
+    UI_ConfirmationPopup* dialog = nullptr;
+};
+
+TEST_F(MarketDialog, TheChosenAmountIsBoughtOnceAtItsEscalatedPrice) {
+    UserProfile::SetGold(10000000);
+    UI_MarketItem* card = OpenCard();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(dialog->ConfirmationState >= T::MarketItemToken && dialog->ConfirmationState <= T::MarketItemEnergy);
+    const int left = card->Data()->ItemsLeft;
+    dialog->ToggleMaxButton(false);
+    EXPECT_EQ(dialog->MarketItemAmount(), 1) << "never below one";
+    for (int i = 0; i < left + 2; ++i) dialog->ToggleMaxButton(true);
+    EXPECT_EQ(dialog->MarketItemAmount(), left) << "never above the units left";
+    dialog->ToggleMaxButton(false);
+    const int amount = left - 1;
+    const int total = card->Data()->GetItemBudget(amount);
+    const int gold = UserProfile::Gold();
+    dialog->MainButtonClicked();
+    dialog->MainButtonClicked();  // the dialog is closed: nothing more is bought
+    EXPECT_EQ(UserProfile::Gold(), gold - total);
+    EXPECT_EQ(card->Data()->ItemsLeft, 1);
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
+}
+
+TEST_F(MarketDialog, AShortfallOfGoldIsConvertedThenTheItemsAreBought) {
+    UserProfile::SetGold(0);
+    UserProfile::SetGems(100000);
+    UI_MarketItem* card = OpenCard();
+    ASSERT_NE(card, nullptr);
+    const T market = dialog->ConfirmationState;
+    const int left = card->Data()->ItemsLeft;
+    dialog->ToggleMaxButton(true);
+    const int total = card->Data()->GetItemBudget(2);
+    const int gems = Tuning::GetPriceOfCoinConversion(total);
+    dialog->MainButtonClicked();
+    ASSERT_EQ(dialog->ConfirmationState, T::ConvertGemToCoins) << "the market screen " << static_cast<int>(market);
+    EXPECT_EQ(dialog->PendingConversion().missing, total);
+    Frames(10);
+    dialog->MainButtonClicked();
+    EXPECT_EQ(UserProfile::Gems(), 100000 - gems);
+    EXPECT_EQ(UserProfile::Gold(), 0) << "exactly the missing gold, all spent on the items";
+    EXPECT_EQ(card->Data()->ItemsLeft, left - 2) << "both items bought after the conversion";
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
+}
+
+}  // namespace
+}  // namespace qm::test

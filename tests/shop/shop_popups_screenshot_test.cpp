@@ -1,0 +1,100 @@
+// Pictures of the shop's popups that no scripted run reaches (the gem-sale popup opens only
+// while a promotion runs; the not-enough list is the dialog's shortfall panel), drawn headless at
+// 720 x 1280 in English and Simplified Chinese (QM_SHOT_DIR names the folder).
+#include <filesystem>
+
+#include "platform/render/Screenshot.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Sprite.h"
+#include "shell/popups/PopupLayout.h"
+#include "shop/ShopRegistration.h"
+#include "shop/UI_ArenaSalePopup.h"
+#include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_NotEnoughPopup.h"
+#include "tests/offers/offer_popup_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using Lang = LanguageManager::Locations;
+
+class ShopPopupShots : public OfferPopupTest {
+protected:
+    void SetUp() override {
+        OfferPopupTest::SetUp();
+        RegisterShop();
+        UI_ConfirmationPopup::Reset();
+    }
+    void TearDown() override {
+        UI_ConfirmationPopup::Reset();
+        OfferPopupTest::TearDown();
+    }
+    static GameObject* Backdrop() {
+        GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
+        Sprite* screen = backdrop->AddComponent<Sprite>();
+        screen->SetSpriteName("Lobby_green");
+        screen->SetDimensions(720, 1280);
+        screen->SetDepth(-10);
+        return backdrop;
+    }
+    static std::string Shoot(const std::string& file) {
+        const std::string path = ShotPath(file);
+        EXPECT_TRUE(Screenshot::Save(path));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        return path;
+    }
+};
+
+TEST_F(ShopPopupShots, TheGemSalePopupAfterItsEntrance) {
+    std::vector<std::string> shots;
+    for (const auto& [file, lang] : {std::pair{"quillmoor_gem_sale_en.png", Lang::English},
+                                     std::pair{"quillmoor_gem_sale_zh.png", Lang::ChineseSimplified}}) {
+        SCOPED_TRACE(file);
+        LanguageManager::SetLanguage(lang);
+        GameObject* backdrop = Backdrop();
+        Templates::Instantiate(UI_ArenaSalePopup::kTemplatePath, Find("UI Root/Camera/PopupNest"));
+        Frames(Seconds(2.5f));
+        ASSERT_TRUE(UI_ArenaSalePopup::Instance());
+        EXPECT_FALSE(UI_ArenaSalePopup::Instance()->Clicked());
+        shots.push_back(Shoot(file));
+        Destroy(&UI_ArenaSalePopup::Instance()->gameObject());
+        Destroy(backdrop);
+        Frames(1);
+    }
+    EXPECT_NE(Bytes(shots[0]), Bytes(shots[1])) << "the two languages differ";
+}
+
+TEST_F(ShopPopupShots, TheNotEnoughListOfEachShortfall) {
+    std::vector<std::string> shots;
+    struct Case {
+        const char* file;
+        UI_NotEnoughPopup::NOT_ENOUGH kind;
+        Lang lang;
+    };
+    const Case cases[] = {{"quillmoor_not_enough_gold_en.png", UI_NotEnoughPopup::NOT_ENOUGH::Gold, Lang::English},
+                          {"quillmoor_not_enough_spirit_zh.png", UI_NotEnoughPopup::NOT_ENOUGH::Spirite, Lang::ChineseSimplified}};
+    UserProfile::SetGems(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LanguageManager::SetLanguage(c.lang);
+        GameObject* backdrop = Backdrop();
+        GameObject* dialog = GameObject::Create("ConfirmationPopup", Find("UI Root/Camera")).Get();
+        PopupLayout::AddPanel(*dialog, 200);
+        GameObject* window = PopupLayout::AddWindow(*dialog, "", {0, 0, 0}, 600, 460, 1);
+        dialog->AddComponent<UI_ConfirmationPopup>();
+        GameObject* panel = GameObject::Create("NotEnoughPopup", window).Get();
+        auto* list = panel->AddComponent<UI_NotEnoughPopup>();
+        UI_NotEnoughPopup::Build(*panel, *list);
+        Frames(1);
+        list->UpdateView(c.kind, 250);
+        Frames(2);
+        shots.push_back(Shoot(c.file));
+        Destroy(dialog);
+        Destroy(backdrop);
+        Frames(1);
+    }
+    EXPECT_NE(Bytes(shots[0]), Bytes(shots[1]));
+}
+
+}  // namespace
+}  // namespace qm::test
