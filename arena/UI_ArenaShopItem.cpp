@@ -2,6 +2,8 @@
 
 #include "arena/UI_ArenaPopup.h"
 #include "data/HeroDB.h"
+#include "platform/core/Log.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -53,10 +55,16 @@ void UI_ArenaShopItem::UpdatePurchasezeness() {
 
 void UI_ArenaShopItem::ItemPressed() {
     if (clicked || ItemData.Purchased || invalid) return;
+    UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    if (!dialog) {
+        Log::Warning("UI_ArenaShopItem: no confirmation dialog to buy the item in");
+        return;
+    }
+    // The press holds until the dialog is answered: its purchase or its cancel releases it.
     clicked = true;
     UI_ArenaPopup::SelectedItem = ItemData;
-    if (auto lobby = UI_ArenaPopup::Instance()) lobby->PurchaseItem();
-    clicked = false;
+    dialog->LaunchBuyArenaItem(ItemData);
+    if (dialog->ConfirmationState != UI_ConfirmationPopup::ScreenType::ArenaPurchase) clicked = false;
 }
 
 UI_ArenaShopItem* UI_ArenaShopItem::Build(GameObject& parent, const std::string& name) {

@@ -34,7 +34,7 @@ public:
     void UpdatePurchasezeness();
     // The slot's press: ignored while a slot press is running, when the entry is bought or the
     // slot cannot be bought; otherwise the entry becomes the lobby's selected item and the
-    // purchase runs.
+    // confirmation dialog shows it, its main button buying it.
     void ItemPressed();
 
     static UI_ArenaShopItem* Build(GameObject& parent, const std::string& name);

@@ -34,6 +34,8 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "arena/UI_ArenaPopup.h"
+#include "arena/UI_ArenaShopItem.h"
+#include "data/ColorList.h"
 #include "platform/core/Application.h"
 #include "shell/hud/UI_HUD.h"
 #include "profile/Quillmoor_UserDataMgr.h"
@@ -399,6 +401,9 @@ void UI_ConfirmationPopup::MainButtonClicked() {
         case T::RateUs:
             OnRateUsConfirmed();
             break;
+        case T::ArenaPurchase:
+            AttemptArenaItemPurchase();
+            break;
         default:
             Log::Warning("UI_ConfirmationPopup: the screen " + std::to_string(static_cast<int>(ConfirmationState)) +
                          " has no main action here");
@@ -427,6 +432,12 @@ void UI_ConfirmationPopup::OnCancelClicked() {
         case ScreenType::OutOfSpices:
             if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
             break;
+        case ScreenType::ArenaPurchase:
+            // The arena's press is released whether or not its lobby is still open.
+            if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) lobby->PurchaseCanceled();
+            UI_ArenaPopup::clicked = false;
+            UI_ArenaShopItem::clicked = false;
+            break;
         default:
             break;
     }
@@ -452,6 +463,7 @@ void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const
     ConfirmationState = type;
     ShowNotEnoughList(false);
     ShowEnergyPanel(false);
+    ShowArenaItem(false);
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
     if (Label* l = MainLabel.Get()) l->SetText(LanguageManager::Get(mainKey));
@@ -942,6 +954,167 @@ void UI_ConfirmationPopup::DayGoldConfirmed() {
     if (!StateManager::DarkMode()) compliteDayGold_ = true;
     ConfirmationState = missingCoinAction_;
     BuyMarketItem();
+}
+
+namespace {
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+}  // namespace
+
+void UI_ConfirmationPopup::ShowArenaItem(bool on) {
+    if (Sprite* p = arenaPicture.Get()) p->gameObject().SetActive(on);
+    if (!on && arenaStyled_) {
+        // The item screen recolours the title and the main caption: the next screen gets
+        // them back as the template made them.
+        if (Label* l = Title.Get()) l->SetColor(titleColor_);
+        if (Label* l = MainLabel.Get()) l->SetColor(mainColor_);
+        arenaStyled_ = false;
+    }
+    if (!on)
+        if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(false);
+}
+
+void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
+    using Item = Enums::ItemType;
+    std::string title, picture, subtitle;
+    Color titleColor = Color::White();
+    std::shared_ptr<HeroData> hero;
+    if (data.Type == Item::Token || data.Type == Item::Figurine) {
+        hero = HeroDB::GetData(data.ItemIndex);
+        if (!hero) {
+            Log::Warning("UI_ConfirmationPopup: the arena item names no hero " + std::to_string(data.ItemIndex));
+            return;
+        }
+    }
+    const auto drop = static_cast<Enums::LevelDrop>(data.ItemIndex);
+    const auto evo = static_cast<Enums::Evos>(data.ItemIndex);
+    switch (data.Type) {
+        case Item::Token:
+        case Item::Figurine: {
+            const bool token = data.Type == Item::Token;
+            title = Upper(hero->ZnName) + " " + LanguageManager::Get(token ? "Token" : "Figurine");
+            titleColor = ColorList::GetFontColor(hero->TileType, 1);
+            picture = (token ? "token_" : "fig_") + hero->Prefix;
+            subtitle = token ? "to_levelup" : "to_unlock";
+            ArenaItemCount = token ? UserProfile::GetTokens(data.ItemIndex) : UserProfile::GetFigurines(data.ItemIndex);
+            break;
+        }
+        case Item::Energy:
+            title = LanguageManager::Get(data.TierArrayIndex != 0 ? "stam_pop_largepot" : "stam_pop_tinypot");
+            titleColor = ColorList::EnergyFontColor();
+            picture = std::string("energy_item_") + (data.TierArrayIndex == 0 ? "2" : "0");
+            subtitle = "level_reward";
+            ArenaItemCount = data.Amount;
+            break;
+        case Item::Evo:
+            if (!Enums::IsDefined(evo)) break;
+            title = Enums::GetEvoName(evo);
+            titleColor = ColorList::GetFontColor(static_cast<Enums::TileType>(Enums::ToInt(evo) % 5), 1);
+            picture = std::string(Enums::ToString(evo));
+            subtitle = "finder_pop_youhave";
+            ArenaItemCount = UserProfile::GetEvo(evo);
+            break;
+        case Item::Spice:
+        case Item::Material: {
+            if (!Enums::IsDefined(drop)) break;
+            const std::string name(Enums::ToString(drop));
+            if (data.Type == Item::Spice) {
+                title = Upper(LanguageManager::Get(name.size() > 14 ? name.substr(14) : name));
+                titleColor = ColorList::IngredientFontColor();
+            } else {
+                title = Upper(LanguageManager::Get(Enums::GetMaterialName(drop)));
+                titleColor = ColorList::GetFontColor(Enums::TileType::Purple, 1);
+            }
+            picture = name;
+            subtitle = "finder_pop_youhave";
+            ArenaItemCount = UserProfile::GetRecipeItem(drop);
+            break;
+        }
+        default:
+            break;
+    }
+    if (picture.empty()) {
+        Log::Warning("UI_ConfirmationPopup: an arena item of kind " + std::to_string(Enums::ToInt(data.Type)) +
+                     " and index " + std::to_string(data.ItemIndex) + " cannot be shown");
+        return;
+    }
+    arenaItem = data;
+    Show(ScreenType::ArenaPurchase, title, LanguageManager::Get(subtitle) + " " + std::to_string(ArenaItemCount),
+         "confirm_buy", "btn_cancel");
+    if (!arenaStyled_) {
+        if (Label* l = Title.Get()) titleColor_ = l->GetColor();
+        if (Label* l = MainLabel.Get()) mainColor_ = l->GetColor();
+        arenaStyled_ = true;
+    }
+    if (Label* l = Title.Get()) {
+        l->SetColor(titleColor);
+        l->SetApplyGradient(false);
+    }
+    ShowArenaItem(true);
+    if (Sprite* p = arenaPicture.Get()) p->SetSpriteName(picture);
+    if (Label* l = arenaAmountLabel.Get()) {
+        const bool plain = data.Type == Item::Energy || data.Amount == 1;
+        l->SetText(data.Type == Item::Energy ? "+" + std::to_string(data.Amount)
+                   : plain                   ? std::string()
+                                             : "x" + std::to_string(data.Amount));
+    }
+    // The price on the main button: red while the arena coins fall short of it.
+    if (Label* l = MainLabel.Get()) {
+        l->SetText(Grouped(data.Price));
+        l->SetColor(UserProfile::ArenaCoins() < data.Price ? Color{0.87f, 0.27f, 0.27f, 1}
+                                                           : ColorList::ArenaKeyFontColor());
+        l->SetApplyGradient(false);
+    }
+    const bool bar = hero != nullptr;
+    if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(bar);
+    if (bar) {
+        arenaProgressColor = ColorList::GetFontString(hero->TileType, 1, false);
+        ArenaItemTotal = hero->TokenCost();
+        const std::string barSprite = "progress_bar_" + [&] {
+            std::string n(Enums::ToString(hero->TileType));
+            std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return n;
+        }();
+        const int owned = ArenaItemCount;
+        const int total = std::max(1, ArenaItemTotal);
+        const int width = std::min(arenafullbar, owned * arenafullbar / total);
+        const int target = std::min((owned + data.Amount) * arenafullbar / total, arenafullbar);
+        if (Sprite* s = arenaBar.Get()) {
+            s->SetSpriteName(barSprite);
+            s->SetWidth(width);
+            s->gameObject().SetActive(owned > 0);
+        }
+        if (Sprite* s = arenaGrower.Get()) {
+            s->SetSpriteName(barSprite);
+            s->SetWidth(target < 50 ? target + 4 : target);
+        }
+        if (Label* l = arenaCounter.Get())
+            l->SetText("[" + arenaProgressColor + "]" + std::to_string(owned + data.Amount) + "[-]/" +
+                       std::to_string(ArenaItemTotal));
+    } else {
+        ArenaItemTotal = 0;
+    }
+    PlaySound("Click");
+}
+
+void UI_ConfirmationPopup::AttemptArenaItemPurchase() {
+    if (UserProfile::ArenaCoins() < arenaItem.Price) {
+        PlaySound("Error");
+        return;
+    }
+    if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) {
+        UI_ArenaPopup::SelectedItem = arenaItem;
+        lobby->PurchaseItem();
+    } else {
+        Log::Warning("UI_ConfirmationPopup: no arena lobby to buy the item from");
+    }
+    UI_ArenaShopItem::clicked = false;
+    CallItQuits();
 }
 
 void UI_ConfirmationPopup::LaunchFigBundlePrompt(const BundleData& bundle) {

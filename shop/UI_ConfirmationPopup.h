@@ -8,6 +8,7 @@
 
 #include "data/BundleData.h"
 #include "data/Enums.h"
+#include "profile/ArenaShopItemData.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -17,6 +18,7 @@ namespace qm {
 
 class UI_MarketItem;
 class UI_NotEnoughPopup;
+class Sprite;
 
 // The shared confirmation and shortfall dialog. Until the shop builds it only its presence,
 // its visibility, the out-of-energy request and the quit question are known: the dialog
@@ -186,6 +188,25 @@ public:
     Handle<GameObject> quantityPanel;
     Handle<Label> quantityLabel;
 
+    // ---- An arena-shop item bought with arena coins (opened by the arena shop's item) ----
+    // Shows the item by its kind (title, picture, what the player owns of it and, for tokens
+    // and figurines, the hero's progress bar towards the next level or the unlock) with its
+    // price, red while the arena coins fall short of it.
+    void LaunchBuyArenaItem(const ArenaShopItemData& data);
+    // The item screen's main action: short of arena coins it plays "Error" and stays; else the
+    // arena lobby buys its selected item (once) and the dialog closes.
+    void AttemptArenaItemPurchase();
+    static constexpr int arenafullbar = 200;  // the arena bar's full width
+    ArenaShopItemData arenaItem;
+    int ArenaItemCount = 0;   // what the player owns of the item
+    int ArenaItemTotal = 0;   // a hero's token cost (tokens and figurines)
+    std::string arenaProgressColor;
+    Handle<Sprite> arenaPicture;
+    Handle<Label> arenaAmountLabel;  // "x" + amount over the picture
+    Handle<GameObject> arenaProgressPanel;
+    Handle<Sprite> arenaBar, arenaGrower;  // what is owned, and what is owned after the purchase
+    Handle<Label> arenaCounter;
+
     // ---- The figurine bundle bought with gems (opened by the shop's bundle tile) ----
     // The main button pays the bundle's gems and grants it in one save, or leads to the
     // out-of-gems screen; a bundle no longer on sale costs nothing.
@@ -227,6 +248,8 @@ private:
     void ShowEnergyPanel(bool on);
     // The not-enough list in the window's place, or the window back.
     void ShowNotEnoughList(bool on);
+    // The arena-shop item's picture and bar, or neither (the title and caption colours back).
+    void ShowArenaItem(bool on);
     // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
     // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
     static int BoughtBundleIndex();
@@ -264,6 +287,9 @@ private:
     NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
     std::function<void()> callback_;
     std::function<void()> cancelCallback_;
+    bool arenaStyled_ = false;
+    Color titleColor_ = Color::White();
+    Color mainColor_ = Color::White();
 };
 
 }  // namespace qm

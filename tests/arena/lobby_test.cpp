@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "arena/UI_ArenaItem.h"
+#include "data/ColorList.h"
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
 #include "data/Tuning.h"
+#include "profile/UserProfile.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/text/LanguageManager.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Label.h"
 #include "data/EnemyData.h"
@@ -191,17 +197,52 @@ TEST_F(ArenaLobby, TheKeyPurchaseDialogBuysTheMissingKeysOnceOrNothing) {
     StateManager::SetIsArenaBattle(false);
 }
 
-TEST_F(ArenaLobby, TheShopKeepsItsStockAndMarksAcrossVisits) {
+// The arena shop's items are bought in the confirmation dialog as the game builds it.
+class ArenaShopDialog : public ArenaLobby {
+protected:
+    void SetUp() override {
+        ArenaLobby::SetUp();
+        UI_ArenaShopItem::clicked = false;
+        camera = GameObject::Create("Camera").Get();
+        dialog = UI_ConfirmationPopup::Build(*camera);
+    }
+    void TearDown() override {
+        UI_ArenaShopItem::clicked = false;
+        UI_ConfirmationPopup::Reset();
+        ArenaLobby::TearDown();
+    }
+    // A press on slot `i`, past the dialog's opening lock.
+    void Press(UI_ArenaPopup& lobby, std::size_t i) {
+        lobby.shopItems[i]->ItemPressed();
+        Frames(10);
+    }
+    static std::string Text(const Handle<Label>& h) { return h.Get() ? h.Get()->Text() : std::string("-"); }
+    GameObject* camera = nullptr;
+    UI_ConfirmationPopup* dialog = nullptr;
+};
+
+// Enough coins: the press opens the item screen and buys nothing yet; its main button pays
+// the price once, grants the item, marks the slot and closes; a second tap changes nothing.
+TEST_F(ArenaShopDialog, TheMainButtonPaysTheArenaCoinsOnceAndMarksTheSlot) {
     UserProfile::SetArenaCoins(5000);
     UI_ArenaPopup* lobby = Open();
     ASSERT_FALSE(lobby->shopItems.empty());
     const auto before = UserProfile::GetArenaShopItems();
-    UI_ArenaShopItem* first = lobby->shopItems[0].Get();
-    first->ItemPressed();
-    EXPECT_EQ(UserProfile::ArenaCoins(), 5000 - before[0].Price);
+    Press(*lobby, 0);
+    ASSERT_TRUE(dialog->IsOn());
+    EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ArenaPurchase);
+    EXPECT_EQ(UserProfile::ArenaCoins(), 5000) << "the press only shows the item";
+    EXPECT_TRUE(UI_ArenaShopItem::clicked) << "the dialog holds the press";
+    dialog->MainButtonClicked();
+    dialog->MainButtonClicked();
+    EXPECT_FALSE(dialog->IsOn());
+    EXPECT_FALSE(UI_ArenaShopItem::clicked);
+    EXPECT_EQ(UserProfile::ArenaCoins(), 5000 - before[0].Price) << "paid once";
     EXPECT_TRUE(lobby->shopItems[0]->ItemData.Purchased);
-    lobby->shopItems[0]->ItemPressed();
-    EXPECT_EQ(UserProfile::ArenaCoins(), 5000 - before[0].Price) << "a bought slot ignores presses";
+    Press(*lobby, 0);
+    EXPECT_FALSE(dialog->IsOn()) << "a bought slot ignores presses";
+    EXPECT_EQ(UserProfile::ArenaCoins(), 5000 - before[0].Price);
+
     Destroy(&lobby->gameObject());
     Frames(1);
     UI_ArenaPopup* again = Open();
@@ -215,14 +256,123 @@ TEST_F(ArenaLobby, TheShopKeepsItsStockAndMarksAcrossVisits) {
     EXPECT_TRUE(again->shopItems[0]->ItemData.Purchased);
 }
 
-TEST_F(ArenaLobby, ShortCoinsBuyNothing) {
-    UserProfile::SetArenaCoins(0);
+// Short of coins the price is red and the main button only plays "Error" and stays; the
+// cancel closes, releases the press and buys nothing either.
+TEST_F(ArenaShopDialog, ShortCoinsShowARedPriceAndBuyNothing) {
     UI_ArenaPopup* lobby = Open();
     ASSERT_FALSE(lobby->shopItems.empty());
+    const int price = lobby->shopItems[0]->ItemData.Price;
+    ASSERT_GT(price, 1);
+    UserProfile::SetArenaCoins(price - 1);
     const std::string saved = UserProfile::SaveText();
-    lobby->shopItems[0]->ItemPressed();
+    Press(*lobby, 0);
+    ASSERT_TRUE(dialog->IsOn());
+    const Label* caption = dialog->MainLabel.Get();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Text(), UI_HUD_widget::FormatValue(price));
+    EXPECT_GT(caption->GetColor().r, 0.8f);
+    EXPECT_LT(caption->GetColor().g, 0.3f) << "red while the coins fall short";
+    dialog->MainButtonClicked();
+    EXPECT_TRUE(dialog->IsOn()) << "the screen stays";
     EXPECT_EQ(UserProfile::SaveText(), saved);
-    EXPECT_FALSE(lobby->shopItems[0]->Affordable());
+    dialog->OnAndroidBack();
+    EXPECT_TRUE(dialog->IsOn()) << "the back key is ignored";
+    dialog->OnCancelClicked();
+    EXPECT_FALSE(dialog->IsOn());
+    EXPECT_FALSE(UI_ArenaShopItem::clicked);
+    EXPECT_EQ(UserProfile::SaveText(), saved);
+
+    // With the coins the same item's price is in the arena-key colour.
+    UserProfile::SetArenaCoins(price);
+    Press(*lobby, 0);
+    EXPECT_EQ(caption->GetColor(), ColorList::ArenaKeyFontColor());
+}
+
+// Each kind of item is shown with its own title, picture, count and, for a hero's tokens
+// and figurines only, the hero's progress bar.
+TEST_F(ArenaShopDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
+    using I = Enums::ItemType;
+    UI_ArenaPopup* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    const auto hero = HeroDB::GetData(1);
+    ASSERT_NE(hero, nullptr);
+    UserProfile::SetTokens(1, 1);
+    const auto evo = Enums::Values<Enums::Evos>()[2];
+    UserProfile::AddEvo(evo, 4, false);
+    Enums::LevelDrop spice{}, material{};
+    for (auto d : Enums::Values<Enums::LevelDrop>()) {
+        if (Enums::IsDropSpice(d) && spice == Enums::LevelDrop{}) spice = d;
+        if (Enums::IsDropMaterial(d) && material == Enums::LevelDrop{}) material = d;
+    }
+    UserProfile::AddRecipeItem(spice, 6, false);
+    const std::string spiceName = Enums::ToString(spice);
+    const std::string materialName = Enums::ToString(material);
+    auto upper = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    struct Case {
+        ArenaShopItemData item;
+        std::string title, picture, text, amount;
+        bool bar;
+    };
+    const Case cases[] = {
+        {{100, 5, 0, I::Token, 1}, upper(hero->ZnName) + " " + LanguageManager::Get("Token"), "token_" + hero->Prefix,
+         LanguageManager::Get("to_levelup") + " 1", "x5", true},
+        {{100, 1, 0, I::Figurine, 1}, upper(hero->ZnName) + " " + LanguageManager::Get("Figurine"), "fig_" + hero->Prefix,
+         LanguageManager::Get("to_unlock") + " 0", "", true},
+        {{100, 20, 0, I::Energy, 0}, LanguageManager::Get("stam_pop_tinypot"), "energy_item_2",
+         LanguageManager::Get("level_reward") + " 20", "+20", false},
+        {{100, 60, 1, I::Energy, 0}, LanguageManager::Get("stam_pop_largepot"), "energy_item_0",
+         LanguageManager::Get("level_reward") + " 60", "+60", false},
+        {{100, 2, 0, I::Evo, Enums::ToInt(evo)}, Enums::GetEvoName(evo), Enums::ToString(evo),
+         LanguageManager::Get("finder_pop_youhave") + " 4", "x2", false},
+        {{100, 1, 0, I::Spice, Enums::ToInt(spice)}, upper(LanguageManager::Get(spiceName.substr(14))), spiceName,
+         LanguageManager::Get("finder_pop_youhave") + " 6", "", false},
+        {{100, 3, 0, I::Material, Enums::ToInt(material)},
+         upper(LanguageManager::Get(Enums::GetMaterialName(material))), materialName,
+         LanguageManager::Get("finder_pop_youhave") + " 0", "x3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Enums::ToString(c.item.Type) + " tier " + std::to_string(c.item.TierArrayIndex));
+        dialog->LaunchBuyArenaItem(c.item);
+        ASSERT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ArenaPurchase);
+        EXPECT_EQ(Text(dialog->Title), c.title);
+        EXPECT_EQ(Text(dialog->Text), c.text);
+        EXPECT_EQ(Text(dialog->arenaAmountLabel), c.amount);
+        ASSERT_NE(dialog->arenaPicture.Get(), nullptr);
+        EXPECT_TRUE(dialog->arenaPicture->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(dialog->arenaPicture->SpriteName(), c.picture);
+        EXPECT_EQ(dialog->arenaProgressPanel->ActiveInHierarchy(), c.bar);
+        dialog->CallItQuits();
+    }
+
+    // The token bar: 1 owned of the hero's cost; 5 more fill it (the grower stops at the full
+    // width), 1 more grows it by a part; the counter shows what is owned after the purchase.
+    const int total = hero->TokenCost();
+    ASSERT_GE(total, 3);
+    dialog->LaunchBuyArenaItem(cases[0].item);
+    EXPECT_EQ(dialog->ArenaItemTotal, total);
+    EXPECT_EQ(dialog->arenaBar->Width(), 200 / total);
+    EXPECT_TRUE(dialog->arenaBar->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(dialog->arenaGrower->Width(), std::min(6 * 200 / total, 200));
+    EXPECT_EQ(Text(dialog->arenaCounter), "[" + dialog->arenaProgressColor + "]6[-]/" + std::to_string(total));
+    dialog->LaunchBuyArenaItem({100, 1, 0, I::Token, 1});
+    const int target = 2 * 200 / total;
+    EXPECT_EQ(dialog->arenaGrower->Width(), target < 50 ? target + 4 : target);
+    EXPECT_EQ(Text(dialog->arenaCounter), "[" + dialog->arenaProgressColor + "]2[-]/" + std::to_string(total));
+    // Nothing owned: the owned part of the bar is hidden.
+    dialog->LaunchBuyArenaItem(cases[1].item);
+    EXPECT_FALSE(dialog->arenaBar->gameObject().ActiveInHierarchy());
+
+    // Another screen after the item's shows none of its parts.
+    dialog->LaunchOutOfGems();
+    EXPECT_FALSE(dialog->arenaPicture->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(dialog->arenaProgressPanel->ActiveInHierarchy());
+
+    // An item the dialog cannot show is skipped: the screen before it stays.
+    dialog->LaunchBuyArenaItem({100, 1, 0, I::Token, 9999});
+    EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::OutOfGems);
 }
 
 TEST_F(ArenaLobby, EnemiesGroupByKindHighestFirst) {
