@@ -508,8 +508,8 @@ bool UI_ArenaPopup::LaunchKeyPurchase() {
     const int price = missing * Tuning::ArenaPriceKey;
     const bool short_ = UserProfile::Gems() < price;
     const std::string priceText = UI_HUD_widget::FormatValue(price);
-    const std::string text = LanguageManager::Get("next_arena_key") + " " +
-                             Core::TimerFromSeconds(UserProfile::ArenaTotalKeysTimerSecs()) + "\n" + "+" +
+    // The dialog counts down to the keys under this text.
+    const std::string text = LanguageManager::Get("next_arena_key") + "\n" + "+" +
                              std::to_string(missing) + " " + LanguageManager::Get("Key") + ": " +
                              (short_ ? "[FF0000]" + priceText + "[-]" : priceText) + " " +
                              LanguageManager::Get("Gems");

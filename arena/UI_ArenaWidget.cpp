@@ -202,7 +202,8 @@ void UI_ArenaWidget::OnIconClicked() {
             if (auto hud = UI_HUD::Instance()) hud->TurnOff();
             StateManager::GoTo(S::Arena);
         };
-        const std::string text = LanguageManager::Get("arena_next") + " " + Core::TimerFromSeconds(std::max(0, _remaining));
+        // The dialog counts the cool-down down under this text.
+        const std::string text = LanguageManager::Get("arena_next");
         if (!UI_ConfirmationPopup::LaunchArenaCooldown(LanguageManager::Get("arena_cooldown"), text, goToShop,
                                                        [] { UI_ArenaPopup::clicked = false; }))
             goToShop();

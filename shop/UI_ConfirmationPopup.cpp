@@ -35,6 +35,8 @@
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "arena/UI_ArenaPopup.h"
 #include "arena/UI_ArenaShopItem.h"
+#include "arena/UI_ArenaWidget.h"
+#include "shell/util/Core.h"
 #include "data/ColorList.h"
 #include "platform/core/Application.h"
 #include "shell/hud/UI_HUD.h"
@@ -242,6 +244,7 @@ bool UI_ConfirmationPopup::LaunchArenaKeyPopup(const std::string& title, const s
     dialog->callback_ = std::move(confirm);
     dialog->cancelCallback_ = std::move(cancel);
     dialog->Show(ScreenType::ArenaKeys, title, text, "confirm_buy", "btn_cancel");
+    dialog->StartArenaClock(false);
     return true;
 }
 
@@ -258,7 +261,47 @@ bool UI_ConfirmationPopup::LaunchArenaCooldown(const std::string& title, const s
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         l->SetText(upper);
     }
+    dialog->StartArenaClock(true);
     return true;
+}
+
+namespace {
+
+int ArenaClockSeconds(bool cooldown) {
+    return cooldown ? UI_ArenaWidget::_remaining : UserProfile::ArenaTotalKeysTimerSecs();
+}
+
+}  // namespace
+
+void UI_ConfirmationPopup::StartArenaClock(bool cooldown) {
+    StopArenaTimer();
+    if (!HasOwner() || !gameObject().ActiveInHierarchy()) return;
+    const int seconds = ArenaClockSeconds(cooldown);
+    if (Label* l = arenaTimerLabel.Get()) {
+        l->gameObject().SetActive(true);
+        // Keys that would come only after the run ends are shown in red.
+        const bool inTime = cooldown || UserProfile::ArenaRemainingSecs() >= seconds;
+        const Enums::TileType tile = inTime ? Enums::TileType::Purple : Enums::TileType::Red;
+        l->SetColor(ColorList::GetFontColor(tile, 1));
+        l->SetEffectColor(ColorList::GetIdleColor(tile, 1));
+    }
+    arenaClock_ = StartCoroutine(ArenaClock(cooldown));
+}
+
+void UI_ConfirmationPopup::StopArenaTimer() {
+    if (arenaClock_.IsRunning() && HasOwner()) StopCoroutine(arenaClock_);
+    arenaClock_ = RoutineHandle{};
+}
+
+Routine UI_ConfirmationPopup::ArenaClock(bool cooldown) {
+    int seconds = ArenaClockSeconds(cooldown);
+    while (seconds >= 0) {
+        if (Label* l = arenaTimerLabel.Get()) l->SetText(Core::TimerFromSeconds(seconds));
+        co_await Wait::Seconds(1.0f);
+        seconds = ArenaClockSeconds(cooldown);
+        if (!IsOn()) break;
+    }
+    arenaClock_ = RoutineHandle{};
 }
 
 void UI_ConfirmationPopup::LaunchAndroidQuitsies() {
@@ -275,8 +318,7 @@ void UI_ConfirmationPopup::OnAndroidBack() {
     switch (ConfirmationState) {
         case T::OutOfGems: case T::BuyCoins: case T::BuyDarkCoins: case T::MarketItemToken:
         case T::MarketItemFigurine: case T::MarketItemKey: case T::MarketItemEnergy: case T::OutOfBubbles:
-        case T::ArenaKeys:
-        case T::ArenaCooldown:  // as the cancel button: the arena's press is released
+        case T::ArenaKeys:  // as the cancel button: the arena's press is released
             OnCancelClicked();
             break;
         case T::OutOfTokens: case T::AndroidQuit: case T::SellTokens: case T::OutOfEvos:
@@ -464,6 +506,7 @@ void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const
     ShowNotEnoughList(false);
     ShowEnergyPanel(false);
     ShowArenaItem(false);
+    if (Label* l = arenaTimerLabel.Get()) l->gameObject().SetActive(false);
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
     if (Label* l = MainLabel.Get()) l->SetText(LanguageManager::Get(mainKey));
@@ -1222,6 +1265,7 @@ void UI_ConfirmationPopup::CallItQuits() {
         bundleType = BundleTypes::None;
     }
     purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
+    StopArenaTimer();
     ConfirmationState = ScreenType::None;
     kind_ = Kind::None;
     clicked_ = true;

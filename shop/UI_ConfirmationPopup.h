@@ -121,6 +121,16 @@ public:
                                     std::function<void()> cancel);
     // The requests since the start or Reset, oldest first.
     static const std::vector<Request>& Requests();
+    // The countdown of the two arena screens on the timer label, once a second on the game
+    // clock: the cool-down's remaining seconds (cooldown), else the seconds until the keys
+    // cover the floor, in red when those keys would come after the arena run ends. It stops by
+    // itself below 0 seconds or once the dialog is put away; at most one runs, and every arena
+    // screen restarts it.
+    void StartArenaClock(bool cooldown);
+    // Stops the countdown and forgets it.
+    void StopArenaTimer();
+    bool ArenaClockRunning() const { return arenaClock_.IsRunning(); }
+    Handle<Label> arenaTimerLabel;
 
     // The screens of the dialog; None while it is closed.
     enum class ScreenType {
@@ -288,6 +298,8 @@ private:
     std::function<void()> callback_;
     std::function<void()> cancelCallback_;
     bool arenaStyled_ = false;
+    RoutineHandle arenaClock_;
+    Routine ArenaClock(bool cooldown);
     Color titleColor_ = Color::White();
     Color mainColor_ = Color::White();
 };

@@ -59,6 +59,12 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     PopupHelper::RegisterButton(plus, [h] { if (auto* p = h.Get()) p->ToggleMaxButton(true); }, false);
     quantity->SetActive(false);
 
+    // The arena screens' countdown, between the text and the buttons.
+    Label* timer = PopupLayout::AddLabel(*window, "ArenaTimer", "", 36, {0, -40, 0}, 300, 4, Color::White());
+    timer->SetEffect(Label::Effect::Outline);
+    popup->arenaTimerLabel = timer->GetHandle<Label>();
+    timer->gameObject().SetActive(false);
+
     // The arena-shop item: its picture with the amount over it, and the hero's progress bar
     // (what is owned, what the purchase makes of it, and the counter) under the text.
     Sprite* picture = PopupLayout::AddSpriteChild(*window, "ArenaPicture", "skull_coin", {-200, 60, 0}, 110, 110, 3);

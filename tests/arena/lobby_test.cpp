@@ -10,6 +10,7 @@
 #include "data/Tuning.h"
 #include "profile/UserProfile.h"
 #include "shell/hud/UI_HUD_widget.h"
+#include "shell/util/Core.h"
 #include "shell/text/LanguageManager.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Label.h"
@@ -197,8 +198,8 @@ TEST_F(ArenaLobby, TheKeyPurchaseDialogBuysTheMissingKeysOnceOrNothing) {
     StateManager::SetIsArenaBattle(false);
 }
 
-// The arena shop's items are bought in the confirmation dialog as the game builds it.
-class ArenaShopDialog : public ArenaLobby {
+// The arena's screens of the confirmation dialog as the game builds it.
+class ArenaDialog : public ArenaLobby {
 protected:
     void SetUp() override {
         ArenaLobby::SetUp();
@@ -221,9 +222,37 @@ protected:
     UI_ConfirmationPopup* dialog = nullptr;
 };
 
+// The key screen counts down to the keys the floor lacks: in the purple tile's colour while
+// they come within the run, in red when they would come after it ends; the close stops it.
+TEST_F(ArenaDialog, TheKeyCountdownIsRedWhenTheKeysComeAfterTheRun) {
+    UserProfile::SetArenaKeys(0);
+    const int keySeconds = UserProfile::ArenaTotalKeysTimerSecs();
+    ASSERT_GT(keySeconds, 60);
+    const Label* timer = dialog->arenaTimerLabel.Get();
+    ASSERT_NE(timer, nullptr);
+    struct Case {
+        std::int64_t runLeft;
+        Enums::TileType colour;
+    };
+    const std::int64_t run = static_cast<std::int64_t>(Tuning::ArenaDurationInHours) * 3600;
+    const Case cases[] = {{run, Enums::TileType::Purple}, {keySeconds, Enums::TileType::Purple},
+                          {keySeconds - 1, Enums::TileType::Red}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runLeft);
+        RunStartedAgo(run - c.runLeft);
+        ASSERT_TRUE(UI_ConfirmationPopup::LaunchArenaKeyPopup("", "", {}, {}));
+        EXPECT_EQ(timer->GetColor(), ColorList::GetFontColor(c.colour, 1));
+        Frames(1);
+        EXPECT_EQ(timer->Text(), Core::TimerFromSeconds(keySeconds));
+        EXPECT_TRUE(dialog->ArenaClockRunning());
+        dialog->OnCancelClicked();
+        EXPECT_FALSE(dialog->ArenaClockRunning()) << "the close stops it";
+    }
+}
+
 // Enough coins: the press opens the item screen and buys nothing yet; its main button pays
 // the price once, grants the item, marks the slot and closes; a second tap changes nothing.
-TEST_F(ArenaShopDialog, TheMainButtonPaysTheArenaCoinsOnceAndMarksTheSlot) {
+TEST_F(ArenaDialog, TheMainButtonPaysTheArenaCoinsOnceAndMarksTheSlot) {
     UserProfile::SetArenaCoins(5000);
     UI_ArenaPopup* lobby = Open();
     ASSERT_FALSE(lobby->shopItems.empty());
@@ -258,7 +287,7 @@ TEST_F(ArenaShopDialog, TheMainButtonPaysTheArenaCoinsOnceAndMarksTheSlot) {
 
 // Short of coins the price is red and the main button only plays "Error" and stays; the
 // cancel closes, releases the press and buys nothing either.
-TEST_F(ArenaShopDialog, ShortCoinsShowARedPriceAndBuyNothing) {
+TEST_F(ArenaDialog, ShortCoinsShowARedPriceAndBuyNothing) {
     UI_ArenaPopup* lobby = Open();
     ASSERT_FALSE(lobby->shopItems.empty());
     const int price = lobby->shopItems[0]->ItemData.Price;
@@ -290,7 +319,7 @@ TEST_F(ArenaShopDialog, ShortCoinsShowARedPriceAndBuyNothing) {
 
 // Each kind of item is shown with its own title, picture, count and, for a hero's tokens
 // and figurines only, the hero's progress bar.
-TEST_F(ArenaShopDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
+TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
     using I = Enums::ItemType;
     UI_ArenaPopup* lobby = Open();
     ASSERT_NE(lobby, nullptr);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "arena/UI_ArenaWidget.h"
+#include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "data/Tuning.h"
@@ -148,6 +150,9 @@ TEST_F(Dialog, TheBackKeyClosesOnlyTheScreensThatAllowIt) {
          T::ConvertGemToCoins, false},
         {[](auto&) { UI_ConfirmationPopup::LaunchConvertCoins({}, 10000, true, UI_ConfirmationPopup::NOT_ENOUGH::Gold); },
          T::ConvertGemToDarkCoins, false},
+        {[](auto&) { UI_ConfirmationPopup::LaunchArenaKeyPopup("", "", {}, {}); }, T::ArenaKeys, true},
+        {[](auto&) { UI_ConfirmationPopup::LaunchArenaCooldown("", "", {}, {}); }, T::ArenaCooldown, false},
+        {[](auto& d) { d.LaunchBuyArenaItem({100, 20, 0, Enums::ItemType::Energy, 0}); }, T::ArenaPurchase, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.shown));
@@ -320,6 +325,35 @@ TEST_F(Dialog, TheRatePromptRemembersItsAnswerAndLeadsToTheLobby) {
         }
         EXPECT_EQ(StateManager::ScreenState(), c.after);
     }
+}
+
+// The cool-down's countdown, stepped once a second through the frame loop: it counts the
+// widget's remaining seconds and stops below 0 seconds.
+TEST_F(Dialog, TheCooldownCountdownStepsEachSecondAndStopsBelowZero) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    ASSERT_EQ(UI_ConfirmationPopup::Instance().Get(), built);
+    const Label* timer = built->arenaTimerLabel.Get();
+    ASSERT_NE(timer, nullptr);
+
+    UI_ArenaWidget::_remaining = 62;
+    ASSERT_TRUE(UI_ConfirmationPopup::LaunchArenaCooldown("", "", {}, {}));
+    EXPECT_TRUE(timer->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(timer->GetColor(), ColorList::GetFontColor(Enums::TileType::Purple, 1));
+    Frames(1);
+    EXPECT_EQ(timer->Text(), "01:02");
+    UI_ArenaWidget::_remaining = 61;  // the widget's own clock moves on
+    Frames(60);
+    EXPECT_EQ(timer->Text(), "01:01");
+    UI_ArenaWidget::_remaining = -1;
+    Frames(60);
+    EXPECT_FALSE(built->ArenaClockRunning()) << "below 0 seconds it stops";
+    UI_ArenaWidget::_remaining = 30;
+    Frames(120);
+    EXPECT_EQ(timer->Text(), "01:01") << "and no longer updates";
+    built->CallItQuits();
+
+    UI_ArenaWidget::_remaining = 1;
 }
 
 TEST_F(Dialog, TheEnergyScreenOffersItsGemPackAndVideoOnItsOwnTwoButtons) {
