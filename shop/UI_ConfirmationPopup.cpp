@@ -9,6 +9,7 @@
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -1001,6 +1002,20 @@ void UI_ConfirmationPopup::DayGoldConfirmed() {
 
 namespace {
 
+// The item pictures and bars live in several atlases: the first that holds the sprite.
+void SetArenaSprite(Sprite& sprite, const std::string& name) {
+    static const char* const kAtlases[] = {"CollectionFXAtlas", "MapAtlas",   "ResultsAtlas",  "ShellAtlas",
+                                           "HeroesAtlas",       "StallAtlas", "CombatantAtlas"};
+    sprite.SetSpriteName(name);
+    for (const char* atlas : kAtlases) {
+        if (SpriteAtlas* a = SpriteAtlas::Get(atlas); a && a->HasSprite(name)) {
+            sprite.SetAtlas(atlas);
+            return;
+        }
+    }
+    Log::Warning("UI_ConfirmationPopup: no art named " + name);
+}
+
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -1099,7 +1114,7 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
         l->SetApplyGradient(false);
     }
     ShowArenaItem(true);
-    if (Sprite* p = arenaPicture.Get()) p->SetSpriteName(picture);
+    if (Sprite* p = arenaPicture.Get()) SetArenaSprite(*p, picture);
     if (Label* l = arenaAmountLabel.Get()) {
         const bool plain = data.Type == Item::Energy || data.Amount == 1;
         l->SetText(data.Type == Item::Energy ? "+" + std::to_string(data.Amount)
@@ -1128,12 +1143,12 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
         const int width = std::min(arenafullbar, owned * arenafullbar / total);
         const int target = std::min((owned + data.Amount) * arenafullbar / total, arenafullbar);
         if (Sprite* s = arenaBar.Get()) {
-            s->SetSpriteName(barSprite);
+            SetArenaSprite(*s, barSprite);
             s->SetWidth(width);
             s->gameObject().SetActive(owned > 0);
         }
         if (Sprite* s = arenaGrower.Get()) {
-            s->SetSpriteName(barSprite);
+            SetArenaSprite(*s, barSprite);
             s->SetWidth(target < 50 ? target + 4 : target);
         }
         if (Label* l = arenaCounter.Get())

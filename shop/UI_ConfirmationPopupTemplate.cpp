@@ -67,24 +67,27 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
 
     // The arena-shop item: its picture with the amount over it, and the hero's progress bar
     // (what is owned, what the purchase makes of it, and the counter) under the text.
-    Sprite* picture = PopupLayout::AddSpriteChild(*window, "ArenaPicture", "skull_coin", {-200, 60, 0}, 110, 110, 3);
+    Sprite* picture = PopupLayout::AddSpriteChild(*window, "ArenaPicture", "skull_coin", {0, 104, 0}, 84, 84, 3);
     picture->gameObject().SetActive(false);
     popup->arenaPicture = picture->GetHandle<Sprite>();
-    Label* amount = PopupLayout::AddLabel(picture->gameObject(), "Amount", "", 28, {30, -30, 0}, 100, 5, Color::White());
+    Label* amount = PopupLayout::AddLabel(picture->gameObject(), "Amount", "", 28, {40, -24, 0}, 100, 5, Color::White());
     amount->SetEffect(Label::Effect::Outline);
     popup->arenaAmountLabel = amount->GetHandle<Label>();
     GameObject* progress = GameObject::Create("ArenaProgress", window).Get();
     progress->transform().SetLocalPosition({0, -40, 0});
     PopupLayout::AddSpriteChild(*progress, "Back", "progress_bar_back", {0, 0, 0}, UI_ConfirmationPopup::arenafullbar + 8,
-                                30, 3);
+                                30, 3)
+        ->SetAtlas("MapAtlas");
     Sprite* grower = PopupLayout::AddSpriteChild(*progress, "Grower", "progress_bar_purple2",
                                                  {-UI_ConfirmationPopup::arenafullbar / 2.0f, 0, 0}, 0, 22, 4,
                                                  {1, 1, 1, 0.5f});
     grower->SetPivot(Pivot::Left);
+    grower->SetAtlas("MapAtlas");
     popup->arenaGrower = grower->GetHandle<Sprite>();
     Sprite* bar = PopupLayout::AddSpriteChild(*progress, "Bar", "progress_bar_purple2",
                                               {-UI_ConfirmationPopup::arenafullbar / 2.0f, 0, 0}, 0, 22, 5);
     bar->SetPivot(Pivot::Left);
+    bar->SetAtlas("MapAtlas");
     popup->arenaBar = bar->GetHandle<Sprite>();
     Label* counter = PopupLayout::AddLabel(*progress, "Counter", "", 24, {0, 14, 0}, 200, 6, Color::White());
     counter->SetEffect(Label::Effect::Outline);

@@ -3,6 +3,7 @@
 // 720 x 1280 in English and Simplified Chinese (QM_SHOT_DIR names the folder).
 #include <filesystem>
 
+#include "data/HeroDB.h"
 #include "platform/render/Screenshot.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Sprite.h"
@@ -92,6 +93,38 @@ TEST_F(ShopPopupShots, TheNotEnoughListOfEachShortfall) {
         Frames(1);
     }
     EXPECT_NE(Bytes(shots[0]), Bytes(shots[1]));
+}
+
+// The arena-shop item screen (the arena lobby opens it) of a hero's tokens with its progress
+// bar, priced in arena coins the player lacks in English and has in Chinese.
+TEST_F(ShopPopupShots, TheArenaItemScreenOfAHerosTokens) {
+    std::vector<std::string> shots;
+    struct Case {
+        const char* file;
+        Lang lang;
+        int coins;
+    };
+    const Case cases[] = {{"quillmoor_arena_item_en.png", Lang::English, 100},
+                          {"quillmoor_arena_item_zh.png", Lang::ChineseSimplified, 5000}};
+    HeroDB::Init();
+    UserProfile::SetTokens(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LanguageManager::SetLanguage(c.lang);
+        UserProfile::SetArenaCoins(c.coins);
+        GameObject* backdrop = Backdrop();
+        UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Build(*Find("UI Root/Camera"));
+        Frames(1);
+        dialog->LaunchBuyArenaItem({1200, 1, 0, Enums::ItemType::Token, 1});
+        Frames(Seconds(1.0f));
+        ASSERT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ArenaPurchase);
+        shots.push_back(Shoot(c.file));
+        Destroy(&dialog->gameObject());
+        Destroy(backdrop);
+        Frames(1);
+    }
+    EXPECT_NE(Bytes(shots[0]), Bytes(shots[1]));
+    HeroDB::Reset();
 }
 
 }  // namespace
