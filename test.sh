@@ -6,8 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # Every scratch folder of the runs below (the game runs' data folders, the end-to-end scripts'
-# work) goes under one folder removed at the end, so repeated runs do not fill the disk.
+# work) goes under one folder removed at the end, so repeated runs do not fill the disk. It
+# is open to other users as /tmp is: a test of a read-only store runs as another user.
 scratch="$(mktemp -d)"
+chmod 755 "$scratch"
 export TMPDIR="$scratch"
 trap 'rm -rf "$scratch"' EXIT
 ./tools/setup-deps.sh

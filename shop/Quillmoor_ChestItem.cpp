@@ -22,6 +22,7 @@
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/RewardedVideo.h"
 #include "shop/UI_ChestPopup.h"
 
 namespace qm {
@@ -198,18 +199,9 @@ void Quillmoor_ChestItem::OpenADClicked() {
         co_await Wait::Seconds(0.1f);
         if (Quillmoor_ChestItem* item = me.Get()) item->_clicked = false;
     }(self));
-    const bool monthCard = GeneralManager::AdsWaived && GeneralManager::AdsWaived();
-    if (!Quillmoor_VideoTime::GetInstance().IsMonthADPop() || monthCard) {
-        PlayVideo();
-        return;
-    }
-    Component* offer = nullptr;
-    if (GeneralManager* manager = GeneralManager::Instance().Get())
-        offer = manager->CreatBuyMonthADPop([] {}, [self] {
-            if (Quillmoor_ChestItem* item = self.Get()) item->PlayVideo();
-        });
-    // Without the month-card popup the video runs as its cancel would run it.
-    if (!offer) PlayVideo();
+    RewardedVideo::OfferMonthCardOrPlay([self] {
+        if (Quillmoor_ChestItem* item = self.Get()) item->PlayVideo();
+    });
 }
 
 void Quillmoor_ChestItem::ShowMask(bool on) {
@@ -220,41 +212,24 @@ void Quillmoor_ChestItem::PlayVideo() {
     if (videoPending_ || _index < 0 || !SlotAvailable()) return;
     videoPending_ = true;
     ShowMask(true);
-    if (GeneralManager* manager = GeneralManager::Instance().Get()) {
-        manager->PlayAd();
-    } else {
-        GeneralManager::AdSuccessful = false;
-        GeneralManager::WaitForAds = false;
-    }
-    StartCoroutine(WaitADCD());
+    RewardedVideo::Request();
+    StartCoroutine(RewardedVideo::HideMaskIfSlow([self = GetHandle<Quillmoor_ChestItem>()] {
+        if (Quillmoor_ChestItem* item = self.Get()) item->ShowMask(false);
+    }));
     StartCoroutine(OpenChest());
 }
 
-Routine Quillmoor_ChestItem::WaitADCD() {
-    float budget = 5;
-    while (GeneralManager::WaitForAds) {
-        budget -= Time::FixedDeltaTime();
-        if (budget <= 0) {
-            ShowMask(false);
-            co_return;
-        }
-        co_await Wait::NextFrame();
-    }
-}
-
 Routine Quillmoor_ChestItem::OpenChest() {
-    co_await Wait::Seconds(1);
-    co_await Wait::While([] { return GeneralManager::WaitForAds; });
+    co_await RewardedVideo::AwaitAnswer();
     const int slot = Slot(_index, _isDark);
     auto* page = dynamic_cast<UI_ChestPopup*>(UI_ChestPopup::Instance.Get());
-    if (!GeneralManager::AdSuccessful) {
+    if (!RewardedVideo::TakeAnswer()) {
         ReportVideo(PointOf(slot), DataUpEnums::CompleteOrNot::NotComplete);
         if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx(AudioConfig::Error);
         ShowMask(false);
         videoPending_ = false;
         co_return;
     }
-    GeneralManager::AdSuccessful = false;  // this answer is spent
     ReportVideo(PointOf(slot), DataUpEnums::CompleteOrNot::Complete);
     Quillmoor_VideoTime& v = Quillmoor_VideoTime::GetInstance();
     switch (slot) {

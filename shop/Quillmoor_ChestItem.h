@@ -65,7 +65,6 @@ private:
     void ReflashTime();
     void PlayVideo();
     void ShowMask(bool on);
-    Routine WaitADCD();
     Routine OpenChest();
 
     bool _startCoolDown = false;

@@ -23,6 +23,7 @@
 #include "shell/util/PunchScaleHelp.h"
 #include "shell/util/VelbrookTools.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/RewardedVideo.h"
 
 namespace qm {
 
@@ -123,22 +124,11 @@ void Quillmoor_ShopGoldItem::FreeOrADGetGold(int) {
             GetReward();
             if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
             break;
-        case State::Video: {
-            const bool monthCard = GeneralManager::AdsWaived && GeneralManager::AdsWaived();
-            if (!v.IsMonthADPop() || monthCard) {
-                PlayVideo();
-                break;
-            }
-            Handle<Quillmoor_ShopGoldItem> self = GetHandle<Quillmoor_ShopGoldItem>();
-            Component* offer = nullptr;
-            if (GeneralManager* manager = GeneralManager::Instance().Get())
-                offer = manager->CreatBuyMonthADPop([] {}, [self] {
-                    if (Quillmoor_ShopGoldItem* item = self.Get()) item->PlayVideo();
-                });
-            // Without the month-card popup the video runs as its cancel would run it.
-            if (!offer) PlayVideo();
+        case State::Video:
+            RewardedVideo::OfferMonthCardOrPlay([self = GetHandle<Quillmoor_ShopGoldItem>()] {
+                if (Quillmoor_ShopGoldItem* item = self.Get()) item->PlayVideo();
+            });
             break;
-        }
         case State::Exhausted: break;
     }
     AnimateClick();
@@ -161,33 +151,16 @@ void Quillmoor_ShopGoldItem::PlayVideo() {
     if (videoPending_ || CurrentState() != State::Video) return;
     videoPending_ = true;
     ShowMask(true);
-    if (GeneralManager* manager = GeneralManager::Instance().Get()) {
-        manager->PlayAd();
-    } else {
-        GeneralManager::AdSuccessful = false;
-        GeneralManager::WaitForAds = false;
-    }
-    StartCoroutine(WaitADCD());
+    RewardedVideo::Request();
+    StartCoroutine(RewardedVideo::HideMaskIfSlow([self = GetHandle<Quillmoor_ShopGoldItem>()] {
+        if (Quillmoor_ShopGoldItem* item = self.Get()) item->ShowMask(false);
+    }));
     StartCoroutine(ADGoldClicked());
 }
 
-Routine Quillmoor_ShopGoldItem::WaitADCD() {
-    float budget = 5;
-    while (GeneralManager::WaitForAds) {
-        budget -= Time::FixedDeltaTime();
-        if (budget <= 0) {
-            ShowMask(false);
-            co_return;
-        }
-        co_await Wait::NextFrame();
-    }
-}
-
 Routine Quillmoor_ShopGoldItem::ADGoldClicked() {
-    co_await Wait::Seconds(1);
-    co_await Wait::While([] { return GeneralManager::WaitForAds; });
-    if (GeneralManager::AdSuccessful) {
-        GeneralManager::AdSuccessful = false;  // this answer is spent
+    co_await RewardedVideo::AwaitAnswer();
+    if (RewardedVideo::TakeAnswer()) {
         Quillmoor_VideoTime& v = Quillmoor_VideoTime::GetInstance();
         v.SetGoldADTime(v.GoldADTime() + 1);
         ReportVideo(DataUpEnums::CompleteOrNot::Complete);

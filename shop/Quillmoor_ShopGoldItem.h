@@ -52,7 +52,6 @@ private:
     void PlayVideo();
     void ShowMask(bool on);
     void AnimateClick();
-    Routine WaitADCD();
     Routine ADGoldClicked();
 
     int _goldNum = 0;

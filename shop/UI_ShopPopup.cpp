@@ -176,14 +176,15 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     GameObject& tile = *GameObject::Create("GemTile", &mover).Get();
     tile.transform().SetLocalPosition({-static_cast<float>(kTileStep), 0, 0});
     PopupLayout::AddSprite(tile, "HeroBoxSquare", 112, 300, 2);
-    PopupLayout::AddLabel(tile, "Title", "", 18, {0, 130, 0}, 108, 4, PopupLayout::kInk);
-    PopupLayout::AddSpriteChild(tile, "Icon", "shop_gems_0", {0, 40, 0}, 96, 96, 3);
+    // The pack's name takes two lines under the tile's rim; the icon stands below it.
+    PopupLayout::AddLabel(tile, "Title", "", 17, {0, 110, 0}, 104, 4, PopupLayout::kInk);
+    PopupLayout::AddSpriteChild(tile, "Icon", "shop_gems_0", {0, 34, 0}, 84, 84, 3);
     PopupLayout::AddLabel(tile, "Reward", "", 24, {0, -30, 0}, 108, 4, PopupLayout::kInk);
     GameObject* b1 = PopupLayout::AddSpriteChild(tile, "gemItemBottom1", "Button_red", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();
     PopupLayout::AddLabel(*b1, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
     GameObject* b2 = PopupLayout::AddSpriteChild(tile, "gemItemBottom2", "Button_blue", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();
     PopupLayout::AddLabel(*b2, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
-    PopupLayout::AddSpriteChild(tile, "sale_red", "double_badge", {36, 120, 0}, 44, 44, 6)->gameObject().SetActive(false);
+    PopupLayout::AddSpriteChild(tile, "sale_red", "double_badge", {46, 152, 0}, 38, 38, 6)->gameObject().SetActive(false);
     PopupLayout::AddButton(tile, "Buy", "", {0, -120, 0}, 104, 52, "green", 5)->AddComponent<DragScrollView>();
     popup.gemTileTemplate = tile.GetHandle();
     popup.rightArrow = PopupLayout::AddButton(*page, "RightArrow", ">", {300, -250, 0}, 48, 96, "blue", 8)->GetHandle();

@@ -135,11 +135,13 @@ void CombatantArt::Register() {
     };
     if (registeredAtReset != SpriteAtlas::Resets() ||
         !std::equal(sprites.begin(), sprites.end(), registered.begin(), registered.end(), same)) {
-        SpriteAtlas::Register(AtlasName, sprites);
+        SpriteAtlas* sheet = SpriteAtlas::Register(AtlasName, sprites);
         // The boss, dark-book and arena enemies draw from atlases of their own, which the
-        // battle looks up by these names; the placeholder art is the same sheet under each name.
+        // battle looks up by these names; the placeholder art is the same sheet under each name,
+        // which the resources make the combatants' atlas itself (registered once), else it is
+        // registered under each name.
         for (const char* atlas : {"Atlases/BossAtlas", "Atlases/DarkBossAtlas", "Atlases/DarkPointAtlas", "ArenaAtlas"})
-            SpriteAtlas::Register(atlas, sprites);
+            if (SpriteAtlas::Get(atlas) != sheet) SpriteAtlas::Register(atlas, sprites);
         registered = std::move(sprites);
         registeredAtReset = SpriteAtlas::Resets();
     }

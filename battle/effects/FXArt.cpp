@@ -188,9 +188,11 @@ void BuildFairy(GameObject& root) {
 
 void FXArt::Register() {
     const std::vector<SpriteData> frames = EffectFrames();
-    SpriteAtlas::Register(AdditiveAtlas, frames);
-    SpriteAtlas::Register(PointAtlas, frames);
-    SpriteAtlas::Register(RestaurantAtlas, frames);
+    // The point and restaurant atlases show the additive sheet: registered once when the
+    // resources make them that atlas under other names.
+    SpriteAtlas* sheet = SpriteAtlas::Register(AdditiveAtlas, frames);
+    for (const char* atlas : {PointAtlas, RestaurantAtlas})
+        if (SpriteAtlas::Get(atlas) != sheet) SpriteAtlas::Register(atlas, frames);
     SpriteAtlas::Register(CollectionAtlas, CollectionSprites());
     SpriteAtlas::Register(FairyAtlas, FairySprites());
     Templates::Register(std::string(PoolingHelper::kTemplateFolder) + FXManager::AnimatedFXTemplate, BuildAnimatedFX);

@@ -28,6 +28,7 @@
 #include "shell/state/Quillmoor_LoadTime.h"
 #include "shell/state/StateManager.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/RewardedVideo.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 
@@ -179,20 +180,9 @@ void UI_ZoneLoot::videoLootClicked() {
     Tweens::Delay(0.1f, [self = GetHandle<UI_ZoneLoot>()] {
         if (UI_ZoneLoot* loot = self.Get()) loot->_clicked = false;
     });
-    Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
-    const bool monthCard = GeneralManager::AdsWaived && GeneralManager::AdsWaived();
-    if (!video.IsMonthADPop() || monthCard) {
-        PlayVideo();
-        return;
-    }
-    Handle<UI_ZoneLoot> self = GetHandle<UI_ZoneLoot>();
-    Component* offer = nullptr;
-    if (GeneralManager* manager = GeneralManager::Instance().Get())
-        offer = manager->CreatBuyMonthADPop([] {}, [self] {
-            if (UI_ZoneLoot* loot = self.Get()) loot->PlayVideo();
-        });
-    // Without the offer's popup the video runs as its cancel would run it.
-    if (!offer) PlayVideo();
+    RewardedVideo::OfferMonthCardOrPlay([self = GetHandle<UI_ZoneLoot>()] {
+        if (UI_ZoneLoot* loot = self.Get()) loot->PlayVideo();
+    });
 }
 
 void UI_ZoneLoot::PlayVideo() {
@@ -200,42 +190,25 @@ void UI_ZoneLoot::PlayVideo() {
     if (videoRoutine_) StopCoroutine(videoRoutine_);
     if (maskRoutine_) StopCoroutine(maskRoutine_);
     ShowMask(true);
-    if (GeneralManager* manager = GeneralManager::Instance().Get()) {
-        manager->PlayAd();
-    } else {
-        GeneralManager::AdSuccessful = false;
-        GeneralManager::WaitForAds = false;
-    }
-    maskRoutine_ = StartCoroutine(WaitADCD());
+    RewardedVideo::Request();
+    maskRoutine_ = StartCoroutine(RewardedVideo::HideMaskIfSlow([self = GetHandle<UI_ZoneLoot>()] {
+        if (UI_ZoneLoot* loot = self.Get()) loot->ShowMask(false);
+    }));
     videoRoutine_ = StartCoroutine(VideoLoot());
 }
 
-Routine UI_ZoneLoot::WaitADCD() {
-    float left = 5;
-    while (GeneralManager::WaitForAds) {
-        left -= Time::FixedDeltaTime();
-        if (left <= 0) {
-            ShowMask(false);
-            co_return;
-        }
-        co_await Wait::NextFrame();
-    }
-}
-
 Routine UI_ZoneLoot::VideoLoot() {
-    co_await Wait::Seconds(1);
-    co_await Wait::While([] { return GeneralManager::WaitForAds; });
+    co_await RewardedVideo::AwaitAnswer();
     videoRoutine_ = RoutineHandle();
     Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
     const int light = UserProfile::GetMaxLevelIndex(false), dark = UserProfile::GetMaxLevelIndex(true);
-    if (!GeneralManager::AdSuccessful) {
+    if (!RewardedVideo::TakeAnswer()) {
         report.UpLoadingDataForWatchVideo(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
                                           DataUpEnums::VideoPointID::Loot, DataUpEnums::CompleteOrNot::NotComplete);
         if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx(AudioConfig::Error);
         ShowMask(false);
         co_return;
     }
-    GeneralManager::AdSuccessful = false;  // this answer is spent
     GeneralManager::NormalOrVideo = DataUpEnums::NormalOrVideo::Video;
     GeneralManager::IsLoot = true;
     GeneralManager::IsVideoLoot = true;

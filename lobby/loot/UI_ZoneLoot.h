@@ -82,7 +82,6 @@ private:
     void PlayVideo();
     void ShowMask(bool on);
     void CalcuLateTime();
-    Routine WaitADCD();
     Routine VideoLoot();
 
     bool _clicked = false;

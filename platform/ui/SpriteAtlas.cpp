@@ -41,6 +41,31 @@ std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& Atlases() {
     return a;
 }
 
+// Names (lower case) that show another atlas's sheet unchanged, and the atlas they show.
+std::map<std::string, SpriteAtlas*, std::less<>>& Shared() {
+    static std::map<std::string, SpriteAtlas*, std::less<>> a;
+    return a;
+}
+
+// The atlas whose sheet the atlas of that name shows unchanged, when its definition names
+// only that ("pictures": "OtherAtlas", no sprites of its own) and it has no pictures of its
+// own: empty otherwise. Such an atlas is the other one under a second name, so that the
+// sheet is read and registered once however many names show it.
+// `text`: the definition as read (none when there is none).
+std::string SharedSheet(const std::string& name, const std::optional<std::string>& text) {
+    const std::string folder = "Atlases/" + name;
+    // Most definitions list sprites and are read once, when their atlas loads.
+    if (!text || text->size() > 256 || text->find("\"pictures\"") == std::string::npos) return {};
+    auto parsed = JsonUtil::Parse(*text, folder);
+    if (!parsed || !parsed->is_object() || parsed->size() != 1 || !parsed->contains("pictures") ||
+        !(*parsed)["pictures"].is_string())
+        return {};
+    std::string other = (*parsed)["pictures"].get<std::string>();
+    if (other.empty() || other.find('/') != std::string::npos || Lower(other) == Lower(name)) return {};
+    if (!Resources::FilesUnder(folder).empty()) return {};
+    return other;
+}
+
 // The pictures of resources/Atlases/<folder>/: a sprite's vector file (.svg) wins over its
 // image (.png) when both are there. Sizes the definition does not give are read from the
 // picture when the sprite is first looked up.
@@ -65,10 +90,11 @@ void AddPictures(SpriteAtlas& atlas, const std::string& folder) {
     }
 }
 
-void LoadFromResources(SpriteAtlas& atlas) {
+// `text`: the atlas's definition as read (none when there is none).
+void LoadFromResources(SpriteAtlas& atlas, const std::optional<std::string>& text) {
     const std::string folder = "Atlases/" + atlas.Name();
     std::string sharedPictures;
-    if (auto text = Resources::LoadText(folder)) {
+    if (text) {
         Json j = JsonUtil::Parse(*text, folder).value_or(Json());
         if (j.is_object() && j.contains("pictures") && j["pictures"].is_string())
             sharedPictures = j["pictures"].get<std::string>();
@@ -186,10 +212,24 @@ SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
     std::string spare;
     auto it = all.find(Key(base, spare));
     if (it != all.end()) return it->second.get();
+    auto shared = Shared().find(Key(base, spare));
+    if (shared != Shared().end()) return shared->second;
     std::string name(base);
     std::string key = Lower(name);
+    // A second name of a sheet that is not itself a second name (chains and names showing
+    // each other stay ordinary atlases, as they read).
+    const std::optional<std::string> text = Resources::LoadText("Atlases/" + name);
+    if (const std::string other = SharedSheet(name, text);
+        !other.empty() && SharedSheet(other, Resources::LoadText("Atlases/" + other)).empty()) {
+        SpriteAtlas* target = Get(other);
+        if (target) {
+            Shared()[key] = target;
+            ++generation_;
+            return target;
+        }
+    }
     auto atlas = std::make_unique<SpriteAtlas>(name);
-    LoadFromResources(*atlas);
+    LoadFromResources(*atlas, text);
     SpriteAtlas* raw = atlas.get();
     all[key] = std::move(atlas);
     ++generation_;
@@ -210,6 +250,7 @@ SpriteAtlas* SpriteAtlas::Register(std::string_view name, const std::vector<Spri
 
 void SpriteAtlas::Reset() {
     Atlases().clear();
+    Shared().clear();
     ++generation_;
     ++resets_;
 }

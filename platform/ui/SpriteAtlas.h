@@ -28,7 +28,10 @@ struct SpriteData {
 // "border": [left, bottom, right, top]}}}, plus every image resources/Atlases/<name>/<sprite>.png
 // (the image gives the size when the JSON does not, read when the sprite is first looked up:
 // an atlas holds far more pictures than a screen shows). Names are matched without regard to
-// letter case; a path such as "Atlases/BossAtlas" names the atlas "BossAtlas".
+// letter case; a path such as "Atlases/BossAtlas" names the atlas "BossAtlas". An atlas whose
+// definition is only {"pictures": "OtherAtlas"} and that has no pictures of its own is that
+// other atlas under a second name (Get answers the same atlas, and what is registered under
+// either name is in both).
 class SpriteAtlas {
 public:
     explicit SpriteAtlas(std::string name) : name_(std::move(name)) {}

@@ -62,37 +62,28 @@ TEST_F(OfferPopupTest, ScreenshotsOfTheAdvertPromptAndTheFirstPayPopup) {
     UserProfile::SetTotalPay(6);
     Quillmoor_FirstPayDB::Init();
     std::vector<std::string> shots;
-    for (bool dark : {false, true})
-        for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
-            const std::string tag = std::string(dark ? "dark" : "light") +
-                                    (language == LanguageManager::Locations::English ? "_en" : "_zh");
-            LanguageManager::SetLanguage(language);
-            StateManager::SetDarkMode(dark);
-            GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
-            Sprite* screen = backdrop->AddComponent<Sprite>();
-            screen->SetSpriteName(dark ? "Lobby_dark" : "Lobby_green");
-            screen->SetDimensions(720, 1280);
-            screen->SetDepth(-10);
+    InModesAndLanguages([&](const std::string& tag, bool dark) {
+        GameObject* backdrop = LobbyBackdrop(dark);
 
-            Component* prompt = GeneralManager::CreateBuyMonthADPopup([] {}, [] {});
-            ASSERT_NE(prompt, nullptr);
-            Frames(Seconds(1));
-            shots.push_back(ShotPath("quillmoor_month_ad_" + tag + ".png"));
-            ASSERT_TRUE(Screenshot::Save(shots.back()));
-            static_cast<UI_BuyMonthADPopup*>(prompt)->BackClicked();
-            Frames(2);
+        Component* prompt = GeneralManager::CreateBuyMonthADPopup([] {}, [] {});
+        ASSERT_NE(prompt, nullptr);
+        Frames(Seconds(1));
+        shots.push_back(ShotPath("quillmoor_month_ad_" + tag + ".png"));
+        ASSERT_TRUE(Screenshot::Save(shots.back()));
+        static_cast<UI_BuyMonthADPopup*>(prompt)->BackClicked();
+        Frames(2);
 
-            StateManager::GoTo(Enums::ScreenState::FirstPay);
-            GameObject* root = GameObject::Create("FirstPayGiftPopup", Find("UI Root/Camera/PopupNest")).Get();
-            PopupRegistry::Built<UI_FirstPayGiftPopup>()(*root);
-            Frames(Seconds(1));
-            shots.push_back(ShotPath("quillmoor_first_pay_" + tag + ".png"));
-            ASSERT_TRUE(Screenshot::Save(shots.back()));
-            StateManager::GoTo(Enums::ScreenState::MainLobby);
-            Frames(Seconds(0.5f));
-            Destroy(backdrop);
-            Frames(1);
-        }
+        StateManager::GoTo(Enums::ScreenState::FirstPay);
+        GameObject* root = GameObject::Create("FirstPayGiftPopup", Find("UI Root/Camera/PopupNest")).Get();
+        PopupRegistry::Built<UI_FirstPayGiftPopup>()(*root);
+        Frames(Seconds(1));
+        shots.push_back(ShotPath("quillmoor_first_pay_" + tag + ".png"));
+        ASSERT_TRUE(Screenshot::Save(shots.back()));
+        StateManager::GoTo(Enums::ScreenState::MainLobby);
+        Frames(Seconds(0.5f));
+        Destroy(backdrop);
+        Frames(1);
+    });
     for (const std::string& shot : shots) EXPECT_GT(std::filesystem::file_size(shot), 1000u) << shot;
     EXPECT_NE(Bytes(shots[0]), Bytes(shots[2])) << "the languages differ";
 }

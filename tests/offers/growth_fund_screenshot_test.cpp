@@ -31,35 +31,25 @@ TEST_F(OfferPopupTest, ScreenshotsOfTheGrowthFundAndItsSheetInBothModesAndLangua
     for (int fund = 0; fund <= 2; ++fund) GrowthFundDB::BuyByActionId(GrowthFundDB::GetPriceByType(fund).first);
     GrowthFundDB::SetGrowthFundRewardState(0, 5, 0, 2, true);
     std::vector<std::string> shots;
-    for (bool dark : {false, true})
-        for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
-            const std::string tag = std::string(dark ? "dark" : "light") +
-                                    (language == LanguageManager::Locations::English ? "_en" : "_zh");
-            SCOPED_TRACE(tag);
-            LanguageManager::SetLanguage(language);
-            StateManager::SetDarkMode(dark);
-            GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
-            Sprite* screen = backdrop->AddComponent<Sprite>();
-            screen->SetSpriteName(dark ? "Lobby_dark" : "Lobby_green");
-            screen->SetDimensions(720, 1280);
-            screen->SetDepth(-10);
-            // Light: the gems fund; dark: the dark gold fund.
-            StateManager::GoTo(Enums::ScreenState::GrowthFund, dark ? 2 : 0);
-            Frames(Seconds(2.5f));  // past the launch tween, the rows' fade-in and the border's sweep
-            ASSERT_TRUE(UI_GrowthFundPopup::Instance());
-            shots.push_back(ShotPath("quillmoor_fund_" + tag + ".png"));
-            ASSERT_TRUE(Screenshot::Save(shots.back()));
-            UI_GrowthFundPopup::Instance()->ExpensivePay();
-            Frames(Seconds(2.5f));
-            ASSERT_TRUE(UI_PassPayPayPopInsider::Instance());
-            shots.push_back(ShotPath("quillmoor_fund_sheet_" + tag + ".png"));
-            ASSERT_TRUE(Screenshot::Save(shots.back()));
-            StateManager::GoTo(Enums::ScreenState::MainLobby);
-            Frames(Seconds(0.5f));
-            EXPECT_FALSE(UI_PassPayPayPopInsider::Instance()) << "the sheet goes with the fund";
-            Destroy(backdrop);
-            Frames(1);
-        }
+    InModesAndLanguages([&](const std::string& tag, bool dark) {
+        GameObject* backdrop = LobbyBackdrop(dark);
+        // Light: the gems fund; dark: the dark gold fund.
+        StateManager::GoTo(Enums::ScreenState::GrowthFund, dark ? 2 : 0);
+        Frames(Seconds(2.5f));  // past the launch tween, the rows' fade-in and the border's sweep
+        ASSERT_TRUE(UI_GrowthFundPopup::Instance());
+        shots.push_back(ShotPath("quillmoor_fund_" + tag + ".png"));
+        ASSERT_TRUE(Screenshot::Save(shots.back()));
+        UI_GrowthFundPopup::Instance()->ExpensivePay();
+        Frames(Seconds(2.5f));
+        ASSERT_TRUE(UI_PassPayPayPopInsider::Instance());
+        shots.push_back(ShotPath("quillmoor_fund_sheet_" + tag + ".png"));
+        ASSERT_TRUE(Screenshot::Save(shots.back()));
+        StateManager::GoTo(Enums::ScreenState::MainLobby);
+        Frames(Seconds(0.5f));
+        EXPECT_FALSE(UI_PassPayPayPopInsider::Instance()) << "the sheet goes with the fund";
+        Destroy(backdrop);
+        Frames(1);
+    });
     for (const std::string& shot : shots) EXPECT_GT(std::filesystem::file_size(shot), 1000u) << shot;
     EXPECT_NE(Bytes(shots[0]), Bytes(shots[4])) << "light and dark differ";
     EXPECT_NE(Bytes(shots[0]), Bytes(shots[2])) << "the languages differ";

@@ -361,31 +361,21 @@ TEST_F(KeyStorePopupTest, ScreenshotsInBothModesAndLanguages) {
     OnPhone();
     K::SetSimpleStateKeyStore(2, 1, false);
     K::SetSimpleStateKeyStore(2, 1, true);
-    for (bool dark : {false, true})
-        for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
-            const std::string tag = std::string(dark ? "dark" : "light") +
-                                    (language == LanguageManager::Locations::English ? "_en" : "_zh");
-            SCOPED_TRACE(tag);
-            LanguageManager::SetLanguage(language);
-            StateManager::SetDarkMode(dark);
-            GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
-            Sprite* screen = backdrop->AddComponent<Sprite>();
-            screen->SetSpriteName(dark ? "Lobby_dark" : "Lobby_green");
-            screen->SetDimensions(720, 1280);
-            screen->SetDepth(-10);
-            Open();
-            const std::string day = ShotPath("quillmoor_keystore_day_" + tag + ".png");
-            ASSERT_TRUE(Screenshot::Save(day));
-            EXPECT_GT(std::filesystem::file_size(day), 1000u);
-            TapOn(kPopup + "/Fader/WeekBtn/WeekUnCheck");
-            Frames(Seconds(1.2f));
-            ASSERT_TRUE(Screenshot::Save(ShotPath("quillmoor_keystore_week_" + tag + ".png")));
-            StateManager::GoTo(S::MainLobby);
-            Frames(Seconds(0.5f));
-            EXPECT_FALSE(UI_KeyStorePayPopup::Instance());
-            Destroy(backdrop);
-            Frames(1);
-        }
+    InModesAndLanguages([&](const std::string& tag, bool dark) {
+        GameObject* backdrop = LobbyBackdrop(dark);
+        Open();
+        const std::string day = ShotPath("quillmoor_keystore_day_" + tag + ".png");
+        ASSERT_TRUE(Screenshot::Save(day));
+        EXPECT_GT(std::filesystem::file_size(day), 1000u);
+        TapOn(kPopup + "/Fader/WeekBtn/WeekUnCheck");
+        Frames(Seconds(1.2f));
+        ASSERT_TRUE(Screenshot::Save(ShotPath("quillmoor_keystore_week_" + tag + ".png")));
+        StateManager::GoTo(S::MainLobby);
+        Frames(Seconds(0.5f));
+        EXPECT_FALSE(UI_KeyStorePayPopup::Instance());
+        Destroy(backdrop);
+        Frames(1);
+    });
 }
 
 }  // namespace

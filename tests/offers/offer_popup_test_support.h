@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/core/Templates.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/audio/SoundManager.h"
@@ -154,6 +156,31 @@ protected:
         ASSERT_NE(o, nullptr) << path;
         ASSERT_TRUE(o->ActiveInHierarchy()) << path;
         Tap(*o);
+    }
+    // Runs shoot once in each look the popups' pictures are taken in: light then dark, each in
+    // English then Simplified Chinese, with that language and mode set and tag naming the look
+    // ("light_en", "light_zh", "dark_en", "dark_zh"). A fatal failure ends the round as it
+    // would end the test.
+    static void InModesAndLanguages(const std::function<void(const std::string& tag, bool dark)>& shoot) {
+        for (bool dark : {false, true})
+            for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
+                const std::string tag = std::string(dark ? "dark" : "light") +
+                                        (language == LanguageManager::Locations::English ? "_en" : "_zh");
+                SCOPED_TRACE(tag);
+                LanguageManager::SetLanguage(language);
+                StateManager::SetDarkMode(dark);
+                shoot(tag, dark);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+    }
+    // A lobby-coloured screen under the popup, for its picture; the caller destroys it.
+    static GameObject* LobbyBackdrop(bool dark) {
+        GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
+        Sprite* screen = backdrop->AddComponent<Sprite>();
+        screen->SetSpriteName(dark ? "Lobby_dark" : "Lobby_green");
+        screen->SetDimensions(720, 1280);
+        screen->SetDepth(-10);
+        return backdrop;
     }
     // Closes the reward popup on top through its button, then lets its outro end.
     void CloseReward() {

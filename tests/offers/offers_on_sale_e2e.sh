@@ -43,16 +43,12 @@ for mode in pay replay; do
   dir="$work/$mode"
   make_player "$dir"
   e2e_play "$dir" "$root/tests/offers/offers_on_sale.script" --java-double "$mode" --lang English
-  python3 - "$dir/prefs.db" "$mode" <<'PY'
-import csv, json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-def pref(key):
-    row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
-    return None if row is None else row[0]
-def other(name):
-    return json.loads(pref("otheruserprofile" + name) or "{}")
-profile = json.loads(pref("Quillmoor_userSelfprofile") or "{}")
-ledger = json.loads(pref("orsina_PayLedger") or "{}")
+  PYTHONPATH="$root/tests/shell" python3 - "$dir/prefs.db" "$mode" <<'PY'
+import json, sys
+from saved_prefs import SavedPrefs
+saved = SavedPrefs(sys.argv[1])
+other = saved.other
+profile, ledger = saved.profile(), saved.ledger()
 errors = []
 if profile.get("gold") != "22250":
     errors.append("gold %r, expected 22250 (1250, the free pack's 1000 and the gold pack's 20000)" % profile.get("gold"))

@@ -12,30 +12,19 @@
 # With QM_SHOTS=DIR the run's pictures are kept there.
 # Usage: tests/offers/reissued_orders_e2e.sh BINARY
 set -eu
-bin="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup reissued_orders "$1"
 dir="$work/data"
 "$root/tests/shell/make-fixture-data.sh" "$root/tests/offers/fixtures/offer_player.sql" "$dir"
-(cd "$work" && "$bin" --headless --seed 7 --java-double reissue --lang English --log \
-  --script "$root/tests/offers/reissued_orders.script" --data-dir "$dir" >"$work/out" 2>&1) || {
-  grep -v -e '^\[info\]' -e 'ASSET BUNDLE NOT LOADED' -e 'SoundManager.LoadFile' "$work/out" | tail -20 >&2
-  echo "reissued_orders: tests/offers/reissued_orders.script did not play to its end" >&2
-  exit 1
-}
-if [ -n "${QM_SHOTS:-}" ]; then mkdir -p "$QM_SHOTS" && cp "$work"/*.png "$QM_SHOTS/"; fi
-python3 - "$dir/prefs.db" "$dir/quillmoor.log" <<'PY'
-import json, re, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
+e2e_play "$dir" "$root/tests/offers/reissued_orders.script" --java-double reissue --lang English --log
+if [ -n "${QM_SHOTS:-}" ]; then mkdir -p "$QM_SHOTS" && cp "$dir"/*.png "$QM_SHOTS/"; fi
+PYTHONPATH="$root/tests/shell" python3 - "$dir/prefs.db" "$dir/quillmoor.log" <<'PY'
+import re, sys
+from saved_prefs import SavedPrefs
+saved = SavedPrefs(sys.argv[1])
 log = open(sys.argv[2], encoding="utf-8", errors="replace").read()
-def pref(key):
-    row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
-    return None if row is None else row[0]
-def other(name):
-    return json.loads(pref("otheruserprofile" + name) or "{}")
-profile = json.loads(pref("Quillmoor_userSelfprofile") or "{}")
-ledger = json.loads(pref("orsina_PayLedger") or "{}")
+pref, other = saved.pref, saved.other
+profile, ledger = saved.profile(), saved.ledger()
 errors = []
 sent = re.findall(r'"flag":2,"action_id":(\d+),"order_id":"([^"]+)"', log)
 if sent != [("2074", "JD-1"), ("2068", "JD-2"), ("2143", "JD-3"), ("2017", "JD-4"), ("2074", "JD-1")]:

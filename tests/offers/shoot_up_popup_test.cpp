@@ -117,22 +117,16 @@ TEST_F(ShootUpPopupTest, AGiftIsGrantedOnceAndLeavesTheFirstPayRecordAlone) {
 // Pictures at 720 x 1280, light and dark, in English and Simplified Chinese: the first gift
 // and a later one.
 TEST_F(ShootUpPopupTest, ScreenshotsInBothModesAndLanguages) {
-    for (bool dark : {false, true})
-        for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
-            const std::string tag = std::string(dark ? "dark" : "light") +
-                                    (language == LanguageManager::Locations::English ? "_en" : "_zh");
-            SCOPED_TRACE(tag);
-            LanguageManager::SetLanguage(language);
-            StateManager::SetDarkMode(dark);
-            SetStars(dark ? 2 : 0);
-            Open();
-            ASSERT_NE(Popup(), nullptr);
-            const std::string shot = ShotPath("quillmoor_shootup_" + tag + ".png");
-            ASSERT_TRUE(Screenshot::Save(shot));
-            EXPECT_GT(std::filesystem::file_size(shot), 1000u);
-            StateManager::GoTo(S::MainLobby);
-            Frames(Seconds(0.5f));
-        }
+    InModesAndLanguages([&](const std::string& tag, bool dark) {
+        SetStars(dark ? 2 : 0);
+        Open();
+        ASSERT_NE(Popup(), nullptr);
+        const std::string shot = ShotPath("quillmoor_shootup_" + tag + ".png");
+        ASSERT_TRUE(Screenshot::Save(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+        StateManager::GoTo(S::MainLobby);
+        Frames(Seconds(0.5f));
+    });
 }
 
 }  // namespace

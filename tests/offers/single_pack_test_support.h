@@ -49,27 +49,17 @@ protected:
     // Pictures at 720 x 1280 over the lobby, light and dark, in English and Simplified
     // Chinese, as `prefix`_<mode>_<language>.png; `open` enters the popup's state.
     void Shots(const std::string& prefix, const std::function<void()>& open) {
-        for (bool dark : {false, true})
-            for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
-                const std::string tag = std::string(dark ? "dark" : "light") +
-                                        (language == LanguageManager::Locations::English ? "_en" : "_zh");
-                SCOPED_TRACE(tag);
-                LanguageManager::SetLanguage(language);
-                StateManager::SetDarkMode(dark);
-                GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
-                Sprite* screen = backdrop->AddComponent<Sprite>();
-                screen->SetSpriteName(dark ? "Lobby_dark" : "Lobby_green");
-                screen->SetDimensions(720, 1280);
-                screen->SetDepth(-10);
-                open();
-                ASSERT_TRUE(Shown(popup)) << "the popup stays open";
-                const std::string shot = ShotPath(prefix + "_" + tag + ".png");
-                ASSERT_TRUE(Screenshot::Save(shot));
-                EXPECT_GT(std::filesystem::file_size(shot), 1000u);
-                ToLobby();
-                Destroy(backdrop);
-                Frames(1);
-            }
+        InModesAndLanguages([&](const std::string& tag, bool dark) {
+            GameObject* backdrop = LobbyBackdrop(dark);
+            open();
+            ASSERT_TRUE(Shown(popup)) << "the popup stays open";
+            const std::string shot = ShotPath(prefix + "_" + tag + ".png");
+            ASSERT_TRUE(Screenshot::Save(shot));
+            EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+            ToLobby();
+            Destroy(backdrop);
+            Frames(1);
+        });
     }
 };
 

@@ -250,26 +250,16 @@ TEST_F(StagePackPopupTest, WithNoPackLeftThePagerGoesBackToTheLobbyAtOnce) {
 // showing on its last pack.
 TEST_F(StagePackPopupTest, ScreenshotsInBothModesAndLanguages) {
     OnPhone();
-    for (bool dark : {false, true})
-        for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
-            const std::string tag = std::string(dark ? "dark" : "light") +
-                                    (language == LanguageManager::Locations::English ? "_en" : "_zh");
-            SCOPED_TRACE(tag);
-            LanguageManager::SetLanguage(language);
-            StateManager::SetDarkMode(dark);
-            GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
-            Sprite* screen = backdrop->AddComponent<Sprite>();
-            screen->SetSpriteName(dark ? "Lobby_dark" : "Lobby_green");
-            screen->SetDimensions(720, 1280);
-            screen->SetDepth(-10);
-            Open();
-            const std::string shot = ShotPath("quillmoor_stagepack_" + tag + ".png");
-            ASSERT_TRUE(Screenshot::Save(shot));
-            EXPECT_GT(std::filesystem::file_size(shot), 1000u);
-            CloseToLobby();
-            Destroy(backdrop);
-            Frames(1);
-        }
+    InModesAndLanguages([&](const std::string& tag, bool dark) {
+        GameObject* backdrop = LobbyBackdrop(dark);
+        Open();
+        const std::string shot = ShotPath("quillmoor_stagepack_" + tag + ".png");
+        ASSERT_TRUE(Screenshot::Save(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+        CloseToLobby();
+        Destroy(backdrop);
+        Frames(1);
+    });
 }
 
 }  // namespace

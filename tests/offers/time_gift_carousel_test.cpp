@@ -393,31 +393,21 @@ TEST_F(TimeGiftCarouselTest, EscapeClosesItBackToTheLobby) {
 // Simplified Chinese: the three pages, opened on the gold one.
 TEST_F(TimeGiftCarouselTest, ScreenshotsInBothModesAndLanguages) {
     OnPhone();
-    for (bool dark : {false, true})
-        for (auto language : {LanguageManager::Locations::English, LanguageManager::Locations::ChineseSimplified}) {
-            const std::string tag = std::string(dark ? "dark" : "light") +
-                                    (language == LanguageManager::Locations::English ? "_en" : "_zh");
-            SCOPED_TRACE(tag);
-            LanguageManager::SetLanguage(language);
-            StateManager::SetDarkMode(dark);
-            RunGold(3 * 3600);
-            RunEvo(3, 3600);
-            RunSpirit(1, 600);
-            GameObject* backdrop = GameObject::Create("Backdrop", Find("UI Root")).Get();
-            Sprite* screen = backdrop->AddComponent<Sprite>();
-            screen->SetSpriteName(dark ? "Lobby_dark" : "Lobby_green");
-            screen->SetDimensions(720, 1280);
-            screen->SetDepth(-10);
-            Manager().timeGiftScreen = S::EvoGradePay;
-            Open();
-            const std::string shot = ShotPath("quillmoor_timegift_" + tag + ".png");
-            ASSERT_TRUE(Screenshot::Save(shot));
-            EXPECT_GT(std::filesystem::file_size(shot), 1000u);
-            StateManager::GoTo(S::MainLobby);
-            Frames(Seconds(0.5f));
-            Destroy(backdrop);
-            Frames(1);
-        }
+    InModesAndLanguages([&](const std::string& tag, bool dark) {
+        RunGold(3 * 3600);
+        RunEvo(3, 3600);
+        RunSpirit(1, 600);
+        GameObject* backdrop = LobbyBackdrop(dark);
+        Manager().timeGiftScreen = S::EvoGradePay;
+        Open();
+        const std::string shot = ShotPath("quillmoor_timegift_" + tag + ".png");
+        ASSERT_TRUE(Screenshot::Save(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+        StateManager::GoTo(S::MainLobby);
+        Frames(Seconds(0.5f));
+        Destroy(backdrop);
+        Frames(1);
+    });
 }
 
 }  // namespace

@@ -195,4 +195,70 @@ TEST_F(UiAtlas, PicturesGiveTheSizesTheDefinitionLeavesOut) {
     fs::remove_all(root);
 }
 
+// An atlas that only names another's sheet and has no pictures of its own is that atlas under
+// a second name: the sheet is read once and a sprite registered under either name is found
+// under both. One with sprites or pictures of its own, or naming itself, stays an atlas of its
+// own with the named sheet's pictures; two naming each other end in ordinary atlases.
+TEST_F(UiAtlas, AnAtlasShowingAnothersSheetIsThatAtlas) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("qm_atlas_shared_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel, std::ios::binary) << text;
+    };
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>";
+    write("Atlases/Base/Hat.svg", svg);
+    write("Atlases/Alias.json", R"({"pictures": "Base"})");
+    write("Atlases/WithSprites.json", R"({"pictures": "Base", "sprites": {"Own": [3, 3]}})");
+    write("Atlases/WithFolder.json", R"({"pictures": "Base"})");
+    write("Atlases/WithFolder/Coat.svg", svg);
+    write("Atlases/Self.json", R"({"pictures": "Self"})");
+    write("Atlases/Ping.json", R"({"pictures": "Pong"})");
+    write("Atlases/Pong.json", R"({"pictures": "Ping"})");
+    Resources::SetRoot(root.string());
+    SpriteAtlas* base = SpriteAtlas::Get("Base");
+    ASSERT_NE(base, nullptr);
+    struct Case {
+        const char* name;
+        bool same;
+        bool hasHat;
+    };
+    const Case cases[] = {
+        {"Alias", true, true},        {"Atlases/ALIAS", true, true}, {"WithSprites", false, true},
+        {"WithFolder", false, true},  {"Self", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteAtlas* a = SpriteAtlas::Get(c.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a == base, c.same);
+        EXPECT_EQ(a->HasSprite("Hat"), c.hasHat);
+    }
+    EXPECT_TRUE(SpriteAtlas::Get("WithFolder")->HasSprite("Coat"));
+    EXPECT_FALSE(base->HasSprite("Coat")) << "an atlas's own pictures stay its own";
+    EXPECT_TRUE(SpriteAtlas::Get("WithSprites")->HasSprite("Own"));
+    EXPECT_FALSE(base->HasSprite("Own"));
+    // What is registered under the second name is in the sheet, and the other way round.
+    ASSERT_EQ(SpriteAtlas::Register("Alias", {SpriteData::Sized("Boot", 5, 6)}), base);
+    ASSERT_NE(base->GetSprite("Boot"), nullptr);
+    EXPECT_EQ(base->GetSprite("Boot")->width, 5);
+    SpriteAtlas::Register("Base", {SpriteData::Sized("Glove", 7, 8)});
+    EXPECT_TRUE(SpriteAtlas::Get("Alias")->HasSprite("Glove"));
+    // Names that show each other's sheet: ordinary atlases, each its own.
+    SpriteAtlas* ping = SpriteAtlas::Get("Ping");
+    SpriteAtlas* pong = SpriteAtlas::Get("Pong");
+    ASSERT_NE(ping, nullptr);
+    ASSERT_NE(pong, nullptr);
+    EXPECT_NE(ping, pong);
+    EXPECT_EQ(SpriteAtlas::Get("Ping"), ping);
+    // A reset forgets the second names with the atlases.
+    SpriteAtlas::Reset();
+    EXPECT_FALSE(SpriteAtlas::Get("Alias")->HasSprite("Boot"));
+    EXPECT_EQ(SpriteAtlas::Get("Alias"), SpriteAtlas::Get("Base"));
+    Resources::SetRoot(QM_RESOURCE_DIR);
+    fs::remove_all(root);
+}
+
 }  // namespace qm::test

@@ -6,53 +6,27 @@
 #include "data/Quillmoor_ItemForGame.h"
 #include "platform/ui/Label.h"
 #include "profile/UserProfile.h"
-#include "shell/popups/PopupRegistry.h"
-#include "shop/ShopRegistration.h"
 #include "shop/UI_BundleWidget.h"
-#include "shop/UI_ChestPopup.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/shop/store_test_support.h"
 
 namespace qm::test {
 namespace {
 
-using SS = Enums::ScreenState;
 
-class BundleTile : public PopupTest {
+class BundleTile : public StoreTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        StoreTest::SetUp();
         Quillmoor_ItemForGame::GetInstance().Init();
         UserProfile::Init();
         UserProfile::SetXPLevel(5);
-        RegisterShop();
-        PopupRegistry::RegisterTemplates();
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
-    }
-    void TearDown() override {
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
-        Quillmoor_ItemForGame::ResetForTests();
-        PopupTest::TearDown();
-    }
-    UI_ShopPopup* Open() {
-        StateManager::SetScreenState(SS::MainLobby);
-        StateManager::GoTo(SS::Shop);
-        PopupHelper::LoadPopup(Enums::Popups::NewStore, nest);
-        Frames(2);
-        return UI_ShopPopup::Instance().Get();
-    }
-    static std::string Text(UI_BundleWidget& tile, const char* path) {
-        GameObject* o = tile.gameObject().FindChild(path);
-        Label* l = o ? o->GetComponent<Label>() : nullptr;
-        return l ? l->Text() : "<none>";
     }
 };
 
 TEST_F(BundleTile, ADeliveredPurchaseIsRecordedOnceAndShownSoldOut) {
-    UI_ShopPopup* shop = Open();
+    UI_ShopPopup* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(UI_ShopPopup::ShopPage, UI_ShopPopup::ShopPages::BuyBundles) << "shown once past the bundle level";
     UI_BundleWidget* tile = shop->BundleTile(false);

@@ -5,22 +5,18 @@
 # and 1 figurine (which an owned hero takes as 7 tokens), and the daily chest is stamped.
 # Usage: tests/shop/daily_chest.sh BINARY
 set -eu
-bin="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup daily_chest "$1"
 for side in light dark; do
-  dir="$(mktemp -d)"
+  dir="$work/$side"
   "$root/tests/shell/make-fixture-data.sh" "$root/tests/lobby/veteran_player.sql" "$dir"
-  (cd "$dir" && "$bin" --headless --seed 7 --lang English --script "$root/tests/shop/daily_chest_$side.script" \
-    --data-dir "$dir")
-  python3 - "$dir/prefs.db" "$side" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
+  e2e_play "$dir" "$root/tests/shop/daily_chest_$side.script" --lang English
+  PYTHONPATH="$root/tests/shell" python3 - "$dir/prefs.db" "$side" <<'PY'
+import sys
+from saved_prefs import SavedPrefs
 side = sys.argv[2]
-row = db.execute("SELECT value FROM prefs WHERE key = 'Quillmoor_userSelfprofile'").fetchone()
-profile = json.loads(row[0] if row else "{}")
-def total(field):
-    return sum(int(entry.split(",")[1]) for entry in json.loads(profile.get(field, "[]")))
-recipes, tokens, figurines = total("recipeItems"), total("tokens"), total("figurines")
+profile = SavedPrefs(sys.argv[1]).profile()
+recipes, tokens, figurines = (SavedPrefs.total(profile, f) for f in ("recipeItems", "tokens", "figurines"))
 errors = []
 if recipes != (3 if side == "light" else 2):
     errors.append("spices or materials %d, expected %d" % (recipes, 3 if side == "light" else 2))

@@ -7,49 +7,34 @@
 #include "data/Quillmoor_ItemForGame.h"
 #include "data/Tuning.h"
 #include "profile/UserProfile.h"
-#include "shell/popups/PopupRegistry.h"
-#include "shop/ShopRegistration.h"
-#include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_MarketItem.h"
 #include "shop/UI_ShopPopup.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/shop/store_test_support.h"
 
 namespace qm::test {
 namespace {
 
-using SS = Enums::ScreenState;
 using T = UI_ConfirmationPopup::ScreenType;
 
-class MarketDialog : public PopupTest {
+class MarketDialog : public StoreTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        StoreTest::SetUp();
         Quillmoor_ItemForGame::GetInstance().Init();
         UserProfile::Init();
         UserProfile::SetXPLevel(Tuning::MarketUnlockLevel);
         UserProfile::ResetDailyMarket(false);
         UI_ConfirmationPopup::Reset();
-        RegisterShop();
-        PopupRegistry::RegisterTemplates();
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
         dialog = UI_ConfirmationPopup::Build(*camera);
     }
     void TearDown() override {
         UI_ConfirmationPopup::Reset();
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
-        Quillmoor_ItemForGame::ResetForTests();
-        PopupTest::TearDown();
+        StoreTest::TearDown();
     }
     // The light shop tab's first card with more than one unit left, as a tap opens it.
     UI_MarketItem* OpenCard() {
-        StateManager::SetScreenState(SS::MainLobby);
-        StateManager::GoTo(SS::Shop);
-        PopupHelper::LoadPopup(Enums::Popups::NewStore, nest);
-        Frames(2);
-        UI_ShopPopup* shop = UI_ShopPopup::Instance().Get();
+        UI_ShopPopup* shop = OpenShop();
         if (!shop) return nullptr;
         for (UI_MarketItem* card : shop->MarketCards(false))
             if (card->Data() && card->Data()->ItemsLeft > 2) {

@@ -8,24 +8,20 @@
 #include "data/Tuning.h"
 #include "platform/ui/Label.h"
 #include "profile/UserProfile.h"
-#include "shell/popups/PopupRegistry.h"
-#include "shop/ShopRegistration.h"
-#include "shop/UI_ChestPopup.h"
 #include "shop/UI_MarketItem.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/shop/store_test_support.h"
 
 namespace qm::test {
 namespace {
 
-using SS = Enums::ScreenState;
 using Item = Enums::ItemType;
 
-class MarketCards : public PopupTest {
+class MarketCards : public StoreTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        StoreTest::SetUp();
         Quillmoor_ItemForGame::GetInstance().Init();
         UserProfile::Init();
         UserProfile::SetXPLevel(Tuning::MarketUnlockLevel);
@@ -34,31 +30,11 @@ protected:
         // The first card's hero is ready for its next level; the others are not.
         if (const MarketItemData* first = UserProfile::GetMarketItemData(0); first && first->HeroData)
             UserProfile::AddTokens(first->Index, first->HeroData->TokenCost(), false);
-        RegisterShop();
-        PopupRegistry::RegisterTemplates();
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
         UI_MarketItem::LaunchBuyMarketItem = nullptr;
     }
     void TearDown() override {
         UI_MarketItem::LaunchBuyMarketItem = nullptr;
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
-        Quillmoor_ItemForGame::ResetForTests();
-        PopupTest::TearDown();
-    }
-    // The shop tab as the lobby's shop button opens it.
-    UI_ShopPopup* Open() {
-        StateManager::SetScreenState(SS::MainLobby);
-        StateManager::GoTo(SS::Shop);
-        PopupHelper::LoadPopup(Enums::Popups::NewStore, nest);
-        Frames(2);
-        return UI_ShopPopup::Instance().Get();
-    }
-    static std::string Text(UI_MarketItem& card, const char* path) {
-        GameObject* o = card.gameObject().FindChild(path);
-        Label* l = o ? o->GetComponent<Label>() : nullptr;
-        return l ? l->Text() : "<none>";
+        StoreTest::TearDown();
     }
     static bool Shown(UI_MarketItem& card, const char* path) {
         GameObject* o = card.gameObject().FindChild(path);
@@ -84,7 +60,7 @@ protected:
 };
 
 TEST_F(MarketCards, EachCardShowsTheEscalatedPriceOfItsNextUnitAndPaysOnce) {
-    UI_ShopPopup* shop = Open();
+    UI_ShopPopup* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     const auto cards = shop->MarketCards(false);
     ASSERT_EQ(cards.size(), 3u);
@@ -115,7 +91,7 @@ TEST_F(MarketCards, EachCardShowsTheEscalatedPriceOfItsNextUnitAndPaysOnce) {
 }
 
 TEST_F(MarketCards, ASoldOutCardHidesItsPriceAndATapOnlyFlashes) {
-    UI_ShopPopup* shop = Open();
+    UI_ShopPopup* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     UI_MarketItem* card = shop->MarketCards(false).front();
     int opened = 0;
@@ -138,7 +114,7 @@ TEST_F(MarketCards, ASoldOutCardHidesItsPriceAndATapOnlyFlashes) {
 }
 
 TEST_F(MarketCards, APurchaseTheProfileRefusesCostsNothing) {
-    UI_ShopPopup* shop = Open();
+    UI_ShopPopup* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     UI_MarketItem* card = shop->MarketCards(false)[1];
     const MarketItemData* d = card->Data();
@@ -160,7 +136,7 @@ TEST_F(MarketCards, APurchaseTheProfileRefusesCostsNothing) {
 
 TEST_F(MarketCards, TheGoldRowsPriceTheirPackagesInGems) {
     UserProfile::SetGems(600);
-    UI_ShopPopup* shop = Open();
+    UI_ShopPopup* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     const std::vector<std::string> prices{"80", "600", "5,400"};
     for (int i = 0; i < 3; ++i) {

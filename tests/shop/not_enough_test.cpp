@@ -8,14 +8,11 @@
 #include "data/Tuning.h"
 #include "platform/ui/Label.h"
 #include "profile/UserProfile.h"
-#include "shell/popups/PopupRegistry.h"
-#include "shop/ShopRegistration.h"
-#include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_NotEnoughPopup.h"
 #include "shop/UI_ShopPopup.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/shop/store_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -23,17 +20,13 @@ namespace {
 using T = UI_ConfirmationPopup::ScreenType;
 using Kind = NotEnoughItem::NOT_ENOUGH;
 
-class NotEnoughList : public PopupTest {
+class NotEnoughList : public StoreTest {
 protected:
     void SetUp() override {
-        PopupTest::SetUp();
+        StoreTest::SetUp();
         Quillmoor_ItemForGame::GetInstance().Init();
         UserProfile::Init();
         UI_ConfirmationPopup::Reset();
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
-        RegisterShop();
-        PopupRegistry::RegisterTemplates();
         GameObject* dialogObject = GameObject::Create("ConfirmationPopup", camera).Get();
         dialog = dialogObject->AddComponent<UI_ConfirmationPopup>();
         GameObject* panel = GameObject::Create("NotEnoughPopup", dialogObject).Get();
@@ -43,15 +36,7 @@ protected:
     }
     void TearDown() override {
         UI_ConfirmationPopup::Reset();
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
-        Quillmoor_ItemForGame::ResetForTests();
-        PopupTest::TearDown();
-    }
-    static std::string Text(NotEnoughItem& row, const char* path) {
-        GameObject* o = row.gameObject().FindChild(path);
-        Label* l = o ? o->GetComponent<Label>() : nullptr;
-        return l ? l->Text() : "<none>";
+        StoreTest::TearDown();
     }
     UI_ConfirmationPopup* dialog = nullptr;
     UI_NotEnoughPopup* list = nullptr;

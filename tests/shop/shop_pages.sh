@@ -4,13 +4,12 @@
 # screenshot written; the scripts' own checks fail the run.
 # Usage: tests/shop/shop_pages.sh BINARY [SHOT_DIR]
 set -eu
-bin="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup shop_pages "$1"
 for side in light dark; do
-  dir="$(mktemp -d)"
+  dir="$work/$side"
   "$root/tests/shell/make-fixture-data.sh" "$root/tests/lobby/veteran_player.sql" "$dir"
-  (cd "$dir" && "$bin" --headless --seed 7 --lang English --script "$root/tests/shop/shop_pages_$side.script" \
-    --data-dir "$dir")
+  e2e_play "$dir" "$root/tests/shop/shop_pages_$side.script" --lang English
   for page in bundles gems coins market; do
     test -s "$dir/shop_${side}_$page.png" || { echo "shop_pages ($side): no $page screenshot" >&2; exit 1; }
     if [ $# -ge 2 ]; then cp "$dir/shop_${side}_$page.png" "$2/"; fi

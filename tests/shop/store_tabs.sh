@@ -4,13 +4,12 @@
 # screenshot written; the scripts' own checks fail the run.
 # Usage: tests/shop/store_tabs.sh BINARY [SHOT_DIR]
 set -eu
-bin="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$(dirname "$0")/../shell/e2e_lib.sh"
+e2e_setup store_tabs "$1"
 for side in light dark; do
-  dir="$(mktemp -d)"
+  dir="$work/$side"
   "$root/tests/shell/make-fixture-data.sh" "$root/tests/lobby/veteran_player.sql" "$dir"
-  (cd "$dir" && "$bin" --headless --seed 7 --lang English --script "$root/tests/shop/store_tabs_$side.script" \
-    --data-dir "$dir")
+  e2e_play "$dir" "$root/tests/shop/store_tabs_$side.script" --lang English
   for tab in shop chests; do
     test -s "$dir/store_${side}_$tab.png" || { echo "store_tabs ($side): no $tab screenshot" >&2; exit 1; }
     if [ $# -ge 2 ]; then cp "$dir/store_${side}_$tab.png" "$2/"; fi

@@ -3,38 +3,20 @@
 // outside a tab ignored, and back closing the whole store to where it was opened from.
 #include <gtest/gtest.h>
 
-#include "shell/popups/PopupRegistry.h"
-#include "shop/ShopRegistration.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
-#include "tests/shell/popup_test_support.h"
+#include "tests/shop/store_test_support.h"
 
 namespace qm::test {
 namespace {
 
 using SS = Enums::ScreenState;
 
-class StoreTabs : public PopupTest {
+class StoreTabs : public StoreTest {
 protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        RegisterShop();
-        PopupRegistry::RegisterTemplates();
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
-    }
-    void TearDown() override {
-        UI_ShopPopup::Reset();
-        UI_ChestPopup::Reset();
-        PopupTest::TearDown();
-    }
-    // The store as the popup manager opens it on entering Shop from `from`.
     UI_NewStore* Open(SS from) {
-        StateManager::SetScreenState(from);
-        StateManager::GoTo(SS::Shop);
-        PopupHelper::LoadPopup(Enums::Popups::NewStore, nest);
-        Frames(2);
+        EnterStore(from);
         return UI_NewStore::instance().Get();
     }
     static bool Shown(const Handle<GameObject>& o) { return o && o.Get()->ActiveSelf(); }

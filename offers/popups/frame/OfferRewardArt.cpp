@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "offers/popups/frame/OfferArt.h"
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "platform/core/Log.h"
@@ -45,23 +46,7 @@ std::string Upper(std::string text) {
     return text;
 }
 
-Sprite* Art(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w, int h, int depth,
-            Color color = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, color);
-    s->SetAtlas("OffersAtlas");
-    s->SetSpriteName(sprite);
-    s->SetType(Sprite::Type::Sliced);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
 
-Label* Text(GameObject& parent, const std::string& name, int size, Vec3 pos, int width, int depth,
-            Color color = Color::White()) {
-    Label* l = PopupLayout::AddLabel(parent, name, "", size, pos, width, depth, color);
-    l->SetEffect(Label::Effect::Outline);
-    l->SetEffectColor({0.17f, 0.1f, 0.2f, 1});
-    return l;
-}
 
 Handle<Sprite> Slot(GameObject& art, const char* name) {
     Sprite* s = PopupLayout::AddSpriteChild(art, name, "", {0, 0, 0}, 80, 80, 146);
@@ -255,7 +240,7 @@ OfferRewardArt::Window OfferRewardArt::BuildWindow(GameObject& root) {
         if (Label* l = title->GetComponent<Label>()) w.headLabels = {l->GetHandle<Label>()};
     GameObject* time = GameObject::Create("TimeLine", content).Get();
     time->transform().SetLocalPosition({0, 362, 0});
-    w.timeLabels = {Text(*time, "Time", 28, {0, 0, 0}, 400, 141, {1, 0.85f, 0.25f, 1})->GetHandle<Label>()};
+    w.timeLabels = {OfferArt::Text(*time, "Time", "", 28, {0, 0, 0}, 400, 141, {1, 0.85f, 0.25f, 1})->GetHandle<Label>()};
     w.timeLine = time->GetHandle();
 
     GameObject* art = GameObject::Create("Headline", content).Get();
@@ -266,16 +251,16 @@ OfferRewardArt::Window OfferRewardArt::BuildWindow(GameObject& root) {
     w.big.bigIconSprite = Slot(*art, "BigIcon");
     w.big.bigOtherIconSprite = Slot(*art, "BigOther");
     w.big.bigRandomIconSprite = Slot(*art, "BigRandom");
-    w.big.otherInfoLabels = {Text(*content, "OtherInfo", 30, {0, 56, 0}, 540, 146)->GetHandle<Label>()};
-    w.big.otherNumLabels = {Text(*content, "OtherNum", 34, {0, 14, 0}, 300, 146)->GetHandle<Label>()};
-    w.big.figNameLabels = {Text(*content, "FigName", 34, {0, 66, 0}, 540, 146)->GetHandle<Label>()};
-    w.big.figInfoLabels = {Text(*content, "FigInfo", 22, {0, 28, 0}, 560, 146)->GetHandle<Label>()};
-    w.big.bigRewardNumLabels = {Text(*content, "BigNum", 34, {160, 250, 0}, 160, 147)->GetHandle<Label>()};
+    w.big.otherInfoLabels = {OfferArt::Text(*content, "OtherInfo", "", 30, {0, 56, 0}, 540, 146)->GetHandle<Label>()};
+    w.big.otherNumLabels = {OfferArt::Text(*content, "OtherNum", "", 34, {0, 14, 0}, 300, 146)->GetHandle<Label>()};
+    w.big.figNameLabels = {OfferArt::Text(*content, "FigName", "", 34, {0, 66, 0}, 540, 146)->GetHandle<Label>()};
+    w.big.figInfoLabels = {OfferArt::Text(*content, "FigInfo", "", 22, {0, 28, 0}, 560, 146)->GetHandle<Label>()};
+    w.big.bigRewardNumLabels = {OfferArt::Text(*content, "BigNum", "", 34, {160, 250, 0}, 160, 147)->GetHandle<Label>()};
     GameObject* stars = GameObject::Create("Stars", content).Get();
     stars->transform().SetLocalPosition({0, -10, 0});
     // The star bar: one star's width a star, the hero's stars filled from the left end.
-    Sprite* starBg = Art(*stars, "StarBg", "KeyStoreTabOff", {0, 0, 0}, 180, 28, 146);
-    Sprite* star = Art(*stars, "Star", "KeyStoreTabOn", {0, 0, 0}, 72, 28, 147);
+    Sprite* starBg = OfferArt::Art(*stars, "StarBg", "KeyStoreTabOff", {0, 0, 0}, 180, 28, 146);
+    Sprite* star = OfferArt::Art(*stars, "Star", "KeyStoreTabOn", {0, 0, 0}, 72, 28, 147);
     star->SetPivot(Pivot::Left);
     w.big.bigRewardStarBg = starBg->GetHandle<Sprite>();
     w.big.bigRewardStar = star->GetHandle<Sprite>();
@@ -288,14 +273,14 @@ OfferRewardArt::Window OfferRewardArt::BuildWindow(GameObject& root) {
     // The list price, struck through.
     GameObject* was = GameObject::Create("ListPrice", content).Get();
     was->transform().SetLocalPosition({0, -232, 0});
-    w.moneyLabels = {Text(*was, "Money", 28, {0, 0, 0}, 240, 148, {0.55f, 0.5f, 0.5f, 1})->GetHandle<Label>()};
+    w.moneyLabels = {OfferArt::Text(*was, "Money", "", 28, {0, 0, 0}, 240, 148, {0.55f, 0.5f, 0.5f, 1})->GetHandle<Label>()};
     Sprite* strike = PopupLayout::AddSpriteChild(*was, "Strike", "Blackout_black", {0, 0, 0}, 130, 4, 149,
                                                  {0.9f, 0.2f, 0.16f, 1});
     PopupLayout::HideArtName(*strike);
 
     GameObject* tip = GameObject::Create("ButtonTip", content).Get();
     tip->transform().SetLocalPosition({0, -270, 0});
-    w.tipLabels = {Text(*tip, "Tip", 22, {0, 0, 0}, 400, 148, {1, 0.85f, 0.25f, 1})->GetHandle<Label>()};
+    w.tipLabels = {OfferArt::Text(*tip, "Tip", "", 22, {0, 0, 0}, 400, 148, {1, 0.85f, 0.25f, 1})->GetHandle<Label>()};
     w.buttonTip = tip->GetHandle();
 
     GameObject* holder = GameObject::Create("PriceHolder", content).Get();

@@ -4,6 +4,7 @@
 // column heads, the list of fund rows (a cell per visible row: its XP level and three reward
 // cells), the two tiers' buy buttons with their bought markers, the claim-all button, and
 // the Back button on its own node at the screen's bottom-left corner.
+#include "offers/popups/frame/OfferArt.h"
 #include "offers/popups/funds/GrowFundItem.h"
 #include "offers/popups/funds/GrowFundRewardItem.h"
 #include "offers/popups/funds/UI_GrowthFundPopup.h"
@@ -25,28 +26,12 @@ namespace {
 constexpr int kCellHeight = 112;
 const float kColumns[] = {-80, 70, 220};
 
-Sprite* Art(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w, int h, int depth,
-            Color color = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, color);
-    s->SetAtlas("OffersAtlas");
-    s->SetSpriteName(sprite);
-    s->SetType(Sprite::Type::Sliced);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
 
-Label* Text(GameObject& parent, const std::string& name, const std::string& text, int size, Vec3 pos, int width,
-            int depth = 140, Color color = Color::White()) {
-    Label* l = PopupLayout::AddLabel(parent, name, text, size, pos, width, depth, color);
-    l->SetEffect(Label::Effect::Outline);
-    l->SetEffectColor({0.17f, 0.1f, 0.2f, 1});
-    return l;
-}
 
 GameObject* Marker(GameObject& parent, const std::string& name, Vec3 pos) {
     Sprite* s = PopupLayout::AddSpriteChild(parent, name, "Button_grey", pos, 240, 84, 141, {1, 1, 1, 0.8f});
     PopupLayout::HideArtName(*s);
-    Text(s->gameObject(), "Caption", LanguageManager::Get("pass_bought"), 28, {0, 0, 0}, 220, 142);
+    OfferArt::Text(s->gameObject(), "Caption", LanguageManager::Get("pass_bought"), 28, {0, 0, 0}, 220, 142);
     return &s->gameObject();
 }
 
@@ -56,13 +41,13 @@ void Tab(GameObject& parent, const std::string& name, const char* key, float x, 
     GameObject* tab = GameObject::Create(name, &parent).Get();
     tab->transform().SetLocalPosition({x, 0, 0});
     button = tab->GetHandle();
-    Sprite* on = Art(*tab, "Check", "KeyStoreTabOn", {0, 0, 0}, 230, 70, 137);
-    Text(on->gameObject(), "Label", LanguageManager::Get(key), 28, {0, 0, 0}, 210, 139);
+    Sprite* on = OfferArt::Art(*tab, "Check", "KeyStoreTabOn", {0, 0, 0}, 230, 70, 137);
+    OfferArt::Text(on->gameObject(), "Label", LanguageManager::Get(key), 28, {0, 0, 0}, 210, 139);
     check = on->GetHandle<Sprite>();
-    Sprite* off = Art(*tab, "UnCheck", "KeyStoreTabOff", {0, 0, 0}, 230, 70, 137);
-    Text(off->gameObject(), "Label", LanguageManager::Get(key), 26, {0, 0, 0}, 210, 139);
+    Sprite* off = OfferArt::Art(*tab, "UnCheck", "KeyStoreTabOff", {0, 0, 0}, 230, 70, 137);
+    OfferArt::Text(off->gameObject(), "Label", LanguageManager::Get(key), 26, {0, 0, 0}, 210, 139);
     uncheck = off->GetHandle<Sprite>();
-    Sprite* dot = Art(*tab, "NotificationPin", "KeyStoreCorner", {100, 26, 0}, 34, 34, 140);
+    Sprite* dot = OfferArt::Art(*tab, "NotificationPin", "KeyStoreCorner", {100, 26, 0}, 34, 34, 140);
     dot->SetType(Sprite::Type::Simple);
     pin = dot->gameObject().GetHandle();
 }
@@ -78,7 +63,7 @@ GrowFundRewardItem* RewardItem(GameObject& cell, const std::string& name, float 
     item->iconSprite = PopupLayout::AddSpriteChild(o, "Icon", "icon_gems", {0, 8, 0}, 64, 64, 146)->GetHandle<Sprite>();
     item->otherIconSprite = PopupLayout::AddSpriteChild(o, "OtherIcon", "Evo_Red_00", {0, 8, 0}, 56, 56, 146)->GetHandle<Sprite>();
     item->randomIconSprite = PopupLayout::AddSpriteChild(o, "RandomIcon", "fig_random", {0, 8, 0}, 64, 64, 146)->GetHandle<Sprite>();
-    item->rewardLabels = Text(o, "Amount", "", 22, {0, -34, 0}, 100, 148)->GetHandle<Label>();
+    item->rewardLabels = OfferArt::Text(o, "Amount", "", 22, {0, -34, 0}, 100, 148)->GetHandle<Label>();
     Sprite* ready = PopupLayout::AddSpriteChild(o, "ReadyGet", "Popup_frame_white", {0, 0, 0}, 112, 108, 143,
                                                 {0.45f, 0.95f, 0.35f, 1});
     ready->SetType(Sprite::Type::Sliced);
@@ -86,7 +71,7 @@ GrowFundRewardItem* RewardItem(GameObject& cell, const std::string& name, float 
     item->readGetWidget = ready->gameObject().GetHandle();
     Sprite* got = PopupLayout::AddSpriteChild(o, "Claimed", "Blackout_black", {0, 0, 0}, 104, 100, 150, {0, 0, 0, 0.45f});
     PopupLayout::HideArtName(*got);
-    Text(got->gameObject(), "Tick", LanguageManager::Get("card_claimed"), 20, {0, 0, 0}, 100, 151);
+    OfferArt::Text(got->gameObject(), "Tick", LanguageManager::Get("card_claimed"), 20, {0, 0, 0}, 100, 151);
     item->getShowWidget = got->gameObject().GetHandle();
     Sprite* lock = PopupLayout::AddSpriteChild(o, "Lock", "Lock", {36, 32, 0}, 30, 30, 152);
     item->lockWidget = lock->gameObject().GetHandle();
@@ -108,16 +93,16 @@ void UI_GrowthFundPopup::Build(GameObject& root, UI_GrowthFundPopup& popup) {
     Widget* faderWidget = fader->AddComponent<Widget>();
     faderWidget->SetDimensions(680, 1120);
     popup.contentFader = faderWidget->GetHandle<Widget>();
-    Sprite* border = Art(*fader, "Border", "Popup_frame_white", {0, 0, 0}, 676, 1116, 133, {1, 0.9f, 0.5f, 1});
+    Sprite* border = OfferArt::Art(*fader, "Border", "Popup_frame_white", {0, 0, 0}, 676, 1116, 133, {1, 0.9f, 0.5f, 1});
     border->SetAtlas(PopupLayout::kAtlas);
     border->SetSpriteName("Popup_frame_white");
     popup.border = border->GetHandle<Widget>();
     GameObject* window = GameObject::Create("Window", fader).Get();
-    popup.BG = Art(*window, "BG", "StoneBGframeButton", {0, 0, 0}, 660, 1100, 134)->GetHandle<Sprite>();
-    popup.BGtop = Art(*window, "BGtop", "StoneBGframe", {0, 390, 0}, 640, 300, 135)->GetHandle<Sprite>();
+    popup.BG = OfferArt::Art(*window, "BG", "StoneBGframeButton", {0, 0, 0}, 660, 1100, 134)->GetHandle<Sprite>();
+    popup.BGtop = OfferArt::Art(*window, "BGtop", "StoneBGframe", {0, 390, 0}, 640, 300, 135)->GetHandle<Sprite>();
 
     // The tabs over the top band.
-    Sprite* bar = Art(*window, "ButtonsBG", "KeyStoreSoldOut", {0, 480, 0}, 520, 90, 136, {1, 1, 1, 0.6f});
+    Sprite* bar = OfferArt::Art(*window, "ButtonsBG", "KeyStoreSoldOut", {0, 480, 0}, 520, 90, 136, {1, 1, 1, 0.6f});
     popup.ButtonsBG = bar->GetHandle<Sprite>();
     Tab(*window, "GemBtn", "GrowthFund", -125, popup.GemBtn, popup.GemCheckButton, popup.GemUnCheckButton,
         popup.GemNotificationPin);
@@ -132,15 +117,15 @@ void UI_GrowthFundPopup::Build(GameObject& root, UI_GrowthFundPopup& popup) {
     }
 
     // The fund's icon and title.
-    Sprite* icon = Art(*window, "Icon", "shop_gems_5", {-220, 360, 0}, 120, 120, 138);
+    Sprite* icon = OfferArt::Art(*window, "Icon", "shop_gems_5", {-220, 360, 0}, 120, 120, 138);
     icon->SetType(Sprite::Type::Simple);
     popup.Icon = icon->GetHandle<Sprite>();
-    popup.fairyLabel = Text(*window, "Title", "", 32, {60, 372, 0}, 420, 140)->GetHandle<Label>();
+    popup.fairyLabel = OfferArt::Text(*window, "Title", "", 32, {60, 372, 0}, 420, 140)->GetHandle<Label>();
 
     const char* heads[] = {"fund_level", "pass_free", "fund_cheap", "fund_expensive"};
     const float headX[] = {-220, kColumns[0], kColumns[1], kColumns[2]};
     for (int i = 0; i < 4; ++i)
-        Text(*window, std::string("Head") + std::to_string(i + 1), LanguageManager::Get(heads[i]), 24, {headX[i], 270, 0}, 150);
+        OfferArt::Text(*window, std::string("Head") + std::to_string(i + 1), LanguageManager::Get(heads[i]), 24, {headX[i], 270, 0}, 150, 140);
 
     // The list of the fund's rows, scrolling inside an anchor that holds its place.
     GameObject* anchor = GameObject::Create("ListAnchor", window).Get();
@@ -183,11 +168,11 @@ void UI_GrowthFundPopup::Build(GameObject& root, UI_GrowthFundPopup& popup) {
     GameObject* cheap = PopupLayout::AddButton(*window, "CheapButton", "", {-150, -380, 0}, 240, 84, "green", 141);
     popup.cheapButton = cheap->GetHandle();
     popup.cheapLabels = {cheap->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>(), Handle<Label>()};
-    Text(*window, "CheapCaption", LanguageManager::Get("fund_cheap"), 24, {-150, -320, 0}, 240);
+    OfferArt::Text(*window, "CheapCaption", LanguageManager::Get("fund_cheap"), 24, {-150, -320, 0}, 240, 140);
     GameObject* expensive = PopupLayout::AddButton(*window, "ExpensiveButton", "", {150, -380, 0}, 240, 84, "orange", 141);
     popup.expensiveButton = expensive->GetHandle();
     popup.expensiveLabels = {expensive->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>(), Handle<Label>()};
-    Text(*window, "ExpensiveCaption", LanguageManager::Get("fund_expensive"), 24, {150, -320, 0}, 240);
+    OfferArt::Text(*window, "ExpensiveCaption", LanguageManager::Get("fund_expensive"), 24, {150, -320, 0}, 240, 140);
     popup.cheapGameObject = Marker(*window, "CheapBought", {-150, -380, 0})->GetHandle();
     popup.expensiveGameObject = Marker(*window, "ExpensiveBought", {150, -380, 0})->GetHandle();
     popup.getAllButton = PopupLayout::AddButton(*window, "GetAllButton", LanguageManager::Get("pass_claim_all"), {40, -480, 0},

@@ -11,15 +11,7 @@ namespace {
 using Pro = Enums::MatchDBItemPro;
 }  // namespace
 
-void UI_GiftTimePayItem::Init(int giftInd, int rewardInd) {
-    giftID = giftInd;
-    rewardIndex = rewardInd;
-    InitData();
-}
-
 void UI_GiftTimePayItem::InitData() {
-    for (const Handle<Sprite>* h : {&otherIconSprite, &randomIconSprite})
-        if (Sprite* s = h->Get()) s->SetAlpha(0);
     const std::vector<int> f = Quillmoor_GiftTimePayDB::GetSimpleGiftTimePayItemInfromatinoByName(
         giftID, rewardIndex, {Pro::id, Pro::num, Pro::isDark, Pro::bindID});
     if (f.size() < 4) return;

@@ -2,6 +2,7 @@
 // with the three tab buttons (each with its selected and unselected look), the period caption
 // and countdown, a clipped vertical grid of pack cards, the Back button on its sliding anchor
 // and a touch-blocking mask for the purchase and advert flows.
+#include "offers/popups/frame/OfferArt.h"
 #include "offers/popups/keystore/UI_KeyStorePayPopup.h"
 #include "offers/popups/keystore/UI_KeyStorePayItem.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -17,23 +18,7 @@ namespace qm {
 
 namespace {
 
-Sprite* Art(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w, int h, int depth,
-            Color color = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, color);
-    s->SetAtlas("OffersAtlas");
-    s->SetSpriteName(sprite);
-    s->SetType(Sprite::Type::Sliced);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
 
-Label* Text(GameObject& parent, const std::string& name, const std::string& text, int size, Vec3 pos, int width,
-            int depth, Color color = Color::White()) {
-    Label* l = PopupLayout::AddLabel(parent, name, text, size, pos, width, depth, color);
-    l->SetEffect(Label::Effect::Outline);
-    l->SetEffectColor({0.17f, 0.1f, 0.2f, 1});
-    return l;
-}
 
 }  // namespace
 
@@ -66,23 +51,23 @@ void UI_KeyStorePayPopup::Build(GameObject& root, UI_KeyStorePayPopup& popup) {
         GameObject* button = GameObject::Create(std::string(t.name) + "Btn", fader).Get();
         button->transform().SetLocalPosition({t.x, 420, 0});
         *t.button = button->GetHandle();
-        Sprite* on = Art(*button, std::string(t.name) + "Check", "KeyStoreTabOn", {0, 0, 0}, 190, 70, 140);
-        Text(on->gameObject(), "Caption", LanguageManager::Get(t.key), 28, {0, 2, 0}, 170, 141);
+        Sprite* on = OfferArt::Art(*button, std::string(t.name) + "Check", "KeyStoreTabOn", {0, 0, 0}, 190, 70, 140);
+        OfferArt::Text(on->gameObject(), "Caption", LanguageManager::Get(t.key), 28, {0, 2, 0}, 170, 141);
         *t.check = on->gameObject().GetHandle();
-        Sprite* off = Art(*button, std::string(t.name) + "UnCheck", "KeyStoreTabOff", {0, 0, 0}, 190, 70, 140);
-        Text(off->gameObject(), "Caption", LanguageManager::Get(t.key), 28, {0, 2, 0}, 170, 141, {0.95f, 0.93f, 1, 1});
+        Sprite* off = OfferArt::Art(*button, std::string(t.name) + "UnCheck", "KeyStoreTabOff", {0, 0, 0}, 190, 70, 140);
+        OfferArt::Text(off->gameObject(), "Caption", LanguageManager::Get(t.key), 28, {0, 2, 0}, 170, 141, {0.95f, 0.93f, 1, 1});
         *t.uncheck = off->gameObject().GetHandle();
     }
-    if (GameObject* day = popup.dayBtn.Get()) Art(*day, "DayNotificationPin", "KeyStoreCorner", {84, 28, 0}, 30, 30, 142);
+    if (GameObject* day = popup.dayBtn.Get()) OfferArt::Art(*day, "DayNotificationPin", "KeyStoreCorner", {84, 28, 0}, 30, 30, 142);
 
     // The period caption of the tab shown, and the time left in it.
     GameObject* tick = GameObject::Create("bottomTick", fader).Get();
     tick->transform().SetLocalPosition({0, 356, 0});
     const char* captions[] = {"KeyStoreDayEnds", "KeyStoreWeekEnds", "KeyStoreMonthEnds"};
     for (int i = 0; i < 3; ++i)
-        Text(*tick, "TokenCountLabelName_" + std::to_string(i + 1), LanguageManager::Get(captions[i]), 24, {0, 0, 0}, 600,
+        OfferArt::Text(*tick, "TokenCountLabelName_" + std::to_string(i + 1), LanguageManager::Get(captions[i]), 24, {0, 0, 0}, 600,
              140, {1, 0.95f, 0.75f, 1});
-    popup.timeLabels = {Text(*fader, "TimeLabel", "", 30, {0, 322, 0}, 400, 140)->GetHandle<Label>()};
+    popup.timeLabels = {OfferArt::Text(*fader, "TimeLabel", "", 30, {0, 322, 0}, 400, 140)->GetHandle<Label>()};
 
     // The grid: three columns of cards in a vertically dragged, clipped view.
     GameObject* scroll = GameObject::Create("ScrollView", fader).Get();

@@ -11,14 +11,6 @@ namespace {
 using Pro = Enums::MatchDBItemPro;
 }  // namespace
 
-void UI_NewUserGiftItem::Init(int giftInd, int rewardInd) {
-    for (const Handle<Sprite>* h : {&otherIconSprite, &randomIconSprite})
-        if (Sprite* s = h->Get()) s->SetAlpha(0);
-    giftID = giftInd;
-    rewardIndex = rewardInd;
-    InitData();
-}
-
 void UI_NewUserGiftItem::InitData() {
     const std::vector<int> f = Quillmoor_NewUserRewardDB::GetSimpleNewUserItemInfromatinoByName(
         giftID, rewardIndex, {Pro::id, Pro::num, Pro::isDark, Pro::bindID});

@@ -38,11 +38,7 @@ UI_ShootUpItem::Drawn UI_ShootUpItem::DrawReward(int kind, int isDark, int bindI
 }
 
 void UI_ShootUpItem::Init(int giftInd, int rewardInd) {
-    for (const Handle<Sprite>* h : {&otherIconSprite, &randomIconSprite})
-        if (Sprite* s = h->Get()) s->SetAlpha(0);
-    giftID = giftInd;
-    rewardIndex = rewardInd;
-    InitData();
+    OfferRewardCell::Init(giftInd, rewardInd);
     Handle<UI_ShootUpItem> self = GetHandle<UI_ShootUpItem>();
     PopupHelper::RegisterButton(&gameObject(), [self] {
         if (UI_ShootUpItem* item = self.Get()) item->ShowItemInfo();

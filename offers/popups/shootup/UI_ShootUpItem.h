@@ -1,29 +1,21 @@
 #pragma once
-#include <vector>
+#include <string>
 
+#include "offers/popups/frame/OfferRewardCell.h"
 #include "offers/popups/keystore/UI_KeyStorePayItem.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Handle.h"
 
 namespace qm {
 
-class Label;
-class Sprite;
-
 // One reward card of the hero star-up gift: the row's icon (plain, evolution or random) and
 // its amount; a tap opens the item's information popup.
-class UI_ShootUpItem : public Behaviour {
+class UI_ShootUpItem : public OfferRewardCell {
 public:
     using Drawn = UI_KeyStorePayItem::Drawn;
     using Icon = UI_KeyStorePayItem::Icon;
 
-    std::vector<Handle<Label>> rewardLabels;
-    Handle<Sprite> iconSprite, otherIconSprite, randomIconSprite;
-    int giftID = 0;
-    int rewardIndex = 0;
-
+    // As every cell, and a tap opens the row's item information.
     void Init(int giftInd, int rewardInd);
-    void InitData();
+    void InitData() override;
     void ShowItemInfo();
     // How a star-up card draws a reward row: as the key store's card, but spices, materials
     // (their amount only) and spirit rain get no icon.

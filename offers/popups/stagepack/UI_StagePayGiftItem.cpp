@@ -21,9 +21,7 @@ UI_StagePayGiftItem::Drawn UI_StagePayGiftItem::DrawReward(int kind, int isDark,
 }
 
 void UI_StagePayGiftItem::Init(int giftInd, int rewardInd) {
-    giftID = giftInd;
-    rewardIndex = rewardInd;
-    InitData();
+    OfferRewardCell::Init(giftInd, rewardInd);
     Handle<UI_StagePayGiftItem> self = GetHandle<UI_StagePayGiftItem>();
     PopupHelper::RegisterButton(&gameObject(), [self] {
         if (UI_StagePayGiftItem* item = self.Get()) item->ShowItemInfo();
@@ -31,8 +29,6 @@ void UI_StagePayGiftItem::Init(int giftInd, int rewardInd) {
 }
 
 void UI_StagePayGiftItem::InitData() {
-    for (const Handle<Sprite>* h : {&otherIconSprite, &randomIconSprite})
-        if (Sprite* s = h->Get()) s->SetAlpha(0);
     const std::vector<int> f =
         Quillmoor_StagePayDB::GetSimpleStagePayItemInfromatinoByName(giftID, rewardIndex, {Pro::id, Pro::num, Pro::isDark, Pro::bindID});
     if (f.size() < 4) return;

@@ -2,6 +2,7 @@
 // content (fitted to smaller screens) with a clipped horizontal view of the pack pages, the
 // arrows beside it and the dots under it. As in the gift carousel, the pages are laid out at
 // half scale in a row drawn twice as large (pages 360 apart, cells 60 apart).
+#include "offers/popups/frame/OfferArt.h"
 #include "offers/popups/frame/OfferPager.h"
 #include "offers/popups/stagepack/UI_StagePayGiftSimplePop.h"
 #include "offers/popups/stagepack/UI_StagePayPopup.h"
@@ -19,23 +20,7 @@ namespace qm {
 
 namespace {
 
-Sprite* Art(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w, int h, int depth,
-            Color color = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, color);
-    s->SetAtlas("OffersAtlas");
-    s->SetSpriteName(sprite);
-    s->SetType(Sprite::Type::Sliced);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
 
-Label* Text(GameObject& parent, const std::string& name, int size, Vec3 pos, int width, int depth,
-            Color color = Color::White()) {
-    Label* l = PopupLayout::AddLabel(parent, name, "", size, pos, width, depth, color);
-    l->SetEffect(Label::Effect::Outline);
-    l->SetEffectColor({0.17f, 0.1f, 0.2f, 1});
-    return l;
-}
 
 Handle<Sprite> Slot(GameObject& art, const char* name) {
     Sprite* s = PopupLayout::AddSpriteChild(art, name, "", {0, 0, 0}, 100, 100, 146);
@@ -55,11 +40,11 @@ UI_StagePayGiftSimplePop* UI_StagePayGiftSimplePop::Build(GameObject& parent, co
     Widget* fader = content->AddComponent<Widget>();
     fader->SetDimensions(320, 470);
     page->contentFader = fader->GetHandle<Widget>();
-    page->Bg = Art(*content, "Bg", "stage1", {0, 0, 0}, 320, 470, 140)->GetHandle<Sprite>();
-    Art(*content, "Ribbon", "KeyStoreTabOn", {0, 212, 0}, 240, 46, 142);
-    page->headLabels = {Text(*content, "Head", 20, {0, 214, 0}, 220, 143)->GetHandle<Label>()};
-    Art(*content, "OffersBadge", "KeyStoreBadge1", {118, 168, 0}, 70, 46, 144);
-    page->moneyLabels = {Text(*content, "Offers", 16, {112, 168, 0}, 64, 145)->GetHandle<Label>()};
+    page->Bg = OfferArt::Art(*content, "Bg", "stage1", {0, 0, 0}, 320, 470, 140)->GetHandle<Sprite>();
+    OfferArt::Art(*content, "Ribbon", "KeyStoreTabOn", {0, 212, 0}, 240, 46, 142);
+    page->headLabels = {OfferArt::Text(*content, "Head", "", 20, {0, 214, 0}, 220, 143)->GetHandle<Label>()};
+    OfferArt::Art(*content, "OffersBadge", "KeyStoreBadge1", {118, 168, 0}, 70, 46, 144);
+    page->moneyLabels = {OfferArt::Text(*content, "Offers", "", 16, {112, 168, 0}, 64, 145)->GetHandle<Label>()};
 
     // The headline reward: its icon slots, drawn at their own size.
     GameObject* art = GameObject::Create("Headline", content).Get();
@@ -67,17 +52,17 @@ UI_StagePayGiftSimplePop* UI_StagePayGiftSimplePop::Build(GameObject& parent, co
     page->bigIconSprite = Slot(*art, "BigIcon");
     page->bigOtherIconSprite = Slot(*art, "BigOther");
     page->bigRandomIconSprite = Slot(*art, "BigRandom");
-    page->otherInfoLabels = {Text(*content, "OtherInfo", 16, {0, 58, 0}, 280, 146)->GetHandle<Label>()};
-    page->otherNumLabels = {Text(*content, "OtherNum", 18, {0, 40, 0}, 200, 146)->GetHandle<Label>()};
-    page->figNameLabels = {Text(*content, "FigName", 18, {0, 66, 0}, 280, 146)->GetHandle<Label>()};
-    page->figInfoLabels = {Text(*content, "FigInfo", 12, {0, 48, 0}, 290, 146)->GetHandle<Label>()};
-    page->bigRewardNumLabels = {Text(*content, "BigNum", 18, {62, 100, 0}, 100, 147)->GetHandle<Label>()};
+    page->otherInfoLabels = {OfferArt::Text(*content, "OtherInfo", "", 16, {0, 58, 0}, 280, 146)->GetHandle<Label>()};
+    page->otherNumLabels = {OfferArt::Text(*content, "OtherNum", "", 18, {0, 40, 0}, 200, 146)->GetHandle<Label>()};
+    page->figNameLabels = {OfferArt::Text(*content, "FigName", "", 18, {0, 66, 0}, 280, 146)->GetHandle<Label>()};
+    page->figInfoLabels = {OfferArt::Text(*content, "FigInfo", "", 12, {0, 48, 0}, 290, 146)->GetHandle<Label>()};
+    page->bigRewardNumLabels = {OfferArt::Text(*content, "BigNum", "", 18, {62, 100, 0}, 100, 147)->GetHandle<Label>()};
     GameObject* stars = GameObject::Create("Stars", content).Get();
     stars->transform().SetLocalPosition({0, 28, 0});
     stars->transform().SetLocalScale({0.5f, 0.5f, 1});
     // The star bar: one star's width a star, the hero's stars filled from the left end.
-    Sprite* starBg = Art(*stars, "StarBg", "KeyStoreTabOff", {0, 0, 0}, 180, 28, 146);
-    Sprite* star = Art(*stars, "Star", "KeyStoreTabOn", {0, 0, 0}, 72, 28, 147);
+    Sprite* starBg = OfferArt::Art(*stars, "StarBg", "KeyStoreTabOff", {0, 0, 0}, 180, 28, 146);
+    Sprite* star = OfferArt::Art(*stars, "Star", "KeyStoreTabOn", {0, 0, 0}, 72, 28, 147);
     star->SetPivot(Pivot::Left);
     page->bigRewardStarBg = starBg->GetHandle<Sprite>();
     page->bigRewardStar = star->GetHandle<Sprite>();
@@ -137,14 +122,14 @@ void UI_StagePayPopup::Build(GameObject& root, UI_StagePayPopup& popup) {
 
     GameObject* controls = GameObject::Create("Controls", fader).Get();
     PopupLayout::AddPanel(*controls, 36);
-    Sprite* left = Art(*controls, "LeftArrow", "OfferArrow", {-318, 40, 0}, 64, 96, 150);
+    Sprite* left = OfferArt::Art(*controls, "LeftArrow", "OfferArrow", {-318, 40, 0}, 64, 96, 150);
     left->SetFlip(Sprite::Flip::Horizontally);
-    Sprite* right = Art(*controls, "RightArrow", "OfferArrow", {318, 40, 0}, 64, 96, 150);
+    Sprite* right = OfferArt::Art(*controls, "RightArrow", "OfferArrow", {318, 40, 0}, 64, 96, 150);
     GameObject* tray = GameObject::Create("TrayNodes", controls).Get();
     tray->transform().SetLocalPosition({0, -510, 0});
     Widget* trayWidget = tray->AddComponent<Widget>();
     trayWidget->SetDimensions(200, 24);
-    Sprite* dot = Art(*tray, "Dot0", "OfferDot", {0, 0, 0}, 16, 16, 151);
+    Sprite* dot = OfferArt::Art(*tray, "Dot0", "OfferDot", {0, 0, 0}, 16, 16, 151);
     dot->SetType(Sprite::Type::Simple);
 
     auto* pager = root.AddComponent<OfferPager>();

@@ -3,6 +3,7 @@
 // the arrows beside it and the dots under it. The pages are laid out at half scale inside a
 // row drawn twice as large, so that the pages' own positions (items 35 to 105 apart, pages
 // 360 apart) fill the screen.
+#include "offers/popups/frame/OfferArt.h"
 #include "offers/popups/frame/OfferPager.h"
 #include "offers/popups/timegift/Quillmoor_TimeGiftItem.h"
 #include "offers/popups/timegift/UI_EvoGradePayPopup.h"
@@ -26,23 +27,7 @@ namespace {
 
 constexpr float kRowScale = 2;
 
-Sprite* Art(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, int w, int h, int depth,
-            Color color = Color::White()) {
-    Sprite* s = PopupLayout::AddSpriteChild(parent, name, sprite, pos, w, h, depth, color);
-    s->SetAtlas("OffersAtlas");
-    s->SetSpriteName(sprite);
-    s->SetType(Sprite::Type::Sliced);
-    PopupLayout::HideArtName(*s);
-    return s;
-}
 
-Label* Text(GameObject& parent, const std::string& name, const std::string& text, int size, Vec3 pos, int width,
-            int depth, Color color = Color::White()) {
-    Label* l = PopupLayout::AddLabel(parent, name, text, size, pos, width, depth, color);
-    l->SetEffect(Label::Effect::Outline);
-    l->SetEffectColor({0.17f, 0.1f, 0.2f, 1});
-    return l;
-}
 
 // One page, in the row's half-scale units: a 320 x 430 panel with its glow, the gift's
 // caption, the reward items' row, the time left, Buy with the price and Back.
@@ -54,15 +39,15 @@ Page* BuildPage(GameObject& row, const std::string& name, const std::string& cap
     Widget* fader = content->AddComponent<Widget>();
     fader->SetDimensions(320, 430);
     const bool dark = StateManager::DarkMode();
-    Sprite* glow = Art(*content, "Border", "StoneBGframeButton", {0, 0, 0}, 336, 446, 140, {1, 0.85f, 0.35f, 1});
-    Art(*content, "Bg", dark ? "StoneBGframeDark" : "StoneBGframe", {0, 0, 0}, 320, 430, 141, tint);
+    Sprite* glow = OfferArt::Art(*content, "Border", "StoneBGframeButton", {0, 0, 0}, 336, 446, 140, {1, 0.85f, 0.35f, 1});
+    OfferArt::Art(*content, "Bg", dark ? "StoneBGframeDark" : "StoneBGframe", {0, 0, 0}, 320, 430, 141, tint);
     // The gift's name over the panel.
-    Art(*content, "Ribbon", "KeyStoreTabOn", {0, 190, 0}, 220, 46, 142);
-    Text(*content, "Caption", LanguageManager::Get(captionKey), 20, {0, 192, 0}, 200, 143);
+    OfferArt::Art(*content, "Ribbon", "KeyStoreTabOn", {0, 190, 0}, 220, 46, 142);
+    OfferArt::Text(*content, "Caption", LanguageManager::Get(captionKey), 20, {0, 192, 0}, 200, 143);
     GameObject* items = GameObject::Create("ItemParent", content).Get();
     items->transform().SetLocalPosition({0, 130, 0});
-    Text(*content, "TimeCaption", LanguageManager::Get("TimeGiftEndsIn"), 14, {0, -8, 0}, 280, 143, {1, 0.95f, 0.75f, 1});
-    Label* time = Text(*content, "TimeLabel", "", 18, {0, -32, 0}, 280, 143);
+    OfferArt::Text(*content, "TimeCaption", LanguageManager::Get("TimeGiftEndsIn"), 14, {0, -8, 0}, 280, 143, {1, 0.95f, 0.75f, 1});
+    Label* time = OfferArt::Text(*content, "TimeLabel", "", 18, {0, -32, 0}, 280, 143);
     GameObject* buy = PopupLayout::AddButton(*content, "BuyButton", "", {0, -100, 0}, 170, 48, "green", 144);
     Label* price = buy->FindChild("Face/Caption") ? buy->FindChild("Face/Caption")->GetComponent<Label>() : nullptr;
     if (price) price->SetFontSize(20);
@@ -130,14 +115,14 @@ void UI_TimeGiftPayPopup::Build(GameObject& root, UI_TimeGiftPayPopup& popup) {
     // The arrows beside the view, the dots under it, drawn (and touched) over the view.
     GameObject* controls = GameObject::Create("Controls", fader).Get();
     PopupLayout::AddPanel(*controls, 36);
-    Sprite* left = Art(*controls, "LeftArrow", "OfferArrow", {-318, 40, 0}, 64, 96, 150);
+    Sprite* left = OfferArt::Art(*controls, "LeftArrow", "OfferArrow", {-318, 40, 0}, 64, 96, 150);
     left->SetFlip(Sprite::Flip::Horizontally);
-    Sprite* right = Art(*controls, "RightArrow", "OfferArrow", {318, 40, 0}, 64, 96, 150);
+    Sprite* right = OfferArt::Art(*controls, "RightArrow", "OfferArrow", {318, 40, 0}, 64, 96, 150);
     GameObject* tray = GameObject::Create("TrayNodes", controls).Get();
     tray->transform().SetLocalPosition({0, -470, 0});
     Widget* trayWidget = tray->AddComponent<Widget>();
     trayWidget->SetDimensions(200, 24);
-    Sprite* dot = Art(*tray, "Dot0", "OfferDot", {0, 0, 0}, 16, 16, 151);
+    Sprite* dot = OfferArt::Art(*tray, "Dot0", "OfferDot", {0, 0, 0}, 16, 16, 151);
     dot->SetType(Sprite::Type::Simple);
 
     auto* pager = root.AddComponent<OfferPager>();
