@@ -28,6 +28,7 @@
 #include "shell/util/PressUtil.h"
 #include "shell/util/VelbrookTools.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
@@ -302,6 +303,11 @@ void UI_ResultsPopup::FinishChestReveal() {
     for (const Handle<UI_RewardItem>& h : items)
         if (UI_RewardItem* card = h.Get()) card->FinishShowing();
     if (_stars == 1 && !QuickLoot) LowStarsTip();
+    // The quick-loot lesson waits for the prizes to be in before it takes the screen back.
+    if (TutorialManager::LastTutorialMoment() == Enums::TutorialMoment::Quickloot) {
+        Tutorial::WaitTrigger = false;
+        TutorialManager::SetLastTutorialMoment(Enums::TutorialMoment::None);
+    }
     if (ShopChest) {
         // A daily chest has no button of its own: the daily popup's Collect closes it.
         if (UI_DailyPopup::Instance()) return;

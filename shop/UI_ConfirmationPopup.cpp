@@ -21,6 +21,7 @@
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_MarketItem.h"
 #include "shop/UI_NewStore.h"
+#include "shop/UI_NotEnoughPopup.h"
 #include "shop/UI_ShopPopup.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -95,6 +96,14 @@ void UI_ConfirmationPopup::LaunchConvertCoins(std::function<void()> callback, in
                      (dark ? missing + " " : std::string()) + Grouped(dialog->conversion_.missing) + "  " +
                          Grouped(dialog->conversion_.gemCost) + " " + LanguageManager::Get("Gems"),
                      "confirm_gotoshop", "btn_cancel");
+        // Light gold and spirit rain show the ways to get more, the gem price on the first row.
+        if (!dark) {
+            dialog->ShowNotEnoughList(true);
+            if (UI_NotEnoughPopup* list = dialog->notEnoughList.Get())
+                list->UpdateView(type == NOT_ENOUGH::Spirite ? UI_NotEnoughPopup::NOT_ENOUGH::Spirite
+                                                             : UI_NotEnoughPopup::NOT_ENOUGH::Gold,
+                                 dialog->conversion_.gemCost);
+        }
         dialog->PlaySound("Error");
     }
     Request r;
@@ -441,6 +450,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
 void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const std::string& text,
                                 const std::string& mainKey, const std::string& cancelKey) {
     ConfirmationState = type;
+    ShowNotEnoughList(false);
     ShowEnergyPanel(false);
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
@@ -561,6 +571,11 @@ void UI_ConfirmationPopup::ShowEnergyPanel(bool on) {
     if (GameObject* b = continueButton.Get()) b->SetActive(false);
     if (GameObject* b = mainButton.Get()) b->SetActive(!on);
     if (GameObject* b = cancelButton.Get()) b->SetActive(!on);
+}
+
+void UI_ConfirmationPopup::ShowNotEnoughList(bool on) {
+    if (UI_NotEnoughPopup* list = notEnoughList.Get()) list->gameObject().SetActive(on);
+    if (GameObject* w = window.Get()) w->SetActive(!on || !notEnoughList.Get());
 }
 
 void UI_ConfirmationPopup::ShowPurchaseResult(int gems) {

@@ -16,6 +16,7 @@
 namespace qm {
 
 class UI_MarketItem;
+class UI_NotEnoughPopup;
 
 // The shared confirmation and shortfall dialog. Until the shop builds it only its presence,
 // its visibility, the out-of-energy request and the quit question are known: the dialog
@@ -40,6 +41,10 @@ public:
     Handle<Label> ContinueLabel;  // caption of the continue button
     // The energy screen's panel, the template of its two buttons and the video count label.
     Handle<GameObject> energyPanel, energyButtonTemplate;
+    // The window of every screen but the not-enough list, which stands in its place for a
+    // light gold or spirit-rain shortfall.
+    Handle<GameObject> window;
+    Handle<UI_NotEnoughPopup> notEnoughList;
     Handle<Label> videoLabel;
     // The energy buttons once built (0 the gem pack, 1 the video), their price and amount labels.
     std::array<Handle<GameObject>, 2> energyButtons;
@@ -220,6 +225,8 @@ private:
     // is first shown); the pack's size and price are those of the XP level at that time.
     void CreateEnergyButtons();
     void ShowEnergyPanel(bool on);
+    // The not-enough list in the window's place, or the window back.
+    void ShowNotEnoughList(bool on);
     // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
     // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
     static int BoughtBundleIndex();

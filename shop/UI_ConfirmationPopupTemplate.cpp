@@ -1,7 +1,7 @@
 // The dialog's object template: the dim background, the window with its title, text and
 // main and cancel buttons, and the energy screen's panel with its close button and the
 // template of its two energy buttons (built into the gem pack and the video button when the
-// energy screen is first shown).
+// energy screen is first shown), and the not-enough list's window.
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -9,6 +9,7 @@
 #include "shell/popups/PopupLayout.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_NotEnoughPopup.h"
 
 namespace qm {
 
@@ -76,6 +77,15 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     GameObject* close = PopupLayout::AddButton(*energy, "CloseButton", "X", {262, 176, 0}, 64, 64, "red", 6);
     PopupHelper::RegisterButton(close, [h] { if (auto* p = h.Get()) p->CloseButtonClicked(); }, true);
     energy->SetActive(false);
+
+    // The not-enough list: a window of its own, shown in the main window's place.
+    popup->window = window->GetHandle();
+    GameObject* listWindow = PopupLayout::AddWindow(*dialog, "", {0, 0, 0}, 600, 480, 1);
+    listWindow->SetName("NotEnoughPopup");
+    auto* list = listWindow->AddComponent<UI_NotEnoughPopup>();
+    UI_NotEnoughPopup::Build(*listWindow, *list);
+    popup->notEnoughList = list->GetHandle<UI_NotEnoughPopup>();
+    listWindow->SetActive(false);
     return popup;
 }
 

@@ -44,6 +44,9 @@ const std::array<Enums::EnemyType, 30>& StoreManager::StoreTypes() { return Stor
 StoreManager::SelectedStall& StoreManager::SelectedStore() { return StallSelection::Current(); }
 
 StoreManager* StoreManager::Build(GameObject& strip) {
+    // A star upgrade plays on a stall of the lobby it was started in and ends with that scene;
+    // the stalls built now are not upgrading, and must take the player's taps.
+    UI_Store::IsUpgrading = false;
     // The strip's scroll view moves its panel: one page (720 wide) of the village is its view,
     // drawn over the lobby's ground and under the HUD and the popups.
     if (!strip.GetComponent<Panel>()) {

@@ -169,6 +169,7 @@ public:
     // Each moment is one timed sequence on the live overlay, started by Setup for the pending
     // moment bit; each ends by destroying the overlay.
     static Routine _Tut_06_TreasureChest(Handle<Tutorial> self);
+    static Routine _Tut_07_UnlockPrimm(Handle<Tutorial> self);
     static Routine _Tut_08_MagicChest(Handle<Tutorial> self);
     static Routine _Tut_17_UnLockSpriter(Handle<Tutorial> self);
     static Routine _Tut_10_StallUpgrade(Handle<Tutorial> self);
@@ -178,6 +179,7 @@ public:
     static Routine _Tut_15_Amulets(Handle<Tutorial> self);
     static Routine _Tut_14_DarkMode_Heroes(Handle<Tutorial> self);
     static Routine _Tut_09_HeroSkill(Handle<Tutorial> self);
+    static Routine _Tut_13_Quickloot(Handle<Tutorial> self);
     static Routine _Tut_14_DarkMode_Intro(Handle<Tutorial> self);
     static Routine _Tut_18_UnLockNormal(Handle<Tutorial> self);
     // Grants heroes 63 and 64 five figurines each and flies them to the heroes button.

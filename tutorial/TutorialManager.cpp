@@ -77,6 +77,7 @@ void TutorialManager::SetTutorialMoment(Moment moment) {
 }
 
 Moment TutorialManager::LastTutorialMoment() { return S().lastMoment; }
+void TutorialManager::SetLastTutorialMoment(Moment moment) { S().lastMoment = moment; }
 
 bool TutorialManager::IsTutorialOn() {
     return S().moment != Moment::None || static_cast<bool>(Tutorial::Instance());

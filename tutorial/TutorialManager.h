@@ -42,6 +42,8 @@ public:
     static Enums::TutorialMoment TutorialMoment();
     static void SetTutorialMoment(Enums::TutorialMoment moment);
     static Enums::TutorialMoment LastTutorialMoment();
+    // The results popup hands the screen back to the quick-loot lesson with None.
+    static void SetLastTutorialMoment(Enums::TutorialMoment moment);
 
     // True while a moment is pending or an overlay lives.
     static bool IsTutorialOn();

@@ -1,12 +1,26 @@
-// The moments that lead from the lobby onto the island map: dark mode's opening and the
-// Normal level mode's introduction.
+// The moments that lead from the lobby onto the island map: the quick loot after a lost battle,
+// dark mode's opening and the Normal level mode's introduction.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "data/GameSession.h"
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
+#include "data/LevelDB.h"
+#include "data/StarNodeData.h"
+#include "heroes/growth/UI_CharacterInfo.h"
+#include "heroes/roster/UI_HeroesPopup.h"
+#include "heroes/team/UI_TeamPopup.h"
+#include "heroes/tiles/UI_HeroCard.h"
+#include "heroes/widgets/UI_TokenWidget.h"
 #include "lobby/UI_DarkModeButton.h"
+#include "lobby/UI_ItemPopup.h"
 #include "lobby/UI_MainScreen.h"
 #include "lobby/loot/Quillmoor_ModeButtonMgr.h"
 #include "lobby/map/UI_ZonePopup.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
@@ -17,7 +31,9 @@
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/Boot.h"
+#include "results/UI_ResultsPopup.h"
 #include "shell/state/StateManager.h"
+#include "shell/util/VectorX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
@@ -57,7 +73,233 @@ Orsina::Quillmoor_ModeButtonMgr* ModeRow() {
     if (auto* m = row->GetComponent<Orsina::Quillmoor_ModeButtonMgr>()) return m;
     return row->GetComponentInChildren<Orsina::Quillmoor_ModeButtonMgr>(true);
 }
+UI_HeroCard* RosterCard(int hero) {
+    auto& cards = UI_HeroesPopup::AllHeroesCards();
+    auto it = cards.find(hero);
+    return it == cards.end() ? nullptr : it->second.Get();
+}
+UI_TokenWidget* HeroToken() {
+    UI_CharacterInfo* details = UI_CharacterInfo::Instance().Get();
+    return details ? details->TokenWidget.Get() : nullptr;
+}
+void HideTeamBack() {
+    if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->HideBackButton();
+}
+// The spotlight and the touch area on a screen object where it exists, else on the reference
+// layout's place already set.
+void OnTarget(Tutorial& t, GameObject* target) {
+    if (!target) return;
+    const Vec3 at = target->transform().Position();
+    if (GameObject* ref = t.posRef.Get()) ref->transform().SetPosition(at);
+    if (TextureWidget* v = t.vignette.Get()) v->gameObject().transform().SetPosition(at);
+}
+void ClickerOnRef(Tutorial& t, int w, int h) {
+    if (GameObject* ref = t.posRef.Get()) t.ClickerAt(ref->transform().Position(), w, h);
+}
 }  // namespace
+
+Routine Tutorial::_Tut_13_Quickloot(Handle<Tutorial> self) {
+    Tutorial* t = self.Get();
+    if (!t) co_return;
+    co_await t->WaitXpLevel();
+    if (!(t = self.Get())) co_return;
+    TutorialManager::CompleteTutorialMoment(Moment::Quickloot);
+    UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
+    if (lobby) lobby->ToggleTeamNotification(true, false);
+    co_await t->PopInEntrance(1);
+    if (!(t = self.Get())) co_return;
+    co_await t->Talk("tutorial_13_line1");
+    if (!(t = self.Get())) co_return;
+    co_await t->Talk("tutorial_13_line2");
+    co_await Wait::Seconds(0.3f);
+    if (!(t = self.Get())) co_return;
+    t->SayHeld("tutorial_13_line3");
+    {
+        const Handle<GameObject> heroes = (lobby = UI_MainScreen::Instance().Get()) ? lobby->teamButton : Handle<GameObject>{};
+        GameObject* b = heroes.Get();
+        t->Spotlight(b ? b->transform().Position() : t->LocalToWorld({190, 80}), 0.8f, Enums::TileType::Purple, Ring::Once);
+        co_await t->Click(heroes, 2, false, false, false);
+    }
+    if (!(t = self.Get())) co_return;
+    t->Release(true);
+    t->FairyToY(-100, 0.5f, Ease::InOutQuad, true);
+    StateManager::GoTo(SS::Heroes);
+    t->VignetteOut(0.2f);
+    co_await Wait::NextFrame();
+    if (!(t = self.Get())) co_return;
+    if (UI_HeroCard* card = RosterCard(0)) card->BlinkHero(true);
+    HideTeamBack();
+    co_await Wait::Seconds(0.5f);
+    if (!(t = self.Get())) co_return;
+    if (UI_MainScreen* m = UI_MainScreen::Instance().Get()) m->ToggleTeamNotification(false, false);
+    t->SayHeld("tutorial_13_line4");
+    if (GameObject* ref = t->posRef.Get()) ref->transform().SetLocalPosition({-126, 182, 0});
+    if (TextureWidget* v = t->vignette.Get()) {
+        if (GameObject* ref = t->posRef.Get()) v->gameObject().transform().SetPosition(ref->transform().Position());
+        v->gameObject().SetActive(true);
+        WidgetTweens::Alpha(*v, 0.7f, 0.2f);
+    }
+    {
+        UI_HeroCard* card = RosterCard(0);
+        OnTarget(*t, card ? &card->gameObject() : nullptr);
+    }
+    ClickerOnRef(*t, 300, 200);
+    co_await Wait::Seconds(0.5f);
+    co_await Wait::NextFrame();
+    if (!(t = self.Get())) co_return;
+    {
+        UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get();
+        const Handle<GameObject> card = roster ? roster->GetTutorial_ClickHeros(0) : Handle<GameObject>{};
+        co_await t->Click(card, 1, true, false, false);
+    }
+    if (!(t = self.Get())) co_return;
+    t->Release(true);
+    t->VignetteOut(0.2f);
+    {
+        auto hero = HeroDB::GetData(0);
+        if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get(); team && hero) team->SelectWidget(hero->Index);
+        if (UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get()) roster->ShowHeroInfoTransition();
+        StateManager::GoTo(SS::HeroDetails, hero);
+    }
+    HideTeamBack();
+    if (UI_HeroCard* card = RosterCard(0)) card->BlinkHero(false);
+    co_await Wait::Seconds(1);
+    if (!(t = self.Get())) co_return;
+    t->DoBlackAni(true, 0.2f, 1);
+    t->Focus({-7, -146}, 1700, 0.75f, 0.1f);
+    co_await t->Talk("tutorial_13_line5");
+    if (!(t = self.Get())) co_return;
+    co_await t->Talk("tutorial_13_line6");
+    if (!(t = self.Get())) co_return;
+    // The spotlight narrows onto the hero's token counter.
+    if (TextureWidget* v = t->vignette.Get()) {
+        UI_TokenWidget* token = HeroToken();
+        const Vec3 to = token ? token->gameObject().transform().Position()
+                              : VectorX::AddOffsetX(-50, v->gameObject().transform().Position());
+        Tweens::Kill(&v->gameObject());
+        Tweens::Move(v->gameObject(), to, 0.5f);
+        WidgetTweens::Width(*v, 1500, 0.3f);
+        WidgetTweens::Alpha(*v, 0.9f, 0.5f)->SetEase(Ease::OutQuad);
+    }
+    co_await Wait::Seconds(0.5f);
+    if (!(t = self.Get())) co_return;
+    if (TextureWidget* v = t->vignette.Get()) t->ClickerAt(v->gameObject().transform().Position(), 160, 160);
+    co_await Wait::Seconds(0.5f);
+    if (!(t = self.Get())) co_return;
+    t->SayHeld("tutorial_13_line7");
+    if (UI_TokenWidget* token = HeroToken()) token->BlinkToken(true);
+    {
+        UI_TokenWidget* token = HeroToken();
+        const Handle<GameObject> counter = token ? token->gameObject().GetHandle() : Handle<GameObject>{};
+        co_await t->Click(counter, 2, false, false, false);
+    }
+    if (!(t = self.Get())) co_return;
+    t->Release(true);
+    if (UI_TokenWidget* token = HeroToken()) {
+        token->BlinkToken(false);
+        token->OnItemClick();
+    }
+    t->VignetteOut(0.3f);
+    co_await t->Talk("tutorial_13_line8");
+    if (!(t = self.Get())) co_return;
+    co_await t->Talk("tutorial_13_line9");
+    co_await Wait::Seconds(0.5f);
+    if (!(t = self.Get())) co_return;
+    t->SayHeld("tutorial_13_line10");
+    t->Focus({0, 130}, 2500, 0.5f, 0.5f);
+    {
+        UI_ItemPopup* sources = UI_ItemPopup::Instance().Get();
+        GameObject* row = sources ? sources->GetTutorialItem(1) : nullptr;
+        OnTarget(*t, row);
+        ClickerOnRef(*t, 500, 110);
+        const Handle<GameObject> source = row ? row->GetHandle() : Handle<GameObject>{};
+        co_await t->Click(source, 2, true, false, false);
+    }
+    if (!(t = self.Get())) co_return;
+    t->Release(true);
+    {
+        // Forest level 3 with its drop available, whatever level was lost.
+        auto node = std::make_shared<StarNodeData>();
+        node->IsBoss = false;
+        node->IsDropAvailable = true;
+        node->Stage = Enums::StageType::Forest;
+        node->LevelIndex = 2;
+        node->StarProgress = 0;
+        node->ChapterIndex = 0;
+        node->MyLevelData = LevelDB::GetSubLevel(Enums::StageType::Forest, 2);
+        GameSession::CurrentStage = Enums::StageType::Forest;
+        GameSession::CurrentLevelIndex = 2;
+        if (UI_ZonePopup* zone = UI_ZonePopup::Instance().Get()) zone->NodeClickedFromItemPopup(node);
+        StateManager::GoTo(SS::LevelDetails, node);
+    }
+    t->VignetteOut(0.3f);
+    t->FairyToY(205, 0.5f, Ease::InOutQuad, false);
+    co_await Wait::NextFrame();
+    if (!(t = self.Get())) co_return;
+    co_await t->Talk("tutorial_13_line11");
+    if (!(t = self.Get())) co_return;
+    co_await t->Talk("tutorial_13_line12");
+    co_await Wait::Seconds(0.5f);
+    if (!(t = self.Get())) co_return;
+    t->SayHeld("tutorial_13_line13");
+    t->DoBlackAni(true, 0.2f, 1);
+    {
+        UI_ZonePopup* zone = UI_ZonePopup::Instance().Get();
+        GameObject* raid = zone ? zone->GetTutorialRaidNode() : nullptr;
+        t->Focus({50, 40}, 3800, 0.75f, 0.3f);
+        OnTarget(*t, raid);
+        if (TextureWidget* v = t->vignette.Get()) t->ClickerAt(v->gameObject().transform().Position(), 520, 110);
+        const Handle<GameObject> button = raid ? raid->GetHandle() : Handle<GameObject>{};
+        co_await t->Click(button, 2, false, false, false);
+    }
+    if (!(t = self.Get())) co_return;
+    t->PlayClickSound();
+    t->DoBlackAni(false, 0.2f, 1);
+    t->Release(false);
+    if (UI_ZonePopup* zone = UI_ZonePopup::Instance().Get()) zone->QuickLoot();
+    t->VignetteOut(0.5f);
+    t->FairyToY(-500, 0.5f, Ease::OutBack, false);
+    t->FaderTo(0, 0.5f);
+    co_await Wait::Seconds(0.3f);
+    if (!(t = self.Get())) co_return;
+    // The results popup takes the player's taps until its prizes are in; it lowers WaitTrigger.
+    if (Widget* c = t->clickBlocker.Get()) c->gameObject().SetActive(false);
+    Tutorial::WaitTrigger = true;
+    while (Tutorial::WaitTrigger) {
+        if (!UI_ResultsPopup::Instance) {
+            // No results to wait for (none opened, or closed before its reveal ended).
+            Log::Warning("Tutorial: no quick-loot results popup; the quick-loot lesson goes on");
+            Tutorial::WaitTrigger = false;
+            break;
+        }
+        co_await Wait::NextFrame();
+        if (!(t = self.Get())) co_return;
+    }
+    t->FaderTo(1, 0.2f);
+    if (Widget* c = t->clickBlocker.Get()) c->gameObject().SetActive(true);
+    t->FairyToY(-100, 0.5f, Ease::OutBack, false);
+    co_await t->Talk("tutorial_13_line14");
+    if (!(t = self.Get())) co_return;
+    t->Focus({-168, 325}, 2200, 0.7f, 0.3f);
+    // Lines 16 and 17 are not part of this lesson.
+    const std::vector<std::string> lines = {"tutorial_13_line15", "tutorial_13_line18", "tutorial_13_line19"};
+    for (const std::string& key : lines) {
+        co_await t->Talk(key);
+        if (!(t = self.Get())) co_return;
+    }
+    t->FairyToY(105, 0.5f, Ease::InOutQuad, false);
+    co_await Wait::Seconds(0.3f);
+    if (!(t = self.Get())) co_return;
+    co_await t->SayTap("tutorial_13_line20");
+    if (!(t = self.Get())) co_return;
+    t->Release(false);
+    t->VignetteOut(0.3f);
+    t->FairyToY(-500, 0.5f, Ease::OutBack, false);
+    t->FaderTo(0, 0.5f);
+    if (UI_ZonePopup* zone = UI_ZonePopup::Instance().Get()) zone->BackClicked();
+    co_await Wait::Seconds(0.5f);
+    if ((t = self.Get())) Destroy(&t->gameObject());
+}
 
 Routine Tutorial::_Tut_14_DarkMode_Intro(Handle<Tutorial> self) {
     Tutorial* t = self.Get();

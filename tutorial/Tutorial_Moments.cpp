@@ -32,6 +32,7 @@ void Jump() {
 void Tutorial::RegisterMoments() {
     using M = Enums::TutorialMoment;
     SetMomentRoutine(M::FirstTreasureChest, &Tutorial::_Tut_06_TreasureChest);
+    SetMomentRoutine(M::UnlockPrimm, &Tutorial::_Tut_07_UnlockPrimm);
     SetMomentRoutine(M::MagicChest, &Tutorial::_Tut_08_MagicChest);
     SetMomentRoutine(M::UnLockSpriter, &Tutorial::_Tut_17_UnLockSpriter);
     SetMomentRoutine(M::StallUpgrade, &Tutorial::_Tut_10_StallUpgrade);
@@ -41,6 +42,7 @@ void Tutorial::RegisterMoments() {
     SetMomentRoutine(M::Amulets, &Tutorial::_Tut_15_Amulets);
     SetMomentRoutine(M::DarkModeHeroes, &Tutorial::_Tut_14_DarkMode_Heroes);
     SetMomentRoutine(M::HeroSkill, &Tutorial::_Tut_09_HeroSkill);
+    SetMomentRoutine(M::Quickloot, &Tutorial::_Tut_13_Quickloot);
     SetMomentRoutine(M::DarkModeIntro, &Tutorial::_Tut_14_DarkMode_Intro);
     SetMomentRoutine(M::UnLockNormal, &Tutorial::_Tut_18_UnLockNormal);
 }

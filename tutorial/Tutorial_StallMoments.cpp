@@ -1,13 +1,18 @@
-// The moments that start from the village or lead to the chests: the first golden chest, the
-// gem chest after the Bee stall's unlock and the spirit after another stall's unlock. The two
-// unlock moments take the place of the stall unlock speech and drive the stall's inauguration
+// The moments that start from the village or lead to the chests: the first golden chest, hero
+// 3's unlock after the Mushroom stall's, the gem chest after the Bee stall's unlock and the
+// spirit after another stall's unlock. The three unlock moments take the place of the stall unlock speech and drive the stall's inauguration
 // through UI_StallUnlockPopup::Animating.
 #include <string>
 #include <vector>
 
 #include "battle/effects/FXManager.h"
 #include "data/Tuning.h"
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
+#include "heroes/growth/UI_CharacterInfo.h"
 #include "heroes/roster/UI_HeroesPopup.h"
+#include "heroes/team/UI_TeamPopup.h"
+#include "heroes/tiles/UI_HeroCard.h"
 #include "heroes/spirit/UI_SpiritPopup.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +38,9 @@
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_NewStore.h"
 #include "profile/StoreData.h"
+#include "stalls/StoreManager.h"
 #include "stalls/UI_StallUnlockPopup.h"
+#include "stalls/UI_Store.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 
@@ -93,7 +100,33 @@ void FairyAnimation(Tutorial& t, const char* prefix, int fps, bool loop) {
     a->Play();
 }
 
+std::vector<std::string> Numbered(const std::string& prefix, int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
 std::vector<std::string> StallSpeech() { return {"stall_unlock1", "stall_unlock2", "stall_unlock3"}; }
+
+UI_HeroCard* RosterCard(int hero) {
+    auto& cards = UI_HeroesPopup::AllHeroesCards();
+    auto it = cards.find(hero);
+    return it == cards.end() ? nullptr : it->second.Get();
+}
+
+// Before the fairy rises: the village shows the Mushroom stall that her speech is about.
+void CentreOnMushroom() {
+    using ET = Enums::EnemyType;
+    if (StoreManager::SelectedStore().Type == ET::Mushroom) return;
+    Log::Warning("SELECTED STORE ISN'T MUSHROOM!");
+    if (StateManager::ScreenState() != SS::MainLobby) return;
+    StoreManager* manager = StoreManager::Instance().Get();
+    const StoreData* mushroom = UserProfile::GetStoreData(ET::Mushroom);
+    if (manager && mushroom && mushroom->IsReadyToUnlock())
+        manager->SelectStore(mushroom->LevelIndex());
+    else
+        Log::Warning("MUSHROOM IS NOT READY TOUNLOCK!");
+}
 
 bool StallLocked(Enums::EnemyType type) {
     const StoreData* d = UserProfile::GetStoreData(type);
@@ -178,6 +211,160 @@ Routine Tutorial::_Tut_06_TreasureChest(Handle<Tutorial> self) {
     t->Release(true);
     OpenChosenChest(CP::GoldenChest);
     co_await t->Exit(0.7f, 0.7f);
+}
+
+Routine Tutorial::_Tut_07_UnlockPrimm(Handle<Tutorial> self) {
+    constexpr int kPrimm = 3;
+    Tutorial* t = self.Get();
+    if (!t) co_return;
+    RaiseTutorial(true);
+    // As with the gem chest: the inauguration is held from the moment's first frame.
+    const bool opening = StallLocked(Enums::EnemyType::Mushroom);
+    UI_StallUnlockPopup::Animating = true;
+    co_await t->WaitXpLevel();
+    if (!(t = self.Get())) co_return;
+    TutorialManager::SetTutorialMoment(Moment::None);
+    if (UI_MainScreen* m = Lobby()) m->ToggleTeamNotification(true, false);
+    CentreOnMushroom();
+    co_await t->RiseEntrance();
+    if (!(t = self.Get())) co_return;
+    if (opening) {
+        co_await StallUnlockOpening(self, Numbered("tutorial_07_line", 1, 4), 0.3f, 0);
+        if (!(t = self.Get())) co_return;
+        if (Sprite* b = t->blackout.Get()) {
+            Tweens::Kill(&b->gameObject());
+            WidgetTweens::Alpha(*b, 0.5f, 1)->SetEase(Ease::OutQuad);
+        }
+        co_await Wait::Seconds(1);
+        if (!(t = self.Get())) co_return;
+        co_await t->Talk("tutorial_07_line5");
+        if (!(t = self.Get())) co_return;
+        co_await t->Talk("tutorial_07_line6");
+        if (!(t = self.Get())) co_return;
+    }
+    co_await Wait::Seconds(0.3f);
+    if (!(t = self.Get())) co_return;
+    t->SayHeld("tutorial_07_line7");
+    t->Spotlight(ButtonPlace(*t, &UI_MainScreen::teamButton, {190, 80}), 0.8f, Enums::TileType::Purple, Ring::Once);
+    co_await t->Click(LobbyButton(&UI_MainScreen::teamButton), 2, false, true, true);
+    if (!(t = self.Get())) co_return;
+    t->Release(true);
+    t->FairyToY(-80, 0.5f, Ease::InOutQuad, true);
+    StateManager::GoTo(SS::Heroes);
+    t->VignetteOut(0.2f);
+    co_await Wait::Seconds(0.5f);
+    if (!(t = self.Get())) co_return;
+    // Hero 3's card: where the roster shows it, else the reference layout's place.
+    if (UI_HeroCard* card = RosterCard(kPrimm)) card->Highlight(0.5f);
+    t->SayHeld("tutorial_07_line8");
+    t->DoBlackAni(true, 0.5f, 1);
+    t->Focus({126, -100}, 2400, 0.8f);
+    if (UI_HeroCard* card = RosterCard(kPrimm)) {
+        const Vec3 at = card->gameObject().transform().Position();
+        if (GameObject* ref = t->posRef.Get()) ref->transform().SetPosition(at);
+        if (TextureWidget* v = t->vignette.Get()) v->gameObject().transform().SetPosition(at);
+    }
+    if (GameObject* ref = t->posRef.Get()) t->ClickerAt(ref->transform().Position(), 300, 200);
+    while (t->animatingFairy) {
+        co_await Wait::NextFrame();
+        if (!(t = self.Get())) co_return;
+    }
+    Handle<GameObject> clone;
+    if (UI_HeroCard* card = RosterCard(kPrimm)) card->BlinkHero(true);
+    if (UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get()) {
+        roster->ShowTutorial_07_ClickHeros(true);
+        if (GameObject* source = roster->GetTutorial_ClickHeros(kPrimm).Get()) {
+            clone = t->CloneButtonItem(source, t->Clicker.Get(), 1);
+            RemoveItemBoxClider(clone.Get());
+            t->ChangeButtonDepth(clone.Get(), true);
+            // The copy is the card's picture only: its hero sprite blinks as the card's does.
+            if (GameObject* c = clone.Get())
+                if (GameObject* hero = c->FindChild("HeroSprite"))
+                    if (Sprite* s = hero->GetComponent<Sprite>()) {
+                        const Color base = s->GetColor();
+                        WidgetTweens::ColorTo(*s, base, base * 2.0f, 0.3f)->SetLoops(-1, LoopType::Yoyo);
+                    }
+        }
+    }
+    co_await t->WaitClickAction({}, 2, false, false, false);
+    if (!(t = self.Get())) co_return;
+    if (UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get()) roster->ShowTutorial_07_ClickHeros(false);
+    if (GameObject* c = clone.Get()) Destroy(c);
+    t->Release(true);
+    if (UI_HeroCard* card = RosterCard(kPrimm)) card->BlinkHero(false);
+    t->VignetteOut(0.2f);
+    {
+        auto primm = HeroDB::GetData(kPrimm);
+        if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get(); team && primm) team->SelectWidget(primm->Index);
+        if (UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get()) roster->ShowHeroInfoTransition();
+        StateManager::GoTo(SS::HeroDetails, primm);
+    }
+    if (UI_MainScreen* m = Lobby()) m->ToggleTeamNotification(false, false);
+    co_await Wait::Seconds(0.7f);
+    if (!(t = self.Get())) co_return;
+    t->DoBlackAni(true, 0.2f, 1);
+    t->Focus({-7, -146}, 1700, 0.75f, 0.1f);
+    co_await t->Talk("tutorial_07_line9");
+    if (!(t = self.Get())) co_return;
+    co_await t->Talk("tutorial_07_line10");
+    if (!(t = self.Get())) co_return;
+    t->DoBlackAni(false, 0.2f, 1);
+    Tutorial::WaitTrigger = false;
+    FairyAnimation(*t, "Fairy_attack_", 12, false);
+    co_await Wait::Seconds(0.3f);
+    if (!(t = self.Get())) co_return;
+    if (Sprite* h = t->highlight.Get()) {
+        Tweens::Kill(&h->gameObject());
+        h->gameObject().SetActive(true);
+        if (TextureWidget* v = t->vignette.Get()) h->gameObject().transform().SetPosition(v->gameObject().transform().Position());
+        WidgetTweens::Alpha(*h, 1, 0, 1)->SetEase(Ease::OutQuad);
+    }
+    // The hero details count the figurines up, grant them and raise WaitTrigger. A gift that
+    // cannot run (no details panel, or no tutorial in this scene) ends without raising it: the
+    // lesson then leaves the screen to the player rather than holding it shut, its bit clear.
+    RoutineHandle gift;
+    if (UI_CharacterInfo* details = UI_CharacterInfo::Instance().Get()) gift = details->StartCoroutine(details->_Tut_PrimmGiveaway());
+    while (!Tutorial::WaitTrigger && gift.IsRunning()) {
+        co_await Wait::NextFrame();
+        if (!(t = self.Get())) co_return;
+    }
+    if (!Tutorial::WaitTrigger) {
+        Log::Warning("Tutorial: hero " + std::to_string(kPrimm) + "'s figurine gift did not run; UnlockPrimm left for later");
+        RaiseTutorial(false);
+        co_await t->Exit(0.7f, 0.7f);
+        co_return;
+    }
+    t->endFairy = true;
+    FairyAnimation(*t, "Fairy_idle_", 6, true);
+    if (Sprite* f = t->flash.Get()) WidgetTweens::Alpha(*f, 1, 0, 0.5f)->SetEase(Ease::InQuad);
+    co_await t->Talk("tutorial_07_line11");
+    if (!(t = self.Get())) co_return;
+    t->VignetteOut(0.2f);
+    if (GameObject* ref = t->posRef.Get()) {
+        ref->transform().SetLocalPosition({0, -250, 0});
+        t->ClickerAt(ref->transform().Position(), 550, 120);
+    }
+    co_await Wait::Seconds(0.5f);
+    if (!(t = self.Get())) co_return;
+    t->DoBlackAni(true, 0.2f, 1);
+    {
+        UI_CharacterInfo* details = UI_CharacterInfo::Instance().Get();
+        const Handle<GameObject> levelUp = details ? details->LevelUpButton : Handle<GameObject>{};
+        t->SayHeld("tutorial_07_line12");
+        co_await t->Click(levelUp, 2, false, true, true);
+    }
+    if (!(t = self.Get())) co_return;
+    UserProfile::SetIsFirstPrimmGuideOver(true);
+    t->Release(true);
+    // With the figurines complete the details' own level-up unlocks the hero.
+    if (UI_CharacterInfo* details = UI_CharacterInfo::Instance().Get()) details->LevelUpClicked();
+    t->FairyToY(-500, 0.7f, Ease::OutBack, false);
+    t->FaderTo(0, 0.5f);
+    co_await Wait::Seconds(0.7f);
+    if (!(t = self.Get())) co_return;
+    t->DoBlackAni(false, 0.2f, 1);
+    RaiseTutorial(false);
+    Destroy(&t->gameObject());
 }
 
 Routine Tutorial::_Tut_08_MagicChest(Handle<Tutorial> self) {

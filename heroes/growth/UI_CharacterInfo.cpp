@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/UI_ArenaPopup.h"
+#include "battle/effects/FXManager.h"
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -35,6 +36,8 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -383,6 +386,50 @@ void UI_CharacterInfo::OnArrowsChanged() {
     std::string title = LanguageManager::Get("btn_levelup");
     if (MultiCounter > 1) title += " " + std::to_string(MultiCounter) + "x";
     Core::RenameLabelArray(LevelUpEvolveLabels, title);
+}
+
+// ---- The unlock lesson's figurine gift ----
+
+Routine UI_CharacterInfo::_Tut_PrimmGiveaway() {
+    constexpr int kHero = 3;
+    if (!TutorialManager::IsTutorialAvailable()) {
+        Log::Warning("TRYING TO UNLOCK HERO OUTSIDE TUTORIAL");
+        co_return;
+    }
+    auto hero = HeroDB::GetData(kHero);
+    if (!hero) {
+        Log::Warning("_Tut_PrimmGiveaway: no hero " + std::to_string(kHero) + "; nothing granted");
+        co_return;
+    }
+    const int owned = UserProfile::GetFigurines(kHero);
+    const int needed = Tuning::GetHeroUnlockFigurineRequirement(0, kHero);
+    FXManager::CurrentColor = ColorList::GetFontColor(hero->TileType, 1);
+    const int missing = std::max(0, needed - owned);
+    for (int i = 0; i < missing; ++i) {
+        if (auto sm = SoundManager::Instance())
+            sm->PlayPitchedSfx(AudioConfig::Combo, 0.9f + static_cast<float>(i) / 10.0f, false, 0.65f);
+        if (UI_TokenWidget* token = TokenWidget.Get()) {
+            if (Sprite* icon = token->tokenSprite.Get()) {
+                const Color c = icon->GetColor();
+                WidgetTweens::ColorTo(*icon, c * 3.0f, c, 0.3f);
+                if (i % 2 == 0) {
+                    Vec3 at = icon->gameObject().transform().Position();
+                    at.x += 50;
+                    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColored, at);
+                }
+            }
+            Tweens::Complete(&token->gameObject());
+            Tweens::PunchScale(token->gameObject(), 0.5f, 0.5f);
+            token->AnimatePrimUnlock(owned + i + 1, needed);
+        }
+        if (i + 1 < missing) co_await Wait::Seconds(0.3f);
+    }
+    // The grant and the done bit together: the lesson never hands the figurines out twice.
+    TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::UnlockPrimm);
+    GeneralManager::figAddPotID = DataUpEnums::AddPotID::TutorialLightPrimm;
+    if (missing > 0) UserProfile::AddFigurines(kHero, missing, true);
+    if (Sprite* s = EvolutionHighlight.Get()) s->gameObject().SetActive(true);
+    Tutorial::WaitTrigger = true;
 }
 
 // ---- Level-up and unlock ----

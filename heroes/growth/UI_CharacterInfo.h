@@ -72,6 +72,10 @@ public:
     void CloseWindow();
     void ToggleSkillClicked();
     void ShowTokenInfo();
+    // The unlock lesson's gift on hero 3: its missing unlock figurines counted up one by one on
+    // the token counter, then granted (saved), the lesson marked done and Tutorial::WaitTrigger
+    // raised for the lesson to go on. Outside a tutorial it logs and grants nothing.
+    Routine _Tut_PrimmGiveaway();
 
     // ---- Per-panel state ----
     std::vector<int> multiPrices;

@@ -38,7 +38,8 @@ void RosterOrder::ApplyTutorialOrder(Heroes& heroes) {
     const bool available = TutorialManager::TutorialFlow() != Enums::TutorialFlow::Finished ||
                            TutorialManager::IsTutorialOn();
     if (!available) return;
-    const Moment last = TutorialManager::TutorialMoment();
+    // The moment running now: the overlay clears the pending one as it starts it.
+    const Moment last = TutorialManager::LastTutorialMoment();
     if (last == Moment::UnlockPrimm) {
         SwapInto(heroes, 3, 3, true);
         return;

@@ -383,4 +383,22 @@ void UI_HeroesPopup::CallItQuits(bool on) {
     }
 }
 
+// ---- Tutorial hooks ----
+
+Handle<GameObject> UI_HeroesPopup::GetTutorial_ClickHeros(int heroIndex) const {
+    auto& cards = AllHeroesCards();
+    auto it = cards.find(heroIndex);
+    UI_HeroCard* card = it == cards.end() ? nullptr : it->second.Get();
+    return card ? card->gameObject().GetHandle() : Handle<GameObject>{};
+}
+
+void UI_HeroesPopup::ShowTutorial_07_ClickHeros(bool value) {
+    if (value == isShowTutorialHand) return;
+    isShowTutorialHand = value;
+    auto& cards = AllHeroesCards();
+    auto it = cards.find(3);
+    if (UI_HeroCard* card = it == cards.end() ? nullptr : it->second.Get())
+        if (GameObject* hand = card->tutorialHand.Get()) hand->SetActive(value);
+}
+
 }  // namespace qm

@@ -46,6 +46,12 @@ public:
     void UpdateGrids(bool isDark);
     void CallItQuits(bool on);
 
+    // ---- Tutorial hooks ----
+    // The card object of the hero with that index; none when the hero has no card.
+    Handle<GameObject> GetTutorial_ClickHeros(int heroIndex) const;
+    // Shows or hides the tutorial hand on hero 3's card; acts only on a change.
+    void ShowTutorial_07_ClickHeros(bool value);
+
     bool darkModeUnlocked = false;
     Vec3 buttonPos{0, 0, 0}, buttonPosOut{0, 0, 0};
     std::vector<Handle<UI_Amulet>> amulets;
@@ -72,6 +78,7 @@ private:
     bool SpiritShown() const;
     Routine AnimateIntro(float delay, float intensity);
     bool subscribed_ = false;
+    bool isShowTutorialHand = false;
 };
 
 }  // namespace qm

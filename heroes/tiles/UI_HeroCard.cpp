@@ -105,6 +105,11 @@ UI_HeroCard* UI_HeroCard::Build(GameObject& parent) {
     c->NotificationNode = pins->GetHandle();
     c->notificationPinGlow = Art(*pins, "PinGlow", "notification_glow", {80, 110, 0}, 60, 60, 14)->GetHandle<Sprite>();
     c->notificationPin = Art(*card, "Pin", "notification", {80, 110, 0}, 36, 36, 15)->GetHandle<Sprite>();
+    Sprite* hand = PopupLayout::AddSpriteChild(*card, "TutorialHand", "hand_pointer", {40, -20, 0}, 110, 130, 16);
+    hand->SetAtlas("ResultsAtlas");
+    hand->SetSpriteName("hand_pointer");
+    hand->gameObject().SetActive(false);
+    c->tutorialHand = hand->gameObject().GetHandle();
     c->barWidth = 150;
     return c;
 }
@@ -299,6 +304,21 @@ void UI_HeroCard::Highlight(float duration) {
     Tweens::Complete(&body->gameObject());
     Tweens::PunchScale(gameObject(), 0.1f, 0.15f, 10, 1);
     WidgetTweens::ColorTo(*body, W(2), body->GetColor(), duration);
+}
+
+void UI_HeroCard::BlinkHero(bool state) {
+    Sprite* hero = HeroSprite.Get();
+    if (!hero) return;
+    Tweens::Complete(&hero->gameObject());
+    if (state == blinking_) return;
+    blinking_ = state;
+    if (state) {
+        blinkBase_ = hero->GetColor();
+        WidgetTweens::ColorTo(*hero, blinkBase_, blinkBase_ * 2.0f, 0.3f)->SetLoops(-1, LoopType::Yoyo);
+        return;
+    }
+    Tweens::Kill(&hero->gameObject());
+    hero->SetColor(blinkBase_);
 }
 
 }  // namespace qm

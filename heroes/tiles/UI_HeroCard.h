@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Vec.h"
 #include "shell/popups/PopupHelper.h"
 
 namespace qm {
@@ -41,6 +42,9 @@ public:
     void UpdateStats();
     void HeroClicked();
     void Highlight(float duration);
+    // A looping brightness blink of the hero sprite (0.3 s each way) on, or stopped with the
+    // sprite's colour given back; the tutorial points at a card with it.
+    void BlinkHero(bool state);
 
     const std::shared_ptr<HeroData>& Hero() const { return _data; }
     int index = -1;
@@ -50,6 +54,8 @@ public:
     Handle<Sprite> Ribbon, HighlightFrame, HeroSprite, HeroShadow, ButtonBG, lockIcon, lockedBar, notificationPin,
         notificationPinGlow, heroGlow, flameGlow, ribbonDarkOutline, StarsBG, StarsFiller;
     Handle<GameObject> LockedNode, UnlockedNode, NotificationNode, StarRow;
+    // The tutorial's pointing hand over the card, hidden until the roster shows it.
+    Handle<GameObject> tutorialHand;
     std::vector<Handle<Label>> HeroNameLabels, HeroLevelLabels, HeroPowerLabels, LockedCountLabels;
     int starWidth = 36;
     int starbgHeight = 50;
@@ -61,6 +67,8 @@ protected:
 private:
     Routine Intro();
     std::shared_ptr<HeroData> _data;
+    bool blinking_ = false;
+    Color blinkBase_ = Color::White();
 };
 
 }  // namespace qm

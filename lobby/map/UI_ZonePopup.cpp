@@ -654,4 +654,18 @@ void UI_ZonePopup::CheckForEnergyLabelColor() {
     SetShown(playHideButton, short_);
 }
 
+void UI_ZonePopup::QuickLoot() {
+    UI_ZoneLoot* loot = UI_ZoneLoot::Instance().Get();
+    if (!loot) {
+        Log::Warning("UI_ZonePopup: no quick loot on this map; QuickLoot skipped");
+        return;
+    }
+    loot->QuickLoot();
+}
+
+GameObject* UI_ZonePopup::GetTutorialRaidNode() const {
+    UI_ZoneLoot* loot = UI_ZoneLoot::Instance().Get();
+    return loot ? loot->lootButton.Get() : nullptr;
+}
+
 }  // namespace qm

@@ -96,6 +96,11 @@ public:
     // reset: the leaning islands return to the centre line over 0.1 s.
     void UpdateIslandDrag(bool reset);
     void NodeClickedFromItemPopup(std::shared_ptr<StarNodeData> node);
+    // The quick loot of the shown level, as its loot button opens it but without the energy
+    // check (the tutorial's quick-loot lesson); logged and skipped on a map without loot.
+    void QuickLoot();
+    // The quick-loot button, as the tutorial's pointer target; null on a map without loot.
+    GameObject* GetTutorialRaidNode() const;
     void ResetIslandsAndAll();
     void CheckForEnergyLabelColor();
     void CheckForGemLabelColor() {}

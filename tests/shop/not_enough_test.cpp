@@ -1,7 +1,7 @@
 // The dialog's not-enough list as its template builds it inside the dialog: the rows of a gold
 // and of a spirit-rain shortfall, their texts, heights and gem price, the reuse of rows between
 // lists, and a row's tap routing through the dialog's main button (the gold row to the shop's
-// gold page).
+// gold page); which shortfalls show the list in the dialog's window's place.
 #include <gtest/gtest.h>
 
 #include "data/Quillmoor_ItemForGame.h"
@@ -27,11 +27,9 @@ protected:
         Quillmoor_ItemForGame::GetInstance().Init();
         UserProfile::Init();
         UI_ConfirmationPopup::Reset();
-        GameObject* dialogObject = GameObject::Create("ConfirmationPopup", camera).Get();
-        dialog = dialogObject->AddComponent<UI_ConfirmationPopup>();
-        GameObject* panel = GameObject::Create("NotEnoughPopup", dialogObject).Get();
-        list = panel->AddComponent<UI_NotEnoughPopup>();
-        UI_NotEnoughPopup::Build(*panel, *list);
+        dialog = UI_ConfirmationPopup::Build(*camera);
+        list = dialog->notEnoughList.Get();
+        ASSERT_NE(list, nullptr);
         Frames(1);
     }
     void TearDown() override {
@@ -91,14 +89,71 @@ TEST_F(NotEnoughList, EachShortfallListsItsRowsWithTheirScreensAndTheGemPriceFir
 TEST_F(NotEnoughList, TheShopRowOpensTheShopOnItsGoldPage) {
     StateManager::SetScreenState(Enums::ScreenState::MainLobby);
     UserProfile::SetGems(0);
-    dialog->LaunchOutOfGems();  // the dialog on a screen, past its opening lock
-    Frames(Seconds(1.0f));
-    list->UpdateView(Kind::Gold, 40);
+    UserProfile::SetGold(0);
+    UI_ConfirmationPopup::LaunchConvertCoins({}, 1000, false, UI_ConfirmationPopup::NOT_ENOUGH::Gold);
+    Frames(Seconds(1.0f));  // past the dialog's opening lock
     Tap(*list->ShownItems()[1]->gameObject().FindChild("clickBtn"));
     Frames(2);
     EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::Shop);
     EXPECT_EQ(UI_ShopPopup::ShopPage, UI_ShopPopup::ShopPages::BuyCoins);
     EXPECT_FALSE(dialog->IsOn()) << "the dialog closed";
+}
+
+TEST_F(NotEnoughList, LightGoldAndSpiritRainShortfallsShowTheListInTheWindowsPlace) {
+    struct Case {
+        const char* name;
+        bool dark;
+        UI_ConfirmationPopup::NOT_ENOUGH type;
+        bool list;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"light gold", false, UI_ConfirmationPopup::NOT_ENOUGH::Gold, true, 5},
+        {"spirit rain", false, UI_ConfirmationPopup::NOT_ENOUGH::Spirite, true, 2},
+        {"dark gold", true, UI_ConfirmationPopup::NOT_ENOUGH::Gold, false, 0},
+    };
+    UserProfile::SetGold(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI_ConfirmationPopup::LaunchConvertCoins({}, 1000, c.dark, c.type);
+        EXPECT_EQ(list->gameObject().ActiveSelf(), c.list);
+        EXPECT_EQ(dialog->window->ActiveSelf(), !c.list);
+        if (c.list) {
+            EXPECT_EQ(list->ShownItems().size(), c.rows);
+        }
+    }
+    // Any other screen brings the window back.
+    dialog->LaunchOutOfGems();
+    EXPECT_FALSE(list->gameObject().ActiveSelf());
+    EXPECT_TRUE(dialog->window->ActiveSelf());
+}
+
+TEST_F(NotEnoughList, TheGemRowConvertsOnceOrLeadsToTheOutOfGemsScreen) {
+    StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+    int resumed = 0;
+    for (const int gems : {0, 100000}) {
+        SCOPED_TRACE(gems);
+        UserProfile::SetGold(0);
+        UserProfile::SetGems(gems);
+        UI_ConfirmationPopup::LaunchConvertCoins([&resumed] { ++resumed; }, 1000, false,
+                                                 UI_ConfirmationPopup::NOT_ENOUGH::Gold);
+        Frames(Seconds(1.0f));  // past the dialog's opening lock
+        Tap(*list->ShownItems()[0]->gameObject().FindChild("clickBtn"));
+        Frames(2);
+        if (gems == 0) {
+            EXPECT_EQ(dialog->ConfirmationState, T::OutOfGems);
+            EXPECT_TRUE(dialog->window->ActiveSelf()) << "the out-of-gems screen is the window's";
+            EXPECT_EQ(UserProfile::Gold(), 0);
+            EXPECT_EQ(resumed, 0);
+            dialog->CallItQuits();
+            Frames(Seconds(1.0f));
+        } else {
+            EXPECT_EQ(UserProfile::Gold(), 1000);
+            EXPECT_LT(UserProfile::Gems(), gems);
+            EXPECT_EQ(resumed, 1) << "the interrupted action goes on once";
+            EXPECT_FALSE(dialog->IsOn());
+        }
+    }
 }
 
 }  // namespace

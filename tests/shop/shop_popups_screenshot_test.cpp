@@ -68,28 +68,26 @@ TEST_F(ShopPopupShots, TheNotEnoughListOfEachShortfall) {
     std::vector<std::string> shots;
     struct Case {
         const char* file;
-        UI_NotEnoughPopup::NOT_ENOUGH kind;
+        UI_ConfirmationPopup::NOT_ENOUGH kind;
         Lang lang;
     };
-    const Case cases[] = {{"quillmoor_not_enough_gold_en.png", UI_NotEnoughPopup::NOT_ENOUGH::Gold, Lang::English},
-                          {"quillmoor_not_enough_spirit_zh.png", UI_NotEnoughPopup::NOT_ENOUGH::Spirite, Lang::ChineseSimplified}};
+    const Case cases[] = {{"quillmoor_not_enough_gold_en.png", UI_ConfirmationPopup::NOT_ENOUGH::Gold, Lang::English},
+                          {"quillmoor_not_enough_spirit_zh.png", UI_ConfirmationPopup::NOT_ENOUGH::Spirite,
+                           Lang::ChineseSimplified}};
     UserProfile::SetGems(100);
+    UserProfile::SetGold(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         LanguageManager::SetLanguage(c.lang);
         GameObject* backdrop = Backdrop();
-        GameObject* dialog = GameObject::Create("ConfirmationPopup", Find("UI Root/Camera")).Get();
-        PopupLayout::AddPanel(*dialog, 200);
-        GameObject* window = PopupLayout::AddWindow(*dialog, "", {0, 0, 0}, 600, 460, 1);
-        dialog->AddComponent<UI_ConfirmationPopup>();
-        GameObject* panel = GameObject::Create("NotEnoughPopup", window).Get();
-        auto* list = panel->AddComponent<UI_NotEnoughPopup>();
-        UI_NotEnoughPopup::Build(*panel, *list);
+        // The dialog as the lobby builds it, opened by a shortfall of 1,000.
+        UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Build(*Find("UI Root/Camera"));
         Frames(1);
-        list->UpdateView(c.kind, 250);
-        Frames(2);
+        UI_ConfirmationPopup::LaunchConvertCoins({}, 1000, false, c.kind);
+        Frames(Seconds(1.0f));
+        ASSERT_TRUE(dialog->notEnoughList.Get() && dialog->notEnoughList->gameObject().ActiveSelf());
         shots.push_back(Shoot(c.file));
-        Destroy(dialog);
+        Destroy(&dialog->gameObject());
         Destroy(backdrop);
         Frames(1);
     }

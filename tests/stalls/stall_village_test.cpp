@@ -235,6 +235,25 @@ TEST_F(StallVillage, ASaleRunsThroughTheFrameLoopAndEndsReadyToCollect) {
     EXPECT_FALSE(Active(Stall("Blob") + "/Signs/CollectNode"));
 }
 
+// Leaving the lobby during a star upgrade ends the sequence with its scene; the lobby built
+// again takes taps on its stalls (the upgrade's tap guard does not outlive the stall playing it).
+TEST_F(StallVillage, AStallTakesTapsInALobbyReloadedDuringAStarUpgrade) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    UI_Store* blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    ASSERT_NE(blob->State, UI_Store::StoreStage::Open);
+    blob->AnimateStarLevelUp();
+    Frames(1);
+    ASSERT_TRUE(UI_Store::IsUpgrading) << "the upgrade is playing";
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Seconds(4);
+    blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    ASSERT_NE(blob->State, UI_Store::StoreStage::Open);
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    EXPECT_EQ(blob->State, UI_Store::StoreStage::Open) << "the tap started the stall's sale";
+}
+
 // The page dots follow the centred stall, whether a swipe or a tap on a dot moved the strip.
 TEST_F(StallVillage, TheTrayDotsFollowTheCentredStall) {
     EnterVillage("../../stalls/fixtures/stall_player.sql");

@@ -5,7 +5,9 @@
 # lobby's tutorial manager (tests/tutorial/golden_chest.script: 3 keys paid, one golden chest
 # opened), the market's lines on the first shop visit at XP level 3 (market.script) and dark
 # mode's opening on the veteran's lobby once 500 stars are won (dark_mode_intro.script: dark
-# mode on). Each moment's done bit is in the saved profile, each screenshot written.
+# mode on), and hero 3's unlock for a returning player with the Mushroom stall open
+# (unlock_primm.script: hero 3 unlocked with its granted figurines). Each moment's done bit is
+# in the saved profile, each screenshot written.
 # Usage: tests/tutorial/moments_e2e.sh BINARY [SHOT_DIR]
 set -eu
 . "$(dirname "$0")/../shell/e2e_lib.sh"
@@ -60,5 +62,9 @@ if profile.get("chestCounter") != "1": errors.append("golden chests %r, expected
 ' golden_chest_shop.png golden_chest_chest.png golden_chest_open.png
 moment market "$returning" "s/\"xplevel\":\"2\"/\"xplevel\":\"3\"/g; s/\"xp\":\"40\"/\"xp\":\"0\"/g; $daily" market.script \
   MarketUnlock '' market_moment.png market_done.png
+moment unlock_primm "$returning" "s/Mushroom,-1,/Mushroom,1,/g; $daily" unlock_primm.script UnlockPrimm '
+if "3,1," not in profile.get("heroProgress", ""): errors.append("hero 3 not unlocked: %r" % profile.get("heroProgress"))
+if profile.get("isFirstPrimmGuideOver") not in ("true", "True", True): errors.append("guide flag %r" % profile.get("isFirstPrimmGuideOver"))
+' primm_heroes_button.png primm_card.png primm_gift.png primm_unlock.png primm_unlocked.png
 moment dark_intro "$root/tests/lobby/veteran_player.sql" 's/"stars":"0"/"stars":"500"/g' dark_mode_intro.script \
   DarkModeIntro '' dark_intro_play.png dark_intro_button.png dark_intro_done.png

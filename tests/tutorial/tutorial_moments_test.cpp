@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "data/HeroDB.h"
+#include "data/LevelDB.h"
+#include "data/LevelData.h"
 #include "data/Tuning.h"
+#include "heroes/growth/UI_CharacterInfo.h"
 #include "lobby/UI_MainScreen.h"
 #include "platform/ui/Label.h"
 #include "profile/StoreData.h"
@@ -74,11 +77,12 @@ protected:
 
     // The fixture's player in the lobby, with every moment done but `open`, then `arrange`
     // applied and the lobby entered again as a returning player does.
-    void Lobby(Moment open, const std::function<void()>& arrange = {}) {
+    void Lobby(Moment open, const std::function<void()>& arrange = {},
+               const std::string& fixture = "growth_player.sql") {
         // A table case starts from the fixture again.
         Preferences::Close();
         std::filesystem::remove(assets.Path() / "prefs.db");
-        EnterLobby("growth_player.sql");
+        EnterLobby(fixture);
         UserProfile::SetTutorialMomentState(AllBut(open));
         if (arrange) arrange();
         SceneManager::LoadScene(LobbyScene::kBuildIndex);
@@ -374,6 +378,124 @@ TEST_F(MomentsTest, TheBeeStallsUnlockOpensWithTheMomentsSpeech) {
     EXPECT_EQ(bee->Stars(), 1) << "the inauguration took its press";
     EXPECT_EQ(UserProfile::Gems(), gems) << "the granted gems paid the gem chest";
     EXPECT_TRUE(SavedDone(Moment::MagicChest));
+}
+
+// The Mushroom stall at the stars given (0: ready to be unlocked, its boss beaten) for the
+// player of primm_player.sql (hero 3 locked, no figurines), early enough for the lobby to host
+// the tutorial.
+void PrimmPlayer(int mushroomStars) {
+    UserProfile::SetXPLevel(5);
+    UserProfile::GetStoreData(Enums::EnemyType::Mushroom)->SetStars(mushroomStars);
+    ASSERT_TRUE(HeroDB::GetData(3)->IsLocked());
+    ASSERT_EQ(UserProfile::GetFigurines(3), 0);
+}
+constexpr const char* kPrimmPlayer = "primm_player.sql";
+
+// Hero 3's unlock lesson, asked for by the lobby's set-up (Mushroom stall open) or by the
+// Mushroom stall's own unlock (with the stall's speech first): the fairy walks through the
+// heroes button, hero 3's card and its details, the details count the figurines up and grant
+// them once, and the details' own level-up unlocks the hero.
+TEST_F(MomentsTest, UnlockPrimmGrantsHero3sFigurinesAndUnlocksItThroughItsDetails) {
+    struct Case {
+        const char* what;
+        int mushroomStars;
+        std::vector<std::string> keys;
+    };
+    const std::vector<Case> cases = {
+        {"the lobby's set-up, stall open", 1, Numbered("tutorial_07_line", 7, 12)},
+        {"the Mushroom stall's unlock", 0, Numbered("tutorial_07_line", 1, 12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Lobby(Moment::UnlockPrimm, [&] { PrimmPlayer(c.mushroomStars); }, kPrimmPlayer);
+        ASSERT_EQ(Started(), Moment::UnlockPrimm);
+        const std::vector<std::string> shown = Play();
+        EXPECT_FALSE(Tutorial::Instance()) << "still running";
+        EXPECT_EQ(shown, Texts(c.keys));
+        auto primm = HeroDB::GetData(3);
+        ASSERT_TRUE(primm);
+        EXPECT_FALSE(primm->IsLocked()) << "unlocked by the level-up button's own handler";
+        EXPECT_EQ(StateManager::ScreenState(), SS::HeroDetails);
+        EXPECT_EQ(UserProfile::GetStoreData(Enums::EnemyType::Mushroom)->Stars(), std::max(1, c.mushroomStars));
+        EXPECT_TRUE(UserProfile::IsFirstPrimmGuideOver());
+        EXPECT_FALSE(TutorialManager::IsTutorialOn());
+        EXPECT_TRUE(SavedDone(Moment::UnlockPrimm));
+        TearDown();
+    }
+}
+
+// Left before the figurine gift, the lesson grants nothing and is offered again on the next
+// lobby visit; once done, the lobby goes on to the moments after it (the first golden chest).
+TEST_F(MomentsTest, UnlockPrimmIsOfferedUntilDoneAndThenMakesWayForTheNextMoment) {
+    Lobby(
+        Moment::UnlockPrimm,
+        [] {
+            PrimmPlayer(1);
+            UserProfile::SetTutorialMomentState(AllBut(Moment::UnlockPrimm) & ~Moment::FirstTreasureChest);
+            UserProfile::SetChestCounter(0);
+            UserProfile::SetKeys(Tuning::GoldChestCostInKeys);
+        },
+        kPrimmPlayer);
+    ASSERT_EQ(Started(), Moment::UnlockPrimm) << "the earlier rule wins";
+    ASSERT_EQ(UserProfile::ChestCount(), 0);
+    // Quitting on the roster: the lobby is made again before the gift.
+    Seconds(8);
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Frames(3);
+    EXPECT_EQ(UserProfile::GetFigurines(3), 0) << "nothing granted before the gift";
+    EXPECT_FALSE(TutorialManager::IsTutorialized(Moment::UnlockPrimm));
+    ASSERT_EQ(Started(), Moment::UnlockPrimm) << "offered again";
+    Play();
+    ASSERT_TRUE(TutorialManager::IsTutorialized(Moment::UnlockPrimm));
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Frames(3);
+    EXPECT_EQ(Started(), Moment::FirstTreasureChest);
+}
+
+// The gift belongs to the tutorial: asked for where no tutorial serves the scene, it logs and
+// grants nothing, and the lesson that waits on it lets the screen go instead of holding it.
+TEST_F(MomentsTest, WithoutATutorialTheFigurineGiftGrantsNothingAndTheLessonEnds) {
+    Lobby(Moment::UnlockPrimm, [] { PrimmPlayer(1); }, kPrimmPlayer);
+    ASSERT_EQ(Started(), Moment::UnlockPrimm);
+    // The scene's tutorial goes away while the lesson runs (a manager that removed itself).
+    TutorialManager::SetIsTutorialAvailable(false);
+    const std::vector<std::string> shown = Play();
+    EXPECT_FALSE(Tutorial::Instance()) << "the lesson holds the screen";
+    EXPECT_EQ(shown, Texts(Numbered("tutorial_07_line", 7, 10)));
+    EXPECT_EQ(UserProfile::GetFigurines(3), 0);
+    EXPECT_TRUE(HeroDB::GetData(3)->IsLocked());
+    EXPECT_FALSE(TutorialManager::IsTutorialized(Moment::UnlockPrimm));
+    EXPECT_FALSE(TutorialManager::IsTutorialOn());
+}
+
+// The quick-loot lesson, left pending by a lost battle and loaded by the lobby's set-up: the
+// fairy walks from the heroes button through hero 0's token and its sources to the third Forest
+// level's details, the quick loot opens its results, and she waits until their prizes are in
+// before she takes the screen back and leaves.
+TEST_F(MomentsTest, QuicklootWaitsForTheQuickLootsResultsAndEnds) {
+    // The level tables the map and the results read, as the start-up loads them.
+    LevelDB::Init();
+    Lobby(Moment::Quickloot, [] { UserProfile::SetXPLevel(5); });
+    ASSERT_FALSE(Tutorial::Instance());
+    // The lost battle leaves the moment pending and the lobby is loaded.
+    TutorialManager::SetTutorialMoment(Moment::Quickloot);
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Frames(3);
+    ASSERT_EQ(Started(), Moment::Quickloot);
+    const int energy = UserProfile::Energy();
+    std::vector<std::string> keys = Numbered("tutorial_13_line", 1, 15);
+    for (const std::string& k : Numbered("tutorial_13_line", 18, 20)) keys.push_back(k);
+    const std::vector<std::string> shown = Play(180);
+    EXPECT_FALSE(Tutorial::Instance()) << "still running";
+    EXPECT_EQ(shown, Texts(keys));
+    EXPECT_FALSE(Tutorial::WaitTrigger) << "the results popup handed the screen back";
+    EXPECT_EQ(TutorialManager::LastTutorialMoment(), Moment::None);
+    auto level = LevelDB::GetSubLevel(Enums::StageType::Forest, 2);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(UserProfile::Energy(), energy - level->EnergyCost) << "the quick loot's results paid once";
+    EXPECT_FALSE(TutorialManager::IsTutorialOn());
+    EXPECT_TRUE(SavedDone(Moment::Quickloot));
 }
 
 }  // namespace
