@@ -75,13 +75,14 @@ protected:
     // A player with that many Forest levels won plays the next one (after two: the third, the
     // battle the open-stall step started), wins it and taps the results on until their chest
     // is revealed.
-    void WinTheNextForestLevel(int forestRecords) {
+    // A replay plays `replayed` (one of those won) instead, from the flow given.
+    void WinTheNextForestLevel(int forestRecords, Flow flow = Flow::Collect_03, int replayed = -1) {
         UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest,
                                       std::vector<UserProfile::LevelProgress>(static_cast<std::size_t>(forestRecords),
                                                                               UserProfile::LevelProgress(3, true)));
-        TutorialManager::SetTutorialFlow(Flow::Collect_03);
+        TutorialManager::SetTutorialFlow(flow);
         LevelManager::CurrentStage = Enums::StageType::Forest;
-        LevelManager::CurrentLevelIndex = forestRecords;
+        LevelManager::CurrentLevelIndex = replayed < 0 ? forestRecords : replayed;
         SceneManager::LoadScene(BattleScene::kBuildIndex);
         ASSERT_TRUE(RunUntil([] { return LevelManager::BattleStarted; }));
         AnalyticsRecorder::ClearRecent();
@@ -152,6 +153,22 @@ TEST_F(TokensStepTest, TheFourthLevelsResultsBringNoTalk) {
     EXPECT_FALSE(Overlay());
     EXPECT_EQ(UserProfile::TutorialFlow(), Flow::Collect_03);
     EXPECT_FLOAT_EQ(Results()->ButtonRow->transform().LocalPosition().y, Results()->buttonPos);
+}
+
+// A player past the tokens step who replays the third level with three Forest levels won
+// keeps the flow: the lesson does not come again and the results keep their buttons.
+TEST_F(TokensStepTest, AReplayPastTheTokensStepBringsNoTalkAndKeepsTheFlow) {
+    for (const Flow flow : {Flow::Upgrade_05, Flow::Finished}) {
+        SCOPED_TRACE(static_cast<int>(flow));
+        SetUp();
+        WinTheNextForestLevel(3, flow, 2);
+        if (HasFatalFailure()) return;
+        Frames(120);
+        EXPECT_FALSE(Overlay());
+        EXPECT_EQ(UserProfile::TutorialFlow(), flow);
+        EXPECT_FLOAT_EQ(Results()->ButtonRow->transform().LocalPosition().y, Results()->buttonPos);
+        TearDown();
+    }
 }
 
 }  // namespace qm::test
