@@ -110,9 +110,11 @@ tests/tutorial/moments_e2e.sh build/test/quillmoor
 # battle record and last frame, and how much faster than game time it ran), lost and revived,
 # and won with hero skills.
 tests/battle/first_battle_e2e.sh build/test/quillmoor
-# A new install's onboarding through real taps and drags: the first two battles, then the
-# lobby's first stall, play button, map and level details into the third battle, in English
-# (twice, the same run) and Chinese, each lobby step photographed.
+# A new install's onboarding through real taps and drags from the first battle to Finished:
+# the first two battles, the lobby's first stall, play button, map and level details into the
+# third battle, the tokens talk over its results, the collect and upgrade steps, in English
+# (twice, the same run and pictures) and Chinese, each step photographed and every guide
+# report checked in order.
 tests/tutorial/onboarding_e2e.sh build/test/quillmoor
 # A won level whose XP reaches the next XP level: the results' level-up panel, collected once.
 tests/results/victory_level_up_e2e.sh build/test/quillmoor

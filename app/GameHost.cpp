@@ -131,7 +131,11 @@ int GameHost::Run(const LaunchOptions& options) {
     // A scripted headless run plays on a clock of its own: the device's time starts at a
     // fixed instant and goes on with the frames' time, so that one seed and one script give
     // one game (timers, sale starts and day changes included) whenever it is played.
-    if (options.headless && !options.script.empty()) {
+    // The server's time is not asked either: its answer would come at a frame the network
+    // sets.
+    const bool ownClock = options.headless && !options.script.empty();
+    OrsinaSDK_TimeTool::SetServerTimeRequests(!ownClock);
+    if (ownClock) {
         const auto start = std::chrono::system_clock::time_point(std::chrono::seconds(kScriptedRunStart));
         OrsinaSDK_TimeTool::SetDeviceClock([start] {
             return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(

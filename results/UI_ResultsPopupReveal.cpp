@@ -329,8 +329,12 @@ void UI_ResultsPopup::FinishChestReveal() {
         CheckForStores();
         // The XP was booked at set-up; its level-up shows now, unless the onboarding's token
         // step takes the third Forest level over: the tutorial then shows the panel and slides
-        // the button row in itself when its talk is done (ShowContinueButton).
-        if (!StateManager::DarkMode() &&
+        // the button row in itself when its talk is done (ShowContinueButton). A player past
+        // that step (levelling hero 0 or done) who replays a level with three Forest records
+        // gets no second lesson: writing the step again would send the onboarding back.
+        const Enums::TutorialFlow flow = UserProfile::TutorialFlow();
+        const bool beforeTokens = static_cast<int>(flow) <= static_cast<int>(Enums::TutorialFlow::Tokens_04);
+        if (!StateManager::DarkMode() && beforeTokens &&
             UserProfile::GetLevelProgress_Light(Enums::StageType::Forest, false).size() == 3) {
             Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGuide(DataUpEnums::GuideStepID::WinInThirdLevel);
             TutorialManager::SetTutorialFlow(Enums::TutorialFlow::Tokens_04);

@@ -258,11 +258,17 @@ bool BattleScriptGenerator::Decide() {
         }
     }
     if (quitTapped_ && SceneManager::ActiveSceneIndex() == kLobbyScene) {
-        finishing_ = true;
         // Then the lobby's own entrance plays out, so the last frame shows the lobby.
         std::vector<std::string> steps{"expect-scene " + std::to_string(kLobbyScene), "wait 2"};
-        steps.insert(steps.end(), closing_.begin(), closing_.end());
-        Play(steps, true);
+        if (closingsPlayed_ < closings_.size()) {
+            const std::vector<std::string>& closing = closings_[closingsPlayed_++];
+            steps.insert(steps.end(), closing.begin(), closing.end());
+        }
+        // A closing with another after it leads into the next battle, played as this one.
+        const bool more = closingsPlayed_ < closings_.size();
+        finishing_ = !more;
+        if (more) StartNextBattle();
+        Play(steps, !more);
         return true;
     }
     if (nextTapped_ && SceneManager::ActiveSceneIndex() == BattleScene::kBuildIndex && GameManager::GameHasStarted &&
@@ -273,6 +279,18 @@ bool BattleScriptGenerator::Decide() {
         return true;
     }
     return TryTutorial() || TryResults() || TryRevive() || TryPass() || TrySkill() || TryMove();
+}
+
+void BattleScriptGenerator::StartNextBattle() {
+    ++battles_;
+    quitTapped_ = false;
+    quitTaps_ = 0;
+    nextTapped_ = false;
+    revived_ = reviveTapped_ = passTapped_ = false;
+    skillTappedAtMove_ = -1;
+    boardKey_.clear();
+    lastDrag_.clear();
+    refused_.clear();
 }
 
 void BattleScriptGenerator::Play(const std::vector<std::string>& steps, bool quitAtEnd) {
@@ -397,7 +415,13 @@ bool BattleScriptGenerator::TryTutorial() {
         return false;
     }
     tutorialStepFrame_ = frame_;
-    Play({step});
+    std::vector<std::string> steps;
+    if (tutorial->WaitsForLineTap() && !lineShots_.empty()) {
+        const std::string n = std::to_string(++lineShotsTaken_);
+        steps.push_back("screenshot " + lineShots_ + (n.size() < 2 ? "_0" : "_") + n + ".png");
+    }
+    steps.push_back(step);
+    Play(steps);
     return true;
 }
 

@@ -50,9 +50,17 @@ public:
 
     // Steps played before the battle (e.g. the lobby's road to a level's Play) and after the
     // lobby is back (e.g. checks on the map); both are copied into the script as they are.
-    // Comment lines and blank lines are left out.
+    // Comment lines and blank lines are left out. Each closing added after the first is played
+    // at the next return to the lobby: the closing before it leads into another battle (the
+    // onboarding's lobby steps start the next level), which is played like the first.
     void SetOpening(const std::string& text) { opening_ = StepLines(text); }
-    void SetClosing(const std::string& text) { closing_ = StepLines(text); }
+    void SetClosing(const std::string& text) { closings_.assign(1, StepLines(text)); }
+    void AddClosing(const std::string& text) { closings_.push_back(StepLines(text)); }
+    // Each of the fairy's lines that the generation taps away is photographed first, as
+    // PREFIX_NN.png (NN from 01) in the folder the game runs in; empty: none.
+    void SetLineShots(const std::string& prefix) { lineShots_ = prefix; }
+    // The battles played to their results (one more for each closing that led into a battle).
+    int Battles() const { return battles_; }
     // The results are left by their way back to the lobby even where Next is offered.
     void SetLeaveToLobby(bool lobby) { leaveToLobby_ = lobby; }
     // The step lines of a script text (no comments, no blank lines).
@@ -121,7 +129,15 @@ private:
     std::string boardKey_, lastDrag_;
     std::vector<std::string> refused_;
     std::string failure_;
-    std::vector<std::string> opening_, closing_;
+    // Clears what one battle's results left (the taps on them, the revive taken).
+    void StartNextBattle();
+
+    std::vector<std::string> opening_;
+    std::vector<std::vector<std::string>> closings_;
+    std::size_t closingsPlayed_ = 0;
+    int battles_ = 1;
+    std::string lineShots_;
+    int lineShotsTaken_ = 0;
     bool openingPlayed_ = false, leaveToLobby_ = false;
 };
 

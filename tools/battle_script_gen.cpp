@@ -23,14 +23,17 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: battle_script_gen --strategy win|lose|skill|revive|pass --out FILE [--before FILE] [--after FILE]\n"
-    "                         [--leave lobby|next] [game options]\n"
+    "                         [--leave lobby|next] [--shoot-lines PREFIX] [game options]\n"
     "  win     prefers runs of the team's colours, then hearts, to victory\n"
     "  lose    prefers colours no hero has and never hearts; gives up the revive offer\n"
     "  skill   as win, and taps a charged hero once between moves\n"
     "  revive  as lose until the revive offer, takes it, then as win\n"
     "  pass    as win for the first turn, then taps the pass-level button (a month-card holder)\n"
     "--before FILE  steps played first (the road to the battle), copied into the script\n"
-    "--after FILE   steps played once the lobby is back (checks after the battle), copied too\n"
+    "--after FILE   steps played once the lobby is back (checks after the battle), copied too; given\n"
+    "               again, each is played at the next return: all but the last lead into a battle\n"
+    "--shoot-lines PREFIX  each of the fairy's lines the generation taps away is photographed\n"
+    "               first (PREFIX_01.png, ...)\n"
     "--leave lobby  the results are left by Back where Next is offered (default next)\n"
     "Game options as for quillmoor (--seed, --data-dir, --screen, --fixed-dt, --lang, --log ...);\n"
     "--headless is implied and --script is not allowed.\n";
@@ -56,19 +59,27 @@ int main(int argc, char** argv) {
     std::string replay;
     // The tool's own options beside the strategy, for the generation line.
     std::string extra;
-    std::string out, strategyName, before, after, leave = "next";
+    std::string out, strategyName, before, lineShots, leave = "next";
+    // Each --after is played at one return to the lobby; all but the last lead into a battle.
+    std::vector<std::string> afters;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (a == "--strategy" || a == "--out" || a == "--before" || a == "--after" || a == "--leave") {
+        if (a == "--strategy" || a == "--out" || a == "--before" || a == "--after" || a == "--leave" ||
+            a == "--shoot-lines") {
             if (i + 1 >= args.size() || args[i + 1].empty()) return Usage(a + " needs a value");
-            std::string& value = a == "--out" ? out : a == "--before" ? before : a == "--after" ? after
-                                 : a == "--leave" ? leave : strategyName;
+            if (a == "--after") afters.emplace_back();
+            std::string& value = a == "--shoot-lines" ? lineShots
+                                 : a == "--out"       ? out
+                                 : a == "--before"    ? before
+                                 : a == "--after"     ? afters.back()
+                                 : a == "--leave"     ? leave
+                                                      : strategyName;
             value = args[++i];
-            if (a == "--before" || a == "--after" || a == "--leave") extra += " " + a + " " + value;
+            if (a != "--strategy" && a != "--out") extra += " " + a + " " + value;
             continue;
         }
         if (a == "--script") return Usage("--script is what this tool writes; it takes none");
@@ -85,8 +96,11 @@ int main(int argc, char** argv) {
         return Usage("unknown strategy '" + strategyName + "'");
     if (out.empty()) return Usage("--out is missing");
     if (leave != "lobby" && leave != "next") return Usage("--leave takes lobby or next");
-    std::string opening, closing;
-    for (const auto& [path, text] : {std::pair{&before, &opening}, std::pair{&after, &closing}}) {
+    std::string opening;
+    std::vector<std::string> closings(afters.size());
+    std::vector<std::pair<const std::string*, std::string*>> files{{&before, &opening}};
+    for (std::size_t i = 0; i < afters.size(); ++i) files.emplace_back(&afters[i], &closings[i]);
+    for (const auto& [path, text] : files) {
         if (path->empty()) continue;
         std::ifstream in(*path, std::ios::binary);
         if (!in) return Usage("cannot read " + *path);
@@ -110,8 +124,9 @@ int main(int argc, char** argv) {
 
     BattleScriptGenerator generator(strategy);
     generator.SetOpening(opening);
-    generator.SetClosing(closing);
+    for (const std::string& closing : closings) generator.AddClosing(closing);
     generator.SetLeaveToLobby(leave == "lobby");
+    generator.SetLineShots(lineShots);
     generator.Attach();
     const int code = qm::GameHost::Run(options);
     generator.Detach();
@@ -121,7 +136,7 @@ int main(int argc, char** argv) {
          << "\n# Replay: quillmoor --headless" << replay
          << " --script FILE --data-dir DIR, DIR as the generation's data folder was before it (new: a new install)\n"
          << "# " << generator.Moves() << " moves, " << generator.SkillTaps() << " skill taps, " << generator.Revives()
-         << " revives, " << generator.Frames() << " frames. Regenerate it (README, battle scripts) after a change"
+         << " revives, " << generator.Battles() << " battles, " << generator.Frames() << " frames. Regenerate it (README, battle scripts) after a change"
          << " of the battle's rules; do not edit it by hand.\n"
          << generator.Script();
     if (!generator.Finished()) {

@@ -16,6 +16,11 @@ namespace {
 
 constexpr const char* kErrorLog = "OrsinaSDK_TimeTool.GetTimeStampByReq.error = ";
 
+bool& ServerTimeRequests() {
+    static bool on = true;
+    return on;
+}
+
 std::function<std::chrono::system_clock::time_point()>& Clock() {
     static std::function<std::chrono::system_clock::time_point()> clock;
     return clock;
@@ -53,6 +58,8 @@ void OrsinaSDK_TimeTool::SetDeviceClock(std::function<std::chrono::system_clock:
 
 void OrsinaSDK_TimeTool::ResetDeviceClock() { Clock() = nullptr; }
 
+void OrsinaSDK_TimeTool::SetServerTimeRequests(bool on) { ServerTimeRequests() = on; }
+
 LocalDateTime OrsinaSDK_TimeTool::LocalNow() { return LocalDateTime::FromInstant(GetTimeStamp(false)); }
 
 LocalDateTime OrsinaSDK_TimeTool::dtStart() { return LocalDateTime::FromInstant(0); }
@@ -64,6 +71,10 @@ std::int64_t OrsinaSDK_TimeTool::GetTimeStamp(bool bflag) {
 }
 
 void OrsinaSDK_TimeTool::RequestServerTime(std::function<void(bool, std::int64_t)> done) {
+    if (!ServerTimeRequests()) {
+        if (done) done(false, 0);
+        return;
+    }
     OrsinaSDK_WebRequest::GetInstance()->Get(
         OrsinaSDK_WebRequest::ServerTimeUrl(),
         [done = std::move(done)](bool isError, const std::string& text) {

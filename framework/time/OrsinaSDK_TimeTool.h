@@ -60,6 +60,10 @@ public:
     static void SetDeviceClock(std::function<std::chrono::system_clock::time_point()> clock);
     static void ResetDeviceClock();
     static LocalDateTime LocalNow();
+    // Off: no server-time request goes out; each is answered at once as a failed fetch, so the
+    // device clock stands in. A scripted run plays on a clock of its own: a reply (or a
+    // failure) that reaches it at a frame set by the network would shift its timers.
+    static void SetServerTimeRequests(bool on);
 
 private:
     static void RequestServerTime(std::function<void(bool, std::int64_t)> done);

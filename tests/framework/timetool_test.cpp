@@ -229,6 +229,7 @@ protected:
         SetDeviceClock(1600000000LL * 1000000);
     }
     void TearDown() override {
+        OrsinaSDK_TimeTool::SetServerTimeRequests(true);
         HttpClient::Reset();
         server_.reset();
         DeviceServices::RemoveFrameHooks();
@@ -293,6 +294,31 @@ TEST_F(ServerTimeTest, AFailedFetchGivesTheDeviceClockAndSaysSo) {
         EXPECT_TRUE(log.Contains("OrsinaSDK_TimeTool.GetTimeStampByReq.error = "));
         EXPECT_TRUE(log.Contains(c.logged));
     }
+}
+
+// With the requests off (a scripted run on its own clock) nothing goes to the server: each
+// request is answered inside the call as a failed fetch with the device clock's time, so the
+// answer never waits on the network; switched on again, the server answers as before.
+TEST_F(ServerTimeTest, WithTheRequestsOffTheDeviceClockAnswersAtOnce) {
+    ZoneScope utc("UTC");
+    body_ = R"({"msg":"ok","code":200,"data":1700000000123})";
+    OrsinaSDK_TimeTool::SetServerTimeRequests(false);
+    std::optional<std::pair<bool, std::int64_t>> stamp;
+    std::optional<std::pair<LocalDateTime, bool>> dateTime;
+    OrsinaSDK_TimeTool::GetTimeStampByReq([&](bool ok, std::int64_t ms) { stamp.emplace(ok, ms); });
+    OrsinaSDK_TimeTool::GetTimeByServer([&](const LocalDateTime& t, bool fromServer) { dateTime.emplace(t, fromServer); });
+    ASSERT_TRUE(stamp && dateTime) << "answered inside the call";
+    EXPECT_EQ(*stamp, std::make_pair(false, std::int64_t{1600000000000}));
+    EXPECT_EQ(*dateTime, std::make_pair(LocalDateTime::FromInstant(1600000000000), false));
+    RunFramesUntil([] { return false; }, 30);
+    EXPECT_TRUE(server_->Seen().empty()) << "no request went out";
+
+    OrsinaSDK_TimeTool::SetServerTimeRequests(true);
+    dateTime.reset();
+    OrsinaSDK_TimeTool::GetTimeByServer([&](const LocalDateTime& t, bool fromServer) { dateTime.emplace(t, fromServer); });
+    ASSERT_TRUE(RunFramesUntil([&] { return dateTime.has_value(); }));
+    EXPECT_TRUE(dateTime->second);
+    EXPECT_EQ(dateTime->first, LocalDateTime::FromInstant(1700000000123));
 }
 
 }  // namespace

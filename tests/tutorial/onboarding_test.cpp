@@ -7,16 +7,21 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "battle/flow/BattleScene.h"
 #include "data/GameSession.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "data/LevelDB.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "lobby/map/UI_ZonePopup.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/device/Preferences.h"
 #include "platform/ui/Input.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
@@ -293,6 +298,53 @@ TEST_F(Onboarding, UpgradeStepLevelsHeroZeroUpThroughTheHeroScreens) {
     ASSERT_TRUE(WaitFor([] { return !Overlay(); }));
     EXPECT_EQ(HeroDB::GetData(0)->Level, level + 1);
     EXPECT_EQ(UserProfile::TutorialFlow(), Flow::Finished);
+}
+
+// A stored flow text that does not read (a damaged or foreign copy): the load logs it and keeps
+// the default, the intro; the lobby then plays the intro as it does for that step (the first
+// stall is open, so the first battle is loaded with the first-battle step) and nothing else of
+// the player is lost.
+TEST_F(Onboarding, AStoredFlowThatDoesNotReadIsLoggedAndPlaysTheIntro) {
+    BattleScene::Register();
+    Enter();
+    ASSERT_EQ(UserProfile::TutorialFlow(), Flow::OpenStall_02) << "the fixture's own step";
+    // Both stored copies carry the damaged text, so neither can stand in for the other.
+    auto damage = [](std::string text) {
+        const std::string stored = "\"tutorialFlow\":\"OpenStall_02\"";
+        const std::size_t at = text.find(stored);
+        if (at != std::string::npos) text.replace(at, stored.size(), "\"tutorialFlow\":\"OpenStall_2\\u0007\"");
+        return text;
+    };
+    OrsinaSDK_StorageMgr& storage = OrsinaSDK_StorageMgr::GetInstance();
+    const std::string own = damage(storage.GetString(UserProfile::UserSelfKey, "", false));
+    const std::string copy = damage(Preferences::GetString(UserProfile::UserKey));
+    ASSERT_NE(own.find("OpenStall_2\\u0007"), std::string::npos);
+    ASSERT_NE(copy.find("OpenStall_2\\u0007"), std::string::npos);
+    storage.SetString(UserProfile::UserSelfKey, own, false);
+    Preferences::SetString(UserProfile::UserKey, copy);
+    ASSERT_TRUE(Preferences::Save());
+
+    std::vector<std::string> lines;
+    Log::SetSink([&lines](LogLevel, const std::string& line) { lines.push_back(line); });
+    TutorialManager::Reset();
+    UserProfile::Init();
+    Log::SetSink({});
+    int logged = 0;
+    for (const std::string& line : lines) logged += line.find("tutorialFlow") != std::string::npos ? 1 : 0;
+    EXPECT_GE(logged, 1) << "the unreadable step is logged";
+    EXPECT_EQ(UserProfile::TutorialFlow(), Flow::Intro_00);
+    EXPECT_EQ(UserProfile::Gold(), 348);
+    EXPECT_EQ(static_cast<int>(UserProfile::GetLevelProgress(Enums::StageType::Forest, true).size()), 2);
+
+    SceneManager::LoadScene(LobbyScene::kBuildIndex);
+    Seconds(2);
+    EXPECT_EQ(TutorialManager::TutorialFlow(), Flow::Battle_01);
+    EXPECT_EQ(UserProfile::TutorialFlow(), Flow::Battle_01);
+    EXPECT_NE(Preferences::GetString("userprofile").find("\"tutorialFlow\":\"Battle_01\""), std::string::npos)
+        << "the step played is saved";
+    ASSERT_TRUE(Blob());
+    EXPECT_EQ(Blob()->Stars(), 1) << "the first stall keeps its star";
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2) << "the first battle is loaded";
 }
 
 }  // namespace qm::test
