@@ -2795,8 +2795,9 @@ def shop_art(wr):
     p.rect(2, 3, 36, 26, 6, fill="#3a4a6a", stroke=INK, width=2.5)
     p.poly([(16, 10), (16, 22), (27, 16)], fill="#ffffff", stroke=INK, width=1.5)
     wr.put(A, "shop_video_icon", p)
-    # The energy screen's potions: 0 the large potion of the gem pack, 1 the small one of the video.
-    for k, (w, body) in enumerate(((30, 34), (22, 26))):
+    # The energy screen's potions: 0 the large potion of the gem pack, 1 the small one of the video;
+    # 2 the tiny one of the arena shop's cheaper energy.
+    for k, (w, body) in enumerate(((30, 34), (22, 26), (18, 20))):
         p = Pic(80, 80)
         top = 74 - body - 14
         p.rect(40 - w / 2, 74 - body, w, body, 10, fill=p.lin("#ff9a7a", "#e8473d"), stroke=INK, width=3)

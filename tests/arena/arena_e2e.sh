@@ -2,7 +2,8 @@
 # The arena end to end on the data folder made from tests/arena/fixtures/arena_player.sql (a
 # player allowed into the arena with 1,000 arena coins). First run: the lobby's arena button
 # opens the arena lobby (a fresh 48-hour run), the shop sells its first slot (30 energy for
-# 300 coins) through real taps, its return button goes back to the floors, and Play with an
+# 300 coins) through real taps on the slot and the confirmation dialog's buy button (a
+# second press on the bought slot opens nothing), its return button goes back to the floors, and Play with an
 # empty arena team opens the team step, whose confirm shows the floor details, and Play there
 # hands over to the arena battle (scene 4), which spends the floor's key. Second run, on the same player whose run started 50
 # hours ago with floor 3 reached: the finale pops up on the lobby, pays floor 3 of arena 0
@@ -45,8 +46,14 @@ tap-object "$popup/ShopButton"
 wait 1
 tap-object "$popup/ShopFader/Slot1/Button"
 wait 0.5
-tap-object "$popup/ShopFader/Slot1/Button"
+expect-active "UI Root/Camera/ConfirmationPopup" true
+screenshot $shots/arena_shop_item.png
+tap-object "UI Root/Camera/ConfirmationPopup/Window/Cancel"
 wait 1
+expect-active "UI Root/Camera/ConfirmationPopup" false
+tap-object "$popup/ShopFader/Slot1/Button"
+wait 0.5
+expect-active "UI Root/Camera/ConfirmationPopup" false
 expect-active "$popup/ShopFader/Slot1/Content/Purchased" true
 screenshot $shots/arena_shop.png
 tap-object "$popup/StoreBackButton"
