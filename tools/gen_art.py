@@ -209,6 +209,14 @@ class Writer:
         self.out = out
         self.count = 0
         self.atlases = set()
+        # Sprites whose picture file has another name: atlas -> {sprite: file stem}, written
+        # into the atlas's definition ("picture").
+        self.renamed = {}
+
+    @staticmethod
+    def file_stem(name):
+        # The power tiles' pictures are filed under "power"; their sprite names stay the game's.
+        return name.replace("_special", "_power")
 
     def put(self, atlas, name, pic):
         folder = os.path.join(self.out, atlas)
@@ -219,9 +227,18 @@ class Writer:
                     if old.endswith(".svg"):
                         os.remove(os.path.join(folder, old))
             os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as fh:
+        stem = self.file_stem(name)
+        if stem != name:
+            self.renamed.setdefault(atlas, {})[name] = stem
+        with open(os.path.join(folder, stem + ".svg"), "w", encoding="utf-8", newline="\n") as fh:
             fh.write(pic.svg())
         self.count += 1
+
+    def write_definitions(self):
+        for atlas, sprites in sorted(self.renamed.items()):
+            entries = ",\n".join('    "%s": {"picture": "%s"}' % (n, f) for n, f in sorted(sprites.items()))
+            with open(os.path.join(self.out, atlas + ".json"), "w", encoding="utf-8", newline="\n") as fh:
+                fh.write('{"sprites": {\n' + entries + "\n}}\n")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -2842,6 +2859,7 @@ def main():
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):
         with open(os.path.join(args.out, atlas + ".json"), "w", encoding="utf-8", newline="\n") as fh:
             fh.write('{"pictures": "%s"}\n' % shared)
+    wr.write_definitions()
     print("gen_art: %d pictures in %d atlases under %s" % (wr.count, len(wr.atlases), os.path.relpath(args.out, ROOT)))
 
 

@@ -68,8 +68,11 @@ std::string SharedSheet(const std::string& name, const std::optional<std::string
 
 // The pictures of resources/Atlases/<folder>/: a sprite's vector file (.svg) wins over its
 // image (.png) when both are there. Sizes the definition does not give are read from the
-// picture when the sprite is first looked up.
-void AddPictures(SpriteAtlas& atlas, const std::string& folder) {
+// picture when the sprite is first looked up. A picture is the sprite of its file's name, or
+// of each sprite whose definition names that file ("picture": file name without extension,
+// by lower case in `named`).
+void AddPictures(SpriteAtlas& atlas, const std::string& folder,
+                 const std::map<std::string, std::vector<std::string>>& named = {}) {
     // By lower-case path without extension, in that order (as the resources list them).
     std::map<std::string, std::string> pictures;
     for (const std::string& file : Resources::FilesUnder(folder)) {
@@ -82,11 +85,15 @@ void AddPictures(SpriteAtlas& atlas, const std::string& folder) {
     }
     for (const auto& [stem, file] : pictures) {
         const std::string base = BaseName(std::string_view(file).substr(0, file.find_last_of('.')));
-        SpriteData d;
-        if (const SpriteData* known = atlas.GetSprite(base)) d = *known;
-        d.name = d.name.empty() ? base : d.name;
-        d.imagePath = file;
-        atlas.AddPicture(std::move(d));
+        const auto aliases = named.find(Lower(base));
+        const std::vector<std::string> sprites = aliases != named.end() ? aliases->second : std::vector{base};
+        for (const std::string& sprite : sprites) {
+            SpriteData d;
+            if (const SpriteData* known = atlas.GetSprite(sprite)) d = *known;
+            d.name = d.name.empty() ? sprite : d.name;
+            d.imagePath = file;
+            atlas.AddPicture(std::move(d));
+        }
     }
 }
 
@@ -94,6 +101,7 @@ void AddPictures(SpriteAtlas& atlas, const std::string& folder) {
 void LoadFromResources(SpriteAtlas& atlas, const std::optional<std::string>& text) {
     const std::string folder = "Atlases/" + atlas.Name();
     std::string sharedPictures;
+    std::map<std::string, std::vector<std::string>> named;  // picture file -> its sprites
     if (text) {
         Json j = JsonUtil::Parse(*text, folder).value_or(Json());
         if (j.is_object() && j.contains("pictures") && j["pictures"].is_string())
@@ -119,6 +127,8 @@ void LoadFromResources(SpriteAtlas& atlas, const std::optional<std::string>& tex
                     d.borderRight = num(b[2]);
                     d.borderTop = num(b[3]);
                 }
+                if (v.is_object() && v.contains("picture") && v["picture"].is_string())
+                    named[Lower(v["picture"].get<std::string>())].push_back(d.name);
                 atlas.AddSprite(d);
             }
         }
@@ -126,7 +136,7 @@ void LoadFromResources(SpriteAtlas& atlas, const std::optional<std::string>& tex
     // An atlas that shows the same sheet as another ("pictures": "OtherAtlas") takes that
     // atlas's pictures first; its own folder may replace some of them.
     if (!sharedPictures.empty() && Lower(sharedPictures) != Lower(atlas.Name())) AddPictures(atlas, "Atlases/" + sharedPictures);
-    AddPictures(atlas, folder);
+    AddPictures(atlas, folder, named);
     // Sorted once here, while the atlas loads, and kept sorted from then on.
     atlas.SpriteNames();
 }

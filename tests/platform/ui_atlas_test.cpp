@@ -195,6 +195,44 @@ TEST_F(UiAtlas, PicturesGiveTheSizesTheDefinitionLeavesOut) {
     fs::remove_all(root);
 }
 
+// A definition may draw a sprite from a picture filed under another name ("picture"); the
+// picture then serves each sprite that names it and no sprite of its own file name, and a
+// sprite naming a file that is not there has no picture.
+TEST_F(UiAtlas, ADefinitionNamesThePictureASpriteIsDrawnFrom) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("qm_atlas_named_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel, std::ios::binary) << text;
+    };
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\"/>\n";
+    write("Atlases/Named/icon_power_1.svg", svg);
+    write("Atlases/Named/Own.svg", svg);
+    write("Atlases/Named.json",
+          R"({"sprites":{"icon_special_1":{"picture":"Icon_Power_1"},"icon_twin":{"picture":"icon_power_1"},)"
+          R"("icon_gone":{"picture":"missing"}}})");
+    Resources::SetRoot(root.string());
+    VectorPictures::Reset();
+    SpriteAtlas* atlas = SpriteAtlas::Get("Named");
+    ASSERT_NE(atlas, nullptr);
+    const std::string picture = (root / "Atlases/Named/icon_power_1.svg").string();
+    for (const char* sprite : {"icon_special_1", "icon_twin"}) {
+        SCOPED_TRACE(sprite);
+        ASSERT_NE(atlas->GetSprite(sprite), nullptr);
+        EXPECT_EQ(atlas->GetSprite(sprite)->imagePath, picture);
+        EXPECT_EQ(atlas->GetSprite(sprite)->width, 6);
+    }
+    EXPECT_EQ(atlas->GetSprite("icon_power_1"), nullptr) << "the file's own name is no sprite";
+    ASSERT_NE(atlas->GetSprite("icon_gone"), nullptr);
+    EXPECT_TRUE(atlas->GetSprite("icon_gone")->imagePath.empty());
+    ASSERT_NE(atlas->GetSprite("Own"), nullptr);
+    EXPECT_FALSE(atlas->GetSprite("Own")->imagePath.empty()) << "other pictures keep their names";
+    VectorPictures::Reset();
+    Resources::SetRoot(QM_RESOURCE_DIR);
+    fs::remove_all(root);
+}
+
 // An atlas that only names another's sheet and has no pictures of its own is that atlas under
 // a second name: the sheet is read once and a sprite registered under either name is found
 // under both. One with sprites or pictures of its own, or naming itself, stays an atlas of its
