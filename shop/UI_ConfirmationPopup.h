@@ -262,7 +262,7 @@ private:
     void ShowArenaItem(bool on);
     // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
     // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
-    static int BoughtBundleIndex();
+    int BoughtBundleIndex() const;
     void ConfirmBundle(bool dark, bool chest);
     void OpenBundleChest(bool isMagic);
     // The close's fly-outs: what the screen bought flies from the dialog to its top-bar
@@ -282,6 +282,8 @@ private:
     void Update() override;
     bool clicked_ = true;
     float lockLeft_ = 0;
+    // The side the last purchase result was granted on (a bundle's own side).
+    bool bundleDark_ = false;
     int coinIndex_ = 0;
     int tokenHero_ = -1;
     bool videoRunning_ = false;
