@@ -20,7 +20,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/boot/GeneralManager.h"
+#include "shell/hud/UI_HUD.h"
 #include "shell/state/Events.h"
 #include "shell/state/Quillmoor_LoadTime.h"
 #include "shop/Quillmoor_VideoTime.h"
@@ -30,6 +32,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ShopPopup.h"
+#include "stalls/StoreManager.h"
 #include "tests/profile/economy_test_support.h"
 
 namespace qm::test {
@@ -57,6 +60,20 @@ protected:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Frame(1.0 / 60.0);
     }
+    // The game-event reports since the last reset: "Event change/cost/addition" for a currency
+    // change, else the event's name.
+    static std::vector<std::string> ReportLines() {
+        std::vector<std::string> lines;
+        for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports()) {
+            const bool currency = r.event == "Gold" || r.event == "Gem" || r.event == "Energy";
+            if (currency && r.args.size() >= 3)
+                lines.push_back(r.event + " " + std::to_string(r.args[0]) + "/" + std::to_string(r.args[1]) + "/" +
+                                std::to_string(r.args[2]));
+            else if (!currency)
+                lines.push_back(r.event);
+        }
+        return lines;
+    }
     UI_ConfirmationPopup* dialog = nullptr;
 };
 
@@ -68,20 +85,30 @@ TEST_F(Dialog, EachMainButtonSpendsWhatItsScreenPrices) {
         T after;  // the screen left open afterwards (None: closed)
         int gemsAfter, goldGain, darkGoldGain, energyGain;
         std::vector<std::string> engineEvents;  // the analytics events of the purchase, in order
+        // The game-event reports, in order: "Event change/cost/addition" for a currency,
+        // else the event's name.
+        std::vector<std::string> reports;
     };
     int sold = 0;
+    const std::vector<std::string> goldReports = {"Gold 2000/0/4", "GoldShopBuy", "Gem -80/3/0"};
     const Case cases[] = {
-        {"gold pouch", 100, 5, [](auto& d) { d.LaunchBuyCoins(0); }, T::None, 20, 2000, 0, 0, {"Purchase_Gold", "Gems_Spent"}},
-        {"gold wagon", 5400, 5, [](auto& d) { d.LaunchBuyCoins(2); }, T::None, 0, 500000, 0, 0, {"Purchase_Gold", "Gems_Spent"}},
-        {"gold bucket without the gems", 599, 5, [](auto& d) { d.LaunchBuyCoins(1); }, T::OutOfGems, 599, 0, 0, 0, {}},
-        {"dark-gold pouch", 200, 5, [](auto& d) { d.LaunchBuyDarkCoins(0); }, T::None, 80, 0, 500, 0, {"Purchase_DarkGold", "Gems_Spent"}},
-        {"dark-gold bucket", 800, 5, [](auto& d) { d.LaunchBuyDarkCoins(1); }, T::None, 0, 0, 5000, 0, {"Purchase_DarkGold", "Gems_Spent"}},
-        {"energy pack at level 49", 150, 49, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 80, {"Purchase_Energy", "Gems_Spent"}},
-        {"energy pack at level 50", 250, 50, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 250, {"Purchase_Energy", "Gems_Spent"}},
-        {"energy pack without the gems", 99, 5, [](auto& d) { d.OpenOutOfEnergy(); }, T::OutOfGems, 99, 0, 0, 0, {}},
+        {"gold pouch", 100, 5, [](auto& d) { d.LaunchBuyCoins(0); }, T::None, 20, 2000, 0, 0, {"Purchase_Gold", "Gems_Spent"},
+         goldReports},
+        {"gold wagon", 5400, 5, [](auto& d) { d.LaunchBuyCoins(2); }, T::None, 0, 500000, 0, 0, {"Purchase_Gold", "Gems_Spent"},
+         {"Gold 500000/0/4", "GoldShopBuy", "Gem -5400/3/0"}},
+        {"gold bucket without the gems", 599, 5, [](auto& d) { d.LaunchBuyCoins(1); }, T::OutOfGems, 599, 0, 0, 0, {}, {}},
+        {"dark-gold pouch", 200, 5, [](auto& d) { d.LaunchBuyDarkCoins(0); }, T::None, 80, 0, 500, 0, {"Purchase_DarkGold", "Gems_Spent"},
+         {"Gem -120/4/0"}},
+        {"dark-gold bucket", 800, 5, [](auto& d) { d.LaunchBuyDarkCoins(1); }, T::None, 0, 0, 5000, 0, {"Purchase_DarkGold", "Gems_Spent"},
+         {"Gem -800/4/0"}},
+        {"energy pack at level 49", 150, 49, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 80, {"Purchase_Energy", "Gems_Spent"},
+         {"Gem -100/13/0", "Energy 80/0/38", "GemBuyEnergy"}},
+        {"energy pack at level 50", 250, 50, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 250, {"Purchase_Energy", "Gems_Spent"},
+         {"Gem -200/13/0", "Energy 250/0/38", "GemBuyEnergy"}},
+        {"energy pack without the gems", 99, 5, [](auto& d) { d.OpenOutOfEnergy(); }, T::OutOfGems, 99, 0, 0, 0, {}, {}},
         {"token sale", 10, 5, [&sold](auto&) { UI_ConfirmationPopup::LaunchSellTokens([&sold] { ++sold; }, 0); },
-         T::None, 10, 0, 0, 0, {}},
-        {"quit question: never mind", 10, 5, [](auto& d) { d.LaunchAndroidQuitsies(); }, T::None, 10, 0, 0, 0, {}},
+         T::None, 10, 0, 0, 0, {}, {}},
+        {"quit question: never mind", 10, 5, [](auto& d) { d.LaunchAndroidQuitsies(); }, T::None, 10, 0, 0, 0, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,11 +120,13 @@ TEST_F(Dialog, EachMainButtonSpendsWhatItsScreenPrices) {
         c.open(*dialog);
         Frames(10);  // past the opening's input lock
         AnalyticsRecorder::ClearRecent();
+        Quillmoor_DataUpLoading::Reset();
         dialog->MainButtonClicked();
         std::vector<std::string> events;
         for (const Json& r : AnalyticsRecorder::Recent())
             if (r.value("service", "") == "engine") events.push_back(r.value("event", ""));
         EXPECT_EQ(events, c.engineEvents);
+        EXPECT_EQ(ReportLines(), c.reports);
         EXPECT_EQ(dialog->ConfirmationState, c.after);
         EXPECT_EQ(UserProfile::Gems(), c.gemsAfter);
         EXPECT_EQ(UserProfile::Gold(), c.goldGain);
@@ -167,27 +196,83 @@ TEST_F(Dialog, TheBackKeyClosesOnlyTheScreensThatAllowIt) {
 
 TEST_F(Dialog, TheEnergyVideoIsCappedPerDayAndGrantsOncePerWatchedVideo) {
     Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    // The top bar, whose banner says why a video gave nothing.
+    UI_HUD* hud = GameObject::Create("HUD")->AddComponent<UI_HUD>();
+    Label* banner = GameObject::Create("Banner")->AddComponent<Label>();
+    hud->messagerLabel = banner->GetHandle<Label>();
     UserProfile::SetEnergy(0);
-    // A month-card holder's video counts as watched at once.
     GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-    GeneralManager::AdsWaived = [] { return true; };
+    int offers = 0;
+    std::function<void()> go, decline;
+    Component* offerPopup = GameObject::Create("BuyMonthADPopup")->AddComponent<Events>();
+    GeneralManager::CreateBuyMonthADPopup = [&](std::function<void()> confirm, std::function<void()> cancel) -> Component* {
+        ++offers;
+        go = std::move(confirm);
+        decline = std::move(cancel);
+        return offerPopup;
+    };
+
+    // The day's first video without a month card: the card is offered first; taking it leaves
+    // the dialog for the card without a video.
     dialog->OpenOutOfEnergy();
     Frames(10);
     dialog->EnergyClickedFree();
-    dialog->EnergyClickedFree();  // a second tap while the video runs
+    Frames(120);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(dialog->ConfirmationState, T::OutOfEnergy) << "no video before the offer is answered";
+    ASSERT_TRUE(go);
+    go();
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
+    Frames(120);
+    EXPECT_EQ(UserProfile::Energy(), 0);
+    EXPECT_EQ(video.EnergyADTime(), 0);
+
+    // Declined, the offer plays the video (a month-card holder's counts as watched at once);
+    // a second tap while it runs grants nothing more.
+    dialog->OpenOutOfEnergy();
+    Frames(10);
+    dialog->EnergyClickedFree();
+    ASSERT_TRUE(decline);
+    GeneralManager::AdsWaived = [] { return true; };
+    Quillmoor_DataUpLoading::Reset();
+    decline();
+    dialog->EnergyClickedFree();
     Frames(120);
     EXPECT_EQ(UserProfile::Energy(), 20);
     EXPECT_EQ(video.EnergyADTime(), 1);
     EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), "1");
+    EXPECT_EQ(ReportLines(), (std::vector<std::string>{"WatchVideo", "Energy 20/0/39", "AdGetEnergy"}));
+    const auto watched = Reports("WatchVideo");
+    ASSERT_EQ(watched.size(), 1u);
+    EXPECT_EQ(std::vector<int>(watched[0].args.end() - 2, watched[0].args.end()), (std::vector<int>{8, 1}))
+        << "the energy video point, complete";
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
 
+    // Not watched: nothing granted or counted, the banner says so and the dialog closes.
+    GeneralManager::AdsWaived = nullptr;
+    video.SetIsMonthADPop(false);
+    dialog->OpenOutOfEnergy();
+    Frames(10);
+    Quillmoor_DataUpLoading::Reset();
+    dialog->EnergyClickedFree();
+    Frames(120);
+    EXPECT_EQ(UserProfile::Energy(), 20);
+    EXPECT_EQ(video.EnergyADTime(), 1);
+    EXPECT_EQ(banner->Text(), LanguageManager::Get("error_message"));
+    ASSERT_EQ(Reports("WatchVideo").size(), 1u);
+    EXPECT_EQ(Reports("WatchVideo")[0].args.back(), 0) << "not complete";
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
+
+    // The daily cap: the banner names it and the screen stays open.
     video.SetEnergyADTime(10);
     dialog->OpenOutOfEnergy();
     Frames(10);
     dialog->EnergyClickedFree();
     Frames(120);
     EXPECT_EQ(UserProfile::Energy(), 20) << "the daily cap";
+    EXPECT_EQ(banner->Text(), LanguageManager::Get("error_DailyLimitMax"));
     EXPECT_EQ(dialog->ConfirmationState, T::OutOfEnergy) << "the screen stays open on the cap";
-    GeneralManager::AdsWaived = nullptr;
+    GeneralManager::CreateBuyMonthADPopup = nullptr;
     GeneralManager::Reset();
 }
 
@@ -385,6 +470,15 @@ TEST_F(Dialog, TheEnergyScreenOffersItsGemPackAndVideoOnItsOwnTwoButtons) {
         built->CloseButtonClicked();
         Frames(10);
     }
+    // The lobby's stall rain waits while the screen is open and resumes with its close.
+    StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+    StoreManager::IsRaining = true;
+    built->OpenOutOfEnergy();
+    EXPECT_TRUE(StoreManager::ResumeRaining) << "the rain waits";
+    Frames(10);
+    built->CloseButtonClicked();
+    EXPECT_FALSE(StoreManager::ResumeRaining) << "the rain resumes";
+    StoreManager::IsRaining = false;
     // Bought at XP level 55: the purchase takes the level's pack, whatever the buttons read.
     UserProfile::SetEnergy(0);
     UserProfile::SetGems(200);
