@@ -17,6 +17,7 @@
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
+#include "shop/CheckOpenPay.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_ChestPopup.h"
@@ -496,6 +497,35 @@ TEST_F(ShopPurchase, EachPaidProductGrantsAndReportsItsOwnGoods) {
         dialog->CallItQuits();
     }
     StateManager::SetDarkMode(false);
+    OrsinaSDKManager::GetInstance()->SetSdk(nullptr);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// An element shown by the payment switch: by default only while payment is off, with
+// ViewOpen false only while it is on.
+TEST_F(ShopPurchase, AnElementShowsByThePaymentSwitchWhenCreated) {
+    struct PaySwitch : OrsinaSDKBase {
+        bool open = false;
+        bool isOpenPay() override { return open; }
+    };
+    auto sdk = std::make_shared<PaySwitch>();
+    OrsinaSDKManager::GetInstance()->SetSdk(sdk);
+    struct Case {
+        bool viewOpen, payOpen, shown;
+    };
+    for (const Case& c : {Case{true, true, false}, Case{true, false, true}, Case{false, true, true},
+                          Case{false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.viewOpen) + " " + std::to_string(c.payOpen));
+        sdk->open = c.payOpen;
+        GameObject* element = GameObject::Create("FreeCaption").Get();
+        element->AddComponent<CheckOpenPay>(c.viewOpen);
+        EXPECT_EQ(element->ActiveSelf(), c.shown);
+    }
     OrsinaSDKManager::GetInstance()->SetSdk(nullptr);
 }
 
