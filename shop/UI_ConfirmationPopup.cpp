@@ -38,6 +38,8 @@
 #include "platform/device/Preferences.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/roster/UI_HeroesPopup.h"
+#include "heroes/team/UI_TeamPopup.h"
+#include "lobby/UI_MainScreen.h"
 #include "arena/UI_ArenaPopup.h"
 #include "battle/effects/FXManager.h"
 #include "shell/hud/UI_HUD.h"
@@ -1305,6 +1307,25 @@ void UI_ConfirmationPopup::PurchaseFigBundle() {
         return;
     }
     OrsinaSDKManager::GetInstance()->CustomEventDot("buyHero" + std::to_string(std::clamp(bundle.BundleIndex, 0, 3) + 1));
+    // The goods fly from the dialog: the energy and the gold (or dark gold) to their counters,
+    // the figurines to the lobby's heroes button.
+    FXManager::FigData = HeroDB::GetData(bundle.HeroIndex);
+    FXManager* fx = FXManager::Instance().Get();
+    UI_HUD* hud = UI_HUD::Instance().Get();
+    if (fx && hud && HasOwner()) {
+        using IT = Enums::ItemType;
+        const Vec3 centre = gameObject().transform().Position();
+        if (bundle.EnergyReward > 0)
+            fx->ShowFlyingItemFX(VectorX::AddOffset(150, 0, centre), hud->GetEnergyPos(), bundle.EnergyReward, IT::Energy);
+        if (bundle.GoldReward > 0)
+            fx->ShowFlyingItemFX(VectorX::AddOffset(-150, 0, centre),
+                                 bundle.IsDark ? hud->GetDarkGoldPos() : hud->GetGoldPos(), bundle.GoldReward,
+                                 bundle.IsDark ? IT::DarkGold : IT::Gold);
+        if (bundle.FigReward > 0 && FXManager::FigData)
+            fx->ShowFlyingItemFX(VectorX::AddOffset(0, -150, centre), UI_MainScreen::HeroesButtonPos(), bundle.FigReward,
+                                 IT::Figurine);
+    }
+    if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->UpdateHeroNotifications();
     CallItQuits();
     // The figurines are collected in the lobby: the store closes.
     StateManager::GoTo(Enums::ScreenState::MainLobby);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arena/UI_ArenaWidget.h"
+#include "battle/effects/FXManager.h"
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -620,6 +621,7 @@ TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
         SCOPED_TRACE(c.name);
         const bool soldOut = std::string(c.name).rfind("sold", 0) == 0;
         UserProfile::SetGems(c.gems);
+        FXManager::FigData = nullptr;
         dialog->LaunchFigBundlePrompt(bundle);
         EXPECT_EQ(dialog->ConfirmationState, T::BundlePrompted);
         Frames(10);
@@ -627,8 +629,12 @@ TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
         EXPECT_EQ(dialog->ConfirmationState, c.after);
         EXPECT_EQ(UserProfile::Gems(), c.after == T::None && !soldOut ? 3 : c.gems);
         EXPECT_EQ(UserProfile::GetFigurines(bundle.HeroIndex), figs + c.figurines);
+        // The bought figurines fly as the bundle's hero.
+        const bool bought = c.after == T::None && !soldOut;
+        EXPECT_EQ(FXManager::FigData != nullptr && FXManager::FigData->Index == bundle.HeroIndex, bought);
         dialog->CallItQuits();
     }
+    FXManager::FigData = nullptr;
 }
 
 }  // namespace

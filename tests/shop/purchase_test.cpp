@@ -496,6 +496,11 @@ TEST_F(ShopPurchase, EachPaidProductGrantsAndReportsItsOwnGoods) {
         Frames(10);
         dialog->CallItQuits();
     }
+    // Another screen's failed payment grants nothing here, and the closed dialog stays closed.
+    const int gems = UserProfile::Gems();
+    purchaser->PurchaserFail(Pid("monthcardpay"));
+    EXPECT_FALSE(dialog->IsOn());
+    EXPECT_EQ(UserProfile::Gems(), gems);
     StateManager::SetDarkMode(false);
     OrsinaSDKManager::GetInstance()->SetSdk(nullptr);
 }
