@@ -59,12 +59,15 @@ namespace qm {
 namespace {
 constexpr float kOpeningSeconds = 0.1f;
 
-// "#,###": thousands grouped with commas.
-std::string Grouped(int value) {
+// "#,##0": thousands grouped with commas, 0 written as "0".
+std::string GroupedWithZero(int value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
     return (value < 0 ? "-" : "") + digits;
 }
+
+// "#,###": the same, but 0 writes nothing.
+std::string Grouped(int value) { return value == 0 ? std::string() : GroupedWithZero(value); }
 
 struct DialogState {
     Handle<UI_ConfirmationPopup> instance;
@@ -158,7 +161,7 @@ void UI_ConfirmationPopup::LaunchSellTokens(std::function<void()> callback, int 
         dialog->callback_ = callback;
         dialog->Show(ScreenType::SellTokens, LanguageManager::Get("sell_tokens"),
                      "x" + std::to_string(tokens) + "  " + LanguageManager::Get("sell_for") + " " +
-                         Grouped(tokens * prices[static_cast<std::size_t>(tier)]),
+                         GroupedWithZero(tokens * prices[static_cast<std::size_t>(tier)]),
                      "sell", "btn_cancel");
         dialog->PlaySound("Error");
     }

@@ -20,6 +20,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
+#include "profile/Quillmoor_UserDataMgr.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/boot/GeneralManager.h"
@@ -635,6 +636,57 @@ TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
         dialog->CallItQuits();
     }
     FXManager::FigData = nullptr;
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Amounts are written in their screens' formats: the token sale's gold as "#,##0" (0 written),
+// the chapter prize's gems as "#,###" (nothing for 0, the prize of a mode without one).
+TEST_F(Dialog, AmountsAreWrittenInTheirScreensFormats) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(Tuning::TokenSellPrice[static_cast<std::size_t>(hero->TierValue())], 125) << "hero 0's tier sells at 125";
+    const std::string sellFor = "  " + LanguageManager::Get("sell_for") + " ";
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::string startsWith;
+    };
+    const Case cases[] = {
+        {"no tokens to sell", [] { UserProfile::SetTokens(0, 0); UI_ConfirmationPopup::LaunchSellTokens([] {}, 0); },
+         "x0" + sellFor + "0"},
+        {"a thousand tokens", [] { UserProfile::SetTokens(0, 1000); UI_ConfirmationPopup::LaunchSellTokens([] {}, 0); },
+         "x1000" + sellFor + "125,000"},
+        {"chapter prize, normal", [&] {
+             Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Normal);
+             built->LaunchGemReward(nullptr);
+         },
+         "150 " + LanguageManager::Get("Gems")},
+        {"chapter prize, easy", [&] {
+             Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Easy);
+             built->LaunchGemReward(nullptr);
+         },
+         "100 " + LanguageManager::Get("Gems")},
+        {"chapter prize, difficult: none", [&] {
+             Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Difficult);
+             built->LaunchGemReward(nullptr);
+         },
+         " " + LanguageManager::Get("Gems")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        EXPECT_EQ(built->Text->Text().substr(0, c.startsWith.size()), c.startsWith);
+        Frames(10);
+        built->CallItQuits();
+    }
+    Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Normal);
 }
 
 }  // namespace
