@@ -285,6 +285,8 @@ TEST_F(Dialog, VideoCountersStartOpenResetEachDayAndChestsWaitOnTheirOwn) {
     for (const char* key : {"GemFreeGet", "GoldFreeGet", "GoldChestADGet", "DarkGoldChestADGet", "GemChestADGet",
                             "DarkGemChestADGet", "IsMonthADPopName"})
         EXPECT_EQ(UserProfile::getOtherLocalStorage(key), "True") << key;
+    for (const char* key : {"GoldChestADNextTime", "DarkGoldChestADNextTime", "GemChestADNextTime", "DarkGemChestADNextTime"})
+        EXPECT_EQ(UserProfile::getOtherLocalStorage(key), Quillmoor_LoadTime::Now().ToString()) << key;
 
     const LocalDateTime now = Quillmoor_LoadTime::Now();
     video.SetGemChestADTimeGet(false);
