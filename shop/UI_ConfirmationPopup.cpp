@@ -45,6 +45,8 @@
 #include "shell/hud/UI_HUD.h"
 #include "stalls/StoreManager.h"
 #include "shell/util/VectorX.h"
+#include "shell/util/VelbrookTools.h"
+#include "platform/tween/Tweens.h"
 #include "arena/UI_ArenaShopItem.h"
 #include "arena/UI_ArenaWidget.h"
 #include "shell/util/Core.h"
@@ -742,7 +744,18 @@ void UI_ConfirmationPopup::BuyEnergyPack() {
     CallItQuits();
 }
 
+void UI_ConfirmationPopup::FlashVideoButton() {
+    GameObject* button = energyButtons[1].Get();
+    Sprite* sprite = button ? button->GetComponent<Sprite>() : nullptr;
+    if (!sprite) return;
+    Tweens::Complete(button, TweenPart::Color);
+    const Color base = sprite->GetColor();
+    VelbrookTools::DoColor(*sprite, base * 3.0f, base, 0.3f);
+}
+
 void UI_ConfirmationPopup::PlayEnergyVideo() {
+    // The video button answers every tap with a flash, whatever follows.
+    FlashVideoButton();
     const Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
     if (video.EnergyADTime() >= Tuning::EnergyADGetMaxNum) {
         // The screen stays open; the top bar says why nothing plays.

@@ -271,6 +271,8 @@ private:
     // The purchase result's title, text and continue button.
     void ShowPurchaseResult(int gems);
     void PlayEnergyVideo();
+    // The video button's colour flashes from three times its colour back to it.
+    void FlashVideoButton();
     Routine EnergyVideo(int prize);
     Routine RewardGems();
     void UpdateMarketItem();

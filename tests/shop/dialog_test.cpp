@@ -17,6 +17,7 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/device/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
@@ -483,6 +484,21 @@ TEST_F(Dialog, TheEnergyScreenOffersItsGemPackAndVideoOnItsOwnTwoButtons) {
     built->CloseButtonClicked();
     EXPECT_FALSE(StoreManager::ResumeRaining) << "the rain resumes";
     StoreManager::IsRaining = false;
+    // A tap on the video button flashes it, also when the day's videos are used up.
+    Quillmoor_VideoTime::GetInstance().SetEnergyADTime(Tuning::EnergyADGetMaxNum);
+    built->OpenOutOfEnergy();
+    Frames(10);
+    Sprite* videoFace = built->energyButtons[1]->GetComponent<Sprite>();
+    ASSERT_NE(videoFace, nullptr);
+    const Color face = videoFace->GetColor();
+    built->EnergyClickedFree();
+    Frames(1);
+    EXPECT_GT(videoFace->GetColor().r, face.r) << "flashed";
+    Frames(30);
+    EXPECT_EQ(videoFace->GetColor(), face) << "and back";
+    built->CloseButtonClicked();
+    Frames(10);
+    Quillmoor_VideoTime::GetInstance().SetEnergyADTime(0);
     // Bought at XP level 55: the purchase takes the level's pack, whatever the buttons read.
     UserProfile::SetEnergy(0);
     UserProfile::SetGems(200);
