@@ -18,6 +18,7 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shop/Purchaser.h"
+#include "stalls/StoreManager.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_MarketItem.h"
@@ -340,6 +341,7 @@ void UI_ConfirmationPopup::OnAndroidBack() {
 
 void UI_ConfirmationPopup::MainButtonClicked() {
     if (clicked_) return;
+    if (StallMainButton()) return;
     using T = ScreenType;
     switch (ConfirmationState) {
         case T::OutOfGems:
@@ -503,6 +505,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
 
 void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const std::string& text,
                                 const std::string& mainKey, const std::string& cancelKey) {
+    HideStallPanels();
     ConfirmationState = type;
     ShowNotEnoughList(false);
     ShowEnergyPanel(false);
@@ -1281,6 +1284,8 @@ void UI_ConfirmationPopup::CallItQuits() {
     }
     purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
     StopArenaTimer();
+    // The lobby's stall rain paused by a screen goes on.
+    StoreManager::CheckForRain(false);
     ConfirmationState = ScreenType::None;
     kind_ = Kind::None;
     clicked_ = true;
