@@ -175,6 +175,8 @@ void UI_ConfirmationPopup::SetupSpices(const std::map<Enums::LevelDrop, int>& re
                                                              kRowDepth);
         row->allowClick = false;
         row->InitConfirmationSpice(drop, missing);
+        // A missing item is not held: no checkmark.
+        if (Sprite* check = row->Checkmark.Get()) check->gameObject().SetActive(false);
         spiceWidgets.push_back(row->GetHandle<UI_RecipeItemWidget>());
         rows.push_back(&row->gameObject());
     }
@@ -249,8 +251,8 @@ void UI_ConfirmationPopup::BuildStallPanels(GameObject& window) {
     // The gold row under the text: a coin and the amount.
     GameObject* gold = GameObject::Create("GoldRow", &window).Get();
     gold->transform().SetLocalPosition({0, -40, 0});
-    PopupLayout::AddSpriteChild(*gold, "Coin", "CoinIconUI3_1.5x", {-50, 0, 0}, 36, 36, 4)->SetAtlas("CollectionFXAtlas");
-    Label* amount = PopupLayout::AddLabel(*gold, "Amount", "", 32, {20, 16, 0}, 160, 4, ColorList::GoldFontColor());
+    PopupLayout::AddSpriteChild(*gold, "Coin", "CoinIconUI3_1.5x", {-44, 0, 0}, 36, 36, 4)->SetAtlas("CollectionFXAtlas");
+    Label* amount = PopupLayout::AddLabel(*gold, "Amount", "", 32, {24, 0, 0}, 160, 4, ColorList::GoldFontColor());
     amount->SetEffect(Label::Effect::Outline);
     goldRowLabel = amount->GetHandle<Label>();
     goldRow = gold->GetHandle();
@@ -265,8 +267,12 @@ void UI_ConfirmationPopup::BuildStallPanels(GameObject& window) {
     // The missing-items row: its caption over the item rows, laid out from their template.
     GameObject* missing = GameObject::Create("MissingItems", &window).Get();
     missing->transform().SetLocalPosition({0, 30, 0});
-    missingItemsLabel = PopupLayout::AddLabel(*missing, "Caption", "", 28, {0, 70, 0}, 500, 4, PopupLayout::kInk)
+    missingItemsLabel = PopupLayout::AddLabel(*missing, "Caption", "", 28, {0, 84, 0}, 500, 4, PopupLayout::kInk)
                             ->GetHandle<Label>();
+    // The rows stand on a dark strip, on which their counts read.
+    Sprite* strip = PopupLayout::AddSpriteChild(*missing, "Strip", "Panel_dark", {0, 4, 0}, 440, 96, 4);
+    strip->SetType(Sprite::Type::Sliced);
+    PopupLayout::HideArtName(*strip);
     GameObject* rows = GameObject::Create("Rows", missing).Get();
     spiceRowParent = rows->GetHandle();
     UI_RecipeItemWidget* row = UI_RecipeItemWidget::Build(*rows, "RowTemplate", {0, 0, 0}, kRowDepth);

@@ -130,11 +130,11 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     popup->BuildStallPanels(*window);
 
     // The top picture over its glow, hidden until a screen names a picture.
-    constexpr Vec3 kTopPicture{0, 110, 0};
-    Sprite* glow = PopupLayout::AddSpriteChild(*window, "TopGlow", "FXGlow", kTopPicture, 150, 150, 2, {1, 1, 1, 0});
+    constexpr Vec3 kTopPicture{0, 104, 0};
+    Sprite* glow = PopupLayout::AddSpriteChild(*window, "TopGlow", "FXGlow", kTopPicture, 130, 130, 2, {1, 1, 1, 0});
     glow->SetAtlas("CollectionFXAtlas");
     popup->topGlow = glow->GetHandle<Sprite>();
-    Sprite* top = PopupLayout::AddSpriteChild(*window, "TopSprite", "", kTopPicture, 96, 96, 3);
+    Sprite* top = PopupLayout::AddSpriteChild(*window, "TopSprite", "", kTopPicture, 72, 72, 3);
     top->gameObject().SetActive(false);
     popup->topSprite = top->GetHandle<Sprite>();
     popup->topSpritePos = kTopPicture;
