@@ -206,7 +206,8 @@ TEST_F(StallVillage, EachStallIsPaintedByItsStageAndStars) {
 }
 
 // A sale through the frame loop at 1/60 s: the clock, the gold counter and the bar follow it;
-// at its end the stall turns to collect (night look) without a tap.
+// at its end the stall turns to collect (night look) without a tap, and its speed-up screen
+// goes away.
 TEST_F(StallVillage, ASaleRunsThroughTheFrameLoopAndEndsReadyToCollect) {
     EnterVillage("../../stalls/fixtures/stall_player.sql");
     UI_Store* blob = View(0);
@@ -223,7 +224,12 @@ TEST_F(StallVillage, ASaleRunsThroughTheFrameLoopAndEndsReadyToCollect) {
     const int half = Find(Stall("Blob") + "/UINode/OpenNode/BarAnchor/ProgressBar")->GetComponent<Sprite>()->Width();
     EXPECT_GT(half, UI_Store::kBarMinWidth);
     EXPECT_LT(half, fullbar);
+    // The speed-up offered while the sale runs is put away by the sale's end.
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    ASSERT_TRUE(UI_ConfirmationPopup::IsOnSpeedUp());
+    EXPECT_EQ(Text(kDialog + "/Window/Header/Title"), "59 s left");
     Seconds(60);
+    EXPECT_FALSE(UI_ConfirmationPopup::Instance()->IsOn());
     EXPECT_EQ(blob->State, UI_Store::StoreStage::ToCollect);
     EXPECT_TRUE(Active(Stall("Blob") + "/Signs/CollectNode"));
     EXPECT_FALSE(Active(Stall("Blob") + "/Building/Vendor/VendorSprite")) << "night look once done";
