@@ -18,7 +18,6 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shop/Purchaser.h"
-#include "stalls/StoreManager.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_MarketItem.h"
@@ -1288,8 +1287,6 @@ void UI_ConfirmationPopup::CallItQuits() {
     }
     purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
     StopArenaTimer();
-    // The lobby's stall rain paused by a screen goes on.
-    StoreManager::CheckForRain(false);
     ConfirmationState = ScreenType::None;
     kind_ = Kind::None;
     clicked_ = true;
