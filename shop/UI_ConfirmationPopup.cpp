@@ -676,6 +676,12 @@ void UI_ConfirmationPopup::ContinueClicked() {
     CallItQuits();
 }
 
+bool UI_ConfirmationPopup::WatchAds() {
+    // Every player may be offered a video; a scene without the manager answers the same.
+    GeneralManager* manager = GeneralManager::Instance().Get();
+    return !manager || manager->IsAdAvailable();
+}
+
 void UI_ConfirmationPopup::OpenOutOfEnergy() {
     const bool below = UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement;
     const int pack = below ? Tuning::EnergyPremiumPackageBig : Tuning::EnergyPremiumPackageBigger;
@@ -692,6 +698,7 @@ void UI_ConfirmationPopup::OpenOutOfEnergy() {
     }
     CreateEnergyButtons();
     Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"), "", "stam_pop_largepot", "stam_pop_tinypot");
+    watchAds_ = WatchAds();
     ShowEnergyPanel(true);
     if (GameObject* video = energyButtons[1].Get())
         if (GameObject* p = video->FindChild("Price")) p->SetActive(false);
@@ -739,8 +746,8 @@ void UI_ConfirmationPopup::BuyEnergyPack() {
     purchaseAmount = pack;
     ConfirmationState = ScreenType::EnergyPurchased;
     PlaySound("SelectPotion");
-    // This screen always offers the big pack (package 2); the small one is the video's.
-    AnalyticsManager::ReportEnergyPurchased(2, price);
+    // The pack is reported as package 1 while the screen offers a video beside it, else 2.
+    AnalyticsManager::ReportEnergyPurchased(watchAds_ ? 1 : 2, price);
     if (StateManager::ScreenState() == Enums::ScreenState::MainLobby)
         if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
     CallItQuits();

@@ -351,6 +351,9 @@ private:
     int marketItemAmount_ = 1;
     ScreenType missingCoinAction_ = ScreenType::None;
     bool compliteDayGold_ = false;
+    // Whether the open energy screen offers its video (read when it opens).
+    bool watchAds_ = true;
+    static bool WatchAds();
     std::optional<BundleData> bundleData_;
     Color gemColor_ = Color::White();
     bool energyButtonsBuilt_ = false;

@@ -131,7 +131,13 @@ TEST_F(Dialog, EachMainButtonSpendsWhatItsScreenPrices) {
         dialog->MainButtonClicked();
         std::vector<std::string> events;
         for (const Json& r : AnalyticsRecorder::Recent())
-            if (r.value("service", "") == "engine") events.push_back(r.value("event", ""));
+            if (r.value("service", "") == "engine") {
+                events.push_back(r.value("event", ""));
+                // The gem pack is package 1 while the screen offers its video beside it.
+                if (events.back() == "Purchase_Energy") {
+                    EXPECT_EQ(r["values"].value("package", 0), 1);
+                }
+            }
         EXPECT_EQ(events, c.engineEvents);
         EXPECT_EQ(ReportLines(), c.reports);
         EXPECT_EQ(dialog->ConfirmationState, c.after);
