@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -134,17 +137,32 @@ public:
                 Draw(*mine);
                 g.lock();
                 mine->state = Job::State::Done;
+                finished_.fetch_add(1, std::memory_order_release);
                 done_.notify_all();
                 continue;
             }
             if (all) return;
-            done_.wait(g);
+            // A picture is drawn in well under a millisecond or a few: a short spin keeps this
+            // thread on its core (on a busy machine a thread that sleeps may wait long to run
+            // again) before it sleeps until the next picture is done.
+            const unsigned seen = finished_.load(std::memory_order_relaxed);
+            g.unlock();
+            for (int i = 0; i < kSpins && finished_.load(std::memory_order_acquire) == seen; ++i) {
+#if defined(__SSE2__)
+                _mm_pause();
+#else
+                std::this_thread::yield();
+#endif
+            }
+            g.lock();
+            if (finished_.load(std::memory_order_relaxed) == seen) done_.wait(g);
         }
     }
     static void Draw(Job& job);
 
 private:
     static constexpr unsigned kMaxThreads = 3;
+    static constexpr int kSpins = 20000;
     void Work() {
         std::unique_lock<std::mutex> g(lock_);
         for (;;) {
@@ -157,12 +175,14 @@ private:
             Draw(*job);
             g.lock();
             job->state = Job::State::Done;
+            finished_.fetch_add(1, std::memory_order_release);
             done_.notify_all();
         }
     }
     std::mutex lock_;
     std::condition_variable work_, done_;
     std::deque<std::shared_ptr<Job>> queue_;
+    std::atomic<unsigned> finished_{0};  // jobs done so far (changes under lock_)
     std::vector<std::thread> threads_;
     bool stop_ = false;
 };
