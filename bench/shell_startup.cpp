@@ -6,11 +6,15 @@
 // is the work: the scenes, every design table, the profile, the stand-ins and the frames. The
 // second benchmark loads every design table of the data initialisation once.
 //
+// Time is the wall time and CPU the main thread's; "process_cpu_ms" adds the picture threads'
+// time, which the main thread no longer spends but the machine does.
+//
 // With QM_PICTURE_CACHE=<folder> the boots keep their vector pictures in that folder as the
 // game keeps them in its data folder: a second run of this benchmark with the same folder
 // times the cold start of a player whose earlier run left its pictures there.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -66,6 +70,18 @@ using namespace qm;
 
 constexpr double kLongestFrame = 1.0 / 3.0;
 
+// The CPU time of the whole process (every thread) while it runs, in milliseconds.
+struct ProcessClock {
+    double total = 0, from = 0;
+    static double Now() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    void Start() { from = Now(); }
+    void Stop() { total += Now() - from; }
+};
+
 // The folder of kept pictures the game would have in its data folder, when asked for.
 void KeepPictures() {
     if (const char* folder = std::getenv("QM_PICTURE_CACHE"); folder && *folder) VectorPictures::SetCacheFolder(folder);
@@ -105,10 +121,12 @@ void BM_StartupToLobby(benchmark::State& state) {
     KeepPictures();
     const std::string profile = ReturningProfile();
     long long frames = 0;
+    ProcessClock cpu;
     for (auto _ : state) {
         state.PauseTiming();
         FreshProcess(profile);
         state.ResumeTiming();
+        cpu.Start();
         HeadlessRenderer renderer(640, 1136);
         renderer.Attach();
         SceneManager::LoadSceneNow(0);
@@ -118,6 +136,7 @@ void BM_StartupToLobby(benchmark::State& state) {
             ++n;
         }
         frames += n;
+        cpu.Stop();
         if (!LobbyReady()) {
             state.SkipWithError("the lobby was not reached");
             Engine::ResetAll();
@@ -128,6 +147,7 @@ void BM_StartupToLobby(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["process_cpu_ms"] = benchmark::Counter(cpu.total, benchmark::Counter::kAvgIterations);
 }
 // The first start-up of the process, with cold caches (fonts, label pictures, tables read
 // for the first time), then the steady figure.
@@ -148,6 +168,7 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
     Log::SetEnabled(false);
     KeepPictures();
     long long frames = 0;
+    ProcessClock cpu;
     for (auto _ : state) {
         state.PauseTiming();
         ResetToFreshProcess();
@@ -161,6 +182,7 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
         LobbyScene::Register();
         BattleScene::Register();
         state.ResumeTiming();
+        cpu.Start();
         HeadlessRenderer renderer(720, 1280);
         renderer.Attach();
         SceneManager::LoadSceneNow(0);
@@ -170,6 +192,7 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
             ++n;
         }
         frames += n;
+        cpu.Stop();
         if (!BoardOpen()) {
             // Reported without touching the timers again, which a failed run no longer has.
             state.SkipWithError("the board was not reached");
@@ -181,6 +204,7 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["process_cpu_ms"] = benchmark::Counter(cpu.total, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartupNewInstallToBoard)->Name("BM_StartupNewInstallToBoard/cold")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartupNewInstallToBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
