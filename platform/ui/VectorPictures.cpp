@@ -548,8 +548,8 @@ void Store::Clear() {
     fromCache = 0;
 }
 
-// Where a batch may leave pixels on a screen of width x height, a pixel wider on each side
-// than its vertices reach (empty when it leaves none).
+// The pixels a batch may touch on a screen of width x height (empty when it touches none):
+// every pixel its vertices' box reaches into, cut by its clip.
 struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
@@ -559,7 +559,7 @@ Box Reach(const RenderBatch& b, int width, int height) {
     Box r{static_cast<float>(width), static_cast<float>(height), 0, 0};
     for (const RenderVertex& v : b.vertices)
         r = {std::min(r.x0, v.x), std::min(r.y0, v.y), std::max(r.x1, v.x), std::max(r.y1, v.y)};
-    r = {std::floor(r.x0) - 1, std::floor(r.y0) - 1, std::ceil(r.x1) + 1, std::ceil(r.y1) + 1};
+    r = {std::floor(r.x0), std::floor(r.y0), std::ceil(r.x1), std::ceil(r.y1)};
     if (b.clip.enabled)
         r = {std::max(r.x0, std::floor(b.clip.x)), std::max(r.y0, std::floor(b.clip.y)),
              std::min(r.x1, std::ceil(b.clip.x + b.clip.w)), std::min(r.y1, std::ceil(b.clip.y + b.clip.h))};
@@ -568,9 +568,11 @@ Box Reach(const RenderBatch& b, int width, int height) {
 }
 
 // The screen pixels an opaque picture surely paints over with opaque pixels, quad by quad: an
-// upright quad in full alpha showing the whole picture, its block of opaque pixels (`core`)
-// mapped to the screen and shrunk by two pixels (and two of the picture's) on every side, which
-// any sampling of the picture leaves opaque, and cut by the batch's clip.
+// upright quad in full alpha showing the whole picture, the whole pixels inside its block of
+// opaque pixels (`core`) mapped to the screen, cut by the batch's clip. A picture drawn at its
+// own size is copied pixel for pixel and paints each of those from a pixel of the block; one
+// drawn at another size is resampled or filtered, which mixes neighbours in, so the block is
+// shrunk by two pixels and two of the picture's on every side first.
 void AddCovers(const RenderBatch& b, std::vector<Box>& covers) {
     const RenderBitmap* pic = b.texture.bitmap.get();
     if (b.texture.kind != RenderTexture::Kind::Bitmap || !pic || pic->rows.empty() || pic->width <= 0 ||
@@ -607,12 +609,17 @@ void AddCovers(const RenderBatch& b, std::vector<Box>& covers) {
         auto toY = [&](float row) { return y0 + (row / pic->height - vAt0) / (vAt1 - vAt0) * (y1 - y0); };
         const float cx0 = toX(static_cast<float>(pic->core[0])), cx1 = toX(static_cast<float>(pic->core[2]));
         const float cy0 = toY(static_cast<float>(pic->core[1])), cy1 = toY(static_cast<float>(pic->core[3]));
-        const float mx = 2 + 2 * (x1 - x0) / static_cast<float>(pic->width);
-        const float my = 2 + 2 * (y1 - y0) / static_cast<float>(pic->height);
-        Box c{std::min(cx0, cx1) + mx, std::min(cy0, cy1) + my, std::max(cx0, cx1) - mx, std::max(cy0, cy1) - my};
+        // Copied pixel for pixel when drawn at its own size (placed at whole pixels at or
+        // before its corner); at any other size it is resampled or filtered.
+        const bool filtered = std::fabs(x1 - x0 - static_cast<float>(pic->width)) >= 0.5f ||
+                              std::fabs(y1 - y0 - static_cast<float>(pic->height)) >= 0.5f;
+        const float mx = filtered ? 2 + 2 * (x1 - x0) / static_cast<float>(pic->width) : 0;
+        const float my = filtered ? 2 + 2 * (y1 - y0) / static_cast<float>(pic->height) : 0;
+        Box c{std::ceil(std::min(cx0, cx1) + mx), std::ceil(std::min(cy0, cy1) + my), std::floor(std::max(cx0, cx1) - mx),
+              std::floor(std::max(cy0, cy1) - my)};
         if (b.clip.enabled)
-            c = {std::max(c.x0, b.clip.x), std::max(c.y0, b.clip.y), std::min(c.x1, b.clip.x + b.clip.w),
-                 std::min(c.y1, b.clip.y + b.clip.h)};
+            c = {std::max(c.x0, std::ceil(b.clip.x)), std::max(c.y0, std::ceil(b.clip.y)),
+                 std::min(c.x1, std::floor(b.clip.x + b.clip.w)), std::min(c.y1, std::floor(b.clip.y + b.clip.h))};
         if (!c.Empty()) covers.push_back(c);
     }
 }

@@ -47,7 +47,7 @@ protected:
         float alpha;
     };
     // The list of the pictures in order, each at its own pixel size, asked for on the spot
-    // (`now`) or to be drawn meanwhile.
+    // (`now`) or to be drawn meanwhile; those known not to read are left out.
     static RenderList List(const std::vector<Placed>& placed, bool now) {
         RenderList list;
         list.width = kW, list.height = kH;
@@ -56,6 +56,7 @@ protected:
             RenderTexture tex;
             tex.kind = RenderTexture::Kind::Bitmap;
             tex.bitmap = now ? VectorPictures::Get(p.path, w, h) : VectorPictures::Request(p.path, w, h);
+            if (!tex.bitmap) continue;  // known not to read: a sprite draws placeholder art instead
             RenderBatch& b = list.Batch(tex, {});
             UprightQuad(b, p.x, p.y, p.w, p.h, {1, 1, 1, p.alpha});
         }
@@ -91,6 +92,9 @@ TEST_F(VectorSettle, AListSettledWhilePicturesAreDrawnDrawsTheirPixels) {
         {"reaching past the cover's edge", {with(starAt, star), {cover, 0, 0, 49, 96, 1}}, true, false},
         {"above the cover", {full, with(starAt, star)}, true, false},
         {"beside a cover", {with(starAt, star), {cover, 60, 0, 36, 96, 1}}, true, false},
+        {"flush under a cover of its place and size", {with(starAt, star), {cover, 30, 30, 20, 20, 1}}, true, true},
+        {"under a cover placed between pixels", {with(starAt, star), {cover, 20.6f, 20.4f, 40, 40, 1}}, true, true},
+        {"under a cover drawn at another size", {with(starAt, star), {cover, 29, 29, 22.5f, 22.5f, 1}}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
