@@ -343,6 +343,7 @@ void UI_ConfirmationPopup::OnAndroidBack() {
 
 void UI_ConfirmationPopup::MainButtonClicked() {
     if (clicked_) return;
+    if (StallMainButton()) return;
     using T = ScreenType;
     switch (ConfirmationState) {
         case T::OutOfGems:
@@ -506,6 +507,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
 
 void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const std::string& text,
                                 const std::string& mainKey, const std::string& cancelKey) {
+    HideStallPanels();
     ConfirmationState = type;
     ShowNotEnoughList(false);
     ShowEnergyPanel(false);
