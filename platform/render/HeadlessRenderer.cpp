@@ -272,6 +272,11 @@ void HeadlessRenderer::AddChangedQuads(const DrawnBatch& was, const RenderBatch&
         const int* ix = &now.indices[k];
         quads = ix[0] == q && ix[1] == q + 1 && ix[2] == q + 2 && ix[3] == q && ix[4] == q + 2 && ix[5] == q + 3;
     }
+    if (!quads && now.texture.kind == RenderTexture::Kind::None && was.SameTexture(now) && now.indices.size() == was.indices.size() &&
+        std::memcmp(now.indices.data(), was.indices.data(), now.indices.size() * sizeof(int)) == 0) {
+        RenderBackend::AddChangedFlat(was.vertices, now.vertices, now.indices, now.clip, width_, height_, dirty);
+        return;
+    }
     if (!quads) {
         add(was.bounds), add(nowBounds);
         return;

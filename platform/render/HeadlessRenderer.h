@@ -100,7 +100,9 @@ private:
     // The regions where `list` differs from what the surface shows.
     std::vector<PixelRect> DirtyRegions(const RenderList& list);
     // Adds where a batch drawn in place of `was` changes the picture: the quads that differ
-    // when both draw the same picture as the same quads, else both batches' bounds.
+    // when both draw the same picture as the same quads, the quads and triangles that draw
+    // other pixels when both are of one flat colour with the same indices, else both
+    // batches' bounds.
     void AddChangedQuads(const DrawnBatch& was, const RenderBatch& now, const PixelRect& nowBounds,
                          std::vector<PixelRect>& dirty) const;
     bool dirtyRegions_ = true;

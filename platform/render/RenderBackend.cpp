@@ -660,6 +660,99 @@ bool RenderBackend::ClipExact(const RenderBatch& b) const {
     return true;
 }
 
+void RenderBackend::AddChangedFlat(const std::vector<RenderVertex>& was, const std::vector<RenderVertex>& now,
+                                   const std::vector<int>& ix, const ClipRect& clip, int width, int height,
+                                   std::vector<PixelRect>& out) {
+    // Walks the indices as DrawBatch does for a batch without a picture: upright quads are
+    // filled, other triangles rasterized by SoftRaster when one colour and in reach.
+    PixelRect area{0, 0, width, height};
+    if (clip.enabled) area = area.Intersect(ClipPixels(clip));
+    auto add = [&](const std::vector<RenderVertex>& v) {
+        const PixelRect r = Bounds(v.data(), v.size(), clip, width, height);
+        if (!r.Empty()) out.push_back(r);
+    };
+    if (was.size() != now.size()) {
+        add(was), add(now);
+        return;
+    }
+    std::vector<SDL_Vertex> a, b;
+    auto convert = [](const std::vector<RenderVertex>& from, std::vector<SDL_Vertex>& to) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            const RenderVertex& v = from[i];
+            to[i].position = {v.x, v.y};
+            to[i].tex_coord = {v.u, v.v};
+            to[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+        }
+    };
+    convert(was, a), convert(now, b);
+    auto sameColor = [](const SDL_Color& p, const SDL_Color& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+    auto valid = [&](std::size_t i, std::size_t n) {
+        for (std::size_t k = i; k < i + n; ++k)
+            if (ix[k] < 0 || ix[k] >= static_cast<int>(was.size())) return false;
+        return true;
+    };
+    auto unchanged = [&](std::size_t i, std::size_t n) {
+        for (std::size_t k = i; k < i + n; ++k)
+            if (std::memcmp(&was[static_cast<std::size_t>(ix[k])], &now[static_cast<std::size_t>(ix[k])], sizeof(RenderVertex)) != 0)
+                return false;
+        return true;
+    };
+    // The bounds of a quad or triangle, before and after.
+    std::vector<RenderVertex> corners;
+    auto addBoth = [&](std::size_t i, std::size_t n) {
+        for (const std::vector<RenderVertex>* v : {&was, &now}) {
+            corners.clear();
+            for (std::size_t k = i; k < i + n; ++k) corners.push_back((*v)[static_cast<std::size_t>(ix[k])]);
+            add(corners);
+        }
+    };
+    for (std::size_t i = 0; i < ix.size();) {
+        const SDL_Vertex* qa = UprightQuad(ix, i, a, false);
+        const SDL_Vertex* qb = UprightQuad(ix, i, b, false);
+        if (!qa != !qb) {
+            // Cut otherwise from here on.
+            add(was), add(now);
+            return;
+        }
+        if (qa) {
+            if (!unchanged(i, 6)) {
+                auto fill = [&](const SDL_Vertex* v, PixelRect& px) {
+                    const SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
+                                        v[0].position.y - v[1].position.y};
+                    if (!FillPixels(dst, px)) return false;
+                    px = px.Intersect(area);
+                    if (px.Empty()) px = PixelRect{};
+                    return true;
+                };
+                PixelRect pa, pb;
+                if (!(sameColor(qa[0].color, qb[0].color) && fill(qa, pa) && fill(qb, pb) && pa == pb)) addBoth(i, 6);
+            }
+            i += 6;
+            continue;
+        }
+        if (i + 3 > ix.size()) break;
+        if (valid(i, 3) && !unchanged(i, 3)) {
+            // Drawn by SoftRaster both times, in one colour, covering all or none of the area.
+            auto cover = [&](const std::vector<SDL_Vertex>& v, std::vector<SDL_Vertex>::const_pointer& first) {
+                const SDL_Vertex* p[3];
+                for (int k = 0; k < 3; ++k) {
+                    p[k] = &v[static_cast<std::size_t>(ix[i + static_cast<std::size_t>(k)])];
+                    if (!std::isfinite(p[k]->position.x) || !std::isfinite(p[k]->position.y) || !sameColor(p[k]->color, p[0]->color))
+                        return SoftRaster::Cover::Some;
+                }
+                first = p[0];
+                return SoftRaster::Covers({p[0]->position.x, p[0]->position.y}, {p[1]->position.x, p[1]->position.y},
+                                          {p[2]->position.x, p[2]->position.y}, area);
+            };
+            const SDL_Vertex *fa = nullptr, *fb = nullptr;
+            const SoftRaster::Cover ca = cover(a, fa), cb = cover(b, fb);
+            if (!(ca != SoftRaster::Cover::Some && ca == cb && sameColor(fa->color, fb->color))) addBoth(i, 3);
+        }
+        i += 3;
+    }
+}
+
 void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, const Occluder* above, std::size_t aboveCount,
                               const std::vector<SDL_Vertex>* converted) {
     std::vector<int>& pending = pending_;
@@ -778,22 +871,12 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
                     continue;
                 }
                 auto line = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch); };
-                const std::uint32_t a = c.a, keep = 255 - a;
-                if (a == 255) {
+                if (c.a == 255) {
                     for (int y = px.y0; y < px.y1; ++y) std::fill(line(y) + px.x0, line(y) + px.x1, color);
                     i += 6;
                     continue;
                 }
-                std::array<std::uint32_t, 256> rest{};
-                for (std::uint32_t v = 0; v < 256; ++v) rest[v] = v * keep / 255;
-                const std::uint32_t add = a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255);
-                for (int y = px.y0; y < px.y1; ++y) {
-                    std::uint32_t* row = line(y);
-                    for (int x = px.x0; x < px.x1; ++x) {
-                        const std::uint32_t d = row[x];
-                        row[x] = add + (rest[d >> 24] << 24 | rest[(d >> 16) & 0xFFu] << 16 | rest[(d >> 8) & 0xFFu] << 8 | rest[d & 0xFFu]);
-                    }
-                }
+                for (int y = px.y0; y < px.y1; ++y) SoftRaster::FillSpan(line(y) + px.x0, px.x1 - px.x0, color);
             } else {
                 flush();
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

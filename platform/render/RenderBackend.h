@@ -46,6 +46,15 @@ public:
     static PixelRect Bounds(const RenderBatch& b, int width, int height);
     // The same for some vertices drawn under `clip`.
     static PixelRect Bounds(const RenderVertex* vertices, std::size_t count, const ClipRect& clip, int width, int height);
+    // Where a batch of flat colour (no picture) drawn with the vertices `now` may leave other
+    // pixels than with `was` (as many, the same indices and clip): the places of the quads and
+    // triangles that moved or changed colour, added to `out`. One that covers all or none of
+    // the clip's screen pixels both times in the same colour leaves them alike (a dimmer whose
+    // corners lie off the screen and slide); when the two are not cut into the same quads and
+    // triangles, both bounds are added.
+    static void AddChangedFlat(const std::vector<RenderVertex>& was, const std::vector<RenderVertex>& now,
+                               const std::vector<int>& indices, const ClipRect& clip, int width, int height,
+                               std::vector<PixelRect>& out);
     // Whether the batch leaves the same pixels inside any clip rectangle that holds all of
     // its bounds' pixels inside that clip as without it: fills, pictures blended straight into
     // the surface and the triangles we draw ourselves (one colour, a picture or none) do for
