@@ -493,15 +493,23 @@ void HeadlessRenderer::DrawNow(const RenderList& list) {
     ++frames_;
 }
 
+namespace {
+HeadlessRenderer* attached = nullptr;
+}  // namespace
+
 void HeadlessRenderer::Attach() {
     if (attachment_) return;
     attachment_ = new Attachment{UIRuntime::AddRenderTarget([this](const RenderList& l) { Draw(l); })};
+    attached = this;
 }
 
 void HeadlessRenderer::Detach() {
     delete attachment_;
     attachment_ = nullptr;
+    if (attached == this) attached = nullptr;
 }
+
+HeadlessRenderer* HeadlessRenderer::Attached() { return attached; }
 
 bool HeadlessRenderer::SavePng(const std::string& path) const {
     Finish();

@@ -47,6 +47,8 @@ public:
     // Draws each frame from now on.
     void Attach();
     void Detach();
+    // The renderer attached last that still draws the frames, null when none.
+    static HeadlessRenderer* Attached();
     bool SavePng(const std::string& path) const;
     // Pixel at (x, y), origin top-left, as 0xRRGGBBAA.
     std::uint32_t PixelAt(int x, int y) const;
