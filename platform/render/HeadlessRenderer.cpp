@@ -82,7 +82,7 @@ void HeadlessRenderer::SetHelpers(int count, long long fromPixels) {
     if ((helpers_ ? helpers_->Count() : 0) == count) return;
     delete helpers_;
     helpers_ = count > 0 ? new DrawHelpers(count) : nullptr;
-    if (helpers_ && backend_) helpers_->Bind(surface_);
+    if (helpers_ && backend_) helpers_->Bind(surface_, backend_);
 }
 
 bool HeadlessRenderer::Exact(const RenderList& list, std::size_t i) {
@@ -100,18 +100,19 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
         backend_->Draw(list, regions, bounds_, base, baseCount);
         return;
     }
-    // Each band or whole region to the part with the fewest pixels so far (the caller's first).
-    const std::size_t helpers = static_cast<std::size_t>(helpers_->Count());
-    parts_.resize(helpers);
+    // Each band or whole region to the part with the fewest pixels so far: a few parts a
+    // thread, taken by whichever thread comes first, so that a thread slow to start leaves
+    // its share to the others.
+    constexpr std::size_t kPartsAThread = 2;
+    parts_.resize((static_cast<std::size_t>(helpers_->Count()) + 1) * kPartsAThread);
     for (auto& p : parts_) p.clear();
-    ownPart_.clear();
-    std::vector<long long> load(helpers + 1, 0);
+    std::vector<long long> load(parts_.size(), 0);
     auto give = [&](const PixelRect& r) {
         std::size_t k = 0;
-        for (std::size_t j = 1; j <= helpers; ++j)
+        for (std::size_t j = 1; j < parts_.size(); ++j)
             if (load[j] < load[k]) k = j;
         load[k] += area(r);
-        (k == 0 ? ownPart_ : parts_[k - 1]).push_back(r);
+        parts_[k].push_back(r);
     };
     for (const PixelRect& r : regions) {
         if (r.Empty()) continue;
@@ -124,7 +125,8 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
         }
         for (int y = r.y0; y < r.y1; y += kBandRows) give({r.x0, y, r.x1, std::min(y + kBandRows, r.y1)});
     }
-    helpers_->Draw(list, parts_, bounds_, base, baseCount, [&] { backend_->Draw(list, ownPart_, bounds_, base, baseCount); });
+    helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_);
+    backend_->DropRetired();
 }
 
 void HeadlessRenderer::SetDrawThread(bool on) {
@@ -211,11 +213,11 @@ void HeadlessRenderer::Create(int width, int height) {
         return;
     }
     backend_ = new RenderBackend(renderer_, surface_);
-    if (helpers_) helpers_->Bind(surface_);
+    if (helpers_) helpers_->Bind(surface_, backend_);
 }
 
 void HeadlessRenderer::Destroy() {
-    if (helpers_) helpers_->Bind(nullptr);
+    if (helpers_) helpers_->Bind(nullptr, nullptr);
     delete backend_;
     backend_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -129,8 +129,7 @@ private:
     DrawThread* thread_ = nullptr;
     DrawHelpers* helpers_ = nullptr;
     long long partedFrom_ = kPartedFrom;
-    std::vector<std::vector<PixelRect>> parts_;  // by helper: the regions it draws
-    std::vector<PixelRect> ownPart_;
+    std::vector<std::vector<PixelRect>> parts_;  // the regions of each part of a frame
     void RunDrawThread();
 };
 

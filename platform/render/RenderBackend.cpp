@@ -61,7 +61,20 @@ RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Surface* target) : rend
         target_ = target;
 }
 
-RenderBackend::~RenderBackend() { ClearCache(); }
+RenderBackend::~RenderBackend() {
+    ShareCaches(nullptr);
+    ClearCache();
+}
+
+void RenderBackend::DropRetired() { retired_.clear(); }
+
+void RenderBackend::ShareCaches(RenderBackend* owner) {
+    if (!owner) owner = this;
+    if (owner == caches_) return;
+    if (caches_ != this) --caches_->sharers_;
+    caches_ = owner;
+    if (caches_ != this) ++caches_->sharers_;
+}
 
 void RenderBackend::ClearCache() {
     for (auto& [k, t] : glyphs_)
@@ -99,9 +112,21 @@ void RenderBackend::DropStaleBitmaps() {
     bitmapsAtSweep_ = bitmaps_.size() + scaled_.size();
 }
 
+namespace {
+// The owner's cache lock, taken only while others share its caches.
+struct CacheLock {
+    CacheLock(std::mutex& m, bool shared) : lock(m, std::defer_lock) {
+        if (shared) lock.lock();
+    }
+    std::unique_lock<std::mutex> lock;
+};
+}  // namespace
+
 const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint32_t color) {
+    if (caches_ != this) return caches_->Tinted(picture, color);
     const std::uint32_t rgb = color & 0x00FFFFFFu;
     if (rgb == 0x00FFFFFFu || picture.id == 0) return nullptr;
+    CacheLock lock(cacheLock_, sharers_ > 0);
     TintedPicture& kept = tinted_[TintKey{picture.id, rgb}];
     const int frames = kept.Count(draws_);
     if (kept.tinted) return kept.tinted.get();
@@ -111,7 +136,9 @@ const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint
 }
 
 const std::vector<std::uint32_t>* RenderBackend::Premultiplied(const RenderBitmap& picture) {
+    if (caches_ != this) return caches_->Premultiplied(picture);
     if (picture.id == 0) return nullptr;
+    CacheLock lock(cacheLock_, sharers_ > 0);
     KeptPremultiplied& kept = premultiplied_[picture.id];
     if (kept.Count(draws_) < 2) return nullptr;
     if (kept.pixels.empty()) kept.pixels = SoftRaster::Premultiplied(picture);
@@ -119,6 +146,8 @@ const std::vector<std::uint32_t>* RenderBackend::Premultiplied(const RenderBitma
 }
 
 const RenderBitmap& RenderBackend::Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height) {
+    if (caches_ != this) return caches_->Scaled(picture, width, height);
+    CacheLock lock(cacheLock_, sharers_ > 0);
     ScaledPicture& kept = scaled_[picture->id];
     if (kept.scaled && !kept.source.expired() && kept.scaled->width == width && kept.scaled->height == height)
         return *kept.scaled;
@@ -135,6 +164,8 @@ const RenderBitmap& RenderBackend::Scaled(const std::shared_ptr<const RenderBitm
         for (int x = 0; x < width; ++x, posX += stepX) to[x] = row[posX >> 16];
     }
     out->FindRows();
+    // Another part of this frame may still blend the one replaced.
+    if (sharers_ > 0 && kept.scaled) retired_.push_back(std::move(kept.scaled));
     kept = {picture, out};
     return *kept.scaled;
 }
@@ -184,6 +215,7 @@ SDL_Texture* RenderBackend::Texture(const RenderTexture& t) {
 }
 
 void RenderBackend::Sweep() {
+    CacheLock lock(cacheLock_, sharers_ > 0);
     // Pictures come and go with the labels and art that made them.
     if (++draws_ % 60 == 0 || bitmaps_.size() + scaled_.size() > 2 * bitmapsAtSweep_ + 256) DropStaleBitmaps();
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -61,6 +62,14 @@ public:
     // every clip; the renderer's triangles and copies are only trusted when the clip does not
     // cut them.
     bool ClipExact(const RenderBatch& b) const;
+    // Keeps the pictures this backend samples at another size, tints or premultiplies in
+    // `owner`'s caches from now on (null: its own): backends drawing parts of one frame at once
+    // share one copy of each. While any backend shares them, the owner's caches are used
+    // under a lock; what one thread replaces there is kept until DropRetired. The owner must
+    // outlive the backends that share its caches.
+    void ShareCaches(RenderBackend* owner);
+    // Frees the pictures replaced while others shared the caches; only when none of them draws.
+    void DropRetired();
     SDL_Renderer* Renderer() const { return renderer_; }
     std::size_t CachedTextures() const { return glyphs_.size() + images_.size() + bitmaps_.size(); }
     void ClearCache();
@@ -178,6 +187,12 @@ private:
     void Sweep();
     // Drops the textures of pictures that nobody holds any more.
     void DropStaleBitmaps();
+    // Whose caches of scaled, tinted and premultiplied pictures this backend uses.
+    RenderBackend* caches_ = this;
+    int sharers_ = 0;  // backends using this one's caches besides itself
+    std::mutex cacheLock_;
+    // Scaled pictures replaced while others share the caches, which may still read them.
+    std::vector<std::shared_ptr<RenderBitmap>> retired_;
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     std::map<std::tuple<int, int, char32_t>, SDL_Texture*> glyphs_;

@@ -252,6 +252,40 @@ TEST(RenderDirtyRegion, FramesDrawnOnTheirOwnThreadLeaveTheSamePixels) {
     EXPECT_EQ(Difference(threaded.renderer, direct.renderer), "");
 }
 
+// Helpers keep the pictures they sample at another size or tint in the caller's caches: one
+// picture drawn at two sizes that change every frame, and tinted, in bands that every thread
+// draws at once (the copy one thread replaces may still be read by another) leaves the pixels
+// of the frames drawn at once.
+TEST(RenderDirtyRegion, APictureResizedEveryFrameInPartsOnEveryThreadLeavesTheSamePixels) {
+    auto picture = Picture(24, 18, 9);
+    Canvas direct(true), threaded(true);
+    threaded.renderer.SetDrawThread(true);
+    threaded.renderer.SetHelpers(3, 0);
+    for (int frame = 0; frame < 40; ++frame) {
+        RenderList list;
+        list.width = kW;
+        list.height = kH;
+        RenderTexture t;
+        t.kind = RenderTexture::Kind::Bitmap;
+        t.bitmap = picture;
+        RenderBatch& b = list.Batch(t, ClipRect{});
+        // At one size over the top half and another over the bottom half: the bands of each
+        // half ask for their own size.
+        const float w = static_cast<float>(kW - frame % 7), h = static_cast<float>(kH / 2 - frame % 5), w2 = w - 30;
+        const Color c = frame % 2 ? Color{0.8f, 0.6f, 0.4f, 1} : Color{1, 1, 1, 1};
+        const float y2 = kH / 2.0f;
+        b.vertices = {{0, h, 0, 1, c}, {0, 0, 0, 0, c}, {w, 0, 1, 0, c}, {w, h, 1, 1, c},
+                      {0, y2 + h, 0, 1, c}, {0, y2, 0, 0, c}, {w2, y2, 1, 0, c}, {w2, y2 + h, 1, 1, c}};
+        b.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+        direct.renderer.Draw(list);
+        threaded.renderer.Draw(list);
+        if (frame % 8 == 7) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            ASSERT_EQ(Difference(threaded.renderer, direct.renderer), "");
+        }
+    }
+}
+
 // What the drawing thread logs is written out, in order, when the caller next waits for it.
 TEST(RenderDirtyRegion, LinesLoggedWhileDrawingOnTheThreadAreWrittenOut) {
     LogCapture log;
