@@ -96,7 +96,9 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     long long total = 0;
     for (const PixelRect& r : regions) total += area(r);
     constexpr int kBandRows = 32;
-    if (!helpers_ || !helpers_->Bound() || total < partedFrom_) {
+    // Glyphs and image files are made from the fonts and files of one thread: a list with any
+    // is drawn in one part.
+    if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list)) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
         return;
     }

@@ -37,9 +37,11 @@ public:
     // Waits until every list handed over is drawn.
     void Finish() const;
     // Draws the regions of a change of at least `fromPixels` pixels in parts at once from now
-    // on: `count` threads of their own draw parts while the drawing thread draws one (0, the
-    // default: it draws all). Regions are cut into bands of rows where every batch in them
-    // leaves the same pixels under any clip. The pixels are those of drawing it all at once.
+    // on: `count` threads of their own draw parts beside the drawing thread (0, the default:
+    // it draws all). Regions are cut into bands of rows where every batch in them leaves the
+    // same pixels under any clip; each part is drawn by whichever thread takes it first. Lists
+    // with glyphs or image files are drawn in one part. The pixels are those of drawing it all
+    // at once.
     void SetHelpers(int count, long long fromPixels = kPartedFrom);
     // Below this many pixels a frame is drawn in one part: handing parts over would cost about
     // what it spares.
