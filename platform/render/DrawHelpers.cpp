@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <string>
 #include <thread>
@@ -90,7 +91,7 @@ bool DrawHelpers::Bound() const {
     return !parts_.empty();
 }
 
-void DrawHelpers::Draw(const RenderList& list, const std::vector<std::vector<PixelRect>>& parts,
+bool DrawHelpers::Draw(const RenderList& list, const std::vector<std::vector<PixelRect>>& parts,
                        const std::vector<PixelRect>& bounds, const std::vector<std::uint32_t>* base, std::size_t baseCount,
                        RenderBackend& own) {
     Shared& s = *shared_;
@@ -104,9 +105,12 @@ void DrawHelpers::Draw(const RenderList& list, const std::vector<std::vector<Pix
     s.left.store(parts.size());
     s.next.store(static_cast<std::uint64_t>(frame) << 32);
     s.handOff.Change([&] { s.frame.store(frame); });
+    const auto start = std::chrono::steady_clock::now();
     TakeParts(frame, &own);
+    const auto drawn = std::chrono::steady_clock::now();
     s.handOff.Await([&] { return s.left.load() == 0; });
     for (auto& part : parts_) part->log.Release();
+    return std::chrono::steady_clock::now() - drawn > drawn - start;
 }
 
 void DrawHelpers::TakeParts(long long frame, RenderBackend* backend) {

@@ -37,8 +37,9 @@ public:
     bool Bound() const;
     // Draws the parts of the list (each with RenderBackend::Draw, `bounds`, `base` and
     // `baseCount`) on the helpers and, with `own`, on the caller's thread; returns when all are
-    // drawn.
-    void Draw(const RenderList& list, const std::vector<std::vector<PixelRect>>& parts, const std::vector<PixelRect>& bounds,
+    // drawn: whether the caller then waited longer for the helpers than it drew itself (they
+    // were late: not scheduled, or taken from their parts).
+    bool Draw(const RenderList& list, const std::vector<std::vector<PixelRect>>& parts, const std::vector<PixelRect>& bounds,
               const std::vector<std::uint32_t>* base, std::size_t baseCount, RenderBackend& own);
 
 private:

@@ -98,7 +98,8 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     constexpr int kBandRows = 32;
     // Glyphs and image files are made from the fonts and files of one thread: a list with any
     // is drawn in one part.
-    if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list)) {
+    if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list) || aloneFor_ > 0) {
+        if (aloneFor_ > 0 && total >= partedFrom_) --aloneFor_;
         backend_->Draw(list, regions, bounds_, base, baseCount);
         return;
     }
@@ -127,7 +128,9 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
         }
         for (int y = r.y0; y < r.y1; y += kBandRows) give({r.x0, y, r.x1, std::min(y + kBandRows, r.y1)});
     }
-    helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_);
+    // Helpers that come late (a busy machine) only add waiting: the next parted frames are
+    // drawn alone, then the helpers are tried again.
+    if (helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_)) aloneFor_ = kAloneAfterLate;
     backend_->DropRetired();
 }
 

@@ -132,6 +132,9 @@ private:
     DrawHelpers* helpers_ = nullptr;
     long long partedFrom_ = kPartedFrom;
     std::vector<std::vector<PixelRect>> parts_;  // the regions of each part of a frame
+    // Frames to be parted that are drawn alone: the helpers came late to the last one parted.
+    static constexpr int kAloneAfterLate = 30;
+    int aloneFor_ = 0;
     void RunDrawThread();
 };
 
