@@ -11,8 +11,10 @@
 #include "platform/ui/UIRoot.h"
 #include "shell/boot/CameraResolutionFixer.h"
 #include "shell/boot/RetinaScaler.h"
+#include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
@@ -56,6 +58,11 @@ void BattleScene::Build() {
         return g;
     }();
     for (int size : kTextSizes) FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, size, kGlyphs);
+    // The campaign's results popup is built now, its texts laid out, and kept unattached until
+    // the battle ends: its build (some 300 objects) is more than a frame's budget.
+    if (!StateManager::IsArenaBattle()) PopupHelper::BuildAhead(Enums::Popups::ResultsPopup, *battle);
+    // The prize cards name their kinds: the kinds' name table is made on its first use.
+    (void)Enums::ToString(Enums::ItemType::Gold);
 }
 
 }  // namespace qm
