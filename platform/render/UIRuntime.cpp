@@ -336,8 +336,8 @@ UIScene UIRuntime::Collect() {
     return scene;
 }
 
-UIScene UIRuntime::CollectTouches() {
-    UIScene scene;
+const UIScene& UIRuntime::CollectTouches() {
+    static thread_local UIScene scene;
     static thread_local CollectScratch scratch;
     CollectInto(scene, scratch, false);
     return scene;
