@@ -4,7 +4,9 @@
 // energy screen is first shown), and the not-enough list's window.
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/text/LanguageManager.h"
@@ -122,7 +124,45 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     UI_NotEnoughPopup::Build(*listWindow, *list);
     popup->notEnoughList = list->GetHandle<UI_NotEnoughPopup>();
     listWindow->SetActive(false);
+
+    // The stalls' panels: the gold row, the count row, the missing-items rows and the main
+    // button's gem price.
+    popup->BuildStallPanels(*window);
+
+    // The top picture over its glow, hidden until a screen names a picture.
+    constexpr Vec3 kTopPicture{0, 104, 0};
+    Sprite* glow = PopupLayout::AddSpriteChild(*window, "TopGlow", "FXGlow", kTopPicture, 130, 130, 2, {1, 1, 1, 0});
+    glow->SetAtlas("CollectionFXAtlas");
+    popup->topGlow = glow->GetHandle<Sprite>();
+    Sprite* top = PopupLayout::AddSpriteChild(*window, "TopSprite", "", kTopPicture, 72, 72, 3);
+    top->gameObject().SetActive(false);
+    popup->topSprite = top->GetHandle<Sprite>();
+    popup->topSpritePos = kTopPicture;
     return popup;
+}
+
+void UI_ConfirmationPopup::SetTopPicture(const std::string& sprite, Color glow, float alpha) {
+    Sprite* top = topSprite.Get();
+    if (!top) return;
+    top->gameObject().SetActive(!sprite.empty());
+    if (!sprite.empty()) {
+        // The pictures the screens name live in several atlases: the first that holds it.
+        static const char* const kAtlases[] = {"CollectionFXAtlas", "ShellAtlas",  "MapAtlas",      "ResultsAtlas",
+                                               "HeroesAtlas",       "StallAtlas",  "CombatantAtlas", "LootAtlas"};
+        top->SetSpriteName(sprite);
+        bool found = false;
+        for (const char* atlas : kAtlases)
+            if (SpriteAtlas* a = SpriteAtlas::Get(atlas); a && a->HasSprite(sprite)) {
+                top->SetAtlas(atlas);
+                found = true;
+                break;
+            }
+        if (!found) Log::Warning("UI_ConfirmationPopup: no art named " + sprite);
+    }
+    if (Sprite* g = topGlow.Get()) {
+        glow.a = sprite.empty() ? 0 : alpha;
+        g->SetColor(glow);
+    }
 }
 
 }  // namespace qm

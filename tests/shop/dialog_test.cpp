@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "heroes/widgets/UI_RecipeItemWidget.h"
 #include "platform/device/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
+#include "profile/StoreData.h"
 #include "profile/UserProfile.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
@@ -30,6 +34,8 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ShopPopup.h"
+#include "stalls/StoreManager.h"
+#include "stalls/UI_StorePopup.h"
 #include "tests/profile/economy_test_support.h"
 
 namespace qm::test {
@@ -534,6 +540,201 @@ TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
         EXPECT_EQ(UserProfile::Gems(), c.after == T::None && !soldOut ? 3 : c.gems);
         EXPECT_EQ(UserProfile::GetFigurines(bundle.HeroIndex), figs + c.figurines);
         dialog->CallItQuits();
+    }
+}
+
+// The stalls' screens on the dialog as the lobby builds it. Blob's stall at 6 stars sells for
+// 1,440 s and pays 120 gold: the speed-up prices the gold still to come.
+class StallDialog : public Dialog {
+protected:
+    void SetUp() override {
+        Dialog::SetUp();
+        built = UI_ConfirmationPopup::Build(*GameObject::Create("Camera").Get());
+        StoreManager::Reset();
+    }
+    void TearDown() override {
+        StoreManager::Reset();
+        UI_StorePopup::Reset();
+        Dialog::TearDown();
+    }
+    static void SetSpice(Enums::LevelDrop drop, int count) {
+        UserProfile::AddRecipeItem(drop, count - UserProfile::GetRecipeItem(drop), false);
+    }
+    static StoreData& Blob() { return *UserProfile::GetStoreData(Enums::EnemyType::Blob); }
+    static std::string Caption(const Handle<Label>& l) { return l.Get() ? l->Text() : "<none>"; }
+    UI_ConfirmationPopup* built = nullptr;
+};
+
+TEST_F(StallDialog, TheSpeedUpShowsTheTimeLeftAndItsPriceFromTheGoldStillToCome) {
+    struct Case {
+        int elapsed;
+        const char* title;
+        int gems;  // GetSpeedUpCost of the gold still to come: trunc(left / 1440 x 120)
+    };
+    const Case cases[] = {
+        {0, "24 min left", 8},      // 120 gold to come: 5 gems of conversion x 0.75, + 5
+        {720, "12 min left", 6},    // 60 gold
+        {1379, "1 min left", 5},    // 61 s: 5 gold, no conversion gems
+        {1380, "60 s left", 5},     // 60 s: seconds from here
+        {1439, "1 s left", 5},
+    };
+    StoreData& blob = Blob();
+    blob.SetStars(6);
+    ASSERT_EQ(blob.GetDuration(-1), 1440);
+    ASSERT_EQ(blob.GetPayout(-1), 120);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        SetClock(Date(2024, 3, 7, 14, 5, 9));
+        blob.OpenStore(true);
+        Advance(c.elapsed);
+        UserProfile::SetGems(c.gems - 1);
+        ASSERT_TRUE(UI_ConfirmationPopup::LaunchSpeedUpStore([] {}, blob));
+        EXPECT_TRUE(UI_ConfirmationPopup::IsOnSpeedUp());
+        EXPECT_EQ(Caption(built->Title), c.title);
+        EXPECT_EQ(Caption(built->Text), "Finish the sale now?");
+        EXPECT_EQ(Caption(built->goldRowLabel), "120");
+        EXPECT_EQ(built->missingGemCost, c.gems);
+        EXPECT_EQ(Caption(built->MainLabel), std::to_string(c.gems));
+        EXPECT_NE(built->MainLabel->GetColor(), ColorList::GemFontColor()) << "red while the gems are short";
+        EXPECT_EQ(built->topSprite->SpriteName(), "clock_big");
+        built->CallItQuits();
+        EXPECT_FALSE(UI_ConfirmationPopup::IsOnSpeedUp());
+        blob.CloseStore();
+    }
+}
+
+// The main button runs the stall's callback only when the gems cover the price; short of them
+// it opens the out-of-gems screen; without a callback the screen stays.
+TEST_F(StallDialog, TheSpeedUpRunsItsCallbackOnlyWhenTheGemsCoverIt) {
+    StoreData& blob = Blob();
+    blob.SetStars(6);
+    blob.OpenStore(true);
+    struct Case {
+        const char* name;
+        int gems;
+        bool withCallback;
+        T after;
+        int runs;
+    };
+    const Case cases[] = {{"short of gems", 7, true, T::OutOfGems, 0},
+                          {"with the gems", 8, true, T::SpeedUpStall, 1},
+                          {"without a callback", 8, false, T::SpeedUpStall, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetGems(c.gems);
+        int runs = 0;
+        std::function<void()> callback;
+        if (c.withCallback) callback = [&runs] { ++runs; };
+        UI_ConfirmationPopup::LaunchSpeedUpStore(callback, blob);
+        ASSERT_EQ(built->missingGemCost, 8);
+        Frames(10);
+        built->MainButtonClicked();
+        built->MainButtonClicked();  // the callback has been used up
+        EXPECT_EQ(built->ConfirmationState, c.after);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(UserProfile::Gems(), c.gems) << "the stall spends the gems, not the dialog";
+        built->CallItQuits();
+    }
+}
+
+TEST_F(StallDialog, MissingBubblesShowTheCountAndLeadToTheLevelListPausingTheRain) {
+    StoreData& blob = Blob();
+    blob.SetStars(1);
+    blob.SetEnemyBubbles(2);
+    StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+    StoreManager::IsRaining = true;
+    StoreManager::ToggleRain(true);
+    GeneralManager::QuickLootEnterPointID = GeneralManager::QuickLootEnterPointIDReflash = DataUpEnums::EnterPointID::None;
+    ASSERT_TRUE(UI_ConfirmationPopup::LaunchNotEnoughBubbles(blob, "blob_bubble"));
+    EXPECT_EQ(built->ConfirmationState, T::OutOfBubbles);
+    EXPECT_EQ(Caption(built->Title), "Capture more enemies");
+    EXPECT_EQ(Caption(built->countRowLabel), "[FF0000]2[-]/6");
+    EXPECT_EQ(Caption(built->MainLabel), "Select");
+    EXPECT_EQ(built->topSprite->SpriteName(), "blob_bubble");
+    EXPECT_FALSE(StoreManager::RainShowing()) << "the stall rain pauses under the screen";
+
+    // The back key closes it and the rain goes on.
+    Frames(10);
+    built->OnAndroidBack();
+    EXPECT_FALSE(built->IsOn());
+    EXPECT_TRUE(StoreManager::RainShowing());
+
+    UI_ConfirmationPopup::LaunchNotEnoughBubbles(blob, "blob_bubble");
+    Frames(10);
+    built->MainButtonClicked();
+    EXPECT_FALSE(built->IsOn());
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::ItemDetails);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointID, DataUpEnums::EnterPointID::MainLobbyBubble);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, DataUpEnums::EnterPointID::MainLobbyBubble);
+    EXPECT_EQ(blob.EnemyBubbles(), 2) << "nothing spent";
+    StoreManager::IsRaining = false;
+}
+
+TEST(StallDialogPrices, ASpicesTierIsReadFromItsName) {
+    using D = Enums::LevelDrop;
+    const std::pair<D, int> cases[] = {
+        {D::ingredient_00_Basil, 0},   {D::ingredient_01_Nutmeg, 1}, {D::ingredient_00_Sage, 0},
+        {D::ingredient_03_Cocoa, 3},   {D::ingredient_04_Wasabi, 4}, {D::gold_2x, 0} /* too short */,
+        {D::token_DARK_Samurai, 0} /* no number there */,
+    };
+    for (const auto& [drop, tier] : cases) EXPECT_EQ(UI_ConfirmationPopup::SpiceTier(drop), tier) << Enums::ToString(drop);
+}
+
+// Each missing spice is priced by its own tier and shown as a row of its missing count.
+TEST_F(StallDialog, MissingSpicesArePricedByTheirOwnTier) {
+    using D = Enums::LevelDrop;
+    ASSERT_NE(Tuning::GetSpicePrice(1), Tuning::GetSpicePrice(0));
+    SetSpice(D::ingredient_01_Nutmeg, 1);
+    SetSpice(D::ingredient_00_Sage, 0);
+    SetSpice(D::ingredient_00_Basil, 5);
+    built->missingSpicesCost = 0;
+    built->SetupSpices({{D::ingredient_01_Nutmeg, 3}, {D::ingredient_00_Sage, 1}, {D::ingredient_00_Basil, 2}});
+    const std::map<D, int> missing = {{D::ingredient_01_Nutmeg, 2}, {D::ingredient_00_Sage, 1}};
+    EXPECT_EQ(built->missingSpices, missing);
+    EXPECT_EQ(built->missingSpicesCost, 2 * Tuning::GetSpicePrice(1) + Tuning::GetSpicePrice(0));
+    ASSERT_EQ(built->spiceWidgets.size(), 2u);
+    EXPECT_EQ(built->spiceWidgets[0]->IconCountLabel[0]->Text(), "2x");
+    EXPECT_EQ(built->spiceWidgets[1]->IconCountLabel[0]->Text(), "1x");
+    // A second shortfall replaces the rows of the first.
+    built->SetupSpices({{D::ingredient_00_Sage, 1}});
+    EXPECT_EQ(built->spiceWidgets.size(), 1u);
+}
+
+// The purchase adds exactly the missing spices, takes the gems once and resumes the upgrade;
+// short of gems nothing is bought and the out-of-gems screen opens.
+TEST_F(StallDialog, MissingSpicesAreBoughtAtOnceAndTheUpgradeResumes) {
+    StoreData& blob = Blob();
+    blob.SetStars(2);
+    const auto required = blob.RecipeItemsRequirements();
+    ASSERT_FALSE(required.empty());
+    struct Case {
+        const char* name;
+        int extraGems;  // over the price
+        bool bought;
+    };
+    for (const Case& c : {Case{"short of gems", -1, false}, Case{"with the gems", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [drop, count] : required) SetSpice(drop, 0);
+        UI_StorePopup::BoughtOut = false;
+        int resumed = 0;
+        UserProfile::SetGems(0);
+        ASSERT_TRUE(UI_ConfirmationPopup::LaunchOutOfSpices([&resumed] { ++resumed; }, blob));
+        ASSERT_EQ(built->ConfirmationState, T::OutOfSpices);
+        const int price = built->missingSpicesCost;
+        ASSERT_GT(price, 0);
+        EXPECT_EQ(Caption(built->MainLabel), std::to_string(price));
+        EXPECT_EQ(Caption(built->missingItemsLabel), "Missing spices");
+        EXPECT_EQ(built->spiceWidgets.size(), required.size());
+        UserProfile::SetGems(price + c.extraGems);
+        Frames(10);
+        built->MainButtonClicked();
+        EXPECT_EQ(built->ConfirmationState, c.bought ? T::None : T::OutOfGems);
+        EXPECT_EQ(UserProfile::Gems(), c.bought ? c.extraGems : price + c.extraGems);
+        for (const auto& [drop, count] : required) EXPECT_EQ(UserProfile::GetRecipeItem(drop), c.bought ? count : 0);
+        EXPECT_EQ(UI_StorePopup::BoughtOut, c.bought);
+        EXPECT_EQ(resumed, c.bought ? 1 : 0);
+        EXPECT_TRUE(built->missingSpices.empty() || !c.bought);
+        built->CallItQuits();
     }
 }
 
