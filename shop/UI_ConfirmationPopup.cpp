@@ -8,6 +8,7 @@
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/core/Log.h"
@@ -49,6 +50,11 @@ namespace qm {
 
 namespace {
 constexpr float kOpeningSeconds = 0.1f;
+// The top picture's punch of the opening, and the fairy's float (design pixels a way).
+constexpr float kTopPunch = 0.2f;
+constexpr float kTopPunchSeconds = 0.7f;
+constexpr float kFairyFloat = 8.0f;
+constexpr float kFairyFloatSeconds = 1.2f;
 
 // "#,###": thousands grouped with commas.
 std::string Grouped(int value) {
@@ -507,6 +513,7 @@ void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const
     ShowNotEnoughList(false);
     ShowEnergyPanel(false);
     ShowArenaItem(false);
+    HideTopAssets();
     if (Label* l = arenaTimerLabel.Get()) l->gameObject().SetActive(false);
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
@@ -783,6 +790,70 @@ void UI_ConfirmationPopup::OpenScreen(ScreenType type) {
     clicked_ = true;
     lockLeft_ = kOpeningSeconds;
     if (HasOwner()) gameObject().SetActive(true);
+    // The top picture's punch of the opening; a punch still running ends first, so the
+    // picture never keeps a scale of an earlier screen.
+    if (Sprite* top = topSprite.Get()) {
+        Tweens::Complete(&top->gameObject(), TweenPart::Transform);
+        Tweens::PunchScale(top->gameObject(), kTopPunch, kTopPunchSeconds, 10, 1);
+    }
+}
+
+bool UI_ConfirmationPopup::SetSpriteFromAtlases(Sprite& sprite, const std::string& name) {
+    static const char* const kAtlases[] = {"CollectionFXAtlas", "ShellAtlas", "MapAtlas",   "ResultsAtlas",
+                                           "HeroesAtlas",       "StallAtlas", "CombatantAtlas", "LootAtlas"};
+    sprite.SetSpriteName(name);
+    for (const char* atlas : kAtlases) {
+        if (SpriteAtlas* a = SpriteAtlas::Get(atlas); a && a->HasSprite(name)) {
+            sprite.SetAtlas(atlas);
+            return true;
+        }
+    }
+    Log::Warning("UI_ConfirmationPopup: no art named " + name);
+    return false;
+}
+
+void UI_ConfirmationPopup::SetTopPicture(const std::string& sprite, Color glow, float alpha) {
+    Sprite* top = topSprite.Get();
+    if (!top) return;
+    top->gameObject().SetActive(!sprite.empty());
+    if (!sprite.empty()) SetSpriteFromAtlases(*top, sprite);
+    if (Sprite* g = topGlow.Get()) {
+        glow.a = sprite.empty() ? 0 : alpha;
+        g->SetColor(glow);
+    }
+}
+
+void UI_ConfirmationPopup::HideTopAssets() {
+    if (Sprite* top = topSprite.Get()) {
+        // A screen that moved the picture (the evo's rise) leaves it where the next one expects it.
+        Tweens::Kill(&top->gameObject(), false, TweenPart::Transform);
+        top->gameObject().transform().SetLocalPosition(topSpritePos);
+        top->gameObject().transform().SetLocalScale({1, 1, 1});
+    }
+    SetTopPicture("", Color::White(), 0);
+    ToggleFairy(false);
+}
+
+void UI_ConfirmationPopup::ToggleFairy(bool on) {
+    Sprite* fairy = fairySprite.Get();
+    if (!fairy) return;
+    fairy->SetAlpha(on ? 1.0f : 0.0f);
+    if (on && !fairyFloat_) {
+        fairyFloat_ = Tweens::MoveLocalY(fairy->gameObject(), kFairyFloat, kFairyFloatSeconds)
+                          ->SetRelative()
+                          ->SetEase(Ease::InOutQuad)
+                          ->SetLoops(Tween::Endless, LoopType::Yoyo);
+    } else if (!on && fairyFloat_) {
+        // Rewound: she rests where the template put her.
+        fairyFloat_->Rewind();
+        fairyFloat_->Kill();
+        fairyFloat_.reset();
+    }
+}
+
+bool UI_ConfirmationPopup::FairyOn() const {
+    const Sprite* fairy = fairySprite.Get();
+    return fairy && fairy->Alpha() > 0 && fairyFloat_ && fairyFloat_->IsPlaying();
 }
 
 void UI_ConfirmationPopup::AttemptGemsPurchase(int index) {
@@ -1002,20 +1073,6 @@ void UI_ConfirmationPopup::DayGoldConfirmed() {
 
 namespace {
 
-// The item pictures and bars live in several atlases: the first that holds the sprite.
-void SetArenaSprite(Sprite& sprite, const std::string& name) {
-    static const char* const kAtlases[] = {"CollectionFXAtlas", "MapAtlas",   "ResultsAtlas",  "ShellAtlas",
-                                           "HeroesAtlas",       "StallAtlas", "CombatantAtlas"};
-    sprite.SetSpriteName(name);
-    for (const char* atlas : kAtlases) {
-        if (SpriteAtlas* a = SpriteAtlas::Get(atlas); a && a->HasSprite(name)) {
-            sprite.SetAtlas(atlas);
-            return;
-        }
-    }
-    Log::Warning("UI_ConfirmationPopup: no art named " + name);
-}
-
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -1025,7 +1082,6 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void UI_ConfirmationPopup::ShowArenaItem(bool on) {
-    if (Sprite* p = arenaPicture.Get()) p->gameObject().SetActive(on);
     if (!on && arenaStyled_) {
         // The item screen recolours the title and the main caption: the next screen gets
         // them back as the template made them.
@@ -1114,7 +1170,7 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
         l->SetApplyGradient(false);
     }
     ShowArenaItem(true);
-    if (Sprite* p = arenaPicture.Get()) SetArenaSprite(*p, picture);
+    SetTopPicture(picture, Color::White(), 0);
     if (Label* l = arenaAmountLabel.Get()) {
         const bool plain = data.Type == Item::Energy || data.Amount == 1;
         l->SetText(data.Type == Item::Energy ? "+" + std::to_string(data.Amount)
@@ -1143,12 +1199,12 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
         const int width = std::min(arenafullbar, owned * arenafullbar / total);
         const int target = std::min((owned + data.Amount) * arenafullbar / total, arenafullbar);
         if (Sprite* s = arenaBar.Get()) {
-            SetArenaSprite(*s, barSprite);
+            SetSpriteFromAtlases(*s, barSprite);
             s->SetWidth(width);
             s->gameObject().SetActive(owned > 0);
         }
         if (Sprite* s = arenaGrower.Get()) {
-            SetArenaSprite(*s, barSprite);
+            SetSpriteFromAtlases(*s, barSprite);
             s->SetWidth(target < 50 ? target + 4 : target);
         }
         if (Label* l = arenaCounter.Get())

@@ -12,6 +12,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
 
 namespace qm {
@@ -211,8 +212,7 @@ public:
     int ArenaItemCount = 0;   // what the player owns of the item
     int ArenaItemTotal = 0;   // a hero's token cost (tokens and figurines)
     std::string arenaProgressColor;
-    Handle<Sprite> arenaPicture;
-    Handle<Label> arenaAmountLabel;  // "x" + amount over the picture
+    Handle<Label> arenaAmountLabel;  // "x" + amount over the top picture
     Handle<GameObject> arenaProgressPanel;
     Handle<Sprite> arenaBar, arenaGrower;  // what is owned, and what is owned after the purchase
     Handle<Label> arenaCounter;
@@ -232,6 +232,18 @@ public:
     // "Rate" opens the store page; "Never" and "Rate" both stop the settings offering it.
     void LaunchRateUs();
     void OnRateUsConfirmed();
+
+    // ---- The top picture and the fairy, shared by the screens that name them ----
+    // The top picture: `sprite` (from the first atlas that holds it) over its glow, tinted
+    // `glow` at `alpha`; an empty name hides both. Every screen starts without it, at its
+    // recorded place, so a screen shows it only by setting it; the opening punches it.
+    void SetTopPicture(const std::string& sprite, Color glow, float alpha);
+    // The fairy at the window's corner: shown floating up and down, or hidden and still.
+    void ToggleFairy(bool on);
+    bool FairyOn() const;
+    Handle<Sprite> topSprite, topGlow, fairySprite;
+    // Where the top picture stands when no screen has moved it (recorded by the template).
+    Vec3 topSpritePos;
 
     // No dialog, no request (tests).
     static void Reset();
@@ -277,6 +289,11 @@ private:
     // light side's key store or growth fund offer, leaving the screens over them.
     void RouteShortfall(ScreenType row);
     void Update() override;
+    // Takes the top picture and the fairy off the screen: the picture back at its place.
+    void HideTopAssets();
+    // `sprite` set from the first atlas that holds a picture of that name.
+    static bool SetSpriteFromAtlases(Sprite& sprite, const std::string& name);
+    TweenPtr fairyFloat_;
     bool clicked_ = true;
     float lockLeft_ = 0;
     int coinIndex_ = 0;

@@ -16,6 +16,7 @@ namespace qm {
 namespace {
 
 constexpr Color kGemColor{0.2f, 0.55f, 0.3f, 1};
+constexpr Vec3 kTopPicturePos{0, 110, 0};
 
 }  // namespace
 
@@ -65,12 +66,17 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     popup->arenaTimerLabel = timer->GetHandle<Label>();
     timer->gameObject().SetActive(false);
 
-    // The arena-shop item: its picture with the amount over it, and the hero's progress bar
-    // (what is owned, what the purchase makes of it, and the counter) under the text.
-    Sprite* picture = PopupLayout::AddSpriteChild(*window, "ArenaPicture", "skull_coin", {0, 104, 0}, 84, 84, 3);
+    // The top picture over its glow, with a quantity over its corner; the screens that name a
+    // picture set it. Both start hidden.
+    Sprite* glow = PopupLayout::AddSpriteChild(*window, "TopGlow", "FXGlow", kTopPicturePos, 150, 150, 2,
+                                               {1, 1, 1, 0});
+    glow->SetAtlas("CollectionFXAtlas");
+    popup->topGlow = glow->GetHandle<Sprite>();
+    Sprite* picture = PopupLayout::AddSpriteChild(*window, "TopSprite", "skull_coin", kTopPicturePos, 96, 96, 3);
     picture->gameObject().SetActive(false);
-    popup->arenaPicture = picture->GetHandle<Sprite>();
-    Label* amount = PopupLayout::AddLabel(picture->gameObject(), "Amount", "", 28, {40, -24, 0}, 100, 5, Color::White());
+    popup->topSprite = picture->GetHandle<Sprite>();
+    popup->topSpritePos = kTopPicturePos;
+    Label* amount = PopupLayout::AddLabel(picture->gameObject(), "Amount", "", 28, {44, -28, 0}, 100, 5, Color::White());
     amount->SetEffect(Label::Effect::Outline);
     popup->arenaAmountLabel = amount->GetHandle<Label>();
     GameObject* progress = GameObject::Create("ArenaProgress", window).Get();
@@ -94,6 +100,12 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     popup->arenaCounter = counter->GetHandle<Label>();
     popup->arenaProgressPanel = progress->GetHandle();
     progress->SetActive(false);
+
+    // The fairy on the window's top left corner, hidden until a screen calls for her.
+    Sprite* fairy = PopupLayout::AddSpriteChild(*window, "Fairy", "Fairy_idle_00", {-262, 176, 0}, 88, 88, 7,
+                                                {1, 1, 1, 0});
+    fairy->SetAtlas("FairyAtlas");
+    popup->fairySprite = fairy->GetHandle<Sprite>();
 
     // The energy screen: its buttons stand in a row under the text; the close button at the
     // window's corner.

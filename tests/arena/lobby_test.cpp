@@ -369,9 +369,9 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
         EXPECT_EQ(Text(dialog->Title), c.title);
         EXPECT_EQ(Text(dialog->Text), c.text);
         EXPECT_EQ(Text(dialog->arenaAmountLabel), c.amount);
-        ASSERT_NE(dialog->arenaPicture.Get(), nullptr);
-        EXPECT_TRUE(dialog->arenaPicture->gameObject().ActiveInHierarchy());
-        EXPECT_EQ(dialog->arenaPicture->SpriteName(), c.picture);
+        ASSERT_NE(dialog->topSprite.Get(), nullptr);
+        EXPECT_TRUE(dialog->topSprite->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(dialog->topSprite->SpriteName(), c.picture);
         EXPECT_EQ(dialog->arenaProgressPanel->ActiveInHierarchy(), c.bar);
         dialog->CallItQuits();
     }
@@ -396,7 +396,7 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
 
     // Another screen after the item's shows none of its parts.
     dialog->LaunchOutOfGems();
-    EXPECT_FALSE(dialog->arenaPicture->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(dialog->topSprite->gameObject().ActiveInHierarchy());
     EXPECT_FALSE(dialog->arenaProgressPanel->ActiveInHierarchy());
 
     // An item the dialog cannot show is skipped: the screen before it stays.
