@@ -45,6 +45,7 @@
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/UI_SettingsPopup.h"
+#include "stalls/StoreManager.h"
 
 namespace qm {
 
@@ -244,73 +245,6 @@ void UI_ConfirmationPopup::LaunchOutOfMaterials(const std::map<Enums::LevelDrop,
 }
 
 const std::vector<UI_ConfirmationPopup::Request>& UI_ConfirmationPopup::Requests() { return S().requests; }
-bool UI_ConfirmationPopup::LaunchArenaKeyPopup(const std::string& title, const std::string& text,
-                                               std::function<void()> confirm, std::function<void()> cancel) {
-    UI_ConfirmationPopup* dialog = S().instance.Get();
-    if (!dialog) return false;
-    dialog->callback_ = std::move(confirm);
-    dialog->cancelCallback_ = std::move(cancel);
-    dialog->Show(ScreenType::ArenaKeys, title, text, "confirm_buy", "btn_cancel");
-    dialog->StartArenaClock(false);
-    return true;
-}
-
-bool UI_ConfirmationPopup::LaunchArenaCooldown(const std::string& title, const std::string& text,
-                                               std::function<void()> confirm, std::function<void()> cancel) {
-    UI_ConfirmationPopup* dialog = S().instance.Get();
-    if (!dialog) return false;
-    dialog->callback_ = std::move(confirm);
-    dialog->cancelCallback_ = std::move(cancel);
-    dialog->Show(ScreenType::ArenaCooldown, title, text, "confirm_gotoshop", "btn_cancel");
-    if (Label* l = dialog->MainLabel.Get()) {
-        std::string upper = l->Text();
-        std::transform(upper.begin(), upper.end(), upper.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        l->SetText(upper);
-    }
-    dialog->StartArenaClock(true);
-    return true;
-}
-
-namespace {
-
-int ArenaClockSeconds(bool cooldown) {
-    return cooldown ? UI_ArenaWidget::_remaining : UserProfile::ArenaTotalKeysTimerSecs();
-}
-
-}  // namespace
-
-void UI_ConfirmationPopup::StartArenaClock(bool cooldown) {
-    StopArenaTimer();
-    if (!HasOwner() || !gameObject().ActiveInHierarchy()) return;
-    const int seconds = ArenaClockSeconds(cooldown);
-    if (Label* l = arenaTimerLabel.Get()) {
-        l->gameObject().SetActive(true);
-        // Keys that would come only after the run ends are shown in red.
-        const bool inTime = cooldown || UserProfile::ArenaRemainingSecs() >= seconds;
-        const Enums::TileType tile = inTime ? Enums::TileType::Purple : Enums::TileType::Red;
-        l->SetColor(ColorList::GetFontColor(tile, 1));
-        l->SetEffectColor(ColorList::GetIdleColor(tile, 1));
-    }
-    arenaClock_ = StartCoroutine(ArenaClock(cooldown));
-}
-
-void UI_ConfirmationPopup::StopArenaTimer() {
-    if (arenaClock_.IsRunning() && HasOwner()) StopCoroutine(arenaClock_);
-    arenaClock_ = RoutineHandle{};
-}
-
-Routine UI_ConfirmationPopup::ArenaClock(bool cooldown) {
-    int seconds = ArenaClockSeconds(cooldown);
-    while (seconds >= 0) {
-        if (Label* l = arenaTimerLabel.Get()) l->SetText(Core::TimerFromSeconds(seconds));
-        co_await Wait::Seconds(1.0f);
-        seconds = ArenaClockSeconds(cooldown);
-        if (!IsOn()) break;
-    }
-    arenaClock_ = RoutineHandle{};
-}
-
 void UI_ConfirmationPopup::LaunchAndroidQuitsies() {
     StandInCalls::Record("UI_ConfirmationPopup.LaunchAndroidQuitsies");
     kind_ = Kind::AndroidQuit;
@@ -350,6 +284,8 @@ void UI_ConfirmationPopup::MainButtonClicked() {
     switch (ConfirmationState) {
         case T::OutOfGems:
         case T::OutOfGold: {
+            // The shop opens over the lobby: the arena screen goes first.
+            if (UI_ArenaPopup* arena = UI_ArenaPopup::Instance().Get()) arena->ForceQuitScreen();
             UI_ShopPopup::ShopPage = ConfirmationState == T::OutOfGold ? ShopPages::BuyCoins : ShopPages::BuyGems;
             if (ConfirmationState == T::OutOfGold && StateManager::DarkMode()) StateManager::SetDarkMode(false);
             const ShopPages page = UI_ShopPopup::ShopPage;
@@ -410,13 +346,17 @@ void UI_ConfirmationPopup::MainButtonClicked() {
             if (UI_NewStore* store = UI_NewStore::instance().Get()) store->GoToChest(1);
             CallItQuits();
             break;
-        case T::SellTokens:
-        case T::SpeedUpStall:
         case T::ArenaKeys:
-        case T::ArenaCooldown: {
+            BuyArenaKeys();
+            break;
+        case T::ArenaCooldown:
+            StateManager::GoTo(Enums::ScreenState::Arena);
+            CallItQuits();
+            break;
+        case T::SellTokens:
+        case T::SpeedUpStall: {
             std::function<void()> pending = std::move(callback_);
             callback_ = nullptr;
-            cancelCallback_ = nullptr;
             if (!pending) {
                 Log::Warning("CALLBACK IS NULL!");
                 if (ConfirmationState == T::SpeedUpStall) break;  // stays open
@@ -481,6 +421,15 @@ void UI_ConfirmationPopup::OnCancelClicked() {
         case ScreenType::OutOfSpices:
             if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
             break;
+        case ScreenType::OutOfGems:
+            if (StateManager::ScreenState() == Enums::ScreenState::MainLobby)
+                if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
+            if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) lobby->PurchaseCanceled();
+            break;
+        case ScreenType::ArenaKeys:
+        case ScreenType::ArenaCooldown:
+            UI_ArenaPopup::clicked = false;
+            break;
         case ScreenType::ArenaPurchase:
             // The arena's press is released whether or not its lobby is still open.
             if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) lobby->PurchaseCanceled();
@@ -492,10 +441,7 @@ void UI_ConfirmationPopup::OnCancelClicked() {
     }
     // A cancelled action is forgotten: it must not run under a later screen.
     callback_ = nullptr;
-    std::function<void()> cancel = std::move(cancelCallback_);
-    cancelCallback_ = nullptr;
     CallItQuits();
-    if (cancel) cancel();
 }
 
 void UI_ConfirmationPopup::AndroidQuitConfirmed() {
@@ -512,14 +458,52 @@ void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const
     ConfirmationState = type;
     ShowNotEnoughList(false);
     ShowEnergyPanel(false);
-    ShowArenaItem(false);
+    RestoreStyles();
+    if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(false);
+    if (GameObject* p = timerPanel.Get()) p->SetActive(false);
+    if (Label* l = arenaAmountLabel.Get()) l->SetText("");
     HideTopAssets();
-    if (Label* l = arenaTimerLabel.Get()) l->gameObject().SetActive(false);
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
     if (Label* l = MainLabel.Get()) l->SetText(LanguageManager::Get(mainKey));
     if (Label* l = CancelLabel.Get()) l->SetText(LanguageManager::Get(cancelKey));
     OpenScreen(type);
+}
+
+void UI_ConfirmationPopup::StyleTitle(Color font, Color effect) {
+    Label* title = Title.Get();
+    if (!title) return;
+    if (!titleStyled_) {
+        titleColor_ = title->GetColor();
+        titleEffect_ = title->EffectColor();
+        titleGradient_ = title->ApplyGradient();
+        titleStyled_ = true;
+    }
+    title->SetColor(font);
+    title->SetEffectColor(effect);
+    title->SetApplyGradient(false);
+}
+
+void UI_ConfirmationPopup::RestoreStyles() {
+    // Screens recolour the title and the main caption: the next screen gets them back as the
+    // template made them.
+    if (Label* l = Title.Get(); l && titleStyled_) {
+        l->SetColor(titleColor_);
+        l->SetEffectColor(titleEffect_);
+        l->SetApplyGradient(titleGradient_);
+    }
+    titleStyled_ = false;
+    if (Label* l = MainLabel.Get()) {
+        if (!mainStyled_) {
+            mainColor_ = l->GetColor();
+            mainEffect_ = l->EffectColor();
+            mainGradient_ = l->ApplyGradient();
+            mainStyled_ = true;
+        }
+        l->SetColor(mainColor_);
+        l->SetEffectColor(mainEffect_);
+        l->SetApplyGradient(mainGradient_);
+    }
 }
 
 void UI_ConfirmationPopup::PlaySound(const std::string& clip) {
@@ -1071,166 +1055,6 @@ void UI_ConfirmationPopup::DayGoldConfirmed() {
     BuyMarketItem();
 }
 
-namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
-
-void UI_ConfirmationPopup::ShowArenaItem(bool on) {
-    if (!on && arenaStyled_) {
-        // The item screen recolours the title and the main caption: the next screen gets
-        // them back as the template made them.
-        if (Label* l = Title.Get()) l->SetColor(titleColor_);
-        if (Label* l = MainLabel.Get()) l->SetColor(mainColor_);
-        arenaStyled_ = false;
-    }
-    if (!on)
-        if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(false);
-}
-
-void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
-    using Item = Enums::ItemType;
-    std::string title, picture, subtitle;
-    Color titleColor = Color::White();
-    std::shared_ptr<HeroData> hero;
-    if (data.Type == Item::Token || data.Type == Item::Figurine) {
-        hero = HeroDB::GetData(data.ItemIndex);
-        if (!hero) {
-            Log::Warning("UI_ConfirmationPopup: the arena item names no hero " + std::to_string(data.ItemIndex));
-            return;
-        }
-    }
-    const auto drop = static_cast<Enums::LevelDrop>(data.ItemIndex);
-    const auto evo = static_cast<Enums::Evos>(data.ItemIndex);
-    switch (data.Type) {
-        case Item::Token:
-        case Item::Figurine: {
-            const bool token = data.Type == Item::Token;
-            title = Upper(hero->ZnName) + " " + LanguageManager::Get(token ? "Token" : "Figurine");
-            titleColor = ColorList::GetFontColor(hero->TileType, 1);
-            picture = (token ? "token_" : "fig_") + hero->Prefix;
-            subtitle = token ? "to_levelup" : "to_unlock";
-            ArenaItemCount = token ? UserProfile::GetTokens(data.ItemIndex) : UserProfile::GetFigurines(data.ItemIndex);
-            break;
-        }
-        case Item::Energy:
-            title = LanguageManager::Get(data.TierArrayIndex != 0 ? "stam_pop_largepot" : "stam_pop_tinypot");
-            titleColor = ColorList::EnergyFontColor();
-            picture = std::string("energy_item_") + (data.TierArrayIndex == 0 ? "2" : "0");
-            subtitle = "level_reward";
-            ArenaItemCount = data.Amount;
-            break;
-        case Item::Evo:
-            if (!Enums::IsDefined(evo)) break;
-            title = Enums::GetEvoName(evo);
-            titleColor = ColorList::GetFontColor(static_cast<Enums::TileType>(Enums::ToInt(evo) % 5), 1);
-            picture = std::string(Enums::ToString(evo));
-            subtitle = "finder_pop_youhave";
-            ArenaItemCount = UserProfile::GetEvo(evo);
-            break;
-        case Item::Spice:
-        case Item::Material: {
-            if (!Enums::IsDefined(drop)) break;
-            const std::string name(Enums::ToString(drop));
-            if (data.Type == Item::Spice) {
-                title = Upper(LanguageManager::Get(name.size() > 14 ? name.substr(14) : name));
-                titleColor = ColorList::IngredientFontColor();
-            } else {
-                title = Upper(LanguageManager::Get(Enums::GetMaterialName(drop)));
-                titleColor = ColorList::GetFontColor(Enums::TileType::Purple, 1);
-            }
-            picture = name;
-            subtitle = "finder_pop_youhave";
-            ArenaItemCount = UserProfile::GetRecipeItem(drop);
-            break;
-        }
-        default:
-            break;
-    }
-    if (picture.empty()) {
-        Log::Warning("UI_ConfirmationPopup: an arena item of kind " + std::to_string(Enums::ToInt(data.Type)) +
-                     " and index " + std::to_string(data.ItemIndex) + " cannot be shown");
-        return;
-    }
-    arenaItem = data;
-    Show(ScreenType::ArenaPurchase, title, LanguageManager::Get(subtitle) + " " + std::to_string(ArenaItemCount),
-         "confirm_buy", "btn_cancel");
-    if (!arenaStyled_) {
-        if (Label* l = Title.Get()) titleColor_ = l->GetColor();
-        if (Label* l = MainLabel.Get()) mainColor_ = l->GetColor();
-        arenaStyled_ = true;
-    }
-    if (Label* l = Title.Get()) {
-        l->SetColor(titleColor);
-        l->SetApplyGradient(false);
-    }
-    ShowArenaItem(true);
-    SetTopPicture(picture, Color::White(), 0);
-    if (Label* l = arenaAmountLabel.Get()) {
-        const bool plain = data.Type == Item::Energy || data.Amount == 1;
-        l->SetText(data.Type == Item::Energy ? "+" + std::to_string(data.Amount)
-                   : plain                   ? std::string()
-                                             : "x" + std::to_string(data.Amount));
-    }
-    // The price on the main button: red while the arena coins fall short of it.
-    if (Label* l = MainLabel.Get()) {
-        l->SetText(Grouped(data.Price));
-        l->SetColor(UserProfile::ArenaCoins() < data.Price ? Color{0.87f, 0.27f, 0.27f, 1}
-                                                           : ColorList::ArenaKeyFontColor());
-        l->SetApplyGradient(false);
-    }
-    const bool bar = hero != nullptr;
-    if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(bar);
-    if (bar) {
-        arenaProgressColor = ColorList::GetFontString(hero->TileType, 1, false);
-        ArenaItemTotal = hero->TokenCost();
-        const std::string barSprite = "progress_bar_" + [&] {
-            std::string n(Enums::ToString(hero->TileType));
-            std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            return n;
-        }();
-        const int owned = ArenaItemCount;
-        const int total = std::max(1, ArenaItemTotal);
-        const int width = std::min(arenafullbar, owned * arenafullbar / total);
-        const int target = std::min((owned + data.Amount) * arenafullbar / total, arenafullbar);
-        if (Sprite* s = arenaBar.Get()) {
-            SetSpriteFromAtlases(*s, barSprite);
-            s->SetWidth(width);
-            s->gameObject().SetActive(owned > 0);
-        }
-        if (Sprite* s = arenaGrower.Get()) {
-            SetSpriteFromAtlases(*s, barSprite);
-            s->SetWidth(target < 50 ? target + 4 : target);
-        }
-        if (Label* l = arenaCounter.Get())
-            l->SetText("[" + arenaProgressColor + "]" + std::to_string(owned + data.Amount) + "[-]/" +
-                       std::to_string(ArenaItemTotal));
-    } else {
-        ArenaItemTotal = 0;
-    }
-    PlaySound("Click");
-}
-
-void UI_ConfirmationPopup::AttemptArenaItemPurchase() {
-    if (UserProfile::ArenaCoins() < arenaItem.Price) {
-        PlaySound("Error");
-        return;
-    }
-    if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) {
-        UI_ArenaPopup::SelectedItem = arenaItem;
-        lobby->PurchaseItem();
-    } else {
-        Log::Warning("UI_ConfirmationPopup: no arena lobby to buy the item from");
-    }
-    UI_ArenaShopItem::clicked = false;
-    CallItQuits();
-}
-
 void UI_ConfirmationPopup::LaunchFigBundlePrompt(const BundleData& bundle) {
     bundleData_ = bundle;
     const std::shared_ptr<HeroData> hero = HeroDB::GetData(bundle.HeroIndex);
@@ -1336,7 +1160,14 @@ void UI_ConfirmationPopup::CallItQuits() {
         bundleType = BundleTypes::None;
     }
     purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
+    if (ConfirmationState == ScreenType::ArenaKeys || ConfirmationState == ScreenType::ArenaCooldown) {
+        // The cool-down hid the top bar over the lobby.
+        if (StateManager::ScreenState() == Enums::ScreenState::MainLobby)
+            if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowAllTops(true);
+        UI_ArenaPopup::clicked = false;
+    }
     StopArenaTimer();
+    StoreManager::CheckForRain(false);
     ConfirmationState = ScreenType::None;
     kind_ = Kind::None;
     clicked_ = true;

@@ -112,16 +112,21 @@ public:
     static void LaunchSellTokens(std::function<void()> callback, int heroIndex);
     static void LaunchOutOfEvos(std::function<void()> callback, int heroIndex);
     static void LaunchOutOfMaterials(const std::map<Enums::LevelDrop, int>& materials);
-    // The arena's missing-keys and cool-down screens with the texts the arena composes: the
-    // main button closes the dialog and runs confirm (the arena pays for the keys and enters,
-    // or opens its shop), the cancel button and the back key close it and run cancel (the
-    // arena lobby's press is released). Nothing opens without a dialog in the scene (false).
-    static bool LaunchArenaKeyPopup(const std::string& title, const std::string& text, std::function<void()> confirm,
-                                    std::function<void()> cancel);
-    static bool LaunchArenaCooldown(const std::string& title, const std::string& text, std::function<void()> confirm,
-                                    std::function<void()> cancel);
     // The requests since the start or Reset, oldest first.
     static const std::vector<Request>& Requests();
+    // ---- The arena's screens ----
+    // The keys the current floor lacks (opened by the arena lobby's Play when its keys fall
+    // short): their gem price on the main button, red when the gems are short, the countdown
+    // to the keys. The main button buys them, once, and the arena lobby enters the floor; short
+    // of gems it opens the out-of-gems screen. Cancel and the back key release the arena's
+    // press and close.
+    void LaunchArenaKeyPopup();
+    // The arena's cool-down (opened by the lobby's arena widget): the countdown to the next
+    // run; the main button opens the arena (its shop), cancel releases the arena's press and
+    // closes; the back key is ignored.
+    void LaunchArenaCooldown();
+    int missingArenaKeys = 0;  // keys missing for the floor
+    int missingGemCost = 0;    // their gem price
     // The countdown of the two arena screens on the timer label, once a second on the game
     // clock: the cool-down's remaining seconds (cooldown), else the seconds until the keys
     // cover the floor, in red when those keys would come after the arena run ends. It stops by
@@ -131,7 +136,8 @@ public:
     // Stops the countdown and forgets it.
     void StopArenaTimer();
     bool ArenaClockRunning() const { return arenaClock_.IsRunning(); }
-    Handle<Label> arenaTimerLabel;
+    Handle<GameObject> timerPanel;  // the countdown with its caption
+    Handle<Label> arenaTimerLabel, timerCaption;
 
     // The screens of the dialog; None while it is closed.
     enum class ScreenType {
@@ -270,8 +276,12 @@ private:
     void ShowEnergyPanel(bool on);
     // The not-enough list in the window's place, or the window back.
     void ShowNotEnoughList(bool on);
-    // The arena-shop item's picture and bar, or neither (the title and caption colours back).
-    void ShowArenaItem(bool on);
+    // The title in a screen's colours (gradient off), and every screen's start: the title and
+    // the main caption as the template made them.
+    void StyleTitle(Color font, Color effect);
+    void RestoreStyles();
+    // The key screen's main action.
+    void BuyArenaKeys();
     // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
     // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
     static int BoughtBundleIndex();
@@ -313,8 +323,9 @@ private:
     bool conversionDark_ = false;
     NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
     std::function<void()> callback_;
-    std::function<void()> cancelCallback_;
-    bool arenaStyled_ = false;
+    bool titleStyled_ = false, mainStyled_ = false;
+    bool titleGradient_ = true, mainGradient_ = false;
+    Color titleEffect_ = Color::White(), mainEffect_ = Color::White();
     RoutineHandle arenaClock_;
     Routine ArenaClock(bool cooldown);
     Color titleColor_ = Color::White();

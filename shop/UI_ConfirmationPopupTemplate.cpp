@@ -16,7 +16,7 @@ namespace qm {
 namespace {
 
 constexpr Color kGemColor{0.2f, 0.55f, 0.3f, 1};
-constexpr Vec3 kTopPicturePos{0, 110, 0};
+constexpr Vec3 kTopPicturePos{0, 96, 0};
 
 }  // namespace
 
@@ -60,11 +60,16 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     PopupHelper::RegisterButton(plus, [h] { if (auto* p = h.Get()) p->ToggleMaxButton(true); }, false);
     quantity->SetActive(false);
 
-    // The arena screens' countdown, between the text and the buttons.
-    Label* timer = PopupLayout::AddLabel(*window, "ArenaTimer", "", 36, {0, -40, 0}, 300, 4, Color::White());
+    // The arena screens' countdown under its caption, between the text and the buttons.
+    GameObject* timerPanel = GameObject::Create("TimerPanel", window).Get();
+    timerPanel->transform().SetLocalPosition({0, -10, 0});
+    popup->timerPanel = timerPanel->GetHandle();
+    popup->timerCaption = PopupLayout::AddLabel(*timerPanel, "Caption", "", 28, {0, 30, 0}, 460, 4, PopupLayout::kInk)
+                              ->GetHandle<Label>();
+    Label* timer = PopupLayout::AddLabel(*timerPanel, "ArenaTimer", "", 40, {0, -14, 0}, 300, 4, Color::White());
     timer->SetEffect(Label::Effect::Outline);
     popup->arenaTimerLabel = timer->GetHandle<Label>();
-    timer->gameObject().SetActive(false);
+    timerPanel->SetActive(false);
 
     // The top picture over its glow, with a quantity over its corner; the screens that name a
     // picture set it. Both start hidden.

@@ -18,6 +18,10 @@
 #include "data/EnemyDB.h"
 #include "shell/popups/PopupRegistry.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shell/hud/UI_HUD.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "platform/ui/Sprite.h"
+#include <functional>
 #include "tests/arena/arena_test_support.h"
 
 namespace qm::test {
@@ -145,59 +149,6 @@ TEST_F(ArenaLobby, TheFloorDetailsShowTheEnemiesAndTheDropAsPictures) {
     }
 }
 
-// Keys short on the floor details: the key-purchase dialog holds the lobby's press until it is
-// answered. Cancel releases it and buys nothing; too few gems lead to the out-of-gems screen
-// and buy nothing; enough gems pay the missing keys once, at 50 gems each, and enter.
-TEST_F(ArenaLobby, TheKeyPurchaseDialogBuysTheMissingKeysOnceOrNothing) {
-    auto* dialog = GameObject::Create("ConfirmationPopup")->AddComponent<UI_ConfirmationPopup>();
-    UserProfile::SetArenaDeck({0, 1, 2});
-    UserProfile::SetArenaLevelProgress(Floors() - 1);
-    UI_ArenaPopup* lobby = Open();
-    Frames(60);
-    lobby->EnterPressed();
-    Frames(60);
-    ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
-    const int cost = UI_ArenaPopup::CurrentFloorData()->EnergyCost;
-    ASSERT_GE(cost, 1);
-    const int price = cost * Tuning::ArenaPriceKey;
-    const auto press = [&] {
-        lobby->EnterPressed();
-        EXPECT_TRUE(dialog->IsOn());
-        EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ArenaKeys);
-        EXPECT_TRUE(UI_ArenaPopup::clicked) << "the dialog holds the press";
-        EXPECT_EQ(UI_ArenaPopup::MissingKeys(), cost);
-        Frames(10);  // past the dialog's opening lock
-    };
-    UserProfile::SetArenaKeys(0);
-
-    UserProfile::SetGems(price);
-    press();
-    dialog->OnCancelClicked();
-    EXPECT_FALSE(dialog->IsOn());
-    EXPECT_FALSE(UI_ArenaPopup::clicked);
-    EXPECT_EQ(UserProfile::Gems(), price);
-    EXPECT_EQ(UserProfile::ArenaKeys(), 0);
-
-    UserProfile::SetGems(price - 1);
-    press();
-    dialog->MainButtonClicked();
-    EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::OutOfGems);
-    EXPECT_FALSE(UI_ArenaPopup::clicked);
-    EXPECT_EQ(UserProfile::Gems(), price - 1);
-    EXPECT_EQ(UserProfile::ArenaKeys(), 0);
-    EXPECT_FALSE(StateManager::IsArenaBattle());
-    dialog->CallItQuits();
-
-    UserProfile::SetGems(price + 7);
-    press();
-    dialog->MainButtonClicked();
-    dialog->MainButtonClicked();
-    EXPECT_EQ(UserProfile::Gems(), 7) << "paid once";
-    EXPECT_TRUE(StateManager::IsArenaBattle());
-    EXPECT_EQ(UserProfile::ArenaKeys(), cost) << "the missing keys, bought once; the battle's start spends them";
-    StateManager::SetIsArenaBattle(false);
-}
-
 // The arena's screens of the confirmation dialog as the game builds it.
 class ArenaDialog : public ArenaLobby {
 protected:
@@ -222,6 +173,121 @@ protected:
     UI_ConfirmationPopup* dialog = nullptr;
 };
 
+// The floor details with keys short: Play opens the key screen, which holds the lobby's press.
+// It prices the missing keys at 50 gems each (the title's plural and the quantity from two
+// keys on), the price red while the gems fall short. Cancel releases the press and buys
+// nothing; too few gems lead to the out-of-gems screen, whose cancel releases the press; enough
+// gems pay the missing keys once, report the gems and enter the floor.
+TEST_F(ArenaDialog, TheKeyScreenPricesTheMissingKeysAndBuysThemOnce) {
+    UserProfile::SetArenaDeck({0, 1, 2});
+    UserProfile::SetArenaLevelProgress(Floors() - 1);
+    UI_ArenaPopup* lobby = Open();
+    Frames(60);
+    lobby->EnterPressed();
+    Frames(60);
+    ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
+    const auto floor = UI_ArenaPopup::CurrentFloorData();
+    ASSERT_TRUE(floor);
+    floor->EnergyCost = 3;  // a floor of three keys
+    using T = UI_ConfirmationPopup::ScreenType;
+    struct Case {
+        const char* name;
+        int keys, gems;
+        std::function<void()> answer;
+        const char* titleKey;
+        std::string price, quantity;
+        bool red;
+        T after;
+        int gemsAfter, keysAfter;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"two missing, cancelled", 1, 100, [&] { dialog->OnCancelClicked(); }, "arena_not_enough_plural", "100", "x2",
+         false, T::None, 100, 1, false},
+        {"one missing, short of gems", 2, 49, [&] { dialog->MainButtonClicked(); }, "arena_not_enough", "50", "", true,
+         T::OutOfGems, 49, 2, false},
+        {"two missing, bought", 1, 107, [&] { dialog->MainButtonClicked(); dialog->MainButtonClicked(); },
+         "arena_not_enough_plural", "100", "x2", false, T::ArenaKeys, 7, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetArenaKeys(c.keys);
+        UserProfile::SetGems(c.gems);
+        Quillmoor_DataUpLoading::Reset();
+        lobby->EnterPressed();
+        ASSERT_EQ(dialog->ConfirmationState, T::ArenaKeys);
+        EXPECT_TRUE(UI_ArenaPopup::clicked) << "the dialog holds the press";
+        EXPECT_EQ(Text(dialog->Title), LanguageManager::Get(c.titleKey));
+        EXPECT_EQ(Text(dialog->MainLabel), c.price + " " + LanguageManager::Get("Gems"));
+        EXPECT_EQ(dialog->MainLabel->GetColor() == ColorList::GemFontColor(), !c.red);
+        EXPECT_EQ(Text(dialog->arenaAmountLabel), c.quantity);
+        EXPECT_EQ(Text(dialog->timerCaption), LanguageManager::Get("next_arena_key"));
+        EXPECT_TRUE(dialog->timerPanel->ActiveInHierarchy());
+        EXPECT_EQ(dialog->topSprite->SpriteName(), "skull_key");
+        EXPECT_TRUE(dialog->topSprite->gameObject().ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(dialog->topGlow->Alpha(), 0.1f);
+        EXPECT_FALSE(dialog->FairyOn());
+        Frames(10);  // past the dialog's opening lock
+        c.answer();
+        EXPECT_EQ(dialog->ConfirmationState, c.after);
+        EXPECT_EQ(UserProfile::Gems(), c.gemsAfter) << "paid once at most";
+        EXPECT_EQ(UserProfile::ArenaKeys(), c.keysAfter) << "the battle's start spends them";
+        EXPECT_EQ(StateManager::IsArenaBattle(), c.entered);
+        const auto reports = Reports("Gem");
+        if (c.entered) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].args, (std::vector<int>{-100, Enums::ToInt(DataUpEnums::CostPotID::ConvertGemToArenaKeys),
+                                                         0, 107, 7}));
+        } else {
+            EXPECT_TRUE(reports.empty());
+        }
+        if (c.after == T::OutOfGems) {
+            EXPECT_TRUE(UI_ArenaPopup::clicked) << "held until the out-of-gems screen is answered";
+            dialog->OnCancelClicked();
+        }
+        if (c.after == T::ArenaKeys) dialog->OnCancelClicked();
+        EXPECT_FALSE(UI_ArenaPopup::clicked);
+        StateManager::SetIsArenaBattle(false);
+        Frames(10);
+    }
+}
+
+// The cool-down screen: the upper-cased go-to-shop caption, the clock picture, the countdown's
+// caption, the top bar hidden. Its main button opens the arena; cancel releases the arena's
+// press and brings the top bar back over the lobby; the back key is ignored.
+TEST_F(ArenaDialog, TheCooldownScreenLeadsToTheArenaOrBackToTheLobby) {
+    GameObject::Create("HUD")->AddComponent<UI_HUD>();
+    UI_ArenaWidget::_remaining = 3600;
+    for (const bool toArena : {false, true}) {
+        SCOPED_TRACE(toArena ? "main button" : "cancel");
+        UI_HUD::SetCurrentType(UI_HUD::HUDtypes::Full);
+        StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+        UI_ArenaPopup::clicked = true;
+        dialog->LaunchArenaCooldown();
+        ASSERT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ArenaCooldown);
+        std::string caption = LanguageManager::Get("confirm_gotoshop");
+        for (char& ch : caption) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(Text(dialog->MainLabel), caption);
+        EXPECT_EQ(Text(dialog->Title), LanguageManager::Get("arena_cooldown"));
+        EXPECT_EQ(dialog->Title->GetColor(), ColorList::GetFontColor(Enums::TileType::Purple, 1));
+        EXPECT_EQ(Text(dialog->timerCaption), LanguageManager::Get("arena_next"));
+        EXPECT_EQ(dialog->topSprite->SpriteName(), "clock_big_arena");
+        EXPECT_TRUE((UI_HUD::CurrentType() == UI_HUD::HUDtypes::None)) << "the top bar is hidden";
+        Frames(10);
+        dialog->OnAndroidBack();
+        EXPECT_TRUE(dialog->IsOn()) << "the back key is ignored";
+        if (toArena) dialog->MainButtonClicked();
+        else dialog->OnCancelClicked();
+        EXPECT_FALSE(dialog->IsOn());
+        EXPECT_FALSE(UI_ArenaPopup::clicked);
+        EXPECT_EQ(StateManager::ScreenState(), toArena ? Enums::ScreenState::Arena : Enums::ScreenState::MainLobby);
+        EXPECT_EQ((UI_HUD::CurrentType() == UI_HUD::HUDtypes::None), toArena) << "over the lobby the top bar comes back";
+        Frames(10);
+    }
+    UI_ArenaWidget::_remaining = 1;
+    UI_HUD::Reset();
+}
+
 // The key screen counts down to the keys the floor lacks: in the purple tile's colour while
 // they come within the run, in red when they would come after it ends; the close stops it.
 TEST_F(ArenaDialog, TheKeyCountdownIsRedWhenTheKeysComeAfterTheRun) {
@@ -240,7 +306,7 @@ TEST_F(ArenaDialog, TheKeyCountdownIsRedWhenTheKeysComeAfterTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runLeft);
         RunStartedAgo(run - c.runLeft);
-        ASSERT_TRUE(UI_ConfirmationPopup::LaunchArenaKeyPopup("", "", {}, {}));
+        dialog->LaunchArenaKeyPopup();
         EXPECT_EQ(timer->GetColor(), ColorList::GetFontColor(c.colour, 1));
         Frames(1);
         EXPECT_EQ(timer->Text(), Core::TimerFromSeconds(keySeconds));

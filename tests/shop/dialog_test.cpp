@@ -150,8 +150,7 @@ TEST_F(Dialog, TheBackKeyClosesOnlyTheScreensThatAllowIt) {
          T::ConvertGemToCoins, false},
         {[](auto&) { UI_ConfirmationPopup::LaunchConvertCoins({}, 10000, true, UI_ConfirmationPopup::NOT_ENOUGH::Gold); },
          T::ConvertGemToDarkCoins, false},
-        {[](auto&) { UI_ConfirmationPopup::LaunchArenaKeyPopup("", "", {}, {}); }, T::ArenaKeys, true},
-        {[](auto&) { UI_ConfirmationPopup::LaunchArenaCooldown("", "", {}, {}); }, T::ArenaCooldown, false},
+        {[](auto& d) { d.LaunchArenaCooldown(); }, T::ArenaCooldown, false},
         {[](auto& d) { d.LaunchBuyArenaItem({100, 20, 0, Enums::ItemType::Energy, 0}); }, T::ArenaPurchase, false},
     };
     for (const Case& c : cases) {
@@ -337,7 +336,7 @@ TEST_F(Dialog, TheCooldownCountdownStepsEachSecondAndStopsBelowZero) {
     ASSERT_NE(timer, nullptr);
 
     UI_ArenaWidget::_remaining = 62;
-    ASSERT_TRUE(UI_ConfirmationPopup::LaunchArenaCooldown("", "", {}, {}));
+    built->LaunchArenaCooldown();
     EXPECT_TRUE(timer->gameObject().ActiveInHierarchy());
     EXPECT_EQ(timer->GetColor(), ColorList::GetFontColor(Enums::TileType::Purple, 1));
     Frames(1);
