@@ -460,6 +460,9 @@ void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const
     ShowEnergyPanel(false);
     RestoreStyles();
     if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(false);
+    if (arenaPulse_) arenaPulse_->Kill();
+    arenaPulse_.reset();
+    if (Sprite* icon = priceIcon.Get()) icon->gameObject().SetActive(false);
     if (GameObject* p = timerPanel.Get()) p->SetActive(false);
     if (Label* l = arenaAmountLabel.Get()) l->SetText("");
     HideTopAssets();
@@ -990,6 +993,14 @@ void UI_ConfirmationPopup::UpdateMarketItem() {
     if (Label* l = MainLabel.Get()) {
         l->SetText(Grouped(price) + " " + LanguageManager::Get(dark ? "DarkGold" : "Gold"));
         l->SetColor(balance < price ? Color{0.87f, 0.27f, 0.27f, 1} : Color::White());
+    }
+    // The gold price's coin; the first light offer after an arena item brings the gold coin back.
+    if (Sprite* icon = priceIcon.Get()) {
+        icon->gameObject().SetActive(!dark);
+        if (!dark && !goldCoin) {
+            SetSpriteFromAtlases(*icon, "CoinIconUI3_1.5x");
+            goldCoin = true;
+        }
     }
     if (Label* l = quantityLabel.Get()) l->SetText(std::to_string(marketItemAmount_) + "x");
     const char* leftKey = ConfirmationState == ScreenType::MarketItemToken      ? "confirm_tokensleft"

@@ -222,6 +222,11 @@ public:
     Handle<GameObject> arenaProgressPanel;
     Handle<Sprite> arenaBar, arenaGrower;  // what is owned, and what is owned after the purchase
     Handle<Label> arenaCounter;
+    Handle<Sprite> arenaUpgradeArrow;  // a token purchase that reaches the hero's next level
+    Handle<Label> arenaLeftLabel;      // a figurine's hero and kind
+    // The price icon before the main caption; goldCoin is false while it shows the arena coin.
+    Handle<Sprite> priceIcon;
+    bool goldCoin = true;
 
     // ---- The figurine bundle bought with gems (opened by the shop's bundle tile) ----
     // The main button pays the bundle's gems and grants it in one save, or leads to the
@@ -304,6 +309,7 @@ private:
     // `sprite` set from the first atlas that holds a picture of that name.
     static bool SetSpriteFromAtlases(Sprite& sprite, const std::string& name);
     TweenPtr fairyFloat_;
+    TweenPtr arenaPulse_;  // the arena progress panel's pulsing
     bool clicked_ = true;
     float lockLeft_ = 0;
     int coinIndex_ = 0;

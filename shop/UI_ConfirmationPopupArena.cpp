@@ -17,7 +17,9 @@
 #include "data/Tuning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "reporting/events/Quillmoor_PointConifg.h"
@@ -37,6 +39,21 @@ namespace {
 constexpr Color kRed{0.87f, 0.27f, 0.27f, 1};
 // The glow behind the key and clock pictures.
 constexpr float kArenaGlowAlpha = 0.1f;
+// The item screen: a hero item's glow, how much the other items' glow is faded, the evo
+// picture's rise, the grower (a short target a little longer, so it shows), the counter's
+// punch and the bar's pulsing.
+constexpr float kHeroGlowAlpha = 0.35f;
+constexpr float kItemGlowFade = 0.82f;
+constexpr float kEvoRise = 2.5f;
+constexpr float kEvoRiseSeconds = 0.2f;
+constexpr int kShortBar = 50;
+constexpr int kShortBarExtra = 4;
+constexpr float kGrowSeconds = 0.2f;
+constexpr float kCounterPunch = 0.1f;
+constexpr float kCounterPunchSeconds = 0.4f;
+constexpr float kPulseHigh = 1.0f;
+constexpr float kPulseLow = 0.45f;
+constexpr float kPulseSeconds = 0.5f;
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -221,7 +238,15 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
     Show(ScreenType::ArenaPurchase, title, LanguageManager::Get(subtitle) + " " + std::to_string(ArenaItemCount),
          "confirm_buy", "btn_cancel");
     StyleTitle(titleColor, titleEffect);
-    SetTopPicture(picture, Color::White(), 0);
+    // A hero's tokens and figurines glow in the hero's colour, the other items in the
+    // ingredient colour, faded.
+    Color glow = ColorList::IngredientFontColor();
+    glow.a -= kItemGlowFade;
+    if (hero) glow = ColorList::GetHighlightColor(hero->TileType, kHeroGlowAlpha);
+    SetTopPicture(picture, glow, glow.a);
+    if (data.Type == Item::Evo)
+        if (Sprite* top = topSprite.Get())
+            Tweens::MoveLocalY(top->gameObject(), topSpritePos.y + kEvoRise, kEvoRiseSeconds);
     if (Label* l = arenaAmountLabel.Get()) {
         const bool plain = data.Type == Item::Energy || data.Amount == 1;
         l->SetText(data.Type == Item::Energy ? "+" + std::to_string(data.Amount)
@@ -235,6 +260,13 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
         l->SetColor(short_ ? kRed : ColorList::ArenaKeyFontColor());
         l->SetEffectColor(short_ ? ColorList::GetIdleColor(Enums::TileType::Red, 1) : ColorList::ArenaKeyFontColorDarker());
         l->SetApplyGradient(false);
+    }
+    if (Sprite* icon = priceIcon.Get()) {
+        icon->gameObject().SetActive(true);
+        if (goldCoin) {
+            SetSpriteFromAtlases(*icon, "skull_coin");
+            goldCoin = false;
+        }
     }
     const bool bar = hero != nullptr;
     if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(bar);
@@ -256,12 +288,24 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
             s->gameObject().SetActive(owned > 0);
         }
         if (Sprite* s = arenaGrower.Get()) {
+            // The grower shows what the purchase adds: from the owned part to the target.
             SetSpriteFromAtlases(*s, barSprite);
-            s->SetWidth(target < 50 ? target + 4 : target);
+            s->SetWidth(width);
+            Tweens::Kill(&s->gameObject());
+            WidgetTweens::Width(*s, target < kShortBar ? target + kShortBarExtra : target, kGrowSeconds);
+            s->SetAlpha(kPulseHigh);
+            arenaPulse_ = WidgetTweens::Alpha(*s, kPulseLow, kPulseSeconds)->SetLoops(Tween::Endless, LoopType::Yoyo);
         }
-        if (Label* l = arenaCounter.Get())
+        if (Label* l = arenaCounter.Get()) {
             l->SetText("[" + arenaProgressColor + "]" + std::to_string(owned + data.Amount) + "[-]/" +
                        std::to_string(ArenaItemTotal));
+            Tweens::Complete(&l->gameObject(), TweenPart::Transform);
+            Tweens::PunchScale(l->gameObject(), kCounterPunch, kCounterPunchSeconds, 10, 1);
+        }
+        if (Sprite* arrow = arenaUpgradeArrow.Get())
+            arrow->gameObject().SetActive(data.Type == Item::Token && owned + data.Amount >= ArenaItemTotal);
+        if (Label* l = arenaLeftLabel.Get())
+            l->SetText(data.Type == Item::Figurine ? hero->Name + " " + LanguageManager::Get("Figurine") : std::string());
     } else {
         ArenaItemTotal = 0;
     }

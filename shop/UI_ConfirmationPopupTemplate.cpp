@@ -16,7 +16,7 @@ namespace qm {
 namespace {
 
 constexpr Color kGemColor{0.2f, 0.55f, 0.3f, 1};
-constexpr Vec3 kTopPicturePos{0, 96, 0};
+constexpr Vec3 kTopPicturePos{0, 98, 0};
 
 }  // namespace
 
@@ -37,6 +37,13 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     popup->MainLabel = main->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
     popup->CancelLabel = cancel->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
     popup->mainButton = main->GetHandle();
+    // The price icon before the main caption of the screens priced in a coin (the gold coin,
+    // or the arena's skull coin).
+    Sprite* coin = PopupLayout::AddSpriteChild(*main->FindChild("Face"), "PriceIcon", "CoinIconUI3_1.5x", {-84, 0, 0},
+                                               36, 36, 6);
+    coin->SetAtlas("CollectionFXAtlas");
+    coin->gameObject().SetActive(false);
+    popup->priceIcon = coin->GetHandle<Sprite>();
     popup->cancelButton = cancel->GetHandle();
     // The continue button of the purchase result, alone in the middle.
     GameObject* next = PopupLayout::AddButton(*window, "Continue", "", {0, -120, 0}, 280, 88, "green", 4);
@@ -73,11 +80,11 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
 
     // The top picture over its glow, with a quantity over its corner; the screens that name a
     // picture set it. Both start hidden.
-    Sprite* glow = PopupLayout::AddSpriteChild(*window, "TopGlow", "FXGlow", kTopPicturePos, 150, 150, 2,
+    Sprite* glow = PopupLayout::AddSpriteChild(*window, "TopGlow", "FXGlow", kTopPicturePos, 140, 140, 2,
                                                {1, 1, 1, 0});
     glow->SetAtlas("CollectionFXAtlas");
     popup->topGlow = glow->GetHandle<Sprite>();
-    Sprite* picture = PopupLayout::AddSpriteChild(*window, "TopSprite", "skull_coin", kTopPicturePos, 96, 96, 3);
+    Sprite* picture = PopupLayout::AddSpriteChild(*window, "TopSprite", "skull_coin", kTopPicturePos, 84, 84, 3);
     picture->gameObject().SetActive(false);
     popup->topSprite = picture->GetHandle<Sprite>();
     popup->topSpritePos = kTopPicturePos;
@@ -103,6 +110,14 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     Label* counter = PopupLayout::AddLabel(*progress, "Counter", "", 24, {0, 14, 0}, 200, 6, Color::White());
     counter->SetEffect(Label::Effect::Outline);
     popup->arenaCounter = counter->GetHandle<Label>();
+    // The token's upgrade arrow at the bar's end, and the figurine's name over the bar's start.
+    Sprite* arrow = PopupLayout::AddSpriteChild(*progress, "UpgradeArrow", "upgrade_arrow",
+                                                {UI_ConfirmationPopup::arenafullbar / 2.0f + 22, 0, 0}, 30, 34, 6);
+    arrow->SetAtlas("StallAtlas");
+    arrow->gameObject().SetActive(false);
+    popup->arenaUpgradeArrow = arrow->GetHandle<Sprite>();
+    popup->arenaLeftLabel = PopupLayout::AddLabel(*progress, "LeftLabel", "", 22, {0, 44, 0}, 300, 6, PopupLayout::kInk)
+                                ->GetHandle<Label>();
     popup->arenaProgressPanel = progress->GetHandle();
     progress->SetActive(false);
 

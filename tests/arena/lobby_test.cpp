@@ -410,23 +410,27 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
         ArenaShopItemData item;
         std::string title, picture, text, amount;
         bool bar;
+        Color glow;
     };
+    Color faded = ColorList::IngredientFontColor();
+    faded.a -= 0.82f;
+    const Color heroGlow = ColorList::GetHighlightColor(hero->TileType, 0.35f);
     const Case cases[] = {
         {{100, 5, 0, I::Token, 1}, upper(hero->ZnName) + " " + LanguageManager::Get("Token"), "token_" + hero->Prefix,
-         LanguageManager::Get("to_levelup") + " 1", "x5", true},
+         LanguageManager::Get("to_levelup") + " 1", "x5", true, heroGlow},
         {{100, 1, 0, I::Figurine, 1}, upper(hero->ZnName) + " " + LanguageManager::Get("Figurine"), "fig_" + hero->Prefix,
-         LanguageManager::Get("to_unlock") + " 0", "", true},
+         LanguageManager::Get("to_unlock") + " 0", "", true, heroGlow},
         {{100, 20, 0, I::Energy, 0}, LanguageManager::Get("stam_pop_tinypot"), "energy_item_2",
-         LanguageManager::Get("level_reward") + " 20", "+20", false},
+         LanguageManager::Get("level_reward") + " 20", "+20", false, faded},
         {{100, 60, 1, I::Energy, 0}, LanguageManager::Get("stam_pop_largepot"), "energy_item_0",
-         LanguageManager::Get("level_reward") + " 60", "+60", false},
+         LanguageManager::Get("level_reward") + " 60", "+60", false, faded},
         {{100, 2, 0, I::Evo, Enums::ToInt(evo)}, Enums::GetEvoName(evo), Enums::ToString(evo),
-         LanguageManager::Get("finder_pop_youhave") + " 4", "x2", false},
+         LanguageManager::Get("finder_pop_youhave") + " 4", "x2", false, faded},
         {{100, 1, 0, I::Spice, Enums::ToInt(spice)}, upper(LanguageManager::Get(spiceName.substr(14))), spiceName,
-         LanguageManager::Get("finder_pop_youhave") + " 6", "", false},
+         LanguageManager::Get("finder_pop_youhave") + " 6", "", false, faded},
         {{100, 3, 0, I::Material, Enums::ToInt(material)},
          upper(LanguageManager::Get(Enums::GetMaterialName(material))), materialName,
-         LanguageManager::Get("finder_pop_youhave") + " 0", "x3", false},
+         LanguageManager::Get("finder_pop_youhave") + " 0", "x3", false, faded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Enums::ToString(c.item.Type) + " tier " + std::to_string(c.item.TierArrayIndex));
@@ -439,6 +443,11 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
         EXPECT_TRUE(dialog->topSprite->gameObject().ActiveInHierarchy());
         EXPECT_EQ(dialog->topSprite->SpriteName(), c.picture);
         EXPECT_EQ(dialog->arenaProgressPanel->ActiveInHierarchy(), c.bar);
+        EXPECT_EQ(dialog->topGlow->GetColor(), c.glow);
+        // The evo's picture rises by 2.5 over 0.2 s; every other stays at its place.
+        Frames(13);
+        const float rise = c.item.Type == I::Evo ? 2.5f : 0.0f;
+        EXPECT_FLOAT_EQ(dialog->topSprite->gameObject().transform().LocalPosition().y, dialog->topSpritePos.y + rise);
         dialog->CallItQuits();
     }
 
@@ -446,19 +455,43 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
     // width), 1 more grows it by a part; the counter shows what is owned after the purchase.
     const int total = hero->TokenCost();
     ASSERT_GE(total, 3);
-    dialog->LaunchBuyArenaItem(cases[0].item);
-    EXPECT_EQ(dialog->ArenaItemTotal, total);
-    EXPECT_EQ(dialog->arenaBar->Width(), 200 / total);
-    EXPECT_TRUE(dialog->arenaBar->gameObject().ActiveInHierarchy());
-    EXPECT_EQ(dialog->arenaGrower->Width(), std::min(6 * 200 / total, 200));
-    EXPECT_EQ(Text(dialog->arenaCounter), "[" + dialog->arenaProgressColor + "]6[-]/" + std::to_string(total));
-    dialog->LaunchBuyArenaItem({100, 1, 0, I::Token, 1});
-    const int target = 2 * 200 / total;
-    EXPECT_EQ(dialog->arenaGrower->Width(), target < 50 ? target + 4 : target);
-    EXPECT_EQ(Text(dialog->arenaCounter), "[" + dialog->arenaProgressColor + "]2[-]/" + std::to_string(total));
-    // Nothing owned: the owned part of the bar is hidden.
-    dialog->LaunchBuyArenaItem(cases[1].item);
-    EXPECT_FALSE(dialog->arenaBar->gameObject().ActiveInHierarchy());
+    // The grower starts at the owned part and reaches its target in 0.2 s; the counter is
+    // punched and settles within 0.4 s; the upgrade arrow shows exactly when the purchase
+    // reaches the hero's cost.
+    ASSERT_LE(total, 6);
+    struct Bar {
+        ArenaShopItemData item;
+        int counted;
+        bool arrow;
+        std::string left;
+    };
+    const Bar bars[] = {
+        {cases[0].item, 6, true, ""},
+        {{100, total - 2, 0, I::Token, 1}, total - 1, false, ""},
+        {{100, total - 1, 0, I::Token, 1}, total, true, ""},
+        {{100, 1, 0, I::Token, 1}, 2, total == 2, ""},
+        {cases[1].item, 1, false, hero->Name + " " + LanguageManager::Get("Figurine")},
+    };
+    for (const Bar& b : bars) {
+        SCOPED_TRACE(std::string(Enums::ToString(b.item.Type)) + " x" + std::to_string(b.item.Amount));
+        dialog->LaunchBuyArenaItem(b.item);
+        EXPECT_EQ(dialog->ArenaItemTotal, total);
+        const int owned = b.item.Type == I::Token ? 1 : 0;
+        EXPECT_EQ(dialog->arenaBar->Width(), owned * 200 / total);
+        EXPECT_EQ(dialog->arenaBar->gameObject().ActiveInHierarchy(), owned > 0) << "nothing owned: the owned part is hidden";
+        EXPECT_EQ(dialog->arenaGrower->Width(), owned * 200 / total) << "the grower starts at the owned part";
+        EXPECT_EQ(Text(dialog->arenaCounter),
+                  "[" + dialog->arenaProgressColor + "]" + std::to_string(b.counted) + "[-]/" + std::to_string(total));
+        EXPECT_EQ(dialog->arenaUpgradeArrow->gameObject().ActiveInHierarchy(), b.arrow);
+        EXPECT_EQ(Text(dialog->arenaLeftLabel), b.left);
+        Frames(6);
+        EXPECT_NE(dialog->arenaCounter->gameObject().transform().LocalScale().x, 1.0f) << "the counter's punch";
+        Frames(7);
+        const int target = std::min(b.counted * 200 / total, 200);
+        EXPECT_EQ(dialog->arenaGrower->Width(), target < 50 ? target + 4 : target);
+        Frames(12);
+        EXPECT_FLOAT_EQ(dialog->arenaCounter->gameObject().transform().LocalScale().x, 1.0f);
+    }
 
     // Another screen after the item's shows none of its parts.
     dialog->LaunchOutOfGems();
