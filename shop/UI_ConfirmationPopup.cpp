@@ -56,6 +56,15 @@ constexpr float kTopPunch = 0.2f;
 constexpr float kTopPunchSeconds = 0.7f;
 constexpr float kFairyFloat = 8.0f;
 constexpr float kFairyFloatSeconds = 1.2f;
+// The glows behind the top pictures: faint (shortfalls, sales, dark gold), the packs and
+// bundles, keys, energy and a hero's items.
+constexpr float kFaintGlow = 0.1f;
+constexpr float kPackGlow = 0.15f;
+constexpr float kKeyGlow = 0.2f;
+constexpr float kEnergyGlow = 0.3f;
+constexpr float kHeroGlow = 0.35f;
+// The text's top under a top picture: below the picture's centre by this much.
+constexpr float kTextUnderPicture = 46.0f;
 
 // "#,###": thousands grouped with commas.
 std::string Grouped(int value) {
@@ -138,6 +147,9 @@ void UI_ConfirmationPopup::LaunchOutOfTokens(int heroIndex, bool unlocked) {
         dialog->Show(ScreenType::OutOfTokens, LanguageManager::Get("confirm_notenough") + " " + noun,
                      LanguageManager::Get("confirm_openchests") + " " + noun + "\n" + count, "confirm_gotostore",
                      "btn_cancel");
+        if (hero)
+            dialog->SetTopPicture((unlocked ? "token_" : "fig_") + hero->Prefix,
+                                  ColorList::GetHighlightColor(Enums::TileType::Red, 1), kFaintGlow);
         dialog->PlaySound("Error");
     }
     Request r;
@@ -158,6 +170,9 @@ void UI_ConfirmationPopup::LaunchSellTokens(std::function<void()> callback, int 
                      "x" + std::to_string(tokens) + "  " + LanguageManager::Get("sell_for") + " " +
                          Grouped(tokens * prices[static_cast<std::size_t>(tier)]),
                      "sell", "btn_cancel");
+        if (hero)
+            dialog->SetTopPicture("token_" + hero->Prefix, ColorList::GetHighlightColor(Enums::TileType::Red, 1),
+                                  kFaintGlow);
         dialog->PlaySound("Error");
     }
     Request r;
@@ -465,7 +480,6 @@ void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const
     if (Sprite* icon = priceIcon.Get()) icon->gameObject().SetActive(false);
     if (GameObject* p = timerPanel.Get()) p->SetActive(false);
     if (Label* l = arenaAmountLabel.Get()) l->SetText("");
-    HideTopAssets();
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
     if (Label* l = MainLabel.Get()) l->SetText(LanguageManager::Get(mainKey));
@@ -539,6 +553,8 @@ void UI_ConfirmationPopup::LaunchBuyCoins(int index) {
          Grouped(amounts[static_cast<std::size_t>(index)]) + "\n" + LanguageManager::Get("confirm_buy") + " " + name +
              "?  " + Grouped(price) + " " + LanguageManager::Get("Gems"),
          "confirm_gotoshop", "btn_cancel");
+    SetTopPicture("shop_coins_" + std::to_string(index), ColorList::GetHighlightColor(Enums::TileType::Yellow, 1),
+                  kPackGlow);
     PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
 }
 
@@ -556,6 +572,7 @@ void UI_ConfirmationPopup::LaunchBuyDarkCoins(int index) {
          Grouped(amounts[static_cast<std::size_t>(index)]) + "\n" + LanguageManager::Get("confirm_buy") + " " + name +
              "?  " + Grouped(price) + " " + LanguageManager::Get("Gems"),
          "confirm_gotoshop", "btn_cancel");
+    SetTopPicture("dark_shop_coins_" + std::to_string(index), Color::White(), kFaintGlow);
     PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
 }
 
@@ -777,6 +794,8 @@ void UI_ConfirmationPopup::OpenScreen(ScreenType type) {
     clicked_ = true;
     lockLeft_ = kOpeningSeconds;
     if (HasOwner()) gameObject().SetActive(true);
+    HideTopAssets();
+    ToggleFairy(ShowsFairy(type));
     // The top picture's punch of the opening; a punch still running ends first, so the
     // picture never keeps a scale of an earlier screen.
     if (Sprite* top = topSprite.Get()) {
@@ -808,6 +827,18 @@ void UI_ConfirmationPopup::SetTopPicture(const std::string& sprite, Color glow, 
         glow.a = sprite.empty() ? 0 : alpha;
         g->SetColor(glow);
     }
+    // Under a picture the text hangs from the picture's foot, however many lines it has.
+    if (Label* text = Text.Get()) {
+        if (!textPosRecorded_) {
+            textPos_ = text->gameObject().transform().LocalPosition();
+            textPivot_ = text->GetPivot();
+            textPosRecorded_ = true;
+        }
+        Vec3 pos = textPos_;
+        if (!sprite.empty()) pos.y = topSpritePos.y - kTextUnderPicture;
+        text->SetRawPivot(sprite.empty() ? textPivot_ : Pivot::Top);
+        text->gameObject().transform().SetLocalPosition(pos);
+    }
 }
 
 void UI_ConfirmationPopup::HideTopAssets() {
@@ -818,19 +849,30 @@ void UI_ConfirmationPopup::HideTopAssets() {
         top->gameObject().transform().SetLocalScale({1, 1, 1});
     }
     SetTopPicture("", Color::White(), 0);
-    ToggleFairy(false);
+}
+
+bool UI_ConfirmationPopup::ShowsFairy(ScreenType type) {
+    using T = ScreenType;
+    switch (type) {
+        case T::OutOfGems: case T::OutOfEvos: case T::OutOfSpices: case T::OutOfMaterials: case T::ConvertGemToCoins:
+        case T::ConvertGemToDarkCoins: case T::ConvertGemToSpirite: case T::OutOfEnergy: case T::GemPrize:
+        case T::AndroidQuit: case T::RateUs:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void UI_ConfirmationPopup::ToggleFairy(bool on) {
     Sprite* fairy = fairySprite.Get();
     if (!fairy) return;
     fairy->SetAlpha(on ? 1.0f : 0.0f);
-    if (on && !fairyFloat_) {
+    if (on && !(fairyFloat_ && fairyFloat_->IsActive())) {
         fairyFloat_ = Tweens::MoveLocalY(fairy->gameObject(), kFairyFloat, kFairyFloatSeconds)
                           ->SetRelative()
                           ->SetEase(Ease::InOutQuad)
                           ->SetLoops(Tween::Endless, LoopType::Yoyo);
-    } else if (!on && fairyFloat_) {
+    } else if (!on && fairyFloat_ && fairyFloat_->IsActive()) {
         // Rewound: she rests where the template put her.
         fairyFloat_->Rewind();
         fairyFloat_->Kill();
@@ -875,6 +917,7 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
     using Add = DataUpEnums::AddPotID;
     using Cost = DataUpEnums::CostPotID;
     OpenScreen(ScreenType::GemsPurchased);
+    RestoreStyles();
     const bool dark = GeneralManager::isPayOutReward && GeneralManager::payoutRewardChestBundleIndex >= -1
                           ? isDark
                           : StateManager::DarkMode();
@@ -934,6 +977,13 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         purchaseAmountSecondary = gold;
         if (!GeneralManager::isPayOutReward) ConfirmBundle(dark, true);
     }
+    // The pack's gems, or the bundle's: the starter shows the side's fourth or fifth pile, a
+    // chest bundle the pile after its own index.
+    const int pile = bundleType == BundleTypes::None      ? index
+                     : bundleType == BundleTypes::Starter ? (dark ? 4 : 3)
+                                                          : index + 1;
+    SetTopPicture("shop_gems_" + std::to_string(pile), ColorList::GetHighlightColor(Enums::TileType::Purple, 1),
+                  kPackGlow);
     ShowPurchaseResult(gems);
 }
 
@@ -978,6 +1028,18 @@ void UI_ConfirmationPopup::LaunchBuyMarketItem(UI_MarketItem& item) {
     std::string title = LanguageManager::Get(Enums::ToString(data->Type));
     if (data->HeroData) title = data->HeroData->Name + " " + title;
     Show(type, title, "", "confirm_buy", "btn_cancel");
+    // The card's picture: a hero's token or figurine in the hero's colour, the side's key, the
+    // energy potions.
+    if (data->HeroData) {
+        SetTopPicture((type == ScreenType::MarketItemFigurine ? "fig_" : "token_") + data->HeroData->Prefix,
+                      ColorList::GetHighlightColor(data->HeroData->TileType, 1), kHeroGlow);
+    } else if (type == ScreenType::MarketItemKey) {
+        const bool dark = StateManager::DarkMode();
+        SetTopPicture(dark ? "key_00_dark" : "key_00",
+                      dark ? Color::White() : ColorList::GetHighlightColor(Enums::TileType::Yellow, 1), kKeyGlow);
+    } else if (type == ScreenType::MarketItemEnergy) {
+        SetTopPicture("energy_bundle_0", ColorList::GetHighlightColor(Enums::TileType::Red, 1), kEnergyGlow);
+    }
     if (GameObject* q = quantityPanel.Get()) q->SetActive(true);
     UpdateMarketItem();
     PlaySound("Click");
@@ -1074,6 +1136,7 @@ void UI_ConfirmationPopup::LaunchFigBundlePrompt(const BundleData& bundle) {
     text += "\n+" + Grouped(bundle.GoldReward) + " " + LanguageManager::Get(bundle.IsDark ? "DarkGold" : "Gold") + "\n+" +
             std::to_string(bundle.EnergyReward) + " " + LanguageManager::Get("Energy");
     Show(ScreenType::BundlePrompted, LanguageManager::Get(bundle.BundleNameID), text, "confirm_gotoshop", "btn_cancel");
+    if (hero) SetTopPicture("fig_" + hero->Prefix, ColorList::GetHighlightColor(hero->TileType, 1), kPackGlow);
     if (Label* l = MainLabel.Get()) {
         l->SetText(Grouped(bundle.GemCost) + " " + LanguageManager::Get("Gems"));
         l->SetColor(UserProfile::Gems() < bundle.GemCost ? Color{0.87f, 0.27f, 0.27f, 1} : Color::White());

@@ -246,12 +246,16 @@ public:
 
     // ---- The top picture and the fairy, shared by the screens that name them ----
     // The top picture: `sprite` (from the first atlas that holds it) over its glow, tinted
-    // `glow` at `alpha`; an empty name hides both. Every screen starts without it, at its
-    // recorded place, so a screen shows it only by setting it; the opening punches it.
+    // `glow` at `alpha`; an empty name hides both. The opening of every screen takes it away
+    // (back at its recorded place) and punches it, so a screen shows it by setting it once it
+    // has opened.
     void SetTopPicture(const std::string& sprite, Color glow, float alpha);
     // The fairy at the window's corner: shown floating up and down, or hidden and still.
     void ToggleFairy(bool on);
     bool FairyOn() const;
+    // The screens the fairy stands on: the shortfalls she helps with and the app prompts. The
+    // opening of every screen sets her by it.
+    static bool ShowsFairy(ScreenType type);
     Handle<Sprite> topSprite, topGlow, fairySprite;
     // Where the top picture stands when no screen has moved it (recorded by the template).
     Vec3 topSpritePos;
@@ -309,6 +313,9 @@ private:
     // `sprite` set from the first atlas that holds a picture of that name.
     static bool SetSpriteFromAtlases(Sprite& sprite, const std::string& name);
     TweenPtr fairyFloat_;
+    Vec3 textPos_;
+    Pivot textPivot_ = Pivot::Center;
+    bool textPosRecorded_ = false;
     TweenPtr arenaPulse_;  // the arena progress panel's pulsing
     bool clicked_ = true;
     float lockLeft_ = 0;

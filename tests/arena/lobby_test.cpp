@@ -493,8 +493,11 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
         EXPECT_FLOAT_EQ(dialog->arenaCounter->gameObject().transform().LocalScale().x, 1.0f);
     }
 
-    // Another screen after the item's shows none of its parts.
+    // Another screen after the item's shows none of its parts, the risen picture back at its place.
+    dialog->LaunchBuyArenaItem(cases[4].item);
+    Frames(13);
     dialog->LaunchOutOfGems();
+    EXPECT_FLOAT_EQ(dialog->topSprite->gameObject().transform().LocalPosition().y, dialog->topSpritePos.y);
     EXPECT_FALSE(dialog->topSprite->gameObject().ActiveInHierarchy());
     EXPECT_FALSE(dialog->arenaProgressPanel->ActiveInHierarchy());
 

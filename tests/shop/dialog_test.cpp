@@ -16,6 +16,7 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/device/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
@@ -533,6 +534,73 @@ TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
         EXPECT_EQ(UserProfile::Gems(), c.after == T::None && !soldOut ? 3 : c.gems);
         EXPECT_EQ(UserProfile::GetFigurines(bundle.HeroIndex), figs + c.figurines);
         dialog->CallItQuits();
+    }
+}
+
+// The top picture and the fairy as each screen sets them on the dialog the game builds: the
+// picture with its glow's colour and alpha, and the fairy on the shortfall and prompt screens
+// alone. The opening punches the picture (back at its scale within 0.7 s); the fairy floats.
+TEST_F(Dialog, EachScreenShowsItsOwnTopPictureAndTheFairyWhereSheHelps) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
+    ASSERT_TRUE(hero);
+    const Color red = ColorList::GetHighlightColor(Enums::TileType::Red, 1);
+    const Color yellow = ColorList::GetHighlightColor(Enums::TileType::Yellow, 1);
+    const Color purple = ColorList::GetHighlightColor(Enums::TileType::Purple, 1);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::string picture;  // empty: none
+        Color glow;
+        float alpha;
+        bool fairy;
+    };
+    const Case cases[] = {
+        {"out of gems", [&] { built->LaunchOutOfGems(); }, "", {}, 0, true},
+        {"gold package", [&] { built->LaunchBuyCoins(1); }, "shop_coins_1", yellow, 0.15f, false},
+        {"dark-gold package", [&] { built->LaunchBuyDarkCoins(2); }, "dark_shop_coins_2", Color::White(), 0.1f, false},
+        {"gem pack bought", [&] { built->LaunchPurchasedGemsSuccessful(2, false, false); }, "shop_gems_2", purple, 0.15f,
+         false},
+        {"starter pack bought", [&] { built->LaunchPurchasedGemsSuccessful(-1, true, false); }, "shop_gems_3", purple,
+         0.15f, false},
+        {"tokens missing", [] { UI_ConfirmationPopup::LaunchOutOfTokens(0, true); }, "token_" + hero->Prefix, red, 0.1f,
+         false},
+        {"figurines missing", [] { UI_ConfirmationPopup::LaunchOutOfTokens(0, false); }, "fig_" + hero->Prefix, red, 0.1f,
+         false},
+        {"token sale", [] { UI_ConfirmationPopup::LaunchSellTokens({}, 0); }, "token_" + hero->Prefix, red, 0.1f, false},
+        {"dark gold to convert",
+         [] { UI_ConfirmationPopup::LaunchConvertCoins({}, 10000, true, UI_ConfirmationPopup::NOT_ENOUGH::Gold); }, "", {},
+         0, true},
+        {"energy", [&] { built->OpenOutOfEnergy(); }, "", {}, 0, true},
+        {"chapter prize", [&] { built->LaunchGemReward(nullptr); }, "", {}, 0, true},
+        {"quit question", [&] { built->LaunchAndroidQuitsies(); }, "", {}, 0, true},
+        {"rate prompt", [&] { built->LaunchRateUs(); }, "", {}, 0, true},
+        {"arena cool-down", [&] { built->LaunchArenaCooldown(); }, "clock_big_arena", purple, 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        Sprite* top = built->topSprite.Get();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->gameObject().ActiveSelf(), !c.picture.empty());
+        if (!c.picture.empty()) {
+            EXPECT_EQ(top->SpriteName(), c.picture);
+            Color glow = c.glow;
+            glow.a = c.alpha;
+            EXPECT_EQ(built->topGlow->GetColor(), glow);
+        } else {
+            EXPECT_FLOAT_EQ(built->topGlow->Alpha(), 0.0f);
+        }
+        EXPECT_EQ(built->FairyOn(), c.fairy);
+        EXPECT_FLOAT_EQ(built->fairySprite->Alpha(), c.fairy ? 1.0f : 0.0f);
+        const float restY = built->fairySprite->gameObject().transform().LocalPosition().y;
+        Frames(10);
+        EXPECT_NE(top->gameObject().transform().LocalScale().x, 1.0f) << "the opening's punch";
+        EXPECT_EQ(built->fairySprite->gameObject().transform().LocalPosition().y != restY, c.fairy) << "she floats";
+        Frames(33);
+        EXPECT_FLOAT_EQ(top->gameObject().transform().LocalScale().x, 1.0f);
+        built->CallItQuits();
     }
 }
 
