@@ -36,12 +36,15 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "arena/UI_ArenaPopup.h"
+#include "battle/effects/FXManager.h"
+#include "shell/hud/UI_HUD.h"
+#include "stalls/StoreManager.h"
+#include "shell/util/VectorX.h"
 #include "arena/UI_ArenaShopItem.h"
 #include "arena/UI_ArenaWidget.h"
 #include "shell/util/Core.h"
 #include "data/ColorList.h"
 #include "platform/core/Application.h"
-#include "shell/hud/UI_HUD.h"
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/UI_SettingsPopup.h"
@@ -1219,6 +1222,7 @@ void UI_ConfirmationPopup::CallItQuits() {
         StartCoroutine(RewardGems());
         return;
     }
+    FlyPurchase();
     if (ConfirmationState == ScreenType::GemsPurchased) {
         // A chest bundle's chest is opened on its Continue; a re-issued chest bundle keeps
         // the pay-out state until its chest's reveal ends, every other purchase ends it here.
@@ -1247,6 +1251,45 @@ void UI_ConfirmationPopup::CallItQuits() {
     clicked_ = true;
     lockLeft_ = 0;
     if (HasOwner()) gameObject().SetActive(false);
+    StoreManager::CheckForRain(false);
+    PlaySound("SlideSoftReverse");
+}
+
+void UI_ConfirmationPopup::FlyPurchase() {
+    if (purchaseAmount <= 0) return;
+    PlaySound("Collect");
+    FXManager* fx = FXManager::Instance().Get();
+    UI_HUD* hud = UI_HUD::Instance().Get();
+    if (fx && hud && HasOwner()) {
+        using IT = Enums::ItemType;
+        const Vec3 centre = gameObject().transform().Position();
+        auto fly = [&](float dx, float dy, Vec3 to, int amount, IT kind) {
+            // A bundle without energy or gold has nothing of it to fly.
+            if (amount > 0) fx->ShowFlyingItemFX(VectorX::AddOffset(dx, dy, centre), to, amount, kind);
+        };
+        switch (ConfirmationState) {
+            case ScreenType::GemsPurchased:
+                if (bundleType != BundleTypes::None) {
+                    const bool dark =
+                        GeneralManager::isPayOutReward ? GeneralManager::payoutRewardIsDark : StateManager::DarkMode();
+                    fly(80, 0, hud->GetGemsPos(), purchaseAmount, IT::Gems);
+                    fly(0, 100, hud->GetEnergyPos(), purchaseAmountEnergy, IT::Energy);
+                    fly(-80, 0, dark ? hud->GetDarkGoldPos() : hud->GetGoldPos(), purchaseAmountSecondary,
+                        dark ? IT::DarkGold : IT::Gold);
+                } else {
+                    fly(0, 0, hud->GetGemsPos(), purchaseAmount, IT::Gems);
+                }
+                break;
+            case ScreenType::CoinsPurchased: fly(0, 0, hud->GetGoldPos(), purchaseAmount, IT::Gold); break;
+            case ScreenType::DarkCoinsPurchased: fly(0, 0, hud->GetDarkGoldPos(), purchaseAmount, IT::DarkGold); break;
+            case ScreenType::MarketItemEnergy:
+                fly(0, 100, hud->GetEnergyPos(), purchaseAmount * Tuning::MarketEnergyPerPotion, IT::Energy);
+                break;
+            case ScreenType::EnergyPurchased: fly(0, 0, hud->GetEnergyPos(), purchaseAmount, IT::Energy); break;
+            default: break;
+        }
+    }
+    purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
 }
 
 void UI_ConfirmationPopup::ConfirmBundle(bool dark, bool chest) {

@@ -296,6 +296,9 @@ private:
     static int BoughtBundleIndex();
     void ConfirmBundle(bool dark, bool chest);
     void OpenBundleChest(bool isMagic);
+    // The close's fly-outs: what the screen bought flies from the dialog to its top-bar
+    // counters; every purchase amount is 0 afterwards.
+    void FlyPurchase();
     // The purchase result's title, text and continue button.
     void ShowPurchaseResult(int gems);
     void PlayEnergyVideo();

@@ -28,6 +28,9 @@
 #include "lobby/UI_TipTicker.h"
 #include "lobby/UI_XpLevelUpPopup.h"
 #include "results/UI_RewardItem.h"
+#include "battle/effects/FXManager.h"
+#include "battle/effects/CollectionFXobj.h"
+#include "shell/hud/UI_HUD.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -506,6 +509,62 @@ TEST_F(LobbyTest, TheTipStripWrapsAtBothEnds) {
     tips->ClickLeft();
     EXPECT_EQ(tips->TipLabel->Text(), LanguageManager::Get("tip_stars"));
     EXPECT_EQ(tips->Bg->Width(), ScreenX::Width() / 2 + 30);
+}
+
+TEST_F(LobbyTest, WhatTheDialogSoldFliesFromItToItsCountersWhenItCloses) {
+    using T = UI_ConfirmationPopup::ScreenType;
+    enum Counter { Gold, DarkGold, Gems, Energy };
+    struct Case {
+        const char* name;
+        std::function<void(UI_ConfirmationPopup&)> buy;  // leaves the screen the close flies from
+        std::map<Counter, bool> lands;                   // which counters it flies to
+    };
+    const std::vector<Case> cases = {
+        {"gold pouch", [](auto& d) { d.LaunchBuyCoins(0); Frames(10); d.MainButtonClicked(); },
+         {{Gold, true}, {DarkGold, false}, {Gems, false}, {Energy, false}}},
+        {"dark-gold pouch", [](auto& d) { d.LaunchBuyDarkCoins(0); Frames(10); d.MainButtonClicked(); },
+         {{Gold, false}, {DarkGold, true}, {Gems, false}, {Energy, false}}},
+        {"energy pack", [](auto& d) { d.OpenOutOfEnergy(); Frames(10); d.MainButtonClicked(); },
+         {{Gold, false}, {DarkGold, false}, {Gems, false}, {Energy, true}}},
+        {"starter bundle on its Continue", [](auto& d) {
+             d.ConfirmationState = T::GemsPurchased;
+             d.bundleType = UI_ConfirmationPopup::BundleTypes::Starter;
+             d.purchaseAmount = 500, d.purchaseAmountSecondary = 3000, d.purchaseAmountEnergy = 50;
+             d.CallItQuits();
+         },
+         {{Gold, true}, {DarkGold, false}, {Gems, true}, {Energy, true}}},
+        {"gem pack with nothing else", [](auto& d) {
+             d.ConfirmationState = T::GemsPurchased;
+             d.purchaseAmount = 500;
+             d.CallItQuits();
+         },
+         {{Gold, false}, {DarkGold, false}, {Gems, true}, {Energy, false}}},
+    };
+    ASSERT_NE(Enter(), nullptr);
+    FXManager* fx = FXManager::Instance().Get();
+    ASSERT_NE(fx, nullptr);
+    // Each counter's flights by the icon the flying item shows.
+    const std::map<std::string, Counter> icons = {{"CoinIconUI3_1.5x", Gold}, {"CoinIconUI3_1.5x_dark", DarkGold},
+                                                  {"icon_gems", Gems}, {"icon_energy", Energy}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetGems(1000);
+        UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+        ASSERT_NE(dialog, nullptr);
+        c.buy(*dialog);
+        EXPECT_EQ(dialog->ConfirmationState, T::None);
+        EXPECT_EQ(dialog->purchaseAmount + dialog->purchaseAmountSecondary + dialog->purchaseAmountEnergy, 0);
+        Frames(1);
+        std::map<Counter, bool> landed = {{Gold, false}, {DarkGold, false}, {Gems, false}, {Energy, false}};
+        for (const auto& h : fx->CollectionPool)
+            if (CollectionFXobj* o = h.Get(); o && o->gameObject().ActiveInHierarchy()) {
+                const auto icon = icons.find(o->Icon ? o->Icon->SpriteName() : "");
+                ASSERT_NE(icon, icons.end()) << (o->Icon ? o->Icon->SpriteName() : "no icon");
+                landed[icon->second] = true;
+            }
+        Frames(240);  // the flights end before the next purchase
+        EXPECT_EQ(landed, c.lands);
+    }
 }
 
 }  // namespace
