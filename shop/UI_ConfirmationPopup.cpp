@@ -1245,7 +1245,6 @@ void UI_ConfirmationPopup::CallItQuits() {
         UI_ArenaPopup::clicked = false;
     }
     StopArenaTimer();
-    StoreManager::CheckForRain(false);
     ConfirmationState = ScreenType::None;
     kind_ = Kind::None;
     clicked_ = true;
