@@ -311,7 +311,7 @@ private:
     // light side's key store or growth fund offer, leaving the screens over them.
     void RouteShortfall(ScreenType row);
     void Update() override;
-    // Takes the top picture and the fairy off the screen: the picture back at its place.
+    // Takes the top picture off the screen, back at its place and scale.
     void HideTopAssets();
     // `sprite` set from the first atlas that holds a picture of that name.
     static bool SetSpriteFromAtlases(Sprite& sprite, const std::string& name);
