@@ -145,7 +145,6 @@
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_ShopPopup.h"
-#include "stalls/StallDialogs.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_StallUnlockPopup.h"
 #include "stalls/UI_Store.h"
@@ -199,7 +198,6 @@ inline void ResetToFreshProcess() {
     UI_ConfirmationPopup::Reset();
     UI_ShopPopup::Reset();
     // stalls/
-    StallDialogs::Reset();
     StoreManager::Clear();
     StoreManager::Reset();
     UI_StallUnlockPopup::Reset();

@@ -1,16 +1,22 @@
 // Start-up to the lobby and the design tables. The first benchmark boots a returning player
 // (past the first battle) from the boot scene to the lobby ready for input: the lobby active
-// and its loading screen gone, every frame drawn by the software renderer. The fixed waits of
+// and its loading screen gone, every frame drawn by the software renderer (on its drawing
+// thread beside the frame loop, as the game's headless runs draw, the last frame drawn
+// before the clock stops; "draw_on_main" draws on the main thread between frames). The fixed waits of
 // the start-up (the 1 s before the data initialisation, the loading screens' timings) are
 // skipped by running frames of the engine's longest step (1/3 s of game time); what is timed
 // is the work: the scenes, every design table, the profile, the stand-ins and the frames. The
 // second benchmark loads every design table of the data initialisation once.
+//
+// Time is the wall time and CPU the main thread's; "process_cpu_ms" adds the drawing and
+// picture threads' time, which the main thread no longer spends but the machine does.
 //
 // With QM_PICTURE_CACHE=<folder> the boots keep their vector pictures in that folder as the
 // game keeps them in its data folder: a second run of this benchmark with the same folder
 // times the cold start of a player whose earlier run left its pictures there.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -66,6 +72,18 @@ using namespace qm;
 
 constexpr double kLongestFrame = 1.0 / 3.0;
 
+// The CPU time of the whole process (every thread) while it runs, in milliseconds.
+struct ProcessClock {
+    double total = 0, from = 0;
+    static double Now() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    void Start() { from = Now(); }
+    void Stop() { total += Now() - from; }
+};
+
 // The folder of kept pictures the game would have in its data folder, when asked for.
 void KeepPictures() {
     if (const char* folder = std::getenv("QM_PICTURE_CACHE"); folder && *folder) VectorPictures::SetCacheFolder(folder);
@@ -105,12 +123,17 @@ void BM_StartupToLobby(benchmark::State& state) {
     KeepPictures();
     const std::string profile = ReturningProfile();
     long long frames = 0;
+    ProcessClock cpu;
     for (auto _ : state) {
         state.PauseTiming();
         FreshProcess(profile);
         state.ResumeTiming();
+        cpu.Start();
         HeadlessRenderer renderer(640, 1136);
         renderer.Attach();
+        // Drawn beside the frame loop as the game's headless runs draw (argument 1), or on
+        // the main thread between its frames (0).
+        renderer.SetDrawThread(state.range(0) != 0);
         SceneManager::LoadSceneNow(0);
         int n = 0;
         while (!LobbyReady() && n < 100) {
@@ -118,6 +141,8 @@ void BM_StartupToLobby(benchmark::State& state) {
             ++n;
         }
         frames += n;
+        renderer.Finish();  // the lobby drawn
+        cpu.Stop();
         if (!LobbyReady()) {
             state.SkipWithError("the lobby was not reached");
             Engine::ResetAll();
@@ -128,11 +153,15 @@ void BM_StartupToLobby(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["process_cpu_ms"] = benchmark::Counter(cpu.total, benchmark::Counter::kAvgIterations);
 }
 // The first start-up of the process, with cold caches (fonts, label pictures, tables read
 // for the first time), then the steady figure.
-BENCHMARK(BM_StartupToLobby)->Name("BM_StartupToLobby/cold")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_StartupToLobby)->Unit(benchmark::kMillisecond)->Iterations(20);
+// (Run alone, e.g. --benchmark_filter=ToLobby/cold/draw_on_main, a "cold" figure is the
+// process's first start-up; after another it is not.)
+BENCHMARK(BM_StartupToLobby)->Name("BM_StartupToLobby/cold")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartupToLobby)->Name("BM_StartupToLobby/cold/draw_on_main")->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartupToLobby)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A new install from the boot scene to the first battle's open board (the first wave's enemy
 // on the field and the board taking swaps, or the first battle's tutorial holding the board
@@ -148,6 +177,7 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
     Log::SetEnabled(false);
     KeepPictures();
     long long frames = 0;
+    ProcessClock cpu;
     for (auto _ : state) {
         state.PauseTiming();
         ResetToFreshProcess();
@@ -161,8 +191,12 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
         LobbyScene::Register();
         BattleScene::Register();
         state.ResumeTiming();
+        cpu.Start();
         HeadlessRenderer renderer(720, 1280);
         renderer.Attach();
+        // Drawn beside the frame loop as the game's headless runs draw (argument 1), or on
+        // the main thread between its frames (0).
+        renderer.SetDrawThread(state.range(0) != 0);
         SceneManager::LoadSceneNow(0);
         int n = 0;
         while (!BoardOpen() && n < 400) {
@@ -170,6 +204,8 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
             ++n;
         }
         frames += n;
+        renderer.Finish();  // the board drawn
+        cpu.Stop();
         if (!BoardOpen()) {
             // Reported without touching the timers again, which a failed run no longer has.
             state.SkipWithError("the board was not reached");
@@ -181,9 +217,15 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["process_cpu_ms"] = benchmark::Counter(cpu.total, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartupNewInstallToBoard)->Name("BM_StartupNewInstallToBoard/cold")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_StartupNewInstallToBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupNewInstallToBoard)->Name("BM_StartupNewInstallToBoard/cold")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartupNewInstallToBoard)
+    ->Name("BM_StartupNewInstallToBoard/cold/draw_on_main")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_StartupNewInstallToBoard)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_AllDesignTables(benchmark::State& state) {
     Log::SetEnabled(false);

@@ -7,14 +7,14 @@
 
 namespace qm {
 
-void RewardedVideo::OfferMonthCardOrPlay(const std::function<void()>& play) {
+void RewardedVideo::OfferMonthCardOrPlay(const std::function<void()>& play, const std::function<void()>& confirm) {
     const bool monthCard = GeneralManager::AdsWaived && GeneralManager::AdsWaived();
     if (!Quillmoor_VideoTime::GetInstance().IsMonthADPop() || monthCard) {
         play();
         return;
     }
     Component* offer = nullptr;
-    if (GeneralManager* manager = GeneralManager::Instance().Get()) offer = manager->CreatBuyMonthADPop([] {}, play);
+    if (GeneralManager* manager = GeneralManager::Instance().Get()) offer = manager->CreatBuyMonthADPop(confirm ? confirm : std::function<void()>([] {}), play);
     // Without the month-card popup the video runs as its cancel would run it.
     if (!offer) play();
 }

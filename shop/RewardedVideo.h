@@ -10,9 +10,10 @@ namespace qm {
 // mask's deadline and the answer, which is spent once read so that one video grants once.
 class RewardedVideo {
 public:
-    // The tap: with the month-card offer due and no month card held, the offer is shown first and
-    // its cancel plays the video; otherwise, or when the offer cannot be shown, play runs at once.
-    static void OfferMonthCardOrPlay(const std::function<void()>& play);
+    // The tap: with the month-card offer due and no month card held, the offer is shown first,
+    // its cancel plays the video and its confirm runs `confirm` (nothing by default); otherwise,
+    // or when the offer cannot be shown, play runs at once.
+    static void OfferMonthCardOrPlay(const std::function<void()>& play, const std::function<void()>& confirm = {});
     // Asks the phone for a video; with no manager to ask there is no answer, read as a failed one.
     static void Request();
     // Waits up to five seconds of fixed frames for the phone; if it is still busy then, hideMask

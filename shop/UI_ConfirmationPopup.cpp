@@ -3,6 +3,7 @@
 #include "reporting/analytics/AnalyticsManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/Tuning.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
@@ -14,12 +15,15 @@
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
+#include "data/Quillmoor_ItemForGame.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shop/Purchaser.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/RewardedVideo.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_MarketItem.h"
 #include "shop/UI_NewStore.h"
@@ -35,11 +39,15 @@
 #include "platform/device/Preferences.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/roster/UI_HeroesPopup.h"
+#include "heroes/team/UI_TeamPopup.h"
+#include "lobby/UI_MainScreen.h"
 #include "arena/UI_ArenaPopup.h"
 #include "battle/effects/FXManager.h"
 #include "shell/hud/UI_HUD.h"
 #include "stalls/StoreManager.h"
 #include "shell/util/VectorX.h"
+#include "shell/util/VelbrookTools.h"
+#include "platform/tween/Tweens.h"
 #include "arena/UI_ArenaShopItem.h"
 #include "arena/UI_ArenaWidget.h"
 #include "shell/util/Core.h"
@@ -69,12 +77,15 @@ constexpr float kHeroGlow = 0.35f;
 // The text's top under a top picture: below the picture's centre by this much.
 constexpr float kTextUnderPicture = 46.0f;
 
-// "#,###": thousands grouped with commas.
-std::string Grouped(int value) {
+// "#,##0": thousands grouped with commas, 0 written as "0".
+std::string GroupedWithZero(int value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
     return (value < 0 ? "-" : "") + digits;
 }
+
+// "#,###": the same, but 0 writes nothing.
+std::string Grouped(int value) { return value == 0 ? std::string() : GroupedWithZero(value); }
 
 struct DialogState {
     Handle<UI_ConfirmationPopup> instance;
@@ -152,7 +163,7 @@ void UI_ConfirmationPopup::LaunchOutOfTokens(int heroIndex, bool unlocked) {
                      "btn_cancel");
         if (hero)
             dialog->SetTopPicture((unlocked ? "token_" : "fig_") + hero->Prefix,
-                                  ColorList::GetHighlightColor(Enums::TileType::Red, 1), kFaintGlow);
+                                  ColorList::GetIdleColor(Enums::TileType::Red, 1), kFaintGlow);
         dialog->PlaySound("Error");
     }
     Request r;
@@ -171,10 +182,10 @@ void UI_ConfirmationPopup::LaunchSellTokens(std::function<void()> callback, int 
         dialog->callback_ = callback;
         dialog->Show(ScreenType::SellTokens, LanguageManager::Get("sell_tokens"),
                      "x" + std::to_string(tokens) + "  " + LanguageManager::Get("sell_for") + " " +
-                         Grouped(tokens * prices[static_cast<std::size_t>(tier)]),
+                         GroupedWithZero(tokens * prices[static_cast<std::size_t>(tier)]),
                      "sell", "btn_cancel");
         if (hero)
-            dialog->SetTopPicture("token_" + hero->Prefix, ColorList::GetHighlightColor(Enums::TileType::Red, 1),
+            dialog->SetTopPicture("token_" + hero->Prefix, ColorList::GetIdleColor(Enums::TileType::Red, 1),
                                   kFaintGlow);
         dialog->PlaySound("Error");
     }
@@ -298,6 +309,7 @@ void UI_ConfirmationPopup::OnAndroidBack() {
 
 void UI_ConfirmationPopup::MainButtonClicked() {
     if (clicked_) return;
+    if (StallMainButton()) return;
     using T = ScreenType;
     switch (ConfirmationState) {
         case T::OutOfGems:
@@ -333,6 +345,10 @@ void UI_ConfirmationPopup::MainButtonClicked() {
                 const int gold = UserProfile::Gold();
                 report.UpLoadingDataForGold(amounts[i], DataUpEnums::CostPotID::None, DataUpEnums::AddPotID::GoldShop,
                                             gold, gold + amounts[i]);
+                report.UpLoadingDataForGoldShopBuy(
+                    UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true), UserProfile::LevelIDLast(),
+                    UserProfile::LevelStarLast(), coinIndex_,
+                    Quillmoor_ItemForGame::GetInstance().GetItemIDByEnums(Enums::ItemType::Gems, "Gems"), prices[i]);
                 UserProfile::SetGold(gold + amounts[i]);
             }
             report.UpLoadingDataForGem(-prices[i],
@@ -473,6 +489,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
 
 void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const std::string& text,
                                 const std::string& mainKey, const std::string& cancelKey) {
+    HideStallPanels();
     ConfirmationState = type;
     ShowNotEnoughList(false);
     ShowEnergyPanel(false);
@@ -556,7 +573,7 @@ void UI_ConfirmationPopup::LaunchBuyCoins(int index) {
          Grouped(amounts[static_cast<std::size_t>(index)]) + "\n" + LanguageManager::Get("confirm_buy") + " " + name +
              "?  " + Grouped(price) + " " + LanguageManager::Get("Gems"),
          "confirm_gotoshop", "btn_cancel");
-    SetTopPicture("shop_coins_" + std::to_string(index), ColorList::GetHighlightColor(Enums::TileType::Yellow, 1),
+    SetTopPicture("shop_coins_" + std::to_string(index), ColorList::GetIdleColor(Enums::TileType::Yellow, 1),
                   kPackGlow);
     PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
 }
@@ -670,6 +687,12 @@ void UI_ConfirmationPopup::ContinueClicked() {
     CallItQuits();
 }
 
+bool UI_ConfirmationPopup::WatchAds() {
+    // Every player may be offered a video; a scene without the manager answers the same.
+    GeneralManager* manager = GeneralManager::Instance().Get();
+    return !manager || manager->IsAdAvailable();
+}
+
 void UI_ConfirmationPopup::OpenOutOfEnergy() {
     const bool below = UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement;
     const int pack = below ? Tuning::EnergyPremiumPackageBig : Tuning::EnergyPremiumPackageBigger;
@@ -686,6 +709,7 @@ void UI_ConfirmationPopup::OpenOutOfEnergy() {
     }
     CreateEnergyButtons();
     Show(ScreenType::OutOfEnergy, LanguageManager::Get("stam_pop_title"), "", "stam_pop_largepot", "stam_pop_tinypot");
+    watchAds_ = WatchAds();
     ShowEnergyPanel(true);
     if (GameObject* video = energyButtons[1].Get())
         if (GameObject* p = video->FindChild("Price")) p->SetActive(false);
@@ -697,6 +721,8 @@ void UI_ConfirmationPopup::OpenOutOfEnergy() {
     for (std::size_t i = 0; i < 2; ++i)
         if (Label* l = energyCostLabels[i].Get()) l->SetColor(UserProfile::Gems() < prices[i] ? red : gemColor_);
     PlaySound("Error");
+    // The lobby's stall rain waits while the screen is open; the close lets it resume.
+    StoreManager::CheckForRain(true);
 }
 
 void UI_ConfirmationPopup::CloseButtonClicked() {
@@ -722,45 +748,91 @@ void UI_ConfirmationPopup::BuyEnergyPack() {
     report.UpLoadingDataForGem(-price, DataUpEnums::CostPotID::CostGemsEnergy, DataUpEnums::AddPotID::None, gems,
                                gems - price);
     UserProfile::SetGems(gems - price);
-    UserProfile::SetEnergy(UserProfile::Energy() + pack);
-    // This screen always offers the big pack (package 2); the small one is the video's.
-    AnalyticsManager::ReportEnergyPurchased(2, price);
+    const int energy = UserProfile::Energy();
+    report.UpLoadingDataForEnergy(pack, DataUpEnums::CostPotID::None, DataUpEnums::AddPotID::CostGemsEnergy, energy,
+                                  energy + pack);
+    report.UpLoadingDataForGemBuyEnergy(UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true),
+                                        UserProfile::LevelIDLast(), UserProfile::LevelStarLast(), UserProfile::Gems());
+    UserProfile::SetEnergy(energy + pack);
     purchaseAmount = pack;
     ConfirmationState = ScreenType::EnergyPurchased;
     PlaySound("SelectPotion");
+    // The pack is reported as package 1 while the screen offers a video beside it, else 2.
+    AnalyticsManager::ReportEnergyPurchased(watchAds_ ? 1 : 2, price);
+    if (StateManager::ScreenState() == Enums::ScreenState::MainLobby)
+        if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
     CallItQuits();
 }
 
+void UI_ConfirmationPopup::FlashVideoButton() {
+    GameObject* button = energyButtons[1].Get();
+    Sprite* sprite = button ? button->GetComponent<Sprite>() : nullptr;
+    if (!sprite) return;
+    Tweens::Complete(button, TweenPart::Color);
+    const Color base = sprite->GetColor();
+    VelbrookTools::DoColor(*sprite, base * 3.0f, base, 0.3f);
+}
+
 void UI_ConfirmationPopup::PlayEnergyVideo() {
+    // The video button answers every tap with a flash, whatever follows.
+    FlashVideoButton();
     const Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
     if (video.EnergyADTime() >= Tuning::EnergyADGetMaxNum) {
-        PlaySound("Error");
-        if (Label* l = Text.Get()) l->SetText(LanguageManager::Get("error_DailyLimitMax"));
+        // The screen stays open; the top bar says why nothing plays.
+        if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx("Error", true);
+        if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowTopMessage(LanguageManager::Get("error_DailyLimitMax"), true);
         return;
     }
     // One video at a time: a second tap while one runs would grant twice when it answers.
     if (videoRunning_) return;
-    videoRunning_ = true;
-    StartCoroutine(EnergyVideo(Tuning::EnergyADGet));
+    Handle<UI_ConfirmationPopup> self = GetHandle<UI_ConfirmationPopup>();
+    // The month-card offer first when it is due: its confirm leaves the dialog for the card,
+    // its cancel plays the video.
+    RewardedVideo::OfferMonthCardOrPlay(
+        [self] {
+            UI_ConfirmationPopup* d = self.Get();
+            if (!d || d->videoRunning_) return;
+            d->videoRunning_ = true;
+            d->StartCoroutine(d->EnergyVideo(Tuning::EnergyADGet));
+        },
+        [self] {
+            if (UI_ConfirmationPopup* d = self.Get()) d->CallItQuits();
+        });
 }
 
 Routine UI_ConfirmationPopup::EnergyVideo(int prize) {
     ConfirmationState = ScreenType::None;
-    if (GeneralManager* manager = GeneralManager::Instance().Get()) manager->PlayAd();
-    else GeneralManager::AdSuccessful = false;
+    RewardedVideo::Request();
     co_await Wait::Seconds(1.0f);
     co_await Wait::NextFrame();
     co_await Wait::While([] { return GeneralManager::WaitForAds; });
+    if (StateManager::ScreenState() == Enums::ScreenState::MainLobby)
+        if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
+    co_await Wait::Seconds(0.2f);
     videoRunning_ = false;
-    if (GeneralManager::AdSuccessful) {
+    Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+    const int light = UserProfile::GetMaxLevelIndex(false), darkLevels = UserProfile::GetMaxLevelIndex(true);
+    if (RewardedVideo::TakeAnswer()) {
+        report.UpLoadingDataForWatchVideo(light, darkLevels, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                          DataUpEnums::VideoPointID::Energy, DataUpEnums::CompleteOrNot::Complete);
         Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
         video.SetEnergyADTime(video.EnergyADTime() + 1);
+        if (Label* l = videoLabel.Get()) l->SetText(VideoCountText());
         OrsinaSDKManager::GetInstance()->CustomEventDot("videoEnergy");
-        UserProfile::SetEnergy(UserProfile::Energy() + prize);
-        AnalyticsManager::ReportEnergyPurchased(1, 0);
+        const int energy = UserProfile::Energy();
+        report.UpLoadingDataForEnergy(prize, DataUpEnums::CostPotID::None, DataUpEnums::AddPotID::VideoGetEnergy, energy,
+                                      energy + prize);
+        report.UpLoadingDataForADGetEnergy(light, darkLevels, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                           prize);
+        UserProfile::SetEnergy(energy + prize);
         ConfirmationState = ScreenType::EnergyPurchased;
         purchaseAmount = prize;
         PlaySound("SelectPotion");
+        AnalyticsManager::ReportEnergyPurchased(1, 0);
+    } else if (UI_HUD* hud = UI_HUD::Instance().Get()) {
+        report.UpLoadingDataForWatchVideo(light, darkLevels, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                          DataUpEnums::VideoPointID::Energy, DataUpEnums::CompleteOrNot::NotComplete);
+        hud->ShowTopMessage(LanguageManager::Get("error_message"), true);
     }
     clicked_ = false;
     CallItQuits();
@@ -921,9 +993,14 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
     using Cost = DataUpEnums::CostPotID;
     OpenScreen(ScreenType::GemsPurchased);
     RestoreStyles();
-    const bool dark = GeneralManager::isPayOutReward && GeneralManager::payoutRewardChestBundleIndex >= -1
-                          ? isDark
-                          : StateManager::DarkMode();
+    // A bundle is granted on the side it was bought for (the purchase flow raises the
+    // product's own side), also when the player switched sides before the answer came; a
+    // gem pack has no side of its own and takes the current one.
+    const bool dark =
+        bundle || (GeneralManager::isPayOutReward && GeneralManager::payoutRewardChestBundleIndex >= -1)
+            ? isDark
+            : StateManager::DarkMode();
+    bundleDark_ = dark;
     bundleType = !bundle ? BundleTypes::None : index < 0 ? BundleTypes::Starter : BundleTypes::Chest;
     int gems = 0;
     std::string product;
@@ -952,31 +1029,61 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         product = ids[static_cast<std::size_t>(index)];
         source = Add::BundleShop;
     }
-    if (!Purchaser::GrantingUnpaid())
-        UserProfile::SetTotalPay(UserProfile::TotalPay() + Quillmoor_PayConfig::GetPriceByPayName(product));
-    if (bundleType == BundleTypes::None && !UserProfile::GetDoubleGemsState(index)) {
-        gems *= 2;
-        UserProfile::SetDoubleGemsState(index, 1, true);
-    }
+    const float price = Quillmoor_PayConfig::GetPriceByPayName(product);
+    if (!Purchaser::GrantingUnpaid()) UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
     Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+    if (bundleType == BundleTypes::None) {
+        report.UpLoadingDataForGemsShopBuy(UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true),
+                                           UserProfile::LevelIDLast(), UserProfile::LevelStarLast(), index,
+                                           Quillmoor_ItemForGame::GetInstance().GetItemIDByEnums(Enums::ItemType::RMB, "RMB"),
+                                           price);
+        if (!UserProfile::GetDoubleGemsState(index)) {
+            gems *= 2;
+            UserProfile::SetDoubleGemsState(index, 1, true);
+        }
+    }
+    // The publisher's checkpoint of the product, on the light side only.
+    if (!dark) {
+        using P = Quillmoor_PointConifg::PointConifgEnum;
+        static const P kGemPacks[] = {P::Quillmoor_BuyNiamonds1, P::Quillmoor_BuyNiamonds2, P::Quillmoor_BuyNiamonds3,
+                                      P::Quillmoor_BuyNiamonds4, P::Quillmoor_BuyNiamonds5, P::Quillmoor_BuyNiamonds6};
+        static const P kChests[] = {P::Quillmoor_BuyMagicBox1, P::Quillmoor_BuyMagicBox2, P::Quillmoor_BuyMysticalBox1,
+                                    P::Quillmoor_BuyMysticalBox2};
+        const std::size_t i = static_cast<std::size_t>(std::max(index, 0));
+        std::optional<P> point;
+        if (bundleType == BundleTypes::Starter) point = P::Quillmoor_BuyNovice;
+        else if (bundleType == BundleTypes::None && i < std::size(kGemPacks)) point = kGemPacks[i];
+        else if (bundleType == BundleTypes::Chest && i < std::size(kChests)) point = kChests[i];
+        if (point) OrsinaSDKManager::GetInstance()->CustomEventDot(Quillmoor_PointConifg::GetPointString(*point));
+    }
     const int before = UserProfile::Gems();
     if (gems > 0) report.UpLoadingDataForGem(gems, Cost::None, source, before, before + gems);
     purchaseAmount = gems;
     UserProfile::SetGems(before + gems);
+    // The bundle's gold: light gold is reported, dark gold is not.
+    auto grantGold = [&](int gold) {
+        if (dark) {
+            UserProfile::SetDarkGold(UserProfile::DarkGold() + gold);
+            return;
+        }
+        const int goldBefore = UserProfile::Gold();
+        report.UpLoadingDataForGold(gold, Cost::None, source, goldBefore, goldBefore + gold);
+        UserProfile::SetGold(goldBefore + gold);
+    };
     if (bundleType == BundleTypes::Starter) {
         const int gold = dark ? Tuning::DarkStarterPackageGold : Tuning::StarterPackageGold;
         const int energy = dark ? Tuning::DarkStarterPackageEnergy : Tuning::StarterPackageEnergy;
-        if (dark) UserProfile::SetDarkGold(UserProfile::DarkGold() + gold);
-        else UserProfile::SetGold(UserProfile::Gold() + gold);
-        UserProfile::SetEnergy(UserProfile::Energy() + energy);
+        grantGold(gold);
+        const int energyBefore = UserProfile::Energy();
+        report.UpLoadingDataForEnergy(energy, Cost::None, source, energyBefore, energyBefore + energy);
+        UserProfile::SetEnergy(energyBefore + energy);
         purchaseAmountSecondary = gold;
         purchaseAmountEnergy = energy;
         if (!GeneralManager::isPayOutReward) ConfirmBundle(dark, false);
     } else if (bundleType == BundleTypes::Chest) {
         const auto rows = dark ? Tuning::DarkChestBundles() : Tuning::ChestBundles();
         const int gold = rows[static_cast<std::size_t>(index)][1];
-        if (dark) UserProfile::SetDarkGold(UserProfile::DarkGold() + gold);
-        else UserProfile::SetGold(UserProfile::Gold() + gold);
+        grantGold(gold);
         purchaseAmountSecondary = gold;
         if (!GeneralManager::isPayOutReward) ConfirmBundle(dark, true);
     }
@@ -985,7 +1092,7 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
     const int pile = bundleType == BundleTypes::None      ? index
                      : bundleType == BundleTypes::Starter ? (dark ? 4 : 3)
                                                           : index + 1;
-    SetTopPicture("shop_gems_" + std::to_string(pile), ColorList::GetHighlightColor(Enums::TileType::Purple, 1),
+    SetTopPicture("shop_gems_" + std::to_string(pile), ColorList::GetIdleColor(Enums::TileType::Purple, 1),
                   kPackGlow);
     ShowPurchaseResult(gems);
 }
@@ -1035,13 +1142,13 @@ void UI_ConfirmationPopup::LaunchBuyMarketItem(UI_MarketItem& item) {
     // energy potions.
     if (data->HeroData) {
         SetTopPicture((type == ScreenType::MarketItemFigurine ? "fig_" : "token_") + data->HeroData->Prefix,
-                      ColorList::GetHighlightColor(data->HeroData->TileType, 1), kHeroGlow);
+                      ColorList::GetIdleColor(data->HeroData->TileType, 1), kHeroGlow);
     } else if (type == ScreenType::MarketItemKey) {
         const bool dark = StateManager::DarkMode();
         SetTopPicture(dark ? "key_00_dark" : "key_00",
-                      dark ? Color::White() : ColorList::GetHighlightColor(Enums::TileType::Yellow, 1), kKeyGlow);
+                      dark ? Color::White() : ColorList::GetIdleColor(Enums::TileType::Yellow, 1), kKeyGlow);
     } else if (type == ScreenType::MarketItemEnergy) {
-        SetTopPicture("energy_bundle_0", ColorList::GetHighlightColor(Enums::TileType::Red, 1), kEnergyGlow);
+        SetTopPicture("energy_bundle_0", ColorList::GetIdleColor(Enums::TileType::Red, 1), kEnergyGlow);
     }
     if (GameObject* q = quantityPanel.Get()) q->SetActive(true);
     UpdateMarketItem();
@@ -1075,8 +1182,12 @@ void UI_ConfirmationPopup::UpdateMarketItem() {
     const char* descKey = ConfirmationState == ScreenType::MarketItemFigurine ? "confirm_figurinedesc"
                           : ConfirmationState == ScreenType::MarketItemKey    ? "confirm_keydesc"
                                                                               : "confirm_tokendesc";
-    std::string text = std::to_string(data->ItemsLeft - marketItemAmount_) + " " + LanguageManager::Get(leftKey);
-    if (ConfirmationState == ScreenType::MarketItemEnergy)
+    // Tokens, figurines and keys count down what would be left after the amount chosen; the
+    // energy potions show the units on offer.
+    const bool energy = ConfirmationState == ScreenType::MarketItemEnergy;
+    std::string text = std::to_string(data->ItemsLeft - (energy ? 0 : marketItemAmount_)) + " " +
+                       LanguageManager::Get(leftKey);
+    if (energy)
         text += "\n+" + std::to_string(Tuning::MarketEnergyPerPotion * marketItemAmount_) + " " + LanguageManager::Get("Energy");
     else
         text += "\n" + std::to_string(item->Count() + marketItemAmount_) + "/" + std::to_string(item->CountTotal()) +
@@ -1139,7 +1250,7 @@ void UI_ConfirmationPopup::LaunchFigBundlePrompt(const BundleData& bundle) {
     text += "\n+" + Grouped(bundle.GoldReward) + " " + LanguageManager::Get(bundle.IsDark ? "DarkGold" : "Gold") + "\n+" +
             std::to_string(bundle.EnergyReward) + " " + LanguageManager::Get("Energy");
     Show(ScreenType::BundlePrompted, LanguageManager::Get(bundle.BundleNameID), text, "confirm_gotoshop", "btn_cancel");
-    if (hero) SetTopPicture("fig_" + hero->Prefix, ColorList::GetHighlightColor(hero->TileType, 1), kPackGlow);
+    if (hero) SetTopPicture("fig_" + hero->Prefix, ColorList::GetIdleColor(hero->TileType, 1), kPackGlow);
     if (Label* l = MainLabel.Get()) {
         l->SetText(Grouped(bundle.GemCost) + " " + LanguageManager::Get("Gems"));
         l->SetColor(UserProfile::Gems() < bundle.GemCost ? Color{0.87f, 0.27f, 0.27f, 1} : Color::White());
@@ -1175,6 +1286,25 @@ void UI_ConfirmationPopup::PurchaseFigBundle() {
         return;
     }
     OrsinaSDKManager::GetInstance()->CustomEventDot("buyHero" + std::to_string(std::clamp(bundle.BundleIndex, 0, 3) + 1));
+    // The goods fly from the dialog: the energy and the gold (or dark gold) to their counters,
+    // the figurines to the lobby's heroes button.
+    FXManager::FigData = HeroDB::GetData(bundle.HeroIndex);
+    FXManager* fx = FXManager::Instance().Get();
+    UI_HUD* hud = UI_HUD::Instance().Get();
+    if (fx && hud && HasOwner()) {
+        using IT = Enums::ItemType;
+        const Vec3 centre = gameObject().transform().Position();
+        if (bundle.EnergyReward > 0)
+            fx->ShowFlyingItemFX(VectorX::AddOffset(150, 0, centre), hud->GetEnergyPos(), bundle.EnergyReward, IT::Energy);
+        if (bundle.GoldReward > 0)
+            fx->ShowFlyingItemFX(VectorX::AddOffset(-150, 0, centre),
+                                 bundle.IsDark ? hud->GetDarkGoldPos() : hud->GetGoldPos(), bundle.GoldReward,
+                                 bundle.IsDark ? IT::DarkGold : IT::Gold);
+        if (bundle.FigReward > 0 && FXManager::FigData)
+            fx->ShowFlyingItemFX(VectorX::AddOffset(0, -150, centre), UI_MainScreen::HeroesButtonPos(), bundle.FigReward,
+                                 IT::Figurine);
+    }
+    if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->UpdateHeroNotifications();
     CallItQuits();
     // The figurines are collected in the lobby: the store closes.
     StateManager::GoTo(Enums::ScreenState::MainLobby);
@@ -1269,8 +1399,7 @@ void UI_ConfirmationPopup::FlyPurchase() {
         switch (ConfirmationState) {
             case ScreenType::GemsPurchased:
                 if (bundleType != BundleTypes::None) {
-                    const bool dark =
-                        GeneralManager::isPayOutReward ? GeneralManager::payoutRewardIsDark : StateManager::DarkMode();
+                    const bool dark = bundleDark_;
                     fly(80, 0, hud->GetGemsPos(), purchaseAmount, IT::Gems);
                     fly(0, 100, hud->GetEnergyPos(), purchaseAmountEnergy, IT::Energy);
                     fly(-80, 0, dark ? hud->GetDarkGoldPos() : hud->GetGoldPos(), purchaseAmountSecondary,
@@ -1305,10 +1434,10 @@ void UI_ConfirmationPopup::ConfirmBundle(bool dark, bool chest) {
     else UserProfile::PurchaseStarterBundle(dark, false, true);
 }
 
-int UI_ConfirmationPopup::BoughtBundleIndex() {
+int UI_ConfirmationPopup::BoughtBundleIndex() const {
     if (GeneralManager::isPayOutReward) return GeneralManager::payoutRewardChestBundleIndex;
     // The purchase moved the side's profile on to its next bundle.
-    const int next = StateManager::DarkMode() ? UserProfile::BundleChestIndexDark() : UserProfile::BundleChestIndex();
+    const int next = bundleDark_ ? UserProfile::BundleChestIndexDark() : UserProfile::BundleChestIndex();
     return std::min(next - 1, 3);
 }
 

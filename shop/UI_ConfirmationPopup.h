@@ -20,6 +20,8 @@ namespace qm {
 class UI_MarketItem;
 class UI_NotEnoughPopup;
 class Sprite;
+class StoreData;
+class UI_RecipeItemWidget;
 
 // The shared confirmation and shortfall dialog. Until the shop builds it only its presence,
 // its visibility, the out-of-energy request and the quit question are known: the dialog
@@ -126,7 +128,7 @@ public:
     // closes; the back key is ignored.
     void LaunchArenaCooldown();
     int missingArenaKeys = 0;  // keys missing for the floor
-    int missingGemCost = 0;    // their gem price
+    int missingGemCost = 0;    // their gem price (the stall speed-up's too)
     // The countdown of the two arena screens on the timer label, once a second on the game
     // clock: the cool-down's remaining seconds (cooldown), else the seconds until the keys
     // cover the floor, in red when those keys would come after the arena run ends. It stops by
@@ -233,6 +235,43 @@ public:
     // out-of-gems screen; a bundle no longer on sale costs nothing.
     void LaunchFigBundlePrompt(const BundleData& bundle);
 
+    // ---- The stalls' screens (opened by the village's stalls) ----
+    // The gem speed-up of a running sale: the time left (whole minutes above a minute, else
+    // seconds), the sale's gold and the gem price of the unsold share of it (at least 1). The
+    // main button runs callback (the stall pays, collects and closes the dialog) only when
+    // the gems cover the price, else the out-of-gems screen opens; without a callback the
+    // dialog stays. False (nothing opens) without a dialog in the scene.
+    static bool LaunchSpeedUpStore(std::function<void()> callback, const StoreData& data);
+    // A closed stall short of bubbles: its bubble picture `bubbleName`, what it holds of what
+    // it needs; the main button leads to the levels whose enemies fill it.
+    static bool LaunchNotEnoughBubbles(const StoreData& data, const std::string& bubbleName);
+    // The spices the stall's next star lacks, a row each, bought at once with gems; the
+    // purchase then resumes the upgrade through callback.
+    static bool LaunchOutOfSpices(std::function<void()> callback, const StoreData& data);
+    // The rows of the items `required` lacks (what the player holds against the count), their
+    // missing counts in missingSpices and their gem price added to missingSpicesCost.
+    void SetupSpices(const std::map<Enums::LevelDrop, int>& required);
+    // Removes the rows of an earlier shortfall.
+    void CleanEvosAndSpices();
+    // The dialog is open on a stall's speed-up.
+    static bool IsOnSpeedUp();
+    // A spice's price tier, read from its name ("ingredient_03_Cocoa" is tier 3; a name too
+    // short or without the number is tier 0).
+    static int SpiceTier(Enums::LevelDrop drop);
+    // Seconds left of a stall's running sale (never below 0) and the gems that finish it.
+    static int SpeedUpRemaining(const StoreData& data);
+    static int SpeedUpGemCost(const StoreData& data);
+    std::map<Enums::LevelDrop, int> missingSpices;
+    int missingSpicesCost = 0;
+    std::vector<Handle<UI_RecipeItemWidget>> spiceWidgets;
+    // The stalls' panels: the gold row (a coin and an amount), the count row, the missing-items
+    // row (a caption over the item rows, copies of the row template) and the gem price on the
+    // main button.
+    Handle<GameObject> goldRow, missingItemsRow, spiceRowParent;
+    Handle<UI_RecipeItemWidget> spiceRowTemplate;
+    Handle<Label> goldRowLabel, countRowLabel, missingItemsLabel;
+    Handle<Sprite> mainGemIcon;
+
     // ---- The chapter gem prize (opened by the map's chapter progress) ----
     // Continue pays it: the callback (the map's grant) runs once, then the dialog goes.
     void LaunchGemReward(std::function<void()> callback);
@@ -293,7 +332,7 @@ private:
     void BuyArenaKeys();
     // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
     // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
-    static int BoughtBundleIndex();
+    int BoughtBundleIndex() const;
     void ConfirmBundle(bool dark, bool chest);
     void OpenBundleChest(bool isMagic);
     // The close's fly-outs: what the screen bought flies from the dialog to its top-bar
@@ -302,6 +341,8 @@ private:
     // The purchase result's title, text and continue button.
     void ShowPurchaseResult(int gems);
     void PlayEnergyVideo();
+    // The video button's colour flashes from three times its colour back to it.
+    void FlashVideoButton();
     Routine EnergyVideo(int prize);
     Routine RewardGems();
     void UpdateMarketItem();
@@ -310,6 +351,13 @@ private:
     // A routing row of the not-enough list: the lobby (then the arena or the map), or the
     // light side's key store or growth fund offer, leaving the screens over them.
     void RouteShortfall(ScreenType row);
+    // The stalls' main actions; false for every other screen.
+    bool StallMainButton();
+    void BuyMissingSpices();
+    // Hides the stalls' panels (every screen starts without them).
+    void HideStallPanels();
+    // Builds the stalls' panels into the template's window.
+    void BuildStallPanels(GameObject& window);
     void Update() override;
     // Takes the top picture off the screen, back at its place and scale.
     void HideTopAssets();
@@ -322,6 +370,8 @@ private:
     TweenPtr arenaPulse_;  // the arena progress panel's pulsing
     bool clicked_ = true;
     float lockLeft_ = 0;
+    // The side the last purchase result was granted on (a bundle's own side).
+    bool bundleDark_ = false;
     int coinIndex_ = 0;
     int tokenHero_ = -1;
     bool videoRunning_ = false;
@@ -333,6 +383,9 @@ private:
     int marketItemAmount_ = 1;
     ScreenType missingCoinAction_ = ScreenType::None;
     bool compliteDayGold_ = false;
+    // Whether the open energy screen offers its video (read when it opens).
+    bool watchAds_ = true;
+    static bool WatchAds();
     std::optional<BundleData> bundleData_;
     Color gemColor_ = Color::White();
     bool energyButtonsBuilt_ = false;

@@ -80,7 +80,7 @@ void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
     missingGemCost = missingArenaKeys * Tuning::ArenaPriceKey;
     Show(ScreenType::ArenaKeys, LanguageManager::Get(missingArenaKeys > 1 ? "arena_not_enough_plural" : "arena_not_enough"),
          "", "confirm_gotoshop", "btn_cancel");
-    SetTopPicture("skull_key", ColorList::GetHighlightColor(Enums::TileType::Purple, 1), kArenaGlowAlpha);
+    SetTopPicture("skull_key", ColorList::GetIdleColor(Enums::TileType::Purple, 1), kArenaGlowAlpha);
     StyleTitle(ColorList::ArenaKeyFontColor(), ColorList::ArenaKeyFontColorDarker());
     if (Label* l = timerCaption.Get()) l->SetText(LanguageManager::Get("next_arena_key"));
     // The gem price on the main button, red while the gems fall short of it.
@@ -128,7 +128,7 @@ void UI_ConfirmationPopup::LaunchArenaCooldown() {
     Show(ScreenType::ArenaCooldown, LanguageManager::Get("arena_cooldown"), "", "confirm_gotoshop", "btn_cancel");
     if (Label* l = MainLabel.Get()) l->SetText(Upper(LanguageManager::Get("confirm_gotoshop")));
     if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
-    SetTopPicture("clock_big_arena", ColorList::GetHighlightColor(Enums::TileType::Purple, 1), kArenaGlowAlpha);
+    SetTopPicture("clock_big_arena", ColorList::GetIdleColor(Enums::TileType::Purple, 1), kArenaGlowAlpha);
     StyleTitle(ColorList::GetFontColor(Enums::TileType::Purple, 1), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
     if (Label* l = timerCaption.Get()) l->SetText(LanguageManager::Get("arena_next"));
     if (GameObject* p = timerPanel.Get()) p->SetActive(true);
@@ -242,7 +242,7 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
     // ingredient colour, faded.
     Color glow = ColorList::IngredientFontColor();
     glow.a -= kItemGlowFade;
-    if (hero) glow = ColorList::GetHighlightColor(hero->TileType, kHeroGlowAlpha);
+    if (hero) glow = ColorList::GetIdleColor(hero->TileType, kHeroGlowAlpha);
     SetTopPicture(picture, glow, glow.a);
     if (data.Type == Item::Evo)
         if (Sprite* top = topSprite.Get())

@@ -154,6 +154,11 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     UI_NotEnoughPopup::Build(*listWindow, *list);
     popup->notEnoughList = list->GetHandle<UI_NotEnoughPopup>();
     listWindow->SetActive(false);
+
+    // The stalls' panels: the gold row, the count row, the missing-items rows and the main
+    // button's gem price.
+    popup->BuildStallPanels(*window);
+
     return popup;
 }
 

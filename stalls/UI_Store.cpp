@@ -15,7 +15,7 @@
 #include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/state/StateManager.h"
-#include "stalls/StallDialogs.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -117,7 +117,7 @@ Routine UI_Store::SaleTimer() {
             else if (UI_StoreWidgets* w = Widgets.Get())
                 w->AnimateTimerUpMoment();
             // The sale finished while its speed-up was offered: nothing is left to buy.
-            if (StallDialogs::IsOnSpeedUp()) StallDialogs::CallItQuits();
+            if (UI_ConfirmationPopup::IsOnSpeedUp()) UI_ConfirmationPopup::Instance()->CallItQuits();
         }
         co_return;
     }
@@ -182,7 +182,7 @@ void UI_Store::StoreClicked() {
         case StoreStage::Open: {
             if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(0.4f);
             Handle<UI_Store> self = GetHandle<UI_Store>();
-            StallDialogs::LaunchSpeedUpStore([self] { if (auto* s = self.Get()) s->SpeedUpStoreSales(); }, *data);
+            UI_ConfirmationPopup::LaunchSpeedUpStore([self] { if (auto* s = self.Get()) s->SpeedUpStoreSales(); }, *data);
             return;
         }
         case StoreStage::Closed:
@@ -195,7 +195,8 @@ void UI_Store::StoreClicked() {
                 }
             } else {
                 if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(0.2f);
-                StallDialogs::LaunchNotEnoughBubbles(*data);
+                const Sprite* bubble = BubbleIcon.Get();
+                UI_ConfirmationPopup::LaunchNotEnoughBubbles(*data, bubble ? bubble->SpriteName() : std::string());
             }
             return;
         case StoreStage::Locked:
@@ -282,7 +283,7 @@ void UI_Store::SpeedUpStoreSales() {
             AnalyticsManager::ReportShopSpeedup(StallType, price);
         }
     }
-    StallDialogs::CallItQuits();
+    if (UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get()) dialog->CallItQuits();
 }
 
 void UI_Store::CollectEvos() {

@@ -16,7 +16,7 @@
 #include "platform/ui/WidgetTweens.h"
 #include "profile/StoreData.h"
 #include "shell/state/StateManager.h"
-#include "stalls/StallDialogs.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
 #include "stalls/visuals/StallSprites.h"
@@ -36,10 +36,16 @@ std::string TwoDigits(int v) {
     return buf;
 }
 Sprite* FigureSprite(SpriteAnimation* a) { return a ? a->gameObject().GetComponent<Sprite>() : nullptr; }
+
+// A dialog over the village holds its street still.
+bool DialogOn() {
+    const UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    return dialog && dialog->IsOn();
+}
 }  // namespace
 
 bool UI_Store::StreetPaused() {
-    return StateManager::ScreenState() != Enums::ScreenState::MainLobby || StallDialogs::IsOn();
+    return StateManager::ScreenState() != Enums::ScreenState::MainLobby || DialogOn();
 }
 
 std::string UI_Store::AnimalPrefix(float r) {

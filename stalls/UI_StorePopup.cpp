@@ -32,7 +32,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
 #include "shell/util/ScreenX.h"
-#include "stalls/StallDialogs.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
 #include "stalls/UI_Tooltip.h"
@@ -466,7 +466,11 @@ bool UI_StorePopup::UpgradeStall() {
     if (!d->IsReadyToUpgrade()) {
         BoughtOut = false;
         // Only missing spices can be bought; a short XP level or a missing boss offers nothing.
-        if (!StallDialogs::LaunchOutOfSpices(&UI_StorePopup::OnUpgradeConfirmed, *d))
+        const auto& required = d->RecipeItemsRequirements();
+        const bool spiceMissing = std::any_of(required.begin(), required.end(), [](const auto& need) {
+            return UserProfile::GetRecipeItem(need.first) < need.second;
+        });
+        if (!spiceMissing || !UI_ConfirmationPopup::LaunchOutOfSpices(&UI_StorePopup::OnUpgradeConfirmed, *d))
             Log::Info("STALL NOT READY TO UPGRADE: " + d->Name());
         return false;
     }

@@ -2859,6 +2859,22 @@ def shop_art(wr):
         wr.put(A, name, p)
 
 
+def stall_dialog_art(wr):
+    """The big clock of the confirmation dialog's stall speed-up, in the shell's atlas."""
+    p = Pic(96, 96)
+    p.circle(48, 52, 38, fill=p.lin("#fff6e0", "#f0d9a8"), stroke=INK, width=4)
+    p.rect(40, 4, 16, 10, 3, fill="#e8473d", stroke=INK, width=3)
+    for k in range(12):
+        a = math.radians(k * 30)
+        inner = 30 if k % 3 else 26
+        p.line([(48 + inner * math.sin(a), 52 - inner * math.cos(a)), (48 + 34 * math.sin(a), 52 - 34 * math.cos(a))],
+               stroke=INK, width=3 if k % 3 == 0 else 1.5)
+    p.line([(48, 52), (48, 28)], stroke=INK, width=4)
+    p.line([(48, 52), (64, 60)], stroke="#e8473d", width=3.5)
+    p.circle(48, 52, 4, fill=INK)
+    wr.put("ShellAtlas", "clock_big", p)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "Atlases"))
@@ -2882,6 +2898,7 @@ def main():
     offers_art(wr)
     offer_grid_art(wr)
     shop_art(wr)
+    stall_dialog_art(wr)
     # Atlases that show another's sheet take its pictures ("pictures" in their atlas file).
     for atlas, shared in (("BossAtlas", "CombatantAtlas"), ("DarkBossAtlas", "CombatantAtlas"), ("DarkPointAtlas", "CombatantAtlas"),
                           ("ArenaAtlas", "CombatantAtlas"), ("PointFXAtlas", "AdditiveFXAtlas"), ("RestaurantFXAtlas", "AdditiveFXAtlas")):

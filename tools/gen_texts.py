@@ -273,11 +273,6 @@ STALL_SCREEN_TEXTS = {
     "stall_to_open": ("To open", "开张所需"),
     "stall_ingredients": ("Ingredients", "食材"),
     "stall_evo_drop": ("Drops", "掉落"),
-    "stall_dialog_speedup": ("Finish this sale now for _X_ gems?", "花费_X_宝石立即完成营业？"),
-    "stall_dialog_spices": ("Buy the missing ingredients for _X_ gems?", "花费_X_宝石购买缺少的食材？"),
-    "stall_dialog_bubbles": ("Capture more of this stall's enemies in battle to open it.", "在战斗中捕获更多该摊位的敌人才能开张。"),
-    "stall_dialog_buy": ("Buy", "购买"),
-    "stall_dialog_cancel": ("Cancel", "取消"),
 }
 # The hero screens: the team editor's title, stats panel and buttons.
 HEROES_TEXTS = {
@@ -709,6 +704,7 @@ LOOT_TEXTS = {
     "level_refresh": ("Refresh", "刷新"),
     "level_refresh_confirm": ("Tap again to refresh", "再点一次刷新"),
     "level_drop_taken": ("Drop taken", "掉落已领取"),
+    "confirm_pop_enemies": ("Capture more enemies", "需要捕获更多敌人"),
     "confirm_pop_enemydesc": ("Capture this enemy in these levels to fill the stall.",
                               "在这些关卡捕获该敌人，填满摊位。"),
     "finder_pop_tokens": ("Win these levels to earn the hero's tokens.", "赢得这些关卡获得英雄碎片。"),

@@ -17,6 +17,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/VectorPictures.h"
 #include "platform/ui/Widget.h"
 
 namespace qm {
@@ -278,7 +279,11 @@ UIScene UIRuntime::CollectTouches() {
     return scene;
 }
 
-void UIRuntime::BuildRenderList(RenderList& out) {
+namespace {
+// The list of a build past this many is drawn as it stands, a picture refused in it left out.
+constexpr int kMaxBuilds = 8;
+
+void BuildOnce(RenderList& out) {
     out.Clear();
     out.width = std::max(1, Application::ScreenWidth());
     out.height = std::max(1, Application::ScreenHeight());
@@ -310,6 +315,17 @@ void UIRuntime::BuildRenderList(RenderList& out) {
         } catch (const std::exception& ex) {
             Log::Error(std::string("WIDGET DRAW FAILED: ") + e.widget->gameObject().Name() + ": " + ex.what());
         }
+    }
+}
+}  // namespace
+
+void UIRuntime::BuildRenderList(RenderList& out) {
+    // The vector pictures the widgets ask for are drawn on other threads meanwhile; once they
+    // are waited for, a picture that did not read has the list built again, where it draws as
+    // placeholder art (each file refuses once, so this ends).
+    for (int attempt = 0;; ++attempt) {
+        BuildOnce(out);
+        if (VectorPictures::Settle(out) || attempt == kMaxBuilds - 1) return;
     }
 }
 

@@ -395,7 +395,8 @@ void Sprite::Fill(DrawContext& ctx) {
             // A gradient is kept in the picture, so the quad is drawn in one colour.
             const Color top = gradient_ ? gradientTop_ : Color::White();
             const Color bottom = gradient_ ? gradientBottom_ : Color::White();
-            if (auto picture = VectorPictures::Get(data->imagePath, w, h, flipY ? bottom : top, flipY ? top : bottom)) {
+            // Asked for now, drawn by the picture threads while the rest of the list is built.
+            if (auto picture = VectorPictures::Request(data->imagePath, w, h, flipY ? bottom : top, flipY ? top : bottom)) {
                 bakedGradient = gradient_;
                 artScale_.Keep(scale);
                 tex.kind = RenderTexture::Kind::Bitmap;

@@ -414,7 +414,7 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
     };
     Color faded = ColorList::IngredientFontColor();
     faded.a -= 0.82f;
-    const Color heroGlow = ColorList::GetHighlightColor(hero->TileType, 0.35f);
+    const Color heroGlow = ColorList::GetIdleColor(hero->TileType, 0.35f);
     const Case cases[] = {
         {{100, 5, 0, I::Token, 1}, upper(hero->ZnName) + " " + LanguageManager::Get("Token"), "token_" + hero->Prefix,
          LanguageManager::Get("to_levelup") + " 1", "x5", true, heroGlow},

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "arena/UI_ArenaWidget.h"
+#include "battle/effects/FXManager.h"
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -17,11 +19,16 @@
 #include "platform/core/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "heroes/widgets/UI_RecipeItemWidget.h"
 #include "platform/device/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsRecorder.h"
+#include "profile/Quillmoor_UserDataMgr.h"
+#include "profile/StoreData.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/boot/GeneralManager.h"
+#include "shell/hud/UI_HUD.h"
 #include "shell/state/Events.h"
 #include "shell/state/Quillmoor_LoadTime.h"
 #include "shop/Quillmoor_VideoTime.h"
@@ -31,6 +38,8 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ShopPopup.h"
+#include "stalls/StoreManager.h"
+#include "stalls/UI_StorePopup.h"
 #include "tests/profile/economy_test_support.h"
 
 namespace qm::test {
@@ -58,6 +67,20 @@ protected:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Frame(1.0 / 60.0);
     }
+    // The game-event reports since the last reset: "Event change/cost/addition" for a currency
+    // change, else the event's name.
+    static std::vector<std::string> ReportLines() {
+        std::vector<std::string> lines;
+        for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports()) {
+            const bool currency = r.event == "Gold" || r.event == "Gem" || r.event == "Energy";
+            if (currency && r.args.size() >= 3)
+                lines.push_back(r.event + " " + std::to_string(r.args[0]) + "/" + std::to_string(r.args[1]) + "/" +
+                                std::to_string(r.args[2]));
+            else if (!currency)
+                lines.push_back(r.event);
+        }
+        return lines;
+    }
     UI_ConfirmationPopup* dialog = nullptr;
 };
 
@@ -69,20 +92,30 @@ TEST_F(Dialog, EachMainButtonSpendsWhatItsScreenPrices) {
         T after;  // the screen left open afterwards (None: closed)
         int gemsAfter, goldGain, darkGoldGain, energyGain;
         std::vector<std::string> engineEvents;  // the analytics events of the purchase, in order
+        // The game-event reports, in order: "Event change/cost/addition" for a currency,
+        // else the event's name.
+        std::vector<std::string> reports;
     };
     int sold = 0;
+    const std::vector<std::string> goldReports = {"Gold 2000/0/4", "GoldShopBuy", "Gem -80/3/0"};
     const Case cases[] = {
-        {"gold pouch", 100, 5, [](auto& d) { d.LaunchBuyCoins(0); }, T::None, 20, 2000, 0, 0, {"Purchase_Gold", "Gems_Spent"}},
-        {"gold wagon", 5400, 5, [](auto& d) { d.LaunchBuyCoins(2); }, T::None, 0, 500000, 0, 0, {"Purchase_Gold", "Gems_Spent"}},
-        {"gold bucket without the gems", 599, 5, [](auto& d) { d.LaunchBuyCoins(1); }, T::OutOfGems, 599, 0, 0, 0, {}},
-        {"dark-gold pouch", 200, 5, [](auto& d) { d.LaunchBuyDarkCoins(0); }, T::None, 80, 0, 500, 0, {"Purchase_DarkGold", "Gems_Spent"}},
-        {"dark-gold bucket", 800, 5, [](auto& d) { d.LaunchBuyDarkCoins(1); }, T::None, 0, 0, 5000, 0, {"Purchase_DarkGold", "Gems_Spent"}},
-        {"energy pack at level 49", 150, 49, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 80, {"Purchase_Energy", "Gems_Spent"}},
-        {"energy pack at level 50", 250, 50, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 250, {"Purchase_Energy", "Gems_Spent"}},
-        {"energy pack without the gems", 99, 5, [](auto& d) { d.OpenOutOfEnergy(); }, T::OutOfGems, 99, 0, 0, 0, {}},
+        {"gold pouch", 100, 5, [](auto& d) { d.LaunchBuyCoins(0); }, T::None, 20, 2000, 0, 0, {"Purchase_Gold", "Gems_Spent"},
+         goldReports},
+        {"gold wagon", 5400, 5, [](auto& d) { d.LaunchBuyCoins(2); }, T::None, 0, 500000, 0, 0, {"Purchase_Gold", "Gems_Spent"},
+         {"Gold 500000/0/4", "GoldShopBuy", "Gem -5400/3/0"}},
+        {"gold bucket without the gems", 599, 5, [](auto& d) { d.LaunchBuyCoins(1); }, T::OutOfGems, 599, 0, 0, 0, {}, {}},
+        {"dark-gold pouch", 200, 5, [](auto& d) { d.LaunchBuyDarkCoins(0); }, T::None, 80, 0, 500, 0, {"Purchase_DarkGold", "Gems_Spent"},
+         {"Gem -120/4/0"}},
+        {"dark-gold bucket", 800, 5, [](auto& d) { d.LaunchBuyDarkCoins(1); }, T::None, 0, 0, 5000, 0, {"Purchase_DarkGold", "Gems_Spent"},
+         {"Gem -800/4/0"}},
+        {"energy pack at level 49", 150, 49, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 80, {"Purchase_Energy", "Gems_Spent"},
+         {"Gem -100/13/0", "Energy 80/0/38", "GemBuyEnergy"}},
+        {"energy pack at level 50", 250, 50, [](auto& d) { d.OpenOutOfEnergy(); }, T::None, 50, 0, 0, 250, {"Purchase_Energy", "Gems_Spent"},
+         {"Gem -200/13/0", "Energy 250/0/38", "GemBuyEnergy"}},
+        {"energy pack without the gems", 99, 5, [](auto& d) { d.OpenOutOfEnergy(); }, T::OutOfGems, 99, 0, 0, 0, {}, {}},
         {"token sale", 10, 5, [&sold](auto&) { UI_ConfirmationPopup::LaunchSellTokens([&sold] { ++sold; }, 0); },
-         T::None, 10, 0, 0, 0, {}},
-        {"quit question: never mind", 10, 5, [](auto& d) { d.LaunchAndroidQuitsies(); }, T::None, 10, 0, 0, 0, {}},
+         T::None, 10, 0, 0, 0, {}, {}},
+        {"quit question: never mind", 10, 5, [](auto& d) { d.LaunchAndroidQuitsies(); }, T::None, 10, 0, 0, 0, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,11 +127,19 @@ TEST_F(Dialog, EachMainButtonSpendsWhatItsScreenPrices) {
         c.open(*dialog);
         Frames(10);  // past the opening's input lock
         AnalyticsRecorder::ClearRecent();
+        Quillmoor_DataUpLoading::Reset();
         dialog->MainButtonClicked();
         std::vector<std::string> events;
         for (const Json& r : AnalyticsRecorder::Recent())
-            if (r.value("service", "") == "engine") events.push_back(r.value("event", ""));
+            if (r.value("service", "") == "engine") {
+                events.push_back(r.value("event", ""));
+                // The gem pack is package 1 while the screen offers its video beside it.
+                if (events.back() == "Purchase_Energy") {
+                    EXPECT_EQ(r["values"].value("package", 0), 1);
+                }
+            }
         EXPECT_EQ(events, c.engineEvents);
+        EXPECT_EQ(ReportLines(), c.reports);
         EXPECT_EQ(dialog->ConfirmationState, c.after);
         EXPECT_EQ(UserProfile::Gems(), c.gemsAfter);
         EXPECT_EQ(UserProfile::Gold(), c.goldGain);
@@ -167,27 +208,83 @@ TEST_F(Dialog, TheBackKeyClosesOnlyTheScreensThatAllowIt) {
 
 TEST_F(Dialog, TheEnergyVideoIsCappedPerDayAndGrantsOncePerWatchedVideo) {
     Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    // The top bar, whose banner says why a video gave nothing.
+    UI_HUD* hud = GameObject::Create("HUD")->AddComponent<UI_HUD>();
+    Label* banner = GameObject::Create("Banner")->AddComponent<Label>();
+    hud->messagerLabel = banner->GetHandle<Label>();
     UserProfile::SetEnergy(0);
-    // A month-card holder's video counts as watched at once.
     GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-    GeneralManager::AdsWaived = [] { return true; };
+    int offers = 0;
+    std::function<void()> go, decline;
+    Component* offerPopup = GameObject::Create("BuyMonthADPopup")->AddComponent<Events>();
+    GeneralManager::CreateBuyMonthADPopup = [&](std::function<void()> confirm, std::function<void()> cancel) -> Component* {
+        ++offers;
+        go = std::move(confirm);
+        decline = std::move(cancel);
+        return offerPopup;
+    };
+
+    // The day's first video without a month card: the card is offered first; taking it leaves
+    // the dialog for the card without a video.
     dialog->OpenOutOfEnergy();
     Frames(10);
     dialog->EnergyClickedFree();
-    dialog->EnergyClickedFree();  // a second tap while the video runs
+    Frames(120);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(dialog->ConfirmationState, T::OutOfEnergy) << "no video before the offer is answered";
+    ASSERT_TRUE(go);
+    go();
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
+    Frames(120);
+    EXPECT_EQ(UserProfile::Energy(), 0);
+    EXPECT_EQ(video.EnergyADTime(), 0);
+
+    // Declined, the offer plays the video (a month-card holder's counts as watched at once);
+    // a second tap while it runs grants nothing more.
+    dialog->OpenOutOfEnergy();
+    Frames(10);
+    dialog->EnergyClickedFree();
+    ASSERT_TRUE(decline);
+    GeneralManager::AdsWaived = [] { return true; };
+    Quillmoor_DataUpLoading::Reset();
+    decline();
+    dialog->EnergyClickedFree();
     Frames(120);
     EXPECT_EQ(UserProfile::Energy(), 20);
     EXPECT_EQ(video.EnergyADTime(), 1);
     EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), "1");
+    EXPECT_EQ(ReportLines(), (std::vector<std::string>{"WatchVideo", "Energy 20/0/39", "AdGetEnergy"}));
+    const auto watched = Reports("WatchVideo");
+    ASSERT_EQ(watched.size(), 1u);
+    EXPECT_EQ(std::vector<int>(watched[0].args.end() - 2, watched[0].args.end()), (std::vector<int>{8, 1}))
+        << "the energy video point, complete";
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
 
+    // Not watched: nothing granted or counted, the banner says so and the dialog closes.
+    GeneralManager::AdsWaived = nullptr;
+    video.SetIsMonthADPop(false);
+    dialog->OpenOutOfEnergy();
+    Frames(10);
+    Quillmoor_DataUpLoading::Reset();
+    dialog->EnergyClickedFree();
+    Frames(120);
+    EXPECT_EQ(UserProfile::Energy(), 20);
+    EXPECT_EQ(video.EnergyADTime(), 1);
+    EXPECT_EQ(banner->Text(), LanguageManager::Get("error_message"));
+    ASSERT_EQ(Reports("WatchVideo").size(), 1u);
+    EXPECT_EQ(Reports("WatchVideo")[0].args.back(), 0) << "not complete";
+    EXPECT_EQ(dialog->ConfirmationState, T::None);
+
+    // The daily cap: the banner names it and the screen stays open.
     video.SetEnergyADTime(10);
     dialog->OpenOutOfEnergy();
     Frames(10);
     dialog->EnergyClickedFree();
     Frames(120);
     EXPECT_EQ(UserProfile::Energy(), 20) << "the daily cap";
+    EXPECT_EQ(banner->Text(), LanguageManager::Get("error_DailyLimitMax"));
     EXPECT_EQ(dialog->ConfirmationState, T::OutOfEnergy) << "the screen stays open on the cap";
-    GeneralManager::AdsWaived = nullptr;
+    GeneralManager::CreateBuyMonthADPopup = nullptr;
     GeneralManager::Reset();
 }
 
@@ -198,6 +295,8 @@ TEST_F(Dialog, VideoCountersStartOpenResetEachDayAndChestsWaitOnTheirOwn) {
     for (const char* key : {"GemFreeGet", "GoldFreeGet", "GoldChestADGet", "DarkGoldChestADGet", "GemChestADGet",
                             "DarkGemChestADGet", "IsMonthADPopName"})
         EXPECT_EQ(UserProfile::getOtherLocalStorage(key), "True") << key;
+    for (const char* key : {"GoldChestADNextTime", "DarkGoldChestADNextTime", "GemChestADNextTime", "DarkGemChestADNextTime"})
+        EXPECT_EQ(UserProfile::getOtherLocalStorage(key), Quillmoor_LoadTime::Now().ToString()) << key;
 
     const LocalDateTime now = Quillmoor_LoadTime::Now();
     video.SetGemChestADTimeGet(false);
@@ -385,6 +484,30 @@ TEST_F(Dialog, TheEnergyScreenOffersItsGemPackAndVideoOnItsOwnTwoButtons) {
         built->CloseButtonClicked();
         Frames(10);
     }
+    // The lobby's stall rain waits while the screen is open and resumes with its close.
+    StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+    StoreManager::IsRaining = true;
+    built->OpenOutOfEnergy();
+    EXPECT_TRUE(StoreManager::ResumeRaining) << "the rain waits";
+    Frames(10);
+    built->CloseButtonClicked();
+    EXPECT_FALSE(StoreManager::ResumeRaining) << "the rain resumes";
+    StoreManager::IsRaining = false;
+    // A tap on the video button flashes it, also when the day's videos are used up.
+    Quillmoor_VideoTime::GetInstance().SetEnergyADTime(Tuning::EnergyADGetMaxNum);
+    built->OpenOutOfEnergy();
+    Frames(10);
+    Sprite* videoFace = built->energyButtons[1]->GetComponent<Sprite>();
+    ASSERT_NE(videoFace, nullptr);
+    const Color face = videoFace->GetColor();
+    built->EnergyClickedFree();
+    Frames(1);
+    EXPECT_GT(videoFace->GetColor().r, face.r) << "flashed";
+    Frames(30);
+    EXPECT_EQ(videoFace->GetColor(), face) << "and back";
+    built->CloseButtonClicked();
+    Frames(10);
+    Quillmoor_VideoTime::GetInstance().SetEnergyADTime(0);
     // Bought at XP level 55: the purchase takes the level's pack, whatever the buttons read.
     UserProfile::SetEnergy(0);
     UserProfile::SetGems(200);
@@ -526,6 +649,7 @@ TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
         SCOPED_TRACE(c.name);
         const bool soldOut = std::string(c.name).rfind("sold", 0) == 0;
         UserProfile::SetGems(c.gems);
+        FXManager::FigData = nullptr;
         dialog->LaunchFigBundlePrompt(bundle);
         EXPECT_EQ(dialog->ConfirmationState, T::BundlePrompted);
         Frames(10);
@@ -533,7 +657,257 @@ TEST_F(Dialog, AFigurineBundleIsPaidInGemsAndGrantedTogetherOnce) {
         EXPECT_EQ(dialog->ConfirmationState, c.after);
         EXPECT_EQ(UserProfile::Gems(), c.after == T::None && !soldOut ? 3 : c.gems);
         EXPECT_EQ(UserProfile::GetFigurines(bundle.HeroIndex), figs + c.figurines);
+        // The bought figurines fly as the bundle's hero.
+        const bool bought = c.after == T::None && !soldOut;
+        EXPECT_EQ(FXManager::FigData != nullptr && FXManager::FigData->Index == bundle.HeroIndex, bought);
         dialog->CallItQuits();
+    }
+    FXManager::FigData = nullptr;
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Amounts are written in their screens' formats: the token sale's gold as "#,##0" (0 written),
+// the chapter prize's gems as "#,###" (nothing for 0, the prize of a mode without one).
+TEST_F(Dialog, AmountsAreWrittenInTheirScreensFormats) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(Tuning::TokenSellPrice[static_cast<std::size_t>(hero->TierValue())], 125) << "hero 0's tier sells at 125";
+    const std::string sellFor = "  " + LanguageManager::Get("sell_for") + " ";
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::string startsWith;
+    };
+    const Case cases[] = {
+        {"no tokens to sell", [] { UserProfile::SetTokens(0, 0); UI_ConfirmationPopup::LaunchSellTokens([] {}, 0); },
+         "x0" + sellFor + "0"},
+        {"a thousand tokens", [] { UserProfile::SetTokens(0, 1000); UI_ConfirmationPopup::LaunchSellTokens([] {}, 0); },
+         "x1000" + sellFor + "125,000"},
+        {"chapter prize, normal", [&] {
+             Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Normal);
+             built->LaunchGemReward(nullptr);
+         },
+         "150 " + LanguageManager::Get("Gems")},
+        {"chapter prize, easy", [&] {
+             Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Easy);
+             built->LaunchGemReward(nullptr);
+         },
+         "100 " + LanguageManager::Get("Gems")},
+        {"chapter prize, difficult: none", [&] {
+             Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Difficult);
+             built->LaunchGemReward(nullptr);
+         },
+         " " + LanguageManager::Get("Gems")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        EXPECT_EQ(built->Text->Text().substr(0, c.startsWith.size()), c.startsWith);
+        Frames(10);
+        built->CallItQuits();
+    }
+    Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Normal);
+}
+
+// The stalls' screens on the dialog as the lobby builds it. Blob's stall at 6 stars sells for
+// 1,440 s and pays 120 gold: the speed-up prices the gold still to come.
+class StallDialog : public Dialog {
+protected:
+    void SetUp() override {
+        Dialog::SetUp();
+        built = UI_ConfirmationPopup::Build(*GameObject::Create("Camera").Get());
+        StoreManager::Reset();
+    }
+    void TearDown() override {
+        StoreManager::Reset();
+        UI_StorePopup::Reset();
+        Dialog::TearDown();
+    }
+    static void SetSpice(Enums::LevelDrop drop, int count) {
+        UserProfile::AddRecipeItem(drop, count - UserProfile::GetRecipeItem(drop), false);
+    }
+    static StoreData& Blob() { return *UserProfile::GetStoreData(Enums::EnemyType::Blob); }
+    static std::string Caption(const Handle<Label>& l) { return l.Get() ? l->Text() : "<none>"; }
+    UI_ConfirmationPopup* built = nullptr;
+};
+
+TEST_F(StallDialog, TheSpeedUpShowsTheTimeLeftAndItsPriceFromTheGoldStillToCome) {
+    struct Case {
+        int elapsed;
+        const char* title;
+        int gems;  // GetSpeedUpCost of the gold still to come: trunc(left / 1440 x 120)
+    };
+    const Case cases[] = {
+        {0, "24 min left", 8},      // 120 gold to come: 5 gems of conversion x 0.75, + 5
+        {720, "12 min left", 6},    // 60 gold
+        {1379, "1 min left", 5},    // 61 s: 5 gold, no conversion gems
+        {1380, "60 s left", 5},     // 60 s: seconds from here
+        {1439, "1 s left", 5},
+    };
+    StoreData& blob = Blob();
+    blob.SetStars(6);
+    ASSERT_EQ(blob.GetDuration(-1), 1440);
+    ASSERT_EQ(blob.GetPayout(-1), 120);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        SetClock(Date(2024, 3, 7, 14, 5, 9));
+        blob.OpenStore(true);
+        Advance(c.elapsed);
+        UserProfile::SetGems(c.gems - 1);
+        ASSERT_TRUE(UI_ConfirmationPopup::LaunchSpeedUpStore([] {}, blob));
+        EXPECT_TRUE(UI_ConfirmationPopup::IsOnSpeedUp());
+        EXPECT_EQ(Caption(built->Title), c.title);
+        EXPECT_EQ(Caption(built->Text), "Finish the sale now?");
+        EXPECT_EQ(Caption(built->goldRowLabel), "120");
+        EXPECT_EQ(built->missingGemCost, c.gems);
+        EXPECT_EQ(Caption(built->MainLabel), std::to_string(c.gems));
+        EXPECT_NE(built->MainLabel->GetColor(), ColorList::GemFontColor()) << "red while the gems are short";
+        EXPECT_EQ(built->topSprite->SpriteName(), "clock_big");
+        built->CallItQuits();
+        EXPECT_FALSE(UI_ConfirmationPopup::IsOnSpeedUp());
+        blob.CloseStore();
+    }
+}
+
+// The main button runs the stall's callback only when the gems cover the price; short of them
+// it opens the out-of-gems screen; without a callback the screen stays.
+TEST_F(StallDialog, TheSpeedUpRunsItsCallbackOnlyWhenTheGemsCoverIt) {
+    StoreData& blob = Blob();
+    blob.SetStars(6);
+    blob.OpenStore(true);
+    struct Case {
+        const char* name;
+        int gems;
+        bool withCallback;
+        T after;
+        int runs;
+    };
+    const Case cases[] = {{"short of gems", 7, true, T::OutOfGems, 0},
+                          {"with the gems", 8, true, T::SpeedUpStall, 1},
+                          {"without a callback", 8, false, T::SpeedUpStall, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetGems(c.gems);
+        int runs = 0;
+        std::function<void()> callback;
+        if (c.withCallback) callback = [&runs] { ++runs; };
+        UI_ConfirmationPopup::LaunchSpeedUpStore(callback, blob);
+        ASSERT_EQ(built->missingGemCost, 8);
+        Frames(10);
+        built->MainButtonClicked();
+        built->MainButtonClicked();  // the callback has been used up
+        EXPECT_EQ(built->ConfirmationState, c.after);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(UserProfile::Gems(), c.gems) << "the stall spends the gems, not the dialog";
+        built->CallItQuits();
+    }
+}
+
+TEST_F(StallDialog, MissingBubblesShowTheCountAndLeadToTheLevelListPausingTheRain) {
+    StoreData& blob = Blob();
+    blob.SetStars(1);
+    blob.SetEnemyBubbles(2);
+    StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+    StoreManager::IsRaining = true;
+    StoreManager::ToggleRain(true);
+    GeneralManager::QuickLootEnterPointID = GeneralManager::QuickLootEnterPointIDReflash = DataUpEnums::EnterPointID::None;
+    ASSERT_TRUE(UI_ConfirmationPopup::LaunchNotEnoughBubbles(blob, "blob_bubble"));
+    EXPECT_EQ(built->ConfirmationState, T::OutOfBubbles);
+    EXPECT_EQ(Caption(built->Title), "Capture more enemies");
+    EXPECT_EQ(Caption(built->countRowLabel), "[FF0000]2[-]/6");
+    EXPECT_EQ(Caption(built->MainLabel), "Select");
+    EXPECT_EQ(built->topSprite->SpriteName(), "blob_bubble");
+    EXPECT_FALSE(StoreManager::RainShowing()) << "the stall rain pauses under the screen";
+
+    // The back key closes it and the rain goes on.
+    Frames(10);
+    built->OnAndroidBack();
+    EXPECT_FALSE(built->IsOn());
+    EXPECT_TRUE(StoreManager::RainShowing());
+
+    UI_ConfirmationPopup::LaunchNotEnoughBubbles(blob, "blob_bubble");
+    Frames(10);
+    built->MainButtonClicked();
+    EXPECT_FALSE(built->IsOn());
+    EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::ItemDetails);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointID, DataUpEnums::EnterPointID::MainLobbyBubble);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, DataUpEnums::EnterPointID::MainLobbyBubble);
+    EXPECT_EQ(blob.EnemyBubbles(), 2) << "nothing spent";
+    StoreManager::IsRaining = false;
+}
+
+TEST(StallDialogPrices, ASpicesTierIsReadFromItsName) {
+    using D = Enums::LevelDrop;
+    const std::pair<D, int> cases[] = {
+        {D::ingredient_00_Basil, 0},   {D::ingredient_01_Nutmeg, 1}, {D::ingredient_00_Sage, 0},
+        {D::ingredient_03_Cocoa, 3},   {D::ingredient_04_Wasabi, 4}, {D::gold_2x, 0} /* too short */,
+        {D::token_DARK_Samurai, 0} /* no number there */,
+    };
+    for (const auto& [drop, tier] : cases) EXPECT_EQ(UI_ConfirmationPopup::SpiceTier(drop), tier) << Enums::ToString(drop);
+}
+
+// Each missing spice is priced by its own tier and shown as a row of its missing count.
+TEST_F(StallDialog, MissingSpicesArePricedByTheirOwnTier) {
+    using D = Enums::LevelDrop;
+    ASSERT_NE(Tuning::GetSpicePrice(1), Tuning::GetSpicePrice(0));
+    SetSpice(D::ingredient_01_Nutmeg, 1);
+    SetSpice(D::ingredient_00_Sage, 0);
+    SetSpice(D::ingredient_00_Basil, 5);
+    built->missingSpicesCost = 0;
+    built->SetupSpices({{D::ingredient_01_Nutmeg, 3}, {D::ingredient_00_Sage, 1}, {D::ingredient_00_Basil, 2}});
+    const std::map<D, int> missing = {{D::ingredient_01_Nutmeg, 2}, {D::ingredient_00_Sage, 1}};
+    EXPECT_EQ(built->missingSpices, missing);
+    EXPECT_EQ(built->missingSpicesCost, 2 * Tuning::GetSpicePrice(1) + Tuning::GetSpicePrice(0));
+    ASSERT_EQ(built->spiceWidgets.size(), 2u);
+    EXPECT_EQ(built->spiceWidgets[0]->IconCountLabel[0]->Text(), "2x");
+    EXPECT_EQ(built->spiceWidgets[1]->IconCountLabel[0]->Text(), "1x");
+    // A second shortfall replaces the rows of the first.
+    built->SetupSpices({{D::ingredient_00_Sage, 1}});
+    EXPECT_EQ(built->spiceWidgets.size(), 1u);
+}
+
+// The purchase adds exactly the missing spices, takes the gems once and resumes the upgrade;
+// short of gems nothing is bought and the out-of-gems screen opens.
+TEST_F(StallDialog, MissingSpicesAreBoughtAtOnceAndTheUpgradeResumes) {
+    StoreData& blob = Blob();
+    blob.SetStars(2);
+    const auto required = blob.RecipeItemsRequirements();
+    ASSERT_FALSE(required.empty());
+    struct Case {
+        const char* name;
+        int extraGems;  // over the price
+        bool bought;
+    };
+    for (const Case& c : {Case{"short of gems", -1, false}, Case{"with the gems", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [drop, count] : required) SetSpice(drop, 0);
+        UI_StorePopup::BoughtOut = false;
+        int resumed = 0;
+        UserProfile::SetGems(0);
+        ASSERT_TRUE(UI_ConfirmationPopup::LaunchOutOfSpices([&resumed] { ++resumed; }, blob));
+        ASSERT_EQ(built->ConfirmationState, T::OutOfSpices);
+        const int price = built->missingSpicesCost;
+        ASSERT_GT(price, 0);
+        EXPECT_EQ(Caption(built->MainLabel), std::to_string(price));
+        EXPECT_EQ(Caption(built->missingItemsLabel), "Missing spices");
+        EXPECT_EQ(built->spiceWidgets.size(), required.size());
+        UserProfile::SetGems(price + c.extraGems);
+        Frames(10);
+        built->MainButtonClicked();
+        EXPECT_EQ(built->ConfirmationState, c.bought ? T::None : T::OutOfGems);
+        EXPECT_EQ(UserProfile::Gems(), c.bought ? c.extraGems : price + c.extraGems);
+        for (const auto& [drop, count] : required) EXPECT_EQ(UserProfile::GetRecipeItem(drop), c.bought ? count : 0);
+        EXPECT_EQ(UI_StorePopup::BoughtOut, c.bought);
+        EXPECT_EQ(resumed, c.bought ? 1 : 0);
+        EXPECT_TRUE(built->missingSpices.empty() || !c.bought);
+        built->CallItQuits();
     }
 }
 
@@ -545,9 +919,9 @@ TEST_F(Dialog, EachScreenShowsItsOwnTopPictureAndTheFairyWhereSheHelps) {
     UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
     const std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
     ASSERT_TRUE(hero);
-    const Color red = ColorList::GetHighlightColor(Enums::TileType::Red, 1);
-    const Color yellow = ColorList::GetHighlightColor(Enums::TileType::Yellow, 1);
-    const Color purple = ColorList::GetHighlightColor(Enums::TileType::Purple, 1);
+    const Color red = ColorList::GetIdleColor(Enums::TileType::Red, 1);
+    const Color yellow = ColorList::GetIdleColor(Enums::TileType::Yellow, 1);
+    const Color purple = ColorList::GetIdleColor(Enums::TileType::Purple, 1);
     struct Case {
         const char* name;
         std::function<void()> open;

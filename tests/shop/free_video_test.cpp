@@ -219,6 +219,20 @@ TEST_F(FreeVideoTest, ChestVideoOpensTheChestOnceAndStartsThePagesWaitOnItsSide)
     StateManager::SetDarkMode(false);
     gem->OnDarkMode(false);
     EXPECT_TRUE(Shown(gem->timerButton));
+
+    // On the dark side the video opens the dark chest: its own pity and wait, the light ones kept.
+    StateManager::SetDarkMode(true);
+    golden->OnDarkMode(true);
+    const int lightPity = UserProfile::GetChestLastNum(0, false), darkGoldPity = UserProfile::GetChestLastNum(0, true);
+    Seconds(0.2f);
+    golden->OpenADClicked();
+    Seconds(1.2f);
+    EXPECT_EQ(UserProfile::GetChestLastNum(0, true), darkGoldPity + 1);
+    EXPECT_EQ(UserProfile::GetChestLastNum(0, false), lightPity);
+    EXPECT_FALSE(Video().DarkGoldChestADTimeGet());
+    EXPECT_TRUE(Video().GoldChestADTimeGet());
+    ASSERT_EQ(VideoReports().size(), 2u);
+    EXPECT_EQ(VideoReports()[1].args[VideoReports()[1].args.size() - 2], static_cast<int>(Point::DarkKeyChest));
 }
 
 TEST_F(FreeVideoTest, ChestWaitEndsOnTheClockAndTheVideoComesBackOnThePage) {

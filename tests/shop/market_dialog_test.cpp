@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shell/text/LanguageManager.h"
 #include "shop/UI_MarketItem.h"
 #include "shop/UI_ShopPopup.h"
 #include "tests/shop/store_test_support.h"
@@ -108,6 +109,49 @@ TEST_F(MarketDialog, AfterAnArenaItemTheMarketShowsTheGoldCoinAgain) {
     // A screen without a coin price hides it.
     dialog->LaunchOutOfGems();
     EXPECT_FALSE(dialog->priceIcon->gameObject().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The left label of each of the light shop's cards: tokens, figurines and keys count down
+// what would be left after the chosen amount, the energy potions show the units on offer.
+TEST_F(MarketDialog, TheLeftLabelCountsWhatTheChosenAmountLeaves) {
+    UserProfile::SetGold(10000000);
+    // A day whose market sells energy (the draw decides the slots).
+    auto sellsEnergy = [] {
+        for (int slot = 0; slot < 3; ++slot)
+            if (const MarketItemData* d = UserProfile::GetMarketItemData(slot); d && d->Type == Enums::ItemType::Energy)
+                return true;
+        return false;
+    };
+    for (int day = 0; day < 50 && !sellsEnergy(); ++day) UserProfile::ResetDailyMarket(false);
+    ASSERT_TRUE(sellsEnergy());
+    UI_ShopPopup* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    bool energySeen = false;
+    for (UI_MarketItem* card : shop->MarketCards(false)) {
+        if (!card->Data() || card->Data()->ItemsLeft < 2) continue;
+        card->ButtonClicked();
+        Frames(10);
+        dialog->ToggleMaxButton(true);
+        const bool energy = dialog->ConfirmationState == T::MarketItemEnergy;
+        energySeen = energySeen || energy;
+        SCOPED_TRACE(static_cast<int>(dialog->ConfirmationState));
+        const int left = card->Data()->ItemsLeft - (energy ? 0 : 2);
+        const std::string key = dialog->ConfirmationState == T::MarketItemToken      ? "confirm_tokensleft"
+                                : dialog->ConfirmationState == T::MarketItemFigurine ? "confirm_figurinesleft"
+                                : dialog->ConfirmationState == T::MarketItemKey      ? "confirm_keysleft"
+                                                                                     : "shop_market_left";
+        const std::string text = dialog->Text ? dialog->Text->Text() : "";
+        EXPECT_EQ(text.substr(0, text.find('\n')), std::to_string(left) + " " + LanguageManager::Get(key));
+        dialog->OnCancelClicked();
+        Frames(10);
+    }
+    EXPECT_TRUE(energySeen) << "the light market sells energy";
 }
 
 }  // namespace

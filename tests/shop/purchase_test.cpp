@@ -11,10 +11,13 @@
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "sdk/OrsinaSDKBase.h"
 #include "sdk/OrsinaSDKForAndroid.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
+#include "shop/CheckOpenPay.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_ChestPopup.h"
@@ -410,6 +413,125 @@ TEST_F(ShopPurchase, WaitingAcknowledgementsRunInTurnOncePerOrder) {
     while (GeneralManager::PayCompletion done = GeneralManager::TakePaySuccessCallBack()) done();
     EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_TRUE(GeneralManager::HeldPaySuccesses.empty());
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The publisher's custom checkpoints, written down in order.
+class CheckpointRecorder : public OrsinaSDKBase {
+public:
+    void CustomEventDot(const std::string& key) override { dots.push_back(key); }
+    std::vector<std::string> dots;
+};
+
+// What a paid product grants, as the purchase flow's success reaches the dialog: the goods of
+// the product's row on its side, each currency change reported with the product's source (dark
+// gold without a report), the gem shop's purchase report for a gem pack, and the product's
+// checkpoint on the light side only. A bundle is granted on the side it was bought for, also
+// when the player switched sides before the answer came.
+TEST_F(ShopPurchase, EachPaidProductGrantsAndReportsItsOwnGoods) {
+    auto checkpoints = std::make_shared<CheckpointRecorder>();
+    OrsinaSDKManager::GetInstance()->SetSdk(checkpoints);
+    const int rmb = ItemId(Enums::ItemType::RMB, "RMB");
+    using Add = DataUpEnums::AddPotID;
+    // "Event change/cost/addition" for the currency reports; "GemShopBuy pack/item" for the gem shop's.
+    auto change = [](const char* event, int amount, Add source) {
+        return std::string(event) + " " + std::to_string(amount) + "/0/" + std::to_string(static_cast<int>(source));
+    };
+    struct Case {
+        const char* name;
+        std::string product;
+        bool darkMode;
+        int gems, gold, darkGold, energy;
+        std::vector<std::string> reports;
+        std::vector<std::string> dots;
+    };
+    const Case cases[] = {
+        {"gem pack 0, first purchase doubled", Pid("gems00"), false, 120, 0, 0, 0,
+         {"GemShopBuy 0/" + std::to_string(rmb), change("Gem", 120, Add::GemsShop)}, {"buyNiamonds1"}},
+        {"gem pack 0 again", Pid("gems00"), false, 60, 0, 0, 0,
+         {"GemShopBuy 0/" + std::to_string(rmb), change("Gem", 60, Add::GemsShop)}, {"buyNiamonds1"}},
+        {"gem pack 5 in dark mode: no checkpoint", Pid("gems05"), true, 28000, 0, 0, 0,
+         {"GemShopBuy 5/" + std::to_string(rmb), change("Gem", 28000, Add::GemsShop)}, {}},
+        {"light starter pack", Pid("starterbundle"), false, 800, 10000, 0, 100,
+         {change("Gem", 800, Add::StarterBundle), change("Gold", 10000, Add::StarterBundle),
+          change("Energy", 100, Add::StarterBundle)},
+         {"buyNovice"}},
+        {"dark starter pack: its dark gold unreported", Pid("starterbundle_dark"), true, 800, 0, 1000, 200,
+         {change("Gem", 800, Add::StarterBundle), change("Energy", 200, Add::StarterBundle)}, {}},
+        {"light chest bundle 0", Pid("bundle00"), false, 1200, 10000, 0, 0,
+         {change("Gem", 1200, Add::BundleShop), change("Gold", 10000, Add::BundleShop)}, {"buyMagicBox1"}},
+        {"light chest bundle 3", Pid("bundle03"), false, 14000, 500000, 0, 0,
+         {change("Gem", 14000, Add::BundleShop), change("Gold", 500000, Add::BundleShop)}, {"buyMysticalBox2"}},
+        {"dark chest bundle 1, answered after a switch to light", Pid("bundle01_dark"), false, 2500, 0, 5000, 0,
+         {change("Gem", 2500, Add::BundleShop)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateManager::SetDarkMode(c.darkMode);
+        const int gems = UserProfile::Gems(), gold = UserProfile::Gold(), darkGold = UserProfile::DarkGold(),
+                  energy = UserProfile::Energy();
+        Quillmoor_DataUpLoading::Reset();
+        checkpoints->dots.clear();
+        purchaser->PurchaserSuccess(c.product);
+        EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::GemsPurchased);
+        EXPECT_EQ(UserProfile::Gems() - gems, c.gems);
+        EXPECT_EQ(UserProfile::Gold() - gold, c.gold);
+        EXPECT_EQ(UserProfile::DarkGold() - darkGold, c.darkGold);
+        EXPECT_EQ(UserProfile::Energy() - energy, c.energy);
+        std::vector<std::string> reports;
+        for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports()) {
+            if (r.event == "GemShopBuy" && r.args.size() >= 6)
+                reports.push_back("GemShopBuy " + std::to_string(r.args[4]) + "/" + std::to_string(r.args[5]));
+            else if ((r.event == "Gem" || r.event == "Gold" || r.event == "Energy") && r.args.size() >= 3)
+                reports.push_back(r.event + " " + std::to_string(r.args[0]) + "/" + std::to_string(r.args[1]) + "/" +
+                                  std::to_string(r.args[2]));
+        }
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(checkpoints->dots, c.dots);
+        Frames(10);
+        dialog->CallItQuits();
+    }
+    // Another screen's failed payment grants nothing here, and the closed dialog stays closed.
+    const int gems = UserProfile::Gems();
+    purchaser->PurchaserFail(Pid("monthcardpay"));
+    EXPECT_FALSE(dialog->IsOn());
+    EXPECT_EQ(UserProfile::Gems(), gems);
+    StateManager::SetDarkMode(false);
+    OrsinaSDKManager::GetInstance()->SetSdk(nullptr);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// An element shown by the payment switch: by default only while payment is off, with
+// ViewOpen false only while it is on.
+TEST_F(ShopPurchase, AnElementShowsByThePaymentSwitchWhenCreated) {
+    struct PaySwitch : OrsinaSDKBase {
+        bool open = false;
+        bool isOpenPay() override { return open; }
+    };
+    auto sdk = std::make_shared<PaySwitch>();
+    OrsinaSDKManager::GetInstance()->SetSdk(sdk);
+    struct Case {
+        bool viewOpen, payOpen, shown;
+    };
+    for (const Case& c : {Case{true, true, false}, Case{true, false, true}, Case{false, true, true},
+                          Case{false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.viewOpen) + " " + std::to_string(c.payOpen));
+        sdk->open = c.payOpen;
+        GameObject* element = GameObject::Create("FreeCaption").Get();
+        element->AddComponent<CheckOpenPay>(c.viewOpen);
+        EXPECT_EQ(element->ActiveSelf(), c.shown);
+    }
+    OrsinaSDKManager::GetInstance()->SetSdk(nullptr);
 }
 
 }  // namespace

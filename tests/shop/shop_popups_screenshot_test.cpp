@@ -2,15 +2,20 @@
 // while a promotion runs; the not-enough list is the dialog's shortfall panel), drawn headless at
 // 720 x 1280 in English and Simplified Chinese (QM_SHOT_DIR names the folder).
 #include <filesystem>
+#include <functional>
 
 #include <functional>
 
 #include "arena/UI_ArenaWidget.h"
 #include "data/HeroDB.h"
 #include "shell/state/StateManager.h"
+#include "data/StoreDB.h"
 #include "platform/render/Screenshot.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Sprite.h"
+#include "profile/StoreData.h"
+#include "profile/UserProfile.h"
+#include "shell/state/StateManager.h"
 #include "shell/popups/PopupLayout.h"
 #include "shop/ShopRegistration.h"
 #include "shop/UI_ArenaSalePopup.h"
@@ -178,6 +183,67 @@ TEST_F(ShopPopupShots, TheDialogsPicturesAndFairy) {
     EXPECT_NE(Bytes(shots[0]), Bytes(shots[1])) << "the two languages differ";
     HeroDB::Reset();
     UI_ArenaWidget::_remaining = 1;
+}
+
+// The stalls' three screens of the dialog (a village stall opens them): the speed-up of a
+// running sale short of gems, the missing bubbles of a closed stall and the missing spices of
+// an upgrade, over the light and the dark lobby in English and Chinese.
+TEST_F(ShopPopupShots, TheStallScreensInBothModesAndLanguages) {
+    using Open = std::function<void(StoreData&)>;
+    struct Screen {
+        const char* name;
+        UI_ConfirmationPopup::ScreenType type;
+        Open open;
+    };
+    const Screen screens[] = {
+        {"speedup", UI_ConfirmationPopup::ScreenType::SpeedUpStall,
+         [](StoreData& s) { UI_ConfirmationPopup::LaunchSpeedUpStore([] {}, s); }},
+        {"bubbles", UI_ConfirmationPopup::ScreenType::OutOfBubbles,
+         [](StoreData& s) { UI_ConfirmationPopup::LaunchNotEnoughBubbles(s, "blob_bubble"); }},
+        {"spices", UI_ConfirmationPopup::ScreenType::OutOfSpices,
+         [](StoreData& s) { UI_ConfirmationPopup::LaunchOutOfSpices([] {}, s); }},
+    };
+    HeroDB::Init();
+    StoreDB::Init();
+    UserProfile::Init();
+    StoreData* stall = UserProfile::GetStoreData(Enums::EnemyType::Blob);
+    ASSERT_NE(stall, nullptr);
+    StoreData& blob = *stall;
+    UserProfile::SetGems(3);
+    for (const Screen& screen : screens) {
+        std::vector<std::string> shots;
+        for (const bool dark : {false, true}) {
+            for (const Lang lang : {Lang::English, Lang::ChineseSimplified}) {
+                const std::string file = std::string("quillmoor_stall_") + screen.name + (dark ? "_dark" : "_light") +
+                                         (lang == Lang::English ? "_en" : "_zh") + ".png";
+                SCOPED_TRACE(file);
+                LanguageManager::SetLanguage(lang);
+                StateManager::SetDarkMode(dark);
+                // The speed-up of a 6-star sale; the bubbles and spices of a closed 4-star stall.
+                blob.SetStars(screen.type == UI_ConfirmationPopup::ScreenType::SpeedUpStall ? 6 : 4);
+                blob.CloseStore();
+                blob.SetEnemyBubbles(3);
+                if (screen.type == UI_ConfirmationPopup::ScreenType::SpeedUpStall) blob.OpenStore(true);
+                GameObject* backdrop = Backdrop();
+                if (dark) backdrop->GetComponent<Sprite>()->SetColor({0.25f, 0.2f, 0.35f, 1});
+                UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Build(*Find("UI Root/Camera"));
+                Frames(1);
+                screen.open(blob);
+                Frames(Seconds(1.0f));
+                ASSERT_EQ(dialog->ConfirmationState, screen.type);
+                shots.push_back(Shoot(file));
+                Destroy(&dialog->gameObject());
+                Destroy(backdrop);
+                Frames(1);
+            }
+        }
+        EXPECT_NE(Bytes(shots[0]), Bytes(shots[1])) << screen.name << ": the two languages differ";
+        EXPECT_NE(Bytes(shots[0]), Bytes(shots[2])) << screen.name << ": the two modes differ";
+    }
+    StateManager::SetDarkMode(false);
+    LanguageManager::SetLanguage(Lang::English);
+    StoreDB::ResetForTests();
+    HeroDB::Reset();
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "platform/core/Random.h"
 #include "platform/device/RemoteSettings.h"
 #include "profile/StoreData.h"
-#include "stalls/StallDialogs.h"
+#include "platform/core/GameObject.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
 #include "stalls/UI_StorePopup.h"
@@ -24,12 +25,12 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         StoreManager::Reset();
-        StallDialogs::Reset();
         UI_StorePopup::Reset();
+        UI_ConfirmationPopup::Reset();
     }
     void TearDown() override {
         StoreManager::Reset();
-        StallDialogs::Reset();
+        UI_ConfirmationPopup::Reset();
         EconomyTest::TearDown();
     }
     static StoreData& Stall(Enemy type) {
@@ -178,6 +179,10 @@ TEST_F(StallRules, TheUpgradeSettlesARunningSaleOnce) {
 }
 
 TEST_F(StallRules, OnlyMissingSpicesAreOfferedAndABuyOutIsTestedAgain) {
+    UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Build(*GameObject::Create("Camera").Get());
+    auto pastOpening = [] {
+        for (int i = 0; i < 10; ++i) Engine::Frame(1.0 / 60.0);
+    };
     StoreData& blob = Stall(Enemy::Blob);
     blob.SetStars(2);
     StoreManager::SelectedStore().Type = Enemy::Blob;
@@ -188,18 +193,20 @@ TEST_F(StallRules, OnlyMissingSpicesAreOfferedAndABuyOutIsTestedAgain) {
     ASSERT_FALSE(blob.RecipeItemsRequirements().empty());
     UserProfile::SetGems(100000);
     EXPECT_FALSE(UI_StorePopup::UpgradeStall());
-    ASSERT_TRUE(StallDialogs::IsOn());
-    const int price = StallDialogs::Current().price;
-    EXPECT_EQ(price, StallDialogs::SpicePrice(StallDialogs::Current().missing));
+    ASSERT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::OutOfSpices);
+    const int price = dialog->missingSpicesCost;
     EXPECT_GT(price, 0);
-    EXPECT_TRUE(StallDialogs::Confirm());
+    pastOpening();
+    dialog->MainButtonClicked();
     EXPECT_EQ(UserProfile::Gems(), 100000 - price);
+    for (const auto& [drop, count] : blob.RecipeItemsRequirements()) EXPECT_GE(UserProfile::GetRecipeItem(drop), count);
     EXPECT_EQ(blob.Stars(), 2);
     EXPECT_FALSE(UI_StorePopup::BoughtOut);
+    EXPECT_FALSE(dialog->IsOn());
 
     // Every spice owned, only the XP level short: nothing to buy, so no dialog opens.
     EXPECT_FALSE(UI_StorePopup::UpgradeStall());
-    EXPECT_FALSE(StallDialogs::IsOn());
+    EXPECT_FALSE(dialog->IsOn());
     EXPECT_EQ(UserProfile::Gems(), 100000 - price);
 
     // At the XP level, a second buy-out is not needed: the spices are owned now.

@@ -23,7 +23,7 @@
 #include "stalls/BossPacer.h"
 #include "profile/ProfileText.h"
 #include "shell/state/Quillmoor_LoadTime.h"
-#include "stalls/StallDialogs.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
 #include "stalls/UI_StoreButton.h"
@@ -121,6 +121,11 @@ TEST(StallSpriteNames, EveryNameAStallBuildsHasItsPicture) {
     SpriteAtlas::Reset();
 }
 
+// The lobby's confirmation dialog, its main (green) and cancel (red) buttons.
+const std::string kDialog = "UI Root/Camera/ConfirmationPopup";
+const std::string kDialogMain = kDialog + "/Window/Cancel";
+const std::string kDialogCancel = kDialog + "/Window/Quit";
+
 // The village as the lobby builds it, on the players of the data fixtures.
 class StallVillage : public LobbyHeroesTest {
 protected:
@@ -130,14 +135,12 @@ protected:
         StallsProfileListeners::Install();
         PopupTemplates::EnsureRegistered();
         StoreManager::Reset();
-        StallDialogs::Reset();
         UI_StorePopup::Reset();
         UI_Store::Reset();
         UI_StallUnlockPopup::Reset();
     }
     void TearDown() override {
         StoreManager::Reset();
-        StallDialogs::Reset();
         UI_Store::Reset();
         UI_StallUnlockPopup::Reset();
         LobbyHeroesTest::TearDown();
@@ -203,7 +206,8 @@ TEST_F(StallVillage, EachStallIsPaintedByItsStageAndStars) {
 }
 
 // A sale through the frame loop at 1/60 s: the clock, the gold counter and the bar follow it;
-// at its end the stall turns to collect (night look) without a tap.
+// at its end the stall turns to collect (night look) without a tap, and its speed-up screen
+// goes away.
 TEST_F(StallVillage, ASaleRunsThroughTheFrameLoopAndEndsReadyToCollect) {
     EnterVillage("../../stalls/fixtures/stall_player.sql");
     UI_Store* blob = View(0);
@@ -220,7 +224,12 @@ TEST_F(StallVillage, ASaleRunsThroughTheFrameLoopAndEndsReadyToCollect) {
     const int half = Find(Stall("Blob") + "/UINode/OpenNode/BarAnchor/ProgressBar")->GetComponent<Sprite>()->Width();
     EXPECT_GT(half, UI_Store::kBarMinWidth);
     EXPECT_LT(half, fullbar);
+    // The speed-up offered while the sale runs is put away by the sale's end.
+    Tap(*Find(Stall("Blob") + "/StatClickCollider"));
+    ASSERT_TRUE(UI_ConfirmationPopup::IsOnSpeedUp());
+    EXPECT_EQ(Text(kDialog + "/Window/Header/Title"), "59 s left");
     Seconds(60);
+    EXPECT_FALSE(UI_ConfirmationPopup::Instance()->IsOn());
     EXPECT_EQ(blob->State, UI_Store::StoreStage::ToCollect);
     EXPECT_TRUE(Active(Stall("Blob") + "/Signs/CollectNode"));
     EXPECT_FALSE(Active(Stall("Blob") + "/Building/Vendor/VendorSprite")) << "night look once done";
@@ -744,11 +753,12 @@ TEST_F(StallVillage, ALoneCustomerWalksUpPaysAndWaitsItsTurnAgain) {
 
     // The speed-up dialog holds the street still; closing it lets it go on.
     Tap(*Find(Stall("Blob") + "/StatClickCollider"));
-    ASSERT_TRUE(StallDialogs::IsOnSpeedUp());
+    ASSERT_TRUE(UI_ConfirmationPopup::IsOnSpeedUp());
     const Vec3 held = pos();
     Seconds(2);
     EXPECT_EQ(pos().x, held.x);
-    StallDialogs::CallItQuits();
+    Tap(*Find(kDialogCancel));
+    EXPECT_FALSE(UI_ConfirmationPopup::Instance()->IsOn());
     Seconds(1);
     EXPECT_GT(pos().x, held.x);
 }
@@ -794,11 +804,16 @@ TEST_F(StallVillage, TheItemFinderOpensFromASpiceAndFromMissingBubbles) {
     blob->SetEnemyBubbles(2);
     View(0)->UpdateStatus();
     Tap(*Find(Stall("Blob") + "/StatClickCollider"));
-    ASSERT_EQ(StallDialogs::Current().screen, StallDialogs::Screen::NotEnoughBubbles);
-    EXPECT_EQ(Text("UI Root/Camera/PopupNest/StallDialog/ConfirmButton/Face/Caption"), "Select");
-    Tap(*Find("UI Root/Camera/PopupNest/StallDialog/ConfirmButton"));
+    UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::OutOfBubbles);
+    EXPECT_EQ(Text(kDialogMain + "/Face/Caption"), "Select");
+    EXPECT_EQ(Text(kDialog + "/Window/CountRow"), "[FF0000]2[-]/6");
+    EXPECT_EQ(Find(kDialog + "/Window/TopSprite")->GetComponent<Sprite>()->SpriteName(), "blob_bubble");
+    Seconds(0.2f);  // past the opening
+    Tap(*Find(kDialogMain));
     Seconds(1);
-    EXPECT_FALSE(StallDialogs::IsOn());
+    EXPECT_FALSE(dialog->IsOn());
     EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::ItemDetails);
     ASSERT_TRUE(UI_ItemPopup::Instance());
     EXPECT_EQ(UI_ItemPopup::LevelDrop(), Enums::LevelDrop::None);

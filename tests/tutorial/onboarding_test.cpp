@@ -27,7 +27,6 @@
 #include "profile/UserProfile.h"
 #include "shell/state/Quillmoor_LoadTime.h"
 #include "shell/state/StateManager.h"
-#include "stalls/StallDialogs.h"
 #include "stalls/StallsProfileListeners.h"
 #include "stalls/StallsRegistration.h"
 #include "stalls/StoreManager.h"
@@ -55,7 +54,6 @@ protected:
         StallsProfileListeners::Install();
         RegisterTutorial();
         StoreManager::Reset();
-        StallDialogs::Reset();
         UI_StorePopup::Reset();
         UI_Store::Reset();
         UI_StallUnlockPopup::Reset();
@@ -64,7 +62,6 @@ protected:
     void TearDown() override {
         TutorialManager::Reset();
         StoreManager::Reset();
-        StallDialogs::Reset();
         UI_Store::Reset();
         UI_StallUnlockPopup::Reset();
         LobbyHeroesTest::TearDown();
