@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/GameRegistration.h"
 #include "framework/storage/FrameworkSettings.h"
@@ -193,11 +196,18 @@ int GameHost::Run(const LaunchOptions& options) {
         headless = std::make_unique<HeadlessRenderer>(options.screenWidth, options.screenHeight);
         headless->Attach();
         // Drawn beside the frame loop, as a device's display is: the game itself stays on
-        // the main thread.
-        // One drawing thread and no helpers: helpers drawing parts of a frame each keep
-        // caches of their own (about 20 MB apiece) and, on a machine whose cores are busy,
-        // took longer than the one thread alone.
+        // the main thread. One helper draws parts of the large changes with the drawing
+        // thread (the pictures they keep are kept once); a part is taken by whichever thread
+        // comes first, so on a machine whose cores are busy the drawing thread goes on alone
+        // rather than waiting for a helper to be scheduled.
+#if defined(__GLIBC__)
+        // The threads beside the main one share one allocation arena: an arena of a drawing
+        // thread's own keeps what that thread once held (pictures it sampled) apart from the
+        // rest, a few megabytes a thread.
+        mallopt(M_ARENA_MAX, 2);
+#endif
         headless->SetDrawThread(true);
+        headless->SetHelpers(1);
     }
     if (!options.script.empty()) script.Start();
 

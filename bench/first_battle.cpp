@@ -13,11 +13,17 @@
 //                        frame, which starts its objects (the level, the board, the pools).
 //                        Their worst is given apart (worst_load_ms), with the frames listed.
 //   BM_FirstBattleHeadless  drawn as the game draws it headless (the drawing thread beside
-//                        the frame loop, helpers=N more): the whole run's wall time against
-//                        its game time (x_game_time, 20 or more asked) and the process's
-//                        peak resident size.
+//                        the frame loop, helpers=N more; the game uses one): the whole run's
+//                        wall time against its game time (x_game_time, 20 or more asked) and
+//                        the process's peak resident size (150 MB at most asked; the later
+//                        rows run in the same process, so read the first). Run it again
+//                        while another process loads every core: the game's set-up must not
+//                        be slower than helpers=0.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <time.h>
 
 #include <algorithm>
@@ -186,9 +192,20 @@ void BM_FirstBattleHeadless(benchmark::State& state) {
     state.counters["x_game_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);  // as the game's headless runs have it
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

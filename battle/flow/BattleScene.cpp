@@ -11,8 +11,10 @@
 #include "platform/ui/UIRoot.h"
 #include "shell/boot/CameraResolutionFixer.h"
 #include "shell/boot/RetinaScaler.h"
+#include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
+#include "shell/state/StateManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
@@ -43,6 +45,7 @@ void BattleScene::Build() {
     // The pixel sizes the battle's texts take (its labels, the combo counter as it grows,
     // the multipliers as they pop, the banners and the results popup): each size's first
     // use costs far more than a frame, so it is paid while the scene loads.
+    static constexpr int kLessonTextSize = 28;
     static constexpr int kTextSizes[] = {14, 16, 18, 20, 22, 24, 26, 28, 30, 31, 32, 33, 34, 35, 36,
                                          40, 44, 48, 52, 56, 58, 60, 64, 72};
     for (int size : kTextSizes) FontLibrary::Prepare(FontLibrary::kLatin, size);
@@ -55,7 +58,15 @@ void BattleScene::Build() {
             if (g.find(c) == std::u32string::npos) g += c;
         return g;
     }();
+    // The first battle's lessons speak from its first seconds, in the fairy's 28-pixel bubble,
+    // long before the measuring below reaches that size: its characters are measured now.
+    for (char32_t c : kGlyphs) FontLibrary::Advance(FontLibrary::kLatin, kLessonTextSize, c);
     for (int size : kTextSizes) FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, size, kGlyphs);
+    // The campaign's results popup is built now, its texts laid out, and kept unattached until
+    // the battle ends: its build (some 300 objects) is more than a frame's budget.
+    if (!StateManager::IsArenaBattle()) PopupHelper::BuildAhead(Enums::Popups::ResultsPopup, *battle);
+    // The prize cards name their kinds: the kinds' name table is made on its first use.
+    (void)Enums::ToString(Enums::ItemType::Gold);
 }
 
 }  // namespace qm

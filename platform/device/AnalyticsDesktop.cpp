@@ -54,11 +54,16 @@ void AnalyticsDesktop::Track(std::string_view eventName, const Json& properties)
         return;
     }
     Json merged = super_;
-    const Json own = Properties(properties, "track");
-    for (const auto& [k, v] : own.items()) merged[k] = v;
-    Json data = {{"event", std::string(eventName)}, {"properties", merged}};
+    if (properties.is_object()) {
+        for (const auto& [k, v] : properties.items()) merged[k] = v;
+    } else {
+        (void)Properties(properties, "track");  // says what was wrong with them
+    }
+    Json data = Json::object();
+    data["event"] = std::string(eventName);
+    data["properties"] = std::move(merged);
     if (!account_.empty()) data["accountId"] = account_;
-    AnalyticsRecorder::Record(name_, "track", data);
+    AnalyticsRecorder::Record(name_, "track", std::move(data));
 }
 
 void AnalyticsDesktop::UserSet(const Json& properties) {

@@ -59,17 +59,17 @@ void AnalyticsRecorder::Close() {
 
 bool AnalyticsRecorder::IsOpen() { return S().file != nullptr; }
 
-void AnalyticsRecorder::Record(std::string_view service, std::string_view call, const Json& data) {
+void AnalyticsRecorder::Record(std::string_view service, std::string_view call, Json data) {
     auto& s = S();
     Json line = Json::object();
     line["time"] = UtcNow();
     line["service"] = std::string(service);
     line["call"] = std::string(call);
     if (data.is_object()) {
-        for (const auto& [k, v] : data.items())
-            if (k != "time" && k != "service" && k != "call") line[k] = v;
+        for (auto& [k, v] : data.items())
+            if (k != "time" && k != "service" && k != "call") line[k] = std::move(v);
     } else if (!data.is_null()) {
-        line["data"] = data;
+        line["data"] = std::move(data);
     }
     if (s.file) {
         const std::string text = JsonUtil::Dump(line) + "\n";

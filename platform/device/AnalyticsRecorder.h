@@ -17,8 +17,9 @@ public:
     static void Close();
     static bool IsOpen();
 
-    // data's members follow "time", "service" and "call".
-    static void Record(std::string_view service, std::string_view call, const Json& data = Json::object());
+    // data's members follow "time", "service" and "call" (taken over, not copied, when the
+    // caller hands it over).
+    static void Record(std::string_view service, std::string_view call, Json data = Json::object());
 
     static const std::deque<Json>& Recent();  // up to 500, oldest first
     // The recent records of one service (and call, when given).

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <string>
 #include <thread>
@@ -13,16 +14,21 @@
 
 namespace qm {
 
-// The frame being drawn: set by the caller before `frame` moves on, read by the helpers until
-// each has counted itself off in `left`.
+// The frame being drawn: set by the caller before `frame` moves on, read by the threads that
+// take its parts until the last is drawn.
 struct DrawHelpers::Shared {
     const RenderList* list = nullptr;
-    const std::vector<std::vector<PixelRect>>* regions = nullptr;
+    const std::vector<std::vector<PixelRect>>* parts = nullptr;
     const std::vector<PixelRect>* bounds = nullptr;
     const std::vector<std::uint32_t>* base = nullptr;
     std::size_t baseCount = 0;
     std::atomic<long long> frame{0};
-    std::atomic<int> left{0};
+    // The next part to take and the frame it is of: (frame mod 2^32) << 32 | part. A thread
+    // takes part k by moving it on from k, so a thread still looking at an earlier frame
+    // takes nothing of a later one.
+    std::atomic<std::uint64_t> next{0};
+    std::atomic<std::uint32_t> count{0};  // parts of the frame
+    std::atomic<std::size_t> left{0};     // parts not drawn yet
     std::atomic<bool> stop{false};
     HandOff handOff;  // what the others wait on changes only through it
 };
@@ -62,9 +68,9 @@ void DrawHelpers::Unbind() {
     }
 }
 
-void DrawHelpers::Bind(SDL_Surface* surface) {
+void DrawHelpers::Bind(SDL_Surface* surface, RenderBackend* owner) {
     Unbind();
-    if (!surface) return;
+    if (!surface || !owner) return;
     for (auto& part : parts_) {
         part->surface = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
                                                            SDL_PIXELFORMAT_ARGB8888);
@@ -75,6 +81,7 @@ void DrawHelpers::Bind(SDL_Surface* surface) {
             return;
         }
         part->backend = std::make_unique<RenderBackend>(part->renderer, part->surface);
+        part->backend->ShareCaches(owner);
     }
 }
 
@@ -84,24 +91,48 @@ bool DrawHelpers::Bound() const {
     return !parts_.empty();
 }
 
-void DrawHelpers::Start(const RenderList& list, const std::vector<std::vector<PixelRect>>& regions,
-                        const std::vector<PixelRect>& bounds, const std::vector<std::uint32_t>* base, std::size_t baseCount) {
+bool DrawHelpers::Draw(const RenderList& list, const std::vector<std::vector<PixelRect>>& parts,
+                       const std::vector<PixelRect>& bounds, const std::vector<std::uint32_t>* base, std::size_t baseCount,
+                       RenderBackend& own) {
     Shared& s = *shared_;
     s.list = &list;
-    s.regions = &regions;
+    s.parts = &parts;
     s.bounds = &bounds;
     s.base = base;
     s.baseCount = baseCount;
-    s.handOff.Change([&] {
-        s.left.store(Count(), std::memory_order_release);
-        s.frame.fetch_add(1, std::memory_order_acq_rel);
-    });
+    const long long frame = s.frame.load() + 1;
+    s.count.store(static_cast<std::uint32_t>(parts.size()));
+    s.left.store(parts.size());
+    s.next.store(static_cast<std::uint64_t>(frame) << 32);
+    s.handOff.Change([&] { s.frame.store(frame); });
+    const auto start = std::chrono::steady_clock::now();
+    TakeParts(frame, &own);
+    const auto drawn = std::chrono::steady_clock::now();
+    s.handOff.Await([&] { return s.left.load() == 0; });
+    for (auto& part : parts_) part->log.Release();
+    return std::chrono::steady_clock::now() - drawn > drawn - start;
 }
 
-void DrawHelpers::Wait() {
+void DrawHelpers::TakeParts(long long frame, RenderBackend* backend) {
     Shared& s = *shared_;
-    s.handOff.Await([&] { return s.left.load(std::memory_order_acquire) == 0; });
-    for (auto& part : parts_) part->log.Release();
+    const std::uint64_t tag = static_cast<std::uint64_t>(frame) << 32;
+    for (;;) {
+        std::uint64_t next = s.next.load();
+        if ((next & ~0xFFFFFFFFull) != tag) return;  // the frame is over
+        const std::uint32_t k = static_cast<std::uint32_t>(next);
+        if (k >= s.count.load()) return;
+        if (!s.next.compare_exchange_weak(next, next + 1)) continue;
+        // Part k is this thread's: the frame cannot end before it is drawn.
+        const std::vector<PixelRect>& regions = (*s.parts)[k];
+        if (!regions.empty()) {
+            try {
+                backend->Draw(*s.list, regions, *s.bounds, s.base, s.baseCount);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("HEADLESS FRAME PART NOT DRAWN: ") + e.what());
+            }
+        }
+        if (s.left.fetch_sub(1) == 1) s.handOff.Change([] {});
+    }
 }
 
 void DrawHelpers::Run(Part& part) {
@@ -112,15 +143,7 @@ void DrawHelpers::Run(Part& part) {
         s.handOff.Await([&] { return s.frame.load(std::memory_order_acquire) != seen || s.stop.load(std::memory_order_acquire); });
         if (s.stop.load(std::memory_order_acquire)) break;
         seen = s.frame.load(std::memory_order_acquire);
-        const auto k = static_cast<std::size_t>(part.index);
-        if (part.backend && k < s.regions->size() && !(*s.regions)[k].empty()) {
-            try {
-                part.backend->Draw(*s.list, (*s.regions)[k], *s.bounds, s.base, s.baseCount);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("HEADLESS FRAME PART NOT DRAWN: ") + e.what());
-            }
-        }
-        s.handOff.Change([&] { s.left.fetch_sub(1, std::memory_order_acq_rel); });
+        if (part.backend) TakeParts(seen, part.backend.get());
     }
     part.log.Unbind();
 }

@@ -10,7 +10,9 @@ namespace qm {
 // Where the threads that draw a frame hand work and answers to one another: a thread waits
 // until a condition on shared state holds, and the others change that state only through
 // Change, which wakes the waiters. A waiter spins a little before it sleeps: work is handed
-// over about every millisecond, and waking a sleeping thread can cost about as much.
+// over about every millisecond, and waking a sleeping thread can cost about as much. Only a
+// little: on a machine whose cores are busy, a spinning thread takes the time of the one it
+// waits for.
 class HandOff {
 public:
     // Waits until `ready()` holds; it reads atomics that only change inside Change.
@@ -36,7 +38,7 @@ public:
     }
 
 private:
-    static constexpr int kSpins = 20000;
+    static constexpr int kSpins = 2000;
     std::mutex mutex_;
     std::condition_variable changed_;
 };

@@ -82,7 +82,7 @@ void HeadlessRenderer::SetHelpers(int count, long long fromPixels) {
     if ((helpers_ ? helpers_->Count() : 0) == count) return;
     delete helpers_;
     helpers_ = count > 0 ? new DrawHelpers(count) : nullptr;
-    if (helpers_ && backend_) helpers_->Bind(surface_);
+    if (helpers_ && backend_) helpers_->Bind(surface_, backend_);
 }
 
 bool HeadlessRenderer::Exact(const RenderList& list, std::size_t i) {
@@ -96,22 +96,26 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     long long total = 0;
     for (const PixelRect& r : regions) total += area(r);
     constexpr int kBandRows = 32;
-    if (!helpers_ || !helpers_->Bound() || total < partedFrom_) {
+    // Glyphs and image files are made from the fonts and files of one thread: a list with any
+    // is drawn in one part.
+    if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list) || aloneFor_ > 0) {
+        if (aloneFor_ > 0 && total >= partedFrom_) --aloneFor_;
         backend_->Draw(list, regions, bounds_, base, baseCount);
         return;
     }
-    // Each band or whole region to the part with the fewest pixels so far (the caller's first).
-    const std::size_t helpers = static_cast<std::size_t>(helpers_->Count());
-    parts_.resize(helpers);
+    // Each band or whole region to the part with the fewest pixels so far: a few parts a
+    // thread, taken by whichever thread comes first, so that a thread slow to start leaves
+    // its share to the others.
+    constexpr std::size_t kPartsAThread = 2;
+    parts_.resize((static_cast<std::size_t>(helpers_->Count()) + 1) * kPartsAThread);
     for (auto& p : parts_) p.clear();
-    ownPart_.clear();
-    std::vector<long long> load(helpers + 1, 0);
+    std::vector<long long> load(parts_.size(), 0);
     auto give = [&](const PixelRect& r) {
         std::size_t k = 0;
-        for (std::size_t j = 1; j <= helpers; ++j)
+        for (std::size_t j = 1; j < parts_.size(); ++j)
             if (load[j] < load[k]) k = j;
         load[k] += area(r);
-        (k == 0 ? ownPart_ : parts_[k - 1]).push_back(r);
+        parts_[k].push_back(r);
     };
     for (const PixelRect& r : regions) {
         if (r.Empty()) continue;
@@ -124,7 +128,10 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
         }
         for (int y = r.y0; y < r.y1; y += kBandRows) give({r.x0, y, r.x1, std::min(y + kBandRows, r.y1)});
     }
-    helpers_->Draw(list, parts_, bounds_, base, baseCount, [&] { backend_->Draw(list, ownPart_, bounds_, base, baseCount); });
+    // Helpers that come late (a busy machine) only add waiting: the next parted frames are
+    // drawn alone, then the helpers are tried again.
+    if (helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_)) aloneFor_ = kAloneAfterLate;
+    backend_->DropRetired();
 }
 
 void HeadlessRenderer::SetDrawThread(bool on) {
@@ -211,11 +218,11 @@ void HeadlessRenderer::Create(int width, int height) {
         return;
     }
     backend_ = new RenderBackend(renderer_, surface_);
-    if (helpers_) helpers_->Bind(surface_);
+    if (helpers_) helpers_->Bind(surface_, backend_);
 }
 
 void HeadlessRenderer::Destroy() {
-    if (helpers_) helpers_->Bind(nullptr);
+    if (helpers_) helpers_->Bind(nullptr, nullptr);
     delete backend_;
     backend_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -271,6 +278,11 @@ void HeadlessRenderer::AddChangedQuads(const DrawnBatch& was, const RenderBatch&
         const int q = static_cast<int>(k / 6 * 4);
         const int* ix = &now.indices[k];
         quads = ix[0] == q && ix[1] == q + 1 && ix[2] == q + 2 && ix[3] == q && ix[4] == q + 2 && ix[5] == q + 3;
+    }
+    if (!quads && now.texture.kind == RenderTexture::Kind::None && was.SameTexture(now) && now.indices.size() == was.indices.size() &&
+        std::memcmp(now.indices.data(), was.indices.data(), now.indices.size() * sizeof(int)) == 0) {
+        RenderBackend::AddChangedFlat(was.vertices, now.vertices, now.indices, now.clip, width_, height_, dirty);
+        return;
     }
     if (!quads) {
         add(was.bounds), add(nowBounds);
@@ -488,15 +500,23 @@ void HeadlessRenderer::DrawNow(const RenderList& list) {
     ++frames_;
 }
 
+namespace {
+HeadlessRenderer* attached = nullptr;
+}  // namespace
+
 void HeadlessRenderer::Attach() {
     if (attachment_) return;
     attachment_ = new Attachment{UIRuntime::AddRenderTarget([this](const RenderList& l) { Draw(l); })};
+    attached = this;
 }
 
 void HeadlessRenderer::Detach() {
     delete attachment_;
     attachment_ = nullptr;
+    if (attached == this) attached = nullptr;
 }
+
+HeadlessRenderer* HeadlessRenderer::Attached() { return attached; }
 
 bool HeadlessRenderer::SavePng(const std::string& path) const {
     Finish();

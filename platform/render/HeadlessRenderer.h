@@ -37,9 +37,11 @@ public:
     // Waits until every list handed over is drawn.
     void Finish() const;
     // Draws the regions of a change of at least `fromPixels` pixels in parts at once from now
-    // on: `count` threads of their own draw parts while the drawing thread draws one (0, the
-    // default: it draws all). Regions are cut into bands of rows where every batch in them
-    // leaves the same pixels under any clip. The pixels are those of drawing it all at once.
+    // on: `count` threads of their own draw parts beside the drawing thread (0, the default:
+    // it draws all). Regions are cut into bands of rows where every batch in them leaves the
+    // same pixels under any clip; each part is drawn by whichever thread takes it first. Lists
+    // with glyphs or image files are drawn in one part. The pixels are those of drawing it all
+    // at once.
     void SetHelpers(int count, long long fromPixels = kPartedFrom);
     // Below this many pixels a frame is drawn in one part: handing parts over would cost about
     // what it spares.
@@ -47,6 +49,8 @@ public:
     // Draws each frame from now on.
     void Attach();
     void Detach();
+    // The renderer attached last that still draws the frames, null when none.
+    static HeadlessRenderer* Attached();
     bool SavePng(const std::string& path) const;
     // Pixel at (x, y), origin top-left, as 0xRRGGBBAA.
     std::uint32_t PixelAt(int x, int y) const;
@@ -100,7 +104,9 @@ private:
     // The regions where `list` differs from what the surface shows.
     std::vector<PixelRect> DirtyRegions(const RenderList& list);
     // Adds where a batch drawn in place of `was` changes the picture: the quads that differ
-    // when both draw the same picture as the same quads, else both batches' bounds.
+    // when both draw the same picture as the same quads, the quads and triangles that draw
+    // other pixels when both are of one flat colour with the same indices, else both
+    // batches' bounds.
     void AddChangedQuads(const DrawnBatch& was, const RenderBatch& now, const PixelRect& nowBounds,
                          std::vector<PixelRect>& dirty) const;
     bool dirtyRegions_ = true;
@@ -125,8 +131,10 @@ private:
     DrawThread* thread_ = nullptr;
     DrawHelpers* helpers_ = nullptr;
     long long partedFrom_ = kPartedFrom;
-    std::vector<std::vector<PixelRect>> parts_;  // by helper: the regions it draws
-    std::vector<PixelRect> ownPart_;
+    std::vector<std::vector<PixelRect>> parts_;  // the regions of each part of a frame
+    // Frames to be parted that are drawn alone: the helpers came late to the last one parted.
+    static constexpr int kAloneAfterLate = 30;
+    int aloneFor_ = 0;
     void RunDrawThread();
 };
 

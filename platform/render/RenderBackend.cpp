@@ -61,7 +61,20 @@ RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Surface* target) : rend
         target_ = target;
 }
 
-RenderBackend::~RenderBackend() { ClearCache(); }
+RenderBackend::~RenderBackend() {
+    ShareCaches(nullptr);
+    ClearCache();
+}
+
+void RenderBackend::DropRetired() { retired_.clear(); }
+
+void RenderBackend::ShareCaches(RenderBackend* owner) {
+    if (!owner) owner = this;
+    if (owner == caches_) return;
+    if (caches_ != this) --caches_->sharers_;
+    caches_ = owner;
+    if (caches_ != this) ++caches_->sharers_;
+}
 
 void RenderBackend::ClearCache() {
     for (auto& [k, t] : glyphs_)
@@ -99,9 +112,21 @@ void RenderBackend::DropStaleBitmaps() {
     bitmapsAtSweep_ = bitmaps_.size() + scaled_.size();
 }
 
+namespace {
+// The owner's cache lock, taken only while others share its caches.
+struct CacheLock {
+    CacheLock(std::mutex& m, bool shared) : lock(m, std::defer_lock) {
+        if (shared) lock.lock();
+    }
+    std::unique_lock<std::mutex> lock;
+};
+}  // namespace
+
 const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint32_t color) {
+    if (caches_ != this) return caches_->Tinted(picture, color);
     const std::uint32_t rgb = color & 0x00FFFFFFu;
     if (rgb == 0x00FFFFFFu || picture.id == 0) return nullptr;
+    CacheLock lock(cacheLock_, sharers_ > 0);
     TintedPicture& kept = tinted_[TintKey{picture.id, rgb}];
     const int frames = kept.Count(draws_);
     if (kept.tinted) return kept.tinted.get();
@@ -111,7 +136,9 @@ const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint
 }
 
 const std::vector<std::uint32_t>* RenderBackend::Premultiplied(const RenderBitmap& picture) {
+    if (caches_ != this) return caches_->Premultiplied(picture);
     if (picture.id == 0) return nullptr;
+    CacheLock lock(cacheLock_, sharers_ > 0);
     KeptPremultiplied& kept = premultiplied_[picture.id];
     if (kept.Count(draws_) < 2) return nullptr;
     if (kept.pixels.empty()) kept.pixels = SoftRaster::Premultiplied(picture);
@@ -119,6 +146,8 @@ const std::vector<std::uint32_t>* RenderBackend::Premultiplied(const RenderBitma
 }
 
 const RenderBitmap& RenderBackend::Scaled(const std::shared_ptr<const RenderBitmap>& picture, int width, int height) {
+    if (caches_ != this) return caches_->Scaled(picture, width, height);
+    CacheLock lock(cacheLock_, sharers_ > 0);
     ScaledPicture& kept = scaled_[picture->id];
     if (kept.scaled && !kept.source.expired() && kept.scaled->width == width && kept.scaled->height == height)
         return *kept.scaled;
@@ -135,6 +164,8 @@ const RenderBitmap& RenderBackend::Scaled(const std::shared_ptr<const RenderBitm
         for (int x = 0; x < width; ++x, posX += stepX) to[x] = row[posX >> 16];
     }
     out->FindRows();
+    // Another part of this frame may still blend the one replaced.
+    if (sharers_ > 0 && kept.scaled) retired_.push_back(std::move(kept.scaled));
     kept = {picture, out};
     return *kept.scaled;
 }
@@ -184,6 +215,7 @@ SDL_Texture* RenderBackend::Texture(const RenderTexture& t) {
 }
 
 void RenderBackend::Sweep() {
+    CacheLock lock(cacheLock_, sharers_ > 0);
     // Pictures come and go with the labels and art that made them.
     if (++draws_ % 60 == 0 || bitmaps_.size() + scaled_.size() > 2 * bitmapsAtSweep_ + 256) DropStaleBitmaps();
 }
@@ -660,6 +692,99 @@ bool RenderBackend::ClipExact(const RenderBatch& b) const {
     return true;
 }
 
+void RenderBackend::AddChangedFlat(const std::vector<RenderVertex>& was, const std::vector<RenderVertex>& now,
+                                   const std::vector<int>& ix, const ClipRect& clip, int width, int height,
+                                   std::vector<PixelRect>& out) {
+    // Walks the indices as DrawBatch does for a batch without a picture: upright quads are
+    // filled, other triangles rasterized by SoftRaster when one colour and in reach.
+    PixelRect area{0, 0, width, height};
+    if (clip.enabled) area = area.Intersect(ClipPixels(clip));
+    auto add = [&](const std::vector<RenderVertex>& v) {
+        const PixelRect r = Bounds(v.data(), v.size(), clip, width, height);
+        if (!r.Empty()) out.push_back(r);
+    };
+    if (was.size() != now.size()) {
+        add(was), add(now);
+        return;
+    }
+    std::vector<SDL_Vertex> a, b;
+    auto convert = [](const std::vector<RenderVertex>& from, std::vector<SDL_Vertex>& to) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            const RenderVertex& v = from[i];
+            to[i].position = {v.x, v.y};
+            to[i].tex_coord = {v.u, v.v};
+            to[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+        }
+    };
+    convert(was, a), convert(now, b);
+    auto sameColor = [](const SDL_Color& p, const SDL_Color& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+    auto valid = [&](std::size_t i, std::size_t n) {
+        for (std::size_t k = i; k < i + n; ++k)
+            if (ix[k] < 0 || ix[k] >= static_cast<int>(was.size())) return false;
+        return true;
+    };
+    auto unchanged = [&](std::size_t i, std::size_t n) {
+        for (std::size_t k = i; k < i + n; ++k)
+            if (std::memcmp(&was[static_cast<std::size_t>(ix[k])], &now[static_cast<std::size_t>(ix[k])], sizeof(RenderVertex)) != 0)
+                return false;
+        return true;
+    };
+    // The bounds of a quad or triangle, before and after.
+    std::vector<RenderVertex> corners;
+    auto addBoth = [&](std::size_t i, std::size_t n) {
+        for (const std::vector<RenderVertex>* v : {&was, &now}) {
+            corners.clear();
+            for (std::size_t k = i; k < i + n; ++k) corners.push_back((*v)[static_cast<std::size_t>(ix[k])]);
+            add(corners);
+        }
+    };
+    for (std::size_t i = 0; i < ix.size();) {
+        const SDL_Vertex* qa = UprightQuad(ix, i, a, false);
+        const SDL_Vertex* qb = UprightQuad(ix, i, b, false);
+        if (!qa != !qb) {
+            // Cut otherwise from here on.
+            add(was), add(now);
+            return;
+        }
+        if (qa) {
+            if (!unchanged(i, 6)) {
+                auto fill = [&](const SDL_Vertex* v, PixelRect& px) {
+                    const SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
+                                        v[0].position.y - v[1].position.y};
+                    if (!FillPixels(dst, px)) return false;
+                    px = px.Intersect(area);
+                    if (px.Empty()) px = PixelRect{};
+                    return true;
+                };
+                PixelRect pa, pb;
+                if (!(sameColor(qa[0].color, qb[0].color) && fill(qa, pa) && fill(qb, pb) && pa == pb)) addBoth(i, 6);
+            }
+            i += 6;
+            continue;
+        }
+        if (i + 3 > ix.size()) break;
+        if (valid(i, 3) && !unchanged(i, 3)) {
+            // Drawn by SoftRaster both times, in one colour, covering all or none of the area.
+            auto cover = [&](const std::vector<SDL_Vertex>& v, std::vector<SDL_Vertex>::const_pointer& first) {
+                const SDL_Vertex* p[3];
+                for (int k = 0; k < 3; ++k) {
+                    p[k] = &v[static_cast<std::size_t>(ix[i + static_cast<std::size_t>(k)])];
+                    if (!std::isfinite(p[k]->position.x) || !std::isfinite(p[k]->position.y) || !sameColor(p[k]->color, p[0]->color))
+                        return SoftRaster::Cover::Some;
+                }
+                first = p[0];
+                return SoftRaster::Covers({p[0]->position.x, p[0]->position.y}, {p[1]->position.x, p[1]->position.y},
+                                          {p[2]->position.x, p[2]->position.y}, area);
+            };
+            const SDL_Vertex *fa = nullptr, *fb = nullptr;
+            const SoftRaster::Cover ca = cover(a, fa), cb = cover(b, fb);
+            if (!(ca != SoftRaster::Cover::Some && ca == cb && sameColor(fa->color, fb->color))) addBoth(i, 3);
+        }
+        i += 3;
+    }
+}
+
 void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, const Occluder* above, std::size_t aboveCount,
                               const std::vector<SDL_Vertex>* converted) {
     std::vector<int>& pending = pending_;
@@ -778,22 +903,12 @@ void RenderBackend::DrawBatch(const RenderBatch& b, const PixelRect* region, con
                     continue;
                 }
                 auto line = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch); };
-                const std::uint32_t a = c.a, keep = 255 - a;
-                if (a == 255) {
+                if (c.a == 255) {
                     for (int y = px.y0; y < px.y1; ++y) std::fill(line(y) + px.x0, line(y) + px.x1, color);
                     i += 6;
                     continue;
                 }
-                std::array<std::uint32_t, 256> rest{};
-                for (std::uint32_t v = 0; v < 256; ++v) rest[v] = v * keep / 255;
-                const std::uint32_t add = a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255);
-                for (int y = px.y0; y < px.y1; ++y) {
-                    std::uint32_t* row = line(y);
-                    for (int x = px.x0; x < px.x1; ++x) {
-                        const std::uint32_t d = row[x];
-                        row[x] = add + (rest[d >> 24] << 24 | rest[(d >> 16) & 0xFFu] << 16 | rest[(d >> 8) & 0xFFu] << 8 | rest[d & 0xFFu]);
-                    }
-                }
+                for (int y = px.y0; y < px.y1; ++y) SoftRaster::FillSpan(line(y) + px.x0, px.x1 - px.x0, color);
             } else {
                 flush();
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

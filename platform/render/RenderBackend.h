@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -46,12 +47,29 @@ public:
     static PixelRect Bounds(const RenderBatch& b, int width, int height);
     // The same for some vertices drawn under `clip`.
     static PixelRect Bounds(const RenderVertex* vertices, std::size_t count, const ClipRect& clip, int width, int height);
+    // Where a batch of flat colour (no picture) drawn with the vertices `now` may leave other
+    // pixels than with `was` (as many, the same indices and clip): the places of the quads and
+    // triangles that moved or changed colour, added to `out`. One that covers all or none of
+    // the clip's screen pixels both times in the same colour leaves them alike (a dimmer whose
+    // corners lie off the screen and slide); when the two are not cut into the same quads and
+    // triangles, both bounds are added.
+    static void AddChangedFlat(const std::vector<RenderVertex>& was, const std::vector<RenderVertex>& now,
+                               const std::vector<int>& indices, const ClipRect& clip, int width, int height,
+                               std::vector<PixelRect>& out);
     // Whether the batch leaves the same pixels inside any clip rectangle that holds all of
     // its bounds' pixels inside that clip as without it: fills, pictures blended straight into
     // the surface and the triangles we draw ourselves (one colour, a picture or none) do for
     // every clip; the renderer's triangles and copies are only trusted when the clip does not
     // cut them.
     bool ClipExact(const RenderBatch& b) const;
+    // Keeps the pictures this backend samples at another size, tints or premultiplies in
+    // `owner`'s caches from now on (null: its own): backends drawing parts of one frame at once
+    // share one copy of each. While any backend shares them, the owner's caches are used
+    // under a lock; what one thread replaces there is kept until DropRetired. The owner must
+    // outlive the backends that share its caches.
+    void ShareCaches(RenderBackend* owner);
+    // Frees the pictures replaced while others shared the caches; only when none of them draws.
+    void DropRetired();
     SDL_Renderer* Renderer() const { return renderer_; }
     std::size_t CachedTextures() const { return glyphs_.size() + images_.size() + bitmaps_.size(); }
     void ClearCache();
@@ -169,6 +187,12 @@ private:
     void Sweep();
     // Drops the textures of pictures that nobody holds any more.
     void DropStaleBitmaps();
+    // Whose caches of scaled, tinted and premultiplied pictures this backend uses.
+    RenderBackend* caches_ = this;
+    int sharers_ = 0;  // backends using this one's caches besides itself
+    std::mutex cacheLock_;
+    // Scaled pictures replaced while others share the caches, which may still read them.
+    std::vector<std::shared_ptr<RenderBitmap>> retired_;
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     std::map<std::tuple<int, int, char32_t>, SDL_Texture*> glyphs_;

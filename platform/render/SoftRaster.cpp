@@ -380,7 +380,53 @@ void BlendSpanOf(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t 
         d[i] = Div255Pair(rb) | (Div255Pair(ag) << 8);
     }
 }
+
+#if QM_RASTER_AVX2
+QM_AVX2 int FillSpanAvx2(std::uint32_t* d, int i, int n, std::uint32_t add, std::uint32_t keep) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i rest = _mm256_set1_epi16(static_cast<short>(keep));
+    const __m256i plus = _mm256_set1_epi32(static_cast<int>(add));
+    for (; i + 8 <= n; i += 8) {
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), rest));
+        const __m256i hi = Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), rest));
+        // No channel carries: the colour's part and the pixel's add up to at most 255.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_add_epi32(_mm256_packus_epi16(lo, hi), plus));
+    }
+    return i;
+}
+#endif
 }  // namespace
+
+void SoftRaster::FillSpan(std::uint32_t* d, int n, std::uint32_t color) {
+    const std::uint32_t a = color >> 24, keep = 255 - a;
+    const std::uint32_t add = a << 24 | Div255(((color >> 16) & 0xFFu) * a) << 16 | Div255(((color >> 8) & 0xFFu) * a) << 8 |
+                              Div255((color & 0xFFu) * a);
+    int i = 0;
+    [[maybe_unused]] const int level = Level();
+#if QM_RASTER_AVX2
+    if (level >= 2) i = FillSpanAvx2(d, i, n, add, keep);
+#endif
+#if defined(__SSE2__)
+    if (level >= 1) {
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+        const __m128i rest = _mm_set1_epi16(static_cast<short>(keep));
+        const __m128i plus = _mm_set1_epi32(static_cast<int>(add));
+        auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+        for (; i + 4 <= n; i += 4) {
+            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), rest));
+            const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), rest));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi32(_mm_packus_epi16(lo, hi), plus));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t p = d[i];
+        d[i] = add + (Div255((p >> 24) * keep) << 24 | Div255(((p >> 16) & 0xFFu) * keep) << 16 |
+                      Div255(((p >> 8) & 0xFFu) * keep) << 8 | Div255((p & 0xFFu) * keep));
+    }
+}
 
 SoftRaster::Simd SoftRaster::SetSimd(Simd most) {
     const int level = std::min(BestLevel(), static_cast<int>(most));
@@ -657,6 +703,42 @@ constexpr std::int64_t kGatherReach = 1 << 15;
 }  // namespace
 
 bool SoftRaster::Placeable(float x, float y) { return std::fabs(x) <= kReach && std::fabs(y) <= kReach; }
+
+SoftRaster::Cover SoftRaster::Covers(const Vertex& a, const Vertex& b, const Vertex& c, const PixelRect& area) {
+    if (!Placeable(a.x, a.y) || !Placeable(b.x, b.y) || !Placeable(c.x, c.y)) return Cover::Some;
+    if (area.Empty()) return Cover::None;
+    auto place = [](const Vertex& v) {
+        return std::pair<std::int64_t, std::int64_t>{std::llround(static_cast<double>(v.x) * kOne), std::llround(static_cast<double>(v.y) * kOne)};
+    };
+    std::pair<std::int64_t, std::int64_t> p[3] = {place(a), place(b), place(c)};
+    const std::int64_t area2 = (p[1].first - p[0].first) * (p[2].second - p[0].second) - (p[1].second - p[0].second) * (p[2].first - p[0].first);
+    if (area2 == 0) return Cover::None;  // drawn as nothing
+    if (area2 < 0) std::swap(p[1], p[2]);
+    // The area's corners, in the same units. Every pixel centre lies strictly inside them, so
+    // where an edge's sum is >= 0 at all four corners it is > 0 at every centre (covered
+    // whatever the fill rule), and where it is <= 0 at all four, < 0 at every centre.
+    const std::int64_t cx[4] = {area.x0 * kOne, area.x1 * kOne, area.x1 * kOne, area.x0 * kOne};
+    const std::int64_t cy[4] = {area.y0 * kOne, area.y0 * kOne, area.y1 * kOne, area.y1 * kOne};
+    bool all = true;
+    for (int k = 0; k < 3; ++k) {
+        const auto& from = p[k];
+        const auto& to = p[(k + 1) % 3];
+        const std::int64_t dx = to.first - from.first, dy = to.second - from.second;
+        bool anyIn = false;
+        for (int j = 0; j < 4; ++j) {
+            const std::int64_t e = dx * (cy[j] - from.second) - dy * (cx[j] - from.first);
+            if (e < 0) all = false;
+            if (e > 0) anyIn = true;
+        }
+        if (!anyIn) return Cover::None;  // this edge keeps the whole area outside
+    }
+    if (all) return Cover::All;
+    // Beside the area, along the screen's axes.
+    const std::int64_t minX = std::min({p[0].first, p[1].first, p[2].first}), maxX = std::max({p[0].first, p[1].first, p[2].first});
+    const std::int64_t minY = std::min({p[0].second, p[1].second, p[2].second}), maxY = std::max({p[0].second, p[1].second, p[2].second});
+    if (maxX <= cx[0] || minX >= cx[1] || maxY <= cy[0] || minY >= cy[2]) return Cover::None;
+    return Cover::Some;
+}
 
 void SoftRaster::Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, const Vertex& c, std::uint32_t color,
                           const RenderBitmap* picture, bool smooth, const PixelRect& clip) {

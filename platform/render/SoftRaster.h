@@ -48,6 +48,12 @@ public:
     // that are not placeable, degenerate triangles and pictures without pixels draw nothing.
     void Triangle(SDL_Surface* dst, const Vertex& a, const Vertex& b, const Vertex& c, std::uint32_t color,
                   const RenderBitmap* picture, bool smooth, const PixelRect& clip);
+    // Which pixel centres of `area` Triangle covers for abc: none, all, or some (also when it
+    // cannot tell: corners out of reach). Decided on the corners as Triangle places them, so
+    // a triangle that covers all or none of an area leaves every pixel of it as any other
+    // such triangle in the same colour does.
+    enum class Cover { None, All, Some };
+    static Cover Covers(const Vertex& a, const Vertex& b, const Vertex& c, const PixelRect& area);
     // `pic` pixel for pixel with its top-left corner at (x, y).
     static void BlendPicture(SDL_Surface* dst, const RenderBitmap& pic, int x, int y, std::uint32_t color, const PixelRect* clip);
     // `pic` stretched over the screen rectangle (x, y, w, h): each pixel whose centre lies in
@@ -62,6 +68,11 @@ public:
     static std::vector<std::uint32_t> Premultiplied(const RenderBitmap& pic);
     // n straight-alpha pixels over surface ones, their alpha times `alpha` (0 ... 255).
     static void BlendSpan(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t alpha);
+    // n surface pixels under the flat colour `color` (0xAARRGGBB) as the renderer fills with
+    // it: each channel the colour's times its alpha plus the pixel's times the rest, each
+    // product divided by 255 and cut to a whole number (alpha: the colour's alpha plus the
+    // pixel's times the rest).
+    static void FillSpan(std::uint32_t* d, int n, std::uint32_t color);
     // The same, modulated by `color`; for white the same as BlendSpan with its alpha.
     static void BlendSpanTinted(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t color);
     // The picture with each pixel's colour multiplied by the tint's (`rgb`, 0xRRGGBB) as

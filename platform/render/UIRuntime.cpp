@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -83,6 +87,66 @@ ClipRect ScreenBox(const Transform::Affine& m, const ClipRegion& r) {
     return c;
 }
 
+// What a component is to the walk (a panel, a widget, a touch area, a mask, a root), found
+// once per component class: where each of those parts sits inside an object of the class, as
+// ComponentCast finds it. The walk asks this of every component of every object each time the
+// UI is collected; one look-up instead of one per part keeps the walk's cost per object down.
+struct ComponentParts {
+    const std::type_info* type = nullptr;
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    std::ptrdiff_t panel = kNone, widget = kNone, collider = kNone, mask = kNone;
+    bool root = false;
+
+    template <class T>
+    T* As(Component* c, std::ptrdiff_t at) const {
+        return at == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + at);
+    }
+    Panel* AsPanel(Component* c) const { return As<Panel>(c, panel); }
+    Widget* AsWidget(Component* c) const { return As<Widget>(c, widget); }
+    BoxCollider2D* AsCollider(Component* c) const { return As<BoxCollider2D>(c, collider); }
+    RectMask* AsMask(Component* c) const { return As<RectMask>(c, mask); }
+};
+
+const ComponentParts& PartsOf(Component* c) {
+    // Open addressing, a power of two in size, at most half full; per thread, as ComponentCast.
+    static thread_local std::vector<ComponentParts> slots(64);
+    static thread_local std::size_t used = 0;
+    const std::type_info* type = &typeid(*c);
+    auto home = [](const std::type_info* t, std::size_t size) {
+        return (reinterpret_cast<std::uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull >> 7 & (size - 1);
+    };
+    std::size_t i = home(type, slots.size());
+    for (;; i = (i + 1) & (slots.size() - 1)) {
+        if (slots[i].type == type) return slots[i];
+        if (!slots[i].type) break;
+    }
+    ComponentParts parts;
+    parts.type = type;
+    auto offset = [c](auto* part) {
+        return part ? reinterpret_cast<char*>(part) - reinterpret_cast<char*>(c) : ComponentParts::kNone;
+    };
+    parts.panel = offset(ComponentCast<Panel>(c));
+    parts.widget = offset(ComponentCast<Widget>(c));
+    parts.collider = offset(ComponentCast<BoxCollider2D>(c));
+    parts.mask = offset(ComponentCast<RectMask>(c));
+    parts.root = ComponentCast<UIRoot>(c) != nullptr;
+    if (2 * (used + 1) > slots.size()) {
+        std::vector<ComponentParts> old(slots.size() * 2);
+        old.swap(slots);
+        for (const ComponentParts& e : old) {
+            if (!e.type) continue;
+            std::size_t j = home(e.type, slots.size());
+            while (slots[j].type) j = (j + 1) & (slots.size() - 1);
+            slots[j] = e;
+        }
+        i = home(type, slots.size());
+        while (slots[i].type) i = (i + 1) & (slots.size() - 1);
+    }
+    ++used;
+    slots[i] = parts;
+    return slots[i];
+}
+
 struct Walker {
     UIScene& out;
     UIRoot* root;
@@ -114,11 +178,13 @@ struct Walker {
         BoxCollider2D* col = nullptr;
         for (const auto& c : obj.Components()) {
             if (c->IsDestroyed()) continue;
-            if (!anyPanel) anyPanel = ComponentCast<Panel>(c.get());
-            if (!first) first = ComponentCast<Widget>(c.get());
-            if (!col) col = ComponentCast<BoxCollider2D>(c.get());
-            if (auto* rm = ComponentCast<RectMask>(c.get()); rm && rm->Enabled())
-                mask = mask.Intersect(ScreenBox(m, rm->Region()));
+            const ComponentParts& parts = PartsOf(c.get());
+            // A child that is a root of its own is drawn by its root: skipped.
+            if (panel >= 0 && parts.root) return INT_MIN;
+            if (!anyPanel) anyPanel = parts.AsPanel(c.get());
+            if (!first) first = parts.AsWidget(c.get());
+            if (!col) col = parts.AsCollider(c.get());
+            if (auto* rm = parts.AsMask(c.get()); rm && rm->Enabled()) mask = mask.Intersect(ScreenBox(m, rm->Region()));
         }
         const float panelAlpha = anyPanel ? anyPanel->Alpha() * above : above;
         const float carried = first ? first->Alpha() * panelAlpha : panelAlpha;
@@ -143,8 +209,8 @@ struct Walker {
         float ownAlpha = 1;
         if (first)
             for (const auto& c : obj.Components()) {
-                auto* w = ComponentCast<Widget>(c.get());
-                if (!w || c->IsDestroyed() || !w->Enabled()) continue;
+                auto* w = c->IsDestroyed() ? nullptr : PartsOf(c.get()).AsWidget(c.get());
+                if (!w || !w->Enabled()) continue;
                 const float alpha = w->Alpha() * panelAlpha;
                 if (!own) own = w, ownAlpha = alpha;
                 const int depth = w->Depth();
@@ -164,7 +230,6 @@ struct Walker {
         int below = INT_MIN;
         for (const auto& ch : obj.Children()) {
             if (!ch->ActiveInHierarchy() || ch->IsDestroyRequested()) continue;
-            if (ch->GetComponent<UIRoot>()) continue;  // a root of its own
             int d = Walk(*ch, m, myPanel, carried, mask);
             below = std::max(below, d);
         }
@@ -272,8 +337,8 @@ UIScene UIRuntime::Collect() {
     return scene;
 }
 
-UIScene UIRuntime::CollectTouches() {
-    UIScene scene;
+const UIScene& UIRuntime::CollectTouches() {
+    static thread_local UIScene scene;
     static thread_local CollectScratch scratch;
     CollectInto(scene, scratch, false);
     return scene;

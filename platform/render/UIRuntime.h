@@ -64,8 +64,10 @@ public:
 
     static UIScene Collect();
     // The panels and touch areas of Collect (the same, in the same order), without the
-    // widgets' list: what finding the touched object needs, each frame a finger is down.
-    static UIScene CollectTouches();
+    // widgets' list: what finding the touched object needs, each frame a finger is down. The
+    // storage is kept from call to call (so a touch allocates nothing): the answer holds until
+    // the next call on the same thread.
+    static const UIScene& CollectTouches();
     // The draw list of the current state of the widget trees, for a screen of the given size.
     static void BuildRenderList(RenderList& out);
     // Local units of an object -> screen pixels (origin top-left) through its root's camera.

@@ -79,7 +79,7 @@ Signal<Vec2>& TouchRouter::UnhandledRelease() { return S().unhandledRelease; }
 Signal<GameObject*>& TouchRouter::Clicked() { return S().clicked; }
 
 BoxCollider2D* TouchRouter::Raycast(Vec2 screen) {
-    UIScene scene = UIRuntime::CollectTouches();
+    const UIScene& scene = UIRuntime::CollectTouches();
     for (auto it = scene.touches.rbegin(); it != scene.touches.rend(); ++it) {
         if (ClipsAway(scene, *it, screen)) continue;
         UIRoot* root = scene.panels[static_cast<std::size_t>(it->panel)].root;

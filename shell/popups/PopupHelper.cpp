@@ -1,6 +1,8 @@
 #include "shell/popups/PopupHelper.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "data/ColorList.h"
@@ -24,6 +26,12 @@ namespace qm {
 
 namespace {
 
+// A popup's copy built ahead (BuildAhead), kept while the object that asked for it lives.
+struct BuiltAhead {
+    std::shared_ptr<GameObject> copy;
+    Handle<GameObject> owner;
+};
+
 struct HelperState {
     Handle<GameObject> popupNest;
     Handle<Sprite> mainBlackout;
@@ -33,6 +41,17 @@ struct HelperState {
 HelperState& S() {
     static HelperState s;
     return s;
+}
+
+// Never destroyed at exit: a copy still kept then would run its objects' destructors after
+// the engine's own state is gone. Copies whose owner has gone are dropped on the next use.
+std::map<Enums::Popups, BuiltAhead>& Ahead() {
+    static auto* ahead = new std::map<Enums::Popups, BuiltAhead>();
+    return *ahead;
+}
+
+void DropOrphanedAhead() {
+    std::erase_if(Ahead(), [](const auto& entry) { return !entry.second.owner; });
 }
 
 // An effect at a random pitch between lo and hi, when the sound manager exists.
@@ -73,7 +92,10 @@ void PopupHelper::SetPopupNest(GameObject* nest) { S().popupNest = nest ? nest->
 Handle<Sprite> PopupHelper::MainBlackout() { return S().mainBlackout; }
 Handle<PopupHelper> PopupHelper::instance() { return S().instance; }
 
-void PopupHelper::Reset() { S() = HelperState{}; }
+void PopupHelper::Reset() {
+    S() = HelperState{};
+    Ahead().clear();
+}
 
 GameObject* PopupHelper::LoadPopupObject(Enums::Popups popup, GameObject* nest) {
     if (!nest) nest = PopupNest();
@@ -87,12 +109,32 @@ GameObject* PopupHelper::LoadPopupObject(Enums::Popups popup, GameObject* nest) 
         Log::Warning("NO POPUP NEST FOR " + name);
         return nullptr;
     }
-    GameObject* copy = Templates::Instantiate(path, nest).Get();
+    GameObject* copy = nullptr;
+    DropOrphanedAhead();
+    if (auto it = Ahead().find(popup); it != Ahead().end()) {
+        BuiltAhead built = std::move(it->second);
+        Ahead().erase(it);
+        if (built.copy) {
+            built.copy->SetName(built.copy->Name() + "(Clone)");
+            copy = GameObject::Attach(std::move(built.copy), nest).Get();
+        }
+    }
+    if (!copy) copy = Templates::Instantiate(path, nest).Get();
     if (!copy) return nullptr;
     copy->transform().SetLocalScale(1);
     copy->SetName(WithoutCloneSuffix(copy->Name()));
     PlayPitched(AudioConfig::SlideSoft, 0.95f, 1.2f);
     return copy;
+}
+
+void PopupHelper::BuildAhead(Enums::Popups popup, GameObject& owner) {
+    DropOrphanedAhead();
+    Ahead().erase(popup);
+    // A kind without a template is left to LoadPopup, which reports it when it is asked for.
+    const std::string path = kPopupFolder + Enums::ToString(popup);
+    if (!Templates::Exists(path)) return;
+    std::shared_ptr<GameObject> copy = Templates::Build(path);
+    if (copy) Ahead()[popup] = BuiltAhead{std::move(copy), owner.GetHandle()};
 }
 
 PopupHelper* PopupHelper::LoadPopup(Enums::Popups popup, GameObject* nest) {

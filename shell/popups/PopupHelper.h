@@ -57,6 +57,12 @@ public:
     // named exactly after the kind, at scale 1, with the slide sound. Null when the template
     // or the nest is missing.
     static PopupHelper* LoadPopup(Enums::Popups popup, GameObject* nest);
+    // Builds the next popup of that kind now, while its screen loads, and keeps the copy
+    // unattached (nothing in it wakes) for as long as owner lives: the next LoadPopup of that
+    // kind attaches it instead of building one, so a large popup opens without the frame of
+    // its build. The copy is the template's as it would be built at that point; the one
+    // popup opened from it is the same as a fresh one.
+    static void BuildAhead(Enums::Popups popup, GameObject& owner);
     template <class T>
     static T* LoadPopup(Enums::Popups popup, GameObject* nest) {
         GameObject* o = LoadPopupObject(popup, nest);
@@ -101,7 +107,7 @@ public:
     // Face and shadow in the pressed layout (moved by 20 % of the shadow's height) or back.
     void ToggleButtonPressed(GameObject* button, bool status);
 
-    // No nest, blackout or host (tests).
+    // No nest, blackout, host or copy built ahead (tests).
     static void Reset();
 
 private:

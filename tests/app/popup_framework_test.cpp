@@ -111,6 +111,52 @@ TEST_F(Popups, ShowPopupReactivatesTheOneUnderTheNestAndLoadsOnlyOnce) {
     EXPECT_TRUE(first->ActiveSelf());
 }
 
+// Counts the wakes of the objects it is on.
+struct Probe : Behaviour {
+    static inline int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+
+// A kind's copy built ahead wakes nothing until it is loaded; the load attaches that copy
+// (no second build) placed and named as a fresh one; the next load builds again; a copy whose
+// owner has gone is never attached.
+TEST_F(Popups, ACopyBuiltAheadWakesOnlyWhenLoadedAndOnlyWhileItsOwnerLives) {
+    int builds = 0;
+    Templates::Register("UI/Popups/TestTable", [&builds](GameObject& r) {
+        ++builds;
+        r.AddComponent<PopupHelper>();
+        GameObject::Create("Part", &r)->AddComponent<Probe>();
+        r.transform().SetLocalScale(0.3f);
+    });
+    Probe::awakes = 0;
+    GameObject* owner = GameObject::Create("Battle", camera).Get();
+    PopupHelper::BuildAhead(P::TestTable, *owner);
+    Frames(3);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(Probe::awakes, 0) << "an unattached copy does not wake";
+    EXPECT_EQ(nest->ChildCount(), 0);
+
+    PopupHelper* popup = PopupHelper::LoadPopup(P::TestTable, nullptr);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(builds, 1) << "the copy built ahead is the one loaded";
+    EXPECT_EQ(Probe::awakes, 1);
+    EXPECT_EQ(popup->gameObject().Path(), "UI Root/Camera/PopupNest/TestTable");
+    EXPECT_EQ(popup->transform().LocalScale(), (Vec3{1, 1, 1}));
+    Frames(5);
+    EXPECT_EQ(Plays(AudioConfig::SlideSoft), 1);
+
+    ASSERT_NE(PopupHelper::LoadPopup(P::TestTable, nullptr), nullptr);
+    EXPECT_EQ(builds, 2) << "a copy built ahead serves one load";
+    EXPECT_EQ(Probe::awakes, 2);
+
+    PopupHelper::BuildAhead(P::TestTable, *owner);
+    DestroyImmediate(owner);
+    ASSERT_NE(PopupHelper::LoadPopup(P::TestTable, nullptr), nullptr);
+    EXPECT_EQ(builds, 4) << "the copy of a gone owner is dropped and a fresh one built";
+    EXPECT_EQ(Probe::awakes, 3);
+    EXPECT_EQ(nest->ChildCount(), 3);
+}
+
 TEST_F(Popups, TheIntroGrowsFromHalfScaleOverTheFadingInBlackout) {
     PopupHelper* popup = PopupHelper::LoadPopup(P::ChestsPopup, nullptr);
     Frames(1);  // its set-up: InitPopup(Center, show)

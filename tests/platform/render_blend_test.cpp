@@ -1,5 +1,5 @@
 // The software raster's blends leave the same pixels whichever vector instructions it uses:
-// spans follow "colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a)" (each sum
+// spans (and flat fills, as the renderer fills) follow "colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a)" (each sum
 // divided by 255, the whole part) at every level and touch nothing beside them; scaled
 // pictures and triangles come out the same at every level; and a scaled picture drawn under a
 // clip is exactly the unclipped one cut to it.
@@ -109,6 +109,37 @@ TEST(RenderBlend, SpansFollowTheFormulaAtEveryVectorLevel) {
                 ASSERT_EQ(plain, plainWant) << "level " << static_cast<int>(level) << ", " << n << " pixels, alpha " << alpha;
                 ASSERT_EQ(tinted, tintedWant) << "level " << static_cast<int>(level) << ", " << n << " pixels, tint " << tint;
             }
+        }
+    }
+}
+
+// Flat fills, one channel at a time as the renderer blends them: the colour times its alpha
+// plus the pixel times the rest, each product divided by 255 and cut.
+TEST(RenderBlend, FlatFillsFollowTheRendererAtEveryVectorLevel) {
+    LevelScope scope;
+    std::mt19937 rng(20261227);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    constexpr int kGuard = 9;
+    for (int round = 0; round < 300; ++round) {
+        const int n = round % 4 == 0 ? pick(18, 150) : pick(0, 17);
+        const int alphaKind = pick(0, 3);
+        const std::uint32_t alpha = alphaKind == 0 ? 1u : alphaKind == 1 ? 254u : static_cast<std::uint32_t>(pick(0, 255));
+        const std::uint32_t color = alpha << 24 | (static_cast<std::uint32_t>(rng()) & 0x00FFFFFFu);
+        std::vector<std::uint32_t> dst(static_cast<std::size_t>(n + 2 * kGuard));
+        for (std::uint32_t& p : dst) p = static_cast<std::uint32_t>(rng());
+        const int at = kGuard - pick(0, 3);
+        std::vector<std::uint32_t> want = dst;
+        for (int i = 0; i < n; ++i) {
+            std::uint32_t& p = want[static_cast<std::size_t>(at + i)];
+            std::uint32_t out = (alpha + Ch(p, 24) * (255 - alpha) / 255) << 24;
+            for (int shift : {16, 8, 0}) out |= (Ch(color, shift) * alpha / 255 + Ch(p, shift) * (255 - alpha) / 255) << shift;
+            p = out;
+        }
+        for (Simd level : kLevels) {
+            scope.Use(level);
+            std::vector<std::uint32_t> got = dst;
+            SoftRaster::FillSpan(got.data() + at, n, color);
+            ASSERT_EQ(got, want) << "level " << static_cast<int>(level) << ", " << n << " pixels, colour " << std::hex << color;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -251,6 +252,40 @@ TEST(RenderDirtyRegion, FramesDrawnOnTheirOwnThreadLeaveTheSamePixels) {
     EXPECT_EQ(Difference(threaded.renderer, direct.renderer), "");
 }
 
+// Helpers keep the pictures they sample at another size or tint in the caller's caches: one
+// picture drawn at two sizes that change every frame, and tinted, in bands that every thread
+// draws at once (the copy one thread replaces may still be read by another) leaves the pixels
+// of the frames drawn at once.
+TEST(RenderDirtyRegion, APictureResizedEveryFrameInPartsOnEveryThreadLeavesTheSamePixels) {
+    auto picture = Picture(24, 18, 9);
+    Canvas direct(true), threaded(true);
+    threaded.renderer.SetDrawThread(true);
+    threaded.renderer.SetHelpers(3, 0);
+    for (int frame = 0; frame < 40; ++frame) {
+        RenderList list;
+        list.width = kW;
+        list.height = kH;
+        RenderTexture t;
+        t.kind = RenderTexture::Kind::Bitmap;
+        t.bitmap = picture;
+        RenderBatch& b = list.Batch(t, ClipRect{});
+        // At one size over the top half and another over the bottom half: the bands of each
+        // half ask for their own size.
+        const float w = static_cast<float>(kW - frame % 7), h = static_cast<float>(kH / 2 - frame % 5), w2 = w - 30;
+        const Color c = frame % 2 ? Color{0.8f, 0.6f, 0.4f, 1} : Color{1, 1, 1, 1};
+        const float y2 = kH / 2.0f;
+        b.vertices = {{0, h, 0, 1, c}, {0, 0, 0, 0, c}, {w, 0, 1, 0, c}, {w, h, 1, 1, c},
+                      {0, y2 + h, 0, 1, c}, {0, y2, 0, 0, c}, {w2, y2, 1, 0, c}, {w2, y2 + h, 1, 1, c}};
+        b.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+        direct.renderer.Draw(list);
+        threaded.renderer.Draw(list);
+        if (frame % 8 == 7) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            ASSERT_EQ(Difference(threaded.renderer, direct.renderer), "");
+        }
+    }
+}
+
 // What the drawing thread logs is written out, in order, when the caller next waits for it.
 TEST(RenderDirtyRegion, LinesLoggedWhileDrawingOnTheThreadAreWrittenOut) {
     LogCapture log;
@@ -314,6 +349,70 @@ TEST(RenderDirtyRegion, OnePieceOfABatchThatChangesRedrawsOnlyThatPiece) {
     EXPECT_EQ(dirty.renderer.PixelsRedrawn(), 0) << "the last frame is the one before";
 }
 
+
+// A dimmer of one colour that reaches past the screen and slides (a rounded box whose corners,
+// edges and inner box lie off the screen, one of its triangles over the whole screen): frames
+// where only it slides redraw only what changes below it; when its edge comes onto the screen,
+// or its colour changes, what it covers is redrawn; every frame shows what a full redraw shows.
+TEST(RenderDirtyRegion, ADimmerSlidingPastTheScreenRedrawsOnlyWhatChangesBelowIt) {
+    auto picture = Picture(10, 10, 5);
+    auto draw = [&](HeadlessRenderer& r, float slide, float alpha, float pictureX) {
+        RenderList list;
+        list.width = kW;
+        list.height = kH;
+        RenderTexture t;
+        t.kind = RenderTexture::Kind::Bitmap;
+        t.bitmap = picture;
+        RenderBatch& p = list.Batch(t, ClipRect{});
+        const Color white{1, 1, 1, 1};
+        p.vertices = {{pictureX, 60, 0, 1, white}, {pictureX, 50, 0, 0, white}, {pictureX + 10, 50, 1, 0, white}, {pictureX + 10, 60, 1, 1, white}};
+        p.indices = {0, 1, 2, 0, 2, 3};
+        RenderBatch& d = list.Batch(RenderTexture{}, ClipRect{});
+        const Color dim{0.1f, 0.05f, 0.2f, alpha};
+        const float x0 = -300 + slide, y0 = -200, x1 = kW + 300 + slide, y1 = kH + 200, round = 12;
+        auto v = [&](float x, float y) {
+            d.vertices.push_back({x, y, 0, 0, dim});
+            return static_cast<int>(d.vertices.size()) - 1;
+        };
+        // The inner box, upright, then the band above it and a fan at its top-left corner,
+        // then one turned triangle that holds the screen.
+        const int a = v(x0, y1), b = v(x0, y0), c = v(x1, y0), e = v(x1, y1);
+        d.indices.insert(d.indices.end(), {a, b, c, a, c, e});
+        const int t0 = v(x0, y0 - round), t1 = v(x1, y0 - round);
+        d.indices.insert(d.indices.end(), {b, t0, t1, b, t1, c});
+        for (int k = 0; k < 3; ++k) {
+            const float a0 = 1.5708f * static_cast<float>(k) / 3, a1 = 1.5708f * static_cast<float>(k + 1) / 3;
+            d.indices.insert(d.indices.end(), {b, v(x0 - round * std::cos(a0), y0 - round * std::sin(a0)), v(x0 - round * std::cos(a1), y0 - round * std::sin(a1))});
+        }
+        d.indices.insert(d.indices.end(), {v(-140 + slide, -50), v(kW / 2.0f, kH + 900), v(kW + 900 + slide, -80)});
+        r.Draw(list);
+    };
+    Canvas dirty(true), full(false);
+    ASSERT_TRUE(dirty.renderer.Ok());
+    const struct {
+        float slide, alpha, pictureX;
+        long long mostRedrawn;  // -1: anything
+    } frames[] = {
+        {0, 0.85f, 20, -1},
+        {0.3f, 0.85f, 20, 0},         // only the dimmer slides
+        {0.6f, 0.85f, 23, 2 * 14 * 14},  // ... and the picture below it moves
+        {0.9f, 0.85f, 23, 0},
+        {0.9f, 0.5f, 23, -1},         // its colour changes: all it covers
+        {290, 0.5f, 23, -1},          // its left edge comes onto the screen
+        {290.5f, 0.5f, 23, -1},
+        {0, 0.5f, 23, -1},
+        {0.25f, 0.5f, 23, 0},
+    };
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        draw(dirty.renderer, frames[f].slide, frames[f].alpha, frames[f].pictureX);
+        draw(full.renderer, frames[f].slide, frames[f].alpha, frames[f].pictureX);
+        ASSERT_EQ(Difference(dirty.renderer, full.renderer), "");
+        if (frames[f].mostRedrawn >= 0) {
+            EXPECT_LE(dirty.renderer.PixelsRedrawn(), frames[f].mostRedrawn);
+        }
+    }
+}
 
 // A fade over the whole screen: only the top batch changes, frame after frame, so the frames
 // start from what the batches below leave; whenever one of those changes too, or the fade
