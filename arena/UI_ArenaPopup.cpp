@@ -498,11 +498,6 @@ void UI_ArenaPopup::QuitScreen() {
     clicked = false;
 }
 
-int UI_ArenaPopup::MissingKeys() {
-    const std::shared_ptr<LevelData> floor = CurrentFloorData();
-    return floor ? std::max(0, floor->EnergyCost - UserProfile::ArenaKeys()) : 0;
-}
-
 bool UI_ArenaPopup::LaunchKeyPurchase() {
     UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
     if (!dialog) return false;

@@ -23,16 +23,13 @@ class Sprite;
 class StoreData;
 class UI_RecipeItemWidget;
 
-// The shared confirmation and shortfall dialog. Until the shop builds it only its presence,
-// its visibility, the out-of-energy request and the quit question are known: the dialog
-// registers itself while it lives and is on while its object is active; an out-of-energy
-// request is counted and its grant callback kept for the dialog that the shop will show.
-// The shortfall dialogs of the hero screens (coins to convert, tokens, evo materials and
-// amulet gemstones missing, the token sale) are known by their requests: each is kept, with
-// what it asks for and the callback the dialog runs on confirmation, for the shop's dialog.
-// The quit question is real: it fills the dialog's labels (when wired) with its texts and
-// shows the dialog; the back key or the cancel button hides it again, the confirm button
-// leaves the game through the back-key handler.
+// The shared confirmation and shortfall dialog: one window whose screens (purchases and their
+// results, shortfalls and the conversions of gems into what is missing, the market, token
+// sale and stall screens, energy, the arena's keys, cool-down and shop items, the quit and
+// rate prompts) each set its title, texts, top picture, fairy, panels and captions, and whose
+// main, cancel and continue buttons and back key act by the open screen. A screen's opening
+// locks input until its panel has faded in; the close flies what was bought to the top bar.
+// Every request is also kept in Requests(), with what it asked for and its callback.
 class UI_ConfirmationPopup : public Cloneable<UI_ConfirmationPopup, Behaviour> {
 public:
     enum class Kind { None, AndroidQuit };
