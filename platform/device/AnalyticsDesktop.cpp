@@ -53,10 +53,16 @@ void AnalyticsDesktop::Track(std::string_view eventName, const Json& properties)
         Log::Warning("ANALYTICS EVENT WITHOUT NAME SKIPPED: " + name_);
         return;
     }
-    Json merged = super_;
-    if (properties.is_object()) {
+    // The super properties first, then the event's own, which win on a shared key.
+    Json merged;
+    if (super_.empty() && properties.is_object()) {
+        merged = properties;
+    } else if (properties.is_object()) {
+        merged = super_;
+        merged.get_ref<Json::object_t&>().reserve(super_.size() + properties.size());
         for (const auto& [k, v] : properties.items()) merged[k] = v;
     } else {
+        merged = super_;
         (void)Properties(properties, "track");  // says what was wrong with them
     }
     Json data = Json::object();

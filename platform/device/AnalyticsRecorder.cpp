@@ -22,17 +22,23 @@ RecorderState& S() {
     return s;
 }
 
+// "yyyy-mm-ddThh:mm:ss.mmmZ". Events come in bursts, so the text up to the seconds is kept
+// for the second it was made in and only the milliseconds are written anew.
 std::string UtcNow() {
     using namespace std::chrono;
+    static std::time_t cachedSecond = -1;
+    static char cachedText[40] = {};
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[40];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+    if (t != cachedSecond) {
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        std::strftime(cachedText, sizeof cachedText, "%Y-%m-%dT%H:%M:%S", &tm);
+        cachedSecond = t;
+    }
     char out[48];
-    std::snprintf(out, sizeof out, "%s.%03dZ", buf, static_cast<int>(ms));
+    std::snprintf(out, sizeof out, "%s.%03dZ", cachedText, static_cast<int>(ms));
     return out;
 }
 }  // namespace
@@ -72,7 +78,8 @@ void AnalyticsRecorder::Record(std::string_view service, std::string_view call, 
         line["data"] = std::move(data);
     }
     if (s.file) {
-        const std::string text = JsonUtil::Dump(line) + "\n";
+        std::string text = JsonUtil::Dump(line);
+        text.push_back('\n');
         if ((std::fwrite(text.data(), 1, text.size(), s.file) != text.size() || std::fflush(s.file) != 0) &&
             !s.writeFailed) {
             s.writeFailed = true;  // said once, not on every event

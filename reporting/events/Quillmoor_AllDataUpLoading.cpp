@@ -39,7 +39,8 @@ std::string EventName(const Json& event) {
 
 // The wire form of a pooled event: its own keys, "DataTime" and "gameversion" where the
 // stamps put them, "type" in the place "DataTime2" held, then "mode", "originNum", "num".
-Json WireForm(const Json& stamped) {
+// The stamped event is used up: its values move into the wire form.
+Json WireForm(Json&& stamped) {
     Json out = Json::object();
     for (auto it = stamped.begin(); it != stamped.end(); ++it) {
         const std::string& key = it.key();
@@ -47,7 +48,7 @@ Json WireForm(const Json& stamped) {
         if (key == "DataTime2") {
             out["type"] = "1";
         } else {
-            out[key] = *it;
+            out[key] = std::move(*it);
         }
     }
     if (!out.contains("type")) out["type"] = "1";
@@ -55,6 +56,22 @@ Json WireForm(const Json& stamped) {
     out["originNum"] = "1";
     out["num"] = "1";
     return out;
+}
+
+// The stamp text of a game-clock reading. Reports come in bursts within one second, so the
+// text of the last second read is kept and only a new second is formatted again.
+const std::string& StampText(const LocalDateTime& now) {
+    static std::int64_t second = 0;
+    static bool known = false;
+    static std::string text;
+    const std::int64_t ms = now.WallMilliseconds();
+    const std::int64_t s = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+    if (!known || s != second) {
+        text = now.ToString();
+        second = s;
+        known = true;
+    }
+    return text;
 }
 
 // Logs the per-event lines of a batch: event names only.
@@ -80,13 +97,12 @@ void Quillmoor_AllDataUpLoading::AddDicToDataPool(Json dic) {
         Log::Warning("EVENT REPORT SKIPPED: not a dictionary");
         return;
     }
-    const LocalDateTime now = GameClock::Now();
-    dic["DataTime"] = now.ToString();
-    dic["DataTime2"] = GameClock::Now().ToString();
+    dic["DataTime"] = StampText(GameClock::Now());
+    dic["DataTime2"] = StampText(GameClock::Now());
     dic["gameversion"] = GameVersion();
     GEManager::SendEvent(dic);
     TAManager::SendEvent(dic);
-    DataDicList_.push_back(WireForm(dic));
+    DataDicList_.push_back(WireForm(std::move(dic)));
     CapPool();
     if (!canUpLoading_) return;
 

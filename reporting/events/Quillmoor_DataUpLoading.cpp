@@ -160,7 +160,7 @@ void Quillmoor_DataUpLoading::Hand(Json event) {
             }
         }
         Log::Info(LogLine(r));
-        if (reports_.size() >= kKeptReports) reports_.erase(reports_.begin());
+        if (reports_.size() >= kKeptReports) reports_.pop_front();
         reports_.push_back(std::move(r));
         Quillmoor_AllDataUpLoading::Instance().AddDicToDataPool(std::move(event));
     } catch (const std::exception& e) {

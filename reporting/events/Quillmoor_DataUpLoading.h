@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -195,7 +196,7 @@ public:
         bool operator==(const Report&) const = default;
     };
     static constexpr std::size_t kKeptReports = 500;
-    const std::vector<Report>& Reports() const { return reports_; }
+    const std::deque<Report>& Reports() const { return reports_; }
     // The reports of one event, oldest first.
     std::vector<Report> Reports(std::string_view event) const;
 
@@ -208,7 +209,8 @@ private:
     void Send(EventID id, std::vector<Json> values, int itemId);
     void Hand(Json event);
 
-    std::vector<Report> reports_;
+    // A deque: the oldest is dropped from the front on every report once kKeptReports are held.
+    std::deque<Report> reports_;
 };
 
 }  // namespace qm

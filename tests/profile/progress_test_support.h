@@ -59,7 +59,10 @@ protected:
         Quillmoor_DataUpLoading::Reset();
         AnalyticsRecorder::ClearRecent();
     }
-    static const std::vector<Report>& Reports() { return Quillmoor_DataUpLoading::GetInstance().Reports(); }
+    static std::vector<Report> Reports() {
+        const auto& kept = Quillmoor_DataUpLoading::GetInstance().Reports();
+        return {kept.begin(), kept.end()};
+    }
     // Every report and analytics call since the last ForgetReports, in order: "Gem" for a
     // game-event report, "engine:Level_Rebeat" for an engine event, "userSet:xpLevel=4" for
     // a user property.
