@@ -498,46 +498,11 @@ void UI_ArenaPopup::QuitScreen() {
     clicked = false;
 }
 
-int UI_ArenaPopup::MissingKeys() {
-    const std::shared_ptr<LevelData> floor = CurrentFloorData();
-    return floor ? std::max(0, floor->EnergyCost - UserProfile::ArenaKeys()) : 0;
-}
-
 bool UI_ArenaPopup::LaunchKeyPurchase() {
-    const int missing = MissingKeys();
-    const int price = missing * Tuning::ArenaPriceKey;
-    const bool short_ = UserProfile::Gems() < price;
-    const std::string priceText = UI_HUD_widget::FormatValue(price);
-    // The dialog counts down to the keys under this text.
-    const std::string text = LanguageManager::Get("next_arena_key") + "\n" + "+" +
-                             std::to_string(missing) + " " + LanguageManager::Get("Key") + ": " +
-                             (short_ ? "[FF0000]" + priceText + "[-]" : priceText) + " " +
-                             LanguageManager::Get("Gems");
-    return UI_ConfirmationPopup::LaunchArenaKeyPopup(
-        LanguageManager::Get(missing > 1 ? "arena_not_enough_plural" : "arena_not_enough"), text,
-        [] { BuyMissingKeysAndEnter(); }, [] { clicked = false; });
-}
-
-void UI_ArenaPopup::BuyMissingKeysAndEnter() {
-    const int missing = MissingKeys();
-    const int price = missing * Tuning::ArenaPriceKey;
-    const int gems = UserProfile::Gems();
-    if (missing > 0 && gems < price) {
-        clicked = false;
-        if (auto dialog = UI_ConfirmationPopup::Instance()) dialog->LaunchOutOfGems();
-        return;
-    }
-    if (missing > 0) {
-        if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing())
-            sdk->CustomEventDot(
-                Quillmoor_PointConifg::GetPointString(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_ArenaCompletion));
-        Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForGem(
-            -price, DataUpEnums::CostPotID::ConvertGemToArenaKeys, DataUpEnums::AddPotID::None, gems, gems - price);
-        UserProfile::SetGems(gems - price);
-        UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missing);
-    }
-    clicked = false;
-    if (auto popup = Instance()) popup->EnterPressed();
+    UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    if (!dialog) return false;
+    dialog->LaunchArenaKeyPopup();
+    return true;
 }
 
 void UI_ArenaPopup::ForceQuitScreen() {

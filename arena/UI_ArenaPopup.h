@@ -104,13 +104,9 @@ public:
     // Leaves the arena for the main lobby, once per lobby (the finale and the dialogs that
     // send the player to another shop).
     void ForceQuitScreen();
-    // The keys the current floor needs beyond those held (0 when they cover it).
-    static int MissingKeys();
-    // The key-purchase dialog over the floor details; false when the scene has no dialog.
+    // The key-purchase dialog over the floor details (it prices and buys the missing keys and
+    // presses Play again); false when the scene has no dialog.
     static bool LaunchKeyPurchase();
-    // The dialog's confirm: too few gems open the out-of-gems screen; otherwise the gems pay
-    // the missing keys at ArenaPriceKey each, once, and Play is pressed again.
-    static void BuyMissingKeysAndEnter();
     // Buys the selected shop entry for arena coins.
     void PurchaseItem();
     void PurchaseCanceled();

@@ -196,17 +196,14 @@ void UI_ArenaWidget::OnIconClicked() {
     if (floors > 0 && UserProfile::ArenaLevelProgress() == floors) {
         ShowArenaFinale();
     } else if (cooldown) {
-        // During the cool-down only the arena shop is open: the cool-down dialog's go-to-shop
-        // opens the arena lobby straight into it.
-        const auto goToShop = [] {
+        // During the cool-down only the arena shop is open: the cool-down dialog's main button
+        // opens the arena lobby straight into it; without a dialog the arena opens at once.
+        if (UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get()) {
+            dialog->LaunchArenaCooldown();
+        } else {
             if (auto hud = UI_HUD::Instance()) hud->TurnOff();
             StateManager::GoTo(S::Arena);
-        };
-        // The dialog counts the cool-down down under this text.
-        const std::string text = LanguageManager::Get("arena_next");
-        if (!UI_ConfirmationPopup::LaunchArenaCooldown(LanguageManager::Get("arena_cooldown"), text, goToShop,
-                                                       [] { UI_ArenaPopup::clicked = false; }))
-            goToShop();
+        }
     } else {
         if (auto hud = UI_HUD::Instance()) hud->TurnOff();
         StateManager::GoTo(S::Arena);

@@ -202,7 +202,8 @@ void UI_ResultsPopup::Setup() {
         if (victory) {
             GameObject* row = CardRow.Get();
             for (std::size_t i = 0; row && i < prizes.size(); ++i) {
-                UI_RewardItem* card = UI_RewardItem::BuildCard(*row, "Card" + std::to_string(i + 1));
+                UI_RewardItem* card = i < cardShells.size() ? cardShells[i].Get() : nullptr;
+                if (!card) card = UI_RewardItem::BuildCard(*row, "Card" + std::to_string(i + 1));
                 card->gameObject().transform().SetLocalPosition(
                     {-static_cast<float>(i) * static_cast<float>(UI_RewardItem::OffsetCard), 0, 0});
                 card->Init(prizes[i]);
@@ -210,6 +211,10 @@ void UI_ResultsPopup::Setup() {
                 items.push_back(card->GetHandle<UI_RewardItem>());
             }
         }
+        // The shells no prize took (all of them on a defeat) go; a later set-up makes its own.
+        for (std::size_t i = victory ? prizes.size() : 0; i < cardShells.size(); ++i)
+            if (UI_RewardItem* shell = cardShells[i].Get()) Destroy(&shell->gameObject());
+        cardShells.clear();
         if (granted && BattleStatsProfile::Instance()) BattleStatsProfile::ClaimGold();
     }
 

@@ -106,6 +106,10 @@ public:
     int chestLevel = 0;
     int _xpReward = 0, _goldReward = 0, _gemReward = 0;
     std::vector<Handle<UI_RewardItem>> items;
+    // Cards made with the popup, not filled yet (as BuildCard leaves them), taken in order for
+    // the first prizes at set-up.
+    static constexpr int kCardShells = 4;
+    std::vector<Handle<UI_RewardItem>> cardShells;
     int nextLevelNeedEnergy = 2;
     int ADGetEnergy = 7, GemGetEnergy = 80, GemsCostGetEnergy = 100;
     bool IsExitEnergy = true;

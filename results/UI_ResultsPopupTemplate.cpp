@@ -13,6 +13,7 @@
 #include "results/UI_ResultsEnergy_Widget.h"
 #include "results/UI_ResultsGems_Widget.h"
 #include "results/UI_ResultsPopup.h"
+#include "results/UI_RewardItem.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/text/LanguageManager.h"
 
@@ -120,6 +121,10 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
     popup.ChestLid->gameObject().SetActive(false);
     GameObject* cards = ResultsArt::AddNode(root, "CardRow", {0, kCardRowY, 0});
     popup.CardRow = cards->GetHandle();
+    // The first cards' objects, made with the popup (ahead of the battle's end) and only
+    // filled at set-up; the set-up makes any further card and drops the shells it leaves.
+    for (int i = 0; i < UI_ResultsPopup::kCardShells; ++i)
+        popup.cardShells.push_back(UI_RewardItem::BuildCard(*cards, "Card" + std::to_string(i + 1))->GetHandle<UI_RewardItem>());
     GameObject* tapTip = ResultsArt::AddNode(root, "TapTip", {0, kTapTipY + 130, 0});
     ResultsArt::AddLabel(*tapTip, "Label", T("results_tap"), 30, {0, 0, 0}, 500, 60, Color::White());
     tapTip->SetActive(false);

@@ -9,6 +9,7 @@
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/core/Log.h"
@@ -55,11 +56,26 @@
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/UI_SettingsPopup.h"
+#include "stalls/StoreManager.h"
 
 namespace qm {
 
 namespace {
 constexpr float kOpeningSeconds = 0.1f;
+// The top picture's punch of the opening, and the fairy's float (design pixels a way).
+constexpr float kTopPunch = 0.2f;
+constexpr float kTopPunchSeconds = 0.7f;
+constexpr float kFairyFloat = 8.0f;
+constexpr float kFairyFloatSeconds = 1.2f;
+// The glows behind the top pictures: faint (shortfalls, sales, dark gold), the packs and
+// bundles, keys, energy and a hero's items.
+constexpr float kFaintGlow = 0.1f;
+constexpr float kPackGlow = 0.15f;
+constexpr float kKeyGlow = 0.2f;
+constexpr float kEnergyGlow = 0.3f;
+constexpr float kHeroGlow = 0.35f;
+// The text's top under a top picture: below the picture's centre by this much.
+constexpr float kTextUnderPicture = 46.0f;
 
 // "#,##0": thousands grouped with commas, 0 written as "0".
 std::string GroupedWithZero(int value) {
@@ -145,6 +161,9 @@ void UI_ConfirmationPopup::LaunchOutOfTokens(int heroIndex, bool unlocked) {
         dialog->Show(ScreenType::OutOfTokens, LanguageManager::Get("confirm_notenough") + " " + noun,
                      LanguageManager::Get("confirm_openchests") + " " + noun + "\n" + count, "confirm_gotostore",
                      "btn_cancel");
+        if (hero)
+            dialog->SetTopPicture((unlocked ? "token_" : "fig_") + hero->Prefix,
+                                  ColorList::GetIdleColor(Enums::TileType::Red, 1), kFaintGlow);
         dialog->PlaySound("Error");
     }
     Request r;
@@ -165,6 +184,9 @@ void UI_ConfirmationPopup::LaunchSellTokens(std::function<void()> callback, int 
                      "x" + std::to_string(tokens) + "  " + LanguageManager::Get("sell_for") + " " +
                          GroupedWithZero(tokens * prices[static_cast<std::size_t>(tier)]),
                      "sell", "btn_cancel");
+        if (hero)
+            dialog->SetTopPicture("token_" + hero->Prefix, ColorList::GetIdleColor(Enums::TileType::Red, 1),
+                                  kFaintGlow);
         dialog->PlaySound("Error");
     }
     Request r;
@@ -252,73 +274,6 @@ void UI_ConfirmationPopup::LaunchOutOfMaterials(const std::map<Enums::LevelDrop,
 }
 
 const std::vector<UI_ConfirmationPopup::Request>& UI_ConfirmationPopup::Requests() { return S().requests; }
-bool UI_ConfirmationPopup::LaunchArenaKeyPopup(const std::string& title, const std::string& text,
-                                               std::function<void()> confirm, std::function<void()> cancel) {
-    UI_ConfirmationPopup* dialog = S().instance.Get();
-    if (!dialog) return false;
-    dialog->callback_ = std::move(confirm);
-    dialog->cancelCallback_ = std::move(cancel);
-    dialog->Show(ScreenType::ArenaKeys, title, text, "confirm_buy", "btn_cancel");
-    dialog->StartArenaClock(false);
-    return true;
-}
-
-bool UI_ConfirmationPopup::LaunchArenaCooldown(const std::string& title, const std::string& text,
-                                               std::function<void()> confirm, std::function<void()> cancel) {
-    UI_ConfirmationPopup* dialog = S().instance.Get();
-    if (!dialog) return false;
-    dialog->callback_ = std::move(confirm);
-    dialog->cancelCallback_ = std::move(cancel);
-    dialog->Show(ScreenType::ArenaCooldown, title, text, "confirm_gotoshop", "btn_cancel");
-    if (Label* l = dialog->MainLabel.Get()) {
-        std::string upper = l->Text();
-        std::transform(upper.begin(), upper.end(), upper.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        l->SetText(upper);
-    }
-    dialog->StartArenaClock(true);
-    return true;
-}
-
-namespace {
-
-int ArenaClockSeconds(bool cooldown) {
-    return cooldown ? UI_ArenaWidget::_remaining : UserProfile::ArenaTotalKeysTimerSecs();
-}
-
-}  // namespace
-
-void UI_ConfirmationPopup::StartArenaClock(bool cooldown) {
-    StopArenaTimer();
-    if (!HasOwner() || !gameObject().ActiveInHierarchy()) return;
-    const int seconds = ArenaClockSeconds(cooldown);
-    if (Label* l = arenaTimerLabel.Get()) {
-        l->gameObject().SetActive(true);
-        // Keys that would come only after the run ends are shown in red.
-        const bool inTime = cooldown || UserProfile::ArenaRemainingSecs() >= seconds;
-        const Enums::TileType tile = inTime ? Enums::TileType::Purple : Enums::TileType::Red;
-        l->SetColor(ColorList::GetFontColor(tile, 1));
-        l->SetEffectColor(ColorList::GetIdleColor(tile, 1));
-    }
-    arenaClock_ = StartCoroutine(ArenaClock(cooldown));
-}
-
-void UI_ConfirmationPopup::StopArenaTimer() {
-    if (arenaClock_.IsRunning() && HasOwner()) StopCoroutine(arenaClock_);
-    arenaClock_ = RoutineHandle{};
-}
-
-Routine UI_ConfirmationPopup::ArenaClock(bool cooldown) {
-    int seconds = ArenaClockSeconds(cooldown);
-    while (seconds >= 0) {
-        if (Label* l = arenaTimerLabel.Get()) l->SetText(Core::TimerFromSeconds(seconds));
-        co_await Wait::Seconds(1.0f);
-        seconds = ArenaClockSeconds(cooldown);
-        if (!IsOn()) break;
-    }
-    arenaClock_ = RoutineHandle{};
-}
-
 void UI_ConfirmationPopup::LaunchAndroidQuitsies() {
     StandInCalls::Record("UI_ConfirmationPopup.LaunchAndroidQuitsies");
     kind_ = Kind::AndroidQuit;
@@ -359,6 +314,8 @@ void UI_ConfirmationPopup::MainButtonClicked() {
     switch (ConfirmationState) {
         case T::OutOfGems:
         case T::OutOfGold: {
+            // The shop opens over the lobby: the arena screen goes first.
+            if (UI_ArenaPopup* arena = UI_ArenaPopup::Instance().Get()) arena->ForceQuitScreen();
             UI_ShopPopup::ShopPage = ConfirmationState == T::OutOfGold ? ShopPages::BuyCoins : ShopPages::BuyGems;
             if (ConfirmationState == T::OutOfGold && StateManager::DarkMode()) StateManager::SetDarkMode(false);
             const ShopPages page = UI_ShopPopup::ShopPage;
@@ -423,13 +380,17 @@ void UI_ConfirmationPopup::MainButtonClicked() {
             if (UI_NewStore* store = UI_NewStore::instance().Get()) store->GoToChest(1);
             CallItQuits();
             break;
-        case T::SellTokens:
-        case T::SpeedUpStall:
         case T::ArenaKeys:
-        case T::ArenaCooldown: {
+            BuyArenaKeys();
+            break;
+        case T::ArenaCooldown:
+            StateManager::GoTo(Enums::ScreenState::Arena);
+            CallItQuits();
+            break;
+        case T::SellTokens:
+        case T::SpeedUpStall: {
             std::function<void()> pending = std::move(callback_);
             callback_ = nullptr;
-            cancelCallback_ = nullptr;
             if (!pending) {
                 Log::Warning("CALLBACK IS NULL!");
                 if (ConfirmationState == T::SpeedUpStall) break;  // stays open
@@ -494,6 +455,15 @@ void UI_ConfirmationPopup::OnCancelClicked() {
         case ScreenType::OutOfSpices:
             if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
             break;
+        case ScreenType::OutOfGems:
+            if (StateManager::ScreenState() == Enums::ScreenState::MainLobby)
+                if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
+            if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) lobby->PurchaseCanceled();
+            break;
+        case ScreenType::ArenaKeys:
+        case ScreenType::ArenaCooldown:
+            UI_ArenaPopup::clicked = false;
+            break;
         case ScreenType::ArenaPurchase:
             // The arena's press is released whether or not its lobby is still open.
             if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) lobby->PurchaseCanceled();
@@ -505,10 +475,7 @@ void UI_ConfirmationPopup::OnCancelClicked() {
     }
     // A cancelled action is forgotten: it must not run under a later screen.
     callback_ = nullptr;
-    std::function<void()> cancel = std::move(cancelCallback_);
-    cancelCallback_ = nullptr;
     CallItQuits();
-    if (cancel) cancel();
 }
 
 void UI_ConfirmationPopup::AndroidQuitConfirmed() {
@@ -526,13 +493,54 @@ void UI_ConfirmationPopup::Show(ScreenType type, const std::string& title, const
     ConfirmationState = type;
     ShowNotEnoughList(false);
     ShowEnergyPanel(false);
-    ShowArenaItem(false);
-    if (Label* l = arenaTimerLabel.Get()) l->gameObject().SetActive(false);
+    RestoreStyles();
+    if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(false);
+    if (arenaPulse_) arenaPulse_->Kill();
+    arenaPulse_.reset();
+    if (Sprite* icon = priceIcon.Get()) icon->gameObject().SetActive(false);
+    if (GameObject* p = timerPanel.Get()) p->SetActive(false);
+    if (Label* l = arenaAmountLabel.Get()) l->SetText("");
     if (Label* l = Title.Get()) l->SetText(title);
     if (Label* l = Text.Get()) l->SetText(text);
     if (Label* l = MainLabel.Get()) l->SetText(LanguageManager::Get(mainKey));
     if (Label* l = CancelLabel.Get()) l->SetText(LanguageManager::Get(cancelKey));
     OpenScreen(type);
+}
+
+void UI_ConfirmationPopup::StyleTitle(Color font, Color effect) {
+    Label* title = Title.Get();
+    if (!title) return;
+    if (!titleStyled_) {
+        titleColor_ = title->GetColor();
+        titleEffect_ = title->EffectColor();
+        titleGradient_ = title->ApplyGradient();
+        titleStyled_ = true;
+    }
+    title->SetColor(font);
+    title->SetEffectColor(effect);
+    title->SetApplyGradient(false);
+}
+
+void UI_ConfirmationPopup::RestoreStyles() {
+    // Screens recolour the title and the main caption: the next screen gets them back as the
+    // template made them.
+    if (Label* l = Title.Get(); l && titleStyled_) {
+        l->SetColor(titleColor_);
+        l->SetEffectColor(titleEffect_);
+        l->SetApplyGradient(titleGradient_);
+    }
+    titleStyled_ = false;
+    if (Label* l = MainLabel.Get()) {
+        if (!mainStyled_) {
+            mainColor_ = l->GetColor();
+            mainEffect_ = l->EffectColor();
+            mainGradient_ = l->ApplyGradient();
+            mainStyled_ = true;
+        }
+        l->SetColor(mainColor_);
+        l->SetEffectColor(mainEffect_);
+        l->SetApplyGradient(mainGradient_);
+    }
 }
 
 void UI_ConfirmationPopup::PlaySound(const std::string& clip) {
@@ -565,6 +573,8 @@ void UI_ConfirmationPopup::LaunchBuyCoins(int index) {
          Grouped(amounts[static_cast<std::size_t>(index)]) + "\n" + LanguageManager::Get("confirm_buy") + " " + name +
              "?  " + Grouped(price) + " " + LanguageManager::Get("Gems"),
          "confirm_gotoshop", "btn_cancel");
+    SetTopPicture("shop_coins_" + std::to_string(index), ColorList::GetIdleColor(Enums::TileType::Yellow, 1),
+                  kPackGlow);
     PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
 }
 
@@ -582,6 +592,7 @@ void UI_ConfirmationPopup::LaunchBuyDarkCoins(int index) {
          Grouped(amounts[static_cast<std::size_t>(index)]) + "\n" + LanguageManager::Get("confirm_buy") + " " + name +
              "?  " + Grouped(price) + " " + LanguageManager::Get("Gems"),
          "confirm_gotoshop", "btn_cancel");
+    SetTopPicture("dark_shop_coins_" + std::to_string(index), Color::White(), kFaintGlow);
     PlaySound(UserProfile::Gems() >= price ? "GemCollect" : "Error");
 }
 
@@ -858,6 +869,95 @@ void UI_ConfirmationPopup::OpenScreen(ScreenType type) {
     clicked_ = true;
     lockLeft_ = kOpeningSeconds;
     if (HasOwner()) gameObject().SetActive(true);
+    HideTopAssets();
+    ToggleFairy(ShowsFairy(type));
+    // The top picture's punch of the opening; a punch still running ends first, so the
+    // picture never keeps a scale of an earlier screen.
+    if (Sprite* top = topSprite.Get()) {
+        Tweens::Complete(&top->gameObject(), TweenPart::Transform);
+        Tweens::PunchScale(top->gameObject(), kTopPunch, kTopPunchSeconds, 10, 1);
+    }
+}
+
+bool UI_ConfirmationPopup::SetSpriteFromAtlases(Sprite& sprite, const std::string& name) {
+    static const char* const kAtlases[] = {"CollectionFXAtlas", "ShellAtlas", "MapAtlas",   "ResultsAtlas",
+                                           "HeroesAtlas",       "StallAtlas", "CombatantAtlas", "LootAtlas"};
+    sprite.SetSpriteName(name);
+    for (const char* atlas : kAtlases) {
+        if (SpriteAtlas* a = SpriteAtlas::Get(atlas); a && a->HasSprite(name)) {
+            sprite.SetAtlas(atlas);
+            return true;
+        }
+    }
+    Log::Warning("UI_ConfirmationPopup: no art named " + name);
+    return false;
+}
+
+void UI_ConfirmationPopup::SetTopPicture(const std::string& sprite, Color glow, float alpha) {
+    Sprite* top = topSprite.Get();
+    if (!top) return;
+    top->gameObject().SetActive(!sprite.empty());
+    if (!sprite.empty()) SetSpriteFromAtlases(*top, sprite);
+    if (Sprite* g = topGlow.Get()) {
+        glow.a = sprite.empty() ? 0 : alpha;
+        g->SetColor(glow);
+    }
+    // Under a picture the text hangs from the picture's foot, however many lines it has.
+    if (Label* text = Text.Get()) {
+        if (!textPosRecorded_) {
+            textPos_ = text->gameObject().transform().LocalPosition();
+            textPivot_ = text->GetPivot();
+            textPosRecorded_ = true;
+        }
+        Vec3 pos = textPos_;
+        if (!sprite.empty()) pos.y = topSpritePos.y - kTextUnderPicture;
+        text->SetRawPivot(sprite.empty() ? textPivot_ : Pivot::Top);
+        text->gameObject().transform().SetLocalPosition(pos);
+    }
+}
+
+void UI_ConfirmationPopup::HideTopAssets() {
+    if (Sprite* top = topSprite.Get()) {
+        // A screen that moved the picture (the evo's rise) leaves it where the next one expects it.
+        Tweens::Kill(&top->gameObject(), false, TweenPart::Transform);
+        top->gameObject().transform().SetLocalPosition(topSpritePos);
+        top->gameObject().transform().SetLocalScale({1, 1, 1});
+    }
+    SetTopPicture("", Color::White(), 0);
+}
+
+bool UI_ConfirmationPopup::ShowsFairy(ScreenType type) {
+    using T = ScreenType;
+    switch (type) {
+        case T::OutOfGems: case T::OutOfEvos: case T::OutOfSpices: case T::OutOfMaterials: case T::ConvertGemToCoins:
+        case T::ConvertGemToDarkCoins: case T::ConvertGemToSpirite: case T::OutOfEnergy: case T::GemPrize:
+        case T::AndroidQuit: case T::RateUs:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void UI_ConfirmationPopup::ToggleFairy(bool on) {
+    Sprite* fairy = fairySprite.Get();
+    if (!fairy) return;
+    fairy->SetAlpha(on ? 1.0f : 0.0f);
+    if (on && !(fairyFloat_ && fairyFloat_->IsActive())) {
+        fairyFloat_ = Tweens::MoveLocalY(fairy->gameObject(), kFairyFloat, kFairyFloatSeconds)
+                          ->SetRelative()
+                          ->SetEase(Ease::InOutQuad)
+                          ->SetLoops(Tween::Endless, LoopType::Yoyo);
+    } else if (!on && fairyFloat_ && fairyFloat_->IsActive()) {
+        // Rewound: she rests where the template put her.
+        fairyFloat_->Rewind();
+        fairyFloat_->Kill();
+        fairyFloat_.reset();
+    }
+}
+
+bool UI_ConfirmationPopup::FairyOn() const {
+    const Sprite* fairy = fairySprite.Get();
+    return fairy && fairy->Alpha() > 0 && fairyFloat_ && fairyFloat_->IsPlaying();
 }
 
 void UI_ConfirmationPopup::AttemptGemsPurchase(int index) {
@@ -892,6 +992,7 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
     using Add = DataUpEnums::AddPotID;
     using Cost = DataUpEnums::CostPotID;
     OpenScreen(ScreenType::GemsPurchased);
+    RestoreStyles();
     // A bundle is granted on the side it was bought for (the purchase flow raises the
     // product's own side), also when the player switched sides before the answer came; a
     // gem pack has no side of its own and takes the current one.
@@ -986,6 +1087,13 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
         purchaseAmountSecondary = gold;
         if (!GeneralManager::isPayOutReward) ConfirmBundle(dark, true);
     }
+    // The pack's gems, or the bundle's: the starter shows the side's fourth or fifth pile, a
+    // chest bundle the pile after its own index.
+    const int pile = bundleType == BundleTypes::None      ? index
+                     : bundleType == BundleTypes::Starter ? (dark ? 4 : 3)
+                                                          : index + 1;
+    SetTopPicture("shop_gems_" + std::to_string(pile), ColorList::GetIdleColor(Enums::TileType::Purple, 1),
+                  kPackGlow);
     ShowPurchaseResult(gems);
 }
 
@@ -1030,6 +1138,18 @@ void UI_ConfirmationPopup::LaunchBuyMarketItem(UI_MarketItem& item) {
     std::string title = LanguageManager::Get(Enums::ToString(data->Type));
     if (data->HeroData) title = data->HeroData->Name + " " + title;
     Show(type, title, "", "confirm_buy", "btn_cancel");
+    // The card's picture: a hero's token or figurine in the hero's colour, the side's key, the
+    // energy potions.
+    if (data->HeroData) {
+        SetTopPicture((type == ScreenType::MarketItemFigurine ? "fig_" : "token_") + data->HeroData->Prefix,
+                      ColorList::GetIdleColor(data->HeroData->TileType, 1), kHeroGlow);
+    } else if (type == ScreenType::MarketItemKey) {
+        const bool dark = StateManager::DarkMode();
+        SetTopPicture(dark ? "key_00_dark" : "key_00",
+                      dark ? Color::White() : ColorList::GetIdleColor(Enums::TileType::Yellow, 1), kKeyGlow);
+    } else if (type == ScreenType::MarketItemEnergy) {
+        SetTopPicture("energy_bundle_0", ColorList::GetIdleColor(Enums::TileType::Red, 1), kEnergyGlow);
+    }
     if (GameObject* q = quantityPanel.Get()) q->SetActive(true);
     UpdateMarketItem();
     PlaySound("Click");
@@ -1045,6 +1165,14 @@ void UI_ConfirmationPopup::UpdateMarketItem() {
     if (Label* l = MainLabel.Get()) {
         l->SetText(Grouped(price) + " " + LanguageManager::Get(dark ? "DarkGold" : "Gold"));
         l->SetColor(balance < price ? Color{0.87f, 0.27f, 0.27f, 1} : Color::White());
+    }
+    // The gold price's coin; the first light offer after an arena item brings the gold coin back.
+    if (Sprite* icon = priceIcon.Get()) {
+        icon->gameObject().SetActive(!dark);
+        if (!dark && !goldCoin) {
+            SetSpriteFromAtlases(*icon, "CoinIconUI3_1.5x");
+            goldCoin = true;
+        }
     }
     if (Label* l = quantityLabel.Get()) l->SetText(std::to_string(marketItemAmount_) + "x");
     const char* leftKey = ConfirmationState == ScreenType::MarketItemToken      ? "confirm_tokensleft"
@@ -1114,181 +1242,6 @@ void UI_ConfirmationPopup::DayGoldConfirmed() {
     BuyMarketItem();
 }
 
-namespace {
-
-// The item pictures and bars live in several atlases: the first that holds the sprite.
-void SetArenaSprite(Sprite& sprite, const std::string& name) {
-    static const char* const kAtlases[] = {"CollectionFXAtlas", "MapAtlas",   "ResultsAtlas",  "ShellAtlas",
-                                           "HeroesAtlas",       "StallAtlas", "CombatantAtlas"};
-    sprite.SetSpriteName(name);
-    for (const char* atlas : kAtlases) {
-        if (SpriteAtlas* a = SpriteAtlas::Get(atlas); a && a->HasSprite(name)) {
-            sprite.SetAtlas(atlas);
-            return;
-        }
-    }
-    Log::Warning("UI_ConfirmationPopup: no art named " + name);
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
-
-void UI_ConfirmationPopup::ShowArenaItem(bool on) {
-    if (Sprite* p = arenaPicture.Get()) p->gameObject().SetActive(on);
-    if (!on && arenaStyled_) {
-        // The item screen recolours the title and the main caption: the next screen gets
-        // them back as the template made them.
-        if (Label* l = Title.Get()) l->SetColor(titleColor_);
-        if (Label* l = MainLabel.Get()) l->SetColor(mainColor_);
-        arenaStyled_ = false;
-    }
-    if (!on)
-        if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(false);
-}
-
-void UI_ConfirmationPopup::LaunchBuyArenaItem(const ArenaShopItemData& data) {
-    using Item = Enums::ItemType;
-    std::string title, picture, subtitle;
-    Color titleColor = Color::White();
-    std::shared_ptr<HeroData> hero;
-    if (data.Type == Item::Token || data.Type == Item::Figurine) {
-        hero = HeroDB::GetData(data.ItemIndex);
-        if (!hero) {
-            Log::Warning("UI_ConfirmationPopup: the arena item names no hero " + std::to_string(data.ItemIndex));
-            return;
-        }
-    }
-    const auto drop = static_cast<Enums::LevelDrop>(data.ItemIndex);
-    const auto evo = static_cast<Enums::Evos>(data.ItemIndex);
-    switch (data.Type) {
-        case Item::Token:
-        case Item::Figurine: {
-            const bool token = data.Type == Item::Token;
-            title = Upper(hero->ZnName) + " " + LanguageManager::Get(token ? "Token" : "Figurine");
-            titleColor = ColorList::GetFontColor(hero->TileType, 1);
-            picture = (token ? "token_" : "fig_") + hero->Prefix;
-            subtitle = token ? "to_levelup" : "to_unlock";
-            ArenaItemCount = token ? UserProfile::GetTokens(data.ItemIndex) : UserProfile::GetFigurines(data.ItemIndex);
-            break;
-        }
-        case Item::Energy:
-            title = LanguageManager::Get(data.TierArrayIndex != 0 ? "stam_pop_largepot" : "stam_pop_tinypot");
-            titleColor = ColorList::EnergyFontColor();
-            picture = std::string("energy_item_") + (data.TierArrayIndex == 0 ? "2" : "0");
-            subtitle = "level_reward";
-            ArenaItemCount = data.Amount;
-            break;
-        case Item::Evo:
-            if (!Enums::IsDefined(evo)) break;
-            title = Enums::GetEvoName(evo);
-            titleColor = ColorList::GetFontColor(static_cast<Enums::TileType>(Enums::ToInt(evo) % 5), 1);
-            picture = std::string(Enums::ToString(evo));
-            subtitle = "finder_pop_youhave";
-            ArenaItemCount = UserProfile::GetEvo(evo);
-            break;
-        case Item::Spice:
-        case Item::Material: {
-            if (!Enums::IsDefined(drop)) break;
-            const std::string name(Enums::ToString(drop));
-            if (data.Type == Item::Spice) {
-                title = Upper(LanguageManager::Get(name.size() > 14 ? name.substr(14) : name));
-                titleColor = ColorList::IngredientFontColor();
-            } else {
-                title = Upper(LanguageManager::Get(Enums::GetMaterialName(drop)));
-                titleColor = ColorList::GetFontColor(Enums::TileType::Purple, 1);
-            }
-            picture = name;
-            subtitle = "finder_pop_youhave";
-            ArenaItemCount = UserProfile::GetRecipeItem(drop);
-            break;
-        }
-        default:
-            break;
-    }
-    if (picture.empty()) {
-        Log::Warning("UI_ConfirmationPopup: an arena item of kind " + std::to_string(Enums::ToInt(data.Type)) +
-                     " and index " + std::to_string(data.ItemIndex) + " cannot be shown");
-        return;
-    }
-    arenaItem = data;
-    Show(ScreenType::ArenaPurchase, title, LanguageManager::Get(subtitle) + " " + std::to_string(ArenaItemCount),
-         "confirm_buy", "btn_cancel");
-    if (!arenaStyled_) {
-        if (Label* l = Title.Get()) titleColor_ = l->GetColor();
-        if (Label* l = MainLabel.Get()) mainColor_ = l->GetColor();
-        arenaStyled_ = true;
-    }
-    if (Label* l = Title.Get()) {
-        l->SetColor(titleColor);
-        l->SetApplyGradient(false);
-    }
-    ShowArenaItem(true);
-    if (Sprite* p = arenaPicture.Get()) SetArenaSprite(*p, picture);
-    if (Label* l = arenaAmountLabel.Get()) {
-        const bool plain = data.Type == Item::Energy || data.Amount == 1;
-        l->SetText(data.Type == Item::Energy ? "+" + std::to_string(data.Amount)
-                   : plain                   ? std::string()
-                                             : "x" + std::to_string(data.Amount));
-    }
-    // The price on the main button: red while the arena coins fall short of it.
-    if (Label* l = MainLabel.Get()) {
-        l->SetText(Grouped(data.Price));
-        l->SetColor(UserProfile::ArenaCoins() < data.Price ? Color{0.87f, 0.27f, 0.27f, 1}
-                                                           : ColorList::ArenaKeyFontColor());
-        l->SetApplyGradient(false);
-    }
-    const bool bar = hero != nullptr;
-    if (GameObject* p = arenaProgressPanel.Get()) p->SetActive(bar);
-    if (bar) {
-        arenaProgressColor = ColorList::GetFontString(hero->TileType, 1, false);
-        ArenaItemTotal = hero->TokenCost();
-        const std::string barSprite = "progress_bar_" + [&] {
-            std::string n(Enums::ToString(hero->TileType));
-            std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            return n;
-        }();
-        const int owned = ArenaItemCount;
-        const int total = std::max(1, ArenaItemTotal);
-        const int width = std::min(arenafullbar, owned * arenafullbar / total);
-        const int target = std::min((owned + data.Amount) * arenafullbar / total, arenafullbar);
-        if (Sprite* s = arenaBar.Get()) {
-            SetArenaSprite(*s, barSprite);
-            s->SetWidth(width);
-            s->gameObject().SetActive(owned > 0);
-        }
-        if (Sprite* s = arenaGrower.Get()) {
-            SetArenaSprite(*s, barSprite);
-            s->SetWidth(target < 50 ? target + 4 : target);
-        }
-        if (Label* l = arenaCounter.Get())
-            l->SetText("[" + arenaProgressColor + "]" + std::to_string(owned + data.Amount) + "[-]/" +
-                       std::to_string(ArenaItemTotal));
-    } else {
-        ArenaItemTotal = 0;
-    }
-    PlaySound("Click");
-}
-
-void UI_ConfirmationPopup::AttemptArenaItemPurchase() {
-    if (UserProfile::ArenaCoins() < arenaItem.Price) {
-        PlaySound("Error");
-        return;
-    }
-    if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) {
-        UI_ArenaPopup::SelectedItem = arenaItem;
-        lobby->PurchaseItem();
-    } else {
-        Log::Warning("UI_ConfirmationPopup: no arena lobby to buy the item from");
-    }
-    UI_ArenaShopItem::clicked = false;
-    CallItQuits();
-}
-
 void UI_ConfirmationPopup::LaunchFigBundlePrompt(const BundleData& bundle) {
     bundleData_ = bundle;
     const std::shared_ptr<HeroData> hero = HeroDB::GetData(bundle.HeroIndex);
@@ -1297,6 +1250,7 @@ void UI_ConfirmationPopup::LaunchFigBundlePrompt(const BundleData& bundle) {
     text += "\n+" + Grouped(bundle.GoldReward) + " " + LanguageManager::Get(bundle.IsDark ? "DarkGold" : "Gold") + "\n+" +
             std::to_string(bundle.EnergyReward) + " " + LanguageManager::Get("Energy");
     Show(ScreenType::BundlePrompted, LanguageManager::Get(bundle.BundleNameID), text, "confirm_gotoshop", "btn_cancel");
+    if (hero) SetTopPicture("fig_" + hero->Prefix, ColorList::GetIdleColor(hero->TileType, 1), kPackGlow);
     if (Label* l = MainLabel.Get()) {
         l->SetText(Grouped(bundle.GemCost) + " " + LanguageManager::Get("Gems"));
         l->SetColor(UserProfile::Gems() < bundle.GemCost ? Color{0.87f, 0.27f, 0.27f, 1} : Color::White());
@@ -1414,6 +1368,12 @@ void UI_ConfirmationPopup::CallItQuits() {
         bundleType = BundleTypes::None;
     }
     purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;
+    if (ConfirmationState == ScreenType::ArenaKeys || ConfirmationState == ScreenType::ArenaCooldown) {
+        // The cool-down hid the top bar over the lobby.
+        if (StateManager::ScreenState() == Enums::ScreenState::MainLobby)
+            if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowAllTops(true);
+        UI_ArenaPopup::clicked = false;
+    }
     StopArenaTimer();
     ConfirmationState = ScreenType::None;
     kind_ = Kind::None;

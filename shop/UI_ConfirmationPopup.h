@@ -12,6 +12,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
 
 namespace qm {
@@ -22,16 +23,13 @@ class Sprite;
 class StoreData;
 class UI_RecipeItemWidget;
 
-// The shared confirmation and shortfall dialog. Until the shop builds it only its presence,
-// its visibility, the out-of-energy request and the quit question are known: the dialog
-// registers itself while it lives and is on while its object is active; an out-of-energy
-// request is counted and its grant callback kept for the dialog that the shop will show.
-// The shortfall dialogs of the hero screens (coins to convert, tokens, evo materials and
-// amulet gemstones missing, the token sale) are known by their requests: each is kept, with
-// what it asks for and the callback the dialog runs on confirmation, for the shop's dialog.
-// The quit question is real: it fills the dialog's labels (when wired) with its texts and
-// shows the dialog; the back key or the cancel button hides it again, the confirm button
-// leaves the game through the back-key handler.
+// The shared confirmation and shortfall dialog: one window whose screens (purchases and their
+// results, shortfalls and the conversions of gems into what is missing, the market, token
+// sale and stall screens, energy, the arena's keys, cool-down and shop items, the quit and
+// rate prompts) each set its title, texts, top picture, fairy, panels and captions, and whose
+// main, cancel and continue buttons and back key act by the open screen. A screen's opening
+// locks input until its panel has faded in; the close flies what was bought to the top bar.
+// Every request is also kept in Requests(), with what it asked for and its callback.
 class UI_ConfirmationPopup : public Cloneable<UI_ConfirmationPopup, Behaviour> {
 public:
     enum class Kind { None, AndroidQuit };
@@ -113,16 +111,21 @@ public:
     static void LaunchSellTokens(std::function<void()> callback, int heroIndex);
     static void LaunchOutOfEvos(std::function<void()> callback, int heroIndex);
     static void LaunchOutOfMaterials(const std::map<Enums::LevelDrop, int>& materials);
-    // The arena's missing-keys and cool-down screens with the texts the arena composes: the
-    // main button closes the dialog and runs confirm (the arena pays for the keys and enters,
-    // or opens its shop), the cancel button and the back key close it and run cancel (the
-    // arena lobby's press is released). Nothing opens without a dialog in the scene (false).
-    static bool LaunchArenaKeyPopup(const std::string& title, const std::string& text, std::function<void()> confirm,
-                                    std::function<void()> cancel);
-    static bool LaunchArenaCooldown(const std::string& title, const std::string& text, std::function<void()> confirm,
-                                    std::function<void()> cancel);
     // The requests since the start or Reset, oldest first.
     static const std::vector<Request>& Requests();
+    // ---- The arena's screens ----
+    // The keys the current floor lacks (opened by the arena lobby's Play when its keys fall
+    // short): their gem price on the main button, red when the gems are short, the countdown
+    // to the keys. The main button buys them, once, and the arena lobby enters the floor; short
+    // of gems it opens the out-of-gems screen. Cancel and the back key release the arena's
+    // press and close.
+    void LaunchArenaKeyPopup();
+    // The arena's cool-down (opened by the lobby's arena widget): the countdown to the next
+    // run; the main button opens the arena (its shop), cancel releases the arena's press and
+    // closes; the back key is ignored.
+    void LaunchArenaCooldown();
+    int missingArenaKeys = 0;  // keys missing for the floor
+    int missingGemCost = 0;    // their gem price (the stall speed-up's too)
     // The countdown of the two arena screens on the timer label, once a second on the game
     // clock: the cool-down's remaining seconds (cooldown), else the seconds until the keys
     // cover the floor, in red when those keys would come after the arena run ends. It stops by
@@ -132,7 +135,8 @@ public:
     // Stops the countdown and forgets it.
     void StopArenaTimer();
     bool ArenaClockRunning() const { return arenaClock_.IsRunning(); }
-    Handle<Label> arenaTimerLabel;
+    Handle<GameObject> timerPanel;  // the countdown with its caption
+    Handle<Label> arenaTimerLabel, timerCaption;
 
     // The screens of the dialog; None while it is closed.
     enum class ScreenType {
@@ -213,11 +217,15 @@ public:
     int ArenaItemCount = 0;   // what the player owns of the item
     int ArenaItemTotal = 0;   // a hero's token cost (tokens and figurines)
     std::string arenaProgressColor;
-    Handle<Sprite> arenaPicture;
-    Handle<Label> arenaAmountLabel;  // "x" + amount over the picture
+    Handle<Label> arenaAmountLabel;  // "x" + amount over the top picture
     Handle<GameObject> arenaProgressPanel;
     Handle<Sprite> arenaBar, arenaGrower;  // what is owned, and what is owned after the purchase
     Handle<Label> arenaCounter;
+    Handle<Sprite> arenaUpgradeArrow;  // a token purchase that reaches the hero's next level
+    Handle<Label> arenaLeftLabel;      // a figurine's hero and kind
+    // The price icon before the main caption; goldCoin is false while it shows the arena coin.
+    Handle<Sprite> priceIcon;
+    bool goldCoin = true;
 
     // ---- The figurine bundle bought with gems (opened by the shop's bundle tile) ----
     // The main button pays the bundle's gems and grants it in one save, or leads to the
@@ -252,7 +260,6 @@ public:
     static int SpeedUpGemCost(const StoreData& data);
     std::map<Enums::LevelDrop, int> missingSpices;
     int missingSpicesCost = 0;
-    int missingGemCost = 0;
     std::vector<Handle<UI_RecipeItemWidget>> spiceWidgets;
     // The stalls' panels: the gold row (a coin and an amount), the count row, the missing-items
     // row (a caption over the item rows, copies of the row template) and the gem price on the
@@ -273,11 +280,20 @@ public:
     void LaunchRateUs();
     void OnRateUsConfirmed();
 
-    // ---- The top picture ----
-    // `sprite` (from the first atlas that holds it) over its glow, tinted `glow` at `alpha`;
-    // an empty name hides both.
+    // ---- The top picture and the fairy, shared by the screens that name them ----
+    // The top picture: `sprite` (from the first atlas that holds it) over its glow, tinted
+    // `glow` at `alpha`; an empty name hides both. The opening of every screen takes it away
+    // (back at its recorded place) and punches it, so a screen shows it by setting it once it
+    // has opened.
     void SetTopPicture(const std::string& sprite, Color glow, float alpha);
-    Handle<Sprite> topSprite, topGlow;
+    // The fairy at the window's corner: shown floating up and down, or hidden and still.
+    void ToggleFairy(bool on);
+    bool FairyOn() const;
+    // The screens the fairy stands on: the shortfalls she helps with and the app prompts. The
+    // opening of every screen sets her by it.
+    static bool ShowsFairy(ScreenType type);
+    Handle<Sprite> topSprite, topGlow, fairySprite;
+    // Where the top picture stands when no screen has moved it (recorded by the template).
     Vec3 topSpritePos;
 
     // No dialog, no request (tests).
@@ -305,8 +321,12 @@ private:
     void ShowEnergyPanel(bool on);
     // The not-enough list in the window's place, or the window back.
     void ShowNotEnoughList(bool on);
-    // The arena-shop item's picture and bar, or neither (the title and caption colours back).
-    void ShowArenaItem(bool on);
+    // The title in a screen's colours (gradient off), and every screen's start: the title and
+    // the main caption as the template made them.
+    void StyleTitle(Color font, Color effect);
+    void RestoreStyles();
+    // The key screen's main action.
+    void BuyArenaKeys();
     // The chest bundle just bought (a re-issued order's own index); OpenBundleChest opens its
     // magic chest (bundles 0 and 1) or super chest (2 and 3) in the results popup.
     int BoughtBundleIndex() const;
@@ -336,6 +356,15 @@ private:
     // Builds the stalls' panels into the template's window.
     void BuildStallPanels(GameObject& window);
     void Update() override;
+    // Takes the top picture off the screen, back at its place and scale.
+    void HideTopAssets();
+    // `sprite` set from the first atlas that holds a picture of that name.
+    static bool SetSpriteFromAtlases(Sprite& sprite, const std::string& name);
+    TweenPtr fairyFloat_;
+    Vec3 textPos_;
+    Pivot textPivot_ = Pivot::Center;
+    bool textPosRecorded_ = false;
+    TweenPtr arenaPulse_;  // the arena progress panel's pulsing
     bool clicked_ = true;
     float lockLeft_ = 0;
     // The side the last purchase result was granted on (a bundle's own side).
@@ -360,8 +389,9 @@ private:
     bool conversionDark_ = false;
     NOT_ENOUGH conversionType_ = NOT_ENOUGH::Gold;
     std::function<void()> callback_;
-    std::function<void()> cancelCallback_;
-    bool arenaStyled_ = false;
+    bool titleStyled_ = false, mainStyled_ = false;
+    bool titleGradient_ = true, mainGradient_ = false;
+    Color titleEffect_ = Color::White(), mainEffect_ = Color::White();
     RoutineHandle arenaClock_;
     Routine ArenaClock(bool cooldown);
     Color titleColor_ = Color::White();

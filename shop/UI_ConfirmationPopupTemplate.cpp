@@ -4,9 +4,7 @@
 // energy screen is first shown), and the not-enough list's window.
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/SpriteAtlas.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/text/LanguageManager.h"
@@ -18,6 +16,7 @@ namespace qm {
 namespace {
 
 constexpr Color kGemColor{0.2f, 0.55f, 0.3f, 1};
+constexpr Vec3 kTopPicturePos{0, 98, 0};
 
 }  // namespace
 
@@ -38,6 +37,13 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     popup->MainLabel = main->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
     popup->CancelLabel = cancel->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
     popup->mainButton = main->GetHandle();
+    // The price icon before the main caption of the screens priced in a coin (the gold coin,
+    // or the arena's skull coin).
+    Sprite* coin = PopupLayout::AddSpriteChild(*main->FindChild("Face"), "PriceIcon", "CoinIconUI3_1.5x", {-84, 0, 0},
+                                               36, 36, 6);
+    coin->SetAtlas("CollectionFXAtlas");
+    coin->gameObject().SetActive(false);
+    popup->priceIcon = coin->GetHandle<Sprite>();
     popup->cancelButton = cancel->GetHandle();
     // The continue button of the purchase result, alone in the middle.
     GameObject* next = PopupLayout::AddButton(*window, "Continue", "", {0, -120, 0}, 280, 88, "green", 4);
@@ -61,18 +67,28 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     PopupHelper::RegisterButton(plus, [h] { if (auto* p = h.Get()) p->ToggleMaxButton(true); }, false);
     quantity->SetActive(false);
 
-    // The arena screens' countdown, between the text and the buttons.
-    Label* timer = PopupLayout::AddLabel(*window, "ArenaTimer", "", 36, {0, -40, 0}, 300, 4, Color::White());
+    // The arena screens' countdown under its caption, between the text and the buttons.
+    GameObject* timerPanel = GameObject::Create("TimerPanel", window).Get();
+    timerPanel->transform().SetLocalPosition({0, -10, 0});
+    popup->timerPanel = timerPanel->GetHandle();
+    popup->timerCaption = PopupLayout::AddLabel(*timerPanel, "Caption", "", 28, {0, 30, 0}, 460, 4, PopupLayout::kInk)
+                              ->GetHandle<Label>();
+    Label* timer = PopupLayout::AddLabel(*timerPanel, "ArenaTimer", "", 40, {0, -14, 0}, 300, 4, Color::White());
     timer->SetEffect(Label::Effect::Outline);
     popup->arenaTimerLabel = timer->GetHandle<Label>();
-    timer->gameObject().SetActive(false);
+    timerPanel->SetActive(false);
 
-    // The arena-shop item: its picture with the amount over it, and the hero's progress bar
-    // (what is owned, what the purchase makes of it, and the counter) under the text.
-    Sprite* picture = PopupLayout::AddSpriteChild(*window, "ArenaPicture", "skull_coin", {0, 104, 0}, 84, 84, 3);
+    // The top picture over its glow, with a quantity over its corner; the screens that name a
+    // picture set it. Both start hidden.
+    Sprite* glow = PopupLayout::AddSpriteChild(*window, "TopGlow", "FXGlow", kTopPicturePos, 140, 140, 2,
+                                               {1, 1, 1, 0});
+    glow->SetAtlas("CollectionFXAtlas");
+    popup->topGlow = glow->GetHandle<Sprite>();
+    Sprite* picture = PopupLayout::AddSpriteChild(*window, "TopSprite", "skull_coin", kTopPicturePos, 84, 84, 3);
     picture->gameObject().SetActive(false);
-    popup->arenaPicture = picture->GetHandle<Sprite>();
-    Label* amount = PopupLayout::AddLabel(picture->gameObject(), "Amount", "", 28, {40, -24, 0}, 100, 5, Color::White());
+    popup->topSprite = picture->GetHandle<Sprite>();
+    popup->topSpritePos = kTopPicturePos;
+    Label* amount = PopupLayout::AddLabel(picture->gameObject(), "Amount", "", 28, {44, -28, 0}, 100, 5, Color::White());
     amount->SetEffect(Label::Effect::Outline);
     popup->arenaAmountLabel = amount->GetHandle<Label>();
     GameObject* progress = GameObject::Create("ArenaProgress", window).Get();
@@ -94,8 +110,22 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     Label* counter = PopupLayout::AddLabel(*progress, "Counter", "", 24, {0, 14, 0}, 200, 6, Color::White());
     counter->SetEffect(Label::Effect::Outline);
     popup->arenaCounter = counter->GetHandle<Label>();
+    // The token's upgrade arrow at the bar's end, and the figurine's name over the bar's start.
+    Sprite* arrow = PopupLayout::AddSpriteChild(*progress, "UpgradeArrow", "upgrade_arrow",
+                                                {UI_ConfirmationPopup::arenafullbar / 2.0f + 22, 0, 0}, 30, 34, 6);
+    arrow->SetAtlas("StallAtlas");
+    arrow->gameObject().SetActive(false);
+    popup->arenaUpgradeArrow = arrow->GetHandle<Sprite>();
+    popup->arenaLeftLabel = PopupLayout::AddLabel(*progress, "LeftLabel", "", 22, {0, 44, 0}, 300, 6, PopupLayout::kInk)
+                                ->GetHandle<Label>();
     popup->arenaProgressPanel = progress->GetHandle();
     progress->SetActive(false);
+
+    // The fairy on the window's top left corner, hidden until a screen calls for her.
+    Sprite* fairy = PopupLayout::AddSpriteChild(*window, "Fairy", "Fairy_idle_00", {-262, 176, 0}, 88, 88, 7,
+                                                {1, 1, 1, 0});
+    fairy->SetAtlas("FairyAtlas");
+    popup->fairySprite = fairy->GetHandle<Sprite>();
 
     // The energy screen: its buttons stand in a row under the text; the close button at the
     // window's corner.
@@ -129,40 +159,7 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
     // button's gem price.
     popup->BuildStallPanels(*window);
 
-    // The top picture over its glow, hidden until a screen names a picture.
-    constexpr Vec3 kTopPicture{0, 104, 0};
-    Sprite* glow = PopupLayout::AddSpriteChild(*window, "TopGlow", "FXGlow", kTopPicture, 130, 130, 2, {1, 1, 1, 0});
-    glow->SetAtlas("CollectionFXAtlas");
-    popup->topGlow = glow->GetHandle<Sprite>();
-    Sprite* top = PopupLayout::AddSpriteChild(*window, "TopSprite", "", kTopPicture, 72, 72, 3);
-    top->gameObject().SetActive(false);
-    popup->topSprite = top->GetHandle<Sprite>();
-    popup->topSpritePos = kTopPicture;
     return popup;
-}
-
-void UI_ConfirmationPopup::SetTopPicture(const std::string& sprite, Color glow, float alpha) {
-    Sprite* top = topSprite.Get();
-    if (!top) return;
-    top->gameObject().SetActive(!sprite.empty());
-    if (!sprite.empty()) {
-        // The pictures the screens name live in several atlases: the first that holds it.
-        static const char* const kAtlases[] = {"CollectionFXAtlas", "ShellAtlas",  "MapAtlas",      "ResultsAtlas",
-                                               "HeroesAtlas",       "StallAtlas",  "CombatantAtlas", "LootAtlas"};
-        top->SetSpriteName(sprite);
-        bool found = false;
-        for (const char* atlas : kAtlases)
-            if (SpriteAtlas* a = SpriteAtlas::Get(atlas); a && a->HasSprite(sprite)) {
-                top->SetAtlas(atlas);
-                found = true;
-                break;
-            }
-        if (!found) Log::Warning("UI_ConfirmationPopup: no art named " + sprite);
-    }
-    if (Sprite* g = topGlow.Get()) {
-        glow.a = sprite.empty() ? 0 : alpha;
-        g->SetColor(glow);
-    }
 }
 
 }  // namespace qm

@@ -2100,6 +2100,34 @@ def arena_art(wr):
     p.circle(48, 50, 4, fill="#2b1b33")
     p.circle(62, 50, 4, fill="#2b1b33")
     wr.put(S, "skull_coin", p)
+    # The confirmation dialog's arena pictures: the key the floor lacks (its bow a skull) and
+    # the clock of the cool-down (a skull at its top).
+    p = Pic(96, 96)
+    p.poly([(52, 50), (84, 82), (78, 88), (72, 82), (67, 87), (61, 81), (66, 76), (46, 56)],
+           fill=p.lin("#ffe98a", "#e0a820"), stroke=p.ink, width=p.sw(0.8))
+    p.circle(36, 36, 26, fill=p.lin("#fff6e6", "#d8ccb4"), stroke=p.ink, width=p.sw(0.8))
+    p.circle(27, 33, 7, fill="#2b1b33")
+    p.circle(45, 33, 7, fill="#2b1b33")
+    p.poly([(36, 40), (32, 47), (40, 47)], fill="#2b1b33")
+    p.rect(26, 52, 20, 9, r=3, fill="#fff6e6", stroke=p.ink, width=p.sw(0.5))
+    p.line([(33, 52), (33, 61)], p.ink, p.sw(0.35))
+    p.line([(39, 52), (39, 61)], p.ink, p.sw(0.35))
+    wr.put(S, "skull_key", p)
+    p = Pic(96, 96)
+    p.circle(48, 52, 40, fill=p.lin("#9c56da", "#5e2e98"), stroke=p.ink, width=p.sw(0.8))
+    p.circle(48, 52, 31, fill=p.lin("#fff6e6", "#e0d4f0"), stroke=p.ink, width=p.sw(0.5))
+    for k in range(12):
+        a = k / 12 * 2 * math.pi
+        r0 = 25 if k % 3 else 21
+        p.line([(48 + math.sin(a) * r0, 52 - math.cos(a) * r0), (48 + math.sin(a) * 28, 52 - math.cos(a) * 28)],
+               p.ink, p.sw(0.3))
+    p.line([(48, 52), (48, 32)], p.ink, p.sw(0.55))
+    p.line([(48, 52), (62, 60)], p.ink, p.sw(0.55))
+    p.circle(48, 52, 4, fill=p.ink)
+    p.ellipse(48, 12, 14, 12, fill="#f2ead8", stroke=p.ink, width=p.sw(0.6))
+    p.circle(43, 11, 3.2, fill="#2b1b33")
+    p.circle(53, 11, 3.2, fill="#2b1b33")
+    wr.put(S, "clock_big_arena", p)
     # Floor drops: a gift and the skull chests.
     p = Pic(64, 64)
     p.rect(10, 26, 44, 32, r=4, fill="#c84aa8", stroke=p.ink, width=p.sw())

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -153,6 +154,11 @@ struct Walker {
     std::vector<int>& panelRoot;  // root rank per panel
     int rootRank;
     bool listWidgets = true;  // false: the widgets still give the touch areas their depths
+    // Set: only the branches that lead to a touch area are walked, and the whole branch
+    // below a listed touch area (its depth is the highest widget's below). The panels left
+    // out hold no touch area, and the orders keep their sequence, so the touch areas come
+    // out as the full walk sorts them.
+    const std::unordered_set<const GameObject*>* leads = nullptr;
     int order = 0;
 
     // The alpha that Widget::FinalAlpha and Panel::FinalAlpha take from an object's parents:
@@ -169,7 +175,8 @@ struct Walker {
     // the alpha the object takes from its parents (AlphaAbove), worked out on the way down with
     // the same products as the widgets' own FinalAlpha. `mask`: the rectangle of the masks
     // above (RectMask), in screen pixels; not enabled without one.
-    int Walk(GameObject& obj, const Transform::Affine& parent, int panel, float above, ClipRect mask = {}) {
+    int Walk(GameObject& obj, const Transform::Affine& parent, int panel, float above, ClipRect mask = {},
+             bool whole = true) {
         Transform::Affine m = parent.Then(obj.transform().LocalAffine());
         // The object's first panel, widget and collider (live ones), in one pass over its
         // components, as GetComponent finds them.
@@ -228,9 +235,11 @@ struct Walker {
             touchIndex = out.touches.size() - 1;
         }
         int below = INT_MIN;
+        const bool wholeBelow = whole || touchIndex != SIZE_MAX;
         for (const auto& ch : obj.Children()) {
             if (!ch->ActiveInHierarchy() || ch->IsDestroyRequested()) continue;
-            int d = Walk(*ch, m, myPanel, carried, mask);
+            if (!wholeBelow && !leads->count(ch.get())) continue;
+            int d = Walk(*ch, m, myPanel, carried, mask, wholeBelow);
             below = std::max(below, d);
         }
         if (touchIndex != SIZE_MAX) {
@@ -273,7 +282,19 @@ namespace {
 struct CollectScratch {
     std::vector<int> panelRoot, idx, rankOf;
     std::vector<UIPanelEntry> sorted;
+    std::vector<const GameObject*> owners;
+    std::unordered_set<const GameObject*> leads;  // the touch areas' objects and their parents
 };
+
+// The objects that hold a touch area and every parent of theirs.
+void FindLeads(CollectScratch& k) {
+    k.owners.clear();
+    k.leads.clear();
+    BoxCollider2D::AppendOwners(k.owners);
+    for (const GameObject* o : k.owners)
+        for (; o && k.leads.insert(o).second; o = o->Parent()) {
+        }
+}
 
 void CollectInto(UIScene& scene, CollectScratch& k, bool listWidgets = true) {
     scene.panels.clear();
@@ -282,6 +303,7 @@ void CollectInto(UIScene& scene, CollectScratch& k, bool listWidgets = true) {
     std::vector<int>& panelRoot = k.panelRoot;
     panelRoot.clear();
     std::vector<UIRoot*> roots = UIRoot::All();
+    if (!listWidgets) FindLeads(k);
     int rank = 0;
     for (UIRoot* r : roots) {
         GameObject& obj = r->gameObject();
@@ -289,8 +311,8 @@ void CollectInto(UIScene& scene, CollectScratch& k, bool listWidgets = true) {
         if (!obj.ActiveInHierarchy()) continue;
         Transform::Affine start = CameraAffine(*r);
         if (GameObject* p = obj.Parent()) start = start.Then(p->transform().LocalToWorld());
-        Walker w{scene, r, panelRoot, rank++, listWidgets};
-        w.Walk(obj, start, -1, Walker::AlphaAbove(obj));
+        Walker w{scene, r, panelRoot, rank++, listWidgets, listWidgets ? nullptr : &k.leads};
+        w.Walk(obj, start, -1, Walker::AlphaAbove(obj), {}, listWidgets);
     }
     // Panels: by root, depth, tree order.
     std::vector<int>& idx = k.idx;

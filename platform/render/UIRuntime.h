@@ -63,10 +63,12 @@ public:
     static bool HasRenderTargets();
 
     static UIScene Collect();
-    // The panels and touch areas of Collect (the same, in the same order), without the
-    // widgets' list: what finding the touched object needs, each frame a finger is down. The
-    // storage is kept from call to call (so a touch allocates nothing): the answer holds until
-    // the next call on the same thread.
+    // The touch areas of Collect (the same, in the same order, with the same depths and
+    // panels' clips), without the widgets' list: what finding the touched object needs, each
+    // frame a finger is down. Only the branches that lead to a touch area are walked, so the
+    // panels are those that hold one (in Collect's order; the tree orders keep their sequence,
+    // not their values). The storage is kept from call to call (so a touch allocates little):
+    // the answer holds until the next call on the same thread.
     static const UIScene& CollectTouches();
     // The draw list of the current state of the widget trees, for a screen of the given size.
     static void BuildRenderList(RenderList& out);

@@ -1,11 +1,56 @@
 #include "platform/ui/BoxCollider2D.h"
 
 #include <cmath>
+#include <mutex>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widget.h"
 
 namespace qm {
+
+namespace {
+// Every live touch area. Kept as areas are made and freed; a component may be made on a
+// loading thread, hence the lock.
+struct Live {
+    std::mutex lock;
+    std::vector<BoxCollider2D*> areas;
+};
+Live& L() {
+    static Live* live = new Live;  // never freed: areas outlive static destruction order
+    return *live;
+}
+}  // namespace
+
+void BoxCollider2D::Enlist() {
+    std::lock_guard<std::mutex> g(L().lock);
+    slot_ = L().areas.size();
+    L().areas.push_back(this);
+}
+
+BoxCollider2D::BoxCollider2D() { Enlist(); }
+
+BoxCollider2D::BoxCollider2D(const BoxCollider2D& other)
+    : Cloneable<BoxCollider2D>(other),
+      size_(other.size_),
+      offset_(other.offset_),
+      isTrigger_(other.isTrigger_),
+      followWidget_(other.followWidget_) {
+    Enlist();
+}
+
+BoxCollider2D::~BoxCollider2D() {
+    std::lock_guard<std::mutex> g(L().lock);
+    auto& v = L().areas;
+    v[slot_] = v.back();
+    v[slot_]->slot_ = slot_;
+    v.pop_back();
+}
+
+void BoxCollider2D::AppendOwners(std::vector<const GameObject*>& out) {
+    std::lock_guard<std::mutex> g(L().lock);
+    for (const BoxCollider2D* c : L().areas)
+        if (c->HasOwner() && !c->IsDestroyed()) out.push_back(&c->gameObject());
+}
 
 void BoxCollider2D::SetFollowWidget(bool on) {
     followWidget_ = on;

@@ -2,6 +2,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace qm {
 
 // A rectangular touch area in the object's local units: size around the offset. When it
@@ -9,6 +12,14 @@ namespace qm {
 // changes (a one-off enlargement after a resize lasts until the next change).
 class BoxCollider2D : public Cloneable<BoxCollider2D> {
 public:
+    BoxCollider2D();
+    BoxCollider2D(const BoxCollider2D& other);
+    ~BoxCollider2D() override;
+
+    // The objects that hold a touch area now (one entry per area, enabled or not), appended to
+    // `out`: finding the touched object visits only the branches that lead to one.
+    static void AppendOwners(std::vector<const GameObject*>& out);
+
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 s) { size_ = s; }
     Vec2 Offset() const { return offset_; }
@@ -32,6 +43,9 @@ private:
     Vec2 offset_{0, 0};
     bool isTrigger_ = true;
     bool followWidget_ = false;
+    std::size_t slot_ = 0;  // place in the list of live areas
+
+    void Enlist();
 };
 
 }  // namespace qm

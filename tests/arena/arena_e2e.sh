@@ -115,8 +115,8 @@ play "$won" "$root/tests/arena/arena_floor_win.script" --screenshot "$shots/aren
 dialog="UI Root/Camera/ConfirmationPopup/Window"
 
 # Keys short: the same player an hour into a run, the last key spent just now, 50 gems. Play
-# on the floor details opens the key-purchase dialog; its main button pays 50 gems for the
-# missing key, once, and enters.
+# on the floor details opens the key-purchase dialog, priced 50 gems on its main button, which
+# pays them for the missing key, once, and enters.
 short="$work/short"
 mkdir "$short"
 hour="$(at 3600)"
@@ -139,6 +139,7 @@ tap-object "$popup/PlayButton"
 wait 1
 expect-active "UI Root/Camera/ConfirmationPopup" true
 expect-text "$dialog/Header/Title" "A key is missing"
+expect-text "$dialog/Cancel/Face/Caption" "50 Gems"
 screenshot $shots/arena_keys_dialog.png
 tap-object "$dialog/Cancel"
 wait 3
@@ -162,6 +163,7 @@ tap-object "UI Root/Camera/MainScreen/Fader/ArenaWidget/Icon"
 wait 1
 expect-active "UI Root/Camera/ConfirmationPopup" true
 expect-text "$dialog/Header/Title" "The arena is resting"
+expect-text "$dialog/Cancel/Face/Caption" "BUY"
 screenshot $shots/arena_cooldown_dialog.png
 tap-object "$dialog/Cancel"
 wait 2

@@ -18,6 +18,10 @@
 #include "data/EnemyDB.h"
 #include "shell/popups/PopupRegistry.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shell/hud/UI_HUD.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "platform/ui/Sprite.h"
+#include <functional>
 #include "tests/arena/arena_test_support.h"
 
 namespace qm::test {
@@ -145,59 +149,6 @@ TEST_F(ArenaLobby, TheFloorDetailsShowTheEnemiesAndTheDropAsPictures) {
     }
 }
 
-// Keys short on the floor details: the key-purchase dialog holds the lobby's press until it is
-// answered. Cancel releases it and buys nothing; too few gems lead to the out-of-gems screen
-// and buy nothing; enough gems pay the missing keys once, at 50 gems each, and enter.
-TEST_F(ArenaLobby, TheKeyPurchaseDialogBuysTheMissingKeysOnceOrNothing) {
-    auto* dialog = GameObject::Create("ConfirmationPopup")->AddComponent<UI_ConfirmationPopup>();
-    UserProfile::SetArenaDeck({0, 1, 2});
-    UserProfile::SetArenaLevelProgress(Floors() - 1);
-    UI_ArenaPopup* lobby = Open();
-    Frames(60);
-    lobby->EnterPressed();
-    Frames(60);
-    ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
-    const int cost = UI_ArenaPopup::CurrentFloorData()->EnergyCost;
-    ASSERT_GE(cost, 1);
-    const int price = cost * Tuning::ArenaPriceKey;
-    const auto press = [&] {
-        lobby->EnterPressed();
-        EXPECT_TRUE(dialog->IsOn());
-        EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ArenaKeys);
-        EXPECT_TRUE(UI_ArenaPopup::clicked) << "the dialog holds the press";
-        EXPECT_EQ(UI_ArenaPopup::MissingKeys(), cost);
-        Frames(10);  // past the dialog's opening lock
-    };
-    UserProfile::SetArenaKeys(0);
-
-    UserProfile::SetGems(price);
-    press();
-    dialog->OnCancelClicked();
-    EXPECT_FALSE(dialog->IsOn());
-    EXPECT_FALSE(UI_ArenaPopup::clicked);
-    EXPECT_EQ(UserProfile::Gems(), price);
-    EXPECT_EQ(UserProfile::ArenaKeys(), 0);
-
-    UserProfile::SetGems(price - 1);
-    press();
-    dialog->MainButtonClicked();
-    EXPECT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::OutOfGems);
-    EXPECT_FALSE(UI_ArenaPopup::clicked);
-    EXPECT_EQ(UserProfile::Gems(), price - 1);
-    EXPECT_EQ(UserProfile::ArenaKeys(), 0);
-    EXPECT_FALSE(StateManager::IsArenaBattle());
-    dialog->CallItQuits();
-
-    UserProfile::SetGems(price + 7);
-    press();
-    dialog->MainButtonClicked();
-    dialog->MainButtonClicked();
-    EXPECT_EQ(UserProfile::Gems(), 7) << "paid once";
-    EXPECT_TRUE(StateManager::IsArenaBattle());
-    EXPECT_EQ(UserProfile::ArenaKeys(), cost) << "the missing keys, bought once; the battle's start spends them";
-    StateManager::SetIsArenaBattle(false);
-}
-
 // The arena's screens of the confirmation dialog as the game builds it.
 class ArenaDialog : public ArenaLobby {
 protected:
@@ -222,6 +173,121 @@ protected:
     UI_ConfirmationPopup* dialog = nullptr;
 };
 
+// The floor details with keys short: Play opens the key screen, which holds the lobby's press.
+// It prices the missing keys at 50 gems each (the title's plural and the quantity from two
+// keys on), the price red while the gems fall short. Cancel releases the press and buys
+// nothing; too few gems lead to the out-of-gems screen, whose cancel releases the press; enough
+// gems pay the missing keys once, report the gems and enter the floor.
+TEST_F(ArenaDialog, TheKeyScreenPricesTheMissingKeysAndBuysThemOnce) {
+    UserProfile::SetArenaDeck({0, 1, 2});
+    UserProfile::SetArenaLevelProgress(Floors() - 1);
+    UI_ArenaPopup* lobby = Open();
+    Frames(60);
+    lobby->EnterPressed();
+    Frames(60);
+    ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
+    const auto floor = UI_ArenaPopup::CurrentFloorData();
+    ASSERT_TRUE(floor);
+    floor->EnergyCost = 3;  // a floor of three keys
+    using T = UI_ConfirmationPopup::ScreenType;
+    struct Case {
+        const char* name;
+        int keys, gems;
+        std::function<void()> answer;
+        const char* titleKey;
+        std::string price, quantity;
+        bool red;
+        T after;
+        int gemsAfter, keysAfter;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"two missing, cancelled", 1, 100, [&] { dialog->OnCancelClicked(); }, "arena_not_enough_plural", "100", "x2",
+         false, T::None, 100, 1, false},
+        {"one missing, short of gems", 2, 49, [&] { dialog->MainButtonClicked(); }, "arena_not_enough", "50", "", true,
+         T::OutOfGems, 49, 2, false},
+        {"two missing, bought", 1, 107, [&] { dialog->MainButtonClicked(); dialog->MainButtonClicked(); },
+         "arena_not_enough_plural", "100", "x2", false, T::ArenaKeys, 7, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::SetArenaKeys(c.keys);
+        UserProfile::SetGems(c.gems);
+        Quillmoor_DataUpLoading::Reset();
+        lobby->EnterPressed();
+        ASSERT_EQ(dialog->ConfirmationState, T::ArenaKeys);
+        EXPECT_TRUE(UI_ArenaPopup::clicked) << "the dialog holds the press";
+        EXPECT_EQ(Text(dialog->Title), LanguageManager::Get(c.titleKey));
+        EXPECT_EQ(Text(dialog->MainLabel), c.price + " " + LanguageManager::Get("Gems"));
+        EXPECT_EQ(dialog->MainLabel->GetColor() == ColorList::GemFontColor(), !c.red);
+        EXPECT_EQ(Text(dialog->arenaAmountLabel), c.quantity);
+        EXPECT_EQ(Text(dialog->timerCaption), LanguageManager::Get("next_arena_key"));
+        EXPECT_TRUE(dialog->timerPanel->ActiveInHierarchy());
+        EXPECT_EQ(dialog->topSprite->SpriteName(), "skull_key");
+        EXPECT_TRUE(dialog->topSprite->gameObject().ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(dialog->topGlow->Alpha(), 0.1f);
+        EXPECT_FALSE(dialog->FairyOn());
+        Frames(10);  // past the dialog's opening lock
+        c.answer();
+        EXPECT_EQ(dialog->ConfirmationState, c.after);
+        EXPECT_EQ(UserProfile::Gems(), c.gemsAfter) << "paid once at most";
+        EXPECT_EQ(UserProfile::ArenaKeys(), c.keysAfter) << "the battle's start spends them";
+        EXPECT_EQ(StateManager::IsArenaBattle(), c.entered);
+        const auto reports = Reports("Gem");
+        if (c.entered) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].args, (std::vector<int>{-100, Enums::ToInt(DataUpEnums::CostPotID::ConvertGemToArenaKeys),
+                                                         0, 107, 7}));
+        } else {
+            EXPECT_TRUE(reports.empty());
+        }
+        if (c.after == T::OutOfGems) {
+            EXPECT_TRUE(UI_ArenaPopup::clicked) << "held until the out-of-gems screen is answered";
+            dialog->OnCancelClicked();
+        }
+        if (c.after == T::ArenaKeys) dialog->OnCancelClicked();
+        EXPECT_FALSE(UI_ArenaPopup::clicked);
+        StateManager::SetIsArenaBattle(false);
+        Frames(10);
+    }
+}
+
+// The cool-down screen: the upper-cased go-to-shop caption, the clock picture, the countdown's
+// caption, the top bar hidden. Its main button opens the arena; cancel releases the arena's
+// press and brings the top bar back over the lobby; the back key is ignored.
+TEST_F(ArenaDialog, TheCooldownScreenLeadsToTheArenaOrBackToTheLobby) {
+    GameObject::Create("HUD")->AddComponent<UI_HUD>();
+    UI_ArenaWidget::_remaining = 3600;
+    for (const bool toArena : {false, true}) {
+        SCOPED_TRACE(toArena ? "main button" : "cancel");
+        UI_HUD::SetCurrentType(UI_HUD::HUDtypes::Full);
+        StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+        UI_ArenaPopup::clicked = true;
+        dialog->LaunchArenaCooldown();
+        ASSERT_EQ(dialog->ConfirmationState, UI_ConfirmationPopup::ScreenType::ArenaCooldown);
+        std::string caption = LanguageManager::Get("confirm_gotoshop");
+        for (char& ch : caption) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(Text(dialog->MainLabel), caption);
+        EXPECT_EQ(Text(dialog->Title), LanguageManager::Get("arena_cooldown"));
+        EXPECT_EQ(dialog->Title->GetColor(), ColorList::GetFontColor(Enums::TileType::Purple, 1));
+        EXPECT_EQ(Text(dialog->timerCaption), LanguageManager::Get("arena_next"));
+        EXPECT_EQ(dialog->topSprite->SpriteName(), "clock_big_arena");
+        EXPECT_TRUE((UI_HUD::CurrentType() == UI_HUD::HUDtypes::None)) << "the top bar is hidden";
+        Frames(10);
+        dialog->OnAndroidBack();
+        EXPECT_TRUE(dialog->IsOn()) << "the back key is ignored";
+        if (toArena) dialog->MainButtonClicked();
+        else dialog->OnCancelClicked();
+        EXPECT_FALSE(dialog->IsOn());
+        EXPECT_FALSE(UI_ArenaPopup::clicked);
+        EXPECT_EQ(StateManager::ScreenState(), toArena ? Enums::ScreenState::Arena : Enums::ScreenState::MainLobby);
+        EXPECT_EQ((UI_HUD::CurrentType() == UI_HUD::HUDtypes::None), toArena) << "over the lobby the top bar comes back";
+        Frames(10);
+    }
+    UI_ArenaWidget::_remaining = 1;
+    UI_HUD::Reset();
+}
+
 // The key screen counts down to the keys the floor lacks: in the purple tile's colour while
 // they come within the run, in red when they would come after it ends; the close stops it.
 TEST_F(ArenaDialog, TheKeyCountdownIsRedWhenTheKeysComeAfterTheRun) {
@@ -240,7 +306,7 @@ TEST_F(ArenaDialog, TheKeyCountdownIsRedWhenTheKeysComeAfterTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runLeft);
         RunStartedAgo(run - c.runLeft);
-        ASSERT_TRUE(UI_ConfirmationPopup::LaunchArenaKeyPopup("", "", {}, {}));
+        dialog->LaunchArenaKeyPopup();
         EXPECT_EQ(timer->GetColor(), ColorList::GetFontColor(c.colour, 1));
         Frames(1);
         EXPECT_EQ(timer->Text(), Core::TimerFromSeconds(keySeconds));
@@ -344,23 +410,27 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
         ArenaShopItemData item;
         std::string title, picture, text, amount;
         bool bar;
+        Color glow;
     };
+    Color faded = ColorList::IngredientFontColor();
+    faded.a -= 0.82f;
+    const Color heroGlow = ColorList::GetIdleColor(hero->TileType, 0.35f);
     const Case cases[] = {
         {{100, 5, 0, I::Token, 1}, upper(hero->ZnName) + " " + LanguageManager::Get("Token"), "token_" + hero->Prefix,
-         LanguageManager::Get("to_levelup") + " 1", "x5", true},
+         LanguageManager::Get("to_levelup") + " 1", "x5", true, heroGlow},
         {{100, 1, 0, I::Figurine, 1}, upper(hero->ZnName) + " " + LanguageManager::Get("Figurine"), "fig_" + hero->Prefix,
-         LanguageManager::Get("to_unlock") + " 0", "", true},
+         LanguageManager::Get("to_unlock") + " 0", "", true, heroGlow},
         {{100, 20, 0, I::Energy, 0}, LanguageManager::Get("stam_pop_tinypot"), "energy_item_2",
-         LanguageManager::Get("level_reward") + " 20", "+20", false},
+         LanguageManager::Get("level_reward") + " 20", "+20", false, faded},
         {{100, 60, 1, I::Energy, 0}, LanguageManager::Get("stam_pop_largepot"), "energy_item_0",
-         LanguageManager::Get("level_reward") + " 60", "+60", false},
+         LanguageManager::Get("level_reward") + " 60", "+60", false, faded},
         {{100, 2, 0, I::Evo, Enums::ToInt(evo)}, Enums::GetEvoName(evo), Enums::ToString(evo),
-         LanguageManager::Get("finder_pop_youhave") + " 4", "x2", false},
+         LanguageManager::Get("finder_pop_youhave") + " 4", "x2", false, faded},
         {{100, 1, 0, I::Spice, Enums::ToInt(spice)}, upper(LanguageManager::Get(spiceName.substr(14))), spiceName,
-         LanguageManager::Get("finder_pop_youhave") + " 6", "", false},
+         LanguageManager::Get("finder_pop_youhave") + " 6", "", false, faded},
         {{100, 3, 0, I::Material, Enums::ToInt(material)},
          upper(LanguageManager::Get(Enums::GetMaterialName(material))), materialName,
-         LanguageManager::Get("finder_pop_youhave") + " 0", "x3", false},
+         LanguageManager::Get("finder_pop_youhave") + " 0", "x3", false, faded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Enums::ToString(c.item.Type) + " tier " + std::to_string(c.item.TierArrayIndex));
@@ -369,10 +439,15 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
         EXPECT_EQ(Text(dialog->Title), c.title);
         EXPECT_EQ(Text(dialog->Text), c.text);
         EXPECT_EQ(Text(dialog->arenaAmountLabel), c.amount);
-        ASSERT_NE(dialog->arenaPicture.Get(), nullptr);
-        EXPECT_TRUE(dialog->arenaPicture->gameObject().ActiveInHierarchy());
-        EXPECT_EQ(dialog->arenaPicture->SpriteName(), c.picture);
+        ASSERT_NE(dialog->topSprite.Get(), nullptr);
+        EXPECT_TRUE(dialog->topSprite->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(dialog->topSprite->SpriteName(), c.picture);
         EXPECT_EQ(dialog->arenaProgressPanel->ActiveInHierarchy(), c.bar);
+        EXPECT_EQ(dialog->topGlow->GetColor(), c.glow);
+        // The evo's picture rises by 2.5 over 0.2 s; every other stays at its place.
+        Frames(13);
+        const float rise = c.item.Type == I::Evo ? 2.5f : 0.0f;
+        EXPECT_FLOAT_EQ(dialog->topSprite->gameObject().transform().LocalPosition().y, dialog->topSpritePos.y + rise);
         dialog->CallItQuits();
     }
 
@@ -380,23 +455,50 @@ TEST_F(ArenaDialog, EachItemKindShowsItsTitlePictureCountAndBar) {
     // width), 1 more grows it by a part; the counter shows what is owned after the purchase.
     const int total = hero->TokenCost();
     ASSERT_GE(total, 3);
-    dialog->LaunchBuyArenaItem(cases[0].item);
-    EXPECT_EQ(dialog->ArenaItemTotal, total);
-    EXPECT_EQ(dialog->arenaBar->Width(), 200 / total);
-    EXPECT_TRUE(dialog->arenaBar->gameObject().ActiveInHierarchy());
-    EXPECT_EQ(dialog->arenaGrower->Width(), std::min(6 * 200 / total, 200));
-    EXPECT_EQ(Text(dialog->arenaCounter), "[" + dialog->arenaProgressColor + "]6[-]/" + std::to_string(total));
-    dialog->LaunchBuyArenaItem({100, 1, 0, I::Token, 1});
-    const int target = 2 * 200 / total;
-    EXPECT_EQ(dialog->arenaGrower->Width(), target < 50 ? target + 4 : target);
-    EXPECT_EQ(Text(dialog->arenaCounter), "[" + dialog->arenaProgressColor + "]2[-]/" + std::to_string(total));
-    // Nothing owned: the owned part of the bar is hidden.
-    dialog->LaunchBuyArenaItem(cases[1].item);
-    EXPECT_FALSE(dialog->arenaBar->gameObject().ActiveInHierarchy());
+    // The grower starts at the owned part and reaches its target in 0.2 s; the counter is
+    // punched and settles within 0.4 s; the upgrade arrow shows exactly when the purchase
+    // reaches the hero's cost.
+    ASSERT_LE(total, 6);
+    struct Bar {
+        ArenaShopItemData item;
+        int counted;
+        bool arrow;
+        std::string left;
+    };
+    const Bar bars[] = {
+        {cases[0].item, 6, true, ""},
+        {{100, total - 2, 0, I::Token, 1}, total - 1, false, ""},
+        {{100, total - 1, 0, I::Token, 1}, total, true, ""},
+        {{100, 1, 0, I::Token, 1}, 2, total == 2, ""},
+        {cases[1].item, 1, false, hero->Name + " " + LanguageManager::Get("Figurine")},
+    };
+    for (const Bar& b : bars) {
+        SCOPED_TRACE(std::string(Enums::ToString(b.item.Type)) + " x" + std::to_string(b.item.Amount));
+        dialog->LaunchBuyArenaItem(b.item);
+        EXPECT_EQ(dialog->ArenaItemTotal, total);
+        const int owned = b.item.Type == I::Token ? 1 : 0;
+        EXPECT_EQ(dialog->arenaBar->Width(), owned * 200 / total);
+        EXPECT_EQ(dialog->arenaBar->gameObject().ActiveInHierarchy(), owned > 0) << "nothing owned: the owned part is hidden";
+        EXPECT_EQ(dialog->arenaGrower->Width(), owned * 200 / total) << "the grower starts at the owned part";
+        EXPECT_EQ(Text(dialog->arenaCounter),
+                  "[" + dialog->arenaProgressColor + "]" + std::to_string(b.counted) + "[-]/" + std::to_string(total));
+        EXPECT_EQ(dialog->arenaUpgradeArrow->gameObject().ActiveInHierarchy(), b.arrow);
+        EXPECT_EQ(Text(dialog->arenaLeftLabel), b.left);
+        Frames(6);
+        EXPECT_NE(dialog->arenaCounter->gameObject().transform().LocalScale().x, 1.0f) << "the counter's punch";
+        Frames(7);
+        const int target = std::min(b.counted * 200 / total, 200);
+        EXPECT_EQ(dialog->arenaGrower->Width(), target < 50 ? target + 4 : target);
+        Frames(12);
+        EXPECT_FLOAT_EQ(dialog->arenaCounter->gameObject().transform().LocalScale().x, 1.0f);
+    }
 
-    // Another screen after the item's shows none of its parts.
+    // Another screen after the item's shows none of its parts, the risen picture back at its place.
+    dialog->LaunchBuyArenaItem(cases[4].item);
+    Frames(13);
     dialog->LaunchOutOfGems();
-    EXPECT_FALSE(dialog->arenaPicture->gameObject().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(dialog->topSprite->gameObject().transform().LocalPosition().y, dialog->topSpritePos.y);
+    EXPECT_FALSE(dialog->topSprite->gameObject().ActiveInHierarchy());
     EXPECT_FALSE(dialog->arenaProgressPanel->ActiveInHierarchy());
 
     // An item the dialog cannot show is skipped: the screen before it stays.

@@ -62,27 +62,63 @@ TEST_F(UiRender, TestSceneDrawsHeadlessWithTextSpritesAndClipping) {
     EXPECT_LT(inkIn(320, 370), 50) << "an empty band of the frame";
 }
 
-// Finding the touched object walks the trees without listing the widgets: the test scene's
-// panels and touch areas (clipped lists, buttons, nested panels) come out as the full walk
-// gives them, with the same panels, depths and order.
-TEST_F(UiRender, TouchWalkGivesTheFullWalksPanelsAndTouchAreas) {
-    const UIScene full = UIRuntime::Collect();
-    const UIScene touches = UIRuntime::CollectTouches();
-    ASSERT_GT(full.touches.size(), 3u);
-    EXPECT_TRUE(touches.widgets.empty());
-    ASSERT_EQ(touches.panels.size(), full.panels.size());
-    for (std::size_t i = 0; i < full.panels.size(); ++i) {
-        EXPECT_EQ(touches.panels[i].object, full.panels[i].object) << i;
-        EXPECT_EQ(touches.panels[i].order, full.panels[i].order) << i;
-        EXPECT_EQ(touches.panels[i].clip.enabled, full.panels[i].clip.enabled) << i;
-    }
-    ASSERT_EQ(touches.touches.size(), full.touches.size());
-    for (std::size_t i = 0; i < full.touches.size(); ++i) {
-        EXPECT_EQ(touches.touches[i].collider, full.touches[i].collider) << i;
-        EXPECT_EQ(touches.touches[i].panel, full.touches[i].panel) << i;
-        EXPECT_EQ(touches.touches[i].depth, full.touches[i].depth) << i;
-        EXPECT_EQ(touches.touches[i].order, full.touches[i].order) << i;
-    }
+// Finding the touched object walks only the branches that lead to a touch area, without
+// listing the widgets: the touch areas come out as the full walk gives them (the same areas
+// in the same order, on panels with the same objects and clips, with the same depths), also
+// once areas are added on a branch that had none, copied with their object, switched off,
+// destroyed, or their branch deactivated.
+TEST_F(UiRender, TouchWalkGivesTheFullWalksTouchAreas) {
+    auto expectSame = [](const char* step) -> std::size_t {
+        const UIScene full = UIRuntime::Collect();
+        const UIScene touches = UIRuntime::CollectTouches();
+        EXPECT_TRUE(touches.widgets.empty()) << step;
+        EXPECT_EQ(touches.touches.size(), full.touches.size()) << step;
+        if (touches.touches.size() != full.touches.size()) return 0;
+        for (std::size_t i = 0; i < full.touches.size(); ++i) {
+            const UITouchEntry& a = touches.touches[i];
+            const UITouchEntry& b = full.touches[i];
+            EXPECT_EQ(a.collider, b.collider) << step << " " << i;
+            EXPECT_EQ(a.depth, b.depth) << step << " " << i;
+            const UIPanelEntry& pa = touches.panels[static_cast<std::size_t>(a.panel)];
+            const UIPanelEntry& pb = full.panels[static_cast<std::size_t>(b.panel)];
+            EXPECT_EQ(pa.object, pb.object) << step << " " << i;
+            EXPECT_EQ(pa.root, pb.root) << step << " " << i;
+            EXPECT_EQ(pa.clip.enabled, pb.clip.enabled) << step << " " << i;
+            EXPECT_EQ(pa.clip.x, pb.clip.x) << step << " " << i;
+            EXPECT_EQ(pa.clip.y, pb.clip.y) << step << " " << i;
+            EXPECT_EQ(pa.clip.w, pb.clip.w) << step << " " << i;
+            EXPECT_EQ(pa.clip.h, pb.clip.h) << step << " " << i;
+        }
+        return full.touches.size();
+    };
+    const std::size_t built = expectSame("as built");
+    ASSERT_GT(built, 3u);
+
+    // A nested panel above the list without a touch area, then one given an area deep inside.
+    GameObject* root = GameObject::Find("UI Root");
+    ASSERT_NE(root, nullptr);
+    GameObject* side = GameObject::Create("Side", root).Get();
+    side->AddComponent<Panel>()->SetDepth(5);
+    GameObject* deep = GameObject::Create("Deep", GameObject::Create("Holder", side).Get()).Get();
+    deep->AddComponent<Widget>()->SetDimensions(50, 50);
+    expectSame("a branch without areas");
+    deep->AddComponent<BoxCollider2D>()->SetFollowWidget(true);
+    GameObject* title = GameObject::Find("UI Root/Panel/Title");
+    ASSERT_NE(title, nullptr);
+    title->AddComponent<BoxCollider2D>()->SetFollowWidget(true);
+    EXPECT_EQ(expectSame("areas added"), built + 2);
+
+    GameObject* cell = GameObject::Find("UI Root/List/Grid/Cell 3");
+    ASSERT_NE(cell, nullptr);
+    GameObject::Instantiate(*cell, cell->Parent());
+    EXPECT_EQ(expectSame("a cell copied"), built + 3);
+
+    GameObject::Find("UI Root/Panel/Button")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    DestroyImmediate(cell->GetComponent<BoxCollider2D>());
+    EXPECT_EQ(expectSame("areas off and destroyed"), built + 1);
+
+    side->SetActive(false);
+    EXPECT_EQ(expectSame("a branch deactivated"), built);
 }
 
 TEST_F(UiRender, ScreenshotWritesAPngOfTheScreenSize) {

@@ -192,8 +192,7 @@ TEST_F(Dialog, TheBackKeyClosesOnlyTheScreensThatAllowIt) {
          T::ConvertGemToCoins, false},
         {[](auto&) { UI_ConfirmationPopup::LaunchConvertCoins({}, 10000, true, UI_ConfirmationPopup::NOT_ENOUGH::Gold); },
          T::ConvertGemToDarkCoins, false},
-        {[](auto&) { UI_ConfirmationPopup::LaunchArenaKeyPopup("", "", {}, {}); }, T::ArenaKeys, true},
-        {[](auto&) { UI_ConfirmationPopup::LaunchArenaCooldown("", "", {}, {}); }, T::ArenaCooldown, false},
+        {[](auto& d) { d.LaunchArenaCooldown(); }, T::ArenaCooldown, false},
         {[](auto& d) { d.LaunchBuyArenaItem({100, 20, 0, Enums::ItemType::Energy, 0}); }, T::ArenaPurchase, false},
     };
     for (const Case& c : cases) {
@@ -437,7 +436,7 @@ TEST_F(Dialog, TheCooldownCountdownStepsEachSecondAndStopsBelowZero) {
     ASSERT_NE(timer, nullptr);
 
     UI_ArenaWidget::_remaining = 62;
-    ASSERT_TRUE(UI_ConfirmationPopup::LaunchArenaCooldown("", "", {}, {}));
+    built->LaunchArenaCooldown();
     EXPECT_TRUE(timer->gameObject().ActiveInHierarchy());
     EXPECT_EQ(timer->GetColor(), ColorList::GetFontColor(Enums::TileType::Purple, 1));
     Frames(1);
@@ -908,6 +907,73 @@ TEST_F(StallDialog, MissingSpicesAreBoughtAtOnceAndTheUpgradeResumes) {
         EXPECT_EQ(UI_StorePopup::BoughtOut, c.bought);
         EXPECT_EQ(resumed, c.bought ? 1 : 0);
         EXPECT_TRUE(built->missingSpices.empty() || !c.bought);
+        built->CallItQuits();
+    }
+}
+
+// The top picture and the fairy as each screen sets them on the dialog the game builds: the
+// picture with its glow's colour and alpha, and the fairy on the shortfall and prompt screens
+// alone. The opening punches the picture (back at its scale within 0.7 s); the fairy floats.
+TEST_F(Dialog, EachScreenShowsItsOwnTopPictureAndTheFairyWhereSheHelps) {
+    GameObject* root = GameObject::Create("Camera").Get();
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*root);
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(0);
+    ASSERT_TRUE(hero);
+    const Color red = ColorList::GetIdleColor(Enums::TileType::Red, 1);
+    const Color yellow = ColorList::GetIdleColor(Enums::TileType::Yellow, 1);
+    const Color purple = ColorList::GetIdleColor(Enums::TileType::Purple, 1);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::string picture;  // empty: none
+        Color glow;
+        float alpha;
+        bool fairy;
+    };
+    const Case cases[] = {
+        {"out of gems", [&] { built->LaunchOutOfGems(); }, "", {}, 0, true},
+        {"gold package", [&] { built->LaunchBuyCoins(1); }, "shop_coins_1", yellow, 0.15f, false},
+        {"dark-gold package", [&] { built->LaunchBuyDarkCoins(2); }, "dark_shop_coins_2", Color::White(), 0.1f, false},
+        {"gem pack bought", [&] { built->LaunchPurchasedGemsSuccessful(2, false, false); }, "shop_gems_2", purple, 0.15f,
+         false},
+        {"starter pack bought", [&] { built->LaunchPurchasedGemsSuccessful(-1, true, false); }, "shop_gems_3", purple,
+         0.15f, false},
+        {"tokens missing", [] { UI_ConfirmationPopup::LaunchOutOfTokens(0, true); }, "token_" + hero->Prefix, red, 0.1f,
+         false},
+        {"figurines missing", [] { UI_ConfirmationPopup::LaunchOutOfTokens(0, false); }, "fig_" + hero->Prefix, red, 0.1f,
+         false},
+        {"token sale", [] { UI_ConfirmationPopup::LaunchSellTokens({}, 0); }, "token_" + hero->Prefix, red, 0.1f, false},
+        {"dark gold to convert",
+         [] { UI_ConfirmationPopup::LaunchConvertCoins({}, 10000, true, UI_ConfirmationPopup::NOT_ENOUGH::Gold); }, "", {},
+         0, true},
+        {"energy", [&] { built->OpenOutOfEnergy(); }, "", {}, 0, true},
+        {"chapter prize", [&] { built->LaunchGemReward(nullptr); }, "", {}, 0, true},
+        {"quit question", [&] { built->LaunchAndroidQuitsies(); }, "", {}, 0, true},
+        {"rate prompt", [&] { built->LaunchRateUs(); }, "", {}, 0, true},
+        {"arena cool-down", [&] { built->LaunchArenaCooldown(); }, "clock_big_arena", purple, 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        Sprite* top = built->topSprite.Get();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->gameObject().ActiveSelf(), !c.picture.empty());
+        if (!c.picture.empty()) {
+            EXPECT_EQ(top->SpriteName(), c.picture);
+            Color glow = c.glow;
+            glow.a = c.alpha;
+            EXPECT_EQ(built->topGlow->GetColor(), glow);
+        } else {
+            EXPECT_FLOAT_EQ(built->topGlow->Alpha(), 0.0f);
+        }
+        EXPECT_EQ(built->FairyOn(), c.fairy);
+        EXPECT_FLOAT_EQ(built->fairySprite->Alpha(), c.fairy ? 1.0f : 0.0f);
+        const float restY = built->fairySprite->gameObject().transform().LocalPosition().y;
+        Frames(10);
+        EXPECT_NE(top->gameObject().transform().LocalScale().x, 1.0f) << "the opening's punch";
+        EXPECT_EQ(built->fairySprite->gameObject().transform().LocalPosition().y != restY, c.fairy) << "she floats";
+        Frames(33);
+        EXPECT_FLOAT_EQ(top->gameObject().transform().LocalScale().x, 1.0f);
         built->CallItQuits();
     }
 }

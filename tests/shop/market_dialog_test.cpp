@@ -6,6 +6,7 @@
 
 #include "data/Quillmoor_ItemForGame.h"
 #include "data/Tuning.h"
+#include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shell/text/LanguageManager.h"
@@ -88,6 +89,26 @@ TEST_F(MarketDialog, AShortfallOfGoldIsConvertedThenTheItemsAreBought) {
     EXPECT_EQ(UserProfile::Gold(), 0) << "exactly the missing gold, all spent on the items";
     EXPECT_EQ(card->Data()->ItemsLeft, left - 2) << "both items bought after the conversion";
     EXPECT_EQ(dialog->ConfirmationState, T::None);
+}
+
+// The price's coin: an arena item shows the skull coin; the market screen after it shows the
+// gold coin again.
+TEST_F(MarketDialog, AfterAnArenaItemTheMarketShowsTheGoldCoinAgain) {
+    UserProfile::SetGold(10000000);
+    dialog->LaunchBuyArenaItem({100, 20, 0, Enums::ItemType::Energy, 0});
+    ASSERT_NE(dialog->priceIcon.Get(), nullptr);
+    EXPECT_TRUE(dialog->priceIcon->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(dialog->priceIcon->SpriteName(), "skull_coin");
+    EXPECT_FALSE(dialog->goldCoin);
+    dialog->CallItQuits();
+    Frames(10);
+    ASSERT_NE(OpenCard(), nullptr);
+    EXPECT_TRUE(dialog->priceIcon->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(dialog->priceIcon->SpriteName(), "CoinIconUI3_1.5x");
+    EXPECT_TRUE(dialog->goldCoin);
+    // A screen without a coin price hides it.
+    dialog->LaunchOutOfGems();
+    EXPECT_FALSE(dialog->priceIcon->gameObject().ActiveInHierarchy());
 }
 
 }  // namespace

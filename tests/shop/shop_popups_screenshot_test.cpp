@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <functional>
 
+#include <functional>
+
+#include "arena/UI_ArenaWidget.h"
 #include "data/HeroDB.h"
+#include "shell/state/StateManager.h"
 #include "data/StoreDB.h"
 #include "platform/render/Screenshot.h"
 #include "platform/core/Templates.h"
@@ -130,6 +134,55 @@ TEST_F(ShopPopupShots, TheArenaItemScreenOfAHerosTokens) {
     }
     EXPECT_NE(Bytes(shots[0]), Bytes(shots[1]));
     HeroDB::Reset();
+}
+
+// The dialog's screens with a top picture or the fairy: the arena's key and cool-down screens,
+// a gem pack bought, the out-of-gems screen, a gold package and a hero's missing tokens, each
+// in English or Chinese on the light or the dark side.
+TEST_F(ShopPopupShots, TheDialogsPicturesAndFairy) {
+    struct Case {
+        const char* file;
+        Lang lang;
+        bool dark;
+        std::function<void(UI_ConfirmationPopup&)> open;
+    };
+    HeroDB::Init();
+    UserProfile::CreateNewArena(true);
+    UserProfile::SetArenaKeys(0);
+    UserProfile::SetGems(40);
+    UI_ArenaWidget::_remaining = 7200;
+    const Case cases[] = {
+        {"quillmoor_dialog_arena_keys_en.png", Lang::English, false, [](auto& d) { d.LaunchArenaKeyPopup(); }},
+        {"quillmoor_dialog_arena_keys_zh.png", Lang::ChineseSimplified, true, [](auto& d) { d.LaunchArenaKeyPopup(); }},
+        {"quillmoor_dialog_arena_cooldown_zh.png", Lang::ChineseSimplified, false,
+         [](auto& d) { d.LaunchArenaCooldown(); }},
+        {"quillmoor_dialog_gems_bought_en.png", Lang::English, true,
+         [](auto& d) { d.LaunchPurchasedGemsSuccessful(4, false, true); }},
+        {"quillmoor_dialog_out_of_gems_zh.png", Lang::ChineseSimplified, true, [](auto& d) { d.LaunchOutOfGems(); }},
+        {"quillmoor_dialog_gold_package_en.png", Lang::English, false, [](auto& d) { d.LaunchBuyCoins(2); }},
+        {"quillmoor_dialog_tokens_missing_zh.png", Lang::ChineseSimplified, false,
+         [](auto&) { UI_ConfirmationPopup::LaunchOutOfTokens(1, true); }},
+    };
+    std::vector<std::string> shots;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LanguageManager::SetLanguage(c.lang);
+        StateManager::SetDarkMode(c.dark);
+        GameObject* backdrop = Backdrop();
+        UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Build(*Find("UI Root/Camera"));
+        Frames(1);
+        c.open(*dialog);
+        Frames(Seconds(1.0f));
+        ASSERT_TRUE(dialog->IsOn());
+        shots.push_back(Shoot(c.file));
+        Destroy(&dialog->gameObject());
+        Destroy(backdrop);
+        Frames(1);
+    }
+    StateManager::SetDarkMode(false);
+    EXPECT_NE(Bytes(shots[0]), Bytes(shots[1])) << "the two languages differ";
+    HeroDB::Reset();
+    UI_ArenaWidget::_remaining = 1;
 }
 
 // The stalls' three screens of the dialog (a village stall opens them): the speed-up of a
