@@ -108,17 +108,25 @@ std::vector<std::string_view> ConfigReader::SplitLines(std::string_view text) {
 
 std::vector<std::string> ConfigReader::SplitCells(std::string_view line) {
     std::vector<std::string> cells;
+    SplitCells(line, cells);
+    return cells;
+}
+
+void ConfigReader::SplitCells(std::string_view line, std::vector<std::string>& cells) {
+    std::size_t n = 0;
     std::size_t start = 0;
     while (true) {
-        std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            cells.emplace_back(line.substr(start));
-            break;
-        }
-        cells.emplace_back(line.substr(start, comma - start));
+        const std::size_t comma = line.find(',', start);
+        const std::string_view cell = line.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        if (n < cells.size())
+            cells[n].assign(cell);
+        else
+            cells.emplace_back(cell);
+        ++n;
+        if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    return cells;
+    cells.resize(n);
 }
 
 std::string_view ConfigReader::Trim(std::string_view text) {
@@ -259,9 +267,11 @@ std::vector<ConfigRow> ConfigReader::ParseToList(std::string_view _content, std:
             LogTable(LogLevel::Warning, "The table format error: repeated title \"" + t + "\", first column kept",
                      table, 1);
     const auto titleDic = ParseTitle1(titleCells);
+    std::vector<std::string> cells;
     for (std::size_t i = 3; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        if (auto row = ParseContent1(SplitCells(lines[i]), titleDic, table, static_cast<int>(i) + 1))
+        SplitCells(lines[i], cells);
+        if (auto row = ParseContent1(cells, titleDic, table, static_cast<int>(i) + 1))
             rows.push_back(std::move(*row));
     }
     return rows;

@@ -124,6 +124,9 @@ public:
     // Lines ending at LF, CR or CR LF; a final line end gives no extra line.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string> SplitCells(std::string_view line);
+    // The same cells into a vector a table reuses from row to row: its strings keep their
+    // storage, so a long table allocates for its widest row only.
+    static void SplitCells(std::string_view line, std::vector<std::string>& cells);
     static std::string_view Trim(std::string_view text);
 
     // Remote row override: when the remote settings hold a non-empty text under remoteKey that

@@ -130,10 +130,11 @@ void LoadBook(const std::string& path, BookKind kind, LevelDB::Book& book) {
     int bosses = 0;
     int levels = 0;
     auto current = std::make_shared<LevelData>();
+    std::vector<std::string> cells;
     for (std::size_t i = 3; i < lines.size(); ++i) {
         r.line = static_cast<int>(i) + 1;
         if (lines[i].empty()) continue;
-        auto cells = ConfigReader::SplitCells(lines[i]);
+        ConfigReader::SplitCells(lines[i], cells);
         if (cells.size() < kContinuationCells) {
             r.Skip("fewer than 18 cells");
             continue;

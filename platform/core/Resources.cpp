@@ -1,5 +1,8 @@
 #include "platform/core/Resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +58,57 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// One file found by the walk: its path and its place under the root, cut into folder, stem and
+// extension as std::filesystem cuts a file name.
+void AddFile(ResourceState& s, std::string file, std::string relStr) {
+    const std::size_t slash = relStr.rfind('/');
+    const std::string_view name = std::string_view(relStr).substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::size_t dot = name.rfind('.');
+    const bool hasExt = dot != std::string_view::npos && dot != 0 && name != "..";
+    const std::string ext = hasExt ? Lower(name.substr(dot)) : std::string();
+    std::string noExt = relStr.substr(0, relStr.size() - (hasExt ? name.size() - dot : 0));
+    std::string key = Lower(noExt);
+    const int rank = RankOf(ext);
+    auto found = s.byKey.lower_bound(key);
+    if (found == s.byKey.end() || found->first != key) {
+        s.byKey.emplace_hint(found, std::move(key), Entry{std::move(noExt), file, rank});
+    } else if (rank < found->second.rank) {
+        found->second = Entry{std::move(noExt), file, rank};
+    }
+    s.exact[Lower(relStr)] = std::move(file);
+}
+
+// Walks the folder `rel` under the root (`prefix`, ending in a slash; `rel` empty for the root) as
+// std::filesystem's recursive walk does: entries in the order the folder lists them, a folder
+// entered where it is listed, links to folders not followed, links to files taken. The type
+// the listing gives saves a status call per file (a start-up walks thousands, and building a
+// std::filesystem path part by part for each cost more than reading the folders).
+void Walk(ResourceState& s, const std::string& prefix, const std::string& rel) {
+    DIR* dir = opendir((prefix + rel).c_str());
+    if (!dir) return;
+    while (const dirent* e = readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        std::string relStr = rel.empty() ? std::string(name) : rel + "/" + std::string(name);
+        std::string file = prefix + relStr;
+        unsigned char type = e->d_type;
+        struct stat st{};
+        if (type == DT_UNKNOWN) {
+            if (lstat(file.c_str(), &st) != 0) continue;
+            type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_LNK) {
+            if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            type = DT_REG;
+        }
+        if (type == DT_DIR)
+            Walk(s, prefix, relStr);
+        else if (type == DT_REG)
+            AddFile(s, std::move(file), std::move(relStr));
+    }
+    closedir(dir);
+}
+
 void Scan() {
     auto& s = S();
     s.byKey.clear();
@@ -63,42 +117,7 @@ void Scan() {
     std::error_code ec;
     fs::path root(s.root);
     if (!fs::is_directory(root, ec)) return;
-    // The walk builds each path as root/...: its place under the root is the text after that
-    // prefix, cut into folder, stem and extension as std::filesystem cuts a file name (a
-    // start-up walks thousands of files, and building paths part by part for each cost more
-    // than the walk). A path that does not start so is cut by std::filesystem itself.
-    const std::string prefix = (root / "").string();
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string file = it->path().string();
-        std::string relStr, ext, noExt;
-        if (file.size() > prefix.size() && file.compare(0, prefix.size(), prefix) == 0) {
-            relStr = file.substr(prefix.size());
-            const std::size_t slash = relStr.rfind('/');
-            const std::string_view name = std::string_view(relStr).substr(slash == std::string::npos ? 0 : slash + 1);
-            const std::size_t dot = name.rfind('.');
-            const bool hasExt = dot != std::string_view::npos && dot != 0 && name != "..";
-            ext = hasExt ? Lower(name.substr(dot)) : std::string();
-            noExt = relStr.substr(0, relStr.size() - (hasExt ? name.size() - dot : 0));
-        } else {
-            // (fs::relative would resolve every path on the disk again.)
-            fs::path rel = it->path().lexically_relative(root);
-            if (rel.empty()) continue;
-            relStr = rel.generic_string();
-            ext = Lower(rel.extension().string());
-            noExt = rel.parent_path().empty() ? rel.stem().string() : (rel.parent_path() / rel.stem()).generic_string();
-        }
-        std::string key = Lower(noExt);
-        const int rank = RankOf(ext);
-        auto found = s.byKey.lower_bound(key);
-        if (found == s.byKey.end() || found->first != key) {
-            s.byKey.emplace_hint(found, std::move(key), Entry{std::move(noExt), file, rank});
-        } else if (rank < found->second.rank) {
-            found->second = Entry{std::move(noExt), file, rank};
-        }
-        s.exact[Lower(relStr)] = std::move(file);
-    }
+    Walk(s, (root / "").string(), std::string());
 }
 
 void EnsureScanned() {

@@ -125,7 +125,8 @@ TEST(ResourcesTest, PathsMatchWithoutRegardToCase) {
 }
 
 // Resources: each file's resource path is its path under the root without its extension, cut
-// as std::filesystem cuts a file name, with the root named with or without a closing slash.
+// as std::filesystem cuts a file name, with the root named with or without a closing slash; a
+// link to a file is a file, a link to a folder is not walked.
 TEST(ResourcesTest, FileNamesAreCutIntoPathAndExtensionAsTheFileSystemCutsThem) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("qm_resources_names_" + std::to_string(::getpid()));
@@ -138,6 +139,8 @@ TEST(ResourcesTest, FileNamesAreCutIntoPathAndExtensionAsTheFileSystemCutsThem) 
         fs::create_directories((dir / name).parent_path());
         std::ofstream(dir / name) << text;
     }
+    fs::create_symlink(dir / "Data/x.txt", dir / "Data/alias.txt");
+    fs::create_directory_symlink(dir / "Data/Deep", dir / "Data/Mirror");
     struct Case {
         const char* path;
         const char* text;  // nullptr: not found
@@ -145,7 +148,8 @@ TEST(ResourcesTest, FileNamesAreCutIntoPathAndExtensionAsTheFileSystemCutsThem) 
     const Case cases[] = {{"data/b.c", "dots"},      {"data/b.c.txt", "dots"},  {"data/.hidden", "dotfile"},
                           {"data/noext", "bare"},    {"data/file", "trailing"}, {"data/file.", "trailing"},
                           {"data/x", "table"},       {"data/x.txt", "text"},    {"TOP", "top"},
-                          {"data/deep/y", "deep"},   {"data/b", nullptr},       {"data/deep", nullptr}};
+                          {"data/deep/y", "deep"},   {"data/b", nullptr},       {"data/deep", nullptr},
+                          {"data/alias", "text"},    {"data/mirror/y", nullptr}};
     const std::vector<std::string> roots = {dir.string(), dir.string() + "/"};
     for (const std::string& root : roots) {
         Resources::SetRoot(root);
@@ -158,7 +162,8 @@ TEST(ResourcesTest, FileNamesAreCutIntoPathAndExtensionAsTheFileSystemCutsThem) 
             }
         }
         EXPECT_EQ(Resources::ListUnder("data"),
-                  (std::vector<std::string>{"Data/.hidden", "Data/b.c", "Data/Deep/y", "Data/file", "Data/NoExt", "Data/x"}))
+                  (std::vector<std::string>{"Data/.hidden", "Data/alias", "Data/b.c", "Data/Deep/y", "Data/file", "Data/NoExt",
+                                            "Data/x"}))
             << root;
     }
     Resources::SetRoot(QM_RESOURCE_DIR);
