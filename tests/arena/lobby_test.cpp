@@ -37,6 +37,16 @@ protected:
         Frames(1);  // its first frame sets it up
         return root->GetComponent<UI_ArenaPopup>();
     }
+    // A team of three on the last floor, its details opened by the arena's own button.
+    UI_ArenaPopup* OpenLastFloorDetails() {
+        UserProfile::SetArenaDeck({0, 1, 2});
+        UserProfile::SetArenaLevelProgress(Floors() - 1);
+        UI_ArenaPopup* lobby = Open();
+        Frames(60);
+        lobby->EnterPressed();
+        Frames(60);
+        return lobby;
+    }
 };
 
 TEST_F(ArenaLobby, TheStripMarksEveryFloorAndKeepsTheCurrentOneInView) {
@@ -91,12 +101,7 @@ TEST_F(ArenaLobby, OneTransitionAtATimeAndAnEmptyTeamGoesToTheTeamStep) {
 }
 
 TEST_F(ArenaLobby, PlayOnTheFloorDetailsHandsTheFloorToTheArenaBattle) {
-    UserProfile::SetArenaDeck({0, 1, 2});
-    UserProfile::SetArenaLevelProgress(Floors() - 1);
-    UI_ArenaPopup* lobby = Open();
-    Frames(60);
-    lobby->EnterPressed();
-    Frames(60);
+    UI_ArenaPopup* lobby = OpenLastFloorDetails();
     ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
     const int cost = UI_ArenaPopup::CurrentFloorData()->EnergyCost;
     UserProfile::SetArenaKeys(cost - 1);
@@ -179,12 +184,7 @@ protected:
 // nothing; too few gems lead to the out-of-gems screen, whose cancel releases the press; enough
 // gems pay the missing keys once, report the gems and enter the floor.
 TEST_F(ArenaDialog, TheKeyScreenPricesTheMissingKeysAndBuysThemOnce) {
-    UserProfile::SetArenaDeck({0, 1, 2});
-    UserProfile::SetArenaLevelProgress(Floors() - 1);
-    UI_ArenaPopup* lobby = Open();
-    Frames(60);
-    lobby->EnterPressed();
-    Frames(60);
+    UI_ArenaPopup* lobby = OpenLastFloorDetails();
     ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
     const auto floor = UI_ArenaPopup::CurrentFloorData();
     ASSERT_TRUE(floor);
