@@ -157,7 +157,7 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     GameObject& coins = *row.FindChild("CoinPage");
     for (const char* side : {"GoldRow", "DarkGoldRow"}) {
         GameObject& r = *GameObject::Create(side, &coins).Get();
-        r.transform().SetLocalPosition({0, side[0] == 'G' ? 110.0f : -140.0f, 0});
+        r.transform().SetLocalPosition({0, side[0] == 'G' ? 96.0f : -136.0f, 0});
         AddCoinTile(r, side[0] == 'G' ? "GoldTile" : "DarkGoldTile");
         (side[0] == 'G' ? popup.goldTileTemplate : popup.darkGoldTileTemplate) = r.FindChild(side[0] == 'G' ? "GoldTile" : "DarkGoldTile")->GetHandle();
     }
