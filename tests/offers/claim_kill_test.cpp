@@ -1,8 +1,9 @@
 // Free claims that open the reward popup (a month card's day, a battle pass reward, a growth
-// fund reward, an online gift, a spend milestone), as the game opens their screens: a run killed between the tap and the reward
-// popup's grant keeps the reward claimable with nothing granted, one killed after the grant
-// keeps both; a second tap before the grant claims nothing more; and a claim made while a paid
-// order waits in the hand-over leaves that order to its own grant, which comes once.
+// fund reward, an online gift, a spend milestone), as the game opens their screens: a run
+// killed between the tap and the reward popup's grant keeps the reward claimable with nothing
+// granted, one killed after the grant keeps both; a second tap before the grant claims nothing
+// more; and a claim made while a paid order waits in the hand-over leaves that order to its
+// own grant, which comes once.
 #include <signal.h>
 #include <unistd.h>
 
@@ -26,7 +27,6 @@
 #include "offers/popups/online/UI_OnLineGiftPopup.h"
 #include "offers/popups/pass/PassPayCell.h"
 #include "offers/popups/pass/UI_PassPayGiftPopup.h"
-#include "offers/popups/shootup/UI_ShootUpPopup.h"
 #include "offers/popups/totalpay/UI_TotalPayGiftItem.h"
 #include "offers/popups/totalpay/UI_TotalPayGiftPopup.h"
 #include "profile/SaveLoadManager.h"
@@ -300,7 +300,6 @@ TEST_F(ClaimTest, ASecondTapBeforeTheGrantClaimsNothingAndTheScreenShowsTheClaim
 // the hand-over: the ledger does not hold it and the payer does not hear of it until the
 // star-up's own grant, which gives its gems and records the order once.
 TEST_F(ClaimTest, AClaimMadeWhileAPaidOrderWaitsInTheHandOverLeavesThatOrderToItsOwnGrant) {
-    HeroDB::Init();
     Quillmoor_UpUpDB::Init();
     Quillmoor_FirstPayDB::Init();
     ASSERT_GE(Quillmoor_UpUpDB::ShootUpHero(), 0);
