@@ -479,6 +479,13 @@ void GeneralManager::OnApplicationPause(bool pause) {
 void GeneralManager::OnApplicationQuit() { ScheduleArchiveUpload(); }
 
 void GeneralManager::FreeCDKeyReward(const std::vector<std::map<std::string, int>>& data) {
+    if (ClaimWaiting()) {
+        // The code is spent at the server: the gift waits for the claim before it instead of
+        // being refused.
+        Log::Info("GeneralManager.FreeCDKeyReward: a claim waits for its grant; the gift opens after it");
+        StartCoroutine(FreeCDKeyRewardAfterClaim(data));
+        return;
+    }
     std::string json = "[";
     for (const auto& entry : data) {
         if (json.size() > 1) json += ",";
@@ -502,6 +509,11 @@ void GeneralManager::FreeCDKeyReward(const std::vector<std::map<std::string, int
     // A gift, not a paid order: its popup leaves a waiting order's hand-over alone.
     OpenClaimReward(nullptr);
     if (auto sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
+}
+
+Routine GeneralManager::FreeCDKeyRewardAfterClaim(std::vector<std::map<std::string, int>> data) {
+    while (ClaimWaiting()) co_await Wait::NextFrame();
+    FreeCDKeyReward(data);
 }
 
 void GeneralManager::SubscribeEnergy() {

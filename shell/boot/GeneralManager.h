@@ -139,6 +139,7 @@ public:
     static GameObject* CreatPopObject(Enums::Popups popup);
 
     // A free redeem-code gift: a list of {"itemID", "num"} entries, handed to the reward popup.
+    // A gift that arrives while a claim waits for its grant opens once that claim is granted.
     void FreeCDKeyReward(const std::vector<std::map<std::string, int>>& data);
     // Reminder subscriptions of the mini-game platform.
     static void SubscribeEnergy();
@@ -319,6 +320,7 @@ private:
     static PayProduct LookUpProduct(int payId);
     static void ScheduleArchiveUpload();
     Routine DistributePayOutReward();
+    Routine FreeCDKeyRewardAfterClaim(std::vector<std::map<std::string, int>> data);
 
 public:
     // The mini-game platform's hide and show notices (no part of this system raises them).

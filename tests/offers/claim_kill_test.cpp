@@ -295,6 +295,27 @@ TEST_F(ClaimTest, ASecondTapBeforeTheGrantClaimsNothingAndTheScreenShowsTheClaim
     }
 }
 
+// A redeem-code gift spent at the server while a claim waits for its grant is not refused:
+// it opens once the claim is granted, and both are granted once.
+TEST_F(ClaimTest, ARedeemGiftArrivingWhileAClaimWaitsOpensOnceThatClaimIsGranted) {
+    const Claim& c = kClaims[0];
+    c.prepare();
+    OpenScreen(c);
+    auto* manager = GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+    const int start = c.currency(), gold = UserProfile::Gold();
+    c.tap();
+    ASSERT_TRUE(GeneralManager::ClaimWaiting());
+    manager->FreeCDKeyReward({{{"itemID", 2001}, {"num", 5}}});  // 5 gold
+    Frames(3);
+    EXPECT_EQ(c.currency(), start + c.gain) << "the claim, once";
+    EXPECT_FALSE(c.claimable());
+    EXPECT_EQ(UserProfile::Gold(), gold + 5) << "then the gift, once";
+    EXPECT_FALSE(GeneralManager::ClaimWaiting());
+    Frames(Seconds(0.5f));
+    EXPECT_EQ(c.currency(), start + c.gain);
+    EXPECT_EQ(UserProfile::Gold(), gold + 5);
+}
+
 // The star-up gift is paid for on the phone; while its popup waits to open the reward popup
 // for it, a free redeem-code gift opens the reward popup. The gift's grant leaves the order in
 // the hand-over: the ledger does not hold it and the payer does not hear of it until the
