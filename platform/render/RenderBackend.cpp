@@ -353,31 +353,31 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
                 DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above, &vertices(i));
         }
     }
-    gridOn_ = false;
+    mapOn_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void RenderBackend::IndexRegionOccluders(const PixelRect& region) {
-    gridOn_ = regionOccluders_.size() >= kGridFrom;
-    if (!gridOn_) return;
-    gridArea_ = region;
-    gridColumns_ = (region.x1 - region.x0 + kCell - 1) / kCell;
-    gridRows_ = (region.y1 - region.y0 + kCell - 1) / kCell;
-    const std::size_t cells = static_cast<std::size_t>(gridColumns_) * static_cast<std::size_t>(gridRows_);
-    if (gridCells_.size() < cells) gridCells_.resize(cells);
-    for (std::size_t c = 0; c < cells; ++c) gridCells_[c].clear();
-    // Every occluder lies inside the region (cut down to it).
+    mapOn_ = regionOccluders_.size() >= kMapFrom;
+    if (!mapOn_) return;
+    mapArea_ = region;
+    mapColumns_ = (region.x1 - region.x0 + kBlock - 1) / kBlock;
+    mapRows_ = (region.y1 - region.y0 + kBlock - 1) / kBlock;
+    hiddenBy_.assign(static_cast<std::size_t>(mapColumns_) * static_cast<std::size_t>(mapRows_), 0);
+    // Every occluder lies inside the region (cut down to it); in batch order, so the last
+    // that hides a block is written last. A block at the region's right or bottom edge is
+    // narrower, hidden by an occluder that reaches the edge.
     for (std::size_t k = 0; k < regionOccluders_.size(); ++k) {
         const PixelRect& o = regionOccluders_[k].rect;
-        const int cx0 = (o.x0 - region.x0) / kCell, cx1 = (o.x1 - 1 - region.x0) / kCell;
-        const int cy0 = (o.y0 - region.y0) / kCell, cy1 = (o.y1 - 1 - region.y0) / kCell;
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                gridCells_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(gridColumns_) + static_cast<std::size_t>(cx)]
-                    .push_back(static_cast<std::uint32_t>(k));
+        const int bx0 = (o.x0 - region.x0 + kBlock - 1) / kBlock, by0 = (o.y0 - region.y0 + kBlock - 1) / kBlock;
+        const int bx1 = o.x1 == region.x1 ? mapColumns_ : (o.x1 - region.x0) / kBlock;
+        const int by1 = o.y1 == region.y1 ? mapRows_ : (o.y1 - region.y0) / kBlock;
+        const auto mark = static_cast<std::uint32_t>(k + 1);
+        for (int by = by0; by < by1; ++by) {
+            std::uint32_t* row = &hiddenBy_[static_cast<std::size_t>(by) * static_cast<std::size_t>(mapColumns_)];
+            for (int bx = bx0; bx < bx1; ++bx) row[bx] = mark;
+        }
     }
-    gridSeen_.assign(regionOccluders_.size(), 0);
-    gridCall_ = 0;
 }
 
 void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Vertex>& verts, std::size_t index,
@@ -477,36 +477,45 @@ void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::s
     open_.clear();
     if (at.Empty()) return;
     const Occluder* all = regionOccluders_.data();
-    if (gridOn_ && aboveCount > 0 && !std::less<const Occluder*>()(above, all) &&
-        above + aboveCount == all + regionOccluders_.size() &&
-        gridArea_.Holds(at)) {
-        // The occluders above are the region's from `first` on: only the cells under `at`
-        // are asked, each occluder taken once.
+    if (mapOn_ && aboveCount > 0 && !std::less<const Occluder*>()(above, all) &&
+        above + aboveCount == all + regionOccluders_.size() && mapArea_.Holds(at)) {
+        // The occluders above are the region's from `first` on: what is open is the blocks
+        // under `at` that none of them hides, row by row, a part continuing the one above it
+        // when both span the same columns.
         const auto first = static_cast<std::uint32_t>(above - all);
-        if (++gridCall_ == 0) std::fill(gridSeen_.begin(), gridSeen_.end(), 0), gridCall_ = 1;
-        const int cx0 = (at.x0 - gridArea_.x0) / kCell, cx1 = (at.x1 - 1 - gridArea_.x0) / kCell;
-        const int cy0 = (at.y0 - gridArea_.y0) / kCell, cy1 = (at.y1 - 1 - gridArea_.y0) / kCell;
-        // Any subset of the blocks gives the same pixels: the nearest above in each cell are
-        // asked, at most kMostAsked of them, so that a crowded screen costs each batch as much
-        // as a sparse one.
-        std::size_t asked = 0;
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx) {
-                const std::vector<std::uint32_t>& cell =
-                    gridCells_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(gridColumns_) + static_cast<std::size_t>(cx)];
-                for (auto it = std::lower_bound(cell.begin(), cell.end(), first);
-                     it != cell.end() && asked < kMostAsked; ++it, ++asked) {
-                    if (gridSeen_[*it] == gridCall_) continue;
-                    gridSeen_[*it] = gridCall_;
-                    const PixelRect& o = all[*it].rect;
-                    if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
+        const int x0 = mapArea_.x0, y0 = mapArea_.y0;
+        const int cx0 = (at.x0 - x0) / kBlock, cx1 = (at.x1 - 1 - x0) / kBlock;
+        const int cy0 = (at.y0 - y0) / kBlock, cy1 = (at.y1 - 1 - y0) / kBlock;
+        lastRowOpen_.clear();
+        for (int cy = cy0; cy <= cy1; ++cy) {
+            const std::uint32_t* row = &hiddenBy_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(mapColumns_)];
+            const int top = std::max(at.y0, y0 + cy * kBlock), bottom = std::min(at.y1, y0 + (cy + 1) * kBlock);
+            rowOpen_.clear();
+            std::size_t up = 0;
+            for (int cx = cx0; cx <= cx1;) {
+                if (row[cx] > first) {
+                    ++cx;
+                    continue;
+                }
+                const int from = cx;
+                while (cx <= cx1 && row[cx] <= first) ++cx;
+                const int left = std::max(at.x0, x0 + from * kBlock), right = std::min(at.x1, x0 + cx * kBlock);
+                while (up < lastRowOpen_.size() && open_[lastRowOpen_[up]].x0 < left) ++up;
+                if (up < lastRowOpen_.size() && open_[lastRowOpen_[up]].x0 == left && open_[lastRowOpen_[up]].x1 == right) {
+                    open_[lastRowOpen_[up]].y1 = bottom;
+                    rowOpen_.push_back(lastRowOpen_[up]);
+                } else {
+                    open_.push_back({left, top, right, bottom});
+                    rowOpen_.push_back(open_.size() - 1);
                 }
             }
-    } else {
-        for (std::size_t k = 0; k < aboveCount; ++k) {
-            const PixelRect& o = above[k].rect;
-            if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
+            std::swap(rowOpen_, lastRowOpen_);
         }
+        return;
+    }
+    for (std::size_t k = 0; k < aboveCount; ++k) {
+        const PixelRect& o = above[k].rect;
+        if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
     }
     if (hidden_.empty()) {
         open_.push_back(at);
