@@ -296,31 +296,42 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
         if (convertedAt_[i] != draws_) ToVertices(list.batches[i], converted_[i]), convertedAt_[i] = draws_;
         return converted_[i];
     };
+    FindNearby(regions, bounds, batches);
     occluders_.clear();
+    occluderFrom_.assign(batches + 1, 0);
     for (std::size_t i = 0; i < batches; ++i) {
+        occluderFrom_[i] = occluders_.size();
         const bool flat = list.batches[i].texture.kind == RenderTexture::Kind::None;
-        if (bounds[i].Empty() || !(flat || Direct(list.batches[i]))) continue;
-        if (std::none_of(regions.begin(), regions.end(), [&](const PixelRect& r) { return r.Meets(bounds[i]); })) continue;
+        if (!nearRegion_[i] || !(flat || Direct(list.batches[i]))) continue;
         AddOccluders(list.batches[i], vertices(i), i, occluders_);
     }
-    for (const PixelRect& r : regions) {
+    occluderFrom_[batches] = occluders_.size();
+    for (std::size_t k = 0; k < regions.size(); ++k) {
+        const PixelRect& r = regions[k];
         if (r.Empty()) continue;
+        // The batches that meet the region, ascending.
+        const std::uint32_t* near = nearby_.data() + nearbyFrom_[k];
+        const std::size_t nearCount = nearbyFrom_[k + 1] - nearbyFrom_[k];
         // What lies under the last picture that covers the region opaquely never shows.
         std::size_t first = 0;
-        for (std::size_t i = batches; i-- > 0;)
+        for (std::size_t n = nearCount; n-- > 0;) {
+            const std::size_t i = near[n];
             if (bounds[i].Holds(r) && Direct(list.batches[i]) && Covers(list.batches[i], vertices(i), r)) {
                 first = i + 1;
                 break;
             }
+        }
         const bool fromBase = base && base->size() == static_cast<std::size_t>(target_->w) * static_cast<std::size_t>(target_->h) &&
                               baseCount > 0 && (first == 0 || first - 1 < baseCount);
         const std::size_t start = fromBase ? baseCount : first == 0 ? 0 : first - 1;
         // The occluders inside the region, in batch order: each batch is drawn with those of
-        // the batches above it.
+        // the batches above it. (An occluder lies inside its batch's bounds.)
         regionOccluders_.clear();
-        for (const Occluder& o : occluders_) {
-            if (o.batch < start || !o.rect.Meets(r)) continue;
-            regionOccluders_.push_back({o.batch, o.rect.Intersect(r)});
+        for (std::size_t n = 0; n < nearCount; ++n) {
+            const std::size_t i = near[n];
+            if (i < start) continue;
+            for (std::size_t o = occluderFrom_[i]; o < occluderFrom_[i + 1]; ++o)
+                if (occluders_[o].rect.Meets(r)) regionOccluders_.push_back({i, occluders_[o].rect.Intersect(r)});
         }
         IndexRegionOccluders(r);
         if (fromBase || first == 0) {
@@ -347,14 +358,53 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
             }
         }
         std::size_t above = 0;
-        for (std::size_t i = start; i < batches; ++i) {
+        for (std::size_t n = 0; n < nearCount; ++n) {
+            const std::size_t i = near[n];
+            if (i < start) continue;
             while (above < regionOccluders_.size() && regionOccluders_[above].batch <= i) ++above;
-            if (bounds[i].Meets(r))
-                DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above, &vertices(i));
+            DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above, &vertices(i));
         }
     }
     mapOn_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderBackend::FindNearby(const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds, std::size_t batches) {
+    const int bands = std::max((target_->h + kIndexRows - 1) / kIndexRows, 1);
+    // Places off the surface count in its first or last band: a batch and a region that meet
+    // always share a band.
+    auto band = [&](int y) { return std::clamp(y / kIndexRows, 0, bands - 1); };
+    if (bandBatches_.size() < static_cast<std::size_t>(bands)) bandBatches_.resize(static_cast<std::size_t>(bands));
+    for (int b = 0; b < bands; ++b) bandBatches_[static_cast<std::size_t>(b)].clear();
+    for (std::size_t i = 0; i < batches; ++i) {
+        if (bounds[i].Empty()) continue;
+        for (int b = band(bounds[i].y0), last = band(bounds[i].y1 - 1); b <= last; ++b)
+            bandBatches_[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
+    }
+    nearby_.clear();
+    nearbyFrom_.assign(1, 0);
+    nearRegion_.assign(batches, 0);
+    for (const PixelRect& r : regions) {
+        const std::size_t from = nearby_.size();
+        if (!r.Empty()) {
+            const int b0 = band(r.y0), b1 = band(r.y1 - 1);
+            if (b1 - b0 >= kMostBandsAsked) {
+                for (std::size_t i = 0; i < batches; ++i)
+                    if (bounds[i].Meets(r)) nearby_.push_back(static_cast<std::uint32_t>(i));
+            } else {
+                for (int b = b0; b <= b1; ++b)
+                    for (std::uint32_t i : bandBatches_[static_cast<std::size_t>(b)])
+                        if (bounds[i].Meets(r)) nearby_.push_back(i);
+                // A batch in several of the bands is met once, in batch order.
+                if (b1 > b0) {
+                    std::sort(nearby_.begin() + static_cast<std::ptrdiff_t>(from), nearby_.end());
+                    nearby_.erase(std::unique(nearby_.begin() + static_cast<std::ptrdiff_t>(from), nearby_.end()), nearby_.end());
+                }
+            }
+        }
+        for (std::size_t n = from; n < nearby_.size(); ++n) nearRegion_[nearby_[n]] = 1;
+        nearbyFrom_.push_back(nearby_.size());
+    }
 }
 
 void RenderBackend::IndexRegionOccluders(const PixelRect& region) {

@@ -179,6 +179,18 @@ private:
     // By block, rows from the top: 1 + the place of the last occluder hiding it whole, 0: none.
     std::vector<std::uint32_t> hiddenBy_;
     std::vector<std::size_t> rowOpen_, lastRowOpen_;  // places in open_ of a block row's parts
+    // The batches whose bounds meet each band of kIndexRows screen rows (ascending), so that
+    // each region asks only the batches near it: a frame redrawn in many regions costs each
+    // region the batches that meet it, not all of them. Fills nearby_ from nearbyFrom_[k]
+    // on with the batches whose bounds meet regions[k], for every region.
+    void FindNearby(const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds, std::size_t batches);
+    static constexpr int kIndexRows = 64;
+    static constexpr int kMostBandsAsked = 4;  // a taller region asks every batch
+    std::vector<std::vector<std::uint32_t>> bandBatches_;
+    std::vector<std::uint32_t> nearby_;
+    std::vector<std::size_t> nearbyFrom_;
+    std::vector<std::size_t> occluderFrom_;  // by batch: its first place in occluders_
+    std::vector<char> nearRegion_;           // by batch: whether it meets any region
     std::vector<std::vector<SDL_Vertex>> converted_;
     std::vector<long long> convertedAt_;
     std::vector<PixelRect> hidden_, open_;
