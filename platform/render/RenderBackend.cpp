@@ -337,7 +337,20 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
         if (fromBase || first == 0) {
             // The kept pixels or the clear, but for what the batches drawn from `start` on hide.
             SDL_RenderFlush(renderer_);
-            OpenParts(r, regionOccluders_.data(), regionOccluders_.size());
+            // Each row of a part costs about as much as kRowCost pixels: of the blocks' parts
+            // and the cut around the largest occluders, the cheaper is taken.
+            OpenParts(r, regionOccluders_.data(), regionOccluders_.size(), true);
+            if (mapOn_) {
+                constexpr long long kRowCost = 32;
+                auto cost = [](const std::vector<PixelRect>& parts) {
+                    long long c = 0;
+                    for (const PixelRect& q : parts) c += static_cast<long long>(q.x1 - q.x0 + kRowCost) * (q.y1 - q.y0);
+                    return c;
+                };
+                cutParts_.swap(open_);
+                OpenParts(r, regionOccluders_.data(), regionOccluders_.size());
+                if (cost(cutParts_) < cost(open_)) open_.swap(cutParts_);
+            }
             if (fromBase) {
                 // The pixels the first batches leave, kept from a full redraw.
                 for (const PixelRect& q : open_)
@@ -522,12 +535,12 @@ void RenderBackend::BlendUncovered(const RenderBitmap& pic, int x, int y, std::u
     for (const PixelRect& part : open_) SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
 }
 
-void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount) {
+void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount, bool fewParts) {
     hidden_.clear();
     open_.clear();
     if (at.Empty()) return;
     const Occluder* all = regionOccluders_.data();
-    if (mapOn_ && aboveCount > 0 && !std::less<const Occluder*>()(above, all) &&
+    if (mapOn_ && !fewParts && aboveCount > 0 && !std::less<const Occluder*>()(above, all) &&
         above + aboveCount == all + regionOccluders_.size() && mapArea_.Holds(at)) {
         // The occluders above are the region's from `first` on: what is open is the blocks
         // under `at` that none of them hides, row by row, a part continuing the one above it

@@ -161,7 +161,9 @@ private:
                         const Occluder* above, std::size_t aboveCount);
     // The parts of `at` that no occluder hides, into open_ (disjoint; `at` itself when none
     // hides any of it, nothing when it is empty).
-    void OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount);
+    // `fewParts`: the blocks are not asked, `at` is cut around the largest occluders alone
+    // (for the clear and the kept pixels, which cost little a pixel but more a part).
+    void OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount, bool fewParts = false);
     std::vector<Occluder> occluders_, regionOccluders_;
     // With many occluders in a region, OpenParts asks a map of blocks over the region instead
     // of the occluders themselves: each block of kBlock x kBlock pixels keeps the last occluder
@@ -193,7 +195,7 @@ private:
     std::vector<char> nearRegion_;           // by batch: whether it meets any region
     std::vector<std::vector<SDL_Vertex>> converted_;
     std::vector<long long> convertedAt_;
-    std::vector<PixelRect> hidden_, open_;
+    std::vector<PixelRect> hidden_, open_, cutParts_;
     std::vector<int> cuts_;
     std::vector<std::pair<int, int>> spansCovered_;
     // Before each draw: drops pictures nobody holds now and then.
