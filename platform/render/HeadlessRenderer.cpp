@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -80,6 +82,7 @@ void HeadlessRenderer::SetHelpers(int count, long long fromPixels) {
     partedFrom_ = fromPixels;
     count = std::max(count, 0);
     if ((helpers_ ? helpers_->Count() : 0) == count) return;
+    trial_ = HelperTrial();
     delete helpers_;
     helpers_ = count > 0 ? new DrawHelpers(count) : nullptr;
     if (helpers_ && backend_) helpers_->Bind(surface_, backend_);
@@ -98,11 +101,19 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     constexpr int kBandRows = 32;
     // Glyphs and image files are made from the fonts and files of one thread: a list with any
     // is drawn in one part.
-    if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list) || aloneFor_ > 0) {
-        if (aloneFor_ > 0 && total >= partedFrom_) --aloneFor_;
+    if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list)) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
         return;
     }
+    ++framesParted_;
+    const bool with = !trials_ || trial_.WithHelpers();
+    const double start = trials_ ? Now() : 0;
+    if (!with) {
+        backend_->Draw(list, regions, bounds_, base, baseCount);
+        trial_.Drawn(Now() - start, total, false);
+        return;
+    }
+    ++framesHelped_;
     // Each band or whole region to the part with the fewest pixels so far: a few parts a
     // thread, taken by whichever thread comes first, so that a thread slow to start leaves
     // its share to the others.
@@ -128,10 +139,35 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
         }
         for (int y = r.y0; y < r.y1; y += kBandRows) give({r.x0, y, r.x1, std::min(y + kBandRows, r.y1)});
     }
-    // Helpers that come late (a busy machine) only add waiting: the next parted frames are
-    // drawn alone, then the helpers are tried again.
-    if (helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_)) aloneFor_ = kAloneAfterLate;
+    const bool late = helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_);
     backend_->DropRetired();
+    if (trials_) trial_.Drawn(Now() - start, total, late);
+}
+
+double HeadlessRenderer::Now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void HeadlessRenderer::SetHelperTrials(bool on) {
+    Finish();
+    trials_ = on;
+    trial_ = HelperTrial();
+}
+
+void HeadlessRenderer::SetClock(std::function<double()> clock) {
+    Finish();
+    clock_ = std::move(clock);
+}
+
+long long HeadlessRenderer::FramesParted() const {
+    Finish();
+    return framesParted_;
+}
+
+long long HeadlessRenderer::FramesHelped() const {
+    Finish();
+    return framesHelped_;
 }
 
 void HeadlessRenderer::SetDrawThread(bool on) {
