@@ -204,8 +204,13 @@ int GameHost::Run(const LaunchOptions& options) {
 #if defined(__GLIBC__)
         // The threads beside the main one share one allocation arena: an arena of a drawing
         // thread's own keeps what that thread once held (pictures it sampled) apart from the
-        // rest, a few megabytes a thread.
+        // rest, a few megabytes a thread. Blocks of a megabyte or more (screens of pixels,
+        // pictures sampled at another size) are mapped on their own and given back when freed,
+        // instead of the threshold rising after the first is freed and later ones staying in
+        // the heap's holes.
+        constexpr int kOwnMappingFrom = 1 << 20;
         mallopt(M_ARENA_MAX, 2);
+        mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif
         headless->SetDrawThread(true);
         headless->SetHelpers(1);

@@ -217,7 +217,9 @@ BENCHMARK(BM_FirstBattleHeadless)
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 2);  // as the game's headless runs have it
+    // As the game's headless runs have it.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -497,7 +497,12 @@ void HeadlessRenderer::DrawNow(const RenderList& list) {
     // The bottom batches that are the last frame's, unchanged and in place.
     std::size_t prefix = 0;
     while (prefix < list.batches.size() && !changed_[prefix] && matched_[prefix] == prefix) ++prefix;
-    if (prefix < baseCount_) baseCount_ = 0;  // something under the kept pixels changed
+    if (prefix < baseCount_) {
+        // Something under the kept pixels changed: they go, a screen's worth of memory given
+        // back until the next fade.
+        baseCount_ = 0;
+        std::vector<std::uint32_t>().swap(base_);
+    }
     if (baseCount_ > 0) {
         DrawRegions(list, regions, &base_, baseCount_);
     } else if (whole && prefix > 0 && prefix == lastPrefix_) {
