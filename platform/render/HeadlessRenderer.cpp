@@ -107,13 +107,13 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     }
     ++framesParted_;
     const bool with = !trials_ || trial_.WithHelpers();
-    const double start = trials_ ? Now() : 0;
+    if (with) ++framesHelped_;
+    const double start = Now();
     if (!with) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
         trial_.Drawn(Now() - start, total, false);
         return;
     }
-    ++framesHelped_;
     // Each band or whole region to the part with the fewest pixels so far: a few parts a
     // thread, taken by whichever thread comes first, so that a thread slow to start leaves
     // its share to the others.
@@ -139,7 +139,7 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
         }
         for (int y = r.y0; y < r.y1; y += kBandRows) give({r.x0, y, r.x1, std::min(y + kBandRows, r.y1)});
     }
-    const bool late = helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_);
+    const bool late = helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_, [this] { return Now(); });
     backend_->DropRetired();
     if (trials_) trial_.Drawn(Now() - start, total, late);
 }

@@ -48,8 +48,9 @@ public:
     // by the clock); off, every one is.
     void SetHelpers(int count, long long fromPixels = kPartedFrom);
     void SetHelperTrials(bool on);
-    // The clock, in seconds, that the frames a trial compares are timed by (the steady clock
-    // unless set; null sets it back). Read on the drawing thread.
+    // The clock, in seconds, that frames drawn in parts are timed by, for the trials and for
+    // helpers that come late (the steady clock unless set; null sets it back). Read on the
+    // drawing thread, from the moment such a frame is counted (FramesParted, FramesHelped).
     void SetClock(std::function<double()> clock);
     // Frames that were large enough to be drawn in parts, and those of them drawn with the
     // helpers.

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 
 namespace qm {
 
@@ -8,14 +7,16 @@ namespace qm {
 // wall time lately, so that the helpers are used only where they pay (an idle machine) and a
 // machine whose cores are busy draws as one drawing thread does.
 //
-// A trial draws kTrialFrames frames each way, in turn (with the helpers, alone, with, ...) so
-// that both meet the same stretch of the run, and compares the seconds each way took per pixel
-// drawn, the median frame of each way (a frame that first makes a picture, or whose thread the
-// machine stopped for a while, says nothing of the next ones). The helpers win only when they were faster by kMargin; a tie draws alone. The answer
-// holds for kFirstHold frames, then both ways are tried again; a trial that gives the answer
+// A trial draws kTrialFrames frames each way, in runs of kRun (with the helpers, alone, with,
+// alone) so that both meet the same stretch of the run, and compares the seconds each way took
+// per pixel drawn. The first frame of a run is not counted: it pays for the way before it (a
+// helper that slept through the frames drawn alone is woken first). The helpers win only when
+// they were faster by kMargin; a tie draws alone. The answer holds for kFirstHold frames, then
+// both ways are tried again; a trial that gives the answer
 // held before doubles the hold, up to kLongestHold, and one that changes it starts again from
 // kFirstHold. A frame whose helpers came late (the drawing thread waited for them longer than
-// it drew) ends a hold with the helpers at once and starts a trial: the machine got busy.
+// it drew) ends a hold with the helpers at once and starts a trial: the machine may have got
+// busy (a trial that keeps them counts as any other that gives the same answer).
 // It reads no clock: the caller times each frame it is asked about and says what it took.
 class HelperTrial {
 public:
@@ -30,6 +31,7 @@ public:
     int Hold() const { return hold_; }
 
     static constexpr int kTrialFrames = 8;
+    static constexpr int kRun = 4;
     static constexpr double kMargin = 0.05;
     static constexpr int kFirstHold = 120;
     static constexpr int kLongestHold = 960;
@@ -38,9 +40,9 @@ private:
     void StartTrial();
     bool trying_ = true;
     int tried_ = 0;  // frames of the trial drawn, both ways
-    // By way (0 alone, 1 with the helpers): the seconds per pixel of each frame of the trial.
-    std::array<std::array<double, kTrialFrames>, 2> rates_{};
-    static double Median(std::array<double, kTrialFrames> rates);
+    // By way (0 alone, 1 with the helpers): the seconds and pixels of the frames counted.
+    double seconds_[2] = {0, 0};
+    double pixels_[2] = {0, 0};
     bool decided_ = false;  // an answer was held before
     bool helpers_ = false;  // the answer held
     int held_ = 0;          // frames drawn under it

@@ -55,30 +55,43 @@ TEST(HelperTrial, TheHelpersAreKeptOnlyWhenTheyDrawFasterByTheMargin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HelperTrial trial;
-        // The ways taken in turn, helpers first, as many frames each.
-        std::string expected;
-        for (int k = 0; k < HelperTrial::kTrialFrames; ++k) expected += "wa";
-        EXPECT_EQ(RunTrial(trial, c.alone, c.with), expected);
+        // The ways taken in turn, in runs of four, helpers first, as many frames each.
+        EXPECT_EQ(RunTrial(trial, c.alone, c.with), "wwwwaaaawwwwaaaa");
         EXPECT_EQ(trial.WithHelpers(), c.helpers);
         EXPECT_EQ(trial.Hold(), HelperTrial::kFirstHold);
     }
 }
 
-// A frame that first makes its pictures, or whose thread the machine stopped, takes many times
-// what the others take; the median frame of each way decides.
-TEST(HelperTrial, AFewSlowFramesOfOneWayDoNotDecide) {
-    for (const bool slowHelpers : {true, false}) {
-        SCOPED_TRACE(slowHelpers ? "helpers' frames slow" : "alone frames fast");
+// Each way is judged by its seconds per pixel over the frames of its runs but the first, which
+// pays for the way before it (a helper woken after frames drawn alone). Frames count by their
+// pixels; a way that is often slow (helpers the machine often leaves waiting) loses.
+TEST(HelperTrial, EachWayIsJudgedByTheFramesOfItsRunsButTheFirst) {
+    struct Case {
+        const char* name;
+        // Seconds per pixel of the helpers' frame `k` of their runs (0 starts a run; the alone
+        // frames take 4e-9) and the pixels of the trial's frame `f`.
+        double (*with)(int k);
+        long long (*pixels)(int f);
+        bool helpers;
+    };
+    const Case cases[] = {
+        {"each run's first frame wakes the helper", [](int k) { return k == 0 ? 400e-9 : 2e-9; }, [](int) { return kPixels; },
+         true},
+        {"the second frame of each run slow", [](int k) { return k == 1 ? 12e-9 : 2e-9; }, [](int) { return kPixels; }, false},
+        {"small frames slow, large ones fast", [](int k) { return k == 2 ? 5e-9 : 2e-9; },
+         [](int f) { return f % 4 == 2 ? kPixels / 10 : kPixels; }, true},
+        {"large frames slow, small ones fast", [](int k) { return k == 2 ? 2e-9 : 5e-9; },
+         [](int f) { return f % 4 == 2 ? kPixels / 10 : kPixels; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         HelperTrial trial;
-        int seen = 0;
-        while (trial.Trying()) {
-            const bool helpers = trial.WithHelpers();
-            double rate = helpers ? 2e-9 : 4e-9;
-            // Three frames of one way far off: the helpers' slow, or the alone ones fast.
-            if (helpers == slowHelpers && seen++ < 3) rate = slowHelpers ? 200e-9 : 0.1e-9;
-            trial.Drawn(rate * kPixels, kPixels, false);
+        for (int frame = 0; trial.Trying(); ++frame) {
+            const long long pixels = c.pixels(frame);
+            const double rate = trial.WithHelpers() ? c.with(frame % HelperTrial::kRun) : 4e-9;
+            trial.Drawn(rate * static_cast<double>(pixels), pixels, false);
         }
-        EXPECT_TRUE(trial.WithHelpers());
+        EXPECT_EQ(trial.WithHelpers(), c.helpers);
     }
 }
 
@@ -111,33 +124,38 @@ TEST(HelperTrial, HelpersThatComeLateEndTheirHoldAtOnce) {
     for (int k = 0; k < 10; ++k) trial.Drawn(2e-9 * kPixels, kPixels, false);
     trial.Drawn(2e-9 * kPixels, kPixels, true);
     EXPECT_TRUE(trial.Trying());
-    // Helpers that still win are held afresh: the machine was just busy.
+    // Helpers that still win are held as after any trial that agrees; helpers that lose are
+    // dropped, held from the first hold.
+    HelperTrial busy = trial;
     RunTrial(trial, 4e-9, 2e-9);
     EXPECT_TRUE(trial.WithHelpers());
-    EXPECT_EQ(trial.Hold(), HelperTrial::kFirstHold);
+    EXPECT_EQ(trial.Hold(), 4 * HelperTrial::kFirstHold);
+    RunTrial(busy, 4e-9, 5e-9);
+    EXPECT_FALSE(busy.WithHelpers());
+    EXPECT_EQ(busy.Hold(), HelperTrial::kFirstHold);
+    // Drawing alone, nothing is late: only the hold's end brings the next trial.
+    for (int k = 0; k < HelperTrial::kFirstHold - 1; ++k) busy.Drawn(4e-9 * kPixels, kPixels, true);
+    EXPECT_FALSE(busy.Trying());
+    busy.Drawn(4e-9 * kPixels, kPixels, false);
+    EXPECT_TRUE(busy.Trying());
 }
 
-// The renderer's side: frames timed by a clock that makes the helpers' frames `with` seconds
-// and the others `alone` seconds (the clock is read as a frame starts and ends), drawn on the
-// caller's thread.
+// The renderer's side, drawn on the caller's thread: a clock that moves on by `with` seconds at
+// each reading while a frame the helpers draw is timed (it is counted before the first), else
+// by `alone`.
 struct TimedCanvas {
     TimedCanvas(int helpers, double alone, double with) : renderer(kW, kH) {
         renderer.SetHelpers(helpers, 0);
-        renderer.SetClock([this, alone, with] {
-            if (atStart) {
-                helpedAtStart = renderer.FramesHelped();
-            } else {
-                now += renderer.FramesHelped() > helpedAtStart ? with : alone;
-            }
-            atStart = !atStart;
-            return now;
-        });
+        renderer.SetClock([this, alone, with] { return now += renderer.FramesHelped() > helpedBefore ? with : alone; });
+    }
+    void Draw(const RenderList& list) {
+        helpedBefore = renderer.FramesHelped();
+        renderer.Draw(list);
     }
     static constexpr int kW = 96, kH = 80;
     HeadlessRenderer renderer;
     double now = 100;
-    bool atStart = true;
-    long long helpedAtStart = 0;
+    long long helpedBefore = 0;
 };
 
 // A frame where a picture and a fill move across the whole screen: every frame is parted.
@@ -170,7 +188,9 @@ TEST(HelperTrial, TheRendererDrawsAloneWhileItsHelpersAreSlowerAndWithThemWhileF
         double alone, with;
         bool helpers;
     };
-    const Case cases[] = {{"helpers slower", 1e-3, 1.5e-3, false}, {"helpers faster", 1e-3, 0.5e-3, true}};
+    // A frame drawn alone reads the clock twice (one step), one with the helpers four times
+    // (three steps: the parts handed over, its own drawn, the helpers' awaited).
+    const Case cases[] = {{"helpers slower", 3e-3, 1.5e-3, false}, {"helpers faster", 3e-3, 0.5e-3, true}};
     const auto picture = Checkers();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +200,7 @@ TEST(HelperTrial, TheRendererDrawsAloneWhileItsHelpersAreSlowerAndWithThemWhileF
         constexpr int kFrames = kTrial + HelperTrial::kFirstHold;
         for (int frame = 0; frame < kFrames; ++frame) {
             const RenderList list = MovingFrame(frame, picture);
-            timed.renderer.Draw(list);
+            timed.Draw(list);
             direct.Draw(list);
             if (frame % 17 == 0) {
                 ASSERT_EQ(test::Difference(timed.renderer, direct), "") << "frame " << frame;
@@ -199,7 +219,7 @@ TEST(HelperTrial, WithoutTrialsTheHelpersDrawEveryPartedFrame) {
     const auto picture = Checkers();
     TimedCanvas timed(2, 1e-3, 9e-3);
     timed.renderer.SetHelperTrials(false);
-    for (int frame = 0; frame < 60; ++frame) timed.renderer.Draw(MovingFrame(frame, picture));
+    for (int frame = 0; frame < 60; ++frame) timed.Draw(MovingFrame(frame, picture));
     EXPECT_EQ(timed.renderer.FramesParted(), 60);
     EXPECT_EQ(timed.renderer.FramesHelped(), 60);
 }
