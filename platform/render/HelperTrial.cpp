@@ -29,8 +29,9 @@ void HelperTrial::Drawn(double seconds, long long pixels, bool late) {
     if (++tried_ < 2 * kTrialFrames) return;
     // Seconds per pixel each way, compared without dividing: with / pw < (1 - margin) alone / pa.
     const bool helpers = pixels_[0] > 0 && pixels_[1] > 0 && seconds_[1] * pixels_[0] < (1.0 - kMargin) * seconds_[0] * pixels_[1];
-    if (decided_ && helpers == helpers_) hold_ = std::min(hold_ * 2, kLongestHold);
-    else hold_ = kFirstHold;
+    if (!decided_) hold_ = kFirstHold;
+    else if (helpers == helpers_) hold_ = std::min(hold_ * 2, kLongestHold);
+    else hold_ = std::max(hold_ / 2, kFirstHold);
     decided_ = true;
     helpers_ = helpers;
     trying_ = false;

@@ -12,9 +12,9 @@ namespace qm {
 // per pixel drawn. The first frame of a run is not counted: it pays for the way before it (a
 // helper that slept through the frames drawn alone is woken first). The helpers win only when
 // they were faster by kMargin; a tie draws alone. The answer holds for kFirstHold frames, then
-// both ways are tried again; a trial that gives the answer
-// held before doubles the hold, up to kLongestHold, and one that changes it starts again from
-// kFirstHold. A frame whose helpers came late (the drawing thread waited for them longer than
+// both ways are tried again; a trial that gives the answer held before doubles the hold, up to
+// kLongestHold, and one that changes it halves it, down to kFirstHold (on a machine whose load
+// stays, a trial now and then misled by a few frames keeps the holds long). A frame whose helpers came late (the drawing thread waited for them longer than
 // it drew) ends a hold with the helpers at once and starts a trial: the machine may have got
 // busy (a trial that keeps them counts as any other that gives the same answer).
 // It reads no clock: the caller times each frame it is asked about and says what it took.

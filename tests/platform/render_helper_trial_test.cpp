@@ -105,14 +105,23 @@ TEST(HelperTrial, AnAnswerHeldAgainIsHeldTwiceAsLongUpToTheLongest) {
     }
     EXPECT_EQ(holds, (std::vector<int>{120, 240, 480, 960, 960}));
     // The machine gets busy during the longest hold: the next trial drops the helpers, held
-    // from the first hold again; alone again, twice as long.
+    // half as long; alone again, twice as long. Answers that keep changing come down to the
+    // first hold.
     EXPECT_EQ(RunHold(trial, 4e-9, 6e-9), HelperTrial::kLongestHold);
     RunTrial(trial, 4e-9, 6e-9);
     EXPECT_FALSE(trial.WithHelpers());
-    EXPECT_EQ(RunHold(trial, 4e-9, 6e-9), HelperTrial::kFirstHold);
+    EXPECT_EQ(RunHold(trial, 4e-9, 6e-9), HelperTrial::kLongestHold / 2);
     RunTrial(trial, 4e-9, 6e-9);
     EXPECT_FALSE(trial.WithHelpers());
-    EXPECT_EQ(RunHold(trial, 4e-9, 6e-9), 2 * HelperTrial::kFirstHold);
+    EXPECT_EQ(RunHold(trial, 4e-9, 6e-9), HelperTrial::kLongestHold);
+    holds.clear();
+    for (int k = 0; k < 5; ++k) {
+        const bool helpersWin = k % 2 == 0;
+        RunTrial(trial, 4e-9, helpersWin ? 2e-9 : 6e-9);
+        EXPECT_EQ(trial.WithHelpers(), helpersWin);
+        holds.push_back(RunHold(trial, 4e-9, 2e-9));
+    }
+    EXPECT_EQ(holds, (std::vector<int>{480, 240, 120, 120, 120}));
 }
 
 TEST(HelperTrial, HelpersThatComeLateEndTheirHoldAtOnce) {
