@@ -217,6 +217,13 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
 
     // The XP level-up panel, over everything.
     popup.XPLevelUpFader = UI_ResultInsiderXPLevelUpPopup::Build(root)->GetHandle<UI_ResultInsiderXPLevelUpPopup>();
+
+    // The texts the set-up writes that can be known now, as they read now: the set-up writes
+    // them again (which changes nothing while they still read so), and a popup built ahead of
+    // the battle's end has their layout paid before it.
+    popup.SetEnergyOffer();
+    popup.RefreshEnergyTexts();
+    popup.SubtitleLabel->SetText(UI_ResultsPopup::SubtitleText());
 }
 
 }  // namespace qm
