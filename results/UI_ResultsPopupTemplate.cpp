@@ -224,6 +224,7 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
     popup.SetEnergyOffer();
     popup.RefreshEnergyTexts();
     popup.SubtitleLabel->SetText(UI_ResultsPopup::SubtitleText());
+    popup.TitleLabel->SetText(LanguageManager::Get("level_youwin"));  // a defeat's title is laid out at the set-up
 }
 
 }  // namespace qm
