@@ -246,6 +246,8 @@ void UI_ResultsPopup::Setup() {
 
     // 23: the last level played.
     if (!QuickLoot && !ShopChest && granted) {
+        // Both values in one save: a text with the new stars and the old level is never kept.
+        UserProfile::SaveScope oneSave;
         UserProfile::SetLevelStarLast(victory ? _stars : 0);
         UserProfile::SetLevelIDLast(UserProfile::GetCurrentLevelIndex(StateManager::DarkMode(),
                                                                       Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()));
