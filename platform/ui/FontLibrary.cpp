@@ -2,11 +2,16 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <filesystem>
 #include <map>
@@ -20,11 +25,44 @@
 namespace qm {
 
 namespace {
+// A font file mapped into memory read-only, shared by every size opened from it: the font
+// engine reads a glyph's outline from its source each time it loads one, and a file source
+// costs a seek and a read for each (a boot opens a dozen sizes and loads hundreds of glyphs).
+// The pages come from the system's file cache; nothing is copied.
+struct MappedFile {
+    void* data = nullptr;
+    std::size_t size = 0;
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (data) munmap(data, size);
+    }
+    // False when the file does not open or map (the caller then opens it by its path).
+    bool Map(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st{};
+        if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= std::numeric_limits<int>::max()) {
+            void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data = p;
+                size = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        close(fd);
+        return data != nullptr;
+    }
+};
+
 struct Face {
     std::string path;
     bool missing = false;
     std::map<int, TTF_Font*> sizes;
     std::unordered_map<char32_t, bool> provided;
+    // Mapped when the first size opens; outlives every size opened from it (closed first).
+    std::shared_ptr<MappedFile> file;
+    bool mapTried = false;
 };
 
 struct FontState {
@@ -115,7 +153,19 @@ TTF_Font* FontLibrary::Font(int face, int size) {
     size = std::clamp(size, 1, 512);
     auto it = f.sizes.find(size);
     if (it != f.sizes.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), size, 0);
+    if (!f.mapTried) {
+        f.mapTried = true;
+        auto mapped = std::make_shared<MappedFile>();
+        if (mapped->Map(f.path)) f.file = std::move(mapped);
+    }
+    TTF_Font* font = nullptr;
+    if (f.file) {
+        // The same bytes as the file's: the same glyphs and measures as opening it by path.
+        SDL_RWops* rw = SDL_RWFromConstMem(f.file->data, static_cast<int>(f.file->size));
+        font = rw ? TTF_OpenFontIndexRW(rw, 1, size, 0) : nullptr;
+    } else {
+        font = TTF_OpenFontIndex(f.path.c_str(), size, 0);
+    }
     if (!font) {
         Log::Error("FONT FAILED TO OPEN: " + f.path + ": " + TTF_GetError());
         f.missing = true;
