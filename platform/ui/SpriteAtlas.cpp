@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -196,10 +197,17 @@ SpriteAtlas::Entry& SpriteAtlas::Put(std::string key, const SpriteData& data) {
         // never sorts them again after the code registers a few more sprites.
         if (it != sprites_.end() && it->second.data.name != data.name) {
             auto old = std::lower_bound(names_.begin(), names_.end(), it->second.data.name);
-            if (old != names_.end() && *old == it->second.data.name) names_.erase(old);
+            if (old != names_.end() && *old == it->second.data.name)
+                names_.erase(old);
+            else if (addedNames_)  // brought by the same batch
+                std::erase(*addedNames_, it->second.data.name);
         }
-        if (it == sprites_.end() || it->second.data.name != data.name)
-            names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
+        if (it == sprites_.end() || it->second.data.name != data.name) {
+            if (addedNames_)
+                addedNames_->push_back(data.name);
+            else
+                names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
+        }
     }
     ++generation_;
     if (it != sprites_.end()) {
@@ -255,12 +263,18 @@ SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
 SpriteAtlas* SpriteAtlas::Register(std::string_view name, const std::vector<SpriteData>& sprites) {
     SpriteAtlas* a = Get(name);
     if (!a) return nullptr;
-    // Many sprites at once: the sorted names are sorted again once at the end rather than
-    // each new name moving the ones after it (the same list either way).
-    const bool sorted = a->namesValid_;
-    if (sprites.size() > 16) a->namesValid_ = false;
+    // Many sprites at once: the new names are merged into the sorted ones once at the end
+    // rather than each moving the ones after it (the same list either way).
+    std::vector<std::string> added;
+    if (a->namesValid_ && sprites.size() > 16) a->addedNames_ = &added;
     for (const auto& s : sprites) a->AddSprite(s);
-    if (sorted) a->SpriteNames();
+    a->addedNames_ = nullptr;
+    if (!added.empty()) {
+        std::sort(added.begin(), added.end());
+        const auto middle = static_cast<std::ptrdiff_t>(a->names_.size());
+        a->names_.insert(a->names_.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+        std::inplace_merge(a->names_.begin(), a->names_.begin() + middle, a->names_.end());
+    }
     return a;
 }
 

@@ -81,6 +81,9 @@ private:
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites_;
     mutable std::vector<std::string> names_;  // SpriteNames, while namesValid_
     mutable bool namesValid_ = false;
+    // While Register adds many sprites to sorted names: the names they bring, merged in once
+    // at the end (most of a sheet's registered names are those of its pictures, already there).
+    std::vector<std::string>* addedNames_ = nullptr;
 };
 
 }  // namespace qm
