@@ -157,7 +157,7 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     GameObject& coins = *row.FindChild("CoinPage");
     for (const char* side : {"GoldRow", "DarkGoldRow"}) {
         GameObject& r = *GameObject::Create(side, &coins).Get();
-        r.transform().SetLocalPosition({0, side[0] == 'G' ? 110.0f : -140.0f, 0});
+        r.transform().SetLocalPosition({0, side[0] == 'G' ? 96.0f : -136.0f, 0});
         AddCoinTile(r, side[0] == 'G' ? "GoldTile" : "DarkGoldTile");
         (side[0] == 'G' ? popup.goldTileTemplate : popup.darkGoldTileTemplate) = r.FindChild(side[0] == 'G' ? "GoldTile" : "DarkGoldTile")->GetHandle();
     }
@@ -177,9 +177,9 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     tile.transform().SetLocalPosition({-static_cast<float>(kTileStep), 0, 0});
     PopupLayout::AddSprite(tile, "HeroBoxSquare", 112, 300, 2);
     // The pack's name takes two lines under the tile's rim; the icon stands below it.
-    PopupLayout::AddLabel(tile, "Title", "", 17, {0, 110, 0}, 104, 4, PopupLayout::kInk);
+    PopupLayout::AddLabel(tile, "Title", "", 17, {0, 110, 0}, 92, 4, Color::White());
     PopupLayout::AddSpriteChild(tile, "Icon", "shop_gems_0", {0, 34, 0}, 84, 84, 3);
-    PopupLayout::AddLabel(tile, "Reward", "", 24, {0, -30, 0}, 108, 4, PopupLayout::kInk);
+    PopupLayout::AddLabel(tile, "Reward", "", 24, {0, -30, 0}, 108, 4, Color::White());
     GameObject* b1 = PopupLayout::AddSpriteChild(tile, "gemItemBottom1", "Button_red", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();
     PopupLayout::AddLabel(*b1, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
     GameObject* b2 = PopupLayout::AddSpriteChild(tile, "gemItemBottom2", "Button_blue", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();

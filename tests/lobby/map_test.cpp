@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
@@ -32,14 +33,16 @@ using Look = UI_StarNode::Look;
 
 class MapTest : public LobbyHeroesTest {
 protected:
-    // The team player of the heroes' fixtures, with the level books read.
+    // The team player of the heroes' fixtures, with the level books read. Called as
+    // ASSERT_NO_FATAL_FAILURE(Enter()): a player that did not load ends the test there.
     void Enter() {
         LevelDB::Init();
         EnterLobby("team_player.sql");
     }
+    // The lobby's map; a scene without one fails the test instead of handing out a null.
     UI_ZonePopup& Map() {
         UI_ZonePopup* map = UI_ZonePopup::Instance().Get();
-        EXPECT_NE(map, nullptr);
+        if (!map) throw std::logic_error("the lobby scene holds no map");
         return *map;
     }
     // Lobby -> map -> Forest's chapters -> the node of level index `level` (its page's list).
@@ -78,7 +81,7 @@ TEST(StarNodeLook, StarsAndDropDecideTheLook) {
 }
 
 TEST_F(MapTest, ChaptersCoverTheStageFromBossToBoss) {
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(Enter());
     for (Enums::StageType stage : Enums::Values<Enums::StageType>()) {
         if (stage == Enums::StageType::Arena) continue;
         const auto levels = LevelDB::GetStage(stage);
@@ -98,7 +101,7 @@ TEST_F(MapTest, ChaptersCoverTheStageFromBossToBoss) {
 }
 
 TEST_F(MapTest, NodeRecordsFollowTheBooksRecords) {
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(Enter());
     UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest,
                                   {{3, true}, {2, false}, {3, false}, {1, true}});
     int stars = 0, next = 0;
@@ -119,7 +122,7 @@ class EnergyCheck : public MapTest, public ::testing::WithParamInterface<int> {}
 TEST_P(EnergyCheck, PlayStartsTheBattleFromEqualEnergyAndOpensTheShortfallBelowIt) {
     {
         const int delta = GetParam();
-        Enter();
+        ASSERT_NO_FATAL_FAILURE(Enter());
         UI_ConfirmationPopup::Reset();
         UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, {{3, true}, {2, true}});
         const auto node = OpenLevel(2);
@@ -128,8 +131,11 @@ TEST_P(EnergyCheck, PlayStartsTheBattleFromEqualEnergyAndOpensTheShortfallBelowI
         const int cost = UI_ZonePopup::SelectedLevelData->EnergyCost;
         UserProfile::SetEnergy(cost + delta);
         // The energy change swaps the Play buttons while the details are open.
-        EXPECT_EQ(Map().playButton.Get()->ActiveSelf(), delta >= 0);
-        EXPECT_EQ(Map().playHideButton.Get()->ActiveSelf(), delta < 0);
+        GameObject* play = Map().playButton.Get();
+        GameObject* playHidden = Map().playHideButton.Get();
+        ASSERT_TRUE(play && playHidden);
+        EXPECT_EQ(play->ActiveSelf(), delta >= 0);
+        EXPECT_EQ(playHidden->ActiveSelf(), delta < 0);
         Map().MainClicked();
         EXPECT_EQ(Map().LoadLevelRequests(), delta >= 0 ? 1 : 0);
         EXPECT_EQ(UI_ConfirmationPopup::OutOfEnergyLaunches(), delta >= 0 ? 0 : 1);
@@ -139,7 +145,7 @@ TEST_P(EnergyCheck, PlayStartsTheBattleFromEqualEnergyAndOpensTheShortfallBelowI
 INSTANTIATE_TEST_SUITE_P(CostMinusOneEqualPlusOne, EnergyCheck, ::testing::Values(-1, 0, 1));
 
 TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(Enter());
     std::vector<UserProfile::LevelProgress> won(8, {3, true});
     UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, won);
     const int boss = UI_ChapterPage::ChapterSpan(Enums::StageType::Forest, 0).end - 1;
@@ -159,7 +165,7 @@ TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
 // The level details as the lobby scene lays them out: the level info stands above the team tray
 // that opens with it, and the Back, Team and Play buttons stand side by side.
 TEST_F(MapTest, TheLevelDetailsKeepClearOfTheTeamTrayAndTheirButtonsApart) {
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_TRUE(OpenLevel(0));
     Frames(60);
     auto box = [](const std::string& path) {
@@ -185,7 +191,7 @@ TEST_F(MapTest, TheLevelDetailsKeepClearOfTheTeamTrayAndTheirButtonsApart) {
 // its place, and the bottom buttons wait below theirs; after 0.6 s all stand at rest, and the
 // way back to the chapters fades the pages in again.
 TEST_F(MapTest, TheLevelDetailsLayInAndOutThroughTheFrameLoop) {
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(Enter());
     StateManager::GoTo(SS::Zone);
     Frames(5);
     Map().MainClicked();
@@ -220,7 +226,7 @@ TEST_F(MapTest, TheLevelDetailsLayInAndOutThroughTheFrameLoop) {
 // the page dots light its dot; the chapter view and the level details lift the island, the
 // details also its name, and send the dots away; the team editor moves the buttons out and back.
 TEST_F(MapTest, TheIslandViewMovesThroughTheFrameLoop) {
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(Enter());
     StateManager::GoTo(SS::Zone);
     Frames(2);
     UI_ZonePopup& map = Map();
@@ -270,7 +276,7 @@ TEST_F(MapTest, TheIslandViewMovesThroughTheFrameLoop) {
 // A level whose waves hold more enemy groups than the level info has widgets: the first five by
 // descending kind show with their counts, the rest are logged once, the tally keeps them all.
 TEST_F(MapTest, MoreEnemyGroupsThanWidgetsShowTheFirstFiveAndLogTheRest) {
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(Enter());
     const auto node = OpenLevel(0);
     ASSERT_TRUE(node);
     const std::shared_ptr<LevelData> row = LevelDB::GetSubLevel(Enums::StageType::Forest, 0);

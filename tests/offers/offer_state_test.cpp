@@ -5,8 +5,8 @@
 #include "offers/catalogue/tables/OfferTable.h"
 #include "sdk/OrsinaSDK_GrantedOrders.h"
 
-#include <cstdio>
 #include "tests/offers/offers_test_support.h"
+#include "tests/shell/shell_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -88,9 +88,8 @@ TEST_F(OffersTest, AJsonTableReadsRewardRowsAndSkipsBadRows) {
 }
 
 TEST_F(OffersTest, APaidOrderChangesOfferStateOnceAndInOneCommit) {
-    const std::string file = ::testing::TempDir() + "offer_orders_prefs.db";
-    std::remove(file.c_str());
-    ASSERT_TRUE(Preferences::Open(file));
+    const TempDir dir;  // a store of its own: no other run's file, no journal left beside it
+    ASSERT_TRUE(Preferences::Open((dir.Path() / "prefs.db").string()));
     int runs = 0;
     auto change = [&] {
         ++runs;
@@ -114,7 +113,6 @@ TEST_F(OffersTest, APaidOrderChangesOfferStateOnceAndInOneCommit) {
     EXPECT_EQ(runs, 1);
     Preferences::Close();
     Preferences::OpenInMemory();
-    std::remove(file.c_str());
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "data/Enums.h"
 #include "data/Tuning.h"
@@ -65,14 +67,16 @@ protected:
     static void Frames(int n = 1) { Engine::RunFrames(n, kFrame); }
 };
 
-// A folder of its own under the system's temporary folder, removed at the end.
+// A folder of its own under the system's temporary folder, removed at the end. It is made
+// new and empty (mkdtemp): a run that was killed or crashed leaves its folder behind, and a
+// later process given the same id must not take that folder, with the store it holds, over.
 class TempDir {
 public:
     TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("qm_shell_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "qm_shell_XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "no temporary folder at " + pattern);
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ec;
