@@ -267,7 +267,7 @@ SpriteAtlas* SpriteAtlas::Register(std::string_view name, const std::vector<Spri
     // rather than each moving the ones after it (the same list either way).
     std::vector<std::string> added;
     if (a->namesValid_ && sprites.size() > 16) a->addedNames_ = &added;
-    for (const auto& s : sprites) a->AddSprite(s);
+    for (const auto& s : sprites) a->Put(Lower(s.name), s);  // copied only where it changes the atlas
     a->addedNames_ = nullptr;
     if (!added.empty()) {
         std::sort(added.begin(), added.end());
