@@ -197,14 +197,20 @@ int GameHost::Run(const LaunchOptions& options) {
         headless->Attach();
         // Drawn beside the frame loop, as a device's display is: the game itself stays on
         // the main thread. One helper draws parts of the large changes with the drawing
-        // thread (the pictures they keep are kept once); a part is taken by whichever thread
-        // comes first, so on a machine whose cores are busy the drawing thread goes on alone
-        // rather than waiting for a helper to be scheduled.
+        // thread (the pictures they keep are kept once) while the two draw them faster than
+        // the drawing thread alone, which it keeps trying; a part is taken by whichever
+        // thread comes first, so the drawing thread never waits for a helper that a machine
+        // whose cores are busy has not scheduled.
 #if defined(__GLIBC__)
         // The threads beside the main one share one allocation arena: an arena of a drawing
         // thread's own keeps what that thread once held (pictures it sampled) apart from the
-        // rest, a few megabytes a thread.
+        // rest, a few megabytes a thread. Blocks of a megabyte or more (screens of pixels,
+        // pictures sampled at another size) are mapped on their own and given back when freed,
+        // instead of the threshold rising after the first is freed and later ones staying in
+        // the heap's holes.
+        constexpr int kOwnMappingFrom = 1 << 20;
         mallopt(M_ARENA_MAX, 2);
+        mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif
         headless->SetDrawThread(true);
         headless->SetHelpers(1);

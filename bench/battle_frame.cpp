@@ -142,6 +142,7 @@ void BM_BattleFrameDrawPlaying(benchmark::State& state) {
     HeadlessRenderer renderer(Application::ScreenWidth(), Application::ScreenHeight());
     renderer.SetDirtyRegions(state.range(0) != 0);
     renderer.SetHelpers(static_cast<int>(state.range(1)));
+    renderer.SetHelperTrials(false);  // every large change in parts, never alone
     std::size_t at = 0;
     double redrawn = 0;
     for (auto _ : state) {

@@ -13,12 +13,14 @@
 //                        frame, which starts its objects (the level, the board, the pools).
 //                        Their worst is given apart (worst_load_ms), with the frames listed.
 //   BM_FirstBattleHeadless  drawn as the game draws it headless (the drawing thread beside
-//                        the frame loop, helpers=N more; the game uses one): the whole run's
+//                        the frame loop, helpers=N more, used while they pay with tried=1;
+//                        the game uses one, tried): the whole run's
 //                        wall time against its game time (x_game_time, 20 or more asked) and
 //                        the process's peak resident size (150 MB at most asked; the later
 //                        rows run in the same process, so read the first). Run it again
 //                        while another process loads every core: the game's set-up must not
-//                        be slower than helpers=0.
+//                        be slower than helpers=0. parted: the frames large enough to be
+//                        drawn in parts, helped_share: the share of them drawn with helpers.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #if defined(__GLIBC__)
@@ -152,6 +154,7 @@ BENCHMARK(BM_FirstBattleLogic)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_FirstBattleHeadless(benchmark::State& state) {
     Log::SetEnabled(false);
     double gameSeconds = 0, wallSeconds = 0;
+    long long parted = 0, helped = 0;
     for (auto _ : state) {
         state.PauseTiming();
         NewInstall();
@@ -168,11 +171,14 @@ void BM_FirstBattleHeadless(benchmark::State& state) {
             renderer.Attach();
             renderer.SetDrawThread(true);
             renderer.SetHelpers(static_cast<int>(state.range(0)));
+            renderer.SetHelperTrials(state.range(1) != 0);
             SceneManager::LoadSceneNow(0);
             script.Start();
             int frames = 0;
             for (; !script.Done() && !script.Failed() && frames < 20000; ++frames) Engine::Frame(kFrame);
             renderer.Finish();
+            parted += renderer.FramesParted();
+            helped += renderer.FramesHelped();
             gameSeconds += frames * kFrame;
             const bool failed = script.Failed() || !script.Done();
             renderer.Detach();
@@ -191,17 +197,29 @@ void BM_FirstBattleHeadless(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["x_game_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    // The frames large enough to be drawn in parts, and the share of them the helpers drew.
+    state.counters["parted"] = static_cast<double>(parted) / static_cast<double>(state.iterations());
+    state.counters["helped_share"] = parted > 0 ? static_cast<double>(helped) / static_cast<double>(parted) : 0;
 }
-BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_FirstBattleHeadless)->ArgName("helpers")->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
+// helpers: threads beside the drawing thread; tried: whether they draw only while they
+// draw faster than it alone (the game's set-up: helpers 1, tried 1) or always.
+BENCHMARK(BM_FirstBattleHeadless)
+    ->ArgNames({"helpers", "tried"})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 1})
+    ->Args({3, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 2);  // as the game's headless runs have it
+    // As the game's headless runs have it.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -125,9 +125,11 @@ void BM_UiFramePulsing(benchmark::State& state) {
 BENCHMARK(BM_UiFramePulsing)->Unit(benchmark::kMillisecond);
 
 // Every sprite of a screen moving each frame: opaque 48 x 48 tiles strewn over the whole
-// screen (overlapping more the more there are), each wandering a few pixels on a path of its
-// own. A frame's cost should grow with the sprites, not with their square: each batch asks
-// only the opaque pictures above it that meet it.
+// screen (overlapping more the more there are: about 25 deep at 10,000), each wandering a few
+// pixels on a path of its own. A frame's cost should grow with the sprites, not with their
+// square nor with how deep they pile: what a tile hides of those below is left out, so the
+// pixels blended stay near a screen's worth, and each batch asks a map of what hides the
+// blocks under it rather than the pictures piled above it.
 void BM_MovingSprites(benchmark::State& state) {
     using namespace qm;
     Engine::ResetAll();

@@ -91,12 +91,20 @@ std::string_view ProfileText::Trim(std::string_view text) {
 }
 
 void ProfileText::AppendInt(std::string& out, std::int64_t value) {
+    // Most of a profile's numbers are single digits (stars, flags, counts).
+    if (value >= 0 && value < 10) {
+        out.push_back(static_cast<char>('0' + value));
+        return;
+    }
     char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, res.ptr);
 }
 
-void ProfileText::AppendBool(std::string& out, bool value) { out += value ? "True" : "False"; }
+void ProfileText::AppendBool(std::string& out, bool value) {
+    if (value) out.append("True", 4);
+    else out.append("False", 5);
+}
 
 void ProfileText::AppendFloat(std::string& out, float value) {
     if (std::isnan(value)) {

@@ -1,6 +1,8 @@
 // The save: the whole profile as one JSON object of string values, members in a fixed
 // order, nested lists and maps as texts of their own inside the values.
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "profile/ProfileState.h"
@@ -132,11 +134,16 @@ void AppendBook(std::string& out, const UserProfile::Book& book) {
         auto it = book.find(static_cast<Enums::StageType>(k));
         if (it != book.end()) {
             for (const auto& r : it->second) {
-                out.push_back(',');
-                ProfileText::AppendInt(out, r.Stars);
-                out.push_back(',');
-                ProfileText::AppendBool(out, r.DropAvailable);
-                out.push_back('_');
+                // ",3,True_": one append per level, the stars written as AppendInt writes them.
+                char buf[40];
+                std::size_t n = 0;
+                buf[n++] = ',';
+                const auto digits = std::to_chars(buf + n, buf + 24, r.Stars);
+                n = static_cast<std::size_t>(digits.ptr - buf);
+                buf[n++] = ',';
+                const std::string_view flag = r.DropAvailable ? "True_" : "False_";
+                flag.copy(buf + n, flag.size());
+                out.append(buf, n + flag.size());
             }
         }
         if (k < last) out.push_back('/');

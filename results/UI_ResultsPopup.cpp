@@ -100,13 +100,7 @@ void UI_ResultsPopup::OnDestroy() {
     if (IsBundleChest()) UI_ShopPopup::BundleChestPurchased = Enums::ChestTypes::None;
 }
 
-void UI_ResultsPopup::Setup() {
-    // 1-3: the energy panel's colours and values.
-    if (Label* l = nextEnergyLabels.empty() ? nullptr : nextEnergyLabels[0].Get()) energyNormalColor = l->GetColor();
-    if (Label* l = BigEnergyGemLabel.Get()) energyPopupGmesNormalColor = l->GetColor();
-    IsExitEnergy = true;
-    _xpMultiplier = _goldMultiplier = 1;
-    nextLevelNeedEnergy = 2;
+void UI_ResultsPopup::SetEnergyOffer() {
     if (UserProfile::XPLevel() < Tuning::EnergyDoublePackageXpRequirement) {
         GemsCostGetEnergy = Tuning::EnergyPriceBig;
         GemGetEnergy = Tuning::EnergyPremiumPackageBig;
@@ -115,6 +109,20 @@ void UI_ResultsPopup::Setup() {
         GemGetEnergy = Tuning::EnergyPremiumPackageBigger;
     }
     ADGetEnergy = Tuning::EnergyADGet;
+}
+
+std::string UI_ResultsPopup::SubtitleText() {
+    return LanguageManager::Get("levelLabel") + " " + std::to_string(LevelManager::CurrentLevelIndex + 1);
+}
+
+void UI_ResultsPopup::Setup() {
+    // 1-3: the energy panel's colours and values.
+    if (Label* l = nextEnergyLabels.empty() ? nullptr : nextEnergyLabels[0].Get()) energyNormalColor = l->GetColor();
+    if (Label* l = BigEnergyGemLabel.Get()) energyPopupGmesNormalColor = l->GetColor();
+    IsExitEnergy = true;
+    _xpMultiplier = _goldMultiplier = 1;
+    nextLevelNeedEnergy = 2;
+    SetEnergyOffer();
     // 4-5
     if (!StateManager::IsArenaBattle()) GeneralManager::LevelTimeEnd = Quillmoor_LoadTime::Now();
     RefreshEnergyTexts();
@@ -155,8 +163,7 @@ void UI_ResultsPopup::Setup() {
         if (Label* l = TwoStarLabel.Get()) l->SetText(std::to_string(r[0]));
         if (Label* l = ThreeStarLabel.Get()) l->SetText(std::to_string(r[1]));
     }
-    if (Label* l = SubtitleLabel.Get())
-        l->SetText(LanguageManager::Get("levelLabel") + " " + std::to_string(LevelManager::CurrentLevelIndex + 1));
+    if (Label* l = SubtitleLabel.Get()) l->SetText(SubtitleText());
     if (Label* l = TitleLabel.Get()) l->SetText(LanguageManager::Get(victory ? "level_youwin" : "level_defeated"));
     if (GameObject* n = SuccessNode.Get()) n->SetActive(victory && !QuickLoot);
     if (GameObject* n = DefeatNode.Get()) n->SetActive(!victory);

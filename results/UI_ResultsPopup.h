@@ -214,6 +214,10 @@ public:
     void OnShowTTShare();
     void ShowShareToast(const std::string& text);
     void RefreshEnergyTexts();
+    // The energy offer of the player's XP level (Setup's steps 1-3).
+    void SetEnergyOffer();
+    // The subtitle: the level played.
+    static std::string SubtitleText();
 
     // Lays out the results popup into a template root.
     static void Build(GameObject& root, UI_ResultsPopup& popup);

@@ -2,8 +2,11 @@
 // in drawing order: the backdrop, the counters, the title and the result panel (stars and
 // turns, or the defeat's shortcuts), the captured enemies, the chest and the card row, the
 // buttons, the low-stars tip, the energy panel, the message strip and the XP level-up panel.
+#include <memory>
 #include <string>
 
+#include "battle/flow/LevelManager.h"
+#include "data/LevelDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -217,6 +220,19 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
 
     // The XP level-up panel, over everything.
     popup.XPLevelUpFader = UI_ResultInsiderXPLevelUpPopup::Build(root)->GetHandle<UI_ResultInsiderXPLevelUpPopup>();
+
+    // The texts the set-up writes that can be known now, as they read now: the set-up writes
+    // them again (which changes nothing while they still read so), and a popup built ahead of
+    // the battle's end has their layout paid before it.
+    popup.SetEnergyOffer();
+    popup.RefreshEnergyTexts();
+    popup.SubtitleLabel->SetText(UI_ResultsPopup::SubtitleText());
+    popup.TitleLabel->SetText(LanguageManager::Get("level_youwin"));  // a defeat's title is laid out at the set-up
+    // The next level's energy cost, on the Next buttons (shown only when there is a next level).
+    if (const std::shared_ptr<LevelData> next =
+            LevelDB::GetSubLevel(LevelManager::CurrentStage, LevelManager::CurrentLevelIndex + 1))
+        for (const Handle<Label>& h : popup.nextEnergyLabels)
+            if (Label* l = h.Get()) l->SetText(std::to_string(next->EnergyCost));
 }
 
 }  // namespace qm

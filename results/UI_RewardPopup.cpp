@@ -1,6 +1,7 @@
 #include "results/UI_RewardPopup.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "data/Quillmoor_ItemForGame.h"
@@ -54,6 +55,17 @@ void UI_RewardPopup::Awake() { Instance = GetHandle<Component>(); }
 
 void UI_RewardPopup::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    // Gone before its first frame: its claim was neither recorded nor granted.
+    GeneralManager::DropClaimOf(gameObject());
+}
+
+void UI_RewardPopup::ClearHandOver() {
+    for (std::vector<int>* list :
+         {&GeneralManager::NowStoreGiftIndex, &GeneralManager::NowStorePassPayFreeGiftIndex,
+          &GeneralManager::NowStorePassPayPayGiftIndex, &GeneralManager::NowStorePassPaySecPayGiftIndex,
+          &GeneralManager::GrowthFundFreeGiftIndex, &GeneralManager::GrowthFundCheapGiftIndex,
+          &GeneralManager::GrowthFundExpensiveGiftIndex})
+        list->clear();
 }
 
 void UI_RewardPopup::Start() { Setup(); }
@@ -96,6 +108,11 @@ DataUpEnums::AddPotID UI_RewardPopup::AddPotIDFor(Gift type, int f) {
 }
 
 void UI_RewardPopup::Setup() {
+    // A claim's popup reads the hand-over its claim wrote; a paid order's gift written since
+    // goes back into place after the claim's grant, for that order's own reward popup.
+    const bool forClaim = GeneralManager::ClaimOpenedFor(gameObject());
+    std::optional<GeneralManager::GiftHandOver> aside;
+    if (forClaim) aside = GeneralManager::SwapInClaimHandOver();
     nowGiftType = GeneralManager::NowStoreGiftType;
     nowPassPayStageIndex = GeneralManager::NowwPassPayStageIndex;
     currentGrowthFundIndex = GeneralManager::GrowthFundIndex;
@@ -109,7 +126,20 @@ void UI_RewardPopup::Setup() {
     }, true);
     if (GameObject* node = ButtonNode.Get()) node->transform().SetLocalPosition({0, buttonPosOut, 0});
 
-    if (GeneralManager::PayOutDeliveredBefore()) {
+    if (forClaim) {
+        // A claim: its record goes with its grant, in one commit, and the hand-over of a paid
+        // order that may be waiting is left to that order's own grant.
+        bool dealt = false;
+        GeneralManager::CompleteClaim(gameObject(), [this, &dealt] {
+            dealt = true;
+            // The claim's step may have listed what it claims (all of a page's rewards).
+            nowAddPotID = AddPotIDFor(nowGiftType, currentGrowthFundIndex);
+            return DealGiftType() > 0;
+        });
+        if (!dealt) ClearHandOver();
+        GeneralManager::SetGiftHandOver(std::move(*aside));
+        OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
+    } else if (GeneralManager::PayOutDeliveredBefore()) {
         // Delivered before: nothing is granted again; the order is confirmed as delivered.
         GeneralManager::NowStoreGiftIndex.clear();
         GeneralManager::CompletePayOut(nullptr);

@@ -25,6 +25,8 @@ class Sprite;
 // throw out one card per granted record, which end in a list under a title and a close button.
 //
 // Rules it keeps:
+// - A popup opened for a claim (GeneralManager::OpenClaimReward) grants it together with the
+//   claim's record, in one commit, and leaves the hand-over of a paid order alone.
 // - A paid order is granted once: an order id the publisher's pay ledger holds as granted
 //   grants nothing again (its callback still confirms it, since it was delivered), and the
 //   ledger's record is committed with the grants (GeneralManager::CompletePayOut).
@@ -70,6 +72,8 @@ public:
     void Setup();
     // The report id of a hand-over (see SetupAddPotID's table).
     static DataUpEnums::AddPotID AddPotIDFor(Enums::MatchDBGiftType type, int growthFund);
+    // Empties the hand-over lists (a claim that no longer held reads none of them).
+    static void ClearHandOver();
     // Reads and grants the hand-over's rows; the number of records granted.
     int DealGiftType();
     // Grants one offer row's rows.

@@ -1,5 +1,6 @@
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <system_error>
@@ -202,6 +203,8 @@ StringDictionary OrsinaSDK_StorageMgr::ParseRegistry(const std::string& text) {
     cachedRegistryText_ = text;
     cachedRegistry_ = parsed;
     hasCachedRegistry_ = true;
+    registrySynced_ = 0;
+    registryTextExact_ = false;
     return parsed;
 }
 
@@ -216,27 +219,59 @@ std::string OrsinaSDK_StorageMgr::CurrentRegistryText() {
 void OrsinaSDK_StorageMgr::AddKey(const std::string& key, const char* typeName) {
     if (!allKeys_.Contains(key)) {
         allKeys_.Set(key, typeName);
-        // The persisted registry keeps every key it lists and gains those of this run,
-        // so that keys this run has not touched stay in the archive.
-        StringDictionary persisted = ParseRegistry(CurrentRegistryText());
-        bool changed = false;
-        for (const auto& [k, t] : allKeys_.Entries()) {
-            if (!persisted.Contains(k)) {
-                persisted.Set(k, t);
-                changed = true;
-            }
-        }
-        if (changed) {
-            std::string text = persisted.ToJsonText();
-            SetString(kAllKeysKey, text, false);
-            // The next key reads this text back: its parse is kept (a key first read in a
-            // battle frame would otherwise parse the whole registry again).
-            cachedRegistryText_ = std::move(text);
-            cachedRegistry_ = std::move(persisted);
-            hasCachedRegistry_ = true;
-        }
+        MergeRegistry();
     }
     RaiseStorageChange();
+}
+
+// The persisted registry keeps every key it lists and gains those of this run, so that keys
+// this run has not touched stay in the archive. A new key costs no more than its own entry:
+// while the stored text is the one last written here, its dictionary and text are kept and
+// only the run's keys registered since are appended (the text as the dictionary's JSON
+// would give it). A text changed by anyone else (a downloaded archive, a deletion) is read
+// again and written whole.
+void OrsinaSDK_StorageMgr::MergeRegistry() {
+    // The store's text: the mirror's when it has one, else the preference through a typed
+    // read (which mirrors and registers the registry key itself, so allKeys_ may grow).
+    const std::string* mirrored = Dic().gameDataDic().Find(kAllKeysKey);
+    std::string fallback;
+    if (!mirrored || mirrored->empty()) {
+        fallback = CurrentRegistryText();
+        mirrored = nullptr;
+    }
+    const std::string& text = mirrored ? *mirrored : fallback;
+    if (!(hasCachedRegistry_ && text == cachedRegistryText_)) {
+        cachedRegistry_ = ParseRegistry(text);  // empty for an empty text
+        cachedRegistryText_ = text;
+        hasCachedRegistry_ = true;
+        registrySynced_ = 0;
+        registryTextExact_ = false;
+    }
+    const auto& entries = allKeys_.Entries();
+    bool changed = false;
+    for (std::size_t i = std::min(registrySynced_, entries.size()); i < entries.size(); ++i) {
+        const auto& [k, t] = entries[i];
+        if (cachedRegistry_.Contains(k)) continue;
+        cachedRegistry_.Set(k, t);
+        changed = true;
+        if (!registryTextExact_) continue;
+        // {"a":"x"} + b -> {"a":"x","b":"y"}, escaped as the dictionary's JSON escapes them.
+        std::string& out = cachedRegistryText_;
+        out.pop_back();
+        if (cachedRegistry_.Size() > 1) out.push_back(',');
+        out += JsonUtil::Dump(Json(k));
+        out.push_back(':');
+        out += JsonUtil::Dump(Json(t));
+        out.push_back('}');
+    }
+    registrySynced_ = entries.size();
+    if (!changed) return;
+    if (!registryTextExact_) {
+        cachedRegistryText_ = cachedRegistry_.ToJsonText();
+        registryTextExact_ = true;
+    }
+    // Registering the registry key itself (already done by now) cannot come back here.
+    SetString(kAllKeysKey, cachedRegistryText_, false);
 }
 
 void OrsinaSDK_StorageMgr::RaiseStorageChange() { OrsinaSDK_EventCenter::GetInstance().EventTrigger(ON_STORAGE_CHANGE); }
@@ -269,7 +304,10 @@ void OrsinaSDK_StorageMgr::LoadAllData() {
 void OrsinaSDK_StorageMgr::ReadAllKey() {
     std::string text = Preferences::GetString("allKey", "");
     if (text.empty()) return;
-    if (auto d = StringDictionary::FromJsonText(text)) allKeys_ = std::move(*d);
+    if (auto d = StringDictionary::FromJsonText(text)) {
+        allKeys_ = std::move(*d);
+        registrySynced_ = 0;
+    }
 }
 
 void OrsinaSDK_StorageMgr::SaveAllKey() { Preferences::SetString("allKey", allKeys_.ToJsonText()); }
@@ -283,6 +321,7 @@ void OrsinaSDK_StorageMgr::DelateKey() {
     Dic().ClearGameDataDic();
     allKeys_.Clear();
     hasCachedRegistry_ = false;
+    registrySynced_ = 0;
     ChangeKeyValEventTrigger("");
     RaiseStorageChange();
 }
@@ -292,6 +331,7 @@ void OrsinaSDK_StorageMgr::DelateKey(std::string_view key, bool addPrefix) {
     Preferences::DeleteKey(stored);
     if (allKeys_.Contains(stored)) {
         allKeys_.Remove(stored);
+        registrySynced_ = 0;  // the run's keys moved up: all of them are looked at again
         ChangeKeyValEventTrigger(key);
         RaiseStorageChange();
     }

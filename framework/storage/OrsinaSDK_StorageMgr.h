@@ -92,6 +92,7 @@ private:
     OrsinaSDK_StorageMgr() = default;
 
     void AddKey(const std::string& key, const char* typeName);
+    void MergeRegistry();
     StringDictionary ParseRegistry(const std::string& text);
     std::string CurrentRegistryText();
     void RaiseStorageChange();
@@ -100,6 +101,11 @@ private:
     std::string cachedRegistryText_;
     StringDictionary cachedRegistry_;
     bool hasCachedRegistry_ = false;
+    // allKeys_'s entries before this index are in cachedRegistry_ (they only ever append).
+    std::size_t registrySynced_ = 0;
+    // cachedRegistryText_ is cachedRegistry_'s JSON as ToJsonText writes it (not a text
+    // read from the store, which may be spaced otherwise).
+    bool registryTextExact_ = false;
 };
 
 }  // namespace qm

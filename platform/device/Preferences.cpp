@@ -584,7 +584,13 @@ bool Preferences::Save() {
     return ok;
 }
 
+Signal<>& Preferences::DurableWait() {
+    static Signal<> signal;
+    return signal;
+}
+
 bool Preferences::WaitForWrites() {
+    DurableWait().Raise();
     auto& s = S();
     if (!s.db) return true;
     const bool ok = s.writer.Running() ? s.writer.WaitUntilWritten() : CommitHandedOver();

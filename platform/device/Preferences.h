@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Signal.h"
+
 namespace qm {
 
 // The engine's key-value preferences: text, 32-bit int and 32-bit float values by key.
@@ -35,6 +37,9 @@ public:
     // commit takes). False when the commit failed (logged): the changes stay handed over and
     // the next save tries again. For the saves that must be durable before the game goes on.
     static bool WaitForWrites();
+    // Raised as WaitForWrites begins, so that other records the game keeps reach their
+    // files at the same moments.
+    static Signal<>& DurableWait();
 
     // How the last Open left the store.
     enum class Access {

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
-#include <chrono>
 #include <exception>
 #include <string>
 #include <thread>
@@ -93,7 +92,7 @@ bool DrawHelpers::Bound() const {
 
 bool DrawHelpers::Draw(const RenderList& list, const std::vector<std::vector<PixelRect>>& parts,
                        const std::vector<PixelRect>& bounds, const std::vector<std::uint32_t>* base, std::size_t baseCount,
-                       RenderBackend& own) {
+                       RenderBackend& own, const std::function<double()>& clock) {
     Shared& s = *shared_;
     s.list = &list;
     s.parts = &parts;
@@ -105,12 +104,12 @@ bool DrawHelpers::Draw(const RenderList& list, const std::vector<std::vector<Pix
     s.left.store(parts.size());
     s.next.store(static_cast<std::uint64_t>(frame) << 32);
     s.handOff.Change([&] { s.frame.store(frame); });
-    const auto start = std::chrono::steady_clock::now();
+    const double start = clock();
     TakeParts(frame, &own);
-    const auto drawn = std::chrono::steady_clock::now();
+    const double drawn = clock();
     s.handOff.Await([&] { return s.left.load() == 0; });
     for (auto& part : parts_) part->log.Release();
-    return std::chrono::steady_clock::now() - drawn > drawn - start;
+    return clock() - drawn > drawn - start;
 }
 
 void DrawHelpers::TakeParts(long long frame, RenderBackend* backend) {

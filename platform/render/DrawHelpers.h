@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,9 +39,10 @@ public:
     // Draws the parts of the list (each with RenderBackend::Draw, `bounds`, `base` and
     // `baseCount`) on the helpers and, with `own`, on the caller's thread; returns when all are
     // drawn: whether the caller then waited longer for the helpers than it drew itself (they
-    // were late: not scheduled, or taken from their parts).
+    // were late: not scheduled, or taken from their parts), timed by `clock` (seconds).
     bool Draw(const RenderList& list, const std::vector<std::vector<PixelRect>>& parts, const std::vector<PixelRect>& bounds,
-              const std::vector<std::uint32_t>* base, std::size_t baseCount, RenderBackend& own);
+              const std::vector<std::uint32_t>* base, std::size_t baseCount, RenderBackend& own,
+              const std::function<double()>& clock);
 
 private:
     struct Part;

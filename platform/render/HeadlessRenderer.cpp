@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -80,6 +82,7 @@ void HeadlessRenderer::SetHelpers(int count, long long fromPixels) {
     partedFrom_ = fromPixels;
     count = std::max(count, 0);
     if ((helpers_ ? helpers_->Count() : 0) == count) return;
+    trial_ = HelperTrial();
     delete helpers_;
     helpers_ = count > 0 ? new DrawHelpers(count) : nullptr;
     if (helpers_ && backend_) helpers_->Bind(surface_, backend_);
@@ -98,9 +101,17 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     constexpr int kBandRows = 32;
     // Glyphs and image files are made from the fonts and files of one thread: a list with any
     // is drawn in one part.
-    if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list) || aloneFor_ > 0) {
-        if (aloneFor_ > 0 && total >= partedFrom_) --aloneFor_;
+    if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list)) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
+        return;
+    }
+    ++framesParted_;
+    const bool with = !trials_ || trial_.WithHelpers();
+    if (with) ++framesHelped_;
+    const double start = Now();
+    if (!with) {
+        backend_->Draw(list, regions, bounds_, base, baseCount);
+        trial_.Drawn(Now() - start, total, false);
         return;
     }
     // Each band or whole region to the part with the fewest pixels so far: a few parts a
@@ -128,10 +139,35 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
         }
         for (int y = r.y0; y < r.y1; y += kBandRows) give({r.x0, y, r.x1, std::min(y + kBandRows, r.y1)});
     }
-    // Helpers that come late (a busy machine) only add waiting: the next parted frames are
-    // drawn alone, then the helpers are tried again.
-    if (helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_)) aloneFor_ = kAloneAfterLate;
+    const bool late = helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_, [this] { return Now(); });
     backend_->DropRetired();
+    if (trials_) trial_.Drawn(Now() - start, total, late);
+}
+
+double HeadlessRenderer::Now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void HeadlessRenderer::SetHelperTrials(bool on) {
+    Finish();
+    trials_ = on;
+    trial_ = HelperTrial();
+}
+
+void HeadlessRenderer::SetClock(std::function<double()> clock) {
+    Finish();
+    clock_ = std::move(clock);
+}
+
+long long HeadlessRenderer::FramesParted() const {
+    Finish();
+    return framesParted_;
+}
+
+long long HeadlessRenderer::FramesHelped() const {
+    Finish();
+    return framesHelped_;
 }
 
 void HeadlessRenderer::SetDrawThread(bool on) {
@@ -461,7 +497,12 @@ void HeadlessRenderer::DrawNow(const RenderList& list) {
     // The bottom batches that are the last frame's, unchanged and in place.
     std::size_t prefix = 0;
     while (prefix < list.batches.size() && !changed_[prefix] && matched_[prefix] == prefix) ++prefix;
-    if (prefix < baseCount_) baseCount_ = 0;  // something under the kept pixels changed
+    if (prefix < baseCount_) {
+        // Something under the kept pixels changed: they go, a screen's worth of memory given
+        // back until the next fade.
+        baseCount_ = 0;
+        std::vector<std::uint32_t>().swap(base_);
+    }
     if (baseCount_ > 0) {
         DrawRegions(list, regions, &base_, baseCount_);
     } else if (whole && prefix > 0 && prefix == lastPrefix_) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/render/DrawHelpers.h"
+#include "platform/render/HelperTrial.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderList.h"
 
@@ -41,8 +43,19 @@ public:
     // it draws all). Regions are cut into bands of rows where every batch in them leaves the
     // same pixels under any clip; each part is drawn by whichever thread takes it first. Lists
     // with glyphs or image files are drawn in one part. The pixels are those of drawing it all
-    // at once.
+    // at once. While trials are on (the default), such a frame is drawn with the helpers only
+    // while they draw faster than the drawing thread alone (HelperTrial, the frames timed
+    // by the clock); off, every one is.
     void SetHelpers(int count, long long fromPixels = kPartedFrom);
+    void SetHelperTrials(bool on);
+    // The clock, in seconds, that frames drawn in parts are timed by, for the trials and for
+    // helpers that come late (the steady clock unless set; null sets it back). Read on the
+    // drawing thread, from the moment such a frame is counted (FramesParted, FramesHelped).
+    void SetClock(std::function<double()> clock);
+    // Frames that were large enough to be drawn in parts, and those of them drawn with the
+    // helpers.
+    long long FramesParted() const;
+    long long FramesHelped() const;
     // Below this many pixels a frame is drawn in one part: handing parts over would cost about
     // what it spares.
     static constexpr long long kPartedFrom = 24000;
@@ -132,10 +145,12 @@ private:
     DrawHelpers* helpers_ = nullptr;
     long long partedFrom_ = kPartedFrom;
     std::vector<std::vector<PixelRect>> parts_;  // the regions of each part of a frame
-    // Frames to be parted that are drawn alone: the helpers came late to the last one parted.
-    static constexpr int kAloneAfterLate = 30;
-    int aloneFor_ = 0;
+    bool trials_ = true;
+    HelperTrial trial_;
+    std::function<double()> clock_;
+    long long framesParted_ = 0, framesHelped_ = 0;
     void RunDrawThread();
+    double Now() const;
 };
 
 }  // namespace qm

@@ -296,37 +296,61 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
         if (convertedAt_[i] != draws_) ToVertices(list.batches[i], converted_[i]), convertedAt_[i] = draws_;
         return converted_[i];
     };
+    FindNearby(regions, bounds, batches);
     occluders_.clear();
+    occluderFrom_.assign(batches + 1, 0);
     for (std::size_t i = 0; i < batches; ++i) {
+        occluderFrom_[i] = occluders_.size();
         const bool flat = list.batches[i].texture.kind == RenderTexture::Kind::None;
-        if (bounds[i].Empty() || !(flat || Direct(list.batches[i]))) continue;
-        if (std::none_of(regions.begin(), regions.end(), [&](const PixelRect& r) { return r.Meets(bounds[i]); })) continue;
+        if (!nearRegion_[i] || !(flat || Direct(list.batches[i]))) continue;
         AddOccluders(list.batches[i], vertices(i), i, occluders_);
     }
-    for (const PixelRect& r : regions) {
+    occluderFrom_[batches] = occluders_.size();
+    for (std::size_t k = 0; k < regions.size(); ++k) {
+        const PixelRect& r = regions[k];
         if (r.Empty()) continue;
+        // The batches that meet the region, ascending.
+        const std::uint32_t* near = nearby_.data() + nearbyFrom_[k];
+        const std::size_t nearCount = nearbyFrom_[k + 1] - nearbyFrom_[k];
         // What lies under the last picture that covers the region opaquely never shows.
         std::size_t first = 0;
-        for (std::size_t i = batches; i-- > 0;)
+        for (std::size_t n = nearCount; n-- > 0;) {
+            const std::size_t i = near[n];
             if (bounds[i].Holds(r) && Direct(list.batches[i]) && Covers(list.batches[i], vertices(i), r)) {
                 first = i + 1;
                 break;
             }
+        }
         const bool fromBase = base && base->size() == static_cast<std::size_t>(target_->w) * static_cast<std::size_t>(target_->h) &&
                               baseCount > 0 && (first == 0 || first - 1 < baseCount);
         const std::size_t start = fromBase ? baseCount : first == 0 ? 0 : first - 1;
         // The occluders inside the region, in batch order: each batch is drawn with those of
-        // the batches above it.
+        // the batches above it. (An occluder lies inside its batch's bounds.)
         regionOccluders_.clear();
-        for (const Occluder& o : occluders_) {
-            if (o.batch < start || !o.rect.Meets(r)) continue;
-            regionOccluders_.push_back({o.batch, o.rect.Intersect(r)});
+        for (std::size_t n = 0; n < nearCount; ++n) {
+            const std::size_t i = near[n];
+            if (i < start) continue;
+            for (std::size_t o = occluderFrom_[i]; o < occluderFrom_[i + 1]; ++o)
+                if (occluders_[o].rect.Meets(r)) regionOccluders_.push_back({i, occluders_[o].rect.Intersect(r)});
         }
         IndexRegionOccluders(r);
         if (fromBase || first == 0) {
             // The kept pixels or the clear, but for what the batches drawn from `start` on hide.
             SDL_RenderFlush(renderer_);
-            OpenParts(r, regionOccluders_.data(), regionOccluders_.size());
+            // Each row of a part costs about as much as kRowCost pixels: of the blocks' parts
+            // and the cut around the largest occluders, the cheaper is taken.
+            OpenParts(r, regionOccluders_.data(), regionOccluders_.size(), true);
+            if (mapOn_) {
+                constexpr long long kRowCost = 32;
+                auto cost = [](const std::vector<PixelRect>& parts) {
+                    long long c = 0;
+                    for (const PixelRect& q : parts) c += static_cast<long long>(q.x1 - q.x0 + kRowCost) * (q.y1 - q.y0);
+                    return c;
+                };
+                cutParts_.swap(open_);
+                OpenParts(r, regionOccluders_.data(), regionOccluders_.size());
+                if (cost(cutParts_) < cost(open_)) open_.swap(cutParts_);
+            }
             if (fromBase) {
                 // The pixels the first batches leave, kept from a full redraw.
                 for (const PixelRect& q : open_)
@@ -347,37 +371,76 @@ void RenderBackend::Draw(const RenderList& list, const std::vector<PixelRect>& r
             }
         }
         std::size_t above = 0;
-        for (std::size_t i = start; i < batches; ++i) {
+        for (std::size_t n = 0; n < nearCount; ++n) {
+            const std::size_t i = near[n];
+            if (i < start) continue;
             while (above < regionOccluders_.size() && regionOccluders_[above].batch <= i) ++above;
-            if (bounds[i].Meets(r))
-                DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above, &vertices(i));
+            DrawBatch(list.batches[i], &r, regionOccluders_.data() + above, regionOccluders_.size() - above, &vertices(i));
         }
     }
-    gridOn_ = false;
+    mapOn_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void RenderBackend::FindNearby(const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds, std::size_t batches) {
+    const int bands = std::max((target_->h + kIndexRows - 1) / kIndexRows, 1);
+    // Places off the surface count in its first or last band: a batch and a region that meet
+    // always share a band.
+    auto band = [&](int y) { return std::clamp(y / kIndexRows, 0, bands - 1); };
+    if (bandBatches_.size() < static_cast<std::size_t>(bands)) bandBatches_.resize(static_cast<std::size_t>(bands));
+    for (int b = 0; b < bands; ++b) bandBatches_[static_cast<std::size_t>(b)].clear();
+    for (std::size_t i = 0; i < batches; ++i) {
+        if (bounds[i].Empty()) continue;
+        for (int b = band(bounds[i].y0), last = band(bounds[i].y1 - 1); b <= last; ++b)
+            bandBatches_[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
+    }
+    nearby_.clear();
+    nearbyFrom_.assign(1, 0);
+    nearRegion_.assign(batches, 0);
+    for (const PixelRect& r : regions) {
+        const std::size_t from = nearby_.size();
+        if (!r.Empty()) {
+            const int b0 = band(r.y0), b1 = band(r.y1 - 1);
+            if (b1 - b0 >= kMostBandsAsked) {
+                for (std::size_t i = 0; i < batches; ++i)
+                    if (bounds[i].Meets(r)) nearby_.push_back(static_cast<std::uint32_t>(i));
+            } else {
+                for (int b = b0; b <= b1; ++b)
+                    for (std::uint32_t i : bandBatches_[static_cast<std::size_t>(b)])
+                        if (bounds[i].Meets(r)) nearby_.push_back(i);
+                // A batch in several of the bands is met once, in batch order.
+                if (b1 > b0) {
+                    std::sort(nearby_.begin() + static_cast<std::ptrdiff_t>(from), nearby_.end());
+                    nearby_.erase(std::unique(nearby_.begin() + static_cast<std::ptrdiff_t>(from), nearby_.end()), nearby_.end());
+                }
+            }
+        }
+        for (std::size_t n = from; n < nearby_.size(); ++n) nearRegion_[nearby_[n]] = 1;
+        nearbyFrom_.push_back(nearby_.size());
+    }
+}
+
 void RenderBackend::IndexRegionOccluders(const PixelRect& region) {
-    gridOn_ = regionOccluders_.size() >= kGridFrom;
-    if (!gridOn_) return;
-    gridArea_ = region;
-    gridColumns_ = (region.x1 - region.x0 + kCell - 1) / kCell;
-    gridRows_ = (region.y1 - region.y0 + kCell - 1) / kCell;
-    const std::size_t cells = static_cast<std::size_t>(gridColumns_) * static_cast<std::size_t>(gridRows_);
-    if (gridCells_.size() < cells) gridCells_.resize(cells);
-    for (std::size_t c = 0; c < cells; ++c) gridCells_[c].clear();
-    // Every occluder lies inside the region (cut down to it).
+    mapOn_ = regionOccluders_.size() >= kMapFrom;
+    if (!mapOn_) return;
+    mapArea_ = region;
+    mapColumns_ = (region.x1 - region.x0 + kBlock - 1) / kBlock;
+    mapRows_ = (region.y1 - region.y0 + kBlock - 1) / kBlock;
+    hiddenBy_.assign(static_cast<std::size_t>(mapColumns_) * static_cast<std::size_t>(mapRows_), 0);
+    // Every occluder lies inside the region (cut down to it); in batch order, so the last
+    // that hides a block is written last. A block at the region's right or bottom edge is
+    // narrower, hidden by an occluder that reaches the edge.
     for (std::size_t k = 0; k < regionOccluders_.size(); ++k) {
         const PixelRect& o = regionOccluders_[k].rect;
-        const int cx0 = (o.x0 - region.x0) / kCell, cx1 = (o.x1 - 1 - region.x0) / kCell;
-        const int cy0 = (o.y0 - region.y0) / kCell, cy1 = (o.y1 - 1 - region.y0) / kCell;
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                gridCells_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(gridColumns_) + static_cast<std::size_t>(cx)]
-                    .push_back(static_cast<std::uint32_t>(k));
+        const int bx0 = (o.x0 - region.x0 + kBlock - 1) / kBlock, by0 = (o.y0 - region.y0 + kBlock - 1) / kBlock;
+        const int bx1 = o.x1 == region.x1 ? mapColumns_ : (o.x1 - region.x0) / kBlock;
+        const int by1 = o.y1 == region.y1 ? mapRows_ : (o.y1 - region.y0) / kBlock;
+        const auto mark = static_cast<std::uint32_t>(k + 1);
+        for (int by = by0; by < by1; ++by) {
+            std::uint32_t* row = &hiddenBy_[static_cast<std::size_t>(by) * static_cast<std::size_t>(mapColumns_)];
+            for (int bx = bx0; bx < bx1; ++bx) row[bx] = mark;
+        }
     }
-    gridSeen_.assign(regionOccluders_.size(), 0);
-    gridCall_ = 0;
 }
 
 void RenderBackend::AddOccluders(const RenderBatch& b, const std::vector<SDL_Vertex>& verts, std::size_t index,
@@ -472,41 +535,50 @@ void RenderBackend::BlendUncovered(const RenderBitmap& pic, int x, int y, std::u
     for (const PixelRect& part : open_) SoftRaster::BlendPicture(target_, pic, x, y, color, &part);
 }
 
-void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount) {
+void RenderBackend::OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount, bool fewParts) {
     hidden_.clear();
     open_.clear();
     if (at.Empty()) return;
     const Occluder* all = regionOccluders_.data();
-    if (gridOn_ && aboveCount > 0 && !std::less<const Occluder*>()(above, all) &&
-        above + aboveCount == all + regionOccluders_.size() &&
-        gridArea_.Holds(at)) {
-        // The occluders above are the region's from `first` on: only the cells under `at`
-        // are asked, each occluder taken once.
+    if (mapOn_ && !fewParts && aboveCount > 0 && !std::less<const Occluder*>()(above, all) &&
+        above + aboveCount == all + regionOccluders_.size() && mapArea_.Holds(at)) {
+        // The occluders above are the region's from `first` on: what is open is the blocks
+        // under `at` that none of them hides, row by row, a part continuing the one above it
+        // when both span the same columns.
         const auto first = static_cast<std::uint32_t>(above - all);
-        if (++gridCall_ == 0) std::fill(gridSeen_.begin(), gridSeen_.end(), 0), gridCall_ = 1;
-        const int cx0 = (at.x0 - gridArea_.x0) / kCell, cx1 = (at.x1 - 1 - gridArea_.x0) / kCell;
-        const int cy0 = (at.y0 - gridArea_.y0) / kCell, cy1 = (at.y1 - 1 - gridArea_.y0) / kCell;
-        // Any subset of the blocks gives the same pixels: the nearest above in each cell are
-        // asked, at most kMostAsked of them, so that a crowded screen costs each batch as much
-        // as a sparse one.
-        std::size_t asked = 0;
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx) {
-                const std::vector<std::uint32_t>& cell =
-                    gridCells_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(gridColumns_) + static_cast<std::size_t>(cx)];
-                for (auto it = std::lower_bound(cell.begin(), cell.end(), first);
-                     it != cell.end() && asked < kMostAsked; ++it, ++asked) {
-                    if (gridSeen_[*it] == gridCall_) continue;
-                    gridSeen_[*it] = gridCall_;
-                    const PixelRect& o = all[*it].rect;
-                    if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
+        const int x0 = mapArea_.x0, y0 = mapArea_.y0;
+        const int cx0 = (at.x0 - x0) / kBlock, cx1 = (at.x1 - 1 - x0) / kBlock;
+        const int cy0 = (at.y0 - y0) / kBlock, cy1 = (at.y1 - 1 - y0) / kBlock;
+        lastRowOpen_.clear();
+        for (int cy = cy0; cy <= cy1; ++cy) {
+            const std::uint32_t* row = &hiddenBy_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(mapColumns_)];
+            const int top = std::max(at.y0, y0 + cy * kBlock), bottom = std::min(at.y1, y0 + (cy + 1) * kBlock);
+            rowOpen_.clear();
+            std::size_t up = 0;
+            for (int cx = cx0; cx <= cx1;) {
+                if (row[cx] > first) {
+                    ++cx;
+                    continue;
+                }
+                const int from = cx;
+                while (cx <= cx1 && row[cx] <= first) ++cx;
+                const int left = std::max(at.x0, x0 + from * kBlock), right = std::min(at.x1, x0 + cx * kBlock);
+                while (up < lastRowOpen_.size() && open_[lastRowOpen_[up]].x0 < left) ++up;
+                if (up < lastRowOpen_.size() && open_[lastRowOpen_[up]].x0 == left && open_[lastRowOpen_[up]].x1 == right) {
+                    open_[lastRowOpen_[up]].y1 = bottom;
+                    rowOpen_.push_back(lastRowOpen_[up]);
+                } else {
+                    open_.push_back({left, top, right, bottom});
+                    rowOpen_.push_back(open_.size() - 1);
                 }
             }
-    } else {
-        for (std::size_t k = 0; k < aboveCount; ++k) {
-            const PixelRect& o = above[k].rect;
-            if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
+            std::swap(rowOpen_, lastRowOpen_);
         }
+        return;
+    }
+    for (std::size_t k = 0; k < aboveCount; ++k) {
+        const PixelRect& o = above[k].rect;
+        if (o.Meets(at)) hidden_.push_back(o.Intersect(at));
     }
     if (hidden_.empty()) {
         open_.push_back(at);

@@ -161,26 +161,41 @@ private:
                         const Occluder* above, std::size_t aboveCount);
     // The parts of `at` that no occluder hides, into open_ (disjoint; `at` itself when none
     // hides any of it, nothing when it is empty).
-    void OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount);
+    // `fewParts`: the blocks are not asked, `at` is cut around the largest occluders alone
+    // (for the clear and the kept pixels, which cost little a pixel but more a part).
+    void OpenParts(const PixelRect& at, const Occluder* above, std::size_t aboveCount, bool fewParts = false);
     std::vector<Occluder> occluders_, regionOccluders_;
-    // With many occluders in a region, OpenParts finds those that meet a place through a grid
-    // of cells over the region instead of scanning them all: each cell lists the occluders
-    // that meet it (by place in regionOccluders_, ascending), so a frame's cost grows with its
-    // batches, not with their square.
+    // With many occluders in a region, OpenParts asks a map of blocks over the region instead
+    // of the occluders themselves: each block of kBlock x kBlock pixels keeps the last occluder
+    // (by place in regionOccluders_) that hides all of it. A batch then reads the blocks under
+    // it, whatever the number of pictures above it, so a crowded screen's frame costs each
+    // batch as much as a sparse one's. The pixels of blocks that no one occluder hides whole
+    // are drawn (and drawn over): leaving pixels out only spares work.
     void IndexRegionOccluders(const PixelRect& region);
     static constexpr std::size_t kMostHidden = 8;  // blocks OpenParts cuts around at most
-    static constexpr std::size_t kMostAsked = 128;  // grid entries OpenParts asks at most
-    static constexpr std::size_t kGridFrom = 48;  // occluders in a region that are worth a grid
-    static constexpr int kCell = 64;              // pixels a cell's side
-    bool gridOn_ = false;
-    PixelRect gridArea_;
-    int gridColumns_ = 0, gridRows_ = 0;
-    std::vector<std::vector<std::uint32_t>> gridCells_;
-    std::vector<std::uint32_t> gridSeen_;  // by occluder: the OpenParts call that took it last
-    std::uint32_t gridCall_ = 0;
+    static constexpr std::size_t kMapFrom = 48;    // occluders in a region that are worth a map
+    static constexpr int kBlock = 8;               // pixels a block's side
+    bool mapOn_ = false;
+    PixelRect mapArea_;
+    int mapColumns_ = 0, mapRows_ = 0;
+    // By block, rows from the top: 1 + the place of the last occluder hiding it whole, 0: none.
+    std::vector<std::uint32_t> hiddenBy_;
+    std::vector<std::size_t> rowOpen_, lastRowOpen_;  // places in open_ of a block row's parts
+    // The batches whose bounds meet each band of kIndexRows screen rows (ascending), so that
+    // each region asks only the batches near it: a frame redrawn in many regions costs each
+    // region the batches that meet it, not all of them. Fills nearby_ from nearbyFrom_[k]
+    // on with the batches whose bounds meet regions[k], for every region.
+    void FindNearby(const std::vector<PixelRect>& regions, const std::vector<PixelRect>& bounds, std::size_t batches);
+    static constexpr int kIndexRows = 64;
+    static constexpr int kMostBandsAsked = 4;  // a taller region asks every batch
+    std::vector<std::vector<std::uint32_t>> bandBatches_;
+    std::vector<std::uint32_t> nearby_;
+    std::vector<std::size_t> nearbyFrom_;
+    std::vector<std::size_t> occluderFrom_;  // by batch: its first place in occluders_
+    std::vector<char> nearRegion_;           // by batch: whether it meets any region
     std::vector<std::vector<SDL_Vertex>> converted_;
     std::vector<long long> convertedAt_;
-    std::vector<PixelRect> hidden_, open_;
+    std::vector<PixelRect> hidden_, open_, cutParts_;
     std::vector<int> cuts_;
     std::vector<std::pair<int, int>> spansCovered_;
     // Before each draw: drops pictures nobody holds now and then.

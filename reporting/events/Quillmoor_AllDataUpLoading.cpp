@@ -42,19 +42,24 @@ std::string EventName(const Json& event) {
 // The stamped event is used up: its values move into the wire form.
 Json WireForm(Json&& stamped) {
     Json out = Json::object();
-    for (auto it = stamped.begin(); it != stamped.end(); ++it) {
-        const std::string& key = it.key();
+    // Appended as they come: the stamped keys are distinct and "type" takes only the place
+    // of "DataTime2", so no key is looked up.
+    auto& members = out.get_ref<Json::object_t&>();
+    members.reserve(stamped.size() + 4);
+    bool typed = false;
+    for (auto& [key, value] : stamped.get_ref<Json::object_t&>()) {
         if (key == "type" || key == "mode" || key == "originNum" || key == "num") continue;
         if (key == "DataTime2") {
-            out["type"] = "1";
+            members.emplace_back("type", "1");
+            typed = true;
         } else {
-            out[key] = std::move(*it);
+            members.emplace_back(key, std::move(value));
         }
     }
-    if (!out.contains("type")) out["type"] = "1";
-    out["mode"] = "2";
-    out["originNum"] = "1";
-    out["num"] = "1";
+    if (!typed) members.emplace_back("type", "1");
+    members.emplace_back("mode", "2");
+    members.emplace_back("originNum", "1");
+    members.emplace_back("num", "1");
     return out;
 }
 

@@ -304,6 +304,79 @@ bool GeneralManager::CompletePayOut(const std::function<bool()>& grant) {
     return true;
 }
 
+GeneralManager::WaitingClaim& GeneralManager::WaitingClaimed() {
+    static WaitingClaim claim;
+    return claim;
+}
+
+bool GeneralManager::ClaimWaiting() { return static_cast<bool>(WaitingClaimed().popup); }
+
+bool GeneralManager::OpenClaimReward(ClaimStep step, std::function<void()> shown) {
+    if (ClaimWaiting()) {
+        Log::Warning("GeneralManager: a claim already waits for its grant; this one is not made");
+        return false;
+    }
+    GameObject* popup = CreatPopObject(Enums::Popups::RewardPopup);
+    if (!popup) {
+        Log::Warning("GeneralManager: the reward popup did not open; nothing is claimed");
+        return false;
+    }
+    WaitingClaimed() = {popup->GetHandle(), std::move(step), std::move(shown), CurrentGiftHandOver()};
+    return true;
+}
+
+GeneralManager::GiftHandOver GeneralManager::CurrentGiftHandOver() {
+    return {NowStoreGiftType,          NowStoreGiftIndex,       NowStorePassPayFreeGiftIndex,
+            NowStorePassPayPayGiftIndex, NowStorePassPaySecPayGiftIndex, NowwPassPayStageIndex,
+            GrowthFundFreeGiftIndex,   GrowthFundCheapGiftIndex, GrowthFundExpensiveGiftIndex,
+            GrowthFundIndex};
+}
+
+void GeneralManager::SetGiftHandOver(GiftHandOver h) {
+    NowStoreGiftType = h.type;
+    NowStoreGiftIndex = std::move(h.store);
+    NowStorePassPayFreeGiftIndex = std::move(h.passFree);
+    NowStorePassPayPayGiftIndex = std::move(h.passPay);
+    NowStorePassPaySecPayGiftIndex = std::move(h.passSecPay);
+    NowwPassPayStageIndex = h.passStage;
+    GrowthFundFreeGiftIndex = std::move(h.fundFree);
+    GrowthFundCheapGiftIndex = std::move(h.fundCheap);
+    GrowthFundExpensiveGiftIndex = std::move(h.fundExpensive);
+    GrowthFundIndex = h.fund;
+}
+
+GeneralManager::GiftHandOver GeneralManager::SwapInClaimHandOver() {
+    GiftHandOver aside = CurrentGiftHandOver();
+    SetGiftHandOver(WaitingClaimed().handOver);
+    return aside;
+}
+
+bool GeneralManager::ClaimOpenedFor(const GameObject& popup) { return WaitingClaimed().popup.Get() == &popup; }
+
+void GeneralManager::DropClaimOf(const GameObject& popup) {
+    if (ClaimOpenedFor(popup)) WaitingClaimed() = {};
+}
+
+bool GeneralManager::CompleteClaim(const GameObject& popup, const std::function<bool()>& grant) {
+    if (!ClaimOpenedFor(popup)) return false;
+    WaitingClaim claim = std::move(WaitingClaimed());
+    WaitingClaimed() = {};
+    bool granted = false;
+    {
+        UserProfile::SaveScope oneSave;
+        if (claim.step && !claim.step()) {
+            Log::Warning("GeneralManager: the reward is no longer claimable; nothing is granted");
+        } else {
+            granted = grant && grant();
+            UserProfile::Save();
+        }
+    }
+    if (!SaveLoadManager::WaitUntilDurable())
+        Log::Error("GeneralManager: a claim and its grant are not on the disk yet");
+    if (claim.shown) claim.shown();
+    return granted;
+}
+
 void GeneralManager::PlayAd() {
     if (AdsWaived && AdsWaived()) {
         AdSuccessful = true;
@@ -406,6 +479,13 @@ void GeneralManager::OnApplicationPause(bool pause) {
 void GeneralManager::OnApplicationQuit() { ScheduleArchiveUpload(); }
 
 void GeneralManager::FreeCDKeyReward(const std::vector<std::map<std::string, int>>& data) {
+    if (ClaimWaiting()) {
+        // The code is spent at the server: the gift waits for the claim before it instead of
+        // being refused.
+        Log::Info("GeneralManager.FreeCDKeyReward: a claim waits for its grant; the gift opens after it");
+        StartCoroutine(FreeCDKeyRewardAfterClaim(data));
+        return;
+    }
     std::string json = "[";
     for (const auto& entry : data) {
         if (json.size() > 1) json += ",";
@@ -426,8 +506,14 @@ void GeneralManager::FreeCDKeyReward(const std::vector<std::map<std::string, int
     IsAviliableShowLobby = true;
     NowStoreGiftType = Enums::MatchDBGiftType::FreeCDKey;
     NowStoreGiftIndex = {1};
-    CreatPopObject(Enums::Popups::RewardPopup);
+    // A gift, not a paid order: its popup leaves a waiting order's hand-over alone.
+    OpenClaimReward(nullptr);
     if (auto sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
+}
+
+Routine GeneralManager::FreeCDKeyRewardAfterClaim(std::vector<std::map<std::string, int>> data) {
+    while (ClaimWaiting()) co_await Wait::NextFrame();
+    FreeCDKeyReward(data);
 }
 
 void GeneralManager::SubscribeEnergy() {
@@ -476,6 +562,7 @@ void GeneralManager::Reset() {
     PayOrderId.clear();
     PayOutStep = nullptr;
     HeldPaySuccesses.clear();
+    WaitingClaimed() = {};
     Purchaser.Reset();
     Analytics.Reset();
     LanguageManager.Reset();

@@ -79,6 +79,44 @@ public:
     static bool CompletePayOut(const std::function<bool()>& grant);
     // The order in the hand-over was granted before (or the ledger cannot tell).
     static bool PayOutDeliveredBefore();
+    // ---- Claims of what is not paid (a day's card gems, a pass or fund reward, a gift) ----
+    // A claim's record and its grant are one commit, made by the reward popup opened for it
+    // on its first frame: a kill before it leaves the reward claimable and nothing granted, a
+    // kill after it keeps both. The popup opened for a claim leaves the paid order's
+    // hand-over (PaySuccessCallBack, PayOrderId, PayOutStep) alone: that order is granted by
+    // its own path. One claim waits at a time; a second tap before the grant is refused.
+    //
+    // The claim's own part, run first inside the grant's commit: it checks that the reward is
+    // still claimable, records it as claimed (and may fill the hand-over lists) and tells
+    // whether the claim holds; nothing is granted when it does not.
+    using ClaimStep = std::function<bool()>;
+    // Opens the reward popup for a claim whose hand-over lists are written; shown runs after
+    // the commit (the claiming screen shows its claimed state). False, with nothing claimed,
+    // when a claim already waits for its grant or the popup did not open.
+    static bool OpenClaimReward(ClaimStep step, std::function<void()> shown = nullptr);
+    // A claim waits for its reward popup's grant.
+    static bool ClaimWaiting();
+    // Whether this reward popup was opened for the waiting claim.
+    static bool ClaimOpenedFor(const GameObject& popup);
+    // The grant of the claim popup was opened for: the claim's step, then grant() when the
+    // claim holds (changing the profile only through it), saved in one commit; then shown.
+    // False when the claim did not hold or grant() granted nothing.
+    static bool CompleteClaim(const GameObject& popup, const std::function<bool()>& grant);
+    // A reward popup that goes before its first frame takes its claim with it, unclaimed.
+    static void DropClaimOf(const GameObject& popup);
+    // What a gift's reward popup reads from the fields below: the gift's kind and row ids.
+    struct GiftHandOver {
+        Enums::MatchDBGiftType type = Enums::MatchDBGiftType::FirstPay;
+        std::vector<int> store, passFree, passPay, passSecPay;
+        int passStage = 0;
+        std::vector<int> fundFree, fundCheap, fundExpensive;
+        int fund = 0;
+    };
+    // The claim's hand-over, as it was written when its popup opened, goes into the fields;
+    // what they held (a paid order's gift written since) is returned, to be put back after
+    // the claim's grant.
+    static GiftHandOver SwapInClaimHandOver();
+    static void SetGiftHandOver(GiftHandOver handOver);
     // Pay-outs held until their grant path exists and the one before them is delivered, oldest
     // first.
     std::size_t PendingPayOuts() const { return pending_.size(); }
@@ -101,6 +139,7 @@ public:
     static GameObject* CreatPopObject(Enums::Popups popup);
 
     // A free redeem-code gift: a list of {"itemID", "num"} entries, handed to the reward popup.
+    // A gift that arrives while a claim waits for its grant opens once that claim is granted.
     void FreeCDKeyReward(const std::vector<std::map<std::string, int>>& data);
     // Reminder subscriptions of the mini-game platform.
     static void SubscribeEnergy();
@@ -281,6 +320,7 @@ private:
     static PayProduct LookUpProduct(int payId);
     static void ScheduleArchiveUpload();
     Routine DistributePayOutReward();
+    Routine FreeCDKeyRewardAfterClaim(std::vector<std::map<std::string, int>> data);
 
 public:
     // The mini-game platform's hide and show notices (no part of this system raises them).
@@ -290,6 +330,14 @@ public:
 private:
 
     std::vector<PendingPayOut> pending_;
+    struct WaitingClaim {
+        Handle<GameObject> popup;
+        ClaimStep step;
+        std::function<void()> shown;
+        GiftHandOver handOver;
+    };
+    static GiftHandOver CurrentGiftHandOver();
+    static WaitingClaim& WaitingClaimed();
     Subscription lowMemory_;
 };
 

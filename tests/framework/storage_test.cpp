@@ -8,6 +8,7 @@
 #include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
+#include "framework/storage/StringDictionary.h"
 #include "platform/device/Json.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
@@ -233,6 +234,50 @@ TEST_F(StorageTest, ThePersistedRegistryKeepsKeysThatThisRunHasNotTouched) {
     EXPECT_EQ(dic("old49"), "49");
     EXPECT_EQ(dic("old2"), "20");
     EXPECT_EQ(dic("fresh"), "1");
+}
+
+TEST_F(StorageTest, TheRegistryTextIsTheDictionarysJsonAsKeysComeAndAfterAnOutsideChange) {
+    // What the registry must read as: its entries in order, written as the dictionary writes them.
+    auto expectRegistry = [this](const std::vector<std::pair<std::string, std::string>>& entries) {
+        StringDictionary d;
+        for (const auto& [k, t] : entries) d.Set(k, t);
+        EXPECT_EQ(Preferences::GetString(OrsinaSDK_StorageMgr::kAllKeysKey), d.ToJsonText());
+        EXPECT_EQ(dic(OrsinaSDK_StorageMgr::kAllKeysKey), d.ToJsonText());
+    };
+    const std::string ak = OrsinaSDK_StorageMgr::kAllKeysKey;
+    // Keys whose JSON needs escaping: a quote, a backslash, a control character, non-ASCII.
+    store().SetInt("a\"b", 1);
+    store().SetString("c\\d", "x");
+    store().SetBool("tab\there", true);
+    store().SetFloat("音量", 0.5f);
+    store().GetInt("a\"b", 0);  // known keys add nothing
+    expectRegistry({{"a\"b", "int"}, {ak, "string"}, {"c\\d", "string"}, {"tab\there", "bool"}, {"音量", "float"}});
+
+    // Someone else writes the registry (spaced, one key of its own): the next new key reads
+    // it again and the run's keys follow its entries.
+    const std::string outside = R"({ "kept" : "int" })";
+    Preferences::SetString(ak, outside);
+    OrsinaSDK_OnFileMgr::Instance().ChangeGameDataDic(ak, outside);
+    store().SetInt("next", 2);
+    expectRegistry({{"kept", "int"},
+                    {"a\"b", "int"},
+                    {ak, "string"},
+                    {"c\\d", "string"},
+                    {"tab\there", "bool"},
+                    {"音量", "float"},
+                    {"next", "int"}});
+
+    // A key this run deleted leaves the run's keys but stays persisted; new keys still append.
+    store().DelateKey("c\\d");
+    store().SetInt("last", 3);
+    expectRegistry({{"kept", "int"},
+                    {"a\"b", "int"},
+                    {ak, "string"},
+                    {"c\\d", "string"},
+                    {"tab\there", "bool"},
+                    {"音量", "float"},
+                    {"next", "int"},
+                    {"last", "int"}});
 }
 
 TEST_F(StorageTest, AnUnreadablePersistedRegistryIsRebuiltFromThisRun) {

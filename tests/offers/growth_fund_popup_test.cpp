@@ -149,7 +149,7 @@ TEST_F(GrowthFundPopupTest, FreeRewardsAreClaimedOneCellAtATimeAndRowsAboveTheLe
     const int gems = UserProfile::Gems();
     Tap(*free1);
     Tap(*free1);  // within 0.1 s
-    EXPECT_EQ(Fund::GetGrowthFundRewardState(0, 5, 0), 2) << "written before the reward popup shows it";
+    EXPECT_EQ(Fund::GetGrowthFundRewardState(0, 5, 0), 2) << "written with the reward popup's grant, before it shows it";
     EXPECT_EQ(UserProfile::Gems(), gems + 10) << "row 1's free gems, once";
     EXPECT_TRUE(On(free1, "Claimed"));
     CloseReward();

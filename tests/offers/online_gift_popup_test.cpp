@@ -68,7 +68,7 @@ TEST_F(OnLineGiftPopupTest, OnlyTheFirstLockedGiftCountsDownAndTurnsClaimableWhe
     const int gems = UserProfile::Gems();
     Tap(Cell(1)->gameObject());
     Tap(Cell(1)->gameObject());
-    EXPECT_EQ(O::GetSimpleStateOnLineReward(1), 2) << "written before the reward popup shows it";
+    EXPECT_EQ(O::GetSimpleStateOnLineReward(1), 2) << "written with the reward popup's grant, before it shows it";
     EXPECT_EQ(UserProfile::Gems(), gems + 10) << "once";
     EXPECT_TRUE(Cell(1)->readlyGameObject->ActiveSelf());
     CloseReward();

@@ -200,7 +200,7 @@ TEST_F(PassPayPopupTest, ARewardIsClaimedOnceAndClaimAllTakesEveryClaimableTierO
     EXPECT_TRUE(free1->FindChild("ReadyGet")->ActiveSelf());
     Tap(*free1);
     Tap(*free1);  // within 0.1 s
-    EXPECT_EQ(Pass::GetPassPayStageLevelItemRewardState(1, 1, 0), 2) << "written before the reward popup shows it";
+    EXPECT_EQ(Pass::GetPassPayStageLevelItemRewardState(1, 1, 0), 2) << "written with the reward popup's grant, before it shows it";
     EXPECT_EQ(UserProfile::Gold(), gold + 500) << "level 1's free gold, once";
     EXPECT_TRUE(free1->FindChild("Claimed")->ActiveSelf());
     CloseReward();

@@ -109,7 +109,7 @@ TEST_F(TotalPayPopupTest, AClaimWaitsForTheFadeInIsWrittenFirstAndGrantsOnce) {
     Frames(Seconds(0.5f));
     Tap(*row->FindChild("GetButton"));
     Tap(*row->FindChild("GetButton"));
-    EXPECT_EQ(Milestones::GetSimpleStateTotalPayReward(1), 2) << "written before the reward popup shows it";
+    EXPECT_EQ(Milestones::GetSimpleStateTotalPayReward(1), 2) << "written with the reward popup's grant, before it shows it";
     EXPECT_EQ(UserProfile::Gems(), gems + 50);
     EXPECT_EQ(UserProfile::Gold(), gold + 3000);
     EXPECT_TRUE(On(row, "ReadyButton"));

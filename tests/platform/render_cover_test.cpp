@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/RenderList.h"
 #include "tests/platform/render_test_support.h"
 
@@ -229,6 +232,93 @@ TEST(RenderCover, WhatTilesHideOfAChangingPictureBelowIsLeftOut) {
             ASSERT_LT(dirty.PixelsRedrawn(), kSize * kSize / 2) << "only the moving tile's place changes";
         }
         ASSERT_EQ(Difference(dirty, full), "");
+    }
+}
+
+// A heap of tiles, dozens over every pixel: opaque ones, tinted, faded, drawn larger, cut by
+// a clip, with holes, soft edges and cut corners, some of them quads of one batch, between
+// opaque and faded fills, moving frame after frame. Redrawn in regions that start and end
+// anywhere (the screen's edge among them) over pixels left spoiled, each frame shows what a
+// full redraw shows, though most of each tile hides under those above it.
+TEST(RenderCover, AHeapOfTilesRedrawnInRegionsShowsWhatAFullRedrawShows) {
+    constexpr int kWide = 101, kHigh = 77;
+    auto tile = [](std::uint32_t shade, bool cut) {
+        auto p = RenderBitmap::Make(22, 18);
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 22; ++x) {
+                std::uint32_t a = 0xFF;
+                if (cut && (x < 2 || x > 19) && (y < 2 || y > 15)) a = 0;  // cut corners
+                if (cut && x == 9 && y == 7) a = 0;                         // a hole
+                if (!cut && x == 21) a = 0x90;                              // a soft right edge
+                p->pixels[static_cast<std::size_t>(y * 22 + x)] = a << 24 | shade | static_cast<std::uint32_t>(x * 11) << 8;
+            }
+        p->FindRows();
+        return p;
+    };
+    const std::shared_ptr<RenderBitmap> tiles[] = {tile(0x700010u, true), tile(0x1000A0u, false), tile(0x30C040u, true)};
+    auto heap = [&](int frame) {
+        RenderList list;
+        list.width = kWide;
+        list.height = kHigh;
+        std::uint32_t seed = 777;
+        auto next = [&seed](int range) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>((seed >> 8) % static_cast<std::uint32_t>(range));
+        };
+        for (int i = 0; i < 240; ++i) {
+            const float x = next(kWide + 20) - 14 + static_cast<float>((frame * (i % 7)) % 9);
+            const float y = next(kHigh + 16) - 12 + static_cast<float>((frame * (i % 5)) % 7);
+            if (i % 41 == 0) {
+                const float alpha = i % 82 == 0 ? 1.0f : 0.5f;
+                test::UprightQuad(list.Batch(RenderTexture{}, ClipRect{}), x, y, 30, 24, Color{0.9f, 0.6f, 0.1f, alpha});
+                continue;
+            }
+            RenderTexture t;
+            t.kind = RenderTexture::Kind::Bitmap;
+            t.bitmap = tiles[(i / 2) % 3];  // two quads a batch
+            const ClipRect clip = i % 13 == 0 ? ClipRect{x + 5, y - 3, 12, 30, true} : ClipRect{};
+            Color c{1, 1, 1, 1};
+            if (i % 11 == 0) c = {0.6f, 0.9f, 0.7f, 1};
+            if (i % 17 == 0) c.a = 0.6f;
+            const float grow = i % 19 == 0 ? 6 : 0;
+            test::UprightQuad(list.Batch(t, clip), x, y, 22 + grow, 18 + grow, c);
+        }
+        return list;
+    };
+    const struct {
+        const char* name;
+        std::vector<PixelRect> regions;
+    } cases[] = {
+        {"the whole screen", {{0, 0, kWide, kHigh}}},
+        {"a region off the blocks' lines", {{3, 5, 70, 61}}},
+        {"a region at the right and bottom edges", {{37, 29, kWide, kHigh}}},
+        {"regions side by side and apart", {{0, 0, 50, 20}, {50, 0, 99, 20}, {11, 40, 90, 76}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SoftwareCanvas parts(kWide, kHigh), whole(kWide, kHigh);
+        ASSERT_NE(parts.renderer, nullptr);
+        ASSERT_NE(whole.renderer, nullptr);
+        RenderBackend partly(parts.renderer, parts.surface), fully(whole.renderer, whole.surface);
+        for (int frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            const RenderList list = heap(frame);
+            std::vector<PixelRect> bounds;
+            for (const RenderBatch& b : list.batches) bounds.push_back(RenderBackend::Bounds(b, kWide, kHigh));
+            fully.Draw(list);
+            SDL_RenderFlush(whole.renderer);
+            // The full redraw's pixels, spoiled where the regions lie: those must be drawn again.
+            std::memcpy(parts.surface->pixels, whole.surface->pixels, static_cast<std::size_t>(whole.surface->pitch) * kHigh);
+            for (const PixelRect& r : c.regions) {
+                SDL_Rect spoiled{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+                SDL_FillRect(parts.surface, &spoiled, 0xFFFF00FFu);
+            }
+            partly.Draw(list, c.regions, bounds);
+            SDL_RenderFlush(parts.renderer);
+            for (int y = 0; y < kHigh; ++y)
+                for (int x = 0; x < kWide; ++x)
+                    ASSERT_EQ(parts.At(x, y), whole.At(x, y)) << "pixel (" << x << ", " << y << ")";
+        }
     }
 }
 

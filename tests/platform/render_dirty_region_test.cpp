@@ -203,6 +203,7 @@ TEST(RenderDirtyRegion, EveryFrameLeavesTheFullRedrawsPixels) {
     Canvas dirty(true), full(false), threaded(true), parted(true);
     threaded.renderer.SetDrawThread(true);
     parted.renderer.SetHelpers(2, 0);
+    parted.renderer.SetHelperTrials(false);
     ASSERT_TRUE(dirty.renderer.Ok());
     long long redrawn = 0;
     for (int frame = 0; frame < 120; ++frame) {
@@ -231,6 +232,7 @@ TEST(RenderDirtyRegion, FramesDrawnOnTheirOwnThreadLeaveTheSamePixels) {
     Canvas direct(true), threaded(true);
     threaded.renderer.SetDrawThread(true);
     threaded.renderer.SetHelpers(3, 0);
+    threaded.renderer.SetHelperTrials(false);
     for (int frame = 1; frame <= 90; ++frame) {
         {
             const RenderList list = screen.Next();
@@ -261,6 +263,7 @@ TEST(RenderDirtyRegion, APictureResizedEveryFrameInPartsOnEveryThreadLeavesTheSa
     Canvas direct(true), threaded(true);
     threaded.renderer.SetDrawThread(true);
     threaded.renderer.SetHelpers(3, 0);
+    threaded.renderer.SetHelperTrials(false);
     for (int frame = 0; frame < 40; ++frame) {
         RenderList list;
         list.width = kW;

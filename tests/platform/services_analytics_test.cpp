@@ -3,13 +3,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/device/Analytics.h"
 #include "platform/device/AnalyticsEngine.h"
 #include "platform/device/AnalyticsRecorder.h"
 #include "platform/device/Attribution.h"
 #include "platform/device/LocalNotifications.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/Preferences.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
@@ -124,6 +128,51 @@ TEST_F(AnalyticsTest, BadInputIsSkippedOrCleanedWithAWarning) {
     EXPECT_TRUE(openLog.Contains(LogLevel::Error, "ANALYTICS RECORD CANNOT BE OPENED"));
     Analytics::Primary().Track("still");
     EXPECT_EQ(AnalyticsRecorder::Recent().back()["event"], "still");
+}
+
+TEST_F(AnalyticsTest, AFramesRecordsReachTheFileInOrderAtItsEndOrAtAMomentThatMustKeepThem) {
+    Engine::ResetAll();
+    Preferences::OpenInMemory();
+    ASSERT_TRUE(AnalyticsRecorder::Open(path_));
+    auto events = [this] {
+        std::vector<std::string> out;
+        for (const Json& line : FileLines()) out.push_back(line.value("event", ""));
+        return out;
+    };
+    using Events = std::vector<std::string>;
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Moment moments[] = {
+        {"the frame's end", [] { Engine::Frame(1.0 / 60); }},
+        {"a wait for durable preferences", [] { Preferences::WaitForWrites(); }},
+        {"a pause", [] { Application::PauseChanged().Raise(true); }},
+        {"the quit", [] { Application::Quitting().Raise(); }},
+    };
+    Events expected;
+    int n = 0;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        const std::string a = "a" + std::to_string(n), b = "b" + std::to_string(n++);
+        Analytics::Primary().Track(a);
+        Analytics::Primary().Track(b);
+        EXPECT_EQ(events(), expected);  // kept until then
+        m.reach();
+        expected.insert(expected.end(), {a, b});
+        EXPECT_EQ(events(), expected);
+    }
+    // A frame whose end no hook saw is written before the next frame's first record.
+    Engine::ResetAll();
+    Analytics::Primary().Track("unseen");
+    Engine::Frame(1.0 / 60);
+    Analytics::Primary().Track("next");
+    expected.push_back("unseen");
+    EXPECT_EQ(events(), expected);
+    AnalyticsRecorder::Close();
+    expected.push_back("next");
+    EXPECT_EQ(events(), expected);
+    Preferences::Close();
 }
 
 TEST_F(AnalyticsTest, MemoryKeepsOnlyTheMostRecentRecords) {

@@ -190,41 +190,51 @@ void UI_CardPayPopup::MonthPayClicked() { Buy(true); }
 void UI_CardPayPopup::WeekPayClicked() { Buy(false); }
 
 void UI_CardPayPopup::MonthGetRewardClicked() {
-    if (!Quillmoor_MonthCardPayDB::getCanGetMonthCardDay()) return;
+    if (!Quillmoor_MonthCardPayDB::getCanGetMonthCardDay() || GeneralManager::ClaimWaiting()) return;
     QM_CARD_REPORT(UpLoadingDataForMonthCardDailyGet);
-    // The claim is closed and saved before the reward popup grants and shows the gems.
-    Quillmoor_MonthCardPayDB::setCanGetMonthCardDay(false);
-    TurnOffHud();
-    GeneralManager::NowStoreGiftType = Gift::MonthDailyCardGet;
-    GeneralManager::NowStoreGiftIndex.clear();
-    OpenReward();
-    ReflashButton();
+    // The day is closed by the reward popup's grant of its gems, in the same commit.
+    ClaimDay(Gift::MonthDailyCardGet, [] {
+        if (!Quillmoor_MonthCardPayDB::getCanGetMonthCardDay()) return false;
+        Quillmoor_MonthCardPayDB::setCanGetMonthCardDay(false);
+        return true;
+    });
 }
 
 void UI_CardPayPopup::WeekGetRewardClicked() {
-    if (!Quillmoor_WeekCardPayDB::getCanGetWeekCardDay()) return;
+    if (!Quillmoor_WeekCardPayDB::getCanGetWeekCardDay() || GeneralManager::ClaimWaiting()) return;
     QM_CARD_REPORT(UpLoadingDataForWeekCardDailyGet);
-    Quillmoor_WeekCardPayDB::setCanGetWeekCardDay(false);
-    TurnOffHud();
-    GeneralManager::NowStoreGiftType = Gift::WeekDailyCardGet;
-    GeneralManager::NowStoreGiftIndex.clear();
-    OpenReward();
-    ReflashButton();
+    ClaimDay(Gift::WeekDailyCardGet, [] {
+        if (!Quillmoor_WeekCardPayDB::getCanGetWeekCardDay()) return false;
+        Quillmoor_WeekCardPayDB::setCanGetWeekCardDay(false);
+        return true;
+    });
 }
 
 void UI_CardPayPopup::FreeGetRewardClicked() {
-    if (!UserProfile::CanGetFreeCardDay()) return;
+    if (!UserProfile::CanGetFreeCardDay() || GeneralManager::ClaimWaiting()) return;
     QM_CARD_REPORT(UpLoadingDataForFreeCardDailyGet);
     LaunchFreeGiftSuccessful();
 }
 
 void UI_CardPayPopup::LaunchFreeGiftSuccessful() {
-    UserProfile::SetCanGetFreeCardDay(false);
+    ClaimDay(Gift::FreeCardGet, [] {
+        if (!UserProfile::CanGetFreeCardDay()) return false;
+        UserProfile::SetCanGetFreeCardDay(false);
+        return true;
+    });
+}
+
+void UI_CardPayPopup::ClaimDay(Gift kind, GeneralManager::ClaimStep step) {
     TurnOffHud();
-    GeneralManager::NowStoreGiftType = Gift::FreeCardGet;
+    GeneralManager::NowStoreGiftType = kind;
     GeneralManager::NowStoreGiftIndex.clear();
-    OpenReward();
-    ReflashButton();
+    Handle<UI_CardPayPopup> self = GetHandle<UI_CardPayPopup>();
+    if (GeneralManager::OpenClaimReward(std::move(step), [self] {
+            if (UI_CardPayPopup* p = self.Get()) p->ReflashButton();
+        })) {
+        rewardOpen_ = true;
+    }
+    PlayMagicChest();
 }
 
 void UI_CardPayPopup::OnPurchaseMonthFinished(bool success) { OnPurchaseFinished(true, success); }

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Signal.h"
+#include "shell/boot/GeneralManager.h"
 #include "shell/popups/PopupHelper.h"
 
 namespace qm {
@@ -75,6 +76,8 @@ private:
     void Buy(bool month);
     void OnPurchaseFinished(bool month, bool success);
     void OpenReward();
+    // Opens the reward popup for a day's gems of a card; step closes the day in its grant's commit.
+    void ClaimDay(Enums::MatchDBGiftType kind, GeneralManager::ClaimStep step);
     void Close();
     Routine CDForClicked();
 

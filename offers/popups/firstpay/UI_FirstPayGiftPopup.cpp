@@ -123,7 +123,7 @@ void UI_FirstPayGiftPopup::GetReward() {
     // The lobby's refresh may not have opened the reward yet; the claim itself refuses a
     // reward that is not open or was taken before.
     Quillmoor_FirstPayDB::CheckData();
-    if (!Quillmoor_FirstPayDB::Claim()) {
+    if (Quillmoor_FirstPayDB::getFirstPayLocal() != 1 || GeneralManager::ClaimWaiting()) {
         Log::Warning("UI_FirstPayGiftPopup: the first-pay reward is not open; nothing is granted");
         return;
     }
@@ -135,11 +135,14 @@ void UI_FirstPayGiftPopup::GetReward() {
 
 Routine UI_FirstPayGiftPopup::showReWardPopup() {
     GeneralManager::IsAviliableShowLobby = true;
-    GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::FirstPay;
-    GeneralManager::NowStoreGiftIndex = {kPack};
     co_await Wait::Seconds(OfferPopupFrame::kCloseDelaySeconds);
     Close();
-    LoadPopup(Enums::Popups::RewardPopup, nullptr);
+    GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::FirstPay;
+    GeneralManager::NowStoreGiftIndex = {kPack};
+    // The reward is closed for good by the reward popup's grant of it, in the same commit: a
+    // run that ends before it keeps the reward open.
+    if (!GeneralManager::OpenClaimReward([] { return Quillmoor_FirstPayDB::Claim(); }))
+        GeneralManager::NowStoreGiftIndex.clear();
     if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
 }
 

@@ -273,6 +273,8 @@ void UI_GrowthFundPopup::OpenReward() {
 }
 
 void UI_GrowthFundPopup::GetSimpleReward(int fund, int rowId, Enums::MatchDBGrowthFundType column) {
+    // One claim at a time: a second tap before the reward popup's grant claims nothing.
+    if (GeneralManager::ClaimWaiting()) return;
     const std::optional<GrowthFundData> row = GrowthFundDB::GetDataById(rowId);
     const int tier = Enums::ToInt(column);
     if (!row || row->type != fund || tier < 0 || tier > 2 ||
@@ -290,34 +292,45 @@ void UI_GrowthFundPopup::GetSimpleReward(int fund, int rowId, Enums::MatchDBGrow
     std::vector<int>* lists[3] = {&GeneralManager::GrowthFundFreeGiftIndex, &GeneralManager::GrowthFundCheapGiftIndex,
                                   &GeneralManager::GrowthFundExpensiveGiftIndex};
     lists[tier]->push_back(rowId);
-    // The reward popup first: without it nothing would grant the claim, and the reward stays
-    // claimable. Its grant runs on its first frame, after the claim below is saved.
-    if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        Log::Warning("UI_GrowthFundPopup: the reward popup did not open; the reward stays claimable");
-        lists[tier]->clear();
-        return;
-    }
-    GrowthFundDB::SetGrowthFundRewardState(fund, row->level, tier, 2, true);
-    OpenReward();
-    ReflashBottom();
+    // The reward is marked claimed by the reward popup's grant of it, in the same commit.
+    OpenClaimReward([fund, level = row->level, tier] {
+        if (GrowthFundDB::GetGrowthFundRewardState(fund, level, tier) != 1) return false;
+        GrowthFundDB::SetGrowthFundRewardState(fund, level, tier, 2, true);
+        return true;
+    });
 }
 
 void UI_GrowthFundPopup::GetAllReward() {
-    if (!ableClicked() || getAllRewardClicked || !GrowthFundDB::GetGrowthFundIsHasReward(CurrentIndex)) return;
+    if (!ableClicked() || getAllRewardClicked || GeneralManager::ClaimWaiting() ||
+        !GrowthFundDB::GetGrowthFundIsHasReward(CurrentIndex))
+        return;
     getAllRewardClicked = true;
     StartCoroutine(ClearGetAll());
     if (Handle<UI_HUD> hud = UI_HUD::Instance()) hud->TurnOff();
     GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::GrowthFund;
     GeneralManager::GrowthFundIndex = CurrentIndex;
-    if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        Log::Warning("UI_GrowthFundPopup: the reward popup did not open; the rewards stay claimable");
+    // The claimable rewards are listed for the grant and marked claimed inside its commit.
+    OpenClaimReward([fund = CurrentIndex] {
+        GrowthFundDB::GetAllRewards(fund);
+        return !GeneralManager::GrowthFundFreeGiftIndex.empty() || !GeneralManager::GrowthFundCheapGiftIndex.empty() ||
+               !GeneralManager::GrowthFundExpensiveGiftIndex.empty();
+    });
+}
+
+void UI_GrowthFundPopup::OpenClaimReward(GeneralManager::ClaimStep step) {
+    Handle<UI_GrowthFundPopup> self = GetHandle<UI_GrowthFundPopup>();
+    if (!GeneralManager::OpenClaimReward(std::move(step), [self] {
+            UI_GrowthFundPopup* p = self.Get();
+            if (!p) return;
+            if (TableView* view = p->_tableView.Get()) view->Refresh();
+            p->ReflashBottom();
+        })) {
+        GeneralManager::GrowthFundFreeGiftIndex.clear();
+        GeneralManager::GrowthFundCheapGiftIndex.clear();
+        GeneralManager::GrowthFundExpensiveGiftIndex.clear();
         return;
     }
-    // The lists and the claimed states, saved once, before the reward popup's first frame.
-    GrowthFundDB::GetAllRewards(CurrentIndex);
-    if (TableView* view = _tableView.Get()) view->Refresh();
     OpenReward();
-    ReflashBottom();
 }
 
 Routine UI_GrowthFundPopup::ClearGetAll() {

@@ -10,6 +10,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Signal.h"
+#include "shell/boot/GeneralManager.h"
 #include "shell/popups/PopupHelper.h"
 
 namespace qm {
@@ -98,6 +99,9 @@ private:
     void ApplyBackground();
     void Buy(Enums::MatchDBGrowthFundType tier);
     void OpenReward();
+    // Opens the reward popup for a claim whose step marks the rewards claimed in its grant's
+    // commit; the page shows them claimed once granted.
+    void OpenClaimReward(GeneralManager::ClaimStep step);
     void Close();
     Routine ClearClicked();
     Routine ClearGetAll();

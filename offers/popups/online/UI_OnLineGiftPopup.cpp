@@ -96,20 +96,38 @@ void UI_OnLineGiftPopup::Update() {
     if (!closing_ && Input::GetKeyDown(KeyCode::Escape)) BackClicked();
 }
 
+// The step of a claim of online gifts: those still claimable are marked claimed (2), in the
+// reward popup's commit of their grant; the claim holds when one was.
+namespace {
+GeneralManager::ClaimStep ClaimGifts(std::vector<int> ids) {
+    return [ids = std::move(ids)] {
+        bool any = false;
+        for (int id : ids)
+            if (Quillmoor_OnLineDB::GetSimpleStateOnLineReward(id) == 1) {
+                Quillmoor_OnLineDB::setOnLineReWard(id, 2);
+                any = true;
+            }
+        return any;
+    };
+}
+}  // namespace
+
 void UI_OnLineGiftPopup::OutPopup(int giftID) {
-    if (Quillmoor_OnLineDB::GetSimpleStateOnLineReward(giftID) != 1) return;
+    if (Quillmoor_OnLineDB::GetSimpleStateOnLineReward(giftID) != 1 || GeneralManager::ClaimWaiting()) return;
     if (Handle<UI_HUD> hud = UI_HUD::Instance()) hud->TurnOff();
     GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::OnLine;
     GeneralManager::NowStoreGiftIndex = {giftID};
-    // The reward popup first: without it nothing would grant the gift, which then stays
-    // claimable. Its grant runs on its first frame, after the claim below is saved.
-    if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        Log::Warning("UI_OnLineGiftPopup: the reward popup did not open; gift " + std::to_string(giftID) +
-                     " stays claimable");
+    // Without the reward popup nothing grants the gift, which then stays claimable; once it
+    // is granted the cells show it claimed.
+    Handle<UI_OnLineGiftPopup> self = GetHandle<UI_OnLineGiftPopup>();
+    if (!GeneralManager::OpenClaimReward(ClaimGifts({giftID}), [self] {
+            if (UI_OnLineGiftPopup* p = self.Get())
+                for (const Handle<UI_OnLineGiftItem>& h : p->childItems)
+                    if (UI_OnLineGiftItem* cell = h.Get()) cell->UpdateItemState();
+        })) {
         GeneralManager::NowStoreGiftIndex.clear();
         return;
     }
-    Quillmoor_OnLineDB::setOnLineReWard(giftID, 2);
     PlayMagicChest();
 }
 
@@ -119,7 +137,6 @@ void UI_OnLineGiftPopup::Clicked() {
     if (Handle<UI_HUD> hud = UI_HUD::Instance()) hud->TurnOff();
     GeneralManager::IsAviliableShowLobby = true;
     GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::OnLine;
-    GeneralManager::NowStoreGiftIndex.clear();
     std::vector<int> ids;
     for (int id = 1; id <= Quillmoor_OnLineDB::GetOnLineReWardCountByID(); ++id)
         if (Quillmoor_OnLineDB::GetSimpleStateOnLineReward(id) == 1) ids.push_back(id);
@@ -130,15 +147,15 @@ void UI_OnLineGiftPopup::Clicked() {
 Routine UI_OnLineGiftPopup::ClaimAll(std::vector<int> ids) {
     co_await Wait::Seconds(0.1f);
     Close();
-    // The claimed states are written only once the reward popup that grants them is open, in
-    // the same frame, and saved before its first frame: a run that ends in between keeps the
-    // gifts claimable.
-    if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        Log::Warning("UI_OnLineGiftPopup: the reward popup did not open; the gifts stay claimable");
+    // The claimed states are written by the reward popup's grant, in its commit: a run that
+    // ends before it keeps the gifts claimable. The hand-over is written again with the popup:
+    // a paid order's grant may have used it during the delay.
+    GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::OnLine;
+    GeneralManager::NowStoreGiftIndex = ids;
+    if (!GeneralManager::OpenClaimReward(ClaimGifts(std::move(ids)))) {
         GeneralManager::NowStoreGiftIndex.clear();
         co_return;
     }
-    for (int id : ids) Quillmoor_OnLineDB::setOnLineReWard(id, 2);
     PlayMagicChest();
 }
 

@@ -242,12 +242,9 @@ Routine UI_PassPayGiftPopup::OnLaunchMiddlePage() {
     co_await Wait::NextFrame();
 }
 
-void UI_PassPayGiftPopup::OpenReward() {
-    if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) Log::Warning("UI_PassPayGiftPopup: the reward popup did not open");
-    if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
-}
-
 void UI_PassPayGiftPopup::GetSimpleReward(int stage, int levelID, Enums::MatchDBPassPayGiftType itemType) {
+    // One claim at a time: a second tap before the reward popup's grant claims nothing.
+    if (GeneralManager::ClaimWaiting()) return;
     if (Quillmoor_PassPayDB::GetPassPayStageLevelItemRewardState(stage, levelID, Enums::ToInt(itemType)) != 1) {
         Log::Warning("UI_PassPayGiftPopup: reward " + std::to_string(levelID) + " of chapter " + std::to_string(stage) +
                      " is not claimable; nothing is granted");
@@ -265,23 +262,48 @@ void UI_PassPayGiftPopup::GetSimpleReward(int stage, int levelID, Enums::MatchDB
         case T::secpay: GeneralManager::NowStorePassPaySecPayGiftIndex.push_back(levelID); break;
         default: break;
     }
-    Quillmoor_PassPayDB::SetPassPayStageLevelItemReWardState(stage, levelID, Enums::ToInt(itemType), 2);
-    OpenReward();
-    ReflashBottom();
+    // The reward is marked claimed (2) by the reward popup's grant of it, in the same commit.
+    const int tier = Enums::ToInt(itemType);
+    OpenClaimReward([stage, levelID, tier] {
+        if (Quillmoor_PassPayDB::GetPassPayStageLevelItemRewardState(stage, levelID, tier) != 1) return false;
+        Quillmoor_PassPayDB::SetPassPayStageLevelItemReWardState(stage, levelID, tier, 2);
+        return true;
+    });
+}
+
+void UI_PassPayGiftPopup::OpenClaimReward(GeneralManager::ClaimStep step) {
+    Handle<UI_PassPayGiftPopup> self = GetHandle<UI_PassPayGiftPopup>();
+    if (!GeneralManager::OpenClaimReward(std::move(step), [self] {
+            UI_PassPayGiftPopup* p = self.Get();
+            if (!p) return;
+            if (TableView* view = p->_tableView.Get()) view->Refresh();
+            p->ReflashBottom();
+        })) {
+        GeneralManager::NowStorePassPayFreeGiftIndex.clear();
+        GeneralManager::NowStorePassPayPayGiftIndex.clear();
+        GeneralManager::NowStorePassPaySecPayGiftIndex.clear();
+        return;
+    }
+    if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
 }
 
 void UI_PassPayGiftPopup::GetAllReward() {
     const int c = nowStageID();
-    if (allClicked || getAllRewardClicked || Quillmoor_PassPayDB::GetStageStatePassPayRewardState(c) != 1) return;
+    if (allClicked || getAllRewardClicked || GeneralManager::ClaimWaiting() ||
+        Quillmoor_PassPayDB::GetStageStatePassPayRewardState(c) != 1)
+        return;
     getAllRewardClicked = true;
     StartCoroutine(waiteForCD());
     if (Handle<UI_HUD> hud = UI_HUD::Instance()) hud->TurnOff();
     GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::PassPay;
     GeneralManager::NowwPassPayStageIndex = c;
-    Quillmoor_PassPayDB::GetAllRewards(c);
-    if (TableView* view = _tableView.Get()) view->Refresh();
-    OpenReward();
-    ReflashBottom();
+    // The claimable rewards are listed for the grant and marked claimed inside its commit.
+    OpenClaimReward([c] {
+        Quillmoor_PassPayDB::GetAllRewards(c);
+        return !GeneralManager::NowStorePassPayFreeGiftIndex.empty() ||
+               !GeneralManager::NowStorePassPayPayGiftIndex.empty() ||
+               !GeneralManager::NowStorePassPaySecPayGiftIndex.empty();
+    });
 }
 
 Routine UI_PassPayGiftPopup::waiteForCD() {

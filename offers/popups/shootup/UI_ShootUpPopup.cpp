@@ -211,20 +211,22 @@ void UI_ShootUpPopup::GetReward() {
     if (Widget* panel = contentFader.Get()) WidgetTweens::Alpha(*panel, 0, 0.1f)->SetEase(Ease::InQuart);
     const float price = Quillmoor_PayConfig::GetPriceByPayName(OfferPopupFrame::ListedName(ProductOf(g)));
     GeneralManager::IsAviliableShowLobby = true;
-    GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::ShootUp;
-    GeneralManager::NowStoreGiftIndex = {g};
     // The gift's bought flag and the price go with the reward popup's grant, in its commit;
     // the first-pay record is not the star-up gift's to write.
     GeneralManager::PayOutStep = [g, price] {
         Quillmoor_UpUpDB::Buy(g, true);
         UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
     };
-    StartCoroutine(showReWardPopup());
+    StartCoroutine(showReWardPopup(g));
 }
 
-Routine UI_ShootUpPopup::showReWardPopup() {
+Routine UI_ShootUpPopup::showReWardPopup(int g) {
     co_await Wait::Seconds(OfferPopupFrame::kCloseDelaySeconds);
     Close();
+    // The gift's kind and row go into the hand-over with its reward popup, not before the
+    // delay: a claim's reward popup opened meanwhile writes the same fields.
+    GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::ShootUp;
+    GeneralManager::NowStoreGiftIndex = {g};
     if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
         GeneralManager::PayOutStep = nullptr;
         Log::Error("UI_ShootUpPopup: the reward popup did not open; the gift is not granted");

@@ -60,7 +60,7 @@ protected:
 
 private:
     Routine CDForClicked();
-    Routine showReWardPopup();
+    Routine showReWardPopup(int gift);
     void Close();
     Subscription launchSub_, purchaseSub_;
     bool closing_ = false;

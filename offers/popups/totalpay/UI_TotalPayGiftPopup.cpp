@@ -79,6 +79,8 @@ void UI_TotalPayGiftPopup::Setup() {
 }
 
 void UI_TotalPayGiftPopup::OutPopup(int giftID) {
+    // One claim at a time: a second tap before the reward popup's grant claims nothing.
+    if (GeneralManager::ClaimWaiting()) return;
     if (Quillmoor_TotalPayDB::GetSimpleStateTotalPayReward(giftID) != 1) {
         Log::Warning("UI_TotalPayGiftPopup: milestone " + std::to_string(giftID) + " is not claimable; nothing is granted");
         return;
@@ -87,15 +89,23 @@ void UI_TotalPayGiftPopup::OutPopup(int giftID) {
     if (Handle<UI_HUD> hud = UI_HUD::Instance()) hud->TurnOff();
     GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::TotalPay;
     GeneralManager::NowStoreGiftIndex = {giftID};
-    // The reward popup first: without it nothing would grant the milestone, which then stays
-    // claimable. Its grant runs on its first frame, after the claim below is saved.
-    if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        Log::Warning("UI_TotalPayGiftPopup: the reward popup did not open; milestone " + std::to_string(giftID) +
-                     " stays claimable");
+    // The milestone is marked claimed by the reward popup's grant of it, in the same commit;
+    // without the popup nothing grants it, and it stays claimable.
+    Handle<UI_TotalPayGiftPopup> self = GetHandle<UI_TotalPayGiftPopup>();
+    const bool opened = GeneralManager::OpenClaimReward(
+        [giftID] {
+            if (Quillmoor_TotalPayDB::GetSimpleStateTotalPayReward(giftID) != 1) return false;
+            Quillmoor_TotalPayDB::SetTotalPayReWard(giftID, 2);
+            return true;
+        },
+        [self] {
+            if (UI_TotalPayGiftPopup* p = self.Get())
+                if (TableView* view = p->_tableView.Get()) view->Refresh();
+        });
+    if (!opened) {
         GeneralManager::NowStoreGiftIndex.clear();
         return;
     }
-    Quillmoor_TotalPayDB::SetTotalPayReWard(giftID, 2);
     if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
 }
 
