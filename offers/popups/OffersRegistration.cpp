@@ -92,6 +92,8 @@ void RegisterStartup() {
                       [](GameObject&) { Quillmoor_PassLevelPowerDB::GetInstance().Init(); });
     // The price list first: the offer tables read it.
     StartupSteps::Set(StartupSteps::Place::OfferTables, [](GameObject&) {
+        // The level-skip table's parse began at its own step, with the tables between to hide it.
+        Quillmoor_PassLevelPowerDB::GetInstance().Wait();
         Quillmoor_PayConfig::Init();
         Quillmoor_FirstPayDB::Init();
         Quillmoor_TotalPayDB::Init();

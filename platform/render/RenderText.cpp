@@ -50,8 +50,52 @@ bool DrawTextLine(DrawContext& ctx, std::string_view utf8, Vec2 center, float si
 
 // ---- PixelCanvas ----
 
-PixelCanvas::PixelCanvas(int width, int height)
-    : w_(std::max(0, width)), h_(std::max(0, height)), rgba_(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_) * 4, 0.0f) {}
+namespace {
+// Storage of finished canvases, kept on the thread that made them: a screen's first frame
+// composites a picture for each of its labels, and a fresh large buffer for each costs the
+// system's page set-up every time. At most kSpares buffers of kSpareFloats in all are kept.
+constexpr std::size_t kSpares = 8;
+constexpr std::size_t kSpareFloats = 1u << 20;  // 4 MB
+struct Spares {
+    std::vector<std::vector<float>> buffers;
+    std::size_t floats = 0;
+};
+thread_local Spares t_spares;
+}  // namespace
+
+PixelCanvas::PixelCanvas(int width, int height) : w_(std::max(0, width)), h_(std::max(0, height)) {
+    const std::size_t n = static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_) * 4;
+    std::vector<std::vector<float>>& spares = t_spares.buffers;
+    // The smallest spare that holds the canvas, else the largest (which then grows).
+    auto pick = spares.end();
+    for (auto it = spares.begin(); it != spares.end(); ++it) {
+        const bool holds = it->capacity() >= n;
+        if (pick == spares.end() || (holds && (pick->capacity() < n || it->capacity() < pick->capacity())) ||
+            (!holds && pick->capacity() < n && it->capacity() > pick->capacity()))
+            pick = it;
+    }
+    if (pick != spares.end()) {
+        t_spares.floats -= pick->capacity();
+        rgba_ = std::move(*pick);
+        spares.erase(pick);
+    }
+    rgba_.assign(n, 0.0f);
+}
+
+PixelCanvas::~PixelCanvas() {
+    Spares& spares = t_spares;
+    const std::size_t cap = rgba_.capacity();
+    if (cap == 0 || cap > kSpareFloats) return;
+    // Room made by dropping the smallest spares first.
+    while (!spares.buffers.empty() && (spares.floats + cap > kSpareFloats || spares.buffers.size() >= kSpares)) {
+        auto smallest = std::min_element(spares.buffers.begin(), spares.buffers.end(),
+                                         [](const auto& x, const auto& y) { return x.capacity() < y.capacity(); });
+        spares.floats -= smallest->capacity();
+        spares.buffers.erase(smallest);
+    }
+    spares.floats += cap;
+    spares.buffers.push_back(std::move(rgba_));
+}
 
 void PixelCanvas::Blend(std::size_t pixel, Color c, float coverage) {
     const float a = std::clamp(c.a, 0.0f, 1.0f) * coverage;

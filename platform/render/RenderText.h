@@ -23,6 +23,10 @@ float MeasureTextLine(std::string_view utf8, float size);
 class PixelCanvas {
 public:
     PixelCanvas(int width, int height);
+    // The pixels' storage goes back to its thread's spares, for the next canvas.
+    ~PixelCanvas();
+    PixelCanvas(const PixelCanvas&) = delete;
+    PixelCanvas& operator=(const PixelCanvas&) = delete;
     int Width() const { return w_; }
     int Height() const { return h_; }
 

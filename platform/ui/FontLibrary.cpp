@@ -2,11 +2,19 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <mutex>
+#include <thread>
+#include <limits>
 #include <memory>
 #include <filesystem>
 #include <map>
@@ -20,14 +28,158 @@
 namespace qm {
 
 namespace {
+// A font file mapped into memory read-only, shared by every size opened from it: the font
+// engine reads a glyph's outline from its source each time it loads one, and a file source
+// costs a seek and a read for each (a boot opens a dozen sizes and loads hundreds of glyphs).
+// The pages come from the system's file cache; nothing is copied.
+struct MappedFile {
+    void* data = nullptr;
+    std::size_t size = 0;
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (data) munmap(data, size);
+    }
+    // False when the file does not open or map (the caller then opens it by its path).
+    bool Map(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st{};
+        if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= std::numeric_limits<int>::max()) {
+            void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data = p;
+                size = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        close(fd);
+        return data != nullptr;
+    }
+};
+
 struct Face {
     std::string path;
     bool missing = false;
     std::map<int, TTF_Font*> sizes;
     std::unordered_map<char32_t, bool> provided;
+    // Mapped when the first size opens; outlives every size opened from it (closed first).
+    std::shared_ptr<MappedFile> file;
+    bool mapTried = false;
 };
 
+// Opens the font at a size from the file's bytes (mapped) or its path, holding `engine`.
+TTF_Font* OpenAt(std::mutex& engine, const std::shared_ptr<MappedFile>& file, const std::string& path, int size);
+
+// Opens the sizes that Prepare names on a thread of its own, while the scene that named them
+// goes on loading: a size's set-up (its tables read, the hinting program run for it) costs
+// about a tenth of a millisecond, and a scene names a couple of dozen. A font it opened is
+// used by nothing but it until the main thread takes it (Take), and from then on only by the
+// main thread. Opening and closing fonts share the font engine's library, so both hold
+// `engine` (every open and close of the game's fonts does).
+class Opener {
+public:
+    ~Opener() { Stop(); }
+    std::mutex engine;
+    void Add(int face, int size, std::shared_ptr<MappedFile> file, std::string path) {
+        std::lock_guard<std::mutex> g(lock_);
+        jobs_.push_back({face, size, std::move(file), std::move(path), nullptr, false, false});
+        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+        wake_.notify_one();
+    }
+    bool Has(int face, int size) {
+        std::lock_guard<std::mutex> g(lock_);
+        return Find(face, size) != jobs_.end();
+    }
+    // The font opened for the size (waited for when it is being opened), null when it did not
+    // open; false when it was never asked for or not begun (the caller then opens it: no
+    // waiting behind the sizes asked for before it).
+    bool Take(int face, int size, TTF_Font*& font) {
+        std::unique_lock<std::mutex> g(lock_);
+        auto it = Find(face, size);
+        if (it == jobs_.end()) return false;
+        if (!it->begun) {
+            jobs_.erase(it);
+            return false;
+        }
+        done_.wait(g, [&] { return Find(face, size)->done; });
+        it = Find(face, size);
+        font = it->font;
+        jobs_.erase(it);
+        return true;
+    }
+    // Waits for the thread and closes what no one took.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        for (Job& j : jobs_)
+            if (j.font) {
+                std::lock_guard<std::mutex> e(engine);
+                TTF_CloseFont(j.font);
+            }
+        jobs_.clear();
+        stop_ = false;
+    }
+
+private:
+    struct Job {
+        int face, size;
+        std::shared_ptr<MappedFile> file;
+        std::string path;
+        TTF_Font* font;
+        bool begun, done;
+    };
+    std::deque<Job>::iterator Find(int face, int size) {
+        return std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.face == face && j.size == size; });
+    }
+    void Work() {
+        std::unique_lock<std::mutex> g(lock_);
+        for (;;) {
+            wake_.wait(g, [&] { return stop_ || std::any_of(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.begun; }); });
+            if (stop_) return;
+            Job& job = *std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.begun; });
+            job.begun = true;
+            const int size = job.size;
+            std::shared_ptr<MappedFile> file = job.file;
+            const std::string path = job.path;
+            const int face = job.face;
+            g.unlock();
+            TTF_Font* font = OpenAt(engine, file, path, size);
+            // The hinting program for the size runs at its first glyph: paid here too.
+            int minx, maxx, miny, maxy, adv;
+            if (font) TTF_GlyphMetrics32(font, U'0', &minx, &maxx, &miny, &maxy, &adv);
+            g.lock();
+            // A begun job is only removed by Take, which waits for it: it is still there.
+            auto it = Find(face, size);
+            it->font = font;
+            it->done = true;
+            done_.notify_all();
+        }
+    }
+    std::mutex lock_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> jobs_;  // asked for, oldest first; removed when taken
+    std::thread thread_;
+    bool stop_ = false;
+};
+
+TTF_Font* OpenAt(std::mutex& engine, const std::shared_ptr<MappedFile>& file, const std::string& path, int size) {
+    std::lock_guard<std::mutex> g(engine);
+    if (file) {
+        // The same bytes as the file's: the same glyphs and measures as opening it by path.
+        SDL_RWops* rw = SDL_RWFromConstMem(file->data, static_cast<int>(file->size));
+        return rw ? TTF_OpenFontIndexRW(rw, 1, size, 0) : nullptr;
+    }
+    return TTF_OpenFontIndex(path.c_str(), size, 0);
+}
+
 struct FontState {
+    // First: its thread is stopped, and what it opened closed, after everything else here.
+    Opener opener;
     bool ttfReady = false;
     bool ttfFailed = false;
     std::string dirOverride;
@@ -45,10 +197,15 @@ struct FontState {
     Subscription pump, frameStart;
     double startedAt = 0;  // the main thread's CPU seconds when the frame began
     ~FontState() {
+        opener.Stop();
         for (auto& f : faces)
             for (auto& [s, font] : f.sizes)
-                if (font) TTF_CloseFont(font);
+                if (font) CloseFont(font);
         if (ttfReady) TTF_Quit();
+    }
+    void CloseFont(TTF_Font* font) {
+        std::lock_guard<std::mutex> g(opener.engine);
+        TTF_CloseFont(font);
     }
 };
 FontState& S() {
@@ -106,6 +263,15 @@ bool IsWide(char32_t c) {
 }
 }  // namespace
 
+namespace {
+void MapFile(Face& f) {
+    if (f.mapTried) return;
+    f.mapTried = true;
+    auto mapped = std::make_shared<MappedFile>();
+    if (mapped->Map(f.path)) f.file = std::move(mapped);
+}
+}  // namespace
+
 TTF_Font* FontLibrary::Font(int face, int size) {
     InitFaces();
     auto& s = S();
@@ -115,7 +281,11 @@ TTF_Font* FontLibrary::Font(int face, int size) {
     size = std::clamp(size, 1, 512);
     auto it = f.sizes.find(size);
     if (it != f.sizes.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), size, 0);
+    MapFile(f);
+    TTF_Font* font = nullptr;
+    // Opened ahead by Prepare, else here (also when opening ahead failed: the failure is
+    // then met and logged here).
+    if (!s.opener.Take(face, size, font) || !font) font = OpenAt(s.opener.engine, f.file, f.path, size);
     if (!font) {
         Log::Error("FONT FAILED TO OPEN: " + f.path + ": " + TTF_GetError());
         f.missing = true;
@@ -200,8 +370,15 @@ int FontLibrary::Advance(int face, int size, char32_t code) {
 }
 
 void FontLibrary::Prepare(int face, int size) {
-    Advance(face, size, U'0');
-    Ascent(face, size);
+    InitFaces();
+    auto& s = S();
+    if (face < 0 || face >= static_cast<int>(s.faces.size())) return;
+    Face& f = s.faces[static_cast<std::size_t>(face)];
+    if (f.missing || !EnsureTtf()) return;
+    size = std::clamp(size, 1, 512);
+    if (f.sizes.count(size) || s.opener.Has(face, size)) return;
+    MapFile(f);
+    s.opener.Add(face, size, f.file, f.path);
 }
 
 namespace {
@@ -332,9 +509,10 @@ void FontLibrary::SetFontDir(std::string dir) {
 
 void FontLibrary::Reset() {
     auto& s = S();
+    s.opener.Stop();
     for (auto& f : s.faces)
         for (auto& [sz, font] : f.sizes)
-            if (font) TTF_CloseFont(font);
+            if (font) s.CloseFont(font);
     s.faces.clear();
     s.byName.clear();
     s.advances.clear();

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -85,9 +86,11 @@ void AddPictures(SpriteAtlas& atlas, const std::string& folder,
     }
     for (const auto& [stem, file] : pictures) {
         const std::string base = BaseName(std::string_view(file).substr(0, file.find_last_of('.')));
-        const auto aliases = named.find(Lower(base));
-        const std::vector<std::string> sprites = aliases != named.end() ? aliases->second : std::vector{base};
-        for (const std::string& sprite : sprites) {
+        const auto aliases = named.empty() ? named.end() : named.find(Lower(base));
+        const std::vector<std::string>* sprites = aliases != named.end() ? &aliases->second : nullptr;
+        const std::size_t count = sprites ? sprites->size() : 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string& sprite = sprites ? (*sprites)[i] : base;
             SpriteData d;
             if (const SpriteData* known = atlas.GetSprite(sprite)) d = *known;
             d.name = d.name.empty() ? sprite : d.name;
@@ -175,43 +178,54 @@ const std::vector<std::string>& SpriteAtlas::SpriteNames() const {
     return names_;
 }
 
-void SpriteAtlas::AddSprite(SpriteData data) {
-    std::string key = Lower(data.name);
+SpriteAtlas::Entry& SpriteAtlas::Put(std::string key, const SpriteData& data) {
     // Code registers names and sizes; the picture found in the resources stays.
     auto it = sprites_.find(key);
-    if (it != sprites_.end() && data.imagePath.empty()) data.imagePath = it->second.data.imagePath;
+    const std::string* keptPicture = it != sprites_.end() && data.imagePath.empty() ? &it->second.data.imagePath : nullptr;
+    const std::string& imagePath = keptPicture ? *keptPicture : data.imagePath;
     if (it != sprites_.end() && !it->second.sizePending) {
         // A scene that registers its sprites each time it loads finds them as it left them:
         // nothing changes, and what was found in the atlas stays valid.
         const SpriteData& was = it->second.data;
         if (was.name == data.name && was.width == data.width && was.height == data.height && was.borderLeft == data.borderLeft &&
             was.borderBottom == data.borderBottom && was.borderRight == data.borderRight && was.borderTop == data.borderTop &&
-            was.imagePath == data.imagePath)
-            return;
+            was.imagePath == imagePath)
+            return it->second;
     }
     if (namesValid_) {
         // The sorted names are kept up to date: an animation set up in the middle of a battle
         // never sorts them again after the code registers a few more sprites.
         if (it != sprites_.end() && it->second.data.name != data.name) {
             auto old = std::lower_bound(names_.begin(), names_.end(), it->second.data.name);
-            if (old != names_.end() && *old == it->second.data.name) names_.erase(old);
+            if (old != names_.end() && *old == it->second.data.name)
+                names_.erase(old);
+            else if (addedNames_)  // brought by the same batch
+                std::erase(*addedNames_, it->second.data.name);
         }
-        if (it == sprites_.end() || it->second.data.name != data.name)
-            names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
-    }
-    if (it != sprites_.end()) {
-        it->second = Entry{std::move(data), false};
-    } else {
-        sprites_.emplace(std::move(key), Entry{std::move(data), false});
+        if (it == sprites_.end() || it->second.data.name != data.name) {
+            if (addedNames_)
+                addedNames_->push_back(data.name);
+            else
+                names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
+        }
     }
     ++generation_;
+    if (it != sprites_.end()) {
+        SpriteData& held = it->second.data;
+        std::string picture = imagePath;  // may be the held one, which the copy below replaces
+        held = data;
+        held.imagePath = std::move(picture);
+        it->second.sizePending = false;
+        return it->second;
+    }
+    return sprites_.emplace(std::move(key), Entry{data, false}).first->second;
 }
+
+void SpriteAtlas::AddSprite(SpriteData data) { Put(Lower(data.name), data); }
 
 void SpriteAtlas::AddPicture(SpriteData data) {
     const bool sizePending = !data.imagePath.empty() && (data.width <= 0 || data.height <= 0);
-    const std::string key = Lower(data.name);
-    AddSprite(std::move(data));
-    sprites_[key].sizePending = sizePending;
+    Put(Lower(data.name), data).sizePending = sizePending;
 }
 
 SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
@@ -249,12 +263,18 @@ SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {
 SpriteAtlas* SpriteAtlas::Register(std::string_view name, const std::vector<SpriteData>& sprites) {
     SpriteAtlas* a = Get(name);
     if (!a) return nullptr;
-    // Many sprites at once: the sorted names are sorted again once at the end rather than
-    // each new name moving the ones after it (the same list either way).
-    const bool sorted = a->namesValid_;
-    if (sprites.size() > 16) a->namesValid_ = false;
-    for (const auto& s : sprites) a->AddSprite(s);
-    if (sorted) a->SpriteNames();
+    // Many sprites at once: the new names are merged into the sorted ones once at the end
+    // rather than each moving the ones after it (the same list either way).
+    std::vector<std::string> added;
+    if (a->namesValid_ && sprites.size() > 16) a->addedNames_ = &added;
+    for (const auto& s : sprites) a->Put(Lower(s.name), s);  // copied only where it changes the atlas
+    a->addedNames_ = nullptr;
+    if (!added.empty()) {
+        std::sort(added.begin(), added.end());
+        const auto middle = static_cast<std::ptrdiff_t>(a->names_.size());
+        a->names_.insert(a->names_.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+        std::inplace_merge(a->names_.begin(), a->names_.begin() + middle, a->names_.end());
+    }
     return a;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qm {
@@ -67,9 +68,22 @@ private:
         // The size is still to be read from the picture (at the first look-up).
         mutable bool sizePending = false;
     };
-    std::map<std::string, Entry, std::less<>> sprites_;  // by lower-case name
+    // Hashes a name and its views alike, so a look-up by view copies nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    // Adds or replaces the sprite under its lower-case key (as AddSprite promises) and answers
+    // its entry; `data` is copied only when it changes what the atlas holds.
+    Entry& Put(std::string key, const SpriteData& data);
+    // Sprites by lower-case name: looked up far more often than listed (SpriteNames keeps the
+    // sorted list), so hashed.
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites_;
     mutable std::vector<std::string> names_;  // SpriteNames, while namesValid_
     mutable bool namesValid_ = false;
+    // While Register adds many sprites to sorted names: the names they bring, merged in once
+    // at the end (most of a sheet's registered names are those of its pictures, already there).
+    std::vector<std::string>* addedNames_ = nullptr;
 };
 
 }  // namespace qm

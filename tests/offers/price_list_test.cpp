@@ -142,6 +142,32 @@ TEST_F(OffersTest, TheShippedLevelSkipTableCoversEveryLevelWithAscendingThreshol
     }
     EXPECT_FALSE(db.HasLevel(0));
     EXPECT_FALSE(db.HasLevel(346));
+    // Read again while its parse runs, then replaced by a text before its rows were taken:
+    // the text's rows stand, and a last Init brings the shipped rows back.
+    db.Init();
+    db.Init();
+    db.LoadText(R"([{"levelID": 5000, "star0": 1, "star1": 2, "star2": 3}])");
+    EXPECT_FALSE(db.HasLevel(1));
+    EXPECT_EQ(db.GetNowLevelPassStar(5000, 2), 2);
+    db.Init();
+    db.Wait();
+    EXPECT_TRUE(db.HasLevel(1));
+    EXPECT_FALSE(db.HasLevel(5000));
+}
+
+TEST_F(OffersTest, ALevelSkipTableThatIsNoArrayFailsEverySkip) {
+    Quillmoor_PassLevelPowerDB& db = Quillmoor_PassLevelPowerDB::GetInstance();
+    const std::pair<const char*, int> cases[] = {{"{\"levelID\": 1}", 0}, {"[{\"levelID\": 1,", 1}};
+    for (const auto& [text, parseWarnings] : cases) {
+        SCOPED_TRACE(text);
+        db.Init();  // its parse superseded by the text below
+        const int notArray = Errors("LEVEL SKIP TABLE IS NO JSON ARRAY"), unparsed = Errors("JSON PARSE ERROR in data/Store/PassLevelPowerDB");
+        db.LoadText(text);
+        EXPECT_EQ(Errors("LEVEL SKIP TABLE IS NO JSON ARRAY") - notArray, 1);
+        EXPECT_EQ(Errors("JSON PARSE ERROR in data/Store/PassLevelPowerDB") - unparsed, parseWarnings);
+        EXPECT_FALSE(db.HasLevel(1));
+        EXPECT_EQ(db.GetNowLevelPassStar(1, 100000), 0);
+    }
 }
 
 }  // namespace

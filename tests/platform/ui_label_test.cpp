@@ -70,6 +70,46 @@ TEST_F(UiLabel, GlyphsAskedForAheadAreMeasuredOverTheComingFrames) {
     EXPECT_EQ(FontLibrary::GlyphsWaiting(), 0u);
 }
 
+// Sizes named ahead open on a thread of their own; a size taken before its turn opens on the
+// spot. Either way a glyph measures and draws as with a size opened on first use, and a reset
+// with sizes still waiting closes them (the next use opens them again).
+TEST_F(UiLabel, SizesPreparedAheadMeasureAndDrawAsSizesOpenedOnFirstUse) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
+    const std::u32string chars = U"Ag0W%";
+    const int sizes[] = {15, 23, 41, 57};
+    struct Seen {
+        int advance, w, h, ascent;
+        std::vector<std::uint8_t> mask;
+        bool operator==(const Seen&) const = default;
+    };
+    auto look = [&](int size, char32_t c) {
+        Seen s{FontLibrary::Advance(FontLibrary::kLatin, size, c), 0, 0, FontLibrary::Ascent(FontLibrary::kLatin, size), {}};
+        FontLibrary::GlyphBox(FontLibrary::kLatin, size, c, s.w, s.h);
+        if (const FontLibrary::GlyphMask* m = FontLibrary::Mask(FontLibrary::kLatin, size, c)) s.mask = m->alpha;
+        return s;
+    };
+    FontLibrary::Reset();
+    std::vector<Seen> expected;
+    for (int size : sizes)
+        for (char32_t c : chars) expected.push_back(look(size, c));
+    // The last size first: taken before the opener reaches it.
+    for (bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse ? "taken before their turn" : "taken in turn");
+        FontLibrary::Reset();
+        for (int size : sizes) FontLibrary::Prepare(FontLibrary::kLatin, size);
+        std::vector<Seen> seen(expected.size());
+        for (std::size_t k = 0; k < std::size(sizes); ++k) {
+            const std::size_t i = reverse ? std::size(sizes) - 1 - k : k;
+            for (std::size_t j = 0; j < chars.size(); ++j) seen[i * chars.size() + j] = look(sizes[i], chars[j]);
+        }
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(seen[i] == expected[i]) << "glyph " << i;
+    }
+    FontLibrary::Reset();
+    for (int size : sizes) FontLibrary::Prepare(FontLibrary::kLatin, size);
+    FontLibrary::Reset();
+    EXPECT_TRUE(look(sizes[2], U'g') == expected[2 * chars.size() + 1]);
+}
+
 Label* MakeLabel(GameObject* parent, Label::Overflow o, int w, int h, int size = 20) {
     auto* l = GameObject::Create("L", parent).Get()->AddComponent<Label>();
     l->SetDimensions(w, h);

@@ -1,6 +1,9 @@
 #include "offers/catalogue/tables/Quillmoor_PassLevelPowerDB.h"
 
+#include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "data/ConfigReader.h"
 #include "platform/core/Log.h"
@@ -13,17 +16,47 @@ Quillmoor_PassLevelPowerDB& Quillmoor_PassLevelPowerDB::GetInstance() {
     return instance;
 }
 
-void Quillmoor_PassLevelPowerDB::Init() { LoadText(ConfigReader::Instance().ReadJsonByResources(kPath)); }
+void Quillmoor_PassLevelPowerDB::Init() {
+    auto text = std::make_shared<const std::string>(ConfigReader::Instance().ReadJsonByResources(kPath));
+    if (pending_.valid()) pending_.wait();  // an earlier Init's parse, superseded
+    pending_ = {};
+    rows_.clear();
+    // The parse (the table is large) runs beside the start-up's other tables; it touches
+    // nothing but its own text, and everything it would log is logged by TakeRows.
+    try {
+        pending_ = std::async(std::launch::async, [text] { return Json::parse(text->begin(), text->end(), nullptr, false); });
+    } catch (const std::system_error&) {
+        LoadText(*text);  // no thread to be had: parsed here
+    }
+}
+
+void Quillmoor_PassLevelPowerDB::Wait() const {
+    if (!pending_.valid()) return;
+    const Json parsed = pending_.get();
+    TakeRows(parsed);
+}
 
 void Quillmoor_PassLevelPowerDB::LoadText(std::string_view text) {
+    if (pending_.valid()) pending_.wait();
+    pending_ = {};
+    TakeRows(Json::parse(text.begin(), text.end(), nullptr, false));
+}
+
+bool Quillmoor_PassLevelPowerDB::HasLevel(int levelID) const {
+    Wait();
+    return rows_.count(levelID) != 0;
+}
+
+void Quillmoor_PassLevelPowerDB::TakeRows(const Json& parsed) const {
     rows_.clear();
-    std::optional<Json> parsed = JsonUtil::Parse(text, kPath);
-    if (!parsed || !parsed->is_array()) {
+    // As JsonUtil::Parse reports a text that does not parse.
+    if (parsed.is_discarded()) Log::Warning("JSON PARSE ERROR in " + std::string(kPath));
+    if (parsed.is_discarded() || !parsed.is_array()) {
         Log::Error("LEVEL SKIP TABLE IS NO JSON ARRAY; EVERY SKIP FAILS");
         return;
     }
     int position = 0;
-    for (const Json& row : *parsed) {
+    for (const Json& row : parsed) {
         const std::string where = "level skip row " + std::to_string(position++);
         const Json* id = row.is_object() ? JsonUtil::Member(row, "levelID") : nullptr;
         std::optional<int> level = id ? JsonUtil::IntegerOf<int>(*id, where) : std::nullopt;
@@ -45,6 +78,7 @@ void Quillmoor_PassLevelPowerDB::LoadText(std::string_view text) {
 }
 
 int Quillmoor_PassLevelPowerDB::GetNowLevelPassStar(int levelID, int power) const {
+    Wait();
     auto it = rows_.find(levelID);
     if (it == rows_.end()) return 0;
     const auto& t = it->second;
