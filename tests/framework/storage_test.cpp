@@ -251,7 +251,9 @@ TEST_F(StorageTest, TheRegistryTextIsTheDictionarysJsonAsKeysComeAndAfterAnOutsi
     store().SetBool("tab\there", true);
     store().SetFloat("音量", 0.5f);
     store().GetInt("a\"b", 0);  // known keys add nothing
-    expectRegistry({{"a\"b", "int"}, {ak, "string"}, {"c\\d", "string"}, {"tab\there", "bool"}, {"音量", "float"}});
+    std::vector<std::pair<std::string, std::string>> entries{
+        {"a\"b", "int"}, {ak, "string"}, {"c\\d", "string"}, {"tab\there", "bool"}, {"音量", "float"}};
+    expectRegistry(entries);
 
     // Someone else writes the registry (spaced, one key of its own): the next new key reads
     // it again and the run's keys follow its entries.
@@ -259,25 +261,15 @@ TEST_F(StorageTest, TheRegistryTextIsTheDictionarysJsonAsKeysComeAndAfterAnOutsi
     Preferences::SetString(ak, outside);
     OrsinaSDK_OnFileMgr::Instance().ChangeGameDataDic(ak, outside);
     store().SetInt("next", 2);
-    expectRegistry({{"kept", "int"},
-                    {"a\"b", "int"},
-                    {ak, "string"},
-                    {"c\\d", "string"},
-                    {"tab\there", "bool"},
-                    {"音量", "float"},
-                    {"next", "int"}});
+    entries.insert(entries.begin(), {"kept", "int"});
+    entries.emplace_back("next", "int");
+    expectRegistry(entries);
 
     // A key this run deleted leaves the run's keys but stays persisted; new keys still append.
     store().DelateKey("c\\d");
     store().SetInt("last", 3);
-    expectRegistry({{"kept", "int"},
-                    {"a\"b", "int"},
-                    {ak, "string"},
-                    {"c\\d", "string"},
-                    {"tab\there", "bool"},
-                    {"音量", "float"},
-                    {"next", "int"},
-                    {"last", "int"}});
+    entries.emplace_back("last", "int");
+    expectRegistry(entries);
 }
 
 TEST_F(StorageTest, AnUnreadablePersistedRegistryIsRebuiltFromThisRun) {
