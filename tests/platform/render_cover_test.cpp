@@ -18,6 +18,8 @@
 #include "tests/platform/render_test_support.h"
 
 namespace qm {
+using test::ScreenList;
+using test::PictureTexture;
 namespace {
 
 constexpr int kW = 64, kH = 48;
@@ -57,13 +59,9 @@ void Turned(RenderBatch& b, float cx, float cy, float angle, float scale) {
 
 // A square of colour `shade` below the picture drawn at (4, 4), `width` wide, in `color`.
 RenderList Scene(const std::shared_ptr<RenderBitmap>& picture, float shade, const ClipRect& clip, float width, Color color) {
-    RenderList list;
-    list.width = kW;
-    list.height = kH;
+    RenderList list = ScreenList(kW, kH);
     UprightQuad(list.Batch(RenderTexture{}, ClipRect{}), 8, 6, 30, 22, Color{shade, 1 - shade, 0.5f, 1});
-    RenderTexture t;
-    t.kind = RenderTexture::Kind::Bitmap;
-    t.bitmap = picture;
+    RenderTexture t = PictureTexture(picture);
     UprightQuad(list.Batch(t, clip), 4, 4, width, 30, color);
     return list;
 }
@@ -200,19 +198,13 @@ TEST(RenderCover, WhatTilesHideOfAChangingPictureBelowIsLeftOut) {
     }();
     HeadlessRenderer dirty(kSize, kSize), full(kSize, kSize);
     full.SetDirtyRegions(false);
-    RenderTexture t;
-    t.kind = RenderTexture::Kind::Bitmap;
-    t.bitmap = tile;
+    RenderTexture t = PictureTexture(tile);
     std::shared_ptr<RenderBitmap> kept;
     for (int frame = 0; frame < 8; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         if (frame % 2 == 0) kept = below(frame);
-        RenderList list;
-        list.width = kSize;
-        list.height = kSize;
-        RenderTexture b;
-        b.kind = RenderTexture::Kind::Bitmap;
-        b.bitmap = kept;
+        RenderList list = ScreenList(kSize, kSize);
+        RenderTexture b = PictureTexture(kept);
         UprightQuad(list.Batch(b, ClipRect{}), 0, 0, kSize, kSize, Color{1, 1, 1, 1});
         UprightQuad(list.Batch(t, ClipRect{}), 4.0f + static_cast<float>(frame) * 3, 6, 30, 30, Color{1, 1, 1, 1});
         UprightQuad(list.Batch(t, ClipRect{}), 50, 8, 30, 30, Color{1, 1, 1, 0.7f});
@@ -257,9 +249,7 @@ TEST(RenderCover, AHeapOfTilesRedrawnInRegionsShowsWhatAFullRedrawShows) {
     };
     const std::shared_ptr<RenderBitmap> tiles[] = {tile(0x700010u, true), tile(0x1000A0u, false), tile(0x30C040u, true)};
     auto heap = [&](int frame) {
-        RenderList list;
-        list.width = kWide;
-        list.height = kHigh;
+        RenderList list = ScreenList(kWide, kHigh);
         std::uint32_t seed = 777;
         auto next = [&seed](int range) {
             seed = seed * 1664525u + 1013904223u;
@@ -338,9 +328,7 @@ TEST(RenderCover, AFadeStartsFromTheKeptBackdropWhereNoTileHidesIt) {
     full.SetDirtyRegions(false);
     for (int frame = 0; frame < 8; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        RenderList list;
-        list.width = kSize;
-        list.height = kSize;
+        RenderList list = ScreenList(kSize, kSize);
         RenderTexture b, t;
         b.kind = t.kind = RenderTexture::Kind::Bitmap;
         b.bitmap = backdrop;

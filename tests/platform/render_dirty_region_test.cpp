@@ -24,9 +24,12 @@
 #include "tests/platform/ui_test_support.h"
 
 namespace qm {
+using test::ScreenList;
+using test::PictureTexture;
 namespace {
 
 using test::Difference;
+using test::UprightQuad;
 
 constexpr int kW = 160, kH = 120;
 
@@ -144,9 +147,7 @@ public:
         if (dice_.Chance(10))
             shapes_.insert(shapes_.begin() + static_cast<std::ptrdiff_t>(dice_.Next() % shapes_.size()), Make(kinds_[dice_.Next() % n]));
         if (dice_.Chance(10) && shapes_.size() > 4) shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(dice_.Next() % shapes_.size()));
-        RenderList list;
-        list.width = kW;
-        list.height = kH;
+        RenderList list = ScreenList(kW, kH);
         if (frame_++ == 60) list.clearColor = {0.3f, 0.1f, 0.1f, 1};
         for (const Shape& s : shapes_) Add(list, s, image_);
         return list;
@@ -265,12 +266,8 @@ TEST(RenderDirtyRegion, APictureResizedEveryFrameInPartsOnEveryThreadLeavesTheSa
     threaded.renderer.SetHelpers(3, 0);
     threaded.renderer.SetHelperTrials(false);
     for (int frame = 0; frame < 40; ++frame) {
-        RenderList list;
-        list.width = kW;
-        list.height = kH;
-        RenderTexture t;
-        t.kind = RenderTexture::Kind::Bitmap;
-        t.bitmap = picture;
+        RenderList list = ScreenList(kW, kH);
+        RenderTexture t = PictureTexture(picture);
         RenderBatch& b = list.Batch(t, ClipRect{});
         // At one size over the top half and another over the bottom half: the bands of each
         // half ask for their own size.
@@ -294,9 +291,7 @@ TEST(RenderDirtyRegion, LinesLoggedWhileDrawingOnTheThreadAreWrittenOut) {
     LogCapture log;
     HeadlessRenderer renderer(kW, kH);
     renderer.SetDrawThread(true);
-    RenderList list;
-    list.width = kW;
-    list.height = kH;
+    RenderList list = ScreenList(kW, kH);
     RenderBatch& b = list.Batch({}, {});
     const float nowhere = std::numeric_limits<float>::quiet_NaN();
     b.vertices = {{10, 10, 0, 0, Color::White()}, {nowhere, 20, 0, 0, Color::White()}, {30, 40, 0, 0, Color::White()}};
@@ -312,12 +307,8 @@ TEST(RenderDirtyRegion, LinesLoggedWhileDrawingOnTheThreadAreWrittenOut) {
 TEST(RenderDirtyRegion, OnePieceOfABatchThatChangesRedrawsOnlyThatPiece) {
     auto picture = Picture(12, 12, 77);
     auto draw = [&](HeadlessRenderer& r, float moverX, float fade) {
-        RenderList list;
-        list.width = kW;
-        list.height = kH;
-        RenderTexture t;
-        t.kind = RenderTexture::Kind::Bitmap;
-        t.bitmap = picture;
+        RenderList list = ScreenList(kW, kH);
+        RenderTexture t = PictureTexture(picture);
         RenderBatch& b = list.Batch(t, ClipRect{});
         // Corners of the screen and one piece that moves between them.
         const float places[][2] = {{2, 2}, {kW - 14.0f, 2}, {2, kH - 14.0f}, {kW - 14.0f, kH - 14.0f}, {moverX, 50}};
@@ -360,16 +351,9 @@ TEST(RenderDirtyRegion, OnePieceOfABatchThatChangesRedrawsOnlyThatPiece) {
 TEST(RenderDirtyRegion, ADimmerSlidingPastTheScreenRedrawsOnlyWhatChangesBelowIt) {
     auto picture = Picture(10, 10, 5);
     auto draw = [&](HeadlessRenderer& r, float slide, float alpha, float pictureX) {
-        RenderList list;
-        list.width = kW;
-        list.height = kH;
-        RenderTexture t;
-        t.kind = RenderTexture::Kind::Bitmap;
-        t.bitmap = picture;
-        RenderBatch& p = list.Batch(t, ClipRect{});
-        const Color white{1, 1, 1, 1};
-        p.vertices = {{pictureX, 60, 0, 1, white}, {pictureX, 50, 0, 0, white}, {pictureX + 10, 50, 1, 0, white}, {pictureX + 10, 60, 1, 1, white}};
-        p.indices = {0, 1, 2, 0, 2, 3};
+        RenderList list = ScreenList(kW, kH);
+        RenderTexture t = PictureTexture(picture);
+        UprightQuad(list.Batch(t, ClipRect{}), pictureX, 50, 10, 10, Color{1, 1, 1, 1});
         RenderBatch& d = list.Batch(RenderTexture{}, ClipRect{});
         const Color dim{0.1f, 0.05f, 0.2f, alpha};
         const float x0 = -300 + slide, y0 = -200, x1 = kW + 300 + slide, y1 = kH + 200, round = 12;
@@ -439,9 +423,7 @@ TEST(RenderDirtyRegion, AFadeOverEverythingShowsAsAFullRedraw) {
         if (frame == 12) below[3].x += 5;               // a batch below the fade moves
         if (frame == 18) below[7].alpha = 0.5f;         // ... and another fades
         const bool fading = frame < 24;                 // then the fade rests
-        RenderList list;
-        list.width = kW;
-        list.height = kH;
+        RenderList list = ScreenList(kW, kH);
         for (const Shape& s : below) Add(list, s, "");
         Shape veil{Shape::Kind::Fill, -1, -1, kW + 2.0f, kH + 2.0f, fading ? 0.03f * static_cast<float>(frame + 1) : 0.5f, {}, false, true, nullptr};
         Add(list, veil, "");

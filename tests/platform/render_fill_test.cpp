@@ -12,6 +12,8 @@
 #include "tests/platform/render_test_support.h"
 
 namespace qm {
+using test::ScreenList;
+using test::PictureTexture;
 namespace {
 
 constexpr int kW = 40, kH = 30;
@@ -50,13 +52,9 @@ TEST(RenderFill, RectanglesFillThePixelsTheRendererFillsAsItBlends) {
       for (const int alpha : {255, 254, 128, 1}) {
         SCOPED_TRACE(std::string(c.name) + ", alpha " + std::to_string(alpha));
         const Color fill{0.9f, 0.5f, 0.1f, static_cast<float>(alpha) / 255.0f};
-        RenderList list;
-        list.width = kW;
-        list.height = kH;
+        RenderList list = ScreenList(kW, kH);
         list.clearColor = below;
-        RenderTexture t;
-        t.kind = RenderTexture::Kind::Bitmap;
-        t.bitmap = picture;
+        RenderTexture t = PictureTexture(picture);
         UprightQuad(list.Batch(t, ClipRect{}), 0, 0, kW, kH, Color{1, 1, 1, 1});
         UprightQuad(list.Batch(RenderTexture{}, c.clip), c.x, c.y, c.w, c.h, fill);
         HeadlessRenderer ours(kW, kH);
@@ -66,9 +64,7 @@ TEST(RenderFill, RectanglesFillThePixelsTheRendererFillsAsItBlends) {
         SDL_SetRenderDrawBlendMode(theirs.renderer, SDL_BLENDMODE_BLEND);
         // The picture below as ours leaves it, then the renderer's own fill.
         {
-            RenderList under;
-            under.width = kW;
-            under.height = kH;
+            RenderList under = ScreenList(kW, kH);
             under.clearColor = below;
             UprightQuad(under.Batch(t, ClipRect{}), 0, 0, kW, kH, Color{1, 1, 1, 1});
             HeadlessRenderer first(kW, kH);
@@ -116,12 +112,8 @@ TEST(RenderFill, WhatAnOpaqueVeilHidesIsLeftOut) {
     full.SetDirtyRegions(false);
     for (int frame = 0; frame < 5; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        RenderList list;
-        list.width = kW;
-        list.height = kH;
-        RenderTexture t;
-        t.kind = RenderTexture::Kind::Bitmap;
-        t.bitmap = picture(frame);
+        RenderList list = ScreenList(kW, kH);
+        RenderTexture t = PictureTexture(picture(frame));
         UprightQuad(list.Batch(t, ClipRect{}), 2.0f + 4.0f * static_cast<float>(frame), 3, 20, 20, Color{1, 1, 1, 1});
         // The veil leaves a strip at the right open, where the picture comes out.
         UprightQuad(list.Batch(RenderTexture{}, ClipRect{}), -5, -5, 40, 60, Color{0, 0, 0, 1});

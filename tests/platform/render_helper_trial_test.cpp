@@ -13,6 +13,8 @@
 #include "tests/platform/render_test_support.h"
 
 namespace qm {
+using test::ScreenList;
+using test::PictureTexture;
 namespace {
 
 constexpr long long kPixels = 50000;
@@ -169,15 +171,11 @@ struct TimedCanvas {
 
 // A frame where a picture and a fill move across the whole screen: every frame is parted.
 RenderList MovingFrame(int frame, const std::shared_ptr<RenderBitmap>& picture) {
-    RenderList list;
-    list.width = TimedCanvas::kW;
-    list.height = TimedCanvas::kH;
+    RenderList list = ScreenList(TimedCanvas::kW, TimedCanvas::kH);
     list.clearColor = Color{0.1f, 0.2f, 0.3f, 1};
     const float dx = static_cast<float>(frame % 9);
     test::UprightQuad(list.Batch({}, {}), dx, 4, 80, 70, Color{0.9f, 0.4f, 0.2f, 0.7f});
-    RenderTexture t;
-    t.kind = RenderTexture::Kind::Bitmap;
-    t.bitmap = picture;
+    RenderTexture t = PictureTexture(picture);
     test::UprightQuad(list.Batch(t, {}), 8 - dx, static_cast<float>(frame % 5), 70, 60, Color::White());
     return list;
 }

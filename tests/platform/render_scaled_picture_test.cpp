@@ -14,6 +14,9 @@
 #include "tests/platform/render_test_support.h"
 
 namespace qm {
+using test::ScreenList;
+using test::PictureTexture;
+using test::UprightQuad;
 namespace {
 
 constexpr int kW = 64, kH = 48;
@@ -34,16 +37,9 @@ std::shared_ptr<RenderBitmap> Picture(int width, int height, std::uint32_t seed)
 
 // One upright white quad of the picture at (x, y), w x h screen pixels.
 RenderList Frame(const std::shared_ptr<RenderBitmap>& picture, float x, float y, float w, float h) {
-    RenderList list;
-    list.width = kW;
-    list.height = kH;
-    RenderTexture texture;
-    texture.kind = RenderTexture::Kind::Bitmap;
-    texture.bitmap = picture;
-    RenderBatch& b = list.Batch(texture, ClipRect{});
-    const Color white{1, 1, 1, 1};
-    b.vertices = {{x, y + h, 0, 1, white}, {x, y, 0, 0, white}, {x + w, y, 1, 0, white}, {x + w, y + h, 1, 1, white}};
-    b.indices = {0, 1, 2, 0, 2, 3};
+    RenderList list = ScreenList(kW, kH);
+    RenderTexture texture = PictureTexture(picture);
+    UprightQuad(list.Batch(texture, ClipRect{}), x, y, w, h, Color{1, 1, 1, 1});
     return list;
 }
 

@@ -2,12 +2,29 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RenderList.h"
 
 namespace qm::test {
+
+// An empty list for a w x h screen.
+inline RenderList ScreenList(int w, int h) {
+    RenderList list;
+    list.width = w;
+    list.height = h;
+    return list;
+}
+
+// The texture that draws a picture.
+inline RenderTexture PictureTexture(std::shared_ptr<RenderBitmap> picture) {
+    RenderTexture t;
+    t.kind = RenderTexture::Kind::Bitmap;
+    t.bitmap = std::move(picture);
+    return t;
+}
 
 // The whole picture (or a flat colour) on an upright quad at (x, y), w x h pixels, in colour
 // c, as widgets draw one: bottom-left, top-left, top-right, bottom-right.

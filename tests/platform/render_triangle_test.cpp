@@ -24,6 +24,8 @@
 #include "tests/platform/render_test_support.h"
 
 namespace qm {
+using test::ScreenList;
+using test::PictureTexture;
 namespace {
 
 constexpr int kW = 96, kH = 72;
@@ -41,12 +43,7 @@ void DrawOwn(Canvas& c, const RenderList& list) {
     SDL_RenderFlush(c.renderer);
 }
 
-RenderList EmptyList() {
-    RenderList list;
-    list.width = kW;
-    list.height = kH;
-    return list;
-}
+RenderList EmptyList() { return ScreenList(kW, kH); }
 
 Color ColorOf(std::uint32_t argb) {
     auto ch = [&](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
@@ -394,9 +391,7 @@ TEST(RenderTriangle, RotatedPictureLooksAsTheRenderersTriangles) {
     for (bool smooth : {false, true}) {
         SCOPED_TRACE(smooth ? "smooth" : "nearest");
         RenderList list = EmptyList();
-        RenderTexture t;
-        t.kind = RenderTexture::Kind::Bitmap;
-        t.bitmap = picture;
+        RenderTexture t = PictureTexture(picture);
         t.smooth = smooth;
         AddQuad(list.Batch(t, ClipRect{}), quad, Color{1, 1, 1, 1});
         Canvas own, sdl;
@@ -489,9 +484,7 @@ TEST(RenderTint, UprightTintedPictureBlendsByTheFormula) {
             under.vertices = {{0, 30, 0, 0, Color{0.2f, 0.7f, 0.9f, 1}}, {0, 22, 0, 0, Color{0.2f, 0.7f, 0.9f, 1}},
                               {kW, 22, 0, 0, Color{0.2f, 0.7f, 0.9f, 1}}, {kW, 30, 0, 0, Color{0.2f, 0.7f, 0.9f, 1}}};
             under.indices = {0, 1, 2, 0, 2, 3};
-            RenderTexture t;
-            t.kind = RenderTexture::Kind::Bitmap;
-            t.bitmap = picture;
+            RenderTexture t = PictureTexture(picture);
             RenderBatch& b = list.Batch(t, ClipRect{});
             const Color k = ColorOf(tint);
             b.vertices = {{x, y + h, 0, 1, k}, {x, y, 0, 0, k}, {x + w, y, 1, 0, k}, {x + w, y + h, 1, 1, k}};
@@ -521,9 +514,7 @@ TEST(RenderTriangle, AClipChangesNothingButWhatLiesOutsideIt) {
     auto picture = Speckled(17, 12, 3);
     RenderList whole = EmptyList();
     auto add = [&](RenderList& list, const ClipRect& clip) {
-        RenderTexture nearest;
-        nearest.kind = RenderTexture::Kind::Bitmap;
-        nearest.bitmap = picture;
+        RenderTexture nearest = PictureTexture(picture);
         RenderTexture smooth = nearest;
         smooth.smooth = true;
         AddQuad(list.Batch(nearest, clip), TurnedQuad(30.2, 28.9, 20, 14, 8), Color{1, 1, 1, 0.8f});
