@@ -8,12 +8,17 @@
 namespace qm {
 
 std::optional<Json> JsonUtil::Parse(std::string_view text, std::string_view what) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
+    return Checked(ParseQuietly(text), what);
+}
+
+Json JsonUtil::ParseQuietly(std::string_view text) { return Json::parse(text.begin(), text.end(), nullptr, false); }
+
+std::optional<Json> JsonUtil::Checked(Json parsed, std::string_view what) {
+    if (parsed.is_discarded()) {
         Log::Warning("JSON PARSE ERROR in " + std::string(what));
         return std::nullopt;
     }
-    return j;
+    return parsed;
 }
 
 const Json* JsonUtil::Member(const Json& node, std::string_view key) {

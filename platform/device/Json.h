@@ -28,6 +28,10 @@ using TextDictionary = nlohmann::ordered_map<std::string, std::string>;
 class JsonUtil {
 public:
     static std::optional<Json> Parse(std::string_view text, std::string_view what = "json");
+    // Parse in two steps, for a parse made where nothing may be logged (another thread): the
+    // tree, discarded when the text does not parse, then the check that logs that as Parse does.
+    static Json ParseQuietly(std::string_view text);
+    static std::optional<Json> Checked(Json parsed, std::string_view what = "json");
     // The parsed object, or an empty object when the text is not a JSON object.
     static Json ParseObject(std::string_view text, std::string_view what = "json");
 

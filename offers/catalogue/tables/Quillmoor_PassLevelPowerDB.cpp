@@ -1,6 +1,7 @@
 #include "offers/catalogue/tables/Quillmoor_PassLevelPowerDB.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -24,7 +25,7 @@ void Quillmoor_PassLevelPowerDB::Init() {
     // The parse (the table is large) runs beside the start-up's other tables; it touches
     // nothing but its own text, and everything it would log is logged by TakeRows.
     try {
-        pending_ = std::async(std::launch::async, [text] { return Json::parse(text->begin(), text->end(), nullptr, false); });
+        pending_ = std::async(std::launch::async, [text] { return JsonUtil::ParseQuietly(*text); });
     } catch (const std::system_error&) {
         LoadText(*text);  // no thread to be had: parsed here
     }
@@ -32,14 +33,13 @@ void Quillmoor_PassLevelPowerDB::Init() {
 
 void Quillmoor_PassLevelPowerDB::Wait() const {
     if (!pending_.valid()) return;
-    const Json parsed = pending_.get();
-    TakeRows(parsed);
+    TakeRows(pending_.get());
 }
 
 void Quillmoor_PassLevelPowerDB::LoadText(std::string_view text) {
     if (pending_.valid()) pending_.wait();
     pending_ = {};
-    TakeRows(Json::parse(text.begin(), text.end(), nullptr, false));
+    TakeRows(JsonUtil::ParseQuietly(text));
 }
 
 bool Quillmoor_PassLevelPowerDB::HasLevel(int levelID) const {
@@ -47,16 +47,15 @@ bool Quillmoor_PassLevelPowerDB::HasLevel(int levelID) const {
     return rows_.count(levelID) != 0;
 }
 
-void Quillmoor_PassLevelPowerDB::TakeRows(const Json& parsed) const {
+void Quillmoor_PassLevelPowerDB::TakeRows(Json tree) const {
     rows_.clear();
-    // As JsonUtil::Parse reports a text that does not parse.
-    if (parsed.is_discarded()) Log::Warning("JSON PARSE ERROR in " + std::string(kPath));
-    if (parsed.is_discarded() || !parsed.is_array()) {
+    const std::optional<Json> parsed = JsonUtil::Checked(std::move(tree), kPath);
+    if (!parsed || !parsed->is_array()) {
         Log::Error("LEVEL SKIP TABLE IS NO JSON ARRAY; EVERY SKIP FAILS");
         return;
     }
     int position = 0;
-    for (const Json& row : parsed) {
+    for (const Json& row : *parsed) {
         const std::string where = "level skip row " + std::to_string(position++);
         const Json* id = row.is_object() ? JsonUtil::Member(row, "levelID") : nullptr;
         std::optional<int> level = id ? JsonUtil::IntegerOf<int>(*id, where) : std::nullopt;

@@ -32,7 +32,7 @@ public:
 
 private:
     // `parsed`: the file's JSON, discarded when it does not parse.
-    void TakeRows(const Json& parsed) const;
+    void TakeRows(Json tree) const;
     mutable std::map<int, std::array<int, 3>> rows_;
     mutable std::future<Json> pending_;
 };
