@@ -233,6 +233,8 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
             LevelDB::GetSubLevel(LevelManager::CurrentStage, LevelManager::CurrentLevelIndex + 1))
         for (const Handle<Label>& h : popup.nextEnergyLabels)
             if (Label* l = h.Get()) l->SetText(std::to_string(next->EnergyCost));
+    // The buttons no one can press before the set-up shows them, registered now.
+    popup.RegisterHiddenButtons();
 }
 
 }  // namespace qm
