@@ -213,9 +213,8 @@ void UI_ResultsPopup::Setup() {
                 items.push_back(card->GetHandle<UI_RewardItem>());
             }
         }
-        // The shells no prize took (all of them on a defeat) go; a later set-up makes its own.
-        for (std::size_t i = victory ? prizes.size() : 0; i < cardShells.size(); ++i)
-            if (UI_RewardItem* shell = cardShells[i].Get()) Destroy(&shell->gameObject());
+        // The shells no prize took (all of them on a defeat) stay hidden and go with the popup,
+        // rather than have the set-up's frame pay for their teardown; a later set-up makes its own.
         cardShells.clear();
         if (granted && BattleStatsProfile::Instance()) BattleStatsProfile::ClaimGold();
     }
