@@ -187,7 +187,7 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     PopupLayout::AddLabel(tile, "Reward", "", 24, {0, -30, 0}, kGemTileWidth - 4, 4, Color::White());
     GameObject* b1 = PopupLayout::AddSpriteChild(tile, "gemItemBottom1", "Button_red", {0, -70, 0}, kGemTileWidth - 8, 32, 4)->gameObject().GetHandle().Get();
     PopupLayout::AddLabel(*b1, "Label", "", 18, {0, 8, 0}, kGemTileWidth - 12, 5, Color::White());
-    GameObject* b2 = PopupLayout::AddSpriteChild(tile, "gemItemBottom2", "Button_blue", {0, -70, 0}, kGemTileWidth - 8, 32, 4)->gameObject().GetHandle().Get();
+    GameObject* b2 = PopupLayout::AddSpriteChild(tile, "gemItemBottom2", "Button_bluewide", {0, -70, 0}, kGemTileWidth - 8, 32, 4)->gameObject().GetHandle().Get();
     PopupLayout::AddLabel(*b2, "Label", "", 18, {0, 8, 0}, kGemTileWidth - 12, 5, Color::White());
     // The double badge sits on the tile's top-right corner inside its rim, so that the last
     // tile's badge stays on the page.
@@ -316,7 +316,7 @@ void UI_ShopPopup::SetupShopScreen() {
     BuildCoinRow(false);
     if (UserProfile::IsDarkModeUnlocked()) BuildCoinRow(true);
     else if (GameObject* t = darkGoldTileTemplate.Get()) t->SetActive(false);
-    BuildGemRow();
+    BuildGemRow(false);
     SetupBundles();
     SetupMarket();
     UpdateShopPriceColors();
@@ -387,7 +387,7 @@ void UI_ShopPopup::UpdateTrayNode(int index) {
 
 void UI_ShopPopup::SetupBattleShop() {
     ShopPage = ShopPages::BuyGems;
-    BuildGemRow();
+    BuildGemRow(true);
     // The battle shop sells gem packs only: the other pages and the page dots are hidden.
     for (int i = 0; i < kPages; ++i)
         if (GameObject* page = Page(static_cast<ShopPages>(i))) page->SetActive(i == static_cast<int>(ShopPages::BuyGems));
@@ -593,7 +593,7 @@ void UI_ShopPopup::UpdateDarkVisuals(bool isDark) {
         if (UI_BundleWidget* tile = h.Get()) tile->OnDarkMode(isDark);
 }
 
-void UI_ShopPopup::BuildGemRow() {
+void UI_ShopPopup::BuildGemRow(bool battle) {
     Handle<UI_ShopPopup> self = GetHandle<UI_ShopPopup>();
     if (GameObject* left = leftArrow.Get())
         if (Widget* w = left->GetComponent<Widget>()) w->SetColor(Color{arrowAlpha, arrowAlpha, arrowAlpha, 1});
@@ -630,7 +630,8 @@ void UI_ShopPopup::BuildGemRow() {
             l->SetText(LanguageManager::Get(GemPackageNames()[ku]));
         if (Label* l = tile->FindChild("Reward") ? tile->FindChild("Reward")->GetComponent<Label>() : nullptr)
             l->SetText(Grouped(packs[ku]));
-        // Packs 4 and 5 show the first badge, 1 to 3 the second, pack 0 neither; the bare number.
+        // Packs 4 and 5 show the first badge, 1 to 3 the second, pack 0 neither: the bonus with
+        // "%" in the store, the bare number in the battle's shop.
         GameObject* first = tile->FindChild("gemItemBottom1");
         GameObject* second = tile->FindChild("gemItemBottom2");
         if (first) first->SetActive(k >= 4);
@@ -638,9 +639,10 @@ void UI_ShopPopup::BuildGemRow() {
         for (GameObject* badge : {first, second})
             if (badge && badge->ActiveSelf())
                 if (Label* l = badge->FindChild("Label") ? badge->FindChild("Label")->GetComponent<Label>() : nullptr)
-                    l->SetText(ku < sale.size() ? std::to_string(sale[ku]) : "");
-        const auto& standard = Purchaser::kProductIDConsumablesStandard();
-        const std::string price = pay && ku < standard.size() ? Quillmoor_PayConfig::GetShowPriceByPayName(standard[ku])
+                    l->SetText(ku < sale.size() ? std::to_string(sale[ku]) + (battle ? "" : "%") : "");
+        // The battle's shop always prices the standard products; the store the current ones.
+        const auto& products = battle ? Purchaser::kProductIDConsumablesStandard() : Purchaser::kProductIDConsumables();
+        const std::string price = pay && ku < products.size() ? Quillmoor_PayConfig::GetShowPriceByPayName(products[ku])
                                                               : LanguageManager::Get("getReward");
         if (GameObject* caption = tile->FindChild("Buy/Face/Caption"))
             if (Label* l = caption->GetComponent<Label>()) l->SetText(price);

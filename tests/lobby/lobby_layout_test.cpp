@@ -156,8 +156,21 @@ TEST_F(LobbyLayout, TheStoresSwitchStandsClearOfItsTabBarAndTheGemBadgesStayOnTh
 
         const std::string page = store + "/ShopPopup/Pages/Row/GemPage";
         const Rect frame = DrawnAt(page);
+        // Position by position: the bonus badge shown and its text, the store's with "%".
+        const struct { const char* badge; const char* text; } bonus[] = {
+            {"gemItemBottom2", "160%"}, {"gemItemBottom2", "190%"}, {"gemItemBottom1", "220%"},
+            {nullptr, ""},              {"gemItemBottom2", "180%"}, {"gemItemBottom1", "200%"}};
         for (int p = 0; p < 6; ++p) {
             const std::string tile = page + "/GemMover/GemTile" + std::to_string(p);
+            for (const char* badge : {"gemItemBottom1", "gemItemBottom2"}) {
+                GameObject* b = Find(tile) ? Find(tile)->FindChild(badge) : nullptr;  // hidden ones too
+                ASSERT_TRUE(b) << tile << "/" << badge;
+                const bool shown = bonus[p].badge && std::string(bonus[p].badge) == badge;
+                EXPECT_EQ(b->ActiveSelf(), shown) << tile << "/" << badge;
+                if (shown) {
+                    EXPECT_EQ(b->FindChild("Label")->GetComponent<Label>()->Text(), bonus[p].text) << tile;
+                }
+            }
             ASSERT_TRUE(Find(tile + "/sale_red")) << tile;
             EXPECT_TRUE(Find(tile + "/sale_red")->ActiveSelf()) << tile << ": a pack never bought doubles";
             for (const std::string& part : {tile, tile + "/sale_red"}) {
