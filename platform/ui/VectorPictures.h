@@ -11,8 +11,9 @@ namespace qm {
 // The pictures of atlas sprites that are vector files (`<sprite>.svg`), read through librsvg
 // and rasterised at the size in screen pixels they are shown at, so they are crisp on any
 // screen. Each file is parsed once; each size it is drawn at is rasterised once and kept
-// between frames (as long as it was drawn in one of the last few frames, or while the pictures
-// held stay under a budget), so a still screen never rasterises again. A file that does not read
+// between frames, so a still screen never rasterises again: while the pictures kept stay under
+// kMaxKeptBytes, all of them; past it, those drawn longest ago are forgotten first, never one
+// drawn in the last two frames (a screen showing more keeps what it shows). A file that does not read
 // (missing, not SVG, broken) is logged once ("PICTURE NOT READ: path: why") and answers null
 // from then on: the sprite then draws as placeholder art.
 // Pictures are drawn by a few worker threads of their own: a frame asks for the pictures it
@@ -42,6 +43,10 @@ public:
     // one of its pictures turned out not to read (logged once): the list must be built again,
     // and the sprite then draws as placeholder art.
     static bool Settle(RenderList& list);
+    // The pixels kept (four bytes a pixel) past which the pictures drawn longest ago are
+    // forgotten: what a battle screen shows with its popups and animation frames, not the
+    // tween steps and the screens left behind.
+    static constexpr std::size_t kMaxKeptBytes = 20u << 20;
     // The file's own size in pixels (its width and height, else its viewBox); false when it
     // does not read or names no size. A file whose opening tag states its width and height in
     // pixels answers from that tag without being parsed (an atlas asks this of every picture
