@@ -46,7 +46,7 @@ public:
     // The pixels kept (four bytes a pixel) past which the pictures drawn longest ago are
     // forgotten: what a battle screen shows with its popups and animation frames, not the
     // tween steps and the screens left behind.
-    static constexpr std::size_t kMaxKeptBytes = 20u << 20;
+    static constexpr std::size_t kMaxKeptBytes = 24u << 20;
     // The file's own size in pixels (its width and height, else its viewBox); false when it
     // does not read or names no size. A file whose opening tag states its width and height in
     // pixels answers from that tag without being parsed (an atlas asks this of every picture

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -162,9 +163,10 @@ TEST_F(VectorCache, QuickPicturesAndAFullFolderAreNotKept) {
 // it shows. A forgotten picture asked for again is rasterised anew.
 TEST_F(VectorCache, PastTheBudgetThePicturesDrawnLongestAgoAreForgotten) {
     Time::Reset();
-    // Five sizes of one file, each a quarter of the budget.
-    constexpr int kSizes[5][2] = {{1024, 1280}, {1280, 1024}, {2048, 640}, {640, 2048}, {512, 2560}};
-    static_assert(1024 * 1280 * 4 * 4 == VectorPictures::kMaxKeptBytes);
+    // Five sizes of one file, each a quarter of the budget (four bytes a pixel).
+    constexpr int h = static_cast<int>(VectorPictures::kMaxKeptBytes / 16 / 1024);
+    static_assert(std::size_t{1024} * h * 16 == VectorPictures::kMaxKeptBytes && h % 2 == 0);
+    constexpr int kSizes[5][2] = {{1024, h}, {h, 1024}, {2048, h / 2}, {h / 2, 2048}, {512, 2 * h}};
     auto id = [&](int k) {
         auto p = VectorPictures::Get(picture, kSizes[k][0], kSizes[k][1]);
         return p ? p->id : 0;
