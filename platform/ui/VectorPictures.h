@@ -13,9 +13,10 @@ namespace qm {
 // screen. Each file is parsed once; each size it is drawn at is rasterised once and kept
 // between frames, so a still screen never rasterises again: while the pictures kept stay under
 // kMaxKeptBytes, all of them; past it, those drawn longest ago are forgotten first, never one
-// drawn in the last two frames (a screen showing more keeps what it shows). A file that does not read
-// (missing, not SVG, broken) is logged once ("PICTURE NOT READ: path: why") and answers null
-// from then on: the sprite then draws as placeholder art.
+// drawn in the last two frames (a screen showing more keeps what it shows), and one forgotten
+// is rasterised again when it is shown again. A file that does not read (missing, not SVG,
+// broken) is logged once ("PICTURE NOT READ: path: why") and answers null from then on: the
+// sprite then draws as placeholder art.
 // Pictures are drawn by a few worker threads of their own: a frame asks for the pictures it
 // shows while its list is built (`Request`), the workers draw them meanwhile, and the list is
 // drawable once `Settle` has waited for those it shows; a picture hidden under an opaque one
@@ -52,8 +53,8 @@ public:
     // pixels answers from that tag without being parsed (an atlas asks this of every picture
     // it holds, and most are never drawn); a broken one is then found when it is first drawn.
     static bool NaturalSize(const std::string& path, int& width, int& height);
-    // How many pictures were rasterised since the last Reset (each file at each size once),
-    // once every picture asked for is drawn.
+    // How many pictures were rasterised since the last Reset (each file at each size once
+    // while it is kept), once every picture asked for is drawn.
     static std::size_t Rasterised();
     // Keeps each picture rasterised from now on in `folder` (made when missing), and reads it
     // back from there instead of rasterising it again in a later run: the same pixels, keyed by
