@@ -451,7 +451,16 @@ void FontLibrary::GlyphBox(int face, int size, char32_t code, int& w, int& h) {
         h = it->second.second;
         return;
     }
-    Measure(face, size, code, w, h);
+    // A glyph's box is asked for to draw it: the coverage is rendered now (it is needed next)
+    // and its size is the box, as the font engine sizes the surface it renders by measuring the
+    // text. Only where nothing was rendered is the glyph measured apart, which then costs a
+    // second shaping of the same character.
+    if (const GlyphMask* m = Mask(face, size, code)) {
+        w = m->width;
+        h = m->height;
+    } else {
+        Measure(face, size, code, w, h);
+    }
     st.boxes[key] = {w, h};
 }
 

@@ -1,3 +1,6 @@
+#include <SDL2/SDL_ttf.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/ui/ColorTags.h"
@@ -45,6 +48,41 @@ TEST_F(UiLabel, FontsAreFoundAndChineseFallsBackToItsFace) {
     ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese)) << "WenQuanYi Micro Hei is needed";
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'A'), FontLibrary::kLatin);
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'村'), FontLibrary::kChinese);
+}
+
+// A glyph's box is the font engine's measure of the character (what a text of it measures),
+// for characters that draw and for those that draw nothing (a blank, a control character, a
+// character neither face has), on either face and at small and large sizes; a glyph that
+// draws has a coverage of its box's size.
+TEST_F(UiLabel, GlyphBoxesAreTheFontEnginesMeasureOfTheCharacter) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese));
+    struct Case {
+        int face;
+        std::u32string chars;
+    };
+    const Case cases[] = {
+        {FontLibrary::kLatin, U"Ag0W%.|j\u00e9\u2605 \t\u200b\U0001F600"},
+        {FontLibrary::kChinese, U"\u6751\u6587\uff01\u3002A \u200b"},
+    };
+    for (const Case& c : cases)
+        for (int size : {7, 13, 24, 41, 88})
+            for (char32_t code : c.chars) {
+                SCOPED_TRACE(testing::Message() << "face " << c.face << " size " << size << " U+" << std::hex << static_cast<unsigned>(code));
+                FontLibrary::Reset();
+                int w = -1, h = -1;
+                FontLibrary::GlyphBox(c.face, size, code, w, h);
+                int mw = -1, mh = -1;
+                const std::string utf8 = ColorTags::EncodeUtf8(code);
+                ASSERT_EQ(TTF_SizeUTF8(FontLibrary::Font(c.face, size), utf8.c_str(), &mw, &mh), 0);
+                EXPECT_EQ(w, mw);
+                EXPECT_EQ(h, mh);
+                if (const FontLibrary::GlyphMask* m = FontLibrary::Mask(c.face, size, code)) {
+                    EXPECT_EQ(m->width, w);
+                    EXPECT_EQ(m->height, h);
+                }
+            }
+    FontLibrary::Reset();
 }
 
 // Glyphs asked for ahead are measured a few a frame, in frames that leave time over, until
