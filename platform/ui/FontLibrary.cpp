@@ -473,7 +473,10 @@ const FontLibrary::GlyphMask* FontLibrary::Mask(int face, int size, char32_t cod
         if (TTF_Font* font = Font(face, size)) {
             std::string utf8 = ColorTags::EncodeUtf8(code);
             if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
-                if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                // The engine renders in ARGB8888 already: its pixels are read as they are, without
+                // a converted copy (the same bytes); any other format is converted first.
+                SDL_Surface* c = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (c) {
                     if (SDL_LockSurface(c) == 0) {
                         m.width = c->w;
                         m.height = c->h;
@@ -485,7 +488,7 @@ const FontLibrary::GlyphMask* FontLibrary::Mask(int face, int size, char32_t cod
                         }
                         SDL_UnlockSurface(c);
                     }
-                    SDL_FreeSurface(c);
+                    if (c != s) SDL_FreeSurface(c);
                 }
                 SDL_FreeSurface(s);
             }
