@@ -148,6 +148,53 @@ TEST_F(UiLabel, SizesPreparedAheadMeasureAndDrawAsSizesOpenedOnFirstUse) {
     EXPECT_TRUE(look(sizes[2], U'g') == expected[2 * chars.size() + 1]);
 }
 
+// Glyphs asked for ahead render on the font library's thread with fonts of its own; taken
+// once rendered, or before their turn (then rendered on the spot), each box and coverage is
+// the one a glyph rendered on first use has, on either face; a reset with glyphs still
+// waiting drops them, and a size opened on the main thread meanwhile changes nothing.
+TEST_F(UiLabel, GlyphsRenderedAheadAreTheGlyphsRenderedOnFirstUse) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese));
+    struct Glyph {
+        int face, size;
+        char32_t code;
+    };
+    std::vector<Glyph> glyphs;
+    for (int size : {13, 27, 64})
+        for (char32_t c : std::u32string(U"Ag0W%. j"))
+            glyphs.push_back({FontLibrary::kLatin, size, c});
+    for (char32_t c : std::u32string(U"\u6751\u6587\uff01")) glyphs.push_back({FontLibrary::kChinese, 22, c});
+    struct Seen {
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> mask;
+        bool operator==(const Seen&) const = default;
+    };
+    auto look = [](const Glyph& g) {
+        Seen s;
+        FontLibrary::GlyphBox(g.face, g.size, g.code, s.w, s.h);
+        if (const FontLibrary::GlyphMask* m = FontLibrary::Mask(g.face, g.size, g.code)) s.mask = m->alpha;
+        return s;
+    };
+    FontLibrary::Reset();
+    std::vector<Seen> expected;
+    for (const Glyph& g : glyphs) expected.push_back(look(g));
+    for (bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse ? "the last asked taken first" : "taken in turn");
+        FontLibrary::Reset();
+        if (reverse) (void)FontLibrary::Font(FontLibrary::kLatin, 27);  // the main thread's own font of a size
+        for (const Glyph& g : glyphs) FontLibrary::PrepareMaskAhead(g.face, g.size, g.code);
+        for (std::size_t k = 0; k < glyphs.size(); ++k) {
+            const std::size_t i = reverse ? glyphs.size() - 1 - k : k;
+            EXPECT_TRUE(look(glyphs[i]) == expected[i]) << "glyph " << i;
+        }
+    }
+    FontLibrary::Reset();
+    for (const Glyph& g : glyphs) FontLibrary::PrepareMaskAhead(g.face, g.size, g.code);
+    FontLibrary::Reset();
+    EXPECT_TRUE(look(glyphs[1]) == expected[1]);
+    FontLibrary::Reset();
+}
+
 Label* MakeLabel(GameObject* parent, Label::Overflow o, int w, int h, int size = 20) {
     auto* l = GameObject::Create("L", parent).Get()->AddComponent<Label>();
     l->SetDimensions(w, h);
