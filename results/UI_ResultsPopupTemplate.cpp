@@ -71,6 +71,10 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
     GameObject* defeat = ResultsArt::AddNode(root, "DefeatNode", {0, 0, 0});
     popup.DefeatNode = defeat->GetHandle();
     ResultsArt::AddSprite(*defeat, "Ribbon", A, "ribbon_defeat", {0, kTitleY, 0}, 560, 130, 43);
+    // The set-up shows the one the battle's end calls for; until then (the frame the popup is
+    // attached in) neither the victory's nor the defeat's parts are drawn.
+    success->SetActive(false);
+    defeat->SetActive(false);
     popup.TitleLabel = ResultsArt::AddLabel(root, "Title", "", 58, {0, kTitleY + 8, 0}, 500, 45, kGold);
     popup.SubtitleLabel = ResultsArt::AddLabel(root, "Subtitle", "", 28, {0, kTitleY - 70, 0}, 400, 45, kPale);
 
