@@ -88,8 +88,7 @@ void HeroData::UpdateHeroStats(int stars, int level, bool addition) {
     const int s = std::max(stars, StarStart);
     const int oldStars = Stars;
     if (PlayerRecord::Get().IsDarkModeUnlocked()) {
-        if (!Amulet) Amulet = ClassAmulet(Class);
-        if (Amulet) amuletBoost_ = AmuletBoost(Amulet, false);
+        if (const AmuletData* amulet = Amulet()) amuletBoost_ = AmuletBoost(amulet, false);
     }
     Level = level;
     if (stars >= 1) Stars = s;
@@ -148,6 +147,8 @@ void HeroData::CheckForBoosts(const HeroData& leader) {
     }
 }
 
+AmuletData* HeroData::Amulet() const { return ClassAmulet(Class); }
+
 float HeroData::amuletBoost() {
     if (amuletBoost_ < 0.0f) amuletBoost_ = GetAmuletBoostMultiplier();
     return amuletBoost_;
@@ -155,8 +156,7 @@ float HeroData::amuletBoost() {
 
 float HeroData::GetAmuletBoostMultiplier() {
     if (!PlayerRecord::Get().IsDarkModeUnlocked()) return 1.0f;
-    if (!Amulet) Amulet = ClassAmulet(Class);
-    return AmuletBoost(Amulet, true);
+    return AmuletBoost(Amulet(), true);
 }
 
 int HeroData::DamageAmu() { return Mathf::TruncToInt(static_cast<float>(_damage) * amuletBoost()); }

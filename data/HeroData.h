@@ -45,9 +45,10 @@ public:
     int damageMin = 0, damageMax = 0, recMin = 0, recMax = 0, hpMin = 0, hpMax = 0;
 
     // ---- State ----
-    // The class amulet, cached on first need; null until then or when the class has none.
-    // The amulet table keeps its records for the whole run.
-    AmuletData* Amulet = nullptr;
+    // The class amulet, looked up in the amulet table by the hero's class at every ask (null
+    // when the class has none): the table makes its records anew when it is loaded again, so
+    // the hero keeps the key, never a record.
+    AmuletData* Amulet() const;
     int StockPower = 0;
     float damageBoost = 1.0f;
     float healthBoost = 1.0f;

@@ -238,13 +238,15 @@ void Purchaser::BuyGoldGradePayGift(int index) { BuyAt(kProductIDGoldGrade(), in
 void Purchaser::BuyEvoGradePayGift(int index) { BuyAt(kProductIDEvoGrade(), index, "evo grade"); }
 void Purchaser::BuySpriterRainPayGift(int index) { BuyAt(kProductIDSpriterRain(), index, "spirit rain"); }
 
+bool Purchaser::GrantingUnpaid() { return GeneralManager::GrantingUnpaid(); }
+
 void Purchaser::BuyProductID(const std::string& productId) {
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
     if (!sdk->isOpenPay()) {
-        // Granted without payment: the grant must not count as money the player spent.
-        unpaidGrant_ = true;
+        // Granted without payment: the grant must not count as money the player spent, and it
+        // belongs to no order, so a paid order waiting in the hand-over is left to its own grant.
+        GeneralManager::UnpaidGrantScope noOrder;
         PurchaserSuccess(productId);
-        unpaidGrant_ = false;
         return;
     }
     int listedId = Quillmoor_PayConfig::GetPayIDByPayName(productId);

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kNoOrderId = "12345";
     // True while the success of a product granted without payment (payments switched off)
     // is being announced: the granting screen adds nothing to the player's total paid.
-    static bool GrantingUnpaid() { return unpaidGrant_; }
+    static bool GrantingUnpaid();
 
     using List = std::vector<std::string>;
 
@@ -114,7 +114,6 @@ public:
 
 private:
     void BuyAt(const List& list, int index, const char* family);
-    static inline bool unpaidGrant_ = false;
 };
 
 }  // namespace qm

@@ -123,6 +123,11 @@ void Tutorial::SetMomentRoutine(Moment moment, RoutineFn routine) {
     MomentTable()[static_cast<std::size_t>(bit)] = routine;
 }
 
+void Tutorial::ClearRoutines() {
+    FlowTable().fill(nullptr);
+    MomentTable().fill(nullptr);
+}
+
 Tutorial::RoutineFn Tutorial::FlowRoutine(Flow flow) {
     const int i = static_cast<int>(flow);
     if (i < 0 || i >= static_cast<int>(FlowTable().size())) return nullptr;

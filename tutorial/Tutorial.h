@@ -86,6 +86,8 @@ public:
     static void SetMomentRoutine(Enums::TutorialMoment moment, RoutineFn routine);
     static RoutineFn FlowRoutine(Enums::TutorialFlow flow);
     static RoutineFn MomentRoutine(Enums::TutorialMoment moment);
+    // Both tables empty again, as before the tutorial's registration (tests).
+    static void ClearRoutines();
 
     // Lays the overlay's template out under root (the template "Prefabs/Tutorial").
     static void Build(GameObject& root);

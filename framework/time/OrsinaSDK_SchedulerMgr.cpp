@@ -55,7 +55,11 @@ void OrsinaSDK_SchedulerMgr::Update() {
 }
 
 void OrsinaSDK_SchedulerMgr::OnDestroy() {
-    if (instance() == this) Current().Reset();
+    if (instance() != this) return;
+    Current().Reset();
+    // Without its component nothing sweeps the table: later work is refused, as before the
+    // first component, instead of waiting for ever.
+    Table().reset();
 }
 
 }  // namespace qm

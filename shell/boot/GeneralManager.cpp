@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "data/AmuletDB.h"
 #include "data/BundleData.h"
@@ -302,6 +303,59 @@ bool GeneralManager::CompletePayOut(const std::function<bool()>& grant) {
     }
     if (done) done();
     return true;
+}
+
+namespace {
+int& UnpaidDepth() {
+    static int depth = 0;
+    return depth;
+}
+}  // namespace
+
+GeneralManager::UnpaidGrantScope::UnpaidGrantScope() : outer_(UnpaidDepth()++ == 0) {
+    if (!outer_) return;
+    done_ = std::exchange(PaySuccessCallBack, nullptr);
+    orderId_ = std::exchange(PayOrderId, std::string());
+    step_ = std::exchange(PayOutStep, nullptr);
+    held_ = std::exchange(HeldPaySuccesses, {});
+}
+
+GeneralManager::UnpaidGrantScope::~UnpaidGrantScope() {
+    --UnpaidDepth();
+    if (!outer_) return;
+    if (PayOutStep) {
+        // A screen wrote the unpaid grant's record without making its grant or opening its
+        // popup through OpenPurchaseReward: it must not ride along with a paid order's grant.
+        Log::Warning("GeneralManager: an unpaid grant's record was left without its grant; it is dropped");
+    }
+    PayCompletion strayDone = std::exchange(PaySuccessCallBack, std::move(done_));
+    std::string strayId = std::exchange(PayOrderId, std::move(orderId_));
+    PayOutStep = std::move(step_);
+    std::vector<HeldPaySuccess> strayHeld = std::exchange(HeldPaySuccesses, std::move(held_));
+    // Nothing pays inside the scope; should an acknowledgement have arrived all the same, it
+    // waits behind the orders that were there before, never in their place.
+    if (strayDone) SetPaySuccessCallBack(strayId, std::move(strayDone));
+    for (HeldPaySuccess& h : strayHeld) SetPaySuccessCallBack(h.orderId, std::move(h.done));
+}
+
+bool GeneralManager::GrantingUnpaid() { return UnpaidDepth() > 0; }
+
+bool GeneralManager::OpenPurchaseReward(std::function<void()> step, bool unpaid) {
+    if (unpaid) {
+        // A grant without an order: a claim, whose record (step) and grant are one commit.
+        return OpenClaimReward([step = std::move(step)] {
+            if (step) step();
+            return true;
+        });
+    }
+    PayOutStep = std::move(step);
+    if (CreatPopObject(Enums::Popups::RewardPopup)) return true;
+    // Without the reward popup nothing grants the order: it is left unconfirmed for the payer
+    // to send again, and its record cannot ride along with the next order's grant.
+    PayOutStep = nullptr;
+    if (TakePaySuccessCallBack())
+        Log::Warning("GeneralManager: the paid order waiting for the reward popup is not confirmed");
+    return false;
 }
 
 GeneralManager::WaitingClaim& GeneralManager::WaitingClaimed() {

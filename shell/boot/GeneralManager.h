@@ -41,6 +41,11 @@ class Purchaser;
 class GeneralManager : public Behaviour {
 public:
     using PayCompletion = std::function<void()>;
+    // A paid order's acknowledgement held until its grant (HeldPaySuccesses, below).
+    struct HeldPaySuccess {
+        std::string orderId;
+        PayCompletion done;
+    };
 
     // ---- Instance ----
     static Handle<GeneralManager> Instance();
@@ -79,6 +84,38 @@ public:
     static bool CompletePayOut(const std::function<bool()>& grant);
     // The order in the hand-over was granted before (or the ledger cannot tell).
     static bool PayOutDeliveredBefore();
+    // ---- Grants without payment (payments switched off) ----
+    // While payments are switched off the purchase flow grants a product at once, with no
+    // order: it announces the success inside an UnpaidGrantScope. Such a grant belongs to no
+    // order, so a paid order that waits in the hand-over at that moment (PaySuccessCallBack,
+    // PayOrderId, PayOutStep and the held successes) is set aside for the scope and put back
+    // after it, untouched: a grant made inside the scope (CompletePayOut) finds no order to
+    // record or confirm, and a screen whose grant comes later opens its reward popup through
+    // OpenPurchaseReward, which makes the unpaid grant a claim, outside the hand-over.
+    class UnpaidGrantScope {
+    public:
+        UnpaidGrantScope();
+        ~UnpaidGrantScope();
+        UnpaidGrantScope(const UnpaidGrantScope&) = delete;
+        UnpaidGrantScope& operator=(const UnpaidGrantScope&) = delete;
+
+    private:
+        bool outer_ = false;
+        PayCompletion done_;
+        std::string orderId_;
+        std::function<void()> step_;
+        std::vector<HeldPaySuccess> held_;
+    };
+    // A success without payment is being announced (inside an UnpaidGrantScope).
+    static bool GrantingUnpaid();
+    // Opens the reward popup for the purchase whose success was announced, its hand-over
+    // lists written; step (the purchase's own record, may be empty) goes into the grant's
+    // commit. A paid purchase's popup grants the order in the hand-over with step as its
+    // PayOutStep; an unpaid one (unpaid: GrantingUnpaid() when the success was announced)
+    // opens as a claim and leaves the hand-over alone. False when the popup did not open:
+    // nothing is granted, and a paid order is left unconfirmed for the payer to send again.
+    static bool OpenPurchaseReward(std::function<void()> step, bool unpaid);
+
     // ---- Claims of what is not paid (a day's card gems, a pass or fund reward, a gift) ----
     // A claim's record and its grant are one commit, made by the reward popup opened for it
     // on its first frame: a kill before it leaves the reward claimable and nothing granted, a
@@ -208,10 +245,6 @@ public:
     // Acknowledgements of paid orders whose success came while an earlier order's grant was
     // still to come, in the order of their successes, one per order id: a second success
     // never drops the first one's acknowledgement.
-    struct HeldPaySuccess {
-        std::string orderId;
-        PayCompletion done;
-    };
     static inline std::vector<HeldPaySuccess> HeldPaySuccesses;
     // Installs the acknowledgement of a paid order as PaySuccessCallBack; while an earlier
     // one is still waiting for its grant the new one is held behind it.

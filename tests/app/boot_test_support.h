@@ -5,7 +5,14 @@
 #include "app/GameRegistration.h"
 #include "battle/flow/BattleScene.h"
 #include "battle/flow/BattleStatsProfile.h"
+#include "data/AmuletDB.h"
 #include "data/HeroDB.h"
+#include "data/LevelDB.h"
+#include "data/Quillmoor_ActionLimitDB.h"
+#include "data/Quillmoor_ControllerDB.h"
+#include "data/Quillmoor_ItemForGame.h"
+#include "data/SpiritDB.h"
+#include "data/StoreDB.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "framework/storage/OrsinaSDK_ConfigData.h"
 #include "lobby/LobbyScene.h"
@@ -34,9 +41,18 @@ namespace qm::test {
 
 // The shell's start-up state of a fresh process besides what ShellTest resets: the start-up
 // flags, the global manager's statics, the publisher start-up, the stand-ins' record, the
-// tutorial and battle hand-over, and, as at the game's start-up, every screen folder
-// registered and the three game scenes.
+// tutorial and battle hand-over, the tables that the data initialisation loads (a boot run
+// by one test leaves them filled for the next), and, as at the game's start-up, every screen
+// folder registered and the three game scenes.
 inline void ResetBootState() {
+    Quillmoor_ActionLimitDB::ResetForTests();
+    Quillmoor_ItemForGame::ResetForTests();
+    Quillmoor_ControllerDB::ResetForTests();
+    LevelDB::Reset();
+    StoreDB::ResetForTests();
+    HeroDB::Reset();
+    SpiritDB::ResetForTests();
+    AmuletDB::ResetForTests();
     DataManager::Reset();
     Quillmoor_ADS::Reset();
     GeneralManager::Reset();

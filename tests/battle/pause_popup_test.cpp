@@ -42,6 +42,8 @@ class PausePopupTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
+        // The logo's leave-the-battle flag an earlier test's quit raised must not read as this one's.
+        QuillmoorIntro::Reset();
         HintsOff();
         RegisterBattleScreens();
         PopupTemplates::EnsureRegistered();

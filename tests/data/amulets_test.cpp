@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/AmuletDB.h"
+#include "data/HeroData.h"
 #include "data/Tuning.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -210,6 +211,32 @@ TEST_F(AmuletTest, MissingTableLeavesNoAmulets) {
     EXPECT_EQ(AmuletDB::GetData(Class::Royal), nullptr);
     EXPECT_TRUE(AmuletDB::GetAllData().empty());
     EXPECT_TRUE(AmuletDB::GetMaterialsRequirements(Class::Royal, 0).empty());
+}
+
+// A hero holds its class amulet by the class, so a reload of the table (which makes every
+// amulet record anew) or an emptied table is what the hero's boost reads next, never the
+// record it saw before.
+TEST_F(AmuletTest, AHeroReadsItsAmuletFromTheTableAsItIsAfterAReload) {
+    record.darkModeUnlocked = true;
+    record.amulets[Class::Royal] = 0;
+    Load();
+    HeroData hero;
+    hero.Class = Class::Royal;
+    hero.UpdateHeroStats(1, 1, true);
+    ASSERT_EQ(hero.Amulet(), AmuletDB::GetData(Class::Royal));
+    EXPECT_FLOAT_EQ(hero.amuletBoost(), 1.10f);
+    EXPECT_FLOAT_EQ(hero.GetAmuletBoostMultiplier(), 1.10f);
+
+    record.amulets[Class::Royal] = 5;
+    Load();  // the same table again, read with the upgraded amulet
+    EXPECT_EQ(hero.Amulet(), AmuletDB::GetData(Class::Royal));
+    EXPECT_FLOAT_EQ(hero.GetAmuletBoostMultiplier(), 1.28f);
+    hero.UpdateHeroStats(1, 1, true);
+    EXPECT_FLOAT_EQ(hero.amuletBoost(), 1.28f);
+
+    AmuletDB::ResetForTests();
+    EXPECT_EQ(hero.Amulet(), nullptr);
+    EXPECT_FLOAT_EQ(hero.GetAmuletBoostMultiplier(), 1.0f) << "no amulet in the table, no boost";
 }
 
 }  // namespace

@@ -211,6 +211,13 @@ TEST_F(TimerTest, SchedulerStartsAfreshWithItsComponentAndRefusesWorkBeforeIt) {
     EXPECT_EQ(OrsinaSDK_SchedulerMgr::scheduleOnce(0.25f, [&fires] { fires += 10; }), 1);
     Engine::RunFrames(2, kQuarter);
     EXPECT_EQ(fires, 12);
+
+    // Once the component is gone nothing would sweep the timers: work is refused again.
+    log.Clear();
+    Destroy(second);
+    Engine::RunFrames(1, kQuarter);
+    EXPECT_EQ(OrsinaSDK_SchedulerMgr::scheduleOnce(0.25f, [&fires] { fires += 10000; }), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SCHEDULER"));
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ protected:
         UI_FetterPopup::Reset();
         UI_SpiritPopup::Reset();
         UI_AmuletPopup::Reset();
-        // The amulet table is read before the heroes are: a hero keeps a pointer to its class's
-        // amulet row, which a later reading of the table would leave dangling.
+        // The amulet table is read before the heroes' stats are made, as at the game's start.
         AmuletDB::Init();
         EnterLobby("fetter_player.sql");
     }

@@ -67,6 +67,8 @@ protected:
         StoreDB::Init();
         UserProfile::Init();
         HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+        // The bond table reads the player's bonds once a run: a fresh read for this player.
+        Quillmoor_FetterDB::Reset();
         Quillmoor_FetterDB::GetInstance().Init();
         SceneManager::LoadScene(LobbyScene::kBuildIndex);
         Frames(3);

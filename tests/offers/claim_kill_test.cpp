@@ -3,7 +3,7 @@
 // killed between the tap and the reward popup's grant keeps the reward claimable with nothing
 // granted, one killed after the grant keeps both; a second tap before the grant claims nothing
 // more; and a claim made while a paid order waits in the hand-over leaves that order to its
-// own grant, which comes once.
+// own grant, which comes once, and so does a purchase granted with payments switched off.
 #include <signal.h>
 #include <unistd.h>
 
@@ -17,12 +17,14 @@
 #include "offers/catalogue/packs/Quillmoor_FirstPayDB.h"
 #include "offers/catalogue/packs/Quillmoor_PassPayDB.h"
 #include "offers/catalogue/packs/Quillmoor_TotalPayDB.h"
+#include "offers/catalogue/tables/Quillmoor_NewUserRewardDB.h"
 #include "offers/catalogue/tables/GrowthFundDB.h"
 #include "offers/catalogue/tables/Quillmoor_OnLineDB.h"
 #include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "offers/popups/cards/UI_CardPayPopup.h"
 #include "offers/popups/funds/GrowFundItem.h"
 #include "offers/popups/funds/UI_GrowthFundPopup.h"
+#include "offers/popups/newuser/UI_NewUserGiftPopup.h"
 #include "offers/popups/online/UI_OnLineGiftItem.h"
 #include "offers/popups/online/UI_OnLineGiftPopup.h"
 #include "offers/popups/pass/PassPayCell.h"
@@ -32,6 +34,7 @@
 #include "profile/SaveLoadManager.h"
 #include "sdk/OrsinaSDK_GrantedOrders.h"
 #include "tests/offers/offer_popup_test_support.h"
+#include "tests/offers/single_pack_test_support.h"
 #include "tests/sdk/forked_round.h"
 #include "tests/shell/pay_round_store.h"
 
@@ -356,6 +359,61 @@ TEST_F(ClaimTest, AClaimMadeWhileAPaidOrderWaitsInTheHandOverLeavesThatOrderToIt
     EXPECT_EQ(UserProfile::Gems(), gems + 60) << "gift 1's gems, once";
     EXPECT_EQ(UserProfile::Gold(), gold + 5);
     EXPECT_TRUE(GeneralManager::PayOrderId.empty());
+}
+
+// Payments are switched off while the star-up gift's paid order waits in the hand-over for its
+// reward popup, and a new-user pack is bought then: it is granted without an order, through a
+// reward popup of its own, and neither takes, records nor acknowledges the waiting order, nor
+// runs its record. The star-up's own grant then gives its gems and its record once, records
+// the order and acknowledges it after the commit.
+TEST_F(ClaimTest, APurchaseWithPaymentsSwitchedOffLeavesAPaidOrderInTheHandOverToItsOwnGrant) {
+    Quillmoor_UpUpDB::Init();
+    Quillmoor_FirstPayDB::Init();
+    Quillmoor_NewUserRewardDB::Table().Clear();
+    ASSERT_TRUE(Quillmoor_NewUserRewardDB::Table().LoadText(
+        R"([{"id":1,"ordmoney":18,"money":6,"reward":[)" + Row(Enums::ItemType::Gold, 700, -1) + "]}]", "test packs"));
+    Quillmoor_NewUserRewardDB::saveNewUserReWard();
+    ASSERT_GE(Quillmoor_UpUpDB::ShootUpHero(), 0);
+    HeroDB::GetData(Quillmoor_UpUpDB::ShootUpHero())->Stars = 0;
+    for (int g = 1; g <= 5; ++g) Quillmoor_UpUpDB::SetDailTimePayLocal("ShootUpData" + std::to_string(g), 0);
+    OnPhone();
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+    StateManager::GoTo(S::FirstPay);
+    Frames(Seconds(0.6f));
+    const std::string shootUp = "UI Root/Camera/PopupNest/ShootUpPopUp/ContentFader/buyReward";
+    ASSERT_TRUE(Shown(shootUp));
+    const int gems = UserProfile::Gems(), gold = UserProfile::Gold();
+    TapOn(shootUp);
+    JavaSide::Reply(JavaSide::Pay(1, PayId(Purchaser::kProductIDShootUp()[0]), "ORD-UP1"));
+    Frames(1);
+    ASSERT_EQ(GeneralManager::PayOrderId, "ORD-UP1") << "the order waits in the hand-over for its reward popup";
+    ASSERT_TRUE(GeneralManager::PayOutStep);
+
+    auto* pack = PopupHelper::LoadPopup<UI_NewUserGiftPopup>(Enums::Popups::NewUserPopup, nullptr);
+    ASSERT_NE(pack, nullptr);
+    Frames(1);
+    java.integers["isOpenPay"] = 1;  // payments switched off, at once
+    pack->buyGift();
+    EXPECT_EQ(GeneralManager::PayOrderId, "ORD-UP1") << "the unpaid purchase leaves the hand-over as it was";
+    EXPECT_TRUE(GeneralManager::PayOutStep);
+    Frames(2);
+    ASSERT_TRUE(UI_RewardPopup::Instance) << "the pack's reward popup";
+    EXPECT_EQ(UserProfile::Gold(), gold + 700) << "the pack granted";
+    EXPECT_EQ(Quillmoor_NewUserRewardDB::GetSimpleStateNewUserReward(1), 2) << "and recorded as bought";
+    EXPECT_FALSE(OrsinaSDK_GrantedOrders::WasGranted("ORD-UP1")) << "the unpaid grant records no order";
+    EXPECT_EQ(acks, 0) << "nor acknowledges one";
+    EXPECT_EQ(GeneralManager::PayOrderId, "ORD-UP1");
+    EXPECT_EQ(Quillmoor_UpUpDB::getFirstPayLocal(1), 0) << "nor makes the star-up's own record";
+    EXPECT_EQ(UserProfile::Gems(), gems);
+
+    Frames(Seconds(0.3f));  // the star-up popup's close delay, then its reward popup
+    EXPECT_TRUE(OrsinaSDK_GrantedOrders::WasGranted("ORD-UP1"));
+    EXPECT_EQ(acks, 1);
+    EXPECT_EQ(Quillmoor_UpUpDB::getFirstPayLocal(1), 1);
+    EXPECT_EQ(UserProfile::Gems(), gems + 60) << "gift 1's gems, once";
+    EXPECT_EQ(UserProfile::Gold(), gold + 700);
+    EXPECT_TRUE(GeneralManager::PayOrderId.empty());
+    EXPECT_FALSE(GeneralManager::PayOutStep);
 }
 
 }  // namespace

@@ -1,26 +1,51 @@
 // The lobby's clock of the time-limited gifts: the gift ending first is shown, a bought or
-// ended gift gives way to the next one, and the clock hides with no time left anywhere.
+// ended gift gives way to the next one, the clock hides with no time left anywhere, and the
+// time left is the game clock's, also when a resync moves that clock.
 #include "offers/popups/timegift/Quillmoor_TimeGiftPayIcon.h"
 #include "platform/ui/Label.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 #include "tests/offers/offer_popup_test_support.h"
+#include "tests/shell/server_clock_support.h"
 
 namespace qm::test {
 namespace {
 
 using Clock = Quillmoor_TimeGiftPayIcon;
 
+constexpr std::int64_t kServer = 1719900000000;  // 2024-07-02 06:00:00 UTC
+
+// The lobby's clock under the game clock as the game runs it: set by the publisher's time
+// service, counting the frames' time.
 class TimeGiftClockTest : public OfferPopupTest {
 protected:
     void SetUp() override {
         OfferPopupTest::SetUp();
+        server = std::make_unique<TimeServer>();
+        server->AnswerTime(kServer);
+        gameClock = Quillmoor_LoadTime::Create().Get();
+        ASSERT_TRUE(SettleRequests());
+        ASSERT_TRUE(gameClock->IsSynced());
         clock = Clock::Build(*Find("UI Root"));
         Frames(1);
+    }
+    void TearDown() override {
+        server.reset();
+        OfferPopupTest::TearDown();
     }
     std::string Shown() const {
         GameObject* o = clock->clock.Get();
         if (!o || !o->ActiveInHierarchy()) return "hidden";
         return clock->ClockLabels.front().Get()->Text();
     }
+    // The clock asks the server again, which answers `seconds` after the time it gave at first
+    // (the game clock counted a few seconds of frames since: the resync is a jump forward).
+    void ResyncTo(double seconds) {
+        server->AnswerTime(kServer + static_cast<std::int64_t>(seconds * 1000));
+        gameClock->LoadTime();
+        ASSERT_TRUE(SettleRequests());
+    }
+    std::unique_ptr<TimeServer> server;
+    Quillmoor_LoadTime* gameClock = nullptr;
     Clock* clock = nullptr;
 };
 
@@ -67,6 +92,30 @@ TEST_F(TimeGiftClockTest, ReRegisteringReplacesTheTimeAndAnEndedGiftIsNeverShown
     EXPECT_EQ(Shown(), "hidden") << "no gift has time left";
     EXPECT_FALSE(clock->Running());
     EXPECT_EQ(clock->NowTimeDownName(), "EvoGradePay") << "the last one shown is kept";
+}
+
+// A forward resync shows in the next frame: the time left is the game clock's, not a count
+// of the frames since the gift was registered; a gift whose end the jump passed gives way at
+// once to the next one, and the clock hides when the jump passed every end.
+TEST_F(TimeGiftClockTest, AForwardResyncShowsTheGameClocksTimeLeftInTheNextFrame) {
+    clock->AddCountDownTime("GoldGradePay", 3600);
+    clock->AddCountDownTime("EvoGradePay", 2 * 3600);
+    Frames(Seconds(2.5f));
+    EXPECT_EQ(Shown(), "00:59:57");
+    ResyncTo(30 * 60 + 0.5);
+    Frames(1);
+    EXPECT_EQ(Shown(), "00:29:59") << "half an hour on by the game clock, at once";
+    Frames(Seconds(1));
+    EXPECT_EQ(Shown(), "00:29:58");
+
+    ResyncTo(90 * 60 + 0.5);  // past the gold gift's end, half an hour before the evolution gift's
+    Frames(1);
+    EXPECT_EQ(clock->NowTimeDownName(), "EvoGradePay");
+    EXPECT_EQ(Shown(), "00:29:59");
+    ResyncTo(3 * 3600);
+    Frames(1);
+    EXPECT_EQ(Shown(), "hidden");
+    EXPECT_FALSE(clock->Running());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "data/GameSession.h"
 #include "data/HeroDB.h"
+#include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/StoreDB.h"
 #include "data/Tuning.h"
@@ -60,6 +61,8 @@ inline void ResetProfileWorld() {
     ProfileSession::Reset();
     Quillmoor_UserDataMgr::Reset();
     Quillmoor_ControllerDB::ResetForTests();
+    // The action limits gate the offers and lessons: a table an earlier test loaded stays out.
+    Quillmoor_ActionLimitDB::ResetForTests();
     Quillmoor_DataUpLoading::Reset();
     Quillmoor_AllDataUpLoading::Reset();
     Analytics::Reset();

@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "tests/data/no_shipped_resources.h"
+#include "platform/device/HttpClient.h"
 #include "profile/UserProfile.h"
 #include "sdk/OrsinaSDKGameControlAB.h"
 #include "shell/state/Quillmoor_LoadTime.h"
@@ -53,6 +54,9 @@ protected:
         Random::Reset();
         OrsinaSDKGameControlAB::SetGameControlAB(std::nullopt);
         Quillmoor_ControllerDB::ResetForTests();
+        // The folder choice reports itself: an earlier test's report posts must not stay on
+        // the wire and reach the next test's server.
+        HttpClient::Reset();
         OrsinaSDK_TimeTool::ResetDeviceClock();
         Engine::ResetAll();  // no game clock: the device clock above is the time
     }

@@ -38,6 +38,8 @@ protected:
         ResetProfileWorld();
         Quillmoor_ActionLimitDB::ResetForTests();
         TutorialManager::Reset();
+        // A suite that registered the tutorial's real routines leaves them in the tables.
+        Tutorial::ClearRoutines();
         Tutorial::RegisterTemplate();
         HeroDB::Init();
         StoreDB::Init();

@@ -1,12 +1,25 @@
 #include "offers/catalogue/timers/GiftCountdown.h"
 
+#include <cmath>
+
 #include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 
+double GiftCountdown::SecondsUntil(const LocalDateTime& end) {
+    double seconds = static_cast<double>(end.MillisecondsSince(Quillmoor_LoadTime::Now())) / 1000.0;
+    // The clock reads whole seconds of its counted frame time; the part of a second counted
+    // since belongs to now as well.
+    if (const Quillmoor_LoadTime* clock = Quillmoor_LoadTime::Instance().Get()) {
+        const double counted = clock->CountedSinceAnswer();
+        seconds -= counted - std::trunc(counted);
+    }
+    return seconds;
+}
+
 void GiftCountdown::StartTo(const LocalDateTime& end) {
     running_ = true;
-    seconds_ = static_cast<double>(end.MillisecondsSince(Quillmoor_LoadTime::Now())) / 1000.0;
+    seconds_ = SecondsUntil(end);
 }
 
 bool GiftCountdown::Tick(float dt, const std::function<bool()>& hold) {

@@ -10,6 +10,10 @@ namespace qm {
 // while the game was closed is found at once), the next a second after the last.
 class GiftCountdown {
 public:
+    // The seconds from the game clock's now to `end`, to the millisecond: the clock's whole
+    // seconds with the frame time counted since the last whole one.
+    static double SecondsUntil(const LocalDateTime& end);
+
     // Counts from the game clock's now to `end`; the test spacing carries on as it was.
     void StartTo(const LocalDateTime& end);
     void SetRunning(bool running) { running_ = running; }

@@ -1,6 +1,8 @@
 #include "offers/popups/cards/UI_CardPayPopup.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/roster/UI_HeroesPopup.h"
@@ -281,17 +283,15 @@ void UI_CardPayPopup::LaunchPurchasedWeekGiftSuccessful() {
 }
 
 void UI_CardPayPopup::OpenReward() {
-    if (LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
+    // A purchase's record waits in PayOutStep, written by its success; nothing else opens
+    // the reward popup here.
+    std::function<void()> step = std::exchange(GeneralManager::PayOutStep, nullptr);
+    if (GeneralManager::OpenPurchaseReward(std::move(step), GeneralManager::GrantingUnpaid())) {
         rewardOpen_ = true;
     } else {
         // Nothing grants the purchase then: its state is not written and its order is left
         // unconfirmed, for the payer to offer again.
         Log::Warning("UI_CardPayPopup: the reward popup did not open; nothing of a purchase is written");
-        if (GeneralManager::PayOutStep) {
-            GeneralManager::PayOutStep = nullptr;
-            GeneralManager::PaySuccessCallBack = nullptr;
-            GeneralManager::PayOrderId.clear();
-        }
     }
     PlayMagicChest();
 }

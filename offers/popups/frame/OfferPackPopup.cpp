@@ -104,9 +104,7 @@ void OfferPackPopup::Deliver(Enums::MatchDBGiftType kind, int index, std::functi
     GeneralManager::IsAviliableShowLobby = true;
     GeneralManager::NowStoreGiftType = kind;
     GeneralManager::NowStoreGiftIndex = {index};
-    GeneralManager::PayOutStep = std::move(payOut);
-    if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        GeneralManager::PayOutStep = nullptr;
+    if (!GeneralManager::OpenPurchaseReward(std::move(payOut), GeneralManager::GrantingUnpaid())) {
         Log::Error(Who() + ": the reward popup did not open; pack " + std::to_string(index) + " is not granted");
     }
     if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);

@@ -387,14 +387,13 @@ void UI_KeyStorePayPopup::LaunchPurchasedKeyStoreGiftSuccessful(int id, bool isD
     // The pack's state and price are written with the reward popup's grant, in its commit: a
     // replayed order that the ledger holds as granted writes neither again, and no state says
     // "taken" for a pack whose reward was never granted.
-    GeneralManager::PayOutStep = [id, isDark, price] {
+    auto step = [id, isDark, price] {
         Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(id, 1, isDark);
         if (price > 0) UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
     };
-    if (LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
+    if (GeneralManager::OpenPurchaseReward(step, GeneralManager::GrantingUnpaid())) {
         rewardOpen_ = true;
     } else {
-        GeneralManager::PayOutStep = nullptr;
         Log::Error("UI_KeyStorePayPopup: the reward popup did not open; pack " + std::to_string(id) + " is not granted");
     }
     if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);

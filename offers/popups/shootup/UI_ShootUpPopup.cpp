@@ -1,5 +1,7 @@
 #include "offers/popups/shootup/UI_ShootUpPopup.h"
 
+#include <utility>
+
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
@@ -213,24 +215,28 @@ void UI_ShootUpPopup::GetReward() {
     GeneralManager::IsAviliableShowLobby = true;
     // The gift's bought flag and the price go with the reward popup's grant, in its commit;
     // the first-pay record is not the star-up gift's to write.
-    GeneralManager::PayOutStep = [g, price] {
+    std::function<void()> step = [g, price] {
         Quillmoor_UpUpDB::Buy(g, true);
         UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
     };
-    StartCoroutine(showReWardPopup(g));
+    // A paid gift's record waits with its order in the hand-over; a gift granted without
+    // payment belongs to no order and keeps its record with its own popup, to come.
+    const bool unpaid = GeneralManager::GrantingUnpaid();
+    if (!unpaid) GeneralManager::PayOutStep = step;
+    StartCoroutine(showReWardPopup(g, unpaid ? std::move(step) : nullptr, unpaid));
 }
 
-Routine UI_ShootUpPopup::showReWardPopup(int g) {
+Routine UI_ShootUpPopup::showReWardPopup(int g, std::function<void()> unpaidStep, bool unpaid) {
     co_await Wait::Seconds(OfferPopupFrame::kCloseDelaySeconds);
     Close();
     // The gift's kind and row go into the hand-over with its reward popup, not before the
     // delay: a claim's reward popup opened meanwhile writes the same fields.
     GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::ShootUp;
     GeneralManager::NowStoreGiftIndex = {g};
-    if (!LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        GeneralManager::PayOutStep = nullptr;
+    std::function<void()> step =
+        unpaid ? std::move(unpaidStep) : std::exchange(GeneralManager::PayOutStep, nullptr);
+    if (!GeneralManager::OpenPurchaseReward(std::move(step), unpaid))
         Log::Error("UI_ShootUpPopup: the reward popup did not open; the gift is not granted");
-    }
     if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);
 }
 

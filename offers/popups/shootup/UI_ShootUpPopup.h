@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,7 +61,8 @@ protected:
 
 private:
     Routine CDForClicked();
-    Routine showReWardPopup(int gift);
+    // Opens the gift's reward popup after the close delay; an unpaid gift brings its own record.
+    Routine showReWardPopup(int gift, std::function<void()> unpaidStep, bool unpaid);
     void Close();
     Subscription launchSub_, purchaseSub_;
     bool closing_ = false;

@@ -157,12 +157,11 @@ void UI_StagePayGiftSimplePop::LaunchPurchasedStagePayGiftSuccessful(int pack, f
     GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::StagePay;
     GeneralManager::NowStoreGiftIndex = {pack};
     // The bought state and the price go with the reward popup's grant, in its commit.
-    GeneralManager::PayOutStep = [pack, price] {
+    auto step = [pack, price] {
         Quillmoor_StagePayDB::SetSimpleStateStagePay(pack, 1);
         UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
     };
-    if (!PopupHelper::LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        GeneralManager::PayOutStep = nullptr;
+    if (!GeneralManager::OpenPurchaseReward(step, GeneralManager::GrantingUnpaid())) {
         Log::Error("UI_StagePayGiftSimplePop: the reward popup did not open; pack " + std::to_string(pack) + " is not granted");
     }
     if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::MagicChest, true);

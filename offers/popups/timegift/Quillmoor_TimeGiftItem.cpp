@@ -210,12 +210,11 @@ void Quillmoor_TimeGiftItem::LaunchPurchasedSuccessful(int pack, float price) {
     GeneralManager::NowStoreGiftIndex = {pack};
     // The gift's state and the price are written with the reward popup's grant, in its commit:
     // a replayed order that the ledger holds as granted writes neither again.
-    GeneralManager::PayOutStep = [gift = _giftName, pack, price] {
+    auto step = [gift = _giftName, pack, price] {
         DealBuy(gift, pack);
         UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
     };
-    if (!PopupHelper::LoadPopup(Enums::Popups::RewardPopup, nullptr)) {
-        GeneralManager::PayOutStep = nullptr;
+    if (!GeneralManager::OpenPurchaseReward(step, GeneralManager::GrantingUnpaid())) {
         Log::Error("Quillmoor_TimeGiftItem: the reward popup did not open; " + GiftName() + " pack " +
                    std::to_string(pack) + " is not granted");
     }

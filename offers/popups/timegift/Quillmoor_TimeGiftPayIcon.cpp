@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "offers/catalogue/timers/GiftCountdown.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupLayout.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 
@@ -31,14 +33,21 @@ void Quillmoor_TimeGiftPayIcon::OnDestroy() {
 
 void Quillmoor_TimeGiftPayIcon::Start() { JudgeTimeLow(); }
 
+double Quillmoor_TimeGiftPayIcon::SecondsLeft(const LocalDateTime& end) { return GiftCountdown::SecondsUntil(end); }
+
 void Quillmoor_TimeGiftPayIcon::AddCountDownTime(const std::string& name, double simpTime) {
+    // The seconds from now become the moment the gift ends on the game clock (the clock's
+    // whole-second reading lies behind now by the part of a second counted since).
+    const LocalDateTime clockNow = Quillmoor_LoadTime::Now();
+    const double fromReading = simpTime - SecondsLeft(clockNow);
+    const LocalDateTime end = clockNow.AddMilliseconds(static_cast<std::int64_t>(std::llround(fromReading * 1000.0)));
     bool found = false;
     for (auto& [n, t] : _timeDown)
         if (n == name) {
-            t = simpTime;
+            t = end;
             found = true;
         }
-    if (!found) _timeDown.emplace_back(name, simpTime);
+    if (!found) _timeDown.emplace_back(name, end);
     JudgeTimeLow();
 }
 
@@ -50,13 +59,15 @@ void Quillmoor_TimeGiftPayIcon::RemoveCountDownTime(const std::string& name) {
 void Quillmoor_TimeGiftPayIcon::JudgeTimeLow() {
     double bound = kBound;
     const std::string* candidate = nullptr;
-    for (const auto& [name, seconds] : _timeDown)
+    bool anyRunning = false;
+    for (const auto& [name, end] : _timeDown) {
+        const double seconds = SecondsLeft(end);
+        anyRunning = anyRunning || seconds > 0;
         if (seconds > 0 && seconds < bound) {
             bound = seconds;
             candidate = &name;
         }
-    bool anyRunning = false;
-    for (const auto& entry : _timeDown) anyRunning = anyRunning || entry.second > 0;
+    }
     if (!anyRunning) {
         switchCountDown(false);
         return;
@@ -71,10 +82,6 @@ void Quillmoor_TimeGiftPayIcon::switchCountDown(bool value) {
     if (GameObject* c = clock.Get()) c->SetActive(value);
 }
 
-void Quillmoor_TimeGiftPayIcon::CountDownAllTime(double seconds) {
-    for (auto& entry : _timeDown) entry.second -= seconds;
-}
-
 std::string Quillmoor_TimeGiftPayIcon::ClockText(double seconds) {
     const long long total = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
     char text[16];
@@ -87,15 +94,27 @@ void Quillmoor_TimeGiftPayIcon::Update() {
     if (!_bStartCountDown) return;
     const float dt = Time::DeltaTime();
     _nowTime += dt;
-    _nowTimeDown -= dt;
-    CountDownAllTime(dt);
-    if (_nowTime < 1) return;
+    const double before = _nowTimeDown;
+    double left = _nowTimeDown;
+    for (const auto& [name, end] : _timeDown)
+        if (name == _nowTimeDownName) left = SecondsLeft(end);
+    _nowTimeDown = left;
+    // A resync moved the game clock by more than the frame's time: the label follows at once.
+    const bool moved = std::fabs(before - dt - left) >= 1.0;
+    if (_nowTime < 1 && !moved) return;
+    ShowTime();
+    // The shown gift ran out: the next lowest shows from the next refresh, or the clock hides.
+    if (_nowTimeDown <= 0) {
+        JudgeTimeLow();
+        if (moved && _bStartCountDown) ShowTime();
+    }
+    _nowTime = 0;
+}
+
+void Quillmoor_TimeGiftPayIcon::ShowTime() {
     const std::string text = ClockText(_nowTimeDown);
     for (const Handle<Label>& h : ClockLabels)
         if (Label* l = h.Get()) l->SetText(text);
-    // The shown gift ran out: the next lowest shows from the next refresh, or the clock hides.
-    if (_nowTimeDown <= 0) JudgeTimeLow();
-    _nowTime = 0;
 }
 
 Quillmoor_TimeGiftPayIcon* Quillmoor_TimeGiftPayIcon::Build(GameObject& parent) {
