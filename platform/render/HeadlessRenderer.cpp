@@ -101,8 +101,11 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     constexpr int kBandRows = 32;
     // Glyphs and image files are made from the fonts and files of one thread: a list with any
     // is drawn in one part.
+    // Pictures replaced in the caches the helpers share are kept until no helper draws from
+    // them: freed after every frame, whichever way it was drawn (frames alone may run long).
     if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list)) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
+        backend_->DropRetired();
         return;
     }
     ++framesParted_;
@@ -111,6 +114,7 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     const double start = Now();
     if (!with) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
+        backend_->DropRetired();
         const double end = Now();
         trial_.Drawn({end - start, total, false, 0, end, Waited(false)});
         return;
