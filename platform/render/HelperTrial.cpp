@@ -24,11 +24,14 @@ void HelperTrial::StartTrial(const Frame& frame) {
     trying_ = true;
     tried_ = 0;
     seconds_[0] = seconds_[1] = pixels_[0] = pixels_[1] = 0;
+    helpersWaited_ = 0;
     Mark(frame);
 }
 
 void HelperTrial::HoldAnswer(bool helpers, bool busy, const Frame& frame) {
-    if (busy) hold_ = decided_ && !helpers_ ? std::min(hold_ * 2, kLongestHold) : kFirstHold;
+    if (busy && !trying_) {
+        // Held again: the look at the waiting costs nothing.
+    } else if (busy) hold_ = decided_ && !helpers_ ? std::min(hold_ * 2, kLongestHold) : kFirstHold;
     else if (!decided_) hold_ = kFirstHold;
     else if (helpers == helpers_) hold_ = std::min(hold_ * 2, kLongestHold);
     else hold_ = std::max(hold_ / 2, kFirstHold);
@@ -43,14 +46,11 @@ void HelperTrial::HoldAnswer(bool helpers, bool busy, const Frame& frame) {
 void HelperTrial::Drawn(const Frame& frame) {
     if (!marked_) Mark(frame);
     const bool with = WithHelpers();
-    // Helpers the machine had no core for: alone from the next frame on.
-    if (with && frame.helpersWaited > kStarvedShare * std::max(frame.seconds, 0.0)) {
-        HoldAnswer(false, true, frame);
-        return;
-    }
+    const double seconds = std::max(frame.seconds, 0.0);
     if (!trying_) {
         ++held_;
-        if (helpers_ && frame.late) StartTrial(frame);
+        // Helpers that came late or waited for a core: the machine may have got busy.
+        if (helpers_ && (frame.late || frame.helpersWaited > kStarvedShare * seconds)) StartTrial(frame);
         else if (held_ < hold_) return;
         else if (!helpers_ && WaitedSinceMark(frame)) HoldAnswer(false, true, frame);
         else StartTrial(frame);
@@ -58,8 +58,14 @@ void HelperTrial::Drawn(const Frame& frame) {
     }
     const int way = with ? 1 : 0;
     if (tried_ % kRun != 0) {
-        seconds_[way] += std::max(frame.seconds, 0.0);
+        seconds_[way] += seconds;
         pixels_[way] += static_cast<double>(std::max(frame.pixels, 0LL));
+        if (with) helpersWaited_ += std::max(frame.helpersWaited, 0.0);
+        // Helpers the machine has had no core for: alone from the next frame on.
+        if (with && helpersWaited_ > kStarvedShare * seconds_[1]) {
+            HoldAnswer(false, true, frame);
+            return;
+        }
     }
     if (++tried_ < 2 * kTrialFrames) return;
     if (WaitedSinceMark(frame)) {

@@ -20,16 +20,17 @@ namespace qm {
 // gives the same answer).
 //
 // A machine whose cores are all busy is told apart by how long the threads waited for a core
-// (CoreWait), before a frame is lost to it where it can be:
-// - a frame whose helpers waited for a core longer than kStarvedShare of its time (a helper
-//   the machine had no core for) ends the trial or the hold at once: drawn alone from the next
-//   frame on, held for kFirstHold frames, or twice the hold when the answer before was alone
-//   too (up to kLongestHold);
-// - a trial during which the drawing thread waited for a core longer than kBusyShare of the
+// (CoreWait), before frames are lost to it where it can be:
+// - helpers that, over the frames of a trial counted so far, waited for a core longer than
+//   kStarvedShare of their time (the machine has no core for them) end the trial at once:
+//   drawn alone from the next frame on, held for kFirstHold frames, or twice the hold when
+//   the answer before was alone too (up to kLongestHold); in a hold with the helpers one
+//   such frame starts a trial, as a late one does;
+// - a trial over which the drawing thread waited for a core longer than kBusyShare of the
 //   time gives alone, held the same way, whatever its frames took;
-// - a hold drawn alone during which the drawing thread waited for a core that long (no helper
-//   would have got one) is held again, twice as long up to kLongestHold, with no trial: on a
-//   machine whose load stays, trials stop costing frames drawn with helpers that cannot run.
+// - a hold drawn alone over which the drawing thread waited that long (no helper would have
+//   got a core) is held again as long, with no trial: on a machine whose load stays, trials
+//   stop costing frames drawn with helpers that cannot run, and the look costs nothing.
 // It reads no clock: the caller times each frame it is asked about and says what it took.
 class HelperTrial {
 public:
@@ -61,16 +62,18 @@ public:
     static constexpr double kMargin = 0.05;
     static constexpr int kFirstHold = 120;
     static constexpr int kLongestHold = 960;
-    // A helper that waits for a core a tenth of a frame is late to it on a busy machine; on an
-    // idle one a helper hardly ever waits at all.
+    // A helper that waits for a core a tenth of the time is late to its frames; on an idle
+    // machine a helper hardly ever waits at all.
     static constexpr double kStarvedShare = 0.1;
-    // An idle machine keeps a drawing thread waiting for a core a few hundredths of a
-    // percent of the time, one whose every core is busy several percent.
-    static constexpr double kBusyShare = 0.02;
+    // A drawing thread waits for a core a fraction of a percent of the time on an idle machine,
+    // up to several percent where other processes take half the cores (the helpers still
+    // pay there), and a fifth of the time or more where they take every core.
+    static constexpr double kBusyShare = 0.1;
 
 private:
     void StartTrial(const Frame& frame);
-    // Holds `helpers` from `frame` on; `busy`: alone because the machine's cores were busy.
+    // Holds `helpers` from `frame` on; `busy`: alone because the machine's cores were busy (a
+    // hold alone ending so is held again as long).
     void HoldAnswer(bool helpers, bool busy, const Frame& frame);
     // Where the stretch the drawing thread's waiting is judged over starts.
     void Mark(const Frame& frame);
@@ -81,6 +84,7 @@ private:
     // By way (0 alone, 1 with the helpers): the seconds and pixels of the frames counted.
     double seconds_[2] = {0, 0};
     double pixels_[2] = {0, 0};
+    double helpersWaited_ = 0;  // by the helpers over the frames counted
     bool decided_ = false;  // an answer was held before
     bool helpers_ = false;  // the answer held
     bool busy_ = false;

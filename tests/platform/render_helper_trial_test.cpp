@@ -175,9 +175,10 @@ struct Machine {
     }
 };
 
-// A helper the machine has no core for (it waits for one longer than a tenth of a frame) is
-// dropped at the end of that frame, in a trial or a hold; the hold alone after it is the first,
-// or twice the last when the helpers had lost before too.
+// Helpers the machine has no core for (over a trial's counted frames they waited for one
+// longer than a tenth of the time) are dropped at once: alone from the next frame, held for
+// the first hold, or twice the last when they had lost before. In a hold with the helpers one
+// such frame starts a trial, as a late one does.
 TEST(HelperTrial, HelpersLeftWaitingForACoreAreDroppedAtOnce) {
     enum class Before { Nothing, HelpersWon, HelpersLost };
     struct Case {
@@ -185,14 +186,16 @@ TEST(HelperTrial, HelpersLeftWaitingForACoreAreDroppedAtOnce) {
         Before before;
         double helperShare;
         bool dropped;
-        int hold;  // the hold after the frame
+        int helped;  // frames drawn with the helpers until dropped (or in 16 frames)
+        int hold;    // the hold after they were dropped
     };
     const Case cases[] = {
-        {"the first trial", Before::Nothing, 0.2, true, HelperTrial::kFirstHold},
-        {"a hold with the helpers", Before::HelpersWon, 0.2, true, HelperTrial::kFirstHold},
-        {"a trial after the helpers lost", Before::HelpersLost, 0.2, true, 2 * HelperTrial::kFirstHold},
-        {"a helper waiting less than a tenth", Before::Nothing, 0.09, false, HelperTrial::kFirstHold},
-        {"a hold with a helper waiting less", Before::HelpersWon, 0.09, false, HelperTrial::kFirstHold},
+        // The first frame of a run is not counted: it wakes the helper.
+        {"the first trial", Before::Nothing, 0.2, true, 2, HelperTrial::kFirstHold},
+        {"a trial after the helpers lost", Before::HelpersLost, 0.2, true, 2, 2 * HelperTrial::kFirstHold},
+        {"a hold with the helpers", Before::HelpersWon, 0.2, true, 3, HelperTrial::kFirstHold},
+        {"a trial, waiting less than a tenth", Before::Nothing, 0.09, false, HelperTrial::kTrialFrames, 0},
+        {"a hold, waiting less than a tenth", Before::HelpersWon, 0.09, false, 2 * HelperTrial::kTrialFrames, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,30 +209,33 @@ TEST(HelperTrial, HelpersLeftWaitingForACoreAreDroppedAtOnce) {
         }
         ASSERT_TRUE(trial.WithHelpers());
         m.helperShare = c.helperShare;
-        m.Draw(trial);
-        EXPECT_EQ(trial.WithHelpers(), !c.dropped);
+        int helped = 0;
+        for (int k = 0; k < 2 * HelperTrial::kTrialFrames && !trial.Busy(); ++k) helped += m.Draw(trial) ? 1 : 0;
         EXPECT_EQ(trial.Busy(), c.dropped);
+        EXPECT_EQ(helped, c.helped);
+        EXPECT_EQ(trial.WithHelpers(), !c.dropped);
         if (c.dropped) {
             EXPECT_FALSE(trial.Trying());
-        }
-        if (!trial.Trying()) {
             EXPECT_EQ(trial.Hold(), c.hold);
         }
     }
 }
 
-// The drawing thread waiting for a core more than 2 % of a stretch says no helper would get
-// one: a trial over such a stretch gives alone however fast its helpers drew, and holds alone
-// over such stretches are held again, each twice as long up to the longest, without a frame
-// drawn with the helpers. Once the machine is idle again the next hold's end brings a trial.
+// The drawing thread waiting for a core more than a tenth of a stretch says no helper would
+// get one: a trial over such a stretch gives alone however fast its helpers drew, and a hold
+// alone over such a stretch is held again as long, without a frame drawn with the helpers.
+// Once the machine is idle again the next hold's end brings a trial.
 TEST(HelperTrial, OnABusyMachineHoldsAloneAreHeldAgainWithoutTrials) {
     struct Case {
         const char* name;
         double drawerShare;
         bool busy;
     };
-    const Case cases[] = {
-        {"idle", 0.0005, false}, {"just under the share", 0.019, false}, {"just over it", 0.021, true}, {"busy", 0.05, true}};
+    const Case cases[] = {{"idle", 0.0005, false},
+                          {"half the cores taken", 0.05, false},
+                          {"just under the share", 0.099, false},
+                          {"just over it", 0.101, true},
+                          {"every core taken", 0.3, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HelperTrial trial;
@@ -239,18 +245,11 @@ TEST(HelperTrial, OnABusyMachineHoldsAloneAreHeldAgainWithoutTrials) {
         EXPECT_EQ(trial.WithHelpers(), !c.busy);
         EXPECT_EQ(trial.Busy(), c.busy);
         if (!c.busy) continue;
-        std::vector<int> holds;
-        for (int k = 0; k < 4; ++k) {
-            int frames = 0;
-            const int before = trial.Hold();
-            while (frames < before && !trial.Trying()) {
-                EXPECT_FALSE(m.Draw(trial));
-                ++frames;
-            }
+        for (int hold = 0; hold < 4; ++hold) {
+            for (int k = 0; k < HelperTrial::kFirstHold; ++k) EXPECT_FALSE(m.Draw(trial));
             EXPECT_FALSE(trial.Trying());
-            holds.push_back(trial.Hold());
+            EXPECT_EQ(trial.Hold(), HelperTrial::kFirstHold);
         }
-        EXPECT_EQ(holds, (std::vector<int>{240, 480, 960, 960}));
         m.drawerShare = 0.0005;
         EXPECT_EQ(m.UntilTrial(trial), 0);
         while (trial.Trying()) m.Draw(trial);
@@ -318,10 +317,10 @@ TEST(HelperTrial, TheRendererDrawsAloneWhileItsHelpersAreSlowerAndWithThemWhileF
     const Case cases[] = {
         {"helpers slower", 3e-3, 1.5e-3, 0, 0, HelperTrial::kTrialFrames},
         {"helpers faster", 3e-3, 0.5e-3, 0, 0, HelperTrial::kTrialFrames + HelperTrial::kFirstHold},
-        // Dropped after the first frame, tried again after the first hold, dropped again.
-        {"helpers faster but left waiting for a core", 3e-3, 0.5e-3, 0.5e-3, 0, 2},
+        // Dropped after the first frame counted, tried again after the first hold, dropped again.
+        {"helpers faster but left waiting for a core", 3e-3, 0.5e-3, 0.5e-3, 0, 4},
         // The trial gives alone, and its hold is held again without a trial.
-        {"the drawing thread waiting for a core", 3e-3, 0.5e-3, 0, 0.05, HelperTrial::kTrialFrames},
+        {"the drawing thread waiting for a core", 3e-3, 0.5e-3, 0, 0.2, HelperTrial::kTrialFrames},
     };
     const auto picture = Checkers();
     for (const Case& c : cases) {
