@@ -250,6 +250,10 @@ void BM_FirstBattleHeadlessPaired(benchmark::State& state) {
         const double oneSpeed = (one.gameSeconds - oneTime0) / (one.wallSeconds - one0);
         ratios.push_back(gameSpeed / oneSpeed);
     }
+    // The pairs in the order played, to pool with other runs.
+    std::string label = "ratios";
+    for (const double r : ratios) label += " " + std::to_string(r).substr(0, 5);
+    state.SetLabel(label);
     std::sort(ratios.begin(), ratios.end());
     double sum = 0;
     for (const double r : ratios) sum += r;
