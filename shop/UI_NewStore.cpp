@@ -1,6 +1,5 @@
 #include "shop/UI_NewStore.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "lobby/UI_MainScreen.h"
@@ -30,8 +29,11 @@ Handle<UI_NewStore>& Current() {
 constexpr int kLobbyBuildIndex = 1;
 constexpr int kShopPages = 4;    // Market, BuyCoins, BuyGems, BuyBundles
 constexpr int kChestPages = 3;   // GoldenChest, GemChest, GemSuperChest
-constexpr float kTabY = -512;  // under the pages and their back buttons, clear of the top bar
-constexpr int kDesignHeight = 1280;  // the height the template is laid out for
+// The tab bar stands at the screen's foot where the lobby's bottom bar stands, whatever the
+// screen's height: the light/dark switch, which slides in at the bottom-right corner over the
+// bar's right end, then floats above the bar (its faces' lower rim is 135 units above the
+// bottom edge, the bar's top 115) instead of covering the top of its end.
+Vec3 TabBarPosition() { return {0, -static_cast<float>((ScreenX::Height() - 130) / 2), 0}; }
 
 // A tab: the selected picture (does nothing when tapped) and the unselected one (the tappable).
 void AddTab(GameObject& bar, const std::string& name, const std::string& caption, float x) {
@@ -56,7 +58,7 @@ Handle<UI_NewStore> UI_NewStore::instance() { return Current(); }
 void UI_NewStore::Build(GameObject& root, UI_NewStore& store) {
     PopupLayout::AddPanel(root, 70);
     GameObject& bar = *GameObject::Create("Tabs", &root).Get();
-    bar.transform().SetLocalPosition({0, kTabY, 0});
+    bar.transform().SetLocalPosition(TabBarPosition());
     store.ButtonsBG = PopupLayout::AddSpriteChild(bar, "ButtonsBG", "HeroBoxSquare", {0, 0, 0}, 540, 100, 70)
                           ->gameObject()
                           .GetHandle();
@@ -87,13 +89,8 @@ void UI_NewStore::Awake() {
 
 void UI_NewStore::Start() {
     InitPopup(Pivot::Center, false);
-    // The tab bar keeps to the screen's foot, as the lobby's bottom bar does: on a screen
-    // taller than the design's 1280 units it goes down by half the extra height instead of
-    // floating in the middle of the screen.
-    if (GameObject* bar = gameObject().FindChild("Tabs")) {
-        const int extra = std::max(0, ScreenX::Height() - kDesignHeight);
-        bar->transform().SetLocalPosition({0, kTabY - static_cast<float>(extra / 2), 0});
-    }
+    // The screen's height is final once the scene runs.
+    if (GameObject* bar = gameObject().FindChild("Tabs")) bar->transform().SetLocalPosition(TabBarPosition());
     Handle<UI_NewStore> self = GetHandle<UI_NewStore>();
     RegisterButton(ShopUnCheckButton.Get(), [self] {
         if (UI_NewStore* s = self.Get()) s->SwitchClick(s->shopBtn.Get());

@@ -55,7 +55,12 @@ void PlaySfx(const char* clip) {
     if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx(clip);
 }
 
-constexpr int kTileStep = 120;  // the gem tile template's |x|
+// The gem row: the tile template's |x| is the step between tiles; the six tiles of a row at its
+// left rest stand centred on the page, inside its frame (the page is 700 wide, its frame's inner
+// edge about 330 from the centre; the row spans 2.5 steps and half a tile each side).
+constexpr int kTileStep = 108;
+constexpr int kGemTileWidth = 100;
+constexpr float kGemRowLeftRest = -1.5f * kTileStep;
 
 }  // namespace
 
@@ -170,22 +175,26 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
 
     GameObject* page = row.FindChild("GemPage");
     GameObject& mover = *GameObject::Create("GemMover", page).Get();
-    mover.transform().SetLocalPosition({-180, -10, 0});
+    mover.transform().SetLocalPosition({kGemRowLeftRest, -10, 0});
     popup.gemMover = mover.GetHandle();
     // One tile of the template; set-up fills it and copies it for the other packs.
     GameObject& tile = *GameObject::Create("GemTile", &mover).Get();
     tile.transform().SetLocalPosition({-static_cast<float>(kTileStep), 0, 0});
-    PopupLayout::AddSprite(tile, "HeroBoxSquare", 112, 300, 2);
+    PopupLayout::AddSprite(tile, "HeroBoxSquare", kGemTileWidth, 300, 2);
     // The pack's name takes two lines under the tile's rim; the icon stands below it.
-    PopupLayout::AddLabel(tile, "Title", "", 17, {0, 110, 0}, 92, 4, Color::White());
+    PopupLayout::AddLabel(tile, "Title", "", 17, {0, 110, 0}, kGemTileWidth - 12, 4, Color::White());
     PopupLayout::AddSpriteChild(tile, "Icon", "shop_gems_0", {0, 34, 0}, 84, 84, 3);
-    PopupLayout::AddLabel(tile, "Reward", "", 24, {0, -30, 0}, 108, 4, Color::White());
-    GameObject* b1 = PopupLayout::AddSpriteChild(tile, "gemItemBottom1", "Button_red", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();
-    PopupLayout::AddLabel(*b1, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
-    GameObject* b2 = PopupLayout::AddSpriteChild(tile, "gemItemBottom2", "Button_blue", {0, -70, 0}, 100, 32, 4)->gameObject().GetHandle().Get();
-    PopupLayout::AddLabel(*b2, "Label", "", 18, {0, 8, 0}, 96, 5, Color::White());
-    PopupLayout::AddSpriteChild(tile, "sale_red", "double_badge", {46, 152, 0}, 38, 38, 6)->gameObject().SetActive(false);
-    PopupLayout::AddButton(tile, "Buy", "", {0, -120, 0}, 104, 52, "green", 5)->AddComponent<DragScrollView>();
+    PopupLayout::AddLabel(tile, "Reward", "", 24, {0, -30, 0}, kGemTileWidth - 4, 4, Color::White());
+    GameObject* b1 = PopupLayout::AddSpriteChild(tile, "gemItemBottom1", "Button_red", {0, -70, 0}, kGemTileWidth - 8, 32, 4)->gameObject().GetHandle().Get();
+    PopupLayout::AddLabel(*b1, "Label", "", 18, {0, 8, 0}, kGemTileWidth - 12, 5, Color::White());
+    GameObject* b2 = PopupLayout::AddSpriteChild(tile, "gemItemBottom2", "Button_bluewide", {0, -70, 0}, kGemTileWidth - 8, 32, 4)->gameObject().GetHandle().Get();
+    PopupLayout::AddLabel(*b2, "Label", "", 18, {0, 8, 0}, kGemTileWidth - 12, 5, Color::White());
+    // The double badge sits on the tile's top-right corner inside its rim, so that the last
+    // tile's badge stays on the page.
+    constexpr int kBadge = 38;
+    PopupLayout::AddSpriteChild(tile, "sale_red", "double_badge", {(kGemTileWidth - kBadge) / 2.0f, 152, 0}, kBadge, kBadge, 6)
+        ->gameObject().SetActive(false);
+    PopupLayout::AddButton(tile, "Buy", "", {0, -120, 0}, kGemTileWidth - 8, 52, "green", 5)->AddComponent<DragScrollView>();
     popup.gemTileTemplate = tile.GetHandle();
     popup.rightArrow = PopupLayout::AddButton(*page, "RightArrow", ">", {300, -250, 0}, 48, 96, "blue", 8)->GetHandle();
     popup.leftArrow = PopupLayout::AddButton(*page, "LeftArrow", "<", {-300, -250, 0}, 48, 96, "blue", 8)->GetHandle();
@@ -307,7 +316,7 @@ void UI_ShopPopup::SetupShopScreen() {
     BuildCoinRow(false);
     if (UserProfile::IsDarkModeUnlocked()) BuildCoinRow(true);
     else if (GameObject* t = darkGoldTileTemplate.Get()) t->SetActive(false);
-    BuildGemRow();
+    BuildGemRow(false);
     SetupBundles();
     SetupMarket();
     UpdateShopPriceColors();
@@ -378,7 +387,7 @@ void UI_ShopPopup::UpdateTrayNode(int index) {
 
 void UI_ShopPopup::SetupBattleShop() {
     ShopPage = ShopPages::BuyGems;
-    BuildGemRow();
+    BuildGemRow(true);
     // The battle shop sells gem packs only: the other pages and the page dots are hidden.
     for (int i = 0; i < kPages; ++i)
         if (GameObject* page = Page(static_cast<ShopPages>(i))) page->SetActive(i == static_cast<int>(ShopPages::BuyGems));
@@ -584,7 +593,7 @@ void UI_ShopPopup::UpdateDarkVisuals(bool isDark) {
         if (UI_BundleWidget* tile = h.Get()) tile->OnDarkMode(isDark);
 }
 
-void UI_ShopPopup::BuildGemRow() {
+void UI_ShopPopup::BuildGemRow(bool battle) {
     Handle<UI_ShopPopup> self = GetHandle<UI_ShopPopup>();
     if (GameObject* left = leftArrow.Get())
         if (Widget* w = left->GetComponent<Widget>()) w->SetColor(Color{arrowAlpha, arrowAlpha, arrowAlpha, 1});
@@ -621,7 +630,8 @@ void UI_ShopPopup::BuildGemRow() {
             l->SetText(LanguageManager::Get(GemPackageNames()[ku]));
         if (Label* l = tile->FindChild("Reward") ? tile->FindChild("Reward")->GetComponent<Label>() : nullptr)
             l->SetText(Grouped(packs[ku]));
-        // Packs 4 and 5 show the first badge, 1 to 3 the second, pack 0 neither; the bare number.
+        // Packs 4 and 5 show the first badge, 1 to 3 the second, pack 0 neither: the bonus with
+        // "%" in the store, the bare number in the battle's shop.
         GameObject* first = tile->FindChild("gemItemBottom1");
         GameObject* second = tile->FindChild("gemItemBottom2");
         if (first) first->SetActive(k >= 4);
@@ -629,9 +639,10 @@ void UI_ShopPopup::BuildGemRow() {
         for (GameObject* badge : {first, second})
             if (badge && badge->ActiveSelf())
                 if (Label* l = badge->FindChild("Label") ? badge->FindChild("Label")->GetComponent<Label>() : nullptr)
-                    l->SetText(ku < sale.size() ? std::to_string(sale[ku]) : "");
-        const auto& standard = Purchaser::kProductIDConsumablesStandard();
-        const std::string price = pay && ku < standard.size() ? Quillmoor_PayConfig::GetShowPriceByPayName(standard[ku])
+                    l->SetText(ku < sale.size() ? std::to_string(sale[ku]) + (battle ? "" : "%") : "");
+        // The battle's shop always prices the standard products; the store the current ones.
+        const auto& products = battle ? Purchaser::kProductIDConsumablesStandard() : Purchaser::kProductIDConsumables();
+        const std::string price = pay && ku < products.size() ? Quillmoor_PayConfig::GetShowPriceByPayName(products[ku])
                                                               : LanguageManager::Get("getReward");
         if (GameObject* caption = tile->FindChild("Buy/Face/Caption"))
             if (Label* l = caption->GetComponent<Label>()) l->SetText(price);
@@ -700,8 +711,8 @@ void UI_ShopPopup::ScrollGems(bool right) {
     if (Widget* w = other ? other->GetComponent<Widget>() : nullptr) w->SetColor(Color::White());
     if (GameObject* mover = gemMover.Get()) {
         Tweens::Kill(mover);
-        const float base = -180.0f;
-        Tweens::MoveLocalX(*mover, right ? base - static_cast<float>(gemMoverGap) : base, 0.4f)->SetEase(Ease::OutQuart);
+        Tweens::MoveLocalX(*mover, right ? kGemRowLeftRest - static_cast<float>(gemMoverGap) : kGemRowLeftRest, 0.4f)
+            ->SetEase(Ease::OutQuart);
     }
 }
 

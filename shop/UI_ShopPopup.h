@@ -99,7 +99,8 @@ protected:
 
 private:
     void ScrollGems(bool right);
-    void BuildGemRow();
+    // The gem tiles of the store, or of the battle's gem shop when battle is set.
+    void BuildGemRow(bool battle);
     void BuildCoinRow(bool dark);
     void SetupMarket();
     void SetupBundles();

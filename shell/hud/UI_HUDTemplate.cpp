@@ -12,6 +12,7 @@
 #include "platform/ui/Widget.h"
 #include "shell/util/ScreenX.h"
 #include "shell/hud/UI_HUD.h"
+#include "shell/hud/UI_HUDRowFitter.h"
 #include "shell/hud/UI_HUD_widget.h"
 
 namespace qm {
@@ -220,6 +221,16 @@ UI_HUD* UI_HUDTemplate::Build(GameObject& root) {
     secondary.counter->ignorePosition = true;
     secondary.counter->isSecondaryGold = true;
     secondaryFader->SetAlpha(0);  // shown on request (ShowSecondaryCoinsHUD)
+
+    // Five counters of amounts up to millions do not fit the screen's width at full size:
+    // the row shrinks as a whole when its two groups would meet.
+    auto* fitter = root.AddComponent<UI_HUDRowFitter>();
+    fitter->leftGroup = leftIcons->GetHandle<Widget>();
+    fitter->rightGroup = rightIcons->GetHandle<Widget>();
+    fitter->leftRow = {settings->GetHandle<UI_HUD_widget>(), xp.counter->GetHandle<UI_HUD_widget>(),
+                       energy.counter->GetHandle<UI_HUD_widget>()};
+    fitter->rightRow = {gems.counter->GetHandle<UI_HUD_widget>(), coins.counter->GetHandle<UI_HUD_widget>()};
+    fitter->rowY = anchorY;
 
     hud->gemsHUD = gems.counter->GetHandle<UI_HUD_widget>();
     hud->primaryCoinsHUD = coins.counter->GetHandle<UI_HUD_widget>();

@@ -2,6 +2,8 @@
 // stack without gaps, the pay switch, dark mode, the taps, and the automatic pop on entering
 // the main lobby (what pops, in which order, once, and never under a tutorial, a dialog or a
 // pending order delivery); and the time-limited gifts' countdown objects on the frame clock.
+#include <algorithm>
+
 #include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
@@ -126,6 +128,22 @@ TEST_F(OfferGridsTest, ButtonsShowByTheirOffersAndDotWhatCanBeClaimed) {
     EXPECT_TRUE(Shown(kRight + "/FirstPayGift/Notification"));
     EXPECT_EQ(Obj(kRight + "/FirstPayGift/FirstPayLabel/Label")->GetComponent<Label>()->Text(),
               LanguageManager::Get("ShootUp1"));
+    // The gift's line stays clear of the button stacked under its own.
+    {
+        float lineBottom = 1e9f, lineLeft = 1e9f, lineRight = -1e9f, nextTop = -1e9f, nextLeft = 1e9f;
+        for (const Vec3& c : Obj(kRight + "/FirstPayGift/FirstPayLabel/Label")->GetComponent<Label>()->WorldCorners()) {
+            lineBottom = std::min(lineBottom, c.y);
+            lineLeft = std::min(lineLeft, c.x);
+            lineRight = std::max(lineRight, c.x);
+        }
+        for (const Vec3& c : Obj(kRight + "/TotalPayGift")->GetComponent<Sprite>()->WorldCorners()) {
+            nextTop = std::max(nextTop, c.y);
+            nextLeft = std::min(nextLeft, c.x);
+        }
+        EXPECT_TRUE(lineBottom >= nextTop || lineRight <= nextLeft)
+            << "the line [" << lineLeft << ".." << lineRight << "] down to " << lineBottom
+            << " meets the next button from " << nextLeft << " down from " << nextTop;
+    }
     // No stage pack on sale and no time gift running: those buttons stay hidden.
     EXPECT_FALSE(Shown(kLeft + "/StageAllPay"));
     EXPECT_FALSE(Shown(kRight + "/TimePayGiftCode/TimePayGift"));

@@ -28,9 +28,10 @@ Quillmoor_StoreGridWidget* Quillmoor_StoreGridWidget::Build(GameObject& parent) 
     root->transform().SetLocalScale(OfferGridArt::kGridScale);
     auto* grid = root->AddComponent<Quillmoor_StoreGridWidget>();
     GameObject* shootUp = OfferGridArt::AddButton(*root, "FirstPayGift", "OfferShootUp", "offer_btn_shootup", grid->Labels);
-    // The gift's own line stands under the badge in every language.
+    // The gift's own line stands left of the badge in every language: under it, it would reach
+    // into the next button of the stack (46 units below, the badge 44 tall).
     GameObject* group = GameObject::Create("FirstPayLabel", shootUp).Get();
-    group->transform().SetLocalPosition({0, -26, 0});
+    group->transform().SetLocalPosition({-54, 0, 0});
     Label* line = PopupLayout::AddLabel(*group, "Label", "", 8, {0, 0, 0}, 60, 34, Color::White());
     line->SetEffect(Label::Effect::Outline);
     line->SetEffectColor({0.1f, 0.06f, 0.16f, 1});
