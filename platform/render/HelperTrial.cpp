@@ -67,11 +67,14 @@ void HelperTrial::Drawn(const Frame& frame) {
             return;
         }
     }
-    if (++tried_ < 2 * kTrialFrames) return;
-    if (WaitedSinceMark(frame)) {
+    ++tried_;
+    // Looked at after every run: on a machine whose every core is busy, one run with the
+    // helpers is all a trial costs.
+    if (tried_ % kRun == 0 && WaitedSinceMark(frame)) {
         HoldAnswer(false, true, frame);
         return;
     }
+    if (tried_ < 2 * kTrialFrames) return;
     // Seconds per pixel each way, compared without dividing: with / pw < (1 - margin) alone / pa.
     HoldAnswer(pixels_[0] > 0 && pixels_[1] > 0 && seconds_[1] * pixels_[0] < (1.0 - kMargin) * seconds_[0] * pixels_[1], false,
                frame);

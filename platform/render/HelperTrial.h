@@ -27,7 +27,8 @@ namespace qm {
 //   the answer before was alone too (up to kLongestHold); in a hold with the helpers one
 //   such frame starts a trial, as a late one does;
 // - a trial over which the drawing thread waited for a core longer than kBusyShare of the
-//   time gives alone, held the same way, whatever its frames took;
+//   time, as looked at after each run, gives alone at once, held the same way, whatever its
+//   frames took;
 // - a hold drawn alone over which the drawing thread waited that long (no helper would have
 //   got a core) is held again as long, with no trial: on a machine whose load stays, trials
 //   stop costing frames drawn with helpers that cannot run, and the look costs nothing.

@@ -222,7 +222,8 @@ TEST(HelperTrial, HelpersLeftWaitingForACoreAreDroppedAtOnce) {
 }
 
 // The drawing thread waiting for a core more than a tenth of a stretch says no helper would
-// get one: a trial over such a stretch gives alone however fast its helpers drew, and a hold
+// get one: a trial over such a stretch gives alone at the end of the run, however fast its
+// helpers drew, and a hold
 // alone over such a stretch is held again as long, without a frame drawn with the helpers.
 // Once the machine is idle again the next hold's end brings a trial.
 TEST(HelperTrial, OnABusyMachineHoldsAloneAreHeldAgainWithoutTrials) {
@@ -241,7 +242,10 @@ TEST(HelperTrial, OnABusyMachineHoldsAloneAreHeldAgainWithoutTrials) {
         HelperTrial trial;
         Machine m;
         m.drawerShare = c.drawerShare;
-        while (trial.Trying()) m.Draw(trial);
+        std::string ways;
+        while (trial.Trying()) ways += m.Draw(trial) ? 'w' : 'a';
+        // Busy, the trial ends after its first run.
+        EXPECT_EQ(ways, c.busy ? "wwww" : "wwwwaaaawwwwaaaa");
         EXPECT_EQ(trial.WithHelpers(), !c.busy);
         EXPECT_EQ(trial.Busy(), c.busy);
         if (!c.busy) continue;
@@ -319,8 +323,8 @@ TEST(HelperTrial, TheRendererDrawsAloneWhileItsHelpersAreSlowerAndWithThemWhileF
         {"helpers faster", 3e-3, 0.5e-3, 0, 0, HelperTrial::kTrialFrames + HelperTrial::kFirstHold},
         // Dropped after the first frame counted, tried again after the first hold, dropped again.
         {"helpers faster but left waiting for a core", 3e-3, 0.5e-3, 0.5e-3, 0, 4},
-        // The trial gives alone, and its hold is held again without a trial.
-        {"the drawing thread waiting for a core", 3e-3, 0.5e-3, 0, 0.2, HelperTrial::kTrialFrames},
+        // The trial gives alone after its first run, and its hold is held again without a trial.
+        {"the drawing thread waiting for a core", 3e-3, 0.5e-3, 0, 0.2, HelperTrial::kRun},
     };
     const auto picture = Checkers();
     for (const Case& c : cases) {
