@@ -204,11 +204,12 @@ int GameHost::Run(const LaunchOptions& options) {
 #if defined(__GLIBC__)
         // The threads beside the main one share one allocation arena: an arena of a drawing
         // thread's own keeps what that thread once held (pictures it sampled) apart from the
-        // rest, a few megabytes a thread. Blocks of a megabyte or more (screens of pixels,
-        // pictures sampled at another size) are mapped on their own and given back when freed,
-        // instead of the threshold rising after the first is freed and later ones staying in
-        // the heap's holes.
-        constexpr int kOwnMappingFrom = 1 << 20;
+        // rest, a few megabytes a thread. Blocks of a quarter of a megabyte or more (screens of
+        // pixels, pictures of a quarter of a screen's width and more, their sampled copies) are
+        // mapped on their own and given back when freed, instead of the threshold rising after
+        // the first is freed and later ones staying in the heap's holes: pictures come and go
+        // with the screens and animations that show them, a few hundred in a battle.
+        constexpr int kOwnMappingFrom = 256 << 10;
         mallopt(M_ARENA_MAX, 2);
         mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif

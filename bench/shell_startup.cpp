@@ -47,6 +47,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -89,9 +90,12 @@ void KeepPictures() {
     if (const char* folder = std::getenv("QM_PICTURE_CACHE"); folder && *folder) VectorPictures::SetCacheFolder(folder);
 }
 
-// A fresh process's state, with the preferences of a returning player.
+// A fresh process's state, with the preferences of a returning player. The resource folders
+// are read again too, as a fresh process reads them (the returning profile's own set-up read
+// some before the first boot).
 void FreshProcess(const std::string& profile) {
     ResetToFreshProcess();
+    Resources::Rescan();
     Preferences::SetString(UserProfile::UserKey, profile);
     Preferences::SetString("Language", "English");
     Application::SetScreenSize(640, 1136);
@@ -181,6 +185,7 @@ void BM_StartupNewInstallToBoard(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ResetToFreshProcess();
+        Resources::Rescan();
         Preferences::SetString("Language", "English");
         Application::SetScreenSize(720, 1280);
         Random::Seed(7);

@@ -169,21 +169,15 @@ void UI_ResultsPopup::Setup() {
     if (GameObject* n = DefeatNode.Get()) n->SetActive(!victory);
     if (Sprite* bar = StarBar.Get()) bar->SetWidth(kMinBarWidth);
 
-    // 12: the buttons.
+    // 12: the buttons (the hidden ones once: their template registers them, see
+    // RegisterHiddenButtons).
     Handle<UI_ResultsPopup> self = GetHandle<UI_ResultsPopup>();
     auto bind = [self](void (UI_ResultsPopup::*handler)()) {
         return [self, handler] {
             if (auto* p = self.Get()) (p->*handler)();
         };
     };
-    RegisterButton(MainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
-    RegisterButton(SkipBtn.Get(), bind(&UI_ResultsPopup::SkipProcess), true);
-    RegisterButton(LevelMainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
-    RegisterButton(LevelNextButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
-    RegisterButton(LevelNextHideButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
-    RegisterButton(ADSEnergyButton.Get(), bind(&UI_ResultsPopup::ADEnergyButtonClicked), false);
-    RegisterButton(BigEnergyButton.Get(), bind(&UI_ResultsPopup::CostGemsEnergyButtonClicked), false);
-    RegisterButton(CloseEnergyButton.Get(), bind(&UI_ResultsPopup::BackEnergyClicked), true);
+    if (!hiddenButtonsRegistered_) RegisterHiddenButtons();
     RegisterButton(shareButton.Get(), bind(&UI_ResultsPopup::OnShowTTShare), true);
 
     // 13-16: the grants, in one saved step.
@@ -213,14 +207,14 @@ void UI_ResultsPopup::Setup() {
                 if (!card) card = UI_RewardItem::BuildCard(*row, "Card" + std::to_string(i + 1));
                 card->gameObject().transform().SetLocalPosition(
                     {-static_cast<float>(i) * static_cast<float>(UI_RewardItem::OffsetCard), 0, 0});
-                card->Init(prizes[i]);
+                // Hidden until the reveal: filled without being shown (and woken) in between.
                 card->gameObject().SetActive(false);
+                card->Init(prizes[i], false);
                 items.push_back(card->GetHandle<UI_RewardItem>());
             }
         }
-        // The shells no prize took (all of them on a defeat) go; a later set-up makes its own.
-        for (std::size_t i = victory ? prizes.size() : 0; i < cardShells.size(); ++i)
-            if (UI_RewardItem* shell = cardShells[i].Get()) Destroy(&shell->gameObject());
+        // The shells no prize took (all of them on a defeat) stay hidden and go with the popup,
+        // rather than have the set-up's frame pay for their teardown; a later set-up makes its own.
         cardShells.clear();
         if (granted && BattleStatsProfile::Instance()) BattleStatsProfile::ClaimGold();
     }
@@ -272,6 +266,24 @@ void UI_ResultsPopup::Setup() {
     InitPopup(Pivot::Center, false);
     // Over the battle's shared blackout, which the ways out turn black before leaving.
     CreateBlackout();
+}
+
+void UI_ResultsPopup::RegisterHiddenButtons() {
+    Handle<UI_ResultsPopup> self = GetHandle<UI_ResultsPopup>();
+    auto bind = [self](void (UI_ResultsPopup::*handler)()) {
+        return [self, handler] {
+            if (auto* p = self.Get()) (p->*handler)();
+        };
+    };
+    RegisterButton(MainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
+    RegisterButton(SkipBtn.Get(), bind(&UI_ResultsPopup::SkipProcess), true);
+    RegisterButton(LevelMainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
+    RegisterButton(LevelNextButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
+    RegisterButton(LevelNextHideButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
+    RegisterButton(ADSEnergyButton.Get(), bind(&UI_ResultsPopup::ADEnergyButtonClicked), false);
+    RegisterButton(BigEnergyButton.Get(), bind(&UI_ResultsPopup::CostGemsEnergyButtonClicked), false);
+    RegisterButton(CloseEnergyButton.Get(), bind(&UI_ResultsPopup::BackEnergyClicked), true);
+    hiddenButtonsRegistered_ = true;
 }
 
 void UI_ResultsPopup::SetupDarkMode(bool success) {

@@ -242,6 +242,11 @@ private:
     RoutineHandle openChest_, speedUp_;
     std::vector<RoutineHandle> cardReveals_;
     RoutineHandle message_;
+    // Registers the buttons that are hidden until the set-up or a later step shows them (the
+    // level buttons, Skip and the energy panel's): the template does it, while nothing can
+    // press them yet and their registration wakes nothing, so the set-up does not pay for it.
+    void RegisterHiddenButtons();
+    bool hiddenButtonsRegistered_ = false;
     bool revealEnded_ = false;
     bool adPending_ = false;
     Subscription levelDetails_;

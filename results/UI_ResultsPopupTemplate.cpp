@@ -125,7 +125,7 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
     GameObject* cards = ResultsArt::AddNode(root, "CardRow", {0, kCardRowY, 0});
     popup.CardRow = cards->GetHandle();
     // The first cards' objects, made with the popup (ahead of the battle's end) and only
-    // filled at set-up; the set-up makes any further card and drops the shells it leaves.
+    // filled at set-up; the set-up makes any further card and leaves the shells it does not take hidden.
     for (int i = 0; i < UI_ResultsPopup::kCardShells; ++i)
         popup.cardShells.push_back(UI_RewardItem::BuildCard(*cards, "Card" + std::to_string(i + 1))->GetHandle<UI_RewardItem>());
     GameObject* tapTip = ResultsArt::AddNode(root, "TapTip", {0, kTapTipY + 130, 0});
@@ -233,6 +233,8 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
             LevelDB::GetSubLevel(LevelManager::CurrentStage, LevelManager::CurrentLevelIndex + 1))
         for (const Handle<Label>& h : popup.nextEnergyLabels)
             if (Label* l = h.Get()) l->SetText(std::to_string(next->EnergyCost));
+    // The buttons no one can press before the set-up shows them, registered now.
+    popup.RegisterHiddenButtons();
 }
 
 }  // namespace qm

@@ -150,7 +150,7 @@ std::string UI_RewardItem::BottomCountText() const {
 
 std::string UI_RewardItem::DoublingText() const { return doubling_; }
 
-void UI_RewardItem::Init(const Data& data) {
+void UI_RewardItem::Init(const Data& data, bool show) {
     isDark = GeneralManager::isPayOutReward ? GeneralManager::payoutRewardIsDark : StateManager::DarkMode();
     ItemData = data;
     quickloot_ = UI_ResultsPopup::QuickLoot && !UI_ResultsPopup::ShopChest;
@@ -162,7 +162,7 @@ void UI_RewardItem::Init(const Data& data) {
     const bool darkLook = isDark && !StateManager::IsArenaBattle();
     if (Label* t = TitleNameLabel.Get()) t->SetText(Upper(LanguageManager::Get(Enums::ToString(data.ItemType))));
     if (Widget* f = fader.Get()) f->SetAlpha(0);
-    gameObject().SetActive(true);
+    if (show) gameObject().SetActive(true);
     FillByKind(darkLook);
 
     if (Label* top = amountTop.Get()) top->SetText(doubling_.empty() ? TopCountText() : doubling_);

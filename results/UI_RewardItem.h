@@ -59,8 +59,9 @@ public:
     // Makes a card under parent (hidden until its reveal), named name.
     static UI_RewardItem* BuildCard(GameObject& parent, const std::string& name);
 
-    // Fills the card from the record.
-    void Init(const Data& data);
+    // Fills the card from the record and shows it; with show false the card is filled as it
+    // stands (a hidden card stays hidden and its parts are not woken until its reveal shows it).
+    void Init(const Data& data, bool show = true);
     // The reveal, run by the host: the card flies out of origin (world position); last is true
     // for the host's final card.
     Routine AnimateEntrance(Vec3 origin, bool last);

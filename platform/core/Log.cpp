@@ -64,6 +64,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         LogHold::Hold(level, message);
         return;
     }
+    if (!g_capture && !g_enabled) return;  // nobody reads it: no copy made
     std::string text(message);
     if (g_capture) {
         LogCapture::Deliver(level, text);

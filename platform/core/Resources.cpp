@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <sstream>
 #include <string_view>
 
@@ -21,17 +23,46 @@ namespace fs = std::filesystem;
 namespace qm {
 namespace {
 
+// Where a file stands in the walk of the whole tree (folders entered where they are listed):
+// the folder's place, then the file's place in the folder's listing. Folders are read one at a
+// time, when first looked into, so this is what decides between names that differ only in
+// letter case, as the order of a walk of the whole tree would.
+struct Place {
+    int folder = 0;
+    int index = 0;
+};
+
 struct Entry {
     std::string relative;  // as stored, without extension
     std::string file;      // file-system path
     int rank;              // preference between extensions
+    Place place;
+};
+
+struct Exact {
+    std::string file;
+    Place place;
+};
+
+// A folder of the tree under the root, read (listed) when a path in it or under it is first
+// looked for.
+struct Folder {
+    std::string rel;         // under the root, as stored ("" for the root)
+    std::vector<int> place;  // listing positions from the root down: the walk's order
+    std::vector<int> folders;  // the folders in it, once listed
+    bool listed = false;
 };
 
 struct ResourceState {
     std::string root = QM_RESOURCE_DIR;
-    bool scanned = false;
+    bool started = false;
+    std::string prefix;                                        // the root, ending in a slash
+    std::vector<Folder> folders;                               // [0] is the root
+    std::unordered_map<std::string, std::vector<int>> named;   // lower-case folder path -> folders
+    std::unordered_set<std::string> ready;                     // lower-case folders whose files are known
+    std::unordered_set<std::string> readyBelow;                // ... and those of every folder under them
     std::map<std::string, Entry> byKey;        // lower-case path without extension
-    std::map<std::string, std::string> exact;  // lower-case path with extension -> file
+    std::map<std::string, Exact> exact;        // lower-case path with extension -> file
     std::map<std::string, std::pair<std::string, std::string>> overrides;  // key -> (path, text)
     std::vector<std::shared_ptr<ResourceRequest>> pending;
     long long pendingFrame = 0;
@@ -58,9 +89,24 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-// One file found by the walk: its path and its place under the root, cut into folder, stem and
-// extension as std::filesystem cuts a file name.
-void AddFile(ResourceState& s, std::string file, std::string relStr) {
+// Does `a` come before `b` in the walk of the whole tree?
+bool Before(const ResourceState& s, Place a, Place b) {
+    if (a.folder == b.folder) return a.index < b.index;
+    const std::vector<int>& pa = s.folders[static_cast<std::size_t>(a.folder)].place;
+    const std::vector<int>& pb = s.folders[static_cast<std::size_t>(b.folder)].place;
+    const std::size_t n = std::min(pa.size(), pb.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (pa[i] != pb[i]) return pa[i] < pb[i];
+    // One folder holds the other: compare the file's place with the inner folder's place there.
+    if (pa.size() < pb.size()) return a.index < pb[pa.size()];
+    return pa[pb.size()] < b.index;
+}
+
+// One file found in a folder: its path and its place under the root, cut into folder, stem and
+// extension as std::filesystem cuts a file name. Of the files of one path without extension
+// the preferred extension wins, and the first in the walk among equals; of the files of one
+// path with extension (in lower case) the last in the walk.
+void AddFile(ResourceState& s, std::string file, std::string relStr, Place place) {
     const std::size_t slash = relStr.rfind('/');
     const std::string_view name = std::string_view(relStr).substr(slash == std::string::npos ? 0 : slash + 1);
     const std::size_t dot = name.rfind('.');
@@ -71,26 +117,44 @@ void AddFile(ResourceState& s, std::string file, std::string relStr) {
     const int rank = RankOf(ext);
     auto found = s.byKey.lower_bound(key);
     if (found == s.byKey.end() || found->first != key) {
-        s.byKey.emplace_hint(found, std::move(key), Entry{std::move(noExt), file, rank});
-    } else if (rank < found->second.rank) {
-        found->second = Entry{std::move(noExt), file, rank};
+        s.byKey.emplace_hint(found, std::move(key), Entry{std::move(noExt), file, rank, place});
+    } else if (rank < found->second.rank || (rank == found->second.rank && Before(s, place, found->second.place))) {
+        found->second = Entry{std::move(noExt), file, rank, place};
     }
-    s.exact[Lower(relStr)] = std::move(file);
+    auto [it, added] = s.exact.try_emplace(Lower(relStr), Exact{file, place});
+    if (!added && Before(s, it->second.place, place)) it->second = Exact{std::move(file), place};
 }
 
-// Walks the folder `rel` under the root (`prefix`, ending in a slash; `rel` empty for the root) as
-// std::filesystem's recursive walk does: entries in the order the folder lists them, a folder
-// entered where it is listed, links to folders not followed, links to files taken. The type
-// the listing gives saves a status call per file (a start-up walks thousands, and building a
-// std::filesystem path part by part for each cost more than reading the folders).
-void Walk(ResourceState& s, const std::string& prefix, const std::string& rel) {
-    DIR* dir = opendir((prefix + rel).c_str());
+void Start(ResourceState& s) {
+    if (s.started) return;
+    s.started = true;
+    std::error_code ec;
+    fs::path root(s.root);
+    s.folders.clear();
+    if (!fs::is_directory(root, ec)) return;  // no tree: nothing is found
+    s.prefix = (root / "").string();
+    s.folders.push_back(Folder{});
+    s.named[std::string()].push_back(0);
+}
+
+// Reads one folder's listing as std::filesystem's recursive walk reads it: entries in the
+// order the folder lists them, links to folders not followed, links to files taken. Files are
+// added; folders are noted, to be read when first looked into. The type the listing gives
+// saves a status call per file.
+void List(ResourceState& s, int index) {
+    if (s.folders[static_cast<std::size_t>(index)].listed) return;
+    s.folders[static_cast<std::size_t>(index)].listed = true;
+    const std::string rel = s.folders[static_cast<std::size_t>(index)].rel;
+    const std::vector<int> place = s.folders[static_cast<std::size_t>(index)].place;
+    DIR* dir = opendir((s.prefix + rel).c_str());
     if (!dir) return;
+    int position = 0;
     while (const dirent* e = readdir(dir)) {
         const std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
+        const int at = position++;
         std::string relStr = rel.empty() ? std::string(name) : rel + "/" + std::string(name);
-        std::string file = prefix + relStr;
+        std::string file = s.prefix + relStr;
         unsigned char type = e->d_type;
         struct stat st{};
         if (type == DT_UNKNOWN) {
@@ -101,27 +165,73 @@ void Walk(ResourceState& s, const std::string& prefix, const std::string& rel) {
             if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             type = DT_REG;
         }
-        if (type == DT_DIR)
-            Walk(s, prefix, relStr);
-        else if (type == DT_REG)
-            AddFile(s, std::move(file), std::move(relStr));
+        if (type == DT_DIR) {
+            Folder sub;
+            sub.place = place;
+            sub.place.push_back(at);
+            std::string key = Lower(relStr);
+            sub.rel = std::move(relStr);
+            s.folders.push_back(std::move(sub));
+            const int added = static_cast<int>(s.folders.size()) - 1;
+            s.folders[static_cast<std::size_t>(index)].folders.push_back(added);
+            s.named[std::move(key)].push_back(added);
+        } else if (type == DT_REG) {
+            AddFile(s, std::move(file), std::move(relStr), Place{index, at});
+        }
     }
     closedir(dir);
 }
 
-void Scan() {
-    auto& s = S();
-    s.byKey.clear();
-    s.exact.clear();
-    s.scanned = true;
-    std::error_code ec;
-    fs::path root(s.root);
-    if (!fs::is_directory(root, ec)) return;
-    Walk(s, (root / "").string(), std::string());
+// Reads the folders a lower-case folder path names (every folder whose path matches it in any
+// letter case) and the folders above them, so that every file directly in them is known.
+void EnsureFolder(ResourceState& s, const std::string& folderKey) {
+    Start(s);
+    if (s.folders.empty() || s.ready.count(folderKey)) return;
+    List(s, 0);
+    // "a", "a/b", ... the folder itself: each read once the one above it has been. The numbers
+    // are copied, as reading adds names (and may move the table's entries).
+    for (std::size_t end = 0; !folderKey.empty();) {
+        end = folderKey.find('/', end);
+        auto it = s.named.find(folderKey.substr(0, end));
+        if (it == s.named.end()) break;
+        const std::vector<int> folders = it->second;
+        for (int f : folders) List(s, f);
+        if (end == std::string::npos) break;
+        ++end;
+    }
+    s.ready.insert(folderKey);
 }
 
-void EnsureScanned() {
-    if (!S().scanned) Scan();
+// As EnsureFolder, and every folder under them too.
+void EnsureBelow(ResourceState& s, const std::string& folderKey) {
+    EnsureFolder(s, folderKey);
+    if (s.folders.empty() || s.readyBelow.count(folderKey)) return;
+    std::vector<int> todo;
+    if (auto it = s.named.find(folderKey); it != s.named.end()) todo = it->second;
+    while (!todo.empty()) {
+        const int f = todo.back();
+        todo.pop_back();
+        List(s, f);
+        const std::vector<int>& inner = s.folders[static_cast<std::size_t>(f)].folders;
+        todo.insert(todo.end(), inner.begin(), inner.end());
+    }
+    s.readyBelow.insert(folderKey);
+}
+
+// The folder part of a lower-case resource key ("" for one at the root).
+std::string FolderOf(const std::string& key) {
+    const std::size_t slash = key.rfind('/');
+    return slash == std::string::npos ? std::string() : key.substr(0, slash);
+}
+
+void Forget(ResourceState& s) {
+    s.started = false;
+    s.folders.clear();
+    s.named.clear();
+    s.ready.clear();
+    s.readyBelow.clear();
+    s.byKey.clear();
+    s.exact.clear();
 }
 
 std::optional<std::string> ReadFile(const std::string& file) {
@@ -150,19 +260,19 @@ std::string Resources::NormalizeKey(std::string_view path) {
 
 void Resources::SetRoot(std::string dir) {
     S().root = std::move(dir);
-    S().scanned = false;
+    Forget(S());
 }
 
 const std::string& Resources::Root() { return S().root; }
 
-void Resources::Rescan() { Scan(); }
+void Resources::Rescan() { Forget(S()); }
 
 std::optional<std::string> Resources::FindFile(std::string_view path) {
-    EnsureScanned();
     std::string key = NormalizeKey(path);
     auto& s = S();
+    EnsureFolder(s, FolderOf(key));
     if (auto it = s.byKey.find(key); it != s.byKey.end()) return it->second.file;
-    if (auto it = s.exact.find(key); it != s.exact.end()) return it->second;
+    if (auto it = s.exact.find(key); it != s.exact.end()) return it->second.file;
     return std::nullopt;
 }
 
@@ -184,8 +294,8 @@ bool Resources::Exists(std::string_view path) {
 }
 
 bool Resources::AnyUnder(std::string_view folder) {
-    EnsureScanned();
     std::string fk = NormalizeKey(folder);
+    EnsureBelow(S(), fk);
     for (auto& [k, v] : S().overrides)
         if (UnderFolder(k, fk)) return true;
     auto it = S().byKey.lower_bound(fk + "/");
@@ -193,8 +303,8 @@ bool Resources::AnyUnder(std::string_view folder) {
 }
 
 std::vector<std::string> Resources::ListUnder(std::string_view folder) {
-    EnsureScanned();
     std::string fk = NormalizeKey(folder);
+    EnsureBelow(S(), fk);
     std::map<std::string, std::string> found;
     // The keys under a folder sort together, from "folder/" on.
     auto& byKey = S().byKey;
@@ -208,12 +318,12 @@ std::vector<std::string> Resources::ListUnder(std::string_view folder) {
 }
 
 std::vector<std::string> Resources::FilesUnder(std::string_view folder) {
-    EnsureScanned();
     std::string fk = NormalizeKey(folder);
+    EnsureBelow(S(), fk);
     std::vector<std::string> out;
     auto& exact = S().exact;
     for (auto it = fk.empty() ? exact.begin() : exact.lower_bound(fk + "/"); it != exact.end() && UnderFolder(it->first, fk); ++it)
-        out.push_back(it->second);
+        out.push_back(it->second.file);
     return out;
 }
 

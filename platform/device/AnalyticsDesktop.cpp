@@ -1,5 +1,7 @@
 #include "platform/device/AnalyticsDesktop.h"
 
+#include <algorithm>
+
 #include "platform/device/AnalyticsRecorder.h"
 #include "platform/core/Log.h"
 
@@ -58,9 +60,18 @@ void AnalyticsDesktop::Track(std::string_view eventName, const Json& properties)
     if (super_.empty() && properties.is_object()) {
         merged = properties;
     } else if (properties.is_object()) {
+        // The event's keys are distinct, so each is looked for among the super properties only:
+        // a shared one takes the event's value in its place, the others follow in their order.
         merged = super_;
-        merged.get_ref<Json::object_t&>().reserve(super_.size() + properties.size());
-        for (const auto& [k, v] : properties.items()) merged[k] = v;
+        auto& members = merged.get_ref<Json::object_t&>();
+        const std::size_t supers = members.size();
+        members.reserve(supers + properties.size());
+        for (const auto& [k, v] : properties.get_ref<const Json::object_t&>()) {
+            const auto shared = std::find_if(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(supers),
+                                             [&k](const auto& member) { return member.first == k; });
+            if (shared != members.begin() + static_cast<std::ptrdiff_t>(supers)) shared->second = v;
+            else members.emplace_back(k, v);
+        }
     } else {
         merged = super_;
         (void)Properties(properties, "track");  // says what was wrong with them

@@ -130,8 +130,16 @@ const RenderBitmap* RenderBackend::Tinted(const RenderBitmap& picture, std::uint
     TintedPicture& kept = tinted_[TintKey{picture.id, rgb}];
     const int frames = kept.Count(draws_);
     if (kept.tinted) return kept.tinted.get();
+    if (kept.unchanged) return &picture;
     if (frames < kTintedAfter) return nullptr;
     kept.tinted = SoftRaster::Tint(picture, rgb);
+    // A tint that leaves every pixel as it is (a black dimmer tinted black) keeps no copy: the
+    // picture itself is what the tinted copy would be.
+    if (kept.tinted->pixels == picture.pixels) {
+        kept.tinted.reset();
+        kept.unchanged = true;
+        return &picture;
+    }
     return kept.tinted.get();
 }
 

@@ -90,7 +90,8 @@ private:
     // board) is kept tinted: its pixels are those the tinted blend would take, so it is then
     // blended untinted, its opaque rows copied. Null for white and while the tint has been
     // drawn in fewer than kTintedAfter frames (a colour tween draws each tint in a frame or
-    // two, and making the copy costs a pass over the whole picture).
+    // two, and making the copy costs a pass over the whole picture). The picture itself when
+    // the tint leaves its pixels as they are.
     const RenderBitmap* Tinted(const RenderBitmap& picture, std::uint32_t color);
     static constexpr int kTintedAfter = 8;
     // What is kept of a picture counts the frames it was drawn in, and goes when it was not
@@ -107,6 +108,7 @@ private:
     };
     struct TintedPicture : DrawnFrames {
         std::shared_ptr<RenderBitmap> tinted;
+        bool unchanged = false;  // the tint leaves the picture's pixels as they are: no copy kept
     };
     struct TintKey {
         std::uint64_t id;

@@ -177,9 +177,140 @@ TTF_Font* OpenAt(std::mutex& engine, const std::shared_ptr<MappedFile>& file, co
     return TTF_OpenFontIndex(path.c_str(), size, 0);
 }
 
+// A character's coverage as the font renders it (width 0: nothing to draw). The engine renders
+// in ARGB8888 already: its pixels are read as they are, without a converted copy (the same
+// bytes); any other format is converted first.
+FontLibrary::GlyphMask RenderMask(TTF_Font* font, char32_t code) {
+    FontLibrary::GlyphMask m;
+    if (!font) return m;
+    std::string utf8 = ColorTags::EncodeUtf8(code);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return m;
+    SDL_Surface* c = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (c) {
+        if (SDL_LockSurface(c) == 0) {
+            m.width = c->w;
+            m.height = c->h;
+            m.alpha.resize(static_cast<std::size_t>(c->w) * static_cast<std::size_t>(c->h));
+            for (int y = 0; y < c->h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
+                for (int x = 0; x < c->w; ++x)
+                    m.alpha[static_cast<std::size_t>(y * c->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+            }
+            SDL_UnlockSurface(c);
+        }
+        if (c != s) SDL_FreeSurface(c);
+    }
+    SDL_FreeSurface(s);
+    return m;
+}
+
+// Renders the coverage of characters asked for ahead (PrepareMaskAhead) on a thread of its own,
+// with fonts of its own opened from the same bytes, while the scene that laid the texts out
+// goes on until they are drawn: the same coverage as the main thread's rendering (a font
+// renders a character alike whichever open font of the file and size does it). The main thread
+// takes a rendered one (waiting when it is being rendered) and renders one not begun itself.
+class AheadMasks {
+public:
+    ~AheadMasks() { Stop(); }
+    std::mutex* engine = nullptr;  // the font engine's lock (opening and closing fonts)
+    bool Has(std::uint64_t key) {
+        std::lock_guard<std::mutex> g(lock_);
+        return jobs_.count(key) != 0;
+    }
+    void Add(std::uint64_t key, int face, int size, std::shared_ptr<MappedFile> file, std::string path) {
+        std::lock_guard<std::mutex> g(lock_);
+        if (!jobs_.emplace(key, Job{face, size, std::move(file), std::move(path), {}, false, false, false}).second) return;
+        order_.push_back(key);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+        wake_.notify_one();
+    }
+    // The coverage rendered for the key (waited for while it is being rendered); false when it
+    // was never asked for, not begun (no longer to be) or its font did not open here.
+    bool Take(std::uint64_t key, FontLibrary::GlyphMask& out) {
+        std::unique_lock<std::mutex> g(lock_);
+        auto it = jobs_.find(key);
+        if (it == jobs_.end()) return false;
+        if (!it->second.begun) {
+            jobs_.erase(it);
+            return false;
+        }
+        done_.wait(g, [&] { return jobs_.at(key).done; });
+        it = jobs_.find(key);
+        const bool ok = it->second.rendered;
+        if (ok) out = std::move(it->second.mask);
+        jobs_.erase(it);
+        return ok;
+    }
+    // Waits for the thread, forgets what waits and closes the thread's fonts.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        jobs_.clear();
+        order_.clear();
+        for (auto& [k, font] : fonts_)
+            if (font) {
+                std::lock_guard<std::mutex> e(*engine);
+                TTF_CloseFont(font);
+            }
+        fonts_.clear();
+        stop_ = false;
+    }
+
+private:
+    struct Job {
+        int face, size;
+        std::shared_ptr<MappedFile> file;
+        std::string path;
+        FontLibrary::GlyphMask mask;
+        bool begun, done, rendered;
+    };
+    void Work() {
+        std::unique_lock<std::mutex> g(lock_);
+        for (;;) {
+            wake_.wait(g, [&] { return stop_ || !order_.empty(); });
+            if (stop_) return;
+            const std::uint64_t key = order_.front();
+            order_.pop_front();
+            auto it = jobs_.find(key);
+            if (it == jobs_.end()) continue;  // taken by the main thread before its turn
+            Job& job = it->second;
+            job.begun = true;
+            const int face = job.face, size = job.size;
+            std::shared_ptr<MappedFile> file = job.file;
+            const std::string path = job.path;
+            g.unlock();
+            // The thread's own font of the face and size; only this thread uses it.
+            TTF_Font*& font = fonts_[(static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF)];
+            if (!font) font = OpenAt(*engine, file, path, size);
+            FontLibrary::GlyphMask mask;
+            if (font) mask = RenderMask(font, static_cast<char32_t>(key & 0xFFFFFFFFu));
+            g.lock();
+            // A begun job is only removed by Take, which waits for it: it is still there.
+            Job& same = jobs_.at(key);
+            same.mask = std::move(mask);
+            same.rendered = font != nullptr;
+            same.done = true;
+            done_.notify_all();
+        }
+    }
+    std::mutex lock_;
+    std::condition_variable wake_, done_;
+    std::unordered_map<std::uint64_t, Job> jobs_;  // asked for; removed when taken
+    std::deque<std::uint64_t> order_;              // keys in the order asked for
+    std::unordered_map<std::uint64_t, TTF_Font*> fonts_;  // (face, size) -> the thread's font
+    std::thread thread_;
+    bool stop_ = false;
+};
+
 struct FontState {
     // First: its thread is stopped, and what it opened closed, after everything else here.
     Opener opener;
+    AheadMasks ahead;
     bool ttfReady = false;
     bool ttfFailed = false;
     std::string dirOverride;
@@ -196,8 +327,10 @@ struct FontState {
     std::weak_ptr<int> pumpToken;  // expires when the engine drops its hooks
     Subscription pump, frameStart;
     double startedAt = 0;  // the main thread's CPU seconds when the frame began
+    FontState() { ahead.engine = &opener.engine; }
     ~FontState() {
         opener.Stop();
+        ahead.Stop();
         for (auto& f : faces)
             for (auto& [s, font] : f.sizes)
                 if (font) CloseFont(font);
@@ -451,7 +584,16 @@ void FontLibrary::GlyphBox(int face, int size, char32_t code, int& w, int& h) {
         h = it->second.second;
         return;
     }
-    Measure(face, size, code, w, h);
+    // A glyph's box is asked for to draw it: the coverage is rendered now (it is needed next)
+    // and its size is the box, as the font engine sizes the surface it renders by measuring the
+    // text. Only where nothing was rendered is the glyph measured apart, which then costs a
+    // second shaping of the same character.
+    if (const GlyphMask* m = Mask(face, size, code)) {
+        w = m->width;
+        h = m->height;
+    } else {
+        Measure(face, size, code, w, h);
+    }
     st.boxes[key] = {w, h};
 }
 
@@ -461,29 +603,24 @@ const FontLibrary::GlyphMask* FontLibrary::Mask(int face, int size, char32_t cod
     auto it = st.masks.find(key);
     if (it == st.masks.end()) {
         GlyphMask m;
-        if (TTF_Font* font = Font(face, size)) {
-            std::string utf8 = ColorTags::EncodeUtf8(code);
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
-                if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
-                    if (SDL_LockSurface(c) == 0) {
-                        m.width = c->w;
-                        m.height = c->h;
-                        m.alpha.resize(static_cast<std::size_t>(c->w) * static_cast<std::size_t>(c->h));
-                        for (int y = 0; y < c->h; ++y) {
-                            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
-                            for (int x = 0; x < c->w; ++x)
-                                m.alpha[static_cast<std::size_t>(y * c->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
-                        }
-                        SDL_UnlockSurface(c);
-                    }
-                    SDL_FreeSurface(c);
-                }
-                SDL_FreeSurface(s);
-            }
-        }
+        // Rendered ahead, else here (also when the font did not open there: the failure is then
+        // met and logged here).
+        if (!st.ahead.Take(key, m)) m = RenderMask(Font(face, size), code);
         it = st.masks.emplace(key, std::move(m)).first;
     }
     return it->second.width > 0 && it->second.height > 0 ? &it->second : nullptr;
+}
+
+void FontLibrary::PrepareMaskAhead(int face, int size, char32_t code) {
+    InitFaces();
+    auto& st = S();
+    if (face < 0 || face >= static_cast<int>(st.faces.size())) return;
+    const std::uint64_t key = GlyphKey(face, size, code);
+    if (st.masks.count(key) || st.ahead.Has(key)) return;
+    Face& f = st.faces[static_cast<std::size_t>(face)];
+    if (f.missing || !EnsureTtf()) return;
+    MapFile(f);
+    st.ahead.Add(key, face, std::clamp(size, 1, 512), f.file, f.path);
 }
 
 void FontLibrary::Measure(int face, int size, char32_t code, int& w, int& h) {
@@ -510,6 +647,7 @@ void FontLibrary::SetFontDir(std::string dir) {
 void FontLibrary::Reset() {
     auto& s = S();
     s.opener.Stop();
+    s.ahead.Stop();
     for (auto& f : s.faces)
         for (auto& [sz, font] : f.sizes)
             if (font) s.CloseFont(font);

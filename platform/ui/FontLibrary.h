@@ -51,6 +51,10 @@ public:
     // The rendered coverage of a character (kept until Reset); nullptr when nothing can be
     // drawn for it (face missing, or an empty glyph).
     static const GlyphMask* Mask(int face, int size, char32_t code);
+    // Renders a character's coverage at a pixel size on a thread of its own, to be taken by
+    // the Mask (and GlyphBox) asked for it later: a text laid out now and drawn at the end of
+    // the frame, or a later one, finds its glyphs rendered. The same coverage whoever renders it.
+    static void PrepareMaskAhead(int face, int size, char32_t code);
     // The open font for drawing; nullptr when the face is missing.
     static _TTF_Font* Font(int face, int size);
     static bool HasFace(int face);

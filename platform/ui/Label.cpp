@@ -10,6 +10,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderText.h"
+#include "platform/render/UIRuntime.h"
 
 namespace qm {
 
@@ -163,6 +164,34 @@ void Label::Relayout() {
         }
     }
     inLayout_ = false;
+    if (Started()) RenderGlyphsAhead();
+}
+
+void Label::Start() {
+    Widget::Start();
+    RenderGlyphsAhead();
+}
+
+void Label::OnEnable() {
+    Widget::OnEnable();
+    if (Started()) RenderGlyphsAhead();
+}
+
+void Label::RenderGlyphsAhead() const {
+    if (lines_.empty()) return;
+    // The pixel size the text would be drawn at now (as Fill finds it from the widget's place
+    // on the screen); a label not on a screen yet, or drawn at another size in the end, only
+    // leaves some glyphs rendered that it does not use.
+    Transform::Affine toScreen;
+    if (!UIRuntime::ToScreenAffine(gameObject(), toScreen)) return;
+    const float ps = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+    if (!(ps > 0)) return;
+    const int px = std::max(1, static_cast<int>(std::lround(finalFontSize_ * ps)));
+    for (const Line& line : lines_)
+        for (const Glyph& g : line.glyphs) {
+            if (visible_ >= 0 && g.index >= visible_) return;
+            if (g.code != U' ' && g.code != U'\t') FontLibrary::PrepareMaskAhead(g.face, px, g.code);
+        }
 }
 
 void Label::MakePixelPerfect() {

@@ -137,6 +137,14 @@ private:
     void FillGlyphs(DrawContext& ctx);
     void WalkVisibleGlyphs(float ps, int px, const std::function<void(const Glyph&, Vec2, int, int)>& visit) const;
     void MakePicture();
+    // A label started (its scene set up, the screen's scale fixed) or enabled again (its popup
+    // shown) is drawn at the end of the frame: its glyphs are rendered ahead meanwhile. Before
+    // its start its place on the screen is not yet known.
+    void Start() override;
+    void OnEnable() override;
+    // Has the glyphs of the laid-out text rendered on the font library's thread meanwhile, at
+    // the pixel size the label now takes on the screen, so that drawing it finds them ready.
+    void RenderGlyphsAhead() const;
     TextLook look_, drawnLook_;
     std::shared_ptr<const RenderBitmap> picture_;
     PictureScale pictureScale_;  // the picture's pixel scale, steady while the widget's scale is animated

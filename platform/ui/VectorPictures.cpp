@@ -201,9 +201,10 @@ struct Store {
     std::size_t bytes = 0;
     std::size_t rasterised = 0;
     std::size_t fromCache = 0;
-    // Past these, pictures not drawn in the last two frames are forgotten.
+    // Past these (VectorPictures::kMaxKeptBytes), pictures not drawn in the last two frames
+    // are forgotten, those drawn longest ago first, until a picture of width x height fits.
     static constexpr std::size_t kMaxPictures = 2048;
-    static constexpr std::size_t kMaxBytes = 96u << 20;
+    void Evict(int width, int height, long long frame);
     Pool pool;  // last: its threads are stopped before anything they reach goes
     ~Store() { Clear(); }
     void Clear();
@@ -217,6 +218,26 @@ Store& TheStore() {
 // A picture's size in memory (while it is drawn its pixels may not be there yet).
 std::size_t Bytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
+}
+
+void Store::Evict(int width, int height, long long frame) {
+    // Drawn longest ago first (in the order they were asked for when drawn in the same
+    // frame); a frame count that started again makes every picture old.
+    struct Old {
+        long long used;
+        std::uint64_t id;
+        decltype(pictures)::iterator at;
+    };
+    std::vector<Old> old;
+    for (auto e = pictures.begin(); e != pictures.end(); ++e)
+        if (e->second.lastUsed + 2 < frame || e->second.lastUsed > frame)
+            old.push_back({e->second.lastUsed > frame ? -1 : e->second.lastUsed, e->second.picture->id, e});
+    std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used != b.used ? a.used < b.used : a.id < b.id; });
+    for (const Old& o : old) {
+        if (pictures.size() < kMaxPictures && bytes + Bytes(width, height) <= VectorPictures::kMaxKeptBytes) break;
+        bytes -= Bytes(o.at->second.picture->width, o.at->second.picture->height);
+        pictures.erase(o.at);
+    }
 }
 
 File& FileOf(const std::string& path) {
@@ -656,17 +677,8 @@ std::shared_ptr<const RenderBitmap> VectorPictures::Request(const std::string& p
     std::shared_ptr<const RenderBitmap> picture = job->picture;
     s.pending.emplace(picture.get(), job);
     s.pool.Add(job);
-    if (s.pictures.size() >= Store::kMaxPictures || s.bytes + Bytes(width, height) > Store::kMaxBytes) {
-        // Forget pictures not drawn lately (or before the frame count started again).
-        for (auto e = s.pictures.begin(); e != s.pictures.end();) {
-            if (e->second.lastUsed + 2 < frame || e->second.lastUsed > frame) {
-                s.bytes -= Bytes(e->second.picture->width, e->second.picture->height);
-                e = s.pictures.erase(e);
-            } else {
-                ++e;
-            }
-        }
-    }
+    if (s.pictures.size() >= Store::kMaxPictures || s.bytes + Bytes(width, height) > kMaxKeptBytes)
+        s.Evict(width, height, frame);
     s.bytes += Bytes(width, height);
     s.pictures.emplace(std::move(key), Kept{picture, frame});
     return picture;

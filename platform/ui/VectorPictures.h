@@ -11,10 +11,12 @@ namespace qm {
 // The pictures of atlas sprites that are vector files (`<sprite>.svg`), read through librsvg
 // and rasterised at the size in screen pixels they are shown at, so they are crisp on any
 // screen. Each file is parsed once; each size it is drawn at is rasterised once and kept
-// between frames (as long as it was drawn in one of the last few frames, or while the pictures
-// held stay under a budget), so a still screen never rasterises again. A file that does not read
-// (missing, not SVG, broken) is logged once ("PICTURE NOT READ: path: why") and answers null
-// from then on: the sprite then draws as placeholder art.
+// between frames, so a still screen never rasterises again: while the pictures kept stay under
+// kMaxKeptBytes, all of them; past it, those drawn longest ago are forgotten first, never one
+// drawn in the last two frames (a screen showing more keeps what it shows), and one forgotten
+// is rasterised again when it is shown again. A file that does not read (missing, not SVG,
+// broken) is logged once ("PICTURE NOT READ: path: why") and answers null from then on: the
+// sprite then draws as placeholder art.
 // Pictures are drawn by a few worker threads of their own: a frame asks for the pictures it
 // shows while its list is built (`Request`), the workers draw them meanwhile, and the list is
 // drawable once `Settle` has waited for those it shows; a picture hidden under an opaque one
@@ -42,13 +44,17 @@ public:
     // one of its pictures turned out not to read (logged once): the list must be built again,
     // and the sprite then draws as placeholder art.
     static bool Settle(RenderList& list);
+    // The pixels kept (four bytes a pixel) past which the pictures drawn longest ago are
+    // forgotten: what a battle screen shows with its popups and animation frames, not the
+    // tween steps and the screens left behind.
+    static constexpr std::size_t kMaxKeptBytes = 24u << 20;
     // The file's own size in pixels (its width and height, else its viewBox); false when it
     // does not read or names no size. A file whose opening tag states its width and height in
     // pixels answers from that tag without being parsed (an atlas asks this of every picture
     // it holds, and most are never drawn); a broken one is then found when it is first drawn.
     static bool NaturalSize(const std::string& path, int& width, int& height);
-    // How many pictures were rasterised since the last Reset (each file at each size once),
-    // once every picture asked for is drawn.
+    // How many pictures were rasterised since the last Reset (each file at each size once
+    // while it is kept), once every picture asked for is drawn.
     static std::size_t Rasterised();
     // Keeps each picture rasterised from now on in `folder` (made when missing), and reads it
     // back from there instead of rasterising it again in a later run: the same pixels, keyed by

@@ -110,6 +110,8 @@ protected:
     void OnEnable() override;
     void LateUpdate() override;
     virtual void OnDimensionsChanged();
+    // Has Start run (the scene around the widget set up)?
+    bool Started() const { return started_; }
 
     int width_ = 100;
     int height_ = 100;

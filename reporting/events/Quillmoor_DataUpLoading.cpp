@@ -138,11 +138,29 @@ void Quillmoor_DataUpLoading::Send(EventID id, std::vector<Json> values, int ite
                    std::to_string(values.size()) + " values for " + std::to_string(full) + " keys");
         return;
     }
+    // The keys a row sends are distinct and none of the three set here (checked on the enum
+    // values, no text compared), so they are appended in order without a lookup; a row that
+    // repeats a key takes the lookup, which keeps the first place and the last value.
+    bool plain = true;
+    for (std::size_t i = 0; plain && i < values.size(); ++i) {
+        const ParameterName k = row.keys[i];
+        plain = k != ParameterName::eventId && k != ParameterName::eventName && k != ParameterName::itemId;
+        for (std::size_t j = 0; plain && j < i; ++j) plain = row.keys[j] != k;
+    }
     Json event = Json::object();
-    event["eventId"] = static_cast<int>(id);
-    event["eventName"] = std::string(DataUpEnums::Name(id));
-    for (std::size_t i = 0; i < values.size(); ++i) event[std::string(KeyName(row.keys[i]))] = std::move(values[i]);
-    event["itemId"] = itemId;
+    if (plain) {
+        auto& members = event.get_ref<Json::object_t&>();
+        members.reserve(values.size() + 3);
+        members.emplace_back("eventId", static_cast<int>(id));
+        members.emplace_back("eventName", std::string(DataUpEnums::Name(id)));
+        for (std::size_t i = 0; i < values.size(); ++i) members.emplace_back(std::string(KeyName(row.keys[i])), std::move(values[i]));
+        members.emplace_back("itemId", itemId);
+    } else {
+        event["eventId"] = static_cast<int>(id);
+        event["eventName"] = std::string(DataUpEnums::Name(id));
+        for (std::size_t i = 0; i < values.size(); ++i) event[std::string(KeyName(row.keys[i]))] = std::move(values[i]);
+        event["itemId"] = itemId;
+    }
     Hand(std::move(event));
 }
 

@@ -50,8 +50,16 @@ std::map<Enums::Popups, BuiltAhead>& Ahead() {
     return *ahead;
 }
 
+// The shared blackout's copy built ahead with a popup, for the first blackout made while its
+// owner lives.
+BuiltAhead& AheadBlackout() {
+    static auto* blackout = new BuiltAhead();
+    return *blackout;
+}
+
 void DropOrphanedAhead() {
     std::erase_if(Ahead(), [](const auto& entry) { return !entry.second.owner; });
+    if (!AheadBlackout().owner) AheadBlackout() = BuiltAhead{};
 }
 
 // An effect at a random pitch between lo and hi, when the sound manager exists.
@@ -95,6 +103,7 @@ Handle<PopupHelper> PopupHelper::instance() { return S().instance; }
 void PopupHelper::Reset() {
     S() = HelperState{};
     Ahead().clear();
+    AheadBlackout() = BuiltAhead{};
 }
 
 GameObject* PopupHelper::LoadPopupObject(Enums::Popups popup, GameObject* nest) {
@@ -135,6 +144,10 @@ void PopupHelper::BuildAhead(Enums::Popups popup, GameObject& owner) {
     if (!Templates::Exists(path)) return;
     std::shared_ptr<GameObject> copy = Templates::Build(path);
     if (copy) Ahead()[popup] = BuiltAhead{std::move(copy), owner.GetHandle()};
+    // The popup will most likely dim the screen when there is no blackout yet: its copy too.
+    if (S().mainBlackout.IsNull() && !AheadBlackout().copy && Templates::Exists(kBlackoutTemplate))
+        if (std::shared_ptr<GameObject> blackout = Templates::Build(kBlackoutTemplate))
+            AheadBlackout() = BuiltAhead{std::move(blackout), owner.GetHandle()};
 }
 
 PopupHelper* PopupHelper::LoadPopup(Enums::Popups popup, GameObject* nest) {
@@ -178,11 +191,18 @@ void PopupHelper::InitPopup(Pivot pivot, bool show) {
 
 void PopupHelper::CreateBlackout() {
     if (S().mainBlackout.IsNull()) {
-        if (!Templates::Exists(kBlackoutTemplate)) {
+        // The copy built ahead when there is one, attached as a fresh copy would be.
+        GameObject* copy = nullptr;
+        DropOrphanedAhead();
+        if (std::shared_ptr<GameObject> ahead = std::move(AheadBlackout().copy)) {
+            AheadBlackout() = BuiltAhead{};
+            ahead->SetName(ahead->Name() + "(Clone)");
+            copy = GameObject::Attach(std::move(ahead), gameObject().Parent()).Get();
+        } else if (!Templates::Exists(kBlackoutTemplate)) {
             Log::Warning(std::string("BLACKOUT TEMPLATE NOT FOUND: ") + kBlackoutTemplate);
             return;
         }
-        GameObject* copy = Templates::Instantiate(kBlackoutTemplate, gameObject().Parent()).Get();
+        if (!copy) copy = Templates::Instantiate(kBlackoutTemplate, gameObject().Parent()).Get();
         Sprite* sprite = copy ? copy->GetComponentInChildren<Sprite>(true) : nullptr;
         if (!sprite) return;
         S().mainBlackout = sprite->GetHandle<Sprite>();

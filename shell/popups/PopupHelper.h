@@ -61,7 +61,8 @@ public:
     // unattached (nothing in it wakes) for as long as owner lives: the next LoadPopup of that
     // kind attaches it instead of building one, so a large popup opens without the frame of
     // its build. The copy is the template's as it would be built at that point; the one
-    // popup opened from it is the same as a fresh one.
+    // popup opened from it is the same as a fresh one. While there is no shared blackout, one
+    // is built ahead with it as well, for the first blackout made while owner lives.
     static void BuildAhead(Enums::Popups popup, GameObject& owner);
     template <class T>
     static T* LoadPopup(Enums::Popups popup, GameObject* nest) {

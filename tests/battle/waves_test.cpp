@@ -617,6 +617,44 @@ TEST_F(ResultsStepTest, AWinReportsItsFinishAndTheResultsClaimTheGoldOnceAndReco
     EXPECT_FALSE(popup->SkipBtn->ActiveSelf()) << "a level's chest has no skip button";
 }
 
+// The popup the battle builds ahead (its hidden buttons registered by its template) opens
+// with every button's touch area enlarged once, as a registration at the set-up leaves it,
+// and over a blackout next to it.
+TEST_F(ResultsStepTest, TheResultsBuiltAheadOpenWithEachTouchAreaEnlargedOnce) {
+    LevelManager::Stars = 2;
+    PopupHelper::BuildAhead(Enums::Popups::ResultsPopup, level->gameObject());
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    struct Case {
+        const char* name;
+        Handle<GameObject> button;
+        Vec2 enlarged;
+    };
+    const Vec2 autoButton{12, 24}, plain{0, 0};
+    for (const Case& c : {Case{"MainButton", popup->MainButton, autoButton}, Case{"SkipBtn", popup->SkipBtn, autoButton},
+                          Case{"LevelMainButton", popup->LevelMainButton, autoButton},
+                          Case{"LevelNextButton", popup->LevelNextButton, autoButton},
+                          Case{"LevelNextHideButton", popup->LevelNextHideButton, autoButton},
+                          Case{"ADSEnergyButton", popup->ADSEnergyButton, plain},
+                          Case{"BigEnergyButton", popup->BigEnergyButton, plain},
+                          Case{"CloseEnergyButton", popup->CloseEnergyButton, autoButton},
+                          Case{"ShareButton", popup->shareButton, autoButton}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.button);
+        auto* collider = c.button->GetComponent<BoxCollider2D>();
+        auto* widget = c.button->GetComponent<Widget>();
+        ASSERT_NE(collider, nullptr);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(collider->Size().x, widget->LocalSize().x + c.enlarged.x);
+        EXPECT_EQ(collider->Size().y, widget->LocalSize().y + c.enlarged.y);
+    }
+    ASSERT_TRUE(PopupHelper::MainBlackout());
+    EXPECT_EQ(PopupHelper::MainBlackout()->gameObject().Name(), "Blackout(Clone)");
+    EXPECT_EQ(PopupHelper::MainBlackout()->gameObject().Parent(), board->PopupNest.Get());
+}
+
 TEST_F(ResultsStepTest, ADefeatReportsNoFinishAndOffersNoNext) {
     LevelManager::Stars = 0;
     LevelManager::currentWaveIndex = 2;  // the team fell in the third wave

@@ -1,7 +1,9 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,6 +168,76 @@ TEST(ResourcesTest, FileNamesAreCutIntoPathAndExtensionAsTheFileSystemCutsThem) 
                                             "Data/x"}))
             << root;
     }
+    Resources::SetRoot(QM_RESOURCE_DIR);
+    fs::remove_all(dir);
+}
+
+// Resources: folders are read when first looked into, yet names that differ only in letter
+// case resolve as one walk of the whole tree in listing order resolves them (of one path
+// without extension the preferred extension, then the first file walked; of one path with
+// extension the last), whichever folders are asked about first; files added after a folder was
+// read are found after a rescan.
+TEST(ResourcesTest, CaseTwinsResolveAsAWalkOfTheWholeTreeWhateverIsAskedFirst) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qm_resources_twins_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::vector<std::string> files = {"Art/a.txt",      "art/a.txt",      "art/A.txt",      "ART/a.json",
+                                            "Art/Deep/b.txt", "art/deep/B.txt", "ART/DEEP/b.txt", "art/Deep/b.bytes",
+                                            "a.txt",          "Art/c.txt",      "art/Deep/c.txt"};
+    for (const std::string& name : files) {
+        fs::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name) << name;
+    }
+    // The expected answers, from a walk of the whole tree in listing order.
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return t;
+    };
+    auto rank = [](const std::string& ext) {
+        const std::vector<std::string> order = {".csv", ".txt", ".json", ".bytes"};
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (ext == order[i]) return static_cast<int>(i);
+        return 10;
+    };
+    std::map<std::string, std::pair<int, std::string>> byStem;  // key -> (rank, text)
+    std::map<std::string, std::string> byName;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), dir).generic_string();
+        const fs::path p(rel);
+        const std::string stem = lower((p.parent_path() / p.stem()).generic_string());
+        const int r = rank(lower(p.extension().string()));
+        if (!byStem.count(stem) || r < byStem[stem].first) byStem[stem] = {r, rel};
+        byName[lower(rel)] = rel;
+    }
+    std::vector<std::string> asked;
+    for (const auto& [k, v] : byStem) asked.push_back(k);
+    for (const auto& [k, v] : byName) asked.push_back(k);
+    // Deepest first, shallowest first, and the whole tree listed before anything is asked.
+    std::vector<std::string> deepFirst = asked;
+    std::sort(deepFirst.begin(), deepFirst.end(), [](const std::string& a, const std::string& b) {
+        return std::count(a.begin(), a.end(), '/') > std::count(b.begin(), b.end(), '/');
+    });
+    const std::vector<std::vector<std::string>> orders = {deepFirst, {asked.rbegin(), asked.rend()}, asked};
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        Resources::SetRoot(dir.string());
+        if (o == 2) {
+            EXPECT_EQ(Resources::FilesUnder("").size(), byName.size());
+        }
+        for (const std::string& key : orders[o]) {
+            const std::string expected = byName.count(key) && !byStem.count(key) ? byName[key] : byStem[key].second;
+            EXPECT_EQ(Resources::LoadText(key).value_or("<none>"), expected) << "order " << o << ": " << key;
+        }
+        EXPECT_EQ(Resources::ListUnder("art/deep").size(), 2u) << "b and c, in any case";
+        std::vector<std::string> under;
+        for (const auto& [k, v] : byName)
+            if (k.rfind("art/", 0) == 0) under.push_back((dir / v).string());
+        EXPECT_EQ(Resources::FilesUnder("ART"), under) << "order " << o;
+    }
+    EXPECT_FALSE(Resources::LoadText("art/deep/new"));
+    std::ofstream(dir / "art/deep/new.txt") << "new";
+    Resources::Rescan();
+    EXPECT_EQ(Resources::LoadText("Art/Deep/New").value_or("<none>"), "new");
     Resources::SetRoot(QM_RESOURCE_DIR);
     fs::remove_all(dir);
 }

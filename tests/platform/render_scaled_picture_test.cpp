@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderList.h"
@@ -86,6 +87,51 @@ TEST(RenderScaledPicture, DirectBlendSamplesAsTheRendererCopies) {
             EXPECT_EQ(differing, 0) << "pass " << pass;
             EXPECT_GT(drawn, 20) << "pass " << pass;
         }
+    }
+}
+
+
+// A picture drawn in one tint frame after frame is blended from a tinted copy once it has been
+// drawn so a few frames, or from itself when the tint leaves its pixels as they are (a black
+// dimmer tinted black keeps no copy): every frame must leave the pixels the first one left,
+// at the picture's own size and sampled for another.
+TEST(RenderScaledPicture, ATintDrawnFrameAfterFrameLeavesThePixelsOfItsFirstFrame) {
+    auto dimmer = RenderBitmap::Make(20, 16);
+    for (std::uint32_t& p : dimmer->pixels) p = 0xB0000000u;  // black, partly transparent
+    dimmer->FindRows();
+    struct Case {
+        const char* name;
+        std::shared_ptr<RenderBitmap> picture;
+        Color tint;
+        float w, h;  // drawn size
+    };
+    const Case cases[] = {
+        {"a black dimmer tinted black", dimmer, Color{0, 0, 0, 0.75f}, 20, 16},
+        {"a black dimmer tinted black, stretched", dimmer, Color{0, 0, 0, 1}, 41, 29},
+        {"a coloured picture tinted", Picture(20, 16, 40), Color{0.9f, 0.5f, 0.3f, 1}, 20, 16},
+        {"a coloured picture tinted, stretched", Picture(20, 16, 90), Color{0.4f, 0.8f, 0.6f, 0.8f}, 37, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas;
+        ASSERT_NE(canvas.renderer, nullptr);
+        RenderBackend backend(canvas.renderer, canvas.surface);
+        const RenderList list = [&] {
+            RenderList l = ScreenList(kW, kH);
+            UprightQuad(l.Batch(PictureTexture(c.picture), ClipRect{}), 6, 5, c.w, c.h, c.tint);
+            return l;
+        }();
+        std::vector<std::uint32_t> first;
+        for (int frame = 0; frame < 12; ++frame) {
+            backend.Draw(list);
+            SDL_RenderFlush(canvas.renderer);
+            std::vector<std::uint32_t> now;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) now.push_back(canvas.At(x, y));
+            if (frame == 0) first = now;
+            EXPECT_TRUE(now == first) << "frame " << frame;
+        }
+        EXPECT_NE(first[static_cast<std::size_t>(10 * kW + 10)], kBackdrop) << "the picture is drawn";
     }
 }
 

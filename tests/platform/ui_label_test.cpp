@@ -1,3 +1,6 @@
+#include <SDL2/SDL_ttf.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/ui/ColorTags.h"
@@ -45,6 +48,41 @@ TEST_F(UiLabel, FontsAreFoundAndChineseFallsBackToItsFace) {
     ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese)) << "WenQuanYi Micro Hei is needed";
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'A'), FontLibrary::kLatin);
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'村'), FontLibrary::kChinese);
+}
+
+// A glyph's box is the font engine's measure of the character (what a text of it measures),
+// for characters that draw and for those that draw nothing (a blank, a control character, a
+// character neither face has), on either face and at small and large sizes; a glyph that
+// draws has a coverage of its box's size.
+TEST_F(UiLabel, GlyphBoxesAreTheFontEnginesMeasureOfTheCharacter) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese));
+    struct Case {
+        int face;
+        std::u32string chars;
+    };
+    const Case cases[] = {
+        {FontLibrary::kLatin, U"Ag0W%.|j\u00e9\u2605 \t\u200b\U0001F600"},
+        {FontLibrary::kChinese, U"\u6751\u6587\uff01\u3002A \u200b"},
+    };
+    for (const Case& c : cases)
+        for (int size : {7, 13, 24, 41, 88})
+            for (char32_t code : c.chars) {
+                SCOPED_TRACE(testing::Message() << "face " << c.face << " size " << size << " U+" << std::hex << static_cast<unsigned>(code));
+                FontLibrary::Reset();
+                int w = -1, h = -1;
+                FontLibrary::GlyphBox(c.face, size, code, w, h);
+                int mw = -1, mh = -1;
+                const std::string utf8 = ColorTags::EncodeUtf8(code);
+                ASSERT_EQ(TTF_SizeUTF8(FontLibrary::Font(c.face, size), utf8.c_str(), &mw, &mh), 0);
+                EXPECT_EQ(w, mw);
+                EXPECT_EQ(h, mh);
+                if (const FontLibrary::GlyphMask* m = FontLibrary::Mask(c.face, size, code)) {
+                    EXPECT_EQ(m->width, w);
+                    EXPECT_EQ(m->height, h);
+                }
+            }
+    FontLibrary::Reset();
 }
 
 // Glyphs asked for ahead are measured a few a frame, in frames that leave time over, until
@@ -108,6 +146,53 @@ TEST_F(UiLabel, SizesPreparedAheadMeasureAndDrawAsSizesOpenedOnFirstUse) {
     for (int size : sizes) FontLibrary::Prepare(FontLibrary::kLatin, size);
     FontLibrary::Reset();
     EXPECT_TRUE(look(sizes[2], U'g') == expected[2 * chars.size() + 1]);
+}
+
+// Glyphs asked for ahead render on the font library's thread with fonts of its own; taken
+// once rendered, or before their turn (then rendered on the spot), each box and coverage is
+// the one a glyph rendered on first use has, on either face; a reset with glyphs still
+// waiting drops them, and a size opened on the main thread meanwhile changes nothing.
+TEST_F(UiLabel, GlyphsRenderedAheadAreTheGlyphsRenderedOnFirstUse) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese));
+    struct Glyph {
+        int face, size;
+        char32_t code;
+    };
+    std::vector<Glyph> glyphs;
+    for (int size : {13, 27, 64})
+        for (char32_t c : std::u32string(U"Ag0W%. j"))
+            glyphs.push_back({FontLibrary::kLatin, size, c});
+    for (char32_t c : std::u32string(U"\u6751\u6587\uff01")) glyphs.push_back({FontLibrary::kChinese, 22, c});
+    struct Seen {
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> mask;
+        bool operator==(const Seen&) const = default;
+    };
+    auto look = [](const Glyph& g) {
+        Seen s;
+        FontLibrary::GlyphBox(g.face, g.size, g.code, s.w, s.h);
+        if (const FontLibrary::GlyphMask* m = FontLibrary::Mask(g.face, g.size, g.code)) s.mask = m->alpha;
+        return s;
+    };
+    FontLibrary::Reset();
+    std::vector<Seen> expected;
+    for (const Glyph& g : glyphs) expected.push_back(look(g));
+    for (bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse ? "the last asked taken first" : "taken in turn");
+        FontLibrary::Reset();
+        if (reverse) (void)FontLibrary::Font(FontLibrary::kLatin, 27);  // the main thread's own font of a size
+        for (const Glyph& g : glyphs) FontLibrary::PrepareMaskAhead(g.face, g.size, g.code);
+        for (std::size_t k = 0; k < glyphs.size(); ++k) {
+            const std::size_t i = reverse ? glyphs.size() - 1 - k : k;
+            EXPECT_TRUE(look(glyphs[i]) == expected[i]) << "glyph " << i;
+        }
+    }
+    FontLibrary::Reset();
+    for (const Glyph& g : glyphs) FontLibrary::PrepareMaskAhead(g.face, g.size, g.code);
+    FontLibrary::Reset();
+    EXPECT_TRUE(look(glyphs[1]) == expected[1]);
+    FontLibrary::Reset();
 }
 
 Label* MakeLabel(GameObject* parent, Label::Overflow o, int w, int h, int size = 20) {

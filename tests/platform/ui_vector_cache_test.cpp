@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/ui/VectorPictures.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -153,6 +156,44 @@ TEST_F(VectorCache, QuickPicturesAndAFullFolderAreNotKept) {
         EXPECT_EQ(VectorPictures::ReadFromCache(), 0u);
         EXPECT_EQ(VectorPictures::Rasterised(), 1u);
     }
+}
+
+// In memory, the pictures kept past kMaxKeptBytes are forgotten those drawn longest ago first,
+// and never one drawn in the last two frames: a screen showing more than the budget keeps what
+// it shows. A forgotten picture asked for again is rasterised anew.
+TEST_F(VectorCache, PastTheBudgetThePicturesDrawnLongestAgoAreForgotten) {
+    Time::Reset();
+    // Five sizes of one file, each a quarter of the budget (four bytes a pixel).
+    constexpr int h = static_cast<int>(VectorPictures::kMaxKeptBytes / 16 / 1024);
+    static_assert(std::size_t{1024} * h * 16 == VectorPictures::kMaxKeptBytes && h % 2 == 0);
+    constexpr int kSizes[5][2] = {{1024, h}, {h, 1024}, {2048, h / 2}, {h / 2, 2048}, {512, 2 * h}};
+    auto id = [&](int k) {
+        auto p = VectorPictures::Get(picture, kSizes[k][0], kSizes[k][1]);
+        return p ? p->id : 0;
+    };
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) Time::BeginFrame(1.0 / 60);
+    };
+    std::uint64_t first[4];
+    for (int k = 0; k < 4; ++k) {
+        frames(1);
+        first[k] = id(k);
+        ASSERT_NE(first[k], 0u);
+    }
+    frames(5);
+    EXPECT_EQ(id(0), first[0]) << "the whole budget is kept";
+    frames(1);
+    const std::uint64_t fifth = id(4);  // over the budget: the one drawn longest ago (the second) goes
+    EXPECT_EQ(VectorPictures::Rasterised(), 5u);
+    for (int k : {0, 2, 3}) EXPECT_EQ(id(k), first[k]) << "size " << k << " is kept";
+    EXPECT_EQ(id(4), fifth);
+    // Every picture kept was drawn in this frame: the second comes back beside them.
+    const std::uint64_t second = id(1);
+    EXPECT_NE(second, first[1]) << "forgotten, and rasterised again";
+    EXPECT_EQ(VectorPictures::Rasterised(), 6u);
+    for (int k : {0, 2, 3}) EXPECT_EQ(id(k), first[k]) << "size " << k << " drawn in this frame is kept";
+    EXPECT_EQ(id(4), fifth);
+    Time::Reset();
 }
 
 }  // namespace qm::test
