@@ -21,6 +21,9 @@
 //                        while another process loads every core: the game's set-up must not
 //                        be slower than helpers=0. parted: the frames large enough to be
 //                        drawn in parts, helped_share: the share of them drawn with helpers.
+//   BM_FirstBattleHeadlessPaired  the game's set-up and one drawing thread in turn, play by
+//                        play: the pair-by-pair ratio of their speeds, which must not be
+//                        below 1 loaded or idle.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #if defined(__GLIBC__)
@@ -151,27 +154,28 @@ void BM_FirstBattleLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstBattleLogic)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_FirstBattleHeadless(benchmark::State& state) {
-    Log::SetEnabled(false);
+// One play of the script drawn headless with `helpers` helpers (tried: used only while they
+// pay), adding its game and wall seconds and its parted and helped frames; false (with the
+// failure in `error`) when the script did not play through.
+struct HeadlessPlay {
     double gameSeconds = 0, wallSeconds = 0;
     long long parted = 0, helped = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    std::string error;
+    bool Play(int helpers, bool tried) {
         NewInstall();
         ScriptRunner script;
         if (!script.LoadFile(kScript)) {
-            state.SkipWithError("the script could not be read");
-            return;
+            error = "the script could not be read";
+            return false;
         }
         script.SetQuitAtEnd(false);
-        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         {
             HeadlessRenderer renderer(720, 1280);
             renderer.Attach();
             renderer.SetDrawThread(true);
-            renderer.SetHelpers(static_cast<int>(state.range(0)));
-            renderer.SetHelperTrials(state.range(1) != 0);
+            renderer.SetHelpers(helpers);
+            renderer.SetHelperTrials(tried);
             SceneManager::LoadSceneNow(0);
             script.Start();
             int frames = 0;
@@ -183,23 +187,33 @@ void BM_FirstBattleHeadless(benchmark::State& state) {
             const bool failed = script.Failed() || !script.Done();
             renderer.Detach();
             if (failed) {
-                state.SkipWithError(("the script did not play through: " + script.Failure()).c_str());
+                error = "the script did not play through: " + script.Failure();
                 Engine::ResetAll();
-                return;
+                return false;
             }
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
         Engine::ResetAll();
-        state.ResumeTiming();
+        return true;
+    }
+};
+
+void BM_FirstBattleHeadless(benchmark::State& state) {
+    Log::SetEnabled(false);
+    HeadlessPlay play;
+    for (auto _ : state) {
+        if (!play.Play(static_cast<int>(state.range(0)), state.range(1) != 0)) {
+            state.SkipWithError(play.error.c_str());
+            return;
+        }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["x_game_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["x_game_time"] = play.wallSeconds > 0 ? play.gameSeconds / play.wallSeconds : 0;
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     // The frames large enough to be drawn in parts, and the share of them the helpers drew.
-    state.counters["parted"] = static_cast<double>(parted) / static_cast<double>(state.iterations());
-    state.counters["helped_share"] = parted > 0 ? static_cast<double>(helped) / static_cast<double>(parted) : 0;
+    state.counters["parted"] = static_cast<double>(play.parted) / static_cast<double>(state.iterations());
+    state.counters["helped_share"] = play.parted > 0 ? static_cast<double>(play.helped) / static_cast<double>(play.parted) : 0;
 }
 // helpers: threads beside the drawing thread; tried: whether they draw only while they
 // draw faster than it alone (the game's set-up: helpers 1, tried 1) or always.
@@ -212,6 +226,47 @@ BENCHMARK(BM_FirstBattleHeadless)
     ->Args({3, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// The game's set-up (one helper, tried) against one drawing thread, play by play in turn (the
+// order swapped every pair), so that both meet the same stretch of a machine whose load
+// drifts: the speed of each (x_game_time_game, x_game_time_one) and, pair by pair, the game's
+// speed over one thread's (ratio_*; pairs_slower: pairs where the game's was below 1).
+void BM_FirstBattleHeadlessPaired(benchmark::State& state) {
+    Log::SetEnabled(false);
+    HeadlessPlay game, one;
+    std::vector<double> ratios;
+    int pair = 0;
+    for (auto _ : state) {
+        const double game0 = game.wallSeconds, one0 = one.wallSeconds;
+        const double gameTime0 = game.gameSeconds, oneTime0 = one.gameSeconds;
+        const bool gameFirst = pair++ % 2 == 0;
+        bool played = true;
+        for (int k = 0; k < 2 && played; ++k) played = (k == 0) == gameFirst ? game.Play(1, true) : one.Play(0, false);
+        if (!played) {
+            state.SkipWithError((game.error + one.error).c_str());
+            return;
+        }
+        const double gameSpeed = (game.gameSeconds - gameTime0) / (game.wallSeconds - game0);
+        const double oneSpeed = (one.gameSeconds - oneTime0) / (one.wallSeconds - one0);
+        ratios.push_back(gameSpeed / oneSpeed);
+    }
+    // The pairs in the order played, to pool with other runs.
+    std::string label = "ratios";
+    for (const double r : ratios) label += " " + std::to_string(r).substr(0, 5);
+    state.SetLabel(label);
+    std::sort(ratios.begin(), ratios.end());
+    double sum = 0;
+    for (const double r : ratios) sum += r;
+    state.counters["x_game_time_game"] = game.gameSeconds / game.wallSeconds;
+    state.counters["x_game_time_one"] = one.gameSeconds / one.wallSeconds;
+    state.counters["ratio_min"] = ratios.front();
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    state.counters["ratio_mean"] = sum / static_cast<double>(ratios.size());
+    state.counters["ratio_max"] = ratios.back();
+    state.counters["pairs_slower"] = static_cast<double>(std::lower_bound(ratios.begin(), ratios.end(), 1.0) - ratios.begin());
+    state.counters["helped_share"] = game.parted > 0 ? static_cast<double>(game.helped) / static_cast<double>(game.parted) : 0;
+}
+BENCHMARK(BM_FirstBattleHeadlessPaired)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/render/CoreWait.h"
 #include "platform/render/HandOff.h"
 #include "platform/render/RenderBackend.h"
 
@@ -38,6 +39,7 @@ struct DrawHelpers::Part {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<RenderBackend> backend;
     LogHold log;
+    std::atomic<const CoreWait*> wait{nullptr};  // set by the helper's thread when it starts
     std::thread thread;
 };
 
@@ -134,9 +136,18 @@ void DrawHelpers::TakeParts(long long frame, RenderBackend* backend) {
     }
 }
 
+double DrawHelpers::Waited() const {
+    double seconds = 0;
+    for (const auto& part : parts_)
+        if (const CoreWait* wait = part->wait.load(std::memory_order_acquire)) seconds += wait->Seconds();
+    return seconds;
+}
+
 void DrawHelpers::Run(Part& part) {
     Shared& s = *shared_;
     part.log.Bind();
+    const CoreWait wait;
+    part.wait.store(&wait, std::memory_order_release);
     long long seen = 0;
     for (;;) {
         s.handOff.Await([&] { return s.frame.load(std::memory_order_acquire) != seen || s.stop.load(std::memory_order_acquire); });
@@ -144,6 +155,7 @@ void DrawHelpers::Run(Part& part) {
         seen = s.frame.load(std::memory_order_acquire);
         if (part.backend) TakeParts(seen, part.backend.get());
     }
+    part.wait.store(nullptr, std::memory_order_release);
     part.log.Unbind();
 }
 

@@ -36,6 +36,9 @@ public:
     void Bind(SDL_Surface* surface, RenderBackend* owner);
     // Whether every helper has a renderer over a surface (else none draws anything).
     bool Bound() const;
+    // Seconds the helpers have waited for a core since they started, all together (CoreWait;
+    // a helper counts from when it first runs).
+    double Waited() const;
     // Draws the parts of the list (each with RenderBackend::Draw, `bounds`, `base` and
     // `baseCount`) on the helpers and, with `own`, on the caller's thread; returns when all are
     // drawn: whether the caller then waited longer for the helpers than it drew itself (they

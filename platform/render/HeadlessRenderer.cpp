@@ -101,8 +101,11 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     constexpr int kBandRows = 32;
     // Glyphs and image files are made from the fonts and files of one thread: a list with any
     // is drawn in one part.
+    // Pictures replaced in the caches the helpers share are kept until no helper draws from
+    // them: freed after every frame, whichever way it was drawn (frames alone may run long).
     if (!helpers_ || !helpers_->Bound() || total < partedFrom_ || !SelfContained(list)) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
+        backend_->DropRetired();
         return;
     }
     ++framesParted_;
@@ -111,7 +114,9 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
     const double start = Now();
     if (!with) {
         backend_->Draw(list, regions, bounds_, base, baseCount);
-        trial_.Drawn(Now() - start, total, false);
+        backend_->DropRetired();
+        const double end = Now();
+        trial_.Drawn({end - start, total, false, 0, end, Waited(false)});
         return;
     }
     // Each band or whole region to the part with the fewest pixels so far: a few parts a
@@ -139,9 +144,23 @@ void HeadlessRenderer::DrawRegions(const RenderList& list, const std::vector<Pix
         }
         for (int y = r.y0; y < r.y1; y += kBandRows) give({r.x0, y, r.x1, std::min(y + kBandRows, r.y1)});
     }
+    const double helpersWaited = trials_ ? Waited(true) : 0;
     const bool late = helpers_->Draw(list, parts_, bounds_, base, baseCount, *backend_, [this] { return Now(); });
     backend_->DropRetired();
-    if (trials_) trial_.Drawn(Now() - start, total, late);
+    if (!trials_) return;
+    const double end = Now();
+    trial_.Drawn({end - start, total, late, Waited(true) - helpersWaited, end, Waited(false)});
+}
+
+double HeadlessRenderer::Waited(bool helpers) {
+    if (coreWait_) return coreWait_(helpers);
+    if (helpers) return helpers_ ? helpers_->Waited() : 0;
+    // The thread that draws may change (SetDrawThread): the count is that thread's own.
+    if (!drawerWait_ || drawerWaitOf_ != std::this_thread::get_id()) {
+        drawerWait_ = std::make_unique<CoreWait>();
+        drawerWaitOf_ = std::this_thread::get_id();
+    }
+    return drawerWait_->Seconds();
 }
 
 double HeadlessRenderer::Now() const {
@@ -160,6 +179,11 @@ void HeadlessRenderer::SetClock(std::function<double()> clock) {
     clock_ = std::move(clock);
 }
 
+void HeadlessRenderer::SetCoreWait(std::function<double(bool helpers)> waited) {
+    Finish();
+    coreWait_ = std::move(waited);
+}
+
 long long HeadlessRenderer::FramesParted() const {
     Finish();
     return framesParted_;
@@ -173,6 +197,7 @@ long long HeadlessRenderer::FramesHelped() const {
 void HeadlessRenderer::SetDrawThread(bool on) {
     if (on == (thread_ != nullptr)) return;
     if (on) {
+        drawerWait_.reset();  // the drawing thread's count is of the new thread
         thread_ = new DrawThread;
         thread_->thread = std::thread([this] { RunDrawThread(); });
         return;
@@ -183,6 +208,7 @@ void HeadlessRenderer::SetDrawThread(bool on) {
     thread_->log.Release();
     delete thread_;
     thread_ = nullptr;
+    drawerWait_.reset();
 }
 
 void HeadlessRenderer::RunDrawThread() {

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/render/CoreWait.h"
 #include "platform/render/DrawHelpers.h"
 #include "platform/render/HelperTrial.h"
 #include "platform/render/RenderBackend.h"
@@ -52,6 +55,10 @@ public:
     // helpers that come late (the steady clock unless set; null sets it back). Read on the
     // drawing thread, from the moment such a frame is counted (FramesParted, FramesHelped).
     void SetClock(std::function<double()> clock);
+    // What the trials read of how long the threads drawing waited for a core, in seconds all
+    // told: the drawing thread's (`helpers` false) and its helpers' together (true): the
+    // kernel's count (CoreWait) unless set; null sets it back. Read as the clock is.
+    void SetCoreWait(std::function<double(bool helpers)> waited);
     // Frames that were large enough to be drawn in parts, and those of them drawn with the
     // helpers.
     long long FramesParted() const;
@@ -148,9 +155,14 @@ private:
     bool trials_ = true;
     HelperTrial trial_;
     std::function<double()> clock_;
+    std::function<double(bool)> coreWait_;
+    // The drawing thread's wait for a core as the kernel counts it, of the thread it was made on.
+    std::unique_ptr<CoreWait> drawerWait_;
+    std::thread::id drawerWaitOf_;
     long long framesParted_ = 0, framesHelped_ = 0;
     void RunDrawThread();
     double Now() const;
+    double Waited(bool helpers);
 };
 
 }  // namespace qm
