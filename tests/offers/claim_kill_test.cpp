@@ -185,6 +185,42 @@ protected:
         StateManager::GoTo(c.screen);
         Frames(Seconds(0.8f));  // past the rows' fade-in
     }
+    // The star-up gift 1 paid for on the phone (order "ORD-UP1"), its popup waiting to open the
+    // reward popup for it, the order in the hand-over; the player's gems and gold before it.
+    struct Before {
+        int gems, gold;
+    };
+    Before PayStarUpGiftOne() {
+        Quillmoor_UpUpDB::Init();
+        Quillmoor_FirstPayDB::Init();
+        EXPECT_GE(Quillmoor_UpUpDB::ShootUpHero(), 0);
+        if (auto hero = HeroDB::GetData(Quillmoor_UpUpDB::ShootUpHero())) hero->Stars = 0;
+        for (int g = 1; g <= 5; ++g) Quillmoor_UpUpDB::SetDailTimePayLocal("ShootUpData" + std::to_string(g), 0);
+        OnPhone();
+        manager = GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+        StateManager::GoTo(S::FirstPay);
+        Frames(Seconds(0.6f));
+        const std::string shootUp = "UI Root/Camera/PopupNest/ShootUpPopUp/ContentFader/buyReward";
+        EXPECT_TRUE(Shown(shootUp));
+        const Before before{UserProfile::Gems(), UserProfile::Gold()};
+        TapOn(shootUp);
+        JavaSide::Reply(JavaSide::Pay(1, PayId(Purchaser::kProductIDShootUp()[0]), "ORD-UP1"));
+        Frames(1);
+        EXPECT_EQ(GeneralManager::PayOrderId, "ORD-UP1") << "the order waits in the hand-over for its reward popup";
+        return before;
+    }
+    // After the star-up popup's close delay its own reward popup grants gift 1 once: its gems
+    // and record, the order recorded and acknowledged, the hand-over empty; gold as given.
+    void ExpectStarUpGrantedOnce(const Before& before, int gold) {
+        Frames(Seconds(0.3f));
+        EXPECT_TRUE(OrsinaSDK_GrantedOrders::WasGranted("ORD-UP1"));
+        EXPECT_EQ(acks, 1);
+        EXPECT_EQ(Quillmoor_UpUpDB::getFirstPayLocal(1), 1);
+        EXPECT_EQ(UserProfile::Gems(), before.gems + 60) << "gift 1's gems, once";
+        EXPECT_EQ(UserProfile::Gold(), gold);
+        EXPECT_TRUE(GeneralManager::PayOrderId.empty());
+    }
+    GeneralManager* manager = nullptr;
 };
 
 // Where a run dies: once the tap's own saves are on the disk but before the reward popup's
@@ -324,41 +360,21 @@ TEST_F(ClaimTest, ARedeemGiftArrivingWhileAClaimWaitsOpensOnceThatClaimIsGranted
 // the hand-over: the ledger does not hold it and the payer does not hear of it until the
 // star-up's own grant, which gives its gems and records the order once.
 TEST_F(ClaimTest, AClaimMadeWhileAPaidOrderWaitsInTheHandOverLeavesThatOrderToItsOwnGrant) {
-    Quillmoor_UpUpDB::Init();
-    Quillmoor_FirstPayDB::Init();
-    ASSERT_GE(Quillmoor_UpUpDB::ShootUpHero(), 0);
-    HeroDB::GetData(Quillmoor_UpUpDB::ShootUpHero())->Stars = 0;
-    for (int g = 1; g <= 5; ++g) Quillmoor_UpUpDB::SetDailTimePayLocal("ShootUpData" + std::to_string(g), 0);
-    OnPhone();
-    auto* manager = GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-    StateManager::GoTo(S::FirstPay);
-    Frames(Seconds(0.6f));
-    const std::string shootUp = "UI Root/Camera/PopupNest/ShootUpPopUp/ContentFader/buyReward";
-    ASSERT_TRUE(Shown(shootUp));
-    const int gems = UserProfile::Gems(), gold = UserProfile::Gold();
-    TapOn(shootUp);
-    JavaSide::Reply(JavaSide::Pay(1, PayId(Purchaser::kProductIDShootUp()[0]), "ORD-UP1"));
-    Frames(1);
-    ASSERT_EQ(GeneralManager::PayOrderId, "ORD-UP1") << "the order waits in the hand-over for its reward popup";
+    const Before before = PayStarUpGiftOne();
+    ASSERT_EQ(GeneralManager::PayOrderId, "ORD-UP1");
     ASSERT_FALSE(UI_RewardPopup::Instance);
 
     manager->FreeCDKeyReward({{{"itemID", 2001}, {"num", 5}}});  // 5 gold
     Frames(2);
     ASSERT_TRUE(UI_RewardPopup::Instance) << "the gift's reward popup";
-    EXPECT_EQ(UserProfile::Gold(), gold + 5) << "the gift granted";
+    EXPECT_EQ(UserProfile::Gold(), before.gold + 5) << "the gift granted";
     EXPECT_FALSE(OrsinaSDK_GrantedOrders::WasGranted("ORD-UP1")) << "the gift records no order";
     EXPECT_EQ(acks, 0) << "nor acknowledges one";
     EXPECT_EQ(GeneralManager::PayOrderId, "ORD-UP1");
     EXPECT_EQ(Quillmoor_UpUpDB::getFirstPayLocal(1), 0) << "nor makes the star-up's own step";
-    EXPECT_EQ(UserProfile::Gems(), gems);
+    EXPECT_EQ(UserProfile::Gems(), before.gems);
 
-    Frames(Seconds(0.3f));  // the star-up popup's close delay, then its reward popup
-    EXPECT_TRUE(OrsinaSDK_GrantedOrders::WasGranted("ORD-UP1"));
-    EXPECT_EQ(acks, 1);
-    EXPECT_EQ(Quillmoor_UpUpDB::getFirstPayLocal(1), 1);
-    EXPECT_EQ(UserProfile::Gems(), gems + 60) << "gift 1's gems, once";
-    EXPECT_EQ(UserProfile::Gold(), gold + 5);
-    EXPECT_TRUE(GeneralManager::PayOrderId.empty());
+    ExpectStarUpGrantedOnce(before, before.gold + 5);
 }
 
 // Payments are switched off while the star-up gift's paid order waits in the hand-over for its
@@ -373,20 +389,8 @@ TEST_F(ClaimTest, APurchaseWithPaymentsSwitchedOffLeavesAPaidOrderInTheHandOverT
     ASSERT_TRUE(Quillmoor_NewUserRewardDB::Table().LoadText(
         R"([{"id":1,"ordmoney":18,"money":6,"reward":[)" + Row(Enums::ItemType::Gold, 700, -1) + "]}]", "test packs"));
     Quillmoor_NewUserRewardDB::saveNewUserReWard();
-    ASSERT_GE(Quillmoor_UpUpDB::ShootUpHero(), 0);
-    HeroDB::GetData(Quillmoor_UpUpDB::ShootUpHero())->Stars = 0;
-    for (int g = 1; g <= 5; ++g) Quillmoor_UpUpDB::SetDailTimePayLocal("ShootUpData" + std::to_string(g), 0);
-    OnPhone();
-    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-    StateManager::GoTo(S::FirstPay);
-    Frames(Seconds(0.6f));
-    const std::string shootUp = "UI Root/Camera/PopupNest/ShootUpPopUp/ContentFader/buyReward";
-    ASSERT_TRUE(Shown(shootUp));
-    const int gems = UserProfile::Gems(), gold = UserProfile::Gold();
-    TapOn(shootUp);
-    JavaSide::Reply(JavaSide::Pay(1, PayId(Purchaser::kProductIDShootUp()[0]), "ORD-UP1"));
-    Frames(1);
-    ASSERT_EQ(GeneralManager::PayOrderId, "ORD-UP1") << "the order waits in the hand-over for its reward popup";
+    const Before before = PayStarUpGiftOne();
+    ASSERT_EQ(GeneralManager::PayOrderId, "ORD-UP1");
     ASSERT_TRUE(GeneralManager::PayOutStep);
 
     auto* pack = PopupHelper::LoadPopup<UI_NewUserGiftPopup>(Enums::Popups::NewUserPopup, nullptr);
@@ -398,21 +402,15 @@ TEST_F(ClaimTest, APurchaseWithPaymentsSwitchedOffLeavesAPaidOrderInTheHandOverT
     EXPECT_TRUE(GeneralManager::PayOutStep);
     Frames(2);
     ASSERT_TRUE(UI_RewardPopup::Instance) << "the pack's reward popup";
-    EXPECT_EQ(UserProfile::Gold(), gold + 700) << "the pack granted";
+    EXPECT_EQ(UserProfile::Gold(), before.gold + 700) << "the pack granted";
     EXPECT_EQ(Quillmoor_NewUserRewardDB::GetSimpleStateNewUserReward(1), 2) << "and recorded as bought";
     EXPECT_FALSE(OrsinaSDK_GrantedOrders::WasGranted("ORD-UP1")) << "the unpaid grant records no order";
     EXPECT_EQ(acks, 0) << "nor acknowledges one";
     EXPECT_EQ(GeneralManager::PayOrderId, "ORD-UP1");
     EXPECT_EQ(Quillmoor_UpUpDB::getFirstPayLocal(1), 0) << "nor makes the star-up's own record";
-    EXPECT_EQ(UserProfile::Gems(), gems);
+    EXPECT_EQ(UserProfile::Gems(), before.gems);
 
-    Frames(Seconds(0.3f));  // the star-up popup's close delay, then its reward popup
-    EXPECT_TRUE(OrsinaSDK_GrantedOrders::WasGranted("ORD-UP1"));
-    EXPECT_EQ(acks, 1);
-    EXPECT_EQ(Quillmoor_UpUpDB::getFirstPayLocal(1), 1);
-    EXPECT_EQ(UserProfile::Gems(), gems + 60) << "gift 1's gems, once";
-    EXPECT_EQ(UserProfile::Gold(), gold + 700);
-    EXPECT_TRUE(GeneralManager::PayOrderId.empty());
+    ExpectStarUpGrantedOnce(before, before.gold + 700);
     EXPECT_FALSE(GeneralManager::PayOutStep);
 }
 
