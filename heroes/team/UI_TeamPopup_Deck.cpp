@@ -325,7 +325,6 @@ void UI_TeamPopup::RevertDeck() {
     for (std::size_t i = 0; i < current->size(); ++i) {
         const int hero = (*current)[i];
         UI_CharacterWidget* found = nullptr;
-        int whisps = 0;
         for (const auto& h : list) {
             UI_CharacterWidget* tile = h.Get();
             if (!tile || !tile->Data || std::find(placed.begin(), placed.end(), tile) != placed.end()) continue;
@@ -334,7 +333,6 @@ void UI_TeamPopup::RevertDeck() {
                 found = tile;
                 break;
             }
-            whisps += tile->Data->IsWhisp();
         }
         if (!found) {
             Log::Warning("Widget is null: " + std::to_string(i));

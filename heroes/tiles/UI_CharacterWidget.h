@@ -16,7 +16,7 @@ class GameObject;
 class HeroData;
 class Label;
 class Sprite;
-class StarNodeData;
+struct StarNodeData;
 class UI_HeroDragDropItem;
 class Widget;
 

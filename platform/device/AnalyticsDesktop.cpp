@@ -66,11 +66,12 @@ void AnalyticsDesktop::Track(std::string_view eventName, const Json& properties)
         auto& members = merged.get_ref<Json::object_t&>();
         const std::size_t supers = members.size();
         members.reserve(supers + properties.size());
-        for (const auto& [k, v] : properties.get_ref<const Json::object_t&>()) {
+        for (const auto& member : properties.get_ref<const Json::object_t&>()) {
+            const std::string& key = member.first;
             const auto shared = std::find_if(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(supers),
-                                             [&k](const auto& member) { return member.first == k; });
-            if (shared != members.begin() + static_cast<std::ptrdiff_t>(supers)) shared->second = v;
-            else members.emplace_back(k, v);
+                                             [&key](const auto& m) { return m.first == key; });
+            if (shared != members.begin() + static_cast<std::ptrdiff_t>(supers)) shared->second = member.second;
+            else members.emplace_back(key, member.second);
         }
     } else {
         merged = super_;
