@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <limits>
 #include <memory>
@@ -71,44 +72,49 @@ struct Face {
 // Opens the font at a size from the file's bytes (mapped) or its path, holding `engine`.
 TTF_Font* OpenAt(std::mutex& engine, const std::shared_ptr<MappedFile>& file, const std::string& path, int size);
 
-// Opens the sizes that Prepare names on a thread of its own, while the scene that named them
-// goes on loading: a size's set-up (its tables read, the hinting program run for it) costs
-// about a tenth of a millisecond, and a scene names a couple of dozen. A font it opened is
-// used by nothing but it until the main thread takes it (Take), and from then on only by the
-// main thread. Opening and closing fonts share the font engine's library, so both hold
-// `engine` (every open and close of the game's fonts does).
-class Opener {
+// One thread of its own doing jobs of a face and size for the main thread, in the order they
+// were asked for: the main thread takes a job's result once it is done (waiting while it is
+// under way) and drops one not begun, doing that work itself rather than waiting behind the
+// jobs asked for before it. Owner supplies Run(key, job) -> R, run outside the lock, and
+// Discard(R&) for a result no one took; it calls Stop before it goes.
+template <class Owner, class R>
+class FontWorker {
 public:
-    ~Opener() { Stop(); }
-    std::mutex engine;
-    void Add(int face, int size, std::shared_ptr<MappedFile> file, std::string path) {
+    struct Job {
+        int face, size;
+        std::shared_ptr<MappedFile> file;
+        std::string path;
+        R result{};
+        bool begun = false, done = false;
+    };
+    bool Has(std::uint64_t key) {
         std::lock_guard<std::mutex> g(lock_);
-        jobs_.push_back({face, size, std::move(file), std::move(path), nullptr, false, false});
+        return jobs_.count(key) != 0;
+    }
+    void Add(std::uint64_t key, int face, int size, std::shared_ptr<MappedFile> file, std::string path) {
+        std::lock_guard<std::mutex> g(lock_);
+        if (!jobs_.emplace(key, Job{face, size, std::move(file), std::move(path)}).second) return;
+        order_.push_back(key);
         if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
         wake_.notify_one();
     }
-    bool Has(int face, int size) {
-        std::lock_guard<std::mutex> g(lock_);
-        return Find(face, size) != jobs_.end();
-    }
-    // The font opened for the size (waited for when it is being opened), null when it did not
-    // open; false when it was never asked for or not begun (the caller then opens it: no
-    // waiting behind the sizes asked for before it).
-    bool Take(int face, int size, TTF_Font*& font) {
+    // The job's result (waited for while it is under way); false when it was never asked for
+    // or not begun (no longer to be).
+    bool Take(std::uint64_t key, R& out) {
         std::unique_lock<std::mutex> g(lock_);
-        auto it = Find(face, size);
+        auto it = jobs_.find(key);
         if (it == jobs_.end()) return false;
-        if (!it->begun) {
+        if (!it->second.begun) {
             jobs_.erase(it);
             return false;
         }
-        done_.wait(g, [&] { return Find(face, size)->done; });
-        it = Find(face, size);
-        font = it->font;
+        done_.wait(g, [&] { return jobs_.at(key).done; });
+        it = jobs_.find(key);
+        out = std::move(it->second.result);
         jobs_.erase(it);
         return true;
     }
-    // Waits for the thread and closes what no one took.
+    // Waits for the thread and discards what no one took.
     void Stop() {
         {
             std::lock_guard<std::mutex> g(lock_);
@@ -116,55 +122,71 @@ public:
         }
         wake_.notify_all();
         if (thread_.joinable()) thread_.join();
-        for (Job& j : jobs_)
-            if (j.font) {
-                std::lock_guard<std::mutex> e(engine);
-                TTF_CloseFont(j.font);
-            }
+        for (auto& [key, job] : jobs_) static_cast<Owner*>(this)->Discard(job.result);
         jobs_.clear();
+        order_.clear();
         stop_ = false;
     }
 
 private:
-    struct Job {
-        int face, size;
-        std::shared_ptr<MappedFile> file;
-        std::string path;
-        TTF_Font* font;
-        bool begun, done;
-    };
-    std::deque<Job>::iterator Find(int face, int size) {
-        return std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.face == face && j.size == size; });
-    }
     void Work() {
         std::unique_lock<std::mutex> g(lock_);
         for (;;) {
-            wake_.wait(g, [&] { return stop_ || std::any_of(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.begun; }); });
+            wake_.wait(g, [&] { return stop_ || !order_.empty(); });
             if (stop_) return;
-            Job& job = *std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.begun; });
-            job.begun = true;
-            const int size = job.size;
-            std::shared_ptr<MappedFile> file = job.file;
-            const std::string path = job.path;
-            const int face = job.face;
+            const std::uint64_t key = order_.front();
+            order_.pop_front();
+            auto it = jobs_.find(key);
+            // Taken by the main thread before its turn, or asked for again after that and done
+            // at its earlier place in the order.
+            if (it == jobs_.end() || it->second.begun) continue;
+            it->second.begun = true;
+            const Job job{it->second.face, it->second.size, it->second.file, it->second.path};
             g.unlock();
-            TTF_Font* font = OpenAt(engine, file, path, size);
-            // The hinting program for the size runs at its first glyph: paid here too.
-            int minx, maxx, miny, maxy, adv;
-            if (font) TTF_GlyphMetrics32(font, U'0', &minx, &maxx, &miny, &maxy, &adv);
+            R result = static_cast<Owner*>(this)->Run(key, job);
             g.lock();
             // A begun job is only removed by Take, which waits for it: it is still there.
-            auto it = Find(face, size);
-            it->font = font;
-            it->done = true;
+            Job& same = jobs_.at(key);
+            same.result = std::move(result);
+            same.done = true;
             done_.notify_all();
         }
     }
     std::mutex lock_;
     std::condition_variable wake_, done_;
-    std::deque<Job> jobs_;  // asked for, oldest first; removed when taken
+    std::unordered_map<std::uint64_t, Job> jobs_;  // asked for; removed when taken
+    std::deque<std::uint64_t> order_;              // keys in the order asked for
     std::thread thread_;
     bool stop_ = false;
+};
+
+// A face and size as one key.
+std::uint64_t SizeKey(int face, int size) {
+    return (static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF);
+}
+
+// Opens the sizes that Prepare names on a thread of its own, while the scene that named them
+// goes on loading: a size's set-up (its tables read, the hinting program run for it) costs
+// about a tenth of a millisecond, and a scene names a couple of dozen. A font it opened is
+// used by nothing but it until the main thread takes it, and from then on only by the main
+// thread. Opening and closing fonts share the font engine's library, so both hold `engine`
+// (every open and close of the game's fonts does).
+class Opener : public FontWorker<Opener, TTF_Font*> {
+public:
+    ~Opener() { Stop(); }
+    std::mutex engine;
+    TTF_Font* Run(std::uint64_t, const Job& job) {
+        TTF_Font* font = OpenAt(engine, job.file, job.path, job.size);
+        // The hinting program for the size runs at its first glyph: paid here too.
+        int minx, maxx, miny, maxy, adv;
+        if (font) TTF_GlyphMetrics32(font, U'0', &minx, &maxx, &miny, &maxy, &adv);
+        return font;
+    }
+    void Discard(TTF_Font*& font) {
+        if (!font) return;
+        std::lock_guard<std::mutex> e(engine);
+        TTF_CloseFont(font);
+    }
 };
 
 TTF_Font* OpenAt(std::mutex& engine, const std::shared_ptr<MappedFile>& file, const std::string& path, int size) {
@@ -208,103 +230,33 @@ FontLibrary::GlyphMask RenderMask(TTF_Font* font, char32_t code) {
 // Renders the coverage of characters asked for ahead (PrepareMaskAhead) on a thread of its own,
 // with fonts of its own opened from the same bytes, while the scene that laid the texts out
 // goes on until they are drawn: the same coverage as the main thread's rendering (a font
-// renders a character alike whichever open font of the file and size does it). The main thread
-// takes a rendered one (waiting when it is being rendered) and renders one not begun itself.
-class AheadMasks {
+// renders a character alike whichever open font of the file and size does it). A result
+// without a value: the font did not open here.
+class AheadMasks : public FontWorker<AheadMasks, std::optional<FontLibrary::GlyphMask>> {
 public:
     ~AheadMasks() { Stop(); }
     std::mutex* engine = nullptr;  // the font engine's lock (opening and closing fonts)
-    bool Has(std::uint64_t key) {
-        std::lock_guard<std::mutex> g(lock_);
-        return jobs_.count(key) != 0;
+    std::optional<FontLibrary::GlyphMask> Run(std::uint64_t key, const Job& job) {
+        // The thread's own font of the face and size; only this thread uses it.
+        TTF_Font*& font = fonts_[SizeKey(job.face, job.size)];
+        if (!font) font = OpenAt(*engine, job.file, job.path, job.size);
+        if (!font) return std::nullopt;
+        return RenderMask(font, static_cast<char32_t>(key & 0xFFFFFFFFu));
     }
-    void Add(std::uint64_t key, int face, int size, std::shared_ptr<MappedFile> file, std::string path) {
-        std::lock_guard<std::mutex> g(lock_);
-        if (!jobs_.emplace(key, Job{face, size, std::move(file), std::move(path), {}, false, false, false}).second) return;
-        order_.push_back(key);
-        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
-        wake_.notify_one();
-    }
-    // The coverage rendered for the key (waited for while it is being rendered); false when it
-    // was never asked for, not begun (no longer to be) or its font did not open here.
-    bool Take(std::uint64_t key, FontLibrary::GlyphMask& out) {
-        std::unique_lock<std::mutex> g(lock_);
-        auto it = jobs_.find(key);
-        if (it == jobs_.end()) return false;
-        if (!it->second.begun) {
-            jobs_.erase(it);
-            return false;
-        }
-        done_.wait(g, [&] { return jobs_.at(key).done; });
-        it = jobs_.find(key);
-        const bool ok = it->second.rendered;
-        if (ok) out = std::move(it->second.mask);
-        jobs_.erase(it);
-        return ok;
-    }
+    void Discard(std::optional<FontLibrary::GlyphMask>&) {}
     // Waits for the thread, forgets what waits and closes the thread's fonts.
     void Stop() {
-        {
-            std::lock_guard<std::mutex> g(lock_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-        jobs_.clear();
-        order_.clear();
+        FontWorker::Stop();
         for (auto& [k, font] : fonts_)
             if (font) {
                 std::lock_guard<std::mutex> e(*engine);
                 TTF_CloseFont(font);
             }
         fonts_.clear();
-        stop_ = false;
     }
 
 private:
-    struct Job {
-        int face, size;
-        std::shared_ptr<MappedFile> file;
-        std::string path;
-        FontLibrary::GlyphMask mask;
-        bool begun, done, rendered;
-    };
-    void Work() {
-        std::unique_lock<std::mutex> g(lock_);
-        for (;;) {
-            wake_.wait(g, [&] { return stop_ || !order_.empty(); });
-            if (stop_) return;
-            const std::uint64_t key = order_.front();
-            order_.pop_front();
-            auto it = jobs_.find(key);
-            if (it == jobs_.end()) continue;  // taken by the main thread before its turn
-            Job& job = it->second;
-            job.begun = true;
-            const int face = job.face, size = job.size;
-            std::shared_ptr<MappedFile> file = job.file;
-            const std::string path = job.path;
-            g.unlock();
-            // The thread's own font of the face and size; only this thread uses it.
-            TTF_Font*& font = fonts_[(static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF)];
-            if (!font) font = OpenAt(*engine, file, path, size);
-            FontLibrary::GlyphMask mask;
-            if (font) mask = RenderMask(font, static_cast<char32_t>(key & 0xFFFFFFFFu));
-            g.lock();
-            // A begun job is only removed by Take, which waits for it: it is still there.
-            Job& same = jobs_.at(key);
-            same.mask = std::move(mask);
-            same.rendered = font != nullptr;
-            same.done = true;
-            done_.notify_all();
-        }
-    }
-    std::mutex lock_;
-    std::condition_variable wake_, done_;
-    std::unordered_map<std::uint64_t, Job> jobs_;  // asked for; removed when taken
-    std::deque<std::uint64_t> order_;              // keys in the order asked for
     std::unordered_map<std::uint64_t, TTF_Font*> fonts_;  // (face, size) -> the thread's font
-    std::thread thread_;
-    bool stop_ = false;
 };
 
 struct FontState {
@@ -418,7 +370,7 @@ TTF_Font* FontLibrary::Font(int face, int size) {
     TTF_Font* font = nullptr;
     // Opened ahead by Prepare, else here (also when opening ahead failed: the failure is
     // then met and logged here).
-    if (!s.opener.Take(face, size, font) || !font) font = OpenAt(s.opener.engine, f.file, f.path, size);
+    if (!s.opener.Take(SizeKey(face, size), font) || !font) font = OpenAt(s.opener.engine, f.file, f.path, size);
     if (!font) {
         Log::Error("FONT FAILED TO OPEN: " + f.path + ": " + TTF_GetError());
         f.missing = true;
@@ -509,9 +461,9 @@ void FontLibrary::Prepare(int face, int size) {
     Face& f = s.faces[static_cast<std::size_t>(face)];
     if (f.missing || !EnsureTtf()) return;
     size = std::clamp(size, 1, 512);
-    if (f.sizes.count(size) || s.opener.Has(face, size)) return;
+    if (f.sizes.count(size) || s.opener.Has(SizeKey(face, size))) return;
     MapFile(f);
-    s.opener.Add(face, size, f.file, f.path);
+    s.opener.Add(SizeKey(face, size), face, size, f.file, f.path);
 }
 
 namespace {
@@ -602,11 +554,11 @@ const FontLibrary::GlyphMask* FontLibrary::Mask(int face, int size, char32_t cod
     std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
     auto it = st.masks.find(key);
     if (it == st.masks.end()) {
-        GlyphMask m;
         // Rendered ahead, else here (also when the font did not open there: the failure is then
         // met and logged here).
-        if (!st.ahead.Take(key, m)) m = RenderMask(Font(face, size), code);
-        it = st.masks.emplace(key, std::move(m)).first;
+        std::optional<GlyphMask> ahead;
+        if (!st.ahead.Take(key, ahead) || !ahead) ahead = RenderMask(Font(face, size), code);
+        it = st.masks.emplace(key, std::move(*ahead)).first;
     }
     return it->second.width > 0 && it->second.height > 0 ? &it->second : nullptr;
 }
