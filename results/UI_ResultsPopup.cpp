@@ -180,9 +180,11 @@ void UI_ResultsPopup::Setup() {
     if (!hiddenButtonsRegistered_) RegisterHiddenButtons();
     RegisterButton(shareButton.Get(), bind(&UI_ResultsPopup::OnShowTTShare), true);
 
-    // 13-16: the grants, in one saved step.
+    // 13-23 write the profile in one save: the grants, and the last level played with its
+    // stars (a text with the new stars and the old level is never kept).
     {
         UserProfile::SaveScope oneSave;
+        // 13-16: the grants.
         if (!QuickLoot) {
             if (GameObject* s = shareButton.Get()) s->SetActive(false);
             if (granted) CreateCapturedEnemies();
@@ -217,34 +219,32 @@ void UI_ResultsPopup::Setup() {
         // rather than have the set-up's frame pay for their teardown; a later set-up makes its own.
         cardShells.clear();
         if (granted && BattleStatsProfile::Instance()) BattleStatsProfile::ClaimGold();
-    }
 
-    // 17: the dark look.
-    if (StateManager::DarkMode()) SetupDarkMode(victory);
+        // 17: the dark look.
+        if (StateManager::DarkMode()) SetupDarkMode(victory);
 
-    // 19-22: what the buttons offer.
-    if (victory && !QuickLoot) ResetLevelButton();
-    if (StateManager::IsArenaBattle() || !victory) {
-        ShowLevelButtons(false, false, false, false);
-        if (GameObject* m = MainButton.Get()) m->SetActive(true);
-        for (GameObject* o : {LevelMainButton.Get(), LevelMainHideButton.Get()})
-            if (o) o->SetActive(false);
-    }
-    if (!victory) {
-        const std::array<void (UI_ResultsPopup::*)(), 5> handlers{
-            &UI_ResultsPopup::GoHeroClicked, &UI_ResultsPopup::GoZoneClicked, &UI_ResultsPopup::GoChestClicked,
-            &UI_ResultsPopup::GoSpriterClicked, &UI_ResultsPopup::GoFetterClicked};
-        for (std::size_t i = 0; i < handlers.size(); ++i) RegisterButton(DefeatShortcuts[i].Get(), bind(handlers[i]), true);
-        if (GameObject* tip = VicTip.Get()) tip->SetActive(false);
-    }
+        // 19-22: what the buttons offer.
+        if (victory && !QuickLoot) ResetLevelButton();
+        if (StateManager::IsArenaBattle() || !victory) {
+            ShowLevelButtons(false, false, false, false);
+            if (GameObject* m = MainButton.Get()) m->SetActive(true);
+            for (GameObject* o : {LevelMainButton.Get(), LevelMainHideButton.Get()})
+                if (o) o->SetActive(false);
+        }
+        if (!victory) {
+            const std::array<void (UI_ResultsPopup::*)(), 5> handlers{
+                &UI_ResultsPopup::GoHeroClicked, &UI_ResultsPopup::GoZoneClicked, &UI_ResultsPopup::GoChestClicked,
+                &UI_ResultsPopup::GoSpriterClicked, &UI_ResultsPopup::GoFetterClicked};
+            for (std::size_t i = 0; i < handlers.size(); ++i) RegisterButton(DefeatShortcuts[i].Get(), bind(handlers[i]), true);
+            if (GameObject* tip = VicTip.Get()) tip->SetActive(false);
+        }
 
-    // 23: the last level played.
-    if (!QuickLoot && !ShopChest && granted) {
-        // Both values in one save: a text with the new stars and the old level is never kept.
-        UserProfile::SaveScope oneSave;
-        UserProfile::SetLevelStarLast(victory ? _stars : 0);
-        UserProfile::SetLevelIDLast(UserProfile::GetCurrentLevelIndex(StateManager::DarkMode(),
-                                                                      Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()));
+        // 23: the last level played.
+        if (!QuickLoot && !ShopChest && granted) {
+            UserProfile::SetLevelStarLast(victory ? _stars : 0);
+            UserProfile::SetLevelIDLast(UserProfile::GetCurrentLevelIndex(
+                StateManager::DarkMode(), Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()));
+        }
     }
     // 24: the cloud archive.
     if (granted && ((victory && !QuickLoot && GeneralManager::overLevelNum % 5 == 0) || ShopChest || QuickLoot))

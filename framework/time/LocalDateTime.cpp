@@ -170,9 +170,25 @@ std::int64_t LocalDateTime::MillisecondsSince(const LocalDateTime& other) const 
 
 std::string LocalDateTime::ToString() const {
     Fields f = Split();
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
-    return buf;
+    if (f.year < 0 || f.year > 9999) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
+        return buf;
+    }
+    // Stamped on every event: the fields written digit by digit, as the format above gives them.
+    std::string text = "0000-00-00 00:00:00";
+    auto two = [&text](std::size_t at, int v) {
+        text[at] = static_cast<char>('0' + v / 10);
+        text[at + 1] = static_cast<char>('0' + v % 10);
+    };
+    two(0, f.year / 100);
+    two(2, f.year % 100);
+    two(5, f.month);
+    two(8, f.day);
+    two(11, f.hour);
+    two(14, f.minute);
+    two(17, f.second);
+    return text;
 }
 
 std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {

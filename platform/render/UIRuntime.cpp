@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -148,6 +147,49 @@ const ComponentParts& PartsOf(Component* c) {
     return slots[i];
 }
 
+// A set of objects by address, kept between walks with its storage: open addressing in a power
+// of two of slots, at most half full, emptied by overwriting the slots.
+class ObjectSet {
+public:
+    void Clear(std::size_t expected) {
+        std::size_t size = 64;
+        while (size < 2 * expected) size *= 2;
+        if (slots_.size() < size) slots_.resize(size);
+        std::fill(slots_.begin(), slots_.end(), nullptr);
+        used_ = 0;
+    }
+    // False when the object was in already.
+    bool Insert(const GameObject* o) {
+        if (2 * (used_ + 1) > slots_.size()) Grow();
+        std::size_t i = Home(o);
+        for (; slots_[i]; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i] == o) return false;
+        slots_[i] = o;
+        ++used_;
+        return true;
+    }
+    bool Contains(const GameObject* o) const {
+        if (slots_.empty()) return false;
+        for (std::size_t i = Home(o); slots_[i]; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i] == o) return true;
+        return false;
+    }
+
+private:
+    std::size_t Home(const GameObject* o) const {
+        return (reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull >> 7 & (slots_.size() - 1);
+    }
+    void Grow() {
+        std::vector<const GameObject*> old(std::max<std::size_t>(64, slots_.size() * 2), nullptr);
+        old.swap(slots_);
+        used_ = 0;
+        for (const GameObject* o : old)
+            if (o) Insert(o);
+    }
+    std::vector<const GameObject*> slots_;
+    std::size_t used_ = 0;
+};
+
 struct Walker {
     UIScene& out;
     UIRoot* root;
@@ -158,7 +200,7 @@ struct Walker {
     // below a listed touch area (its depth is the highest widget's below). The panels left
     // out hold no touch area, and the orders keep their sequence, so the touch areas come
     // out as the full walk sorts them.
-    const std::unordered_set<const GameObject*>* leads = nullptr;
+    const ObjectSet* leads = nullptr;
     int order = 0;
 
     // The alpha that Widget::FinalAlpha and Panel::FinalAlpha take from an object's parents:
@@ -169,6 +211,30 @@ struct Walker {
             if (Panel* p = o->GetComponent<Panel>()) return p->FinalAlpha();
         }
         return 1;
+    }
+
+    // What Walk returns for a branch with no touch area, without its transforms, alphas and
+    // masks: the highest depth of its live enabled widgets, down to (not into) a nested panel or
+    // a root of its own, which give nothing to the panel above.
+    static int DepthOf(GameObject& obj) {
+        int best = INT_MIN;
+        bool panelSeen = false;
+        for (const auto& c : obj.Components()) {
+            if (c->IsDestroyed()) continue;
+            const ComponentParts& parts = PartsOf(c.get());
+            if (parts.root) return INT_MIN;
+            if (Panel* p = parts.AsPanel(c.get()); p && !panelSeen) {
+                // The first panel decides, as in Walk.
+                if (p->Enabled()) return INT_MIN;
+                panelSeen = true;
+            }
+            if (Widget* w = parts.AsWidget(c.get()); w && w->Enabled()) best = std::max(best, w->Depth());
+        }
+        for (const auto& ch : obj.Children()) {
+            if (!ch->ActiveInHierarchy() || ch->IsDestroyRequested()) continue;
+            best = std::max(best, DepthOf(*ch));
+        }
+        return best;
     }
 
     // Returns the highest widget depth in the subtree that belongs to panel `panel`. `above`:
@@ -237,8 +303,15 @@ struct Walker {
         int below = INT_MIN;
         const bool wholeBelow = whole || touchIndex != SIZE_MAX;
         for (const auto& ch : obj.Children()) {
+            // Told by the address alone: a child off the areas' paths is passed over without
+            // reading it, unless below a listed area, where only its depths count.
+            const bool lead = !leads || leads->Contains(ch.get());
+            if (!lead && !wholeBelow) continue;
             if (!ch->ActiveInHierarchy() || ch->IsDestroyRequested()) continue;
-            if (!wholeBelow && !leads->count(ch.get())) continue;
+            if (!lead) {
+                below = std::max(below, DepthOf(*ch));
+                continue;
+            }
             int d = Walk(*ch, m, myPanel, carried, mask, wholeBelow);
             below = std::max(below, d);
         }
@@ -283,16 +356,17 @@ struct CollectScratch {
     std::vector<int> panelRoot, idx, rankOf;
     std::vector<UIPanelEntry> sorted;
     std::vector<const GameObject*> owners;
-    std::unordered_set<const GameObject*> leads;  // the touch areas' objects and their parents
+    ObjectSet leads;  // the touch areas' objects and their parents
 };
 
 // The objects that hold a touch area and every parent of theirs.
 void FindLeads(CollectScratch& k) {
     k.owners.clear();
-    k.leads.clear();
     BoxCollider2D::AppendOwners(k.owners);
+    // Each area adds its object and the parents not yet in, about a handful each.
+    k.leads.Clear(8 * k.owners.size());
     for (const GameObject* o : k.owners)
-        for (; o && k.leads.insert(o).second; o = o->Parent()) {
+        for (; o && k.leads.Insert(o); o = o->Parent()) {
         }
 }
 

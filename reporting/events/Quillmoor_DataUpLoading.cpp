@@ -177,7 +177,7 @@ void Quillmoor_DataUpLoading::Hand(Json event) {
                 r.text += it->get<std::string>();
             }
         }
-        Log::Info(LogLine(r));
+        if (Log::Enabled()) Log::Info(LogLine(r));
         if (reports_.size() >= kKeptReports) reports_.pop_front();
         reports_.push_back(std::move(r));
         Quillmoor_AllDataUpLoading::Instance().AddDicToDataPool(std::move(event));

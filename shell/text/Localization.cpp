@@ -1,7 +1,10 @@
 #include "shell/text/Localization.h"
 
+#include <functional>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -13,7 +16,12 @@ namespace qm {
 
 namespace {
 
-using Table = std::map<std::string, std::string, std::less<>>;
+// Looked up by a key's text at every shown text: hashed, and found by a view without a copy.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
 struct LocState {
     std::string language = "English";

@@ -77,6 +77,10 @@ TEST_F(TimeToolTest, LocalDateTimesRoundTripThroughTextAndInstants) {
         EXPECT_EQ(parsed->MillisecondsSince(t), -t.Millisecond());
     }
     EXPECT_EQ(LocalDateTime::FromFields(2024, 2, 29, 23, 59, 59).AddSeconds(1).ToString(), "2024-03-01 00:00:00");
+    // Every field zero-padded to its width; a year past four digits keeps all of them.
+    EXPECT_EQ(LocalDateTime::FromFields(7, 1, 2, 3, 4, 5).ToString(), "0007-01-02 03:04:05");
+    EXPECT_EQ(LocalDateTime::FromFields(9999, 12, 31, 23, 59, 59).ToString(), "9999-12-31 23:59:59");
+    EXPECT_EQ(LocalDateTime::FromFields(9999, 12, 31, 23, 59, 59).AddSeconds(1).ToString(), "10000-01-01 00:00:00");
     for (const char* bad : {"", "2023-02-30 00:00:00", "2023-13-01 00:00:00", "2023-01-01 24:00:00", "2023-01-01 10:00:00x",
                             "yesterday", "99999999999999999999-01-01 00:00:00", "2023-01-01 00:00:99999999999999999999"}) {
         SCOPED_TRACE(bad);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
@@ -119,6 +120,26 @@ TEST_F(UiRender, TouchWalkGivesTheFullWalksTouchAreas) {
 
     side->SetActive(false);
     EXPECT_EQ(expectSame("a branch deactivated"), built);
+
+    // An area over a whole branch takes the depth of the highest widget below it, off the other
+    // areas' paths too, but not of a nested panel's widgets nor of a disabled widget.
+    GameObject* list = GameObject::Find("UI Root/List");
+    ASSERT_NE(list, nullptr);
+    GameObject::Create("Plain", GameObject::Create("Under", list).Get()).Get()->AddComponent<Widget>()->SetDepth(400);
+    GameObject* nested = GameObject::Create("Nested", list).Get();
+    nested->AddComponent<Panel>()->SetDepth(2);
+    GameObject::Create("High", nested).Get()->AddComponent<Widget>()->SetDepth(900);
+    Widget* off = GameObject::Create("Off", list).Get()->AddComponent<Widget>();
+    off->SetDepth(800);
+    off->SetEnabled(false);
+    BoxCollider2D* over = list->AddComponent<BoxCollider2D>();
+    over->SetSize({100, 100});
+    EXPECT_EQ(expectSame("an area over a branch"), built + 1);
+    const UIScene touches = UIRuntime::CollectTouches();
+    const auto entry = std::find_if(touches.touches.begin(), touches.touches.end(),
+                                    [over](const UITouchEntry& t) { return t.collider == over; });
+    ASSERT_NE(entry, touches.touches.end());
+    EXPECT_EQ(entry->depth, 400);
 }
 
 TEST_F(UiRender, ScreenshotWritesAPngOfTheScreenSize) {
