@@ -13,6 +13,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "reporting/events/DataUpEnums.h"
+#include "shell/boot/GeneralManager.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
@@ -176,12 +178,19 @@ void UI_StarNode::OnClick() {
     if (auto dialog = UI_ConfirmationPopup::Instance(); dialog && dialog->IsOn()) return;
     if (!MyNodeData) return;
     if (MyNodeData->StarProgress == 0) {
-        if (Sprite* lock = LockSprite.Get()) Tweens::PunchScale(lock->gameObject(), 1.0f, 0.3f, 2, 0.2f);
+        if (Sprite* lock = LockSprite.Get()) {
+            // A tap during the shake starts it again from the lock's own scale.
+            Tweens::Complete(&lock->gameObject());
+            Tweens::PunchScale(lock->gameObject(), 1.0f, 0.3f, 2, 0.2f);
+        }
         return;
     }
     const Enums::ScreenState state = StateManager::ScreenState();
     if (state == Enums::ScreenState::Levels || state == Enums::ScreenState::ItemDetails) {
         SelectNode();
+        // The quick loot and the loot refresh of this level report the chapter page as their way in.
+        GeneralManager::QuickLootEnterPointID = GeneralManager::QuickLootEnterPointIDReflash =
+            DataUpEnums::EnterPointID::StagePageLevelChange;
         if (state == Enums::ScreenState::ItemDetails)
             if (UI_ZonePopup* map = UI_ZonePopup::Instance().Get()) map->NodeClickedFromItemPopup(MyNodeData);
         StateManager::GoTo(Enums::ScreenState::LevelDetails, MyNodeData);

@@ -17,6 +17,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/ScriptRunner.h"
+#include "reporting/events/DataUpEnums.h"
+#include "shell/boot/GeneralManager.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -149,8 +151,13 @@ TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
     std::vector<UserProfile::LevelProgress> won(8, {3, true});
     UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, won);
     const int boss = UI_ChapterPage::ChapterSpan(Enums::StageType::Forest, 0).end - 1;
+    GeneralManager::QuickLootEnterPointID = GeneralManager::QuickLootEnterPointIDReflash =
+        DataUpEnums::EnterPointID::MainLobbyBubble;
     const auto node = OpenLevel(boss);
     ASSERT_TRUE(node);
+    // The loots of a level picked on its chapter page report that page as their way in.
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointID, DataUpEnums::EnterPointID::StagePageLevelChange);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, DataUpEnums::EnterPointID::StagePageLevelChange);
     EXPECT_EQ(LevelManager::CurrentStage, Enums::StageType::Forest);
     EXPECT_EQ(LevelManager::CurrentLevelIndex, boss);
     EXPECT_EQ(LevelManager::Chapter, 0);
@@ -160,6 +167,47 @@ TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
     EXPECT_EQ(row, LevelDB::GetSubLevel(Enums::StageType::Forest, boss));
     EXPECT_EQ(UI_ZonePopup::NowMyNodeData->LevelIndex, boss);
     EXPECT_EQ(LevelManager::EntryRefusal(row.get()), "");
+}
+
+// A tap on a locked node only shakes its lock; a second tap while it shakes starts the shake
+// again from the lock's own scale, so taps in a row never leave the lock enlarged.
+TEST_F(MapTest, ALockedNodesTapRestartsTheShakeOfItsLock) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, {{3, true}});
+    StateManager::GoTo(SS::Zone);
+    Frames(5);
+    Map().MainClicked();
+    Frames(5);
+    UI_StarNode* locked = nullptr;
+    for (const auto& h : Map().allChapters)
+        if (UI_ChapterPage* page = h.Get())
+            for (const auto& n : page->allNodes)
+                if (UI_StarNode* node = n.Get(); !locked && node && node->MyNodeData && node->MyNodeData->StarProgress == 0)
+                    locked = node;
+    ASSERT_NE(locked, nullptr);
+    GameObject& lock = locked->LockSprite->gameObject();
+    const float base = lock.transform().LocalScale().x;
+    // One tap alone: the lock's scale frame by frame.
+    locked->OnClick();
+    std::vector<float> alone;
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        alone.push_back(lock.transform().LocalScale().x);
+    }
+    Frames(30);
+    ASSERT_FLOAT_EQ(lock.transform().LocalScale().x, base);
+    // A tap, then another in the middle of its shake: from there the lock moves as after one tap.
+    locked->OnClick();
+    Frames(5);
+    ASSERT_NE(lock.transform().LocalScale().x, base) << "the lock shakes";
+    locked->OnClick();
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        EXPECT_NEAR(lock.transform().LocalScale().x, alone[static_cast<std::size_t>(i)], 1e-4f) << "frame " << i;
+    }
+    Frames(30);
+    EXPECT_FLOAT_EQ(lock.transform().LocalScale().x, base);
+    EXPECT_EQ(StateManager::ScreenState(), SS::Levels) << "a locked level opens nothing";
 }
 
 // The level details as the lobby scene lays them out: the level info stands above the team tray
