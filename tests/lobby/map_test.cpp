@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
@@ -167,6 +168,106 @@ TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
     EXPECT_EQ(row, LevelDB::GetSubLevel(Enums::StageType::Forest, boss));
     EXPECT_EQ(UI_ZonePopup::NowMyNodeData->LevelIndex, boss);
     EXPECT_EQ(LevelManager::EntryRefusal(row.get()), "");
+}
+
+// One node as its template builds it, drawing records of every look: what each part shows.
+TEST_F(MapTest, ANodeDrawsItsRecordsLookPartByPart) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    GameObject* camera = Find("UI Root/Camera");
+    ASSERT_TRUE(camera);
+    UI_StarNode* node = UI_StarNode::Build(*camera, "TestNode", {0, 0, 0});
+    const auto active = [](const auto& h) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(h)>, Handle<GameObject>>) return h.Get() && h->ActiveSelf();
+        else return h.Get() && h->gameObject().ActiveSelf();
+    };
+    struct Case {
+        const char* what;
+        int stars;
+        bool drop, boss;
+        float lockAlpha;
+        bool number, unknownDrop, checkmark;
+        float dropAlpha, energyBackAlpha, scale, scalerY;
+        Color starColor, frameColor;
+        bool glow;
+    };
+    const Color white = Color::White();
+    const Color halfWhite{1, 1, 1, 0.5f};
+    const std::vector<Case> cases = {
+        {"a locked boss", 0, true, true, 0.8f, false, true, false, 1, 0.15f, 2, 6, halfWhite, node->nodeColorLocked, false},
+        {"a looted 3-star level", 3, false, false, 0, true, false, true, 0.7f, 0.2f, 1, -3, node->starLootedColor,
+         node->nodeIdleColor, false},
+        {"a dimmed 2-star level", 2, false, false, 0, true, false, true, 0.7f, 0.2f, 1, -3, white, node->nodeLootedColor,
+         false},
+        {"a won boss with its drop", 3, true, true, 1, false, false, false, 1, 0.4f, 2, 6, white, node->nodeLootedColor,
+         false},
+        {"the next level", -1, true, false, 0, true, false, false, 1, 0.4f, 2, 6, white, node->nodeLootedColor, true},
+        {"the next level, its drop taken", -1, false, false, 0, true, false, false, 1, 0.4f, 2, 6, white,
+         node->nodeLootedColor, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = std::make_shared<StarNodeData>();
+        record->LevelIndex = 4;
+        record->StarProgress = c.stars;
+        record->IsDropAvailable = c.drop;
+        record->IsBoss = c.boss;
+        node->UpdateNode(record, false);
+        ASSERT_TRUE(record->MyLevelData);
+        Sprite& lock = *node->LockSprite;
+        EXPECT_EQ(lock.SpriteName(), c.boss ? "skullBig" : "icon_lock");
+        EXPECT_FLOAT_EQ(lock.Alpha(), c.lockAlpha);
+        EXPECT_EQ(lock.Width(), lock.NaturalWidth()) << "the lock at its natural size";
+        EXPECT_EQ(active(node->LevelLabels[0]), c.number);
+        if (c.number) {
+            EXPECT_EQ(node->LevelLabels[0]->Text(), "5");
+        }
+        EXPECT_EQ(active(node->DropSpriteUnknown), c.unknownDrop);
+        EXPECT_EQ(active(node->DropSprite), !c.unknownDrop);
+        EXPECT_EQ(active(node->DropCheckmark), c.checkmark);
+        if (!c.unknownDrop) {
+            EXPECT_FLOAT_EQ(node->DropSprite->Alpha(), c.dropAlpha);
+        }
+        EXPECT_FLOAT_EQ(node->EnergyBG->Alpha(), c.energyBackAlpha);
+        const Transform& scaler = node->_dropSpriteScaler->transform();
+        EXPECT_EQ(node->DropSprite->transform().Parent(), &scaler);
+        EXPECT_EQ(scaler.LocalScale(), (Vec3{c.scale, c.scale, c.scale}));
+        EXPECT_EQ(scaler.LocalPosition(), (Vec3{0, c.scalerY, 0}));
+        for (const auto& star : node->Stars) EXPECT_EQ(star->GetColor(), c.starColor);
+        EXPECT_EQ(node->NodeSprite->GetColor(), c.frameColor);
+        EXPECT_EQ(active(node->cloneSelectObj), c.glow);
+        if (c.glow) {
+            EXPECT_EQ(node->cloneSelectObj->transform().LocalScale(), (Vec3{2, 2, 2}));
+        }
+        EXPECT_EQ(active(node->BubbleAmountLabels[0]), false) << "a chapter page's node counts no bubbles";
+    }
+    // An ingredient list's level: its bubbles by the icon (doubled in dark mode), the icons 2 down.
+    const float dropY = node->DropSprite->transform().LocalPosition().y;
+    const float otherY = node->DropSpriteOther->transform().LocalPosition().y;
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        StateManager::SetDarkMode(dark);
+        auto record = std::make_shared<StarNodeData>();
+        record->LevelIndex = 4;
+        record->StarProgress = 2;
+        record->IsDropAvailable = true;
+        record->BubbleCount = 3;
+        node->UpdateNode(record, true);
+        EXPECT_TRUE(active(node->BubbleAmountLabels[0]));
+        for (const auto& l : node->BubbleAmountLabels) EXPECT_EQ(l->Text(), dark ? "6x" : "3x");
+        EXPECT_FLOAT_EQ(node->DropSprite->transform().LocalPosition().y, dropY - 2);
+        EXPECT_FLOAT_EQ(node->DropSpriteOther->transform().LocalPosition().y, otherY - 2);
+        record->IsDropAvailable = false;
+        node->UpdateNode(record, true);
+        EXPECT_FALSE(active(node->BubbleAmountLabels[0])) << "no bubbles to win once the drop is taken";
+    }
+    StateManager::SetDarkMode(false);
+    node->ShowTutorial_02_SelectLevel(true);
+    GameObject* hand = node->gameObject().FindChild("HandScaler");
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->ActiveSelf());
+    EXPECT_EQ(hand->transform().LocalPosition(), (Vec3{0, 14, 0}));
+    node->ShowTutorial_02_SelectLevel(false);
+    EXPECT_FALSE(hand->ActiveSelf());
 }
 
 // A tap on a locked node only shakes its lock; a second tap while it shakes starts the shake
