@@ -106,11 +106,8 @@ void UI_StarNode::UpdateNode(std::shared_ptr<NodeData> data, bool isIngredient) 
             face->SetApplyGradient(look == Look::Next || !darkRow);
         }
         if (LevelLabels.size() > 1)
-            if (Label* under = LevelLabels[1].Get()) {
-                under->gameObject().SetActive(showNumber);
-                under->SetColor(darkRow ? Color{0.3f, 0.3f, 0.3f, 1} : levelColorOff);
-            }
-        if (LevelLabels.size() > 2) Show(LevelLabels[2], showNumber && !darkRow);
+            if (Label* under = LevelLabels[1].Get()) under->SetColor(darkRow ? Color{0.3f, 0.3f, 0.3f, 1} : levelColorOff);
+        if (LevelLabels.size() > 2) Show(LevelLabels[2], !darkRow);
         if (showNumber)
             for (const Handle<Label>& l : LevelLabels)
                 if (Label* label = l.Get()) label->SetText(std::to_string(node->LevelIndex + 1));
@@ -248,11 +245,13 @@ UI_StarNode* UI_StarNode::Build(GameObject& parent, const std::string& name, Vec
     node->NodeSprite = MapArt::AddSprite(*root, "Frame", "HeroBox", {0, 0, 0}, kWidth, kHeight, 20)->GetHandle<Sprite>();
     node->NodeSprite.Get()->SetType(Sprite::Type::Sliced);
     node->LockSprite = MapArt::AddSprite(*root, "Lock", "icon_lock", {-170, 0, 0}, 44, 52, 24)->GetHandle<Sprite>();
+    // The number's layers stand under its face, so hiding the face hides the whole number.
+    Label* number = PopupLayout::AddLabel(*root, "Level", "", 44, {-170, 2, 0}, 110, 26, Color::White());
+    node->LevelLabels.push_back(number->GetHandle<Label>());
     node->LevelLabels.push_back(
-        PopupLayout::AddLabel(*root, "Level", "", 44, {-170, 2, 0}, 110, 26, Color::White())->GetHandle<Label>());
-    node->LevelLabels.push_back(
-        PopupLayout::AddLabel(*root, "LevelUnder", "", 44, {-168, -1, 0}, 110, 25, Color::White())->GetHandle<Label>());
-    node->LevelLabels.push_back(PopupLayout::AddLabel(*root, "LevelShine", "", 44, {-171, 4, 0}, 110, 27,
+        PopupLayout::AddLabel(number->gameObject(), "LevelUnder", "", 44, {2, -3, 0}, 110, 25, Color::White())
+            ->GetHandle<Label>());
+    node->LevelLabels.push_back(PopupLayout::AddLabel(number->gameObject(), "LevelShine", "", 44, {-1, 2, 0}, 110, 27,
                                                       Color{1, 1, 1, 0.25f})
                                     ->GetHandle<Label>());
     for (int i = 0; i < 3; ++i)

@@ -218,6 +218,8 @@ TEST_F(MapTest, ANodeDrawsItsRecordsLookPartByPart) {
         EXPECT_FLOAT_EQ(lock.Alpha(), c.lockAlpha);
         EXPECT_EQ(lock.Width(), lock.NaturalWidth()) << "the lock at its natural size";
         EXPECT_EQ(active(node->LevelLabels[0]), c.number);
+        EXPECT_TRUE(active(node->LevelLabels[2])) << "the light-only layer on a light row";
+        EXPECT_EQ(node->LevelLabels[0]->ApplyGradient(), true) << "light rows draw the number's gradient";
         if (c.number) {
             EXPECT_EQ(node->LevelLabels[0]->Text(), "5");
         }
