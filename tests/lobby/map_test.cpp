@@ -10,7 +10,10 @@
 #include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
 #include "data/StoreDB.h"
+#include "data/Tuning.h"
 #include "lobby/map/UI_ChapterPage.h"
+#include "lobby/map/UI_ChapterProgress.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "lobby/map/UI_EnemyWidget.h"
 #include "lobby/map/UI_LevelInfo.h"
 #include "lobby/map/UI_StarNode.h"
@@ -25,6 +28,7 @@
 #include "platform/ui/Sprite.h"
 #include "shell/state/StateManager.h"
 #include "shell/util/ScreenX.h"
+#include "shop/ShopRegistration.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
 
@@ -270,6 +274,56 @@ TEST_F(MapTest, ANodeDrawsItsRecordsLookPartByPart) {
     EXPECT_EQ(hand->transform().LocalPosition(), (Vec3{0, 14, 0}));
     node->ShowTutorial_02_SelectLevel(false);
     EXPECT_FALSE(hand->ActiveSelf());
+}
+
+// A chapter whose levels all have three stars pays its gems once per book: the tap reports the
+// reward and opens the prize dialog, whose Collect grants them; the bar then shows the checkmark.
+TEST_F(MapTest, AFullChaptersRewardIsCollectedThroughThePrizeDialogOncePerBook) {
+    RegisterShop();  // the prize dialog's way in, as the game installs it
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const int levels = UI_ChapterPage::ChapterSpan(Enums::StageType::Forest, 0).end;
+    std::vector<UserProfile::LevelProgress> won(static_cast<std::size_t>(levels), {3, true});
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, won);
+    StateManager::GoTo(SS::Zone);
+    Frames(5);
+    Map().MainClicked();
+    Frames(5);
+    ASSERT_EQ(StateManager::ScreenState(), SS::Levels);
+    ASSERT_FALSE(Map().allChapters.empty());
+    UI_ChapterPage* page = Map().allChapters[0].Get();
+    ASSERT_TRUE(page && page->progressWidget);
+    UI_ChapterProgress& bar = *page->progressWidget;
+    ASSERT_TRUE(bar.ReadyToCollect());
+    // The bar fades in over 0.2 s, slow first (in-quad): a quarter of the way at half the time.
+    page->HideProgressWidget();
+    Frames(20);
+    ASSERT_FLOAT_EQ(bar.fader->Alpha(), 0.0f);
+    page->ShowProgressWidget();
+    Frames(6);
+    EXPECT_NEAR(bar.fader->Alpha(), 0.25f, 0.03f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(bar.fader->Alpha(), 1.0f);
+    UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    ASSERT_NE(dialog, nullptr);
+    const int gems = UserProfile::Gems();
+    bar.OnClick();
+    const auto reports = Quillmoor_DataUpLoading::GetInstance().Reports("SmallStageReward");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].args.at(0), 0) << "the reward index of Forest's first chapter";
+    EXPECT_TRUE(dialog->IsOn());
+    EXPECT_EQ(UserProfile::Gems(), gems) << "nothing is paid before Collect";
+    Frames(10);
+    dialog->ContinueClicked();
+    Frames(3);
+    EXPECT_EQ(UserProfile::Gems(), gems + Tuning::ChapterReward);
+    EXPECT_EQ(UserProfile::ChapterRewards(Enums::ModeType::Light), std::vector<int>{0});
+    EXPECT_FALSE(bar.ReadyToCollect());
+    EXPECT_TRUE(bar.checkmark->gameObject().ActiveSelf());
+    EXPECT_FALSE(bar.gemIcon->gameObject().ActiveSelf());
+    Frames(130);
+    bar.OnClick();
+    EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().Reports("SmallStageReward").size(), 1u) << "collected: no tap";
+    EXPECT_EQ(UserProfile::Gems(), gems + Tuning::ChapterReward);
 }
 
 // A tap on a locked node only shakes its lock; a second tap while it shakes starts the shake
