@@ -368,6 +368,10 @@ void UI_ZonePopup::UpdateCenteredChapter(GameObject* object) {
 
 // ---- Islands ----
 
+namespace {
+constexpr Color kDarkTitleEffect{15 / 255.0f, 15 / 255.0f, 15 / 255.0f, 1};
+}  // namespace
+
 void UI_ZonePopup::RedrawIslands() {
     const bool dark = StateManager::DarkMode();
     const std::vector<Enums::StageType> unlockedStages = UserProfile::UnlockedStages();
@@ -376,6 +380,7 @@ void UI_ZonePopup::RedrawIslands() {
         const bool unlocked = Contains(unlockedStages, stage);
         if (Sprite* sprite = islandsSprites[s].Get()) {
             sprite->SetSpriteName(Enums::ToString(stage) + "_Stage" + (dark ? "_Dark" : ""));
+            sprite->MakePixelPerfect();
             sprite->SetColor(unlocked ? Color::White() : outIslandColor);
         }
         if (Sprite* lock = locks[s].Get()) lock->gameObject().SetActive(!unlocked);
@@ -384,7 +389,20 @@ void UI_ZonePopup::RedrawIslands() {
             label->SetColor(unlocked ? Color{205 / 255.0f, 190 / 255.0f, 225 / 255.0f, 1}
                                      : Color{125 / 255.0f, 110 / 255.0f, 144 / 255.0f, 1});
         }
-        if (Label* name = islandNames[s].Get()) name->SetText(LevelManager::GetStageName(stage, dark));
+        // The title in the book's palette: its two layers and its backing.
+        const std::string title = LevelManager::GetStageName(stage, dark);
+        if (Label* name = islandNames[s].Get()) {
+            name->SetText(title);
+            name->SetColor(GetTitleColor(stage, 0, dark));
+            if (dark) name->SetEffectColor(kDarkTitleEffect);
+        }
+        if (Label* under = s < islandNamesUnder.size() ? islandNamesUnder[s].Get() : nullptr) {
+            under->SetText(title);
+            under->SetColor(GetTitleColor(stage, 1, dark));
+            if (dark) under->SetEffectColor(kDarkTitleEffect);
+        }
+        if (Sprite* back = s < islandTitleBacks.size() ? islandTitleBacks[s].Get() : nullptr)
+            back->SetColor(GetTitleColor(stage, 2, dark));
     }
 }
 

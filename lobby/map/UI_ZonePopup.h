@@ -66,6 +66,9 @@ public:
     static constexpr float islandNamePos = 232, TopTitlePosY = 330;
     static constexpr float trayStagePosY = -150, trayChapterPosY = -492, trayPosYOut = -720;
     std::vector<Handle<Label>> percentageLabels, islandNames;
+    // Each island title's second layer and its backing, coloured from the stage's title palette.
+    std::vector<Handle<Label>> islandNamesUnder;
+    std::vector<Handle<Sprite>> islandTitleBacks;
     std::vector<Handle<UI_ChapterPage>> allChapters;
     Handle<UI_ChapterPage> selectedChapter;
     Handle<UI_LevelInfo> LevelInfo;

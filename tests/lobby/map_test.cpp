@@ -3,6 +3,7 @@
 // that the battle reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <type_traits>
@@ -27,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/util/ScreenX.h"
 #include "shop/ShopRegistration.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -324,6 +326,54 @@ TEST_F(MapTest, AFullChaptersRewardIsCollectedThroughThePrizeDialogOncePerBook) 
     bar.OnClick();
     EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().Reports("SmallStageReward").size(), 1u) << "collected: no tap";
     EXPECT_EQ(UserProfile::Gems(), gems + Tuning::ChapterReward);
+}
+
+// The islands of the active book: the first stage open and without a lock, a locked stage tinted
+// with its lock at one and a half times its picture and "locked" in place of its completion, the
+// titles in the book's palette; in dark mode the sprites take the dark pictures.
+TEST_F(MapTest, TheIslandsShowTheirStagesStateAndTitlePalettePerBook) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, {{3, true}});
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        StateManager::SetDarkMode(dark);
+        Map().RedrawIslands();
+        const std::vector<Enums::StageType> open = UserProfile::UnlockedStages();
+        for (int s = 0; s < static_cast<int>(Map().islands.size()); ++s) {
+            SCOPED_TRACE(s);
+            const auto stage = static_cast<Enums::StageType>(s);
+            const bool unlocked = std::find(open.begin(), open.end(), stage) != open.end();
+            Sprite& island = *Map().islandsSprites[s];
+            EXPECT_EQ(island.SpriteName(), Enums::ToString(stage) + "_Stage" + (dark ? "_Dark" : ""));
+            EXPECT_EQ(island.Width(), island.NaturalWidth());
+            EXPECT_EQ(island.GetColor(), unlocked ? Color::White() : UI_ZonePopup::outIslandColor);
+            Sprite* lock = Map().locks[s].Get();
+            if (s == 0) {
+                EXPECT_EQ(lock, nullptr) << "the first stage has no lock";
+            } else {
+                ASSERT_NE(lock, nullptr);
+                EXPECT_EQ(lock->gameObject().ActiveSelf(), !unlocked);
+                EXPECT_EQ(lock->transform().LocalScale(), (Vec3{1.5f, 1.5f, 1.5f}));
+                EXPECT_EQ(lock->Width(), lock->NaturalWidth());
+            }
+            Label& completion = *Map().percentageLabels[s];
+            EXPECT_EQ(completion.transform().LocalScale(), (Vec3{0.5f, 0.5f, 0.5f}));
+            if (!unlocked) {
+                EXPECT_EQ(completion.Text(), LanguageManager::Get("locked"));
+                EXPECT_EQ(completion.GetColor(), (Color{125 / 255.0f, 110 / 255.0f, 144 / 255.0f, 1}));
+            } else {
+                EXPECT_EQ(completion.GetColor(), (Color{205 / 255.0f, 190 / 255.0f, 225 / 255.0f, 1}));
+            }
+            const std::vector<Color>& palette = dark ? Map().titleColorsDark : Map().titleColors;
+            EXPECT_EQ(Map().islandNames[s]->GetColor(), palette[static_cast<std::size_t>(3 * s)]);
+            EXPECT_EQ(Map().islandNamesUnder[s]->GetColor(), palette[static_cast<std::size_t>(3 * s + 1)]);
+            EXPECT_EQ(Map().islandNamesUnder[s]->Text(), Map().islandNames[s]->Text());
+            EXPECT_EQ(Map().islandTitleBacks[s]->GetColor(), palette[static_cast<std::size_t>(3 * s + 2)]);
+        }
+    }
+    StateManager::SetDarkMode(false);
+    Map().RedrawIslands();
+    EXPECT_EQ(Map().percentageLabels[0]->Text(), UI_ZonePopup::CompletionText(LevelDB::GetStageCompletion(Enums::StageType::Forest)));
 }
 
 // A tap on a locked node only shakes its lock; a second tap while it shakes starts the shake
