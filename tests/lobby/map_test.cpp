@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/ScriptRunner.h"
+#include "profile/Quillmoor_UserDataMgr.h"
 #include "reporting/events/DataUpEnums.h"
 #include "shell/boot/GeneralManager.h"
 #include "platform/ui/Widget.h"
@@ -374,6 +375,38 @@ TEST_F(MapTest, TheIslandsShowTheirStagesStateAndTitlePalettePerBook) {
     StateManager::SetDarkMode(false);
     Map().RedrawIslands();
     EXPECT_EQ(Map().percentageLabels[0]->Text(), UI_ZonePopup::CompletionText(LevelDB::GetStageCompletion(Enums::StageType::Forest)));
+}
+
+// Each island shows one enemy figure per chapter opened in the stored level mode's book, none
+// in a stage that book has not opened and none at all in the other modes; the enemy layer is
+// opaque only over a stage open in the shown book.
+TEST_F(MapTest, IslandEnemyFiguresCountTheChaptersOpenedInTheLevelModesBook) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // Forest's second chapter open in the light book.
+    UserProfile::SetChapterProgress(Enums::ModeType::Light, Enums::StageType::Forest, 1);
+    ASSERT_EQ(UserProfile::GetChapterProgress(Enums::StageType::Forest, Enums::ModeType::Light), 1);
+    const auto shown = [this](int stage) {
+        int n = 0;
+        for (const auto& f : Map().enemieLst[static_cast<std::size_t>(stage)]) n += f->gameObject().ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    const std::vector<Enums::StageType> lightOpen = UserProfile::UnlockedStages_Light();
+    ASSERT_TRUE(std::find(lightOpen.begin(), lightOpen.end(), Enums::StageType::Desert) == lightOpen.end());
+    struct Case {
+        Enums::LevelMode mode;
+        int forest;
+    };
+    for (const Case& c : {Case{Enums::LevelMode::Easy, 2}, Case{Enums::LevelMode::Difficult, 0}}) {
+        SCOPED_TRACE(Enums::ToString(c.mode));
+        Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(c.mode);
+        Map().ReflashEnemies();
+        EXPECT_EQ(shown(0), c.forest);
+        EXPECT_EQ(shown(5), 0) << "a stage the book has not opened";
+    }
+    Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Easy);
+    Map().ControllEnemyParent(true);
+    EXPECT_FLOAT_EQ(Map().islandsAllEnemiesFader[0]->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Map().islandsAllEnemiesFader[5]->Alpha(), 0.0f);
 }
 
 // A tap on a locked node only shakes its lock; a second tap while it shakes starts the shake
