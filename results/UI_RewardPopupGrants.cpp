@@ -155,6 +155,13 @@ void UI_RewardPopup::CreateFigurine(int num, int bindID, bool isDark, bool rando
         const float L = static_cast<float>(row.size() > 0 ? row[0] : 0) / 100, E = static_cast<float>(row.size() > 1 ? row[1] : 0) / 100,
                     R = static_cast<float>(row.size() > 2 ? row[2] : 0) / 100;
         const int slots = cheskPage + 1;
+        // The slots' tiers are drafted first, then the assistance is rolled, then each slot
+        // not taken by the assisted hero draws its hero: the order of the draws a seed replays.
+        std::vector<Tier> drafted;
+        for (int s = 0; s < slots; ++s) {
+            const float v = Random::Value();
+            drafted.push_back(v < E ? Tier::Epic : v < E + R ? Tier::Rare : v < E + R + L ? Tier::Legendary : Tier::Common);
+        }
         std::vector<std::shared_ptr<HeroData>> slotHeroes;
         int n = 0;
         int firstTierSlot = 0;
@@ -181,8 +188,7 @@ void UI_RewardPopup::CreateFigurine(int num, int bindID, bool isDark, bool rando
             }
         }
         for (int s = firstTierSlot; s < slots; ++s) {
-            const float v = Random::Value();
-            const Tier tier = v < E ? Tier::Epic : v < E + R ? Tier::Rare : v < E + R + L ? Tier::Legendary : Tier::Common;
+            const Tier tier = drafted[static_cast<std::size_t>(s)];
             std::vector<std::shared_ptr<HeroData>> ofTier;
             int total = 0;
             for (const auto& h : heroes)

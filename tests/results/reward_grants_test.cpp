@@ -155,6 +155,47 @@ TEST_F(RewardGrants, RandomTokensPickTheHeroBeforeItsStack) {
     }
 }
 
+// The draws of a random figurine grant, replayed with every light hero owned (so the
+// assistance roll answers no): both slots' tiers first, then the assistance roll, then each
+// slot's hero by its tier's odds.
+TEST_F(RewardGrants, RandomFigurinesDraftBothTiersBeforeTheAssistanceAndTheHeroes) {
+    const HeroDB::Heroes heroes = HeroDB::GetAllData();
+    for (const auto& h : heroes) UserProfile::SetHeroProgress(h->Index, {std::max(1, h->StarStart), h->LevelStart()});
+    HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+    const std::vector<int> odds = Tuning::GetChestTierRarityOdds().at(1);  // Legendary, Epic, Rare, Common
+    const float L = odds[0] / 100.0f, E = odds[1] / 100.0f, R = odds[2] / 100.0f;
+    for (std::uint32_t seed : {3u, 5u, 8u, 13u, 21u}) {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        std::vector<Enums::HeroTier> tiers;
+        for (int slot = 0; slot < 2; ++slot) {
+            const float v = Random::Value();
+            using T = Enums::HeroTier;
+            tiers.push_back(v < E ? T::Epic : v < E + R ? T::Rare : v < E + R + L ? T::Legendary : T::Common);
+        }
+        ASSERT_FALSE(Tuning::IsChestAssistanceEnabled(false)) << "no hero is locked";
+        std::map<int, int> expected;
+        for (Enums::HeroTier tier : tiers) {
+            int total = 0;
+            for (const auto& h : heroes)
+                if (h->Tier == tier) total += h->Odds;
+            const float v = Random::Value();
+            int cumulative = 0;
+            for (const auto& h : heroes)
+                if (h->Tier == tier && static_cast<float>(cumulative += h->Odds) / static_cast<float>(total) >= v) {
+                    ++expected[h->Index];
+                    break;
+                }
+        }
+        Random::Seed(seed);
+        UI_RewardPopup::prizes.clear();
+        UI_RewardPopup::CreateFigurine(2, -1, false, true, false, Add::FirstPay);
+        std::map<int, int> got;
+        for (const auto& p : UI_RewardPopup::prizes) got[Enums::ToInt(p.Drop)] += p.Amount;
+        EXPECT_EQ(got, expected);
+    }
+}
+
 TEST_F(RewardGrants, RandomFigurinesDraftTwoTiersAndGrantTheRowInAll) {
     for (bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
