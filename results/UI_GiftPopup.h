@@ -40,6 +40,8 @@ public:
     std::string sprite, atlas;
     std::string title;
     bool granted = false;
+    // True once the popup has drawn (or found the gift not due) and restarted the clock.
+    bool setUp = false;
 
     // The gold band's share: 0 unless deck heroes that are ready to level up cannot be paid.
     static float CalculateGoldOdds();
@@ -59,6 +61,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnDisable() override;
 
 private:
     void GiveGold(bool dark);
