@@ -216,6 +216,15 @@ void UI_GiftPopup::Setup() {
         icon->SetSpriteName(sprite);
     }
     if (Sprite* box = giftIcon.Get()) box->SetSpriteName(StateManager::DarkMode() ? "gift_icon_dark" : "gift_icon");
+    if (StateManager::DarkMode()) {
+        if (Sprite* b = blackout.Get()) b->SetColor({0.05f, 0.05f, 0.1f, 1});
+        if (Label* l = titleLabel.Get()) {
+            l->SetApplyGradient(false);
+            l->SetColor(ColorList::DarkGoldFontColor());
+        }
+        for (const Handle<Sprite>& bg : bgs)
+            if (Sprite* sprite = bg.Get()) sprite->SetSpriteName(sprite->SpriteName() + "Dark");
+    }
     // Over the shell's shared blackout, with the standard intro.
     InitPopup(Pivot::Center, true);
     StartCoroutine(StartTimer());
@@ -310,8 +319,8 @@ void UI_GiftPopup::OnDisable() {
 void UI_GiftPopup::Build(GameObject& root, UI_GiftPopup& popup) {
     constexpr const char* A = ResultsArt::kAtlas;
     PopupLayout::AddPanel(root, 40);
-    ResultsArt::AddSprite(root, "Blackout", A, "results_backdrop", {0, 0, 0}, 720, 1600, 40);
-    ResultsArt::AddSprite(root, "Frame", A, "levelup_panel", {0, 40, 0}, 560, 640, 41);
+    popup.blackout = ResultsArt::AddSprite(root, "Blackout", A, "results_backdrop", {0, 0, 0}, 720, 1600, 40);
+    popup.bgs.push_back(ResultsArt::AddSprite(root, "Frame", A, "StoneBGframe", {0, 40, 0}, 560, 640, 41));
     ResultsArt::AddLabel(root, "Heading", LanguageManager::Get("gift_pop_title"), 44, {0, 300, 0}, 500, 42, {1, 0.86f, 0.3f, 1});
     GameObject* gift = ResultsArt::AddNode(root, "GiftNode", {0, 0, 0});
     popup.giftNode = gift->GetHandle();

@@ -30,7 +30,9 @@ class UI_GiftPopup : public PopupHelper {
 public:
     static inline Handle<Component> Instance;
 
-    Handle<Sprite> itemIcon, giftIcon, giftShadow;
+    Handle<Sprite> itemIcon, giftIcon, giftShadow, blackout;
+    // The backgrounds that take their dark variant (name + "Dark") on the dark side.
+    std::vector<Handle<Sprite>> bgs;
     Handle<GameObject> giftNode, tokenNode, collectButton;
     Handle<Label> titleLabel, timerLabel;
     float goldChance = 0;
