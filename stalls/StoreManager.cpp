@@ -164,6 +164,8 @@ bool StoreManager::DrawRain(bool dailyReady, bool hourlyReady) {
     return !TutorialManager::IsTutorialOn() && !dailyReady && !hourlyReady;
 }
 
+bool StoreManager::DrawRain() { return DrawRain(UserProfile::IsDailyRewardReady(), UserProfile::IsHourlyRewardReady()); }
+
 void StoreManager::Start() {
     if (auto hub = Events::Instance())
         LobbySubscription() = hub->UI_On_Lobby.Subscribe([](bool on) {
@@ -176,7 +178,7 @@ void StoreManager::Start() {
     }
     ResumeRaining = false;
     rainShowing_ = false;
-    IsRaining = DrawRain(false, false);
+    IsRaining = DrawRain();
     CreateStores();
     // The page dots under the strip, outside the part that scrolls.
     if (GameObject* strip = gameObject().Parent(); strip && strip->Parent()) {
@@ -309,7 +311,15 @@ void StoreManager::AddNotification(Enums::EnemyType type) {
     UI_StoreButton::AddToNotications(Enums::ToInt(type) / 3);
 }
 
-void StoreManager::RemoveNotification(Enums::EnemyType type) { UI_StoreButton::RemoveNotication(Enums::ToInt(type) / 3, false); }
+void StoreManager::RemoveNotification(Enums::EnemyType type, bool force) {
+    UI_StoreButton::RemoveNotication(Enums::ToInt(type) / 3, force);
+}
+
+void StoreManager::EnableStripScroll(bool on) {
+    auto m = Instance();
+    if (!m) return;
+    if (auto* scroll = m->gameObject().GetComponentInParent<ScrollView>()) scroll->SetEnabled(on);
+}
 
 std::vector<int> StoreManager::Actives() { return UI_StoreButton::ActiveIndexes(); }
 
@@ -322,7 +332,12 @@ void StoreManager::RefreshAllStatus() {
     auto m = Instance();
     if (!m) return;
     for (auto& h : m->stores_)
-        if (auto* s = h.Get()) s->UpdateStatus();
+        if (auto* s = h.Get()) {
+            s->UpdateStatus();
+            s->UpdateUpgradeUI();
+        }
+    for (auto& h : UI_StoreButton::All)
+        if (UI_StoreButton* b = h.Get()) b->UpdateButton();
     UpdateNotifications();
 }
 

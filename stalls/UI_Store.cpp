@@ -23,7 +23,10 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/text/LanguageManager.h"
@@ -31,6 +34,7 @@
 #include "stalls/visuals/StallSprites.h"
 #include "stalls/visuals/UI_EvoTopFeedback.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
+#include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_MainScreen.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
@@ -112,7 +116,8 @@ Routine UI_Store::SaleTimer() {
         if (!IsUpgrading) {
             UpdateStatus();
             if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateStatus(false);
-            if (!(StoreManager::Instance() && StoreManager::Instance()->SelectedStoreView().Get() == this))
+            const bool selected = StoreManager::Instance() && StoreManager::Instance()->SelectedStoreView().Get() == this;
+            if (!(selected && StateManager::ScreenState() == Enums::ScreenState::MainLobby))
                 StoreManager::AddNotification(StallType);
             else if (UI_StoreWidgets* w = Widgets.Get())
                 w->AnimateTimerUpMoment();
@@ -168,16 +173,22 @@ void UI_Store::StoreClicked() {
             Checkpoint(quickRecovery ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Liquidate
                                      : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Recovery);
             quickRecovery = false;
-            if (!UserProfile::IsFirstCollectStoreOver()) UserProfile::SetIsFirstCollectStoreOver(true);
             // The onboarding's collect hand points here until the first collection.
-            if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->ShowTutorial_03_CollectGold(false);
+            if (!UserProfile::IsFirstCollectStoreOver()) {
+                UserProfile::SetIsFirstCollectStoreOver(true);
+                if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->ShowTutorial_03_CollectGold(false);
+            }
+            if (UI_StoreWidgets* w = Widgets.Get())
+                if (data->EnemyBubbles() >= data->GetEnemyBubbleReq(0))
+                    if (GameObject* o = w->ReadySign.Get()) o->SetActive(true);
+            GlowStore(false, 1);
             CollectSales(false);
             if (UI_StoreWidgets* w = Widgets.Get()) {
                 w->AnimateClick();
                 w->UpdateCollectFont();
-                w->BounceStall(1);
             }
             if (data->IsReadyToOpen()) StoreManager::AddNotification(StallType);
+            if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(1);
             return;
         case StoreStage::Open: {
             if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(0.4f);
@@ -188,6 +199,9 @@ void UI_Store::StoreClicked() {
         case StoreStage::Closed:
             if (data->IsReadyToOpen()) {
                 Checkpoint(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Prepare);
+                GlowStore(false, 1);
+                if (UI_StoreWidgets* w = Widgets.Get())
+                    if (GameObject* o = w->OpenClock.Get()) o->SetActive(true);
                 OpenStore(true);
                 if (UI_StoreWidgets* w = Widgets.Get()) {
                     w->AnimateClick();
@@ -207,9 +221,12 @@ void UI_Store::StoreClicked() {
                     Tweens::PunchScale(l->gameObject(), 0.3f, 0.3f);
                     WidgetTweens::ColorTo(*l, Color{1, 0, 0, 1}, l->GetColor(), 2);
                 }
+            if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::Error);
             return;
         case StoreStage::EvoDropped:
-            if (!AnimatingEvos) CollectEvos();
+            if (AnimatingEvos) return;
+            CollectEvos();
+            if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(1);
             return;
     }
 }
@@ -251,9 +268,10 @@ void UI_Store::CollectSales(bool instantly) {
     }
     UpdateStatus();
     StoreManager::RemoveNotification(StallType);
+    UpdateUpgradeUI();
 }
 
-void UI_Store::OpenStore(bool /*animate*/) {
+void UI_Store::OpenStore(bool animate) {
     StoreData* data = Data();
     if (!data) return;
     data->OpenStore(false);
@@ -261,7 +279,12 @@ void UI_Store::OpenStore(bool /*animate*/) {
     UpdateStatus();
     if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateOpening(true);
     StoreManager::RemoveNotification(StallType);
+    UpdateUpgradeUI();
     StoreManager::ToggleRain(false);
+    if (animate && StoreManager::Instance() && StoreManager::Instance()->SelectedStoreView().Get() == this)
+        if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::StallOpen);
+    if (TutorialManager::IsTutorialized(Enums::TutorialMoment::DarkModeIntro))
+        if (auto b = UI_DarkModeButton::Instance()) b->ShowStoreButton(true, 0);
 }
 
 void UI_Store::SpeedUpStoreSales() {
@@ -312,15 +335,20 @@ void UI_Store::AnimateStarLevelUp() {
 Routine UI_Store::StarLevelUp() {
     IsUpgrading = true;
     StoreData* data = Data();
-    if (data && !data->IsReadyToUpgrade()) StoreManager::RemoveNotification(StallType);
+    if (data && !data->IsReadyToUpgrade()) StoreManager::RemoveNotification(StallType, true);
     if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
+    // The strip holds still while the star is shown.
+    StoreManager::EnableStripScroll(false);
     co_await Wait::Seconds(0.2f);
     data = Data();
     if (!data) {
+        StoreManager::EnableStripScroll(true);
         IsUpgrading = false;
         co_return;
     }
-    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());
+    if (GameObject* up = StorePopupButton.Get())
+        if (Widget* w = up->GetComponent<Widget>()) w->SetAlpha(data->IsUpgradeable() ? 1.0f : 0.0f);
+    UpdateUpgradeUI();
     StoreManager::ToggleRain(false);
     // The popup settled the old sale; a sale already long enough for the new level is
     // collected, then a new sale at the new star level starts for free.
@@ -330,17 +358,21 @@ Routine UI_Store::StarLevelUp() {
     UpdateStatus();
     if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateVisuals(true);
     co_await Wait::Seconds(0.35f);
+    // The star grows for 0.3 s; the upgrade animation starts 0.15 s into it.
     co_await Wait::Seconds(0.15f);
     if (UI_StoreWidgets* w = Widgets.Get()) {
         w->AnimateUpgrade();
         // The new star's evo materials (granted with the upgrade) drop and fly to the counter.
         w->ShowEvoDrops(true);
     }
-    co_await Wait::Seconds(0.3f + 0.7f);
+    co_await Wait::Seconds(0.15f);
+    co_await Wait::Seconds(0.7f);
+    // The star's flight takes 1.2 s; the lobby comes back 0.8 s into it.
     co_await Wait::Seconds(0.8f);
     StateManager::GoTo(Enums::ScreenState::MainLobby);
     co_await Wait::Seconds(0.4f);
     co_await Wait::Seconds(0.6f + 1.5f);
+    StoreManager::EnableStripScroll(true);
     IsUpgrading = false;
 }
 
@@ -349,15 +381,25 @@ void UI_Store::Inaugurate() {
     if (!data || !data->IsReadyToUnlock()) return;
     {
         UserProfile::SaveScope once;
+        // The first sale opens first (at 0 stars it spends nothing), then the first star.
+        data->OpenStore(false);
         UserProfile::UpgradeStore(*data);
-        data->OpenStore(true);
-    }
-    if (UI_StoreWidgets* w = Widgets.Get()) {
-        w->UnlockStoreVisuals();
-        w->FlashFX();
     }
     UpdateStatus();
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->UnlockStoreVisuals();
+        w->UpdateStatus(true);
+        w->FlashFX();
+    }
+    StoreManager::RemoveNotification(StallType);
+    UpdateUpgradeUI();
     StoreManager::SetupNextBossPacer(data->LevelIndex() + 1);
+}
+
+void UI_Store::UpdateUpgradeUI() {
+    if (!initialised_) return;
+    const StoreData* data = Data();
+    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data && data->IsReadyToUpgrade());
 }
 
 void UI_Store::UnlockMoment() {
@@ -451,8 +493,8 @@ void UI_Store::InitStore() {
     CreatePeasants();
     UpdateStatus();
     if (Sprite* mini = MiniSprite.Get()) mini->SetSpriteName(StallSprites::Mini(data->Stage(), data->LevelIndex()));
-    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());
     forceClick = false;
+    UpdateUpgradeUI();
 }
 
 std::string UI_Store::UnlockHint(const StoreData& data) {

@@ -124,6 +124,8 @@ public:
     // (IsUpgrading) while it plays, a new free sale starts (the old sale was settled by the
     // popup, never paid a second time), the star is shown, and the lobby comes back.
     void AnimateStarLevelUp();
+    // Once set up, the upgrade arrow shows exactly when the stall is ready to upgrade.
+    void UpdateUpgradeUI();
     // The inauguration of a 0-star stall: one star and its first sale, free.
     void Inaugurate();
     // Stops the running sale's countdown (the tutorial finishes the sale itself).

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,7 +90,8 @@ public:
     static int SaleSettlement(const StoreData& data);
     // The upgrade of the selected stall: true when it was upgraded. Not ready: the missing
     // spices are offered (nothing opens when none is missing).
-    static bool UpgradeStall();
+    // ready runs once the upgrade is known to go ahead, before anything is paid or spent.
+    static bool UpgradeStall(const std::function<void()>& ready = {});
     // The missing-spices dialog's callback after a buy-out.
     static void OnUpgradeConfirmed();
     static void Reset() { BoughtOut = false; }

@@ -12,6 +12,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "profile/StoreData.h"
+#include "platform/ui/ScrollView.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/state/StateManager.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
@@ -261,6 +263,48 @@ TEST_F(StallVillage, AStallTakesTapsInALobbyReloadedDuringAStarUpgrade) {
     ASSERT_NE(blob->State, UI_Store::StoreStage::Open);
     Tap(*Find(Stall("Blob") + "/StatClickCollider"));
     EXPECT_EQ(blob->State, UI_Store::StoreStage::Open) << "the tap started the stall's sale";
+}
+
+// The star sequence after an upgrade: the strip holds still and taps wait while it plays; the
+// lobby comes back 2.35 s in (0.8 s into the star's flight) and the sequence ends 2.5 s later.
+TEST_F(StallVillage, TheStarSequenceReturnsToTheLobbyOnItsBeat) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    UI_Store* blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    auto* strip = StoreManager::Instance()->gameObject().GetComponentInParent<ScrollView>();
+    ASSERT_NE(strip, nullptr);
+    StateManager::GoTo(Enums::ScreenState::Stall);
+    Seconds(1);
+    ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::Stall);
+    blob->AnimateStarLevelUp();
+    double lobbyAt = -1, endAt = -1;
+    bool held = true;
+    for (int frame = 1; frame <= 6 * 60 && endAt < 0; ++frame) {
+        Frames(1);
+        const double t = frame / 60.0;
+        if (lobbyAt < 0 && StateManager::ScreenState() == Enums::ScreenState::MainLobby) lobbyAt = t;
+        if (!UI_Store::IsUpgrading) endAt = t;
+        else held = held && !strip->Enabled();
+    }
+    EXPECT_TRUE(held) << "the strip does not swipe during the sequence";
+    EXPECT_TRUE(strip->Enabled());
+    EXPECT_NEAR(lobbyAt, 2.35, 1.5 / 60);
+    EXPECT_NEAR(endAt, 4.85, 1.5 / 60);
+}
+
+// The upgrade arrow over the stall's thumbnail follows the record whenever the village is
+// refreshed, such as after spices were bought elsewhere.
+TEST_F(StallVillage, TheUpgradeArrowFollowsTheRecordOnARefresh) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    StoreData* blob = UserProfile::GetStoreData(Enemy::Blob);
+    ASSERT_NE(blob, nullptr);
+    const std::string arrow = Stall("Blob") + "/UINode/StorePopupButton/MiniSpriteArrow";
+    ASSERT_FALSE(blob->IsReadyToUpgrade());
+    EXPECT_FALSE(Active(arrow));
+    for (const auto& [drop, count] : blob->RecipeItemsRequirements()) UserProfile::AddRecipeItem(drop, count, true);
+    ASSERT_TRUE(blob->IsReadyToUpgrade());
+    StoreManager::RefreshAllStatus();
+    EXPECT_TRUE(Active(arrow));
 }
 
 // The page dots follow the centred stall, whether a swipe or a tap on a dot moved the strip.
@@ -550,8 +594,18 @@ TEST_F(StallVillage, AStallReadyToUnlockIsInauguratedByThePlayersPressAfterTheSp
     EXPECT_TRUE(UI_StallUnlockPopup::Instance()) << "the speech waits for the stall's press";
     EXPECT_EQ(snake->Stars(), 0) << "nothing happens before the press";
 
+    Quillmoor_DataUpLoading::Reset();
     Tap(*Find(Stall("Blob") + "/DragArea"));
     EXPECT_EQ(snake->Stars(), 1);
+    // The Snake stall's first sale opens (its cost of 6 reported, nothing spent) before the
+    // first star grants its evo material.
+    std::vector<Quillmoor_DataUpLoading::Report> snakes;
+    for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports())
+        if ((r.event == "StoreReady" && r.args.at(0) == 6) || r.event == "Evo") snakes.push_back(r);
+    ASSERT_EQ(snakes.size(), 2u);
+    EXPECT_EQ(snakes[0].event, "StoreReady");
+    EXPECT_EQ(snakes[0].args, (std::vector<int>{6, 6, 6}));
+    EXPECT_EQ(snakes[1].event, "Evo");
     EXPECT_TRUE(snake->IsDay()) << "its first sale runs";
     EXPECT_EQ(snake->EnemyBubbles(), 2) << "the first sale is free";
     EXPECT_EQ(view->State, UI_Store::StoreStage::Open);
@@ -586,6 +640,14 @@ TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     EXPECT_EQ(Text(root + "/UpgradeFader/Steps/Duration"), "+4 min");
     EXPECT_EQ(Text(root + "/UpgradeFader/Steps/ToOpen"), "+2");
     EXPECT_EQ(Text(root + "/UpgradeFader/EvoUpgrade/ExtraEvo"), "+2");
+    // One star of six on both rows; the marker stands one star gap into its row.
+    for (const char* row : {"/UpgradeFader/Stars/Star", "/InfoFader/StarsInfo/Star"}) {
+        EXPECT_EQ(SpriteOf(root + row + "0"), "star_tile3") << row;
+        EXPECT_EQ(SpriteOf(root + row + "1"), "star_tile3_off") << row;
+    }
+    GameObject* blink = popup->StarBlink.Get();
+    ASSERT_NE(blink, nullptr);
+    EXPECT_FLOAT_EQ(blink->transform().LocalPosition().x, static_cast<float>(UI_StorePopup::stargap));
     // The back key returns to the info face, then closes the popup to the lobby.
     popup->OnAndroidBack();
     Seconds(1);
