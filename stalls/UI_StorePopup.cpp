@@ -198,6 +198,14 @@ void UI_StorePopup::Setup() {
     const std::string mini = StallSprites::Mini(d->Stage(), d->LevelIndex());
     for (const Handle<Sprite>* h : {&StoreIcon, &StoreIconInfo})
         if (Sprite* s = h->Get()) s->SetSpriteName(mini);
+    // The upgrade face's picture, at its atlas size, drops into its place.
+    if (Sprite* icon = StoreIcon.Get()) {
+        AtlasSize(*icon);
+        GameObject& o = icon->gameObject();
+        const Vec3 p = o.transform().LocalPosition();
+        o.transform().SetLocalPosition({p.x, p.y + 40, p.z});
+        Tweens::MoveLocalY(o, p.y, 0.8f)->SetEase(Ease::OutBounce);
+    }
     // 15. Ingredients: one icon per requirement, the template first.
     recipeWidgets.clear();
     ingredientCheck.clear();

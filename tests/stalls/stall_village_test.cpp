@@ -648,6 +648,13 @@ TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     GameObject* blink = popup->StarBlink.Get();
     ASSERT_NE(blink, nullptr);
     EXPECT_FLOAT_EQ(blink->transform().LocalPosition().x, static_cast<float>(UI_StorePopup::stargap));
+    // The upgrade face's stall picture is drawn at its atlas size.
+    Sprite* icon = popup->StoreIcon.Get();
+    ASSERT_NE(icon, nullptr);
+    const SpriteData* art = SpriteAtlas::Get(icon->AtlasName())->GetSprite(icon->SpriteName());
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(icon->Width(), art->width);
+    EXPECT_EQ(icon->Height(), art->height);
     // The back key returns to the info face, then closes the popup to the lobby.
     popup->OnAndroidBack();
     Seconds(1);
