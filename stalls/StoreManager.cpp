@@ -367,9 +367,19 @@ void StoreManager::OnMainLobby(bool on) {
         }
         auto selected = SelectedStoreView();
         const StoreData* data = selected ? selected->Data() : nullptr;
-        if (data && !data->IsDay()) ToggleRain(true);
+        if (data && !data->IsDay()) {
+            if (StateManager::PreviousState() == Enums::ScreenState::Heroes)
+                StartCoroutine(RainAfterHeroes());
+            else
+                ToggleRain(true);
+        }
     }
     if (on) RefreshAllStatus();
+}
+
+Routine StoreManager::RainAfterHeroes() {
+    co_await Wait::Seconds(0.4f);
+    if (StateManager::ScreenState() == Enums::ScreenState::MainLobby) ToggleRain(true);
 }
 
 void StoreManager::SetupNextBossPacer(int index) {

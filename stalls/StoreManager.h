@@ -6,6 +6,7 @@
 #include "data/StallSelection.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 
 namespace qm {
 
@@ -103,6 +104,8 @@ protected:
 
 private:
     void CreateStores();
+    // Back from the heroes screen the rain starts again 0.4 s later, if still on the lobby.
+    Routine RainAfterHeroes();
     // A pacer in front of the stall at index (none for -1), replacing the one in pacer.
     void PlacePacer(Handle<BossPacer>& pacer, int index);
     // The side bubbles' anchor above the strip and the pacer's place in front of its stall.

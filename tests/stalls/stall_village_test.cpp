@@ -292,6 +292,33 @@ TEST_F(StallVillage, TheStarSequenceReturnsToTheLobbyOnItsBeat) {
     EXPECT_NEAR(endAt, 4.85, 1.5 / 60);
 }
 
+// The rain of a rainy visit stops when the lobby is left and starts again on return over a
+// stall that does not sell: at once, or 0.4 s later when the player comes back from the heroes.
+TEST_F(StallVillage, TheRainComesBackLaterFromTheHeroes) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    ASSERT_FALSE(UserProfile::GetStoreData(Enemy::Blob)->IsDay());
+    StoreManager::IsRaining = true;
+    StoreManager::ToggleRain(true);
+    struct Case {
+        Enums::ScreenState away;
+        float late;  // seconds until the rain shows again
+    };
+    for (const Case& c : {Case{Enums::ScreenState::Stall, 0.0f}, Case{Enums::ScreenState::Heroes, 0.4f}}) {
+        SCOPED_TRACE(Enums::ToString(c.away));
+        StateManager::GoTo(c.away);
+        Seconds(1);
+        ASSERT_EQ(StateManager::ScreenState(), c.away);
+        EXPECT_FALSE(StoreManager::RainShowing());
+        StateManager::GoTo(Enums::ScreenState::MainLobby);
+        if (c.late > 0) {
+            Seconds(c.late - 0.05f);
+            EXPECT_FALSE(StoreManager::RainShowing());
+            Seconds(0.1f);
+        }
+        EXPECT_TRUE(StoreManager::RainShowing());
+    }
+}
+
 // The upgrade arrow over the stall's thumbnail follows the record whenever the village is
 // refreshed, such as after spices were bought elsewhere.
 TEST_F(StallVillage, TheUpgradeArrowFollowsTheRecordOnARefresh) {
