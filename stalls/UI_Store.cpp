@@ -14,6 +14,7 @@
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
@@ -150,7 +151,46 @@ void UI_Store::GlowStore(bool on, float intensity) {
     }
 }
 
+void UI_Store::SetData(Enums::EnemyType type) {
+    StallType = type;
+    if (GameObject* p = UINode.Get()) storeUIY = static_cast<int>(p->transform().LocalPosition().y);
+}
+
+void UI_Store::SubscribeEvents(bool on) {
+    Events* hub = Events::Instance().Get();
+    if (!hub || on == eventsSubscribed) return;
+    eventsSubscribed = on;
+    if (on) {
+        hub->UI_On_QuickLoot.Add(this, &UI_Store::OnQuickLoot);
+        hub->UI_On_Stall.Add(this, &UI_Store::OnStallPopup);
+    } else {
+        hub->UI_On_QuickLoot.Remove(this, &UI_Store::OnQuickLoot);
+        hub->UI_On_Stall.Remove(this, &UI_Store::OnStallPopup);
+    }
+}
+
+void UI_Store::OnEnable() {
+    if (initialised_) SubscribeEvents(true);
+}
+
+void UI_Store::OnDestroy() { SubscribeEvents(false); }
+
+void UI_Store::OnStallPopup(bool on) {
+    GameObject* panel = UINode.Get();
+    if (!panel) return;
+    Widget* fader = panel->GetComponent<Widget>();
+    Tweens::Kill(panel);
+    if (on) {
+        Tweens::MoveLocalY(*panel, static_cast<float>(storeUIY - 160), 0.15f);
+        if (fader) WidgetTweens::Alpha(*fader, 0, 0.1f);
+    } else {
+        if (fader) WidgetTweens::Alpha(*fader, 1, 0.3f);
+        Tweens::MoveLocalY(*panel, static_cast<float>(storeUIY), 0.2f);
+    }
+}
+
 void UI_Store::OnDisable() {
+    SubscribeEvents(false);
     if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
     // A disabled stall's sequences end with it: its street starts again at the next refresh.
     ShowLineUp(false);
@@ -461,6 +501,7 @@ void UI_Store::InitStore() {
     }
     // A locked stall never keeps a sale start.
     if (data->IsLocked() && data->StartingTime() != ProfileText::MinDateTime()) data->SetStartingTime(ProfileText::MinDateTime());
+    SubscribeEvents(true);
     AnimatingEvos = false;
     if (GameObject* p = UINode.Get()) p->SetActive(true);
     if (UI_StoreWidgets* w = Widgets.Get()) w->SetupStore(*this);

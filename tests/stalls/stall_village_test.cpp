@@ -651,6 +651,16 @@ TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::Stall);
     auto popup = UI_StorePopup::Instance();
     ASSERT_TRUE(popup);
+    // Every stall's panel has moved down and faded out under the popup.
+    const auto panelAt = [](int i) {
+        GameObject* p = View(i)->UINode.Get();
+        return std::pair<float, float>{p->transform().LocalPosition().y, p->GetComponent<Widget>()->Alpha()};
+    };
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(panelAt(i).first, static_cast<float>(View(i)->storeUIY - 160));
+        EXPECT_FLOAT_EQ(panelAt(i).second, 0.0f);
+    }
     EXPECT_FALSE(popup->upgradeScreen);
     const std::string root = "UI Root/Camera/PopupNest/StallPopup";
     EXPECT_EQ(Text(root + "/InfoFader/EvoNode/EvoInfo"), "0/5");
@@ -692,6 +702,11 @@ TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     Seconds(1);
     EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
     EXPECT_FALSE(UI_StorePopup::Instance());
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(panelAt(i).first, static_cast<float>(View(i)->storeUIY));
+        EXPECT_FLOAT_EQ(panelAt(i).second, 1.0f);
+    }
 }
 
 // The unlock repair of a save that lost its stalls, over the players of the data fixtures:
