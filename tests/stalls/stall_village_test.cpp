@@ -40,6 +40,7 @@
 #include "tests/heroes/lobby_heroes_support.h"
 #include "data/LevelDB.h"
 #include "lobby/UI_ItemPopup.h"
+#include "shell/boot/Boot.h"
 #include "shell/boot/GeneralManager.h"
 #include "stalls/StallsProfileListeners.h"
 #include "stalls/StallsRegistration.h"
@@ -290,6 +291,28 @@ TEST_F(StallVillage, TheStarSequenceReturnsToTheLobbyOnItsBeat) {
     EXPECT_TRUE(strip->Enabled());
     EXPECT_NEAR(lobbyAt, 2.35, 1.5 / 60);
     EXPECT_NEAR(endAt, 4.85, 1.5 / 60);
+}
+
+// The popup's quit group and button row wait 140 below their places, and past the notch band
+// on a notched screen.
+TEST_F(StallVillage, ThePopupsHiddenGroupsClearTheNotch) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    struct FlatAgain {
+        ~FlatAgain() { Boot::SetIsiPhoneX(false); }
+    } flatAgain;
+    for (const auto& [notch, below] : std::vector<std::pair<bool, float>>{{false, 140.0f}, {true, 198.0f}}) {
+        SCOPED_TRACE(notch);
+        Boot::SetIsiPhoneX(notch);
+        Tap(*Find(Stall("Blob") + "/UINode/StorePopupButton"));
+        Frames(1);
+        auto popup = UI_StorePopup::Instance();
+        ASSERT_TRUE(popup);
+        EXPECT_FLOAT_EQ(popup->leftanchorPos.y - popup->leftanchorPosOff.y, below);
+        EXPECT_FLOAT_EQ(popup->bottomanchorPos.y - popup->bottomanchorPosOff.y, below);
+        popup->OnQuitClicked();
+        Seconds(1);
+        ASSERT_FALSE(UI_StorePopup::Instance());
+    }
 }
 
 // The rain of a rainy visit stops when the lobby is left and starts again on return over a
