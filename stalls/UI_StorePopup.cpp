@@ -249,6 +249,14 @@ void UI_StorePopup::Setup() {
     Show(DarkBlockNode, false);
     if (UserProfile::IsDarkModeUnlocked() && stars == 5) {
         if (Sprite* icon = EarningsIcon.Get()) icon->SetSpriteName("CoinIconUI3_1.5x_dark");
+        // The dark gold step reads in the dark gold colours.
+        if (!EarningsLabels.empty())
+            if (Label* l = EarningsLabels[0].Get()) {
+                l->SetApplyGradient(false);
+                l->SetColor(ColorList::DarkGoldFontColor());
+            }
+        if (EarningsLabels.size() > 1)
+            if (Label* l = EarningsLabels[1].Get()) l->SetColor(ColorList::GetIdleColor(Enums::TileType::Blue, 1));
         for (auto* r6 : {&StarsSprites, &StarsSpritesInfo})
             if (r6->size() >= 6)
                 if (Sprite* s = (*r6)[5].Get()) s->gameObject().SetActive(true);

@@ -315,6 +315,32 @@ TEST_F(StallVillage, ThePopupsHiddenGroupsClearTheNotch) {
     }
 }
 
+// Once dark mode is open a five-star stall offers its sixth star: the dark gold of six stars
+// in the dark gold colours, no percentage, the dark coin and six stars in both rows.
+TEST_F(StallVillage, TheSixthStarIsOfferedAsADarkGoldStep) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::DarkModeIntro);
+    ASSERT_TRUE(UserProfile::IsDarkModeUnlocked());
+    StoreData* blob = UserProfile::GetStoreData(Enemy::Blob);
+    blob->SetStars(5);
+    StoreManager::RefreshAllStatus();
+    Tap(*Find(Stall("Blob") + "/UINode/StorePopupButton"));
+    Seconds(1);
+    auto popup = UI_StorePopup::Instance();
+    ASSERT_TRUE(popup);
+    ASSERT_GE(popup->EarningsLabels.size(), 2u);
+    EXPECT_EQ(popup->EarningsLabels[0]->Text(), "+200");
+    EXPECT_EQ(popup->EarningsLabels[0]->GetColor(), ColorList::DarkGoldFontColor());
+    EXPECT_FALSE(popup->EarningsLabels[0]->ApplyGradient());
+    EXPECT_EQ(popup->EarningsLabels[1]->GetColor(), ColorList::GetIdleColor(Enums::TileType::Blue, 1));
+    EXPECT_EQ(popup->EarningsPercentageLabel->Text(), "");
+    EXPECT_EQ(popup->EarningsIcon->SpriteName(), "CoinIconUI3_1.5x_dark");
+    for (const auto* row : {&popup->StarsSprites, &popup->StarsSpritesInfo}) {
+        ASSERT_EQ(row->size(), 6u);
+        EXPECT_TRUE((*row)[5]->gameObject().ActiveSelf());
+    }
+}
+
 // The rain of a rainy visit stops when the lobby is left and starts again on return over a
 // stall that does not sell: at once, or 0.4 s later when the player comes back from the heroes.
 TEST_F(StallVillage, TheRainComesBackLaterFromTheHeroes) {
