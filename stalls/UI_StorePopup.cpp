@@ -173,6 +173,14 @@ void UI_StorePopup::Setup() {
     LayerColours(TitleLabelsInfo, font, idle);
     LayerColours(evoNameLabels, font, idle);
     LayerColours(extraEvoLabels, Half(font), idle);
+    LayerColours(evoMultiplierUpgradeLabels, Half(font), idle);
+    Core::RenameLabelArray(evoMultiplierUpgradeLabels, "x" + std::to_string(stars + 1));
+    if (stars > 1) {
+        LayerColours(evoMultiplierLabels, font, idle);
+        Core::RenameLabelArray(evoMultiplierLabels, std::to_string(stars) + "x");
+    }
+    if (!evoMultiplierLabels.empty())
+        if (Label* l = evoMultiplierLabels[0].Get()) l->gameObject().SetActive(stars > 1);
     if (Sprite* e = PopupEdge.Get()) e->SetColor(font);
     // 8. Stars and the marker of the star to buy.
     for (auto* row : {&StarsSprites, &StarsSpritesInfo})

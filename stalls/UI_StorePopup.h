@@ -44,6 +44,9 @@ public:
     Handle<Sprite> EvoBar, EvoBarShadow, StoreIcon, StoreIconInfo, ToOpenIcon, DurationIcon, EarningsIcon, PopupEdge;
     std::vector<Handle<Label>> TitleLabels, TitleLabelsInfo, evoNameLabels, extraEvoLabels, evoInfoLabels,
         levelrequiredLabels, ToOpenAmountLabels, DurationLabels, EarningsLabels;
+    // The evo materials' multiplier: the current stars on the info face ("3x", from two stars
+    // on), the next star's on the upgrade face ("x4").
+    std::vector<Handle<Label>> evoMultiplierLabels, evoMultiplierUpgradeLabels;
     Handle<Label> EarningsPercentageLabel, requiredLevelLabel, currentLevelLabel, DarkBlockLabel;
     std::vector<Handle<Sprite>> StarsSprites, StarsSpritesInfo;
     Handle<UI_RecipeItemWidget> RecipeItem;

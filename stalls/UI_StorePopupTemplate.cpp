@@ -97,6 +97,7 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     popup.StallEvo = UI_EvoWidget::Build(*evoNode, "StallEvo", {-180, 0, 0}, 124)->GetHandle<UI_EvoWidget>();
     popup.evoNameLabels = Layered(*evoNode, "EvoName", "", {40, 40, 0}, 30, 320, 124);
     popup.evoInfoLabels = Layered(*evoNode, "EvoInfo", "", {40, 0, 0}, 26, 200, 124);
+    popup.evoMultiplierLabels = Layered(*evoNode, "EvoMultiplier", "", {-130, -44, 0}, 24, 80, 126);
     Add(*evoNode, "EvoBarBack", stall, "progress_bar_bg", {40, -36, 0}, 300, 22, 123);
     GameObject* barAnchor = GameObject::Create("EvoBarAnchor", evoNode).Get();
     barAnchor->transform().SetLocalPosition({-110, -36, 0});
@@ -181,6 +182,7 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     evoUp->transform().SetLocalPosition({0, -50, 0});
     popup.Evo = UI_EvoWidget::Build(*evoUp, "Evo", {-40, 0, 0}, 128)->GetHandle<UI_EvoWidget>();
     popup.extraEvoLabels = Layered(*evoUp, "ExtraEvo", "", {40, 14, 0}, 32, 120, 128);
+    popup.evoMultiplierUpgradeLabels = Layered(*evoUp, "EvoMultiplierUpgrade", "", {130, 14, 0}, 26, 100, 128);
     PopupLayout::AddLabel(*upFace, "IngredientsCaption", LanguageManager::Get("stall_ingredients"), 26, {0, -120, 0}, 400, 128,
                           {0.9f, 0.88f, 1, 1});
     GameObject* recipes = GameObject::Create("Recipes", upFace).Get();

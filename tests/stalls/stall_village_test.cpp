@@ -335,6 +335,12 @@ TEST_F(StallVillage, TheSixthStarIsOfferedAsADarkGoldStep) {
     EXPECT_EQ(popup->EarningsLabels[1]->GetColor(), ColorList::GetIdleColor(Enums::TileType::Blue, 1));
     EXPECT_EQ(popup->EarningsPercentageLabel->Text(), "");
     EXPECT_EQ(popup->EarningsIcon->SpriteName(), "CoinIconUI3_1.5x_dark");
+    ASSERT_FALSE(popup->evoMultiplierLabels.empty());
+    EXPECT_EQ(popup->evoMultiplierLabels[0]->Text(), "5x");
+    EXPECT_TRUE(popup->evoMultiplierLabels[0]->gameObject().ActiveSelf());
+    EXPECT_EQ(popup->evoMultiplierLabels[0]->GetColor(), popup->TitleLabels[0]->GetColor());
+    ASSERT_FALSE(popup->evoMultiplierUpgradeLabels.empty());
+    EXPECT_EQ(popup->evoMultiplierUpgradeLabels[0]->Text(), "x6");
     for (const auto* row : {&popup->StarsSprites, &popup->StarsSpritesInfo}) {
         ASSERT_EQ(row->size(), 6u);
         EXPECT_TRUE((*row)[5]->gameObject().ActiveSelf());
@@ -726,6 +732,8 @@ TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     EXPECT_EQ(Text(root + "/UpgradeFader/Steps/Duration"), "+4 min");
     EXPECT_EQ(Text(root + "/UpgradeFader/Steps/ToOpen"), "+2");
     EXPECT_EQ(Text(root + "/UpgradeFader/EvoUpgrade/ExtraEvo"), "+2");
+    EXPECT_EQ(Text(root + "/UpgradeFader/EvoUpgrade/EvoMultiplierUpgrade"), "x2");
+    EXPECT_FALSE(Active(root + "/InfoFader/EvoNode/EvoMultiplier")) << "no multiplier at one star";
     // One star of six on both rows; the marker stands one star gap into its row.
     for (const char* row : {"/UpgradeFader/Stars/Star", "/InfoFader/StarsInfo/Star"}) {
         EXPECT_EQ(SpriteOf(root + row + "0"), "star_tile3") << row;
