@@ -268,6 +268,16 @@ void UI_StorePopup::Setup() {
         for (auto* r6 : {&StarsSprites, &StarsSpritesInfo})
             if (r6->size() >= 6)
                 if (Sprite* s = (*r6)[5].Get()) s->gameObject().SetActive(true);
+        // The rows make room for the sixth star.
+        const auto shiftRow = [](const std::vector<Handle<Sprite>>& row, float left) {
+            if (row.empty() || !row[0]) return;
+            if (GameObject* r = row[0]->gameObject().Parent()) {
+                const Vec3 p = r->transform().LocalPosition();
+                r->transform().SetLocalPosition({p.x - left, p.y, p.z});
+            }
+        };
+        shiftRow(StarsSprites, 28);
+        shiftRow(StarsSpritesInfo, 14);
         if (!d->IsRespectiveDarkBossBeat()) {
             const int stageIndex = static_cast<int>(d->Stage());
             std::string text = LanguageManager::Get("beat_chapter");

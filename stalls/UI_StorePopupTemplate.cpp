@@ -56,8 +56,9 @@ std::vector<Handle<Sprite>> StarRow(GameObject& parent, const std::string& name,
     row->transform().SetLocalPosition(pos);
     std::vector<Handle<Sprite>> stars;
     for (int i = 0; i < 6; ++i) {
+        // Five stars centred; the sixth, shown only with the sixth star's offer, to their right.
         Sprite* s = Add(*row, "Star" + std::to_string(i), "HeroesAtlas", "star_tile3_off",
-                        {-67.5f + UI_StorePopup::stargap * static_cast<float>(i), 0, 0}, 30, 30, depth);
+                        {UI_StorePopup::stargap * static_cast<float>(i - 2), 0, 0}, 30, 30, depth);
         if (i == 5) s->gameObject().SetActive(false);
         stars.push_back(s->GetHandle<Sprite>());
     }
@@ -156,9 +157,10 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     popup.TitleLabels = Layered(*upFace, "Title", "", {0, 480, 0}, 44, 560, 128);
     popup.StoreIcon = Add(*upFace, "StoreIcon", "HeroesAtlas", "store_00_00_mini", {0, 360, 0}, 165, 135, 128)->GetHandle<Sprite>();
     popup.StarsSprites = StarRow(*upFace, "Stars", {0, 270, 0}, 128);
-    // The marker stands over the star to buy: its row starts at the first star.
-    GameObject* blinkRow = GameObject::Create("StarBlinkRow", upFace).Get();
-    blinkRow->transform().SetLocalPosition({-67.5f, 270, 0});
+    // The marker stands over the star to buy: its row starts at the first star and moves with
+    // the stars.
+    GameObject* blinkRow = GameObject::Create("StarBlinkRow", popup.StarsSprites[0]->gameObject().Parent()).Get();
+    blinkRow->transform().SetLocalPosition({-2.0f * UI_StorePopup::stargap, 0, 0});
     Sprite* blink = Add(*blinkRow, "StarBlink", stall, "store_flash", {0, 0, 0}, 34, 34, 127, {1, 1, 0.5f, 0.6f});
     PopupLayout::HideArtName(*blink);
     popup.StarBlink = blink->gameObject().GetHandle();

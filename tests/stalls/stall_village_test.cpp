@@ -345,6 +345,10 @@ TEST_F(StallVillage, TheSixthStarIsOfferedAsADarkGoldStep) {
         ASSERT_EQ(row->size(), 6u);
         EXPECT_TRUE((*row)[5]->gameObject().ActiveSelf());
     }
+    // Both rows make room for the sixth star: the upgrade face's 28 to the left, the info
+    // face's 14.
+    EXPECT_FLOAT_EQ(popup->StarsSprites[0]->gameObject().Parent()->transform().LocalPosition().x, -28.0f);
+    EXPECT_FLOAT_EQ(popup->StarsSpritesInfo[0]->gameObject().Parent()->transform().LocalPosition().x, -14.0f);
 }
 
 // The rain of a rainy visit stops when the lobby is left and starts again on return over a
