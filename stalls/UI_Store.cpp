@@ -431,9 +431,33 @@ void UI_Store::Inaugurate() {
         w->UpdateStatus(true);
         w->FlashFX();
     }
+    UpdateStallNameLabels();
     StoreManager::RemoveNotification(StallType);
     UpdateUpgradeUI();
     StoreManager::SetupNextBossPacer(data->LevelIndex() + 1);
+}
+
+void UI_Store::UpdateStallNameLabels() {
+    const StoreData* data = Data();
+    Label* name = NameLabels.empty() ? nullptr : NameLabels[0].Get();
+    if (!data || !name) return;
+    if (data->IsLocked()) {
+        name->SetApplyGradient(false);
+        if (Label* locked = LockedLabels.empty() ? nullptr : LockedLabels[0].Get()) {
+            name->SetColor(locked->GetColor());
+            name->SetEffectColor(locked->EffectColor());
+        }
+        if (NameLabels.size() > 1 && LockedLabels.size() > 1)
+            if (Label* shadow = NameLabels[1].Get())
+                if (Label* lockedShadow = LockedLabels[1].Get()) shadow->SetColor(lockedShadow->GetColor());
+        return;
+    }
+    const Enums::TileType tile = data->TileType();
+    name->SetColor(Color::White());
+    name->SetApplyGradient(true);
+    name->SetGradientTop(ColorList::GetFontColor(tile, 1));
+    name->SetGradientBottom(ColorList::GetIdleColor(tile, 1));
+    name->SetEffectColor(outlineColor);
 }
 
 void UI_Store::UpdateUpgradeUI() {
@@ -526,14 +550,13 @@ void UI_Store::InitStore() {
     std::string name = LanguageManager::Get(data->Name());
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     Core::RenameLabelArray(NameLabels, name);
-    if (!NameLabels.empty())
-        if (Label* l = NameLabels[0].Get()) l->SetColor(data->IsLocked() ? Color{0.75f, 0.72f, 0.8f, 1} : ColorList::GetFontColor(colour, 1));
     const std::string prefix = EnemyDB::GetEnemyData(data->Type) ? EnemyDB::GetEnemyData(data->Type)->Prefix : std::string();
     if (Sprite* icon = BubbleIcon.Get()) icon->SetSpriteName(prefix + "_bubble");
     initialised_ = true;
     CreatePeasants();
     UpdateStatus();
     if (Sprite* mini = MiniSprite.Get()) mini->SetSpriteName(StallSprites::Mini(data->Stage(), data->LevelIndex()));
+    UpdateStallNameLabels();
     forceClick = false;
     UpdateUpgradeUI();
 }

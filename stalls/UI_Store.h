@@ -130,6 +130,12 @@ public:
     void OnStallPopup(bool on);
     // Resting height of the information panel, recorded when the stall is bound.
     int storeUIY = 0;
+    // The name's colours: a locked stall's those of its locked label, without gradient; an
+    // unlocked stall's the tile font colour over the tile idle colour, outlined in outlineColor.
+    void UpdateStallNameLabels();
+    static constexpr Color checkColor{0.4745098f, 0.84313726f, 0.65882355f, 1};
+    static constexpr Color nopeColor{0.8f, 0.35686275f, 0.34117648f, 1};
+    static constexpr Color outlineColor{0.16470589f, 0.16862746f, 0.20784314f, 1};
     // Once set up, the upgrade arrow shows exactly when the stall is ready to upgrade.
     void UpdateUpgradeUI();
     // The inauguration of a 0-star stall: one star and its first sale, free.

@@ -206,6 +206,19 @@ TEST_F(StallVillage, EachStallIsPaintedByItsStageAndStars) {
     EXPECT_FALSE(Active(Stall("Snake") + "/UINode/StorePopupButton"));
     EXPECT_EQ(Find(Stall("Snake") + "/Building/StoreSprite")->GetComponent<Sprite>()->GetColor(),
               UI_StoreWidgets::kSkyNightColorLocked);
+    // Names: an unlocked stall's in its tile colours over the dark outline, a locked stall's in
+    // its locked label's colours without gradient.
+    Label* blobName = Find(Stall("Blob") + "/UINode/Name")->GetComponent<Label>();
+    const Enums::TileType red = UserProfile::GetStoreData(Enemy::Blob)->TileType();
+    EXPECT_TRUE(blobName->ApplyGradient());
+    EXPECT_EQ(blobName->GradientTop(), ColorList::GetFontColor(red, 1));
+    EXPECT_EQ(blobName->GradientBottom(), ColorList::GetIdleColor(red, 1));
+    EXPECT_EQ(blobName->EffectColor(), UI_Store::outlineColor);
+    Label* snakeName = Find(Stall("Snake") + "/UINode/Name")->GetComponent<Label>();
+    Label* snakeLocked = Find(Stall("Snake") + "/UINode/LockedNode/Locked")->GetComponent<Label>();
+    EXPECT_FALSE(snakeName->ApplyGradient());
+    EXPECT_EQ(snakeName->GetColor(), snakeLocked->GetColor());
+    EXPECT_EQ(snakeName->EffectColor(), snakeLocked->EffectColor());
 }
 
 // A sale through the frame loop at 1/60 s: the clock, the gold counter and the bar follow it;
