@@ -423,6 +423,7 @@ void UI_Store::Inaugurate() {
         UserProfile::SaveScope once;
         // The first sale opens first (at 0 stars it spends nothing), then the first star.
         data->OpenStore(false);
+        if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::MagicChest);
         UserProfile::UpgradeStore(*data);
     }
     UpdateStatus();
@@ -494,6 +495,7 @@ Routine UI_Store::Inauguration() {
     // The speech (or an unlock moment) holds the stall until the fairy's spell.
     while (UI_StallUnlockPopup::Animating) co_await Wait::NextFrame();
     // The fairy's spell: the stall's enemies leave the road for good; animals walk it from now.
+    if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::HeroLevelButton, true);
     zapped = true;
     ShowAnimals(false);
     co_await Wait::Seconds(0.2f + 0.5f);
