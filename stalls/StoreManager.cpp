@@ -18,6 +18,8 @@
 #include "platform/ui/Widget.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "stalls/BossPacer.h"
@@ -198,8 +200,14 @@ void StoreManager::Start() {
     centre->onCenter = [self](GameObject* page) {
         StoreManager* m = self.Get();
         if (!m || !page) return;
+        if (StateManager::ScreenState() == Enums::ScreenState::Loading) return;
         for (std::size_t i = 0; i < m->stores_.size(); ++i)
-            if (UI_Store* s = m->stores_[i].Get(); s && &s->gameObject() == page) m->SelectStore(static_cast<int>(i));
+            if (UI_Store* s = m->stores_[i].Get(); s && &s->gameObject() == page) {
+                // A newly centred stall slides in with its sound.
+                if (static_cast<int>(i) != m->selected_)
+                    if (auto sm = SoundManager::Instance()) sm->PlayPitchedSfx(AudioConfig::Slide, 1, false, 0.15f);
+                m->SelectStore(static_cast<int>(i));
+            }
     };
     if (autoscroll_ >= 0 && autoscroll_ < static_cast<int>(stores_.size()))
         if (UI_Store* s = stores_[static_cast<std::size_t>(autoscroll_)].Get()) {
