@@ -296,7 +296,7 @@ void UI_ConfirmationPopup::OnAndroidBack() {
             CallItQuits();
             break;
         case T::OutOfEnergy:  // the energy screen's close button
-            CallItQuits();
+            CloseButtonClicked();
             break;
         case T::RateUs:
             StateManager::GoTo(Enums::ScreenState::MainLobby);
@@ -484,6 +484,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
     ConfirmationState = ScreenType::None;
     clicked_ = true;
     if (HasOwner()) gameObject().SetActive(false);
+    StoreManager::CheckForRain(false);
     AndroidBackButton::QuitApp();
 }
 
@@ -726,6 +727,20 @@ void UI_ConfirmationPopup::OpenOutOfEnergy() {
 }
 
 void UI_ConfirmationPopup::CloseButtonClicked() {
+    // The button answers with a punch and a flash from three times white back to white; its
+    // scale is put back when the flash ends.
+    if (GameObject* button = energyCloseButton.Get()) {
+        button->transform().SetLocalScale({1, 1, 1});
+        Tweens::PunchScale(*button, 0.5f, 0.2f, 10, 1);
+        GameObject* face = button->FindChild("Face");
+        if (Sprite* sprite = face ? face->GetComponent<Sprite>() : nullptr) {
+            Tweens::Complete(face, TweenPart::Color);
+            Handle<GameObject> b = button->GetHandle();
+            VelbrookTools::DoColor(*sprite, Color::White() * 3.0f, Color::White(), 0.4f)->OnComplete([b] {
+                if (GameObject* o = b.Get()) o->transform().SetLocalScale({1, 1, 1});
+            });
+        }
+    }
     if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
     CallItQuits();
 }
@@ -868,6 +883,7 @@ void UI_ConfirmationPopup::OpenScreen(ScreenType type) {
     ConfirmationState = type;
     clicked_ = true;
     lockLeft_ = kOpeningSeconds;
+    arenaKeysBought_ = false;
     if (HasOwner()) gameObject().SetActive(true);
     HideTopAssets();
     ToggleFairy(ShowsFairy(type));
@@ -975,6 +991,9 @@ void UI_ConfirmationPopup::AttemptBundlePurchase(int index) {
 void UI_ConfirmationPopup::OnPurchaseFinished(int index, bool success, bool bundle, bool isDark) {
     if (!success) {
         if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx("Error");
+        // The end of the waiting state: the close runs whatever the lock says.
+        clicked_ = false;
+        lockLeft_ = 0;
         CallItQuits();
         return;
     }
@@ -1347,6 +1366,9 @@ Routine UI_ConfirmationPopup::RewardGems() {
 }
 
 void UI_ConfirmationPopup::CallItQuits() {
+    // Ignored while a screen opens and once closed: a second close right after a close, or the
+    // close a cancel ends with during the opening, does nothing.
+    if (clicked_) return;
     if (ConfirmationState == ScreenType::GemPrize && callback_ && HasOwner() && gameObject().ActiveInHierarchy()) {
         // The prize is paid out by its own sequence, which closes the dialog when done.
         StartCoroutine(RewardGems());
@@ -1499,9 +1521,11 @@ bool UI_ConfirmationPopup::ConvertMissing() {
     conversion_ = {};
     std::function<void()> pending = std::move(callback_);
     callback_ = nullptr;
-    CallItQuits();
+    // The interrupted action goes on while the screen is still live (a market purchase goes
+    // back through the main button); the close after it is ignored when that action closed.
     if (pending) pending();
     else Log::Warning("CALLBACK IS NULL!");
+    CallItQuits();
     return true;
 }
 
