@@ -100,7 +100,13 @@ DialogState& S() {
 }  // namespace
 
 Handle<UI_ConfirmationPopup> UI_ConfirmationPopup::Instance() { return S().instance; }
-bool UI_ConfirmationPopup::IsOn() const { return HasOwner() && gameObject().ActiveInHierarchy(); }
+bool UI_ConfirmationPopup::IsOn() const {
+    // The main panel is what counts: while the not-enough list stands in its place the dialog
+    // is not on, and the back key reaches the screen below.
+    if (!HasOwner() || !gameObject().ActiveInHierarchy()) return false;
+    const GameObject* main = window.Get();
+    return !main || main->ActiveInHierarchy();
+}
 
 void UI_ConfirmationPopup::LaunchOutOfEnergy(std::function<void()> callback) {
     ++S().outOfEnergy;

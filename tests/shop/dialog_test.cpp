@@ -35,6 +35,7 @@
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_NotEnoughPopup.h"
 #include "shell/popups/UI_SettingsPopup.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/state/StateManager.h"
@@ -208,6 +209,33 @@ TEST_F(Dialog, TheCloseIsIgnoredWhileAScreenOpensButAFailedPurchaseAlwaysCloses)
         c.tap(*dialog);
         EXPECT_EQ(dialog->ConfirmationState, T::None) << "after the opening it closes";
         EXPECT_FALSE(dialog->IsOn());
+    }
+}
+
+// The dialog is on while its main panel shows: the not-enough list that stands in its place
+// for a light gold or spirit-rain shortfall leaves it off (the back key reaches the screen
+// below), the dark-gold conversion shows the panel itself.
+TEST_F(Dialog, TheNotEnoughListInThePanelsPlaceLeavesTheDialogOff) {
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*GameObject::Create("Camera").Get());
+    using N = UI_ConfirmationPopup::NOT_ENOUGH;
+    const struct {
+        const char* name;
+        bool dark;
+        N type;
+        bool on;
+    } cases[] = {{"light gold", false, N::Gold, false}, {"spirit rain", false, N::Spirite, false},
+                 {"dark gold", true, N::Gold, true}};
+    UserProfile::SetGold(0);
+    UserProfile::SetDarkGold(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI_ConfirmationPopup::LaunchConvertCoins([] {}, 5000, c.dark, c.type);
+        Frames(10);
+        ASSERT_NE(built->ConfirmationState, T::None);
+        EXPECT_EQ(built->IsOn(), c.on);
+        EXPECT_EQ(built->notEnoughList->gameObject().ActiveInHierarchy(), !c.on);
+        built->OnCancelClicked();
+        EXPECT_FALSE(built->IsOn());
     }
 }
 
