@@ -1018,6 +1018,7 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
     using Cost = DataUpEnums::CostPotID;
     OpenScreen(ScreenType::GemsPurchased);
     RestoreStyles();
+    StyleTitle(ColorList::GetFontColor(Enums::TileType::Purple, 1), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
     // A bundle is granted on the side it was bought for (the purchase flow raises the
     // product's own side), also when the player switched sides before the answer came; a
     // gem pack has no side of its own and takes the current one.

@@ -604,6 +604,9 @@ TEST_F(Dialog, ThePurchaseResultSaysWhatWasBoughtAndContinueCloses) {
         built->LaunchPurchasedGemsSuccessful(c.index, c.bundle, false);
         EXPECT_EQ(built->ConfirmationState, T::GemsPurchased);
         EXPECT_EQ(built->Title->Text(), LanguageManager::Get("confirm_purchasesuccess"));
+        // The title in the purple tile's font colour over its idle colour.
+        EXPECT_EQ(built->Title->GetColor(), ColorList::GetFontColor(Enums::TileType::Purple, 1));
+        EXPECT_EQ(built->Title->EffectColor(), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
         EXPECT_EQ(built->Text->Text(), c.text);
         EXPECT_EQ(built->ContinueLabel->Text(), LanguageManager::Get("btn_continue"));
         EXPECT_TRUE(built->continueButton->ActiveSelf());
