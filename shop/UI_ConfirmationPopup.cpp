@@ -1351,6 +1351,7 @@ void UI_ConfirmationPopup::LaunchGemReward(std::function<void()> callback) {
          Grouped(ChapterPrizeGems()) + " " + LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("confirm_gemreward") +
              "\n" + LanguageManager::Get("confirm_3stars"),
          "btn_collect", "btn_cancel");
+    StyleTitle(Color::White(), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
     if (GameObject* b = mainButton.Get()) b->SetActive(false);
     if (GameObject* b = cancelButton.Get()) b->SetActive(false);
     if (GameObject* b = continueButton.Get()) b->SetActive(true);

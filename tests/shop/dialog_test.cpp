@@ -628,6 +628,9 @@ TEST_F(Dialog, TheChapterPrizeIsCollectedOnceByContinue) {
     EXPECT_TRUE(built->continueButton->ActiveSelf());
     EXPECT_EQ(built->ContinueLabel->Text(), LanguageManager::Get("btn_collect"));
     EXPECT_NE(built->Text->Text().find(std::to_string(UI_ConfirmationPopup::ChapterPrizeGems())), std::string::npos);
+    // The title in white over the purple tile's idle colour.
+    EXPECT_EQ(built->Title->GetColor(), Color::White());
+    EXPECT_EQ(built->Title->EffectColor(), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
     Frames(10);
     built->ContinueClicked();
     built->ContinueClicked();  // a second tap during the pay-out
