@@ -53,12 +53,6 @@ std::string Quillmoor_VideoTime::DiagnosticTimes() {
            tickerTime.ToString();
 }
 
-namespace {
-
-std::string Times() { return Quillmoor_VideoTime::DiagnosticTimes(); }
-
-}  // namespace
-
 Quillmoor_VideoTime& Quillmoor_VideoTime::GetInstance() {
     static Quillmoor_VideoTime instance;
     return instance;
@@ -124,7 +118,7 @@ void Quillmoor_VideoTime::SetIsMonthADPop(bool value) {
 
 void Quillmoor_VideoTime::SetChest(int i, bool value) {
     Chest& c = chests_[i];
-    Log::Info(std::string("+++++++") + c.logName + ".local:" + Times() + " value:" + Bool(value));
+    Log::Info(std::string("+++++++") + c.logName + ".local:" + DiagnosticTimes() + " value:" + Bool(value));
     c.available = value;
     Store(c.flagKey, Bool(value));
     if (value) return;
@@ -134,7 +128,7 @@ void Quillmoor_VideoTime::SetChest(int i, bool value) {
 
 void Quillmoor_VideoTime::RenewChest(int i) {
     Chest& c = chests_[i];
-    if (c.renewLog) Log::Info(std::string("+++++++") + c.renewLog + ".local:" + Times());
+    if (c.renewLog) Log::Info(std::string("+++++++") + c.renewLog + ".local:" + DiagnosticTimes());
     c.next = Quillmoor_LoadTime::Now();
     Store(c.nextKey, c.next.ToString());
     c.available = true;
