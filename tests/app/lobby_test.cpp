@@ -553,16 +553,15 @@ TEST_F(LobbyTest, WhatTheDialogSoldFliesFromItToItsCountersWhenItCloses) {
         {"energy pack", [](auto& d) { d.OpenOutOfEnergy(); Frames(10); d.MainButtonClicked(); },
          {{Gold, false}, {DarkGold, false}, {Gems, false}, {Energy, true}}},
         {"starter bundle on its Continue", [](auto& d) {
-             d.ConfirmationState = T::GemsPurchased;
-             d.bundleType = UI_ConfirmationPopup::BundleTypes::Starter;
-             d.purchaseAmount = 500, d.purchaseAmountSecondary = 3000, d.purchaseAmountEnergy = 50;
-             d.CallItQuits();
+             d.LaunchPurchasedGemsSuccessful(-1, true, false);
+             Frames(10);  // past the opening
+             d.ContinueClicked();
          },
          {{Gold, true}, {DarkGold, false}, {Gems, true}, {Energy, true}}},
         {"gem pack with nothing else", [](auto& d) {
-             d.ConfirmationState = T::GemsPurchased;
-             d.purchaseAmount = 500;
-             d.CallItQuits();
+             d.LaunchPurchasedGemsSuccessful(0, false, false);
+             Frames(10);
+             d.ContinueClicked();
          },
          {{Gold, false}, {DarkGold, false}, {Gems, true}, {Energy, false}}},
     };
