@@ -264,23 +264,10 @@ void UI_ConfirmationPopup::LaunchRateUs() {
     PlaySound("Click");
 }
 
-std::string UI_ConfirmationPopup::StoreLink() {
-    // The link may come from the remote settings: only an address on the build's own store
-    // page (its scheme and host) is opened, anything else falls back to the build's link.
-    const std::string compiled = QM_TUNING_STORE_LINK_ANDROID;
-    const std::size_t scheme = compiled.find("://");
-    const std::size_t hostEnd = scheme == std::string::npos ? std::string::npos : compiled.find('/', scheme + 3);
-    const std::string origin = hostEnd == std::string::npos ? compiled : compiled.substr(0, hostEnd + 1);
-    const std::string& link = Tuning::AppStoreLinkANDROID;
-    if (link == compiled || link.compare(0, origin.size(), origin) == 0) return link;
-    Log::Warning("UI_ConfirmationPopup: the store link " + link + " is not on the game's store page; the build's link is opened");
-    return compiled;
-}
-
 void UI_ConfirmationPopup::OnRateUsConfirmed() {
     AnalyticsManager::ReportRateUs(true);
     Preferences::SetInt(UI_SettingsPopup::kRateUsKey, 1);
-    Application::OpenURL(StoreLink());
+    Application::OpenURL(Tuning::AppStoreLinkANDROID);
     StateManager::GoTo(Enums::ScreenState::MainLobby);
     CallItQuits();
 }

@@ -279,9 +279,6 @@ public:
     // "Rate" opens the store page; "Never" and "Rate" both stop the settings offering it.
     void LaunchRateUs();
     void OnRateUsConfirmed();
-    // The store page the rate button opens: the configured link when it lies on the build's
-    // store page, else the build's own link.
-    static std::string StoreLink();
 
     // ---- The top picture and the fairy, shared by the screens that name them ----
     // The top picture: `sprite` (from the first atlas that holds it) over its glow, tinted

@@ -489,31 +489,6 @@ TEST_F(Dialog, TheRatePromptRemembersItsAnswerAndLeadsToTheLobby) {
     }
 }
 
-// The rate button opens only the game's own store page: a link from the remote settings on
-// another host, or with another scheme, falls back to the build's link.
-TEST_F(Dialog, TheRateButtonOpensOnlyTheGamesStorePage) {
-    const std::string compiled = QM_TUNING_STORE_LINK_ANDROID;
-    const std::string kept = Tuning::AppStoreLinkANDROID;
-    const std::string page = compiled.substr(0, compiled.find('/', compiled.find("://") + 3) + 1);
-    const struct {
-        std::string link, opened;
-    } cases[] = {{compiled, compiled},
-                 {page + "details?id=2", page + "details?id=2"},
-                 {"https://elsewhere.example/store", compiled},
-                 {"javascript:alert(1)", compiled},
-                 {page.substr(0, page.size() - 1) + ".elsewhere.example/", compiled}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.link);
-        Tuning::AppStoreLinkANDROID = c.link;
-        dialog->LaunchRateUs();
-        Frames(10);
-        dialog->MainButtonClicked();
-        ASSERT_FALSE(Application::OpenedURLs().empty());
-        EXPECT_EQ(Application::OpenedURLs().back(), c.opened);
-    }
-    Tuning::AppStoreLinkANDROID = kept;
-}
-
 // The cool-down's countdown, stepped once a second through the frame loop: it counts the
 // widget's remaining seconds and stops below 0 seconds.
 TEST_F(Dialog, TheCooldownCountdownStepsEachSecondAndStopsBelowZero) {
