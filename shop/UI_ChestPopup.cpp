@@ -26,6 +26,7 @@
 #include "shop/Quillmoor_ChestItem.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_IconDisplay.h"
+#include "shop/UI_ShopPopup.h"
 #include "platform/ui/WidgetTweens.h"
 #include "tutorial/Tutorial.h"
 
@@ -163,6 +164,8 @@ void UI_ChestPopup::Awake() { Instance = GetHandle<Component>(); }
 
 void UI_ChestPopup::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    // A chest bought here may have changed the heroes' and the stalls' states and the dots.
+    if (purchased && StateManager::ScreenState() != Enums::ScreenState::Gameplay) UI_ShopPopup::RefreshAllNotifiables();
 }
 
 void UI_ChestPopup::Start() {

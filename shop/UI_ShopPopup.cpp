@@ -26,7 +26,9 @@
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "profile/UserProfile.h"
+#include "heroes/team/UI_TeamPopup.h"
 #include "lobby/UI_MainScreen.h"
+#include "stalls/StoreManager.h"
 #include "shop/Purchaser.h"
 #include "shop/Quillmoor_ShopGoldItem.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -223,7 +225,20 @@ void UI_ShopPopup::Start() {
     Setup();
 }
 
-void UI_ShopPopup::OnDestroy() { Subscribe(false); }
+void UI_ShopPopup::OnDestroy() {
+    Subscribe(false);
+    // Every shop set-up counts as a purchase: closing the store refreshes what it may change.
+    if (purchased && !isBattleShop()) RefreshAllNotifiables();
+}
+
+void UI_ShopPopup::RefreshAllNotifiables() {
+    if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->RefreshAllStatus(false);
+    StoreManager::RefreshAllStatus();
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) {
+        lobby->CheckForTeamNotification();
+        lobby->CheckForShopAndChest();
+    }
+}
 
 // The store's shop tab listens to the light/dark switches, its leave notice, the top bar's
 // page requests and the market purchases; any other shop popup only to its leave notice.
@@ -310,9 +325,15 @@ void UI_ShopPopup::SetupShopScreen() {
         ShopPage = ShopPages::BuyBundles;
         Preferences::SetInt(UserProfile::BundleNotifyKey, 0);
         if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
+    } else {
+        // Otherwise the market's tutorial moment, once, then the last page shown or the first open one.
+        if (TutorialManager::IsTutorialAvailable() && !TutorialManager::IsTutorialOn() && Tuning::IsMarketUnlocked() &&
+            TutorialManager::RequestMoment(Enums::TutorialMoment::MarketUnlock)) {
+            ShopPage = ShopPages::Market;
+            if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
+        }
+        if (ShopPage == ShopPages::None) ShopPage = Tuning::IsMarketUnlocked() ? ShopPages::Market : ShopPages::BuyCoins;
     }
-    if (TutorialManager::IsTutorialAvailable() && !TutorialManager::IsTutorialOn() && Tuning::IsMarketUnlocked() && TutorialManager::RequestMoment(Enums::TutorialMoment::MarketUnlock)) { ShopPage = ShopPages::Market; if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest(); }
-    if (ShopPage == ShopPages::None) ShopPage = Tuning::IsMarketUnlocked() ? ShopPages::Market : ShopPages::BuyCoins;
     BuildCoinRow(false);
     if (UserProfile::IsDarkModeUnlocked()) BuildCoinRow(true);
     else if (GameObject* t = darkGoldTileTemplate.Get()) t->SetActive(false);

@@ -39,6 +39,9 @@ public:
     // A shop page is on screen: the battle shop, or the store wrapper that holds the shop tab.
     static bool ShopExists();
     static void Reset();
+    // What a purchase may change outside the store: the hero roster's statuses, every stall's
+    // status and the lobby's team and shop/chest dots.
+    static void RefreshAllNotifiables();
 
     // Title keys of the figurine bundles by bundle index, light and dark shop.
     static const std::array<std::string, 4>& BundleNames();

@@ -6,7 +6,10 @@
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_NewStore.h"
 #include "shop/UI_ShopPopup.h"
+#include "platform/device/Preferences.h"
+#include "profile/UserProfile.h"
 #include "tests/shop/store_test_support.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm::test {
 namespace {
@@ -109,6 +112,46 @@ TEST_F(StoreTabs, BackOnEitherTabReturnsWhereTheStoreWasOpenedFromAndClosesIt) {
         EXPECT_FALSE(UI_NewStore::instance()) << "the whole store closed";
         EXPECT_FALSE(UI_ChestPopup::Instance);
         EXPECT_FALSE(UI_ShopPopup::Instance());
+    }
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The shop's first page: the bundle page for a player past level 4 while the bundle rotation
+// asks for it (the market's tutorial then waits); else the market for its tutorial; else the
+// last page shown, or the market when it is open and the gold page when it is not.
+TEST_F(StoreTabs, TheShopOpensOnTheBundlesOnceElseTheMarketTutorialElseTheFirstOpenPage) {
+    using Page = UI_ShopPopup::ShopPages;
+    struct Case {
+        const char* name;
+        int xpLevel;
+        bool notify, tutorial;
+        Page before, page;
+    };
+    const Case cases[] = {
+        {"past level 4, bundles asked for", 5, true, true, Page::None, Page::BuyBundles},
+        {"past level 4, bundles shown already", 5, false, true, Page::None, Page::Market},
+        {"level 4 is not past the filter", 4, true, false, Page::BuyGems, Page::BuyGems},
+        {"market open, no page yet", 3, false, false, Page::None, Page::Market},
+        {"market locked", 2, false, true, Page::None, Page::BuyCoins},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::Init();
+        UserProfile::SetXPLevel(c.xpLevel);
+        Preferences::SetInt(UserProfile::BundleNotifyKey, c.notify ? 1 : 0);
+        TutorialManager::Reset();
+        TutorialManager::SetIsTutorialAvailable(c.tutorial);
+        UI_ShopPopup::ShopPage = c.before;
+        EnterStore();
+        EXPECT_EQ(UI_ShopPopup::ShopPage, c.page);
+        StateManager::GoTo(SS::MainLobby);
+        Frames(60);
+        TutorialManager::Reset();
     }
 }
 
