@@ -413,6 +413,10 @@ void UI_ShopPopup::SetupBattleShop() {
     for (int i = 0; i < kPages; ++i)
         if (GameObject* page = Page(static_cast<ShopPages>(i))) page->SetActive(i == static_cast<int>(ShopPages::BuyGems));
     if (GameObject* dots = gameObject().FindChild("Dots")) dots->SetActive(false);
+    // The page scroller is off: the gem page cannot be swiped away (its row still scrolls
+    // with its arrows).
+    if (GameObject* pages = gameObject().FindChild("Pages"))
+        if (ScrollView* scroller = pages->GetComponent<ScrollView>()) scroller->SetEnabled(false);
     CenterOn(ShopPage);
 }
 
