@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "sdk/OrsinaSDKManager.h"
@@ -59,7 +60,9 @@ void UI_BundleWidget::Build(GameObject& tile) {
     PopupLayout::AddSpriteChild(tile, "Gems", "shop_gems_3", {20, -60, 0}, 60, 60, 4);
     PopupLayout::AddLabel(tile, "GemRewardLabel", "", 26, {150, -60, 0}, 200, 5, Color::White());
     PopupLayout::AddLabel(tile, "MoolaPrice", "", 30, {120, -140, 0}, 260, 6, Color::White());
-    PopupLayout::AddLabel(tile, "GemPrice", "", 30, {120, -140, 0}, 260, 6, kGemFont);
+    Label* gemPrice = PopupLayout::AddLabel(tile, "GemPrice", "", 30, {120, -140, 0}, 260, 6, kGemFont);
+    // The gem price is a bare number beside a gem.
+    PopupLayout::AddSpriteChild(gemPrice->gameObject(), "GemIcon", "shop_gems_0", {-80, 0, 0}, 44, 44, 6);
     PopupLayout::AddLabel(tile, "TimerLabel", "", 22, {0, -190, 0}, 600, 6, Color::White());
     Sprite* check = PopupLayout::AddSpriteChild(tile, "Checkmark", "checkmark", {200, 120, 0}, 60, 60, 7);
     check->SetAtlas("MapAtlas");
@@ -111,6 +114,8 @@ void UI_BundleWidget::Init(bool isDark) {
     if (purchased) ShowSoldOut();
     else if (Label* l = LabelAt("BottomLabel")) l->SetText(LanguageManager::Get("limited_time_offer"));
     const bool fig = kind == Kind::Fig;
+    // A figurine bundle has no title: its figurine and count say what it holds.
+    SetShown("Title", !fig);
     SetShown("ChestSprite", !fig);
     SetShown("ChestLabel", !fig);
     SetShown("Figurine", fig);
@@ -126,7 +131,7 @@ void UI_BundleWidget::Init(bool isDark) {
         sprite("Gold", dark + "shop_coins_1");
         sprite("Energy", "energy_bundle_" + std::to_string(isDark ? 2 : 1));
         sprite("Gems", "shop_gems_" + std::to_string(isDark ? 4 : 3));
-        if (Label* l = LabelAt("ChestLabel")) l->SetText(LanguageManager::Get("chest_magic_title"));
+        if (Label* l = LabelAt("ChestLabel")) l->SetText(LanguageManager::Get(dark + "chest_magic_title"));
     } else if (kind == Kind::Chest) {
         sprite("Gold", dark + "shop_coins_" + std::to_string(half));
         sprite("Energy", "energy_bundle_" + std::to_string(std::min(half, 2)));
@@ -151,7 +156,7 @@ void UI_BundleWidget::Init(bool isDark) {
     if (fig) {
         SetShown("MoolaPrice", false);
         SetShown("GemPrice", true);
-        if (Label* l = LabelAt("GemPrice")) l->SetText(Grouped(data->GemCost) + " " + LanguageManager::Get("Gems"));
+        if (Label* l = LabelAt("GemPrice")) l->SetText(Grouped(data->GemCost));
     } else {
         // A real-money bundle shows its product's price, or "getReward" while paying is off.
         std::string product;
@@ -217,7 +222,7 @@ Routine UI_BundleWidget::ShowTimer() {
 
 void UI_BundleWidget::ShowSoldOut() {
     if (GameObject* bg = Child("bgButton"))
-        if (Widget* w = bg->GetComponent<Widget>()) w->SetAlpha(0.4f);
+        if (Widget* w = bg->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 0.4f, 1.5f)->SetEase(Ease::OutQuint);
     SetShown("Checkmark", true);
     if (Label* l = LabelAt("BottomLabel")) {
         l->SetText(LanguageManager::Get("already_purchased"));
