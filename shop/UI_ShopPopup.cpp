@@ -157,7 +157,9 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     }
     GameObject& lock = *GameObject::Create("Lock", &market).Get();
     PopupLayout::AddSpriteChild(lock, "Padlock", "lock", {0, 40, 0}, 90, 110, 5);
-    popup.marketLockLabel = PopupLayout::AddLabel(lock, "Label", "", 30, {0, -60, 0}, 500, 6, PopupLayout::kInk)->GetHandle<Label>();
+    // The lock's caption over the level that opens the market.
+    PopupLayout::AddLabel(lock, "Caption", LanguageManager::Get("shop_market_locked"), 30, {0, -60, 0}, 500, 6, PopupLayout::kInk);
+    popup.marketLockLabel = PopupLayout::AddLabel(lock, "Label", "", 40, {0, -110, 0}, 500, 6, PopupLayout::kInk)->GetHandle<Label>();
     lock.SetActive(false);
     popup.marketLock = lock.GetHandle();
 
@@ -582,7 +584,7 @@ void UI_ShopPopup::CheckForMarketTimer() {
     // A locked market is greyed and shows the level that opens it.
     if (GameObject* lock = marketLock.Get()) lock->SetActive(true);
     if (Label* l = marketLockLabel.Get())
-        l->SetText(LanguageManager::Get("shop_market_locked") + " " + std::to_string(Tuning::MarketUnlockLevel));
+        l->SetText(std::to_string(Tuning::MarketUnlockLevel));
     if (GameObject* page = Page(ShopPages::Market))
         if (Sprite* frame = page->GetComponent<Sprite>()) frame->SetColor({0.471f, 0.545f, 0.714f, 1});
     if (timer) timer->SetText("");

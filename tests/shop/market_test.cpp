@@ -41,7 +41,7 @@ protected:
         UI_MarketItem::LaunchBuyMarketItem = nullptr;
         StoreTest::TearDown();
     }
-    static bool Shown(UI_MarketItem& card, const char* path) {
+    static bool Shown(Component& card, const char* path) {
         GameObject* o = card.gameObject().FindChild(path);
         return o && o->ActiveInHierarchy();
     }
@@ -187,6 +187,18 @@ TEST_F(MarketCards, KeyEnergyAndHeroCardsShowTheirKindsTexts) {
             EXPECT_EQ(Text(*c.card, "EnergyLabel"), c.energy);
         }
     }
+}
+
+// Below the market's level the page shows its lock with the level that opens it, no timer
+// and no cards.
+TEST_F(MarketCards, ALockedMarketShowsTheLevelThatOpensIt) {
+    UserProfile::SetXPLevel(Tuning::MarketUnlockLevel - 1);
+    UI_ShopPopup* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(Shown(*shop, "Pages/Row/MarketPage/Lock"));
+    EXPECT_EQ(Text(*shop, "Pages/Row/MarketPage/Lock/Label"), std::to_string(Tuning::MarketUnlockLevel));
+    EXPECT_EQ(Text(*shop, "Pages/Row/MarketPage/Timer"), "");
+    EXPECT_TRUE(shop->MarketCards(false).empty());
 }
 
 TEST_F(MarketCards, TheGoldRowsPriceTheirPackagesInGems) {
