@@ -130,6 +130,8 @@ void UI_ChestPopup::Build(GameObject& root, UI_ChestPopup& popup) {
         chest->SetAtlas("ResultsAtlas");  // the chests' pictures are the results popup's
         parts.chest = chest->gameObject().GetHandle();
         parts.contents = PopupLayout::AddLabel(*page, "Contents", "", 22, {0, 30, 0}, 200, 3, PopupLayout::kInk)->GetHandle<Label>();
+        // How many more chests of this page bring a figurine of the guaranteed tier.
+        parts.pityHint = PopupLayout::AddLabel(*page, "PityHint", "", 17, {0, 236, 0}, 204, 3, PopupLayout::kInk)->GetHandle<Label>();
         parts.button = PopupLayout::AddButton(*page, "ChestButton", "", {0, -230, 0}, 190, 80, "green", 4)
                            ->GetHandle();
         parts.price = parts.button->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
@@ -220,6 +222,17 @@ void UI_ChestPopup::Refresh() {
 void UI_ChestPopup::UpdateKeys() {
     if (StateManager::ScreenState() != Enums::ScreenState::Chests) return;
     const bool dark = StateManager::DarkMode();
+    // The pity hints: the light side reads the chest table's row for the player's stage, the
+    // dark side the compiled arrays; the number is not clamped.
+    const Tuning::IntArray nums = dark ? Tuning::ChestLastestFigNum : Tuning::GetChestLastestFigNum();
+    const Tuning::TierArray tiers = dark ? Tuning::ChestLastestFigTier_Dark : Tuning::GetChestLastestFigTier();
+    for (int i = 0; i < 3; ++i) {
+        Label* hint = pages[static_cast<std::size_t>(i)].pityHint.Get();
+        const std::size_t u = static_cast<std::size_t>(i);
+        if (!hint || u >= nums.size() || u >= tiers.size()) continue;
+        hint->SetText(std::to_string(nums[u] - UserProfile::GetChestLastNum(i, dark)) +
+                      LanguageManager::Get("chestLast" + Enums::ToString(tiers[u])));
+    }
     for (int i = 0; i < 3; ++i) {
         Label* l = pages[static_cast<std::size_t>(i)].price.Get();
         if (!l) continue;

@@ -9,6 +9,7 @@
 #include "profile/UserProfile.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
 #include "shop/UI_ChestPopup.h"
 #include "tests/profile/economy_test_support.h"
 #include "tutorial/Tutorial.h"
@@ -136,6 +137,40 @@ TEST_F(ChestsPage, ContentsAndKeyCountersAreWrittenInTheSidesForm) {
         EXPECT_EQ(gem->Text().rfind(c.gem, 0), 0u) << gem->Text();
         EXPECT_NE(magic->Text().find(std::string("\n") + c.magicGold), std::string::npos) << magic->Text();
         EXPECT_NE(super->Text().find(std::string("\n") + c.superGold), std::string::npos) << super->Text();
+        Close(page);
+    }
+}
+
+// Each page tells how many more of its chests bring the guaranteed figurine: the light side
+// from the chest table's row for a new player (10 Rare, 10 Epic, 5 Epic), the dark side from
+// the compiled arrays; the number is the plain difference, which may go below 0.
+TEST_F(ChestsPage, PityHintsCountTheChestsToTheGuaranteedTier) {
+    struct Case {
+        const char* name;
+        bool dark;
+        int counts[3];
+        const char* hints[3][2];  // number, tier
+    };
+    const Case cases[] = {
+        {"light", false, {3, 0, 4}, {{"7", "Rare"}, {"10", "Epic"}, {"1", "Epic"}}},
+        {"dark, past the threshold", true, {12, 9, 5}, {{"-2", "Rare"}, {"1", "Epic"}, {"0", "Epic"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::Init();
+        if (c.dark) UserProfile::SetTutorialMomentState(Enums::TutorialMoment::DarkModeIntro);
+        StateManager::SetDarkMode(c.dark);
+        for (int p = 0; p < 3; ++p) {
+            UserProfile::SetChestLastNum(p, c.counts[p], false, c.dark);
+            UserProfile::SetChestLastNum(p, 1, false, !c.dark);  // the other side's counter is not read
+        }
+        UI_ChestPopup* page = Open();
+        for (int p = 0; p < 3; ++p) {
+            Label* hint = LabelAt(*page, "Page" + std::to_string(p) + "/PityHint");
+            ASSERT_NE(hint, nullptr);
+            EXPECT_EQ(hint->Text(), std::string(c.hints[p][0]) + LanguageManager::Get(std::string("chestLast") + c.hints[p][1]))
+                << "page " << p;
+        }
         Close(page);
     }
 }
