@@ -52,6 +52,9 @@ void UI_BundleWidget::Build(GameObject& tile) {
     PopupLayout::AddSpriteChild(tile, "ChestSprite", "magic_chest", {-200, 30, 0}, 150, 125, 4)->SetAtlas("ResultsAtlas");
     PopupLayout::AddSpriteChild(tile, "Figurine", "fig_Warrior", {-200, 30, 0}, 120, 120, 4)->SetAtlas("CollectionFXAtlas");
     PopupLayout::AddLabel(tile, "FigCount", "", 24, {-200, -50, 0}, 200, 5, Color::White());
+    // The figurines the bundle brings, in two layers: the idle-coloured shadow under the face.
+    PopupLayout::AddLabel(tile, "FigReward", "", 30, {-130, 80, 0}, 100, 6, Color::White());
+    PopupLayout::AddLabel(tile, "FigRewardShadow", "", 30, {-128, 78, 0}, 100, 5, Color::White());
     PopupLayout::AddLabel(tile, "ChestLabel", "", 22, {-200, -50, 0}, 200, 5, Color::White());
     PopupLayout::AddSpriteChild(tile, "Gold", "shop_coins_1", {20, 60, 0}, 70, 60, 4);
     PopupLayout::AddLabel(tile, "GoldLabel", "", 26, {150, 60, 0}, 200, 5, Color::White());
@@ -120,6 +123,8 @@ void UI_BundleWidget::Init(bool isDark) {
     SetShown("ChestLabel", !fig);
     SetShown("Figurine", fig);
     SetShown("FigCount", fig);
+    SetShown("FigReward", fig);
+    SetShown("FigRewardShadow", fig);
     SetShown("GemRewardLabel", !fig);
     SetShown("Gems", !fig);
     auto sprite = [this](const char* path, const std::string& name) {
@@ -143,6 +148,15 @@ void UI_BundleWidget::Init(bool isDark) {
         const auto hero = HeroDB::GetData(data->HeroIndex);
         if (hero) {
             sprite("Figurine", "fig_" + hero->Prefix);
+            const std::string reward = std::to_string(data->FigReward) + "x";
+            if (Label* l = LabelAt("FigReward")) {
+                l->SetText(reward);
+                l->SetColor(ColorList::GetFontColor(hero->TileType, 1));
+            }
+            if (Label* l = LabelAt("FigRewardShadow")) {
+                l->SetText(reward);
+                l->SetColor(ColorList::GetIdleColor(hero->TileType, 1));
+            }
             if (Label* l = LabelAt("FigCount"))
                 l->SetText(std::to_string(UserProfile::GetFigurines(data->HeroIndex) + data->FigReward) + "/" +
                            std::to_string(hero->TokenCost()));
@@ -184,7 +198,7 @@ void UI_BundleWidget::InitWithCooldown(bool isDark) {
 }
 
 void UI_BundleWidget::ShowCoolDown() {
-    for (const char* part : {"bgButton", "Title", "BottomLabel", "ChestSprite", "Figurine", "FigCount", "ChestLabel", "Gold",
+    for (const char* part : {"bgButton", "Title", "BottomLabel", "ChestSprite", "Figurine", "FigCount", "FigReward", "FigRewardShadow", "ChestLabel", "Gold",
                              "GoldLabel", "Energy", "EnergyLabel", "Gems", "GemRewardLabel", "MoolaPrice", "GemPrice"})
         SetShown(part, false);
     SetShown("NotAvailable", true);

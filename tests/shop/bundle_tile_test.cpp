@@ -62,7 +62,8 @@ namespace {
 
 // Each kind of bundle as its tile shows it: the starter's chest named for its side, a dark
 // chest bundle's dark chest, and a figurine bundle without a title, with the figurines it
-// brings toward the hero's goal and its bare gem price (red while the gems fall short).
+// brings (as "10x") and toward the hero's goal, and its bare gem price (red while the gems
+// fall short).
 TEST_F(BundleTile, EachKindShowsItsSidesContentsAndPrice) {
     HeroDB::Init();
     UserProfile::Init();
@@ -109,6 +110,7 @@ TEST_F(BundleTile, EachKindShowsItsSidesContentsAndPrice) {
             EXPECT_EQ(Text(*tile, "GemPrice"), c.gemPrice);
             const Color color = object->FindChild("GemPrice")->GetComponent<Label>()->GetColor();
             EXPECT_EQ(color.r > color.b + 0.3f, c.gemPriceRed);
+            EXPECT_EQ(Text(*tile, "FigReward"), std::to_string(c.bundle.FigReward) + "x");
             EXPECT_EQ(Text(*tile, "FigCount"), std::to_string(UserProfile::GetFigurines(hero->Index) + c.bundle.FigReward) + "/" +
                                                    std::to_string(hero->TokenCost()));
         }
