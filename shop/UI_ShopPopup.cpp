@@ -317,6 +317,7 @@ void UI_ShopPopup::Setup() {
         if (UI_ShopPopup* p = self.Get()) p->OnBackButton();
     }, true);
     showArrowBounce = Preferences::GetInt("gemArrow", 1) != 0;
+    if (showArrowBounce) StartCoroutine(_HighlightGemButton());
     if (UserProfile::IsDarkModeUnlocked() && state == Enums::ScreenState::Shop) UpdateDarkVisuals(StateManager::DarkMode());
 }
 
@@ -727,6 +728,15 @@ void UI_ShopPopup::ScrollRight() {
 }
 
 void UI_ShopPopup::ScrollLeft() { ScrollGems(false); }
+
+Routine UI_ShopPopup::_HighlightGemButton() {
+    co_await Wait::Seconds(2.0f);
+    while (showArrowBounce && rightArrow) {
+        if (!gemRight && ShopPage == ShopPages::BuyGems)
+            if (GameObject* arrow = rightArrow.Get()) Tweens::PunchScale(*arrow, 0.2f, 0.8f, 10, 1);
+        co_await Wait::Seconds(5.0f);
+    }
+}
 
 void UI_ShopPopup::ScrollGems(bool right) {
     if (gemRight == right) return;

@@ -5,6 +5,7 @@
 
 #include "data/Enums.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/state/ShopPages.h"
 
@@ -110,6 +111,9 @@ private:
     void LayOutPages();
     void Subscribe(bool add);
     void OnLaunchPopup(bool on);
+    // While the gem arrow still invites a tap: from 2 s on, every 5 s, the right arrow bounces
+    // when the gem page shows the row at its left end.
+    Routine _HighlightGemButton();
 
     Handle<CenterOnChild> pageCenterer;
     std::vector<Handle<GameObject>> pageObjects, pageDots;
