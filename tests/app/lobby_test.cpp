@@ -37,7 +37,9 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/core/Application.h"
 #include "profile/ProfileState.h"
+#include "results/UI_GiftWidget.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "shell/boot/GeneralManager.h"
 #include "tests/app/app_test_support.h"
 #include "tests/platform/ui_test_support.h"
@@ -400,6 +402,30 @@ TEST_F(LobbyTest, TheSwitchExistsOnlyOnceUnlockedAndCoolsDownBetweenTaps) {
     EXPECT_TRUE(StateManager::DarkMode());
     EXPECT_EQ(lobby->buttonsFaderDark->Alpha(), 1.0f);
     EXPECT_EQ(lobby->buttonsFader->Alpha(), 0.0f);
+}
+
+// The hourly gift's button is part of the lobby from the gift's XP level on: below it the
+// button takes itself away; a due gift's tap opens the gift over the lobby.
+TEST_F(LobbyTest, TheHourlyGiftsButtonStandsInTheLobbyFromItsLevelAndOpensTheGift) {
+    Enter();
+    EXPECT_FALSE(GameObject::Find("GiftWidget")) << "XP level 2: no gift yet";
+
+    UserProfile::SetXPLevel(Tuning::GiftXpLevelRequirement);
+    Enter();
+    GameObject* button = GameObject::Find("GiftWidget");
+    ASSERT_NE(button, nullptr);
+    auto* gift = button->GetComponent<UI_GiftWidget>();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(gift->notificationIcon && gift->notificationIcon->gameObject().ActiveSelf()) << "never taken: due";
+    // The lobby keeps the confirmation dialog built and hidden: only the open dialog holds taps.
+    UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    ASSERT_NE(dialog, nullptr);
+    dialog->gameObject().SetActive(true);
+    gift->OnIconClicked();
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby) << "ignored while the dialog is open";
+    dialog->gameObject().SetActive(false);
+    gift->OnIconClicked();
+    EXPECT_EQ(StateManager::ScreenState(), SS::Gift);
 }
 
 TEST_F(LobbyTest, TheDailyChestStampsTheGameClockWhenOpenedAndKeepsTheAnswer) {
