@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "sdk/OrsinaSDKManager.h"
@@ -51,6 +52,9 @@ void UI_BundleWidget::Build(GameObject& tile) {
     PopupLayout::AddSpriteChild(tile, "ChestSprite", "magic_chest", {-200, 30, 0}, 150, 125, 4)->SetAtlas("ResultsAtlas");
     PopupLayout::AddSpriteChild(tile, "Figurine", "fig_Warrior", {-200, 30, 0}, 120, 120, 4)->SetAtlas("CollectionFXAtlas");
     PopupLayout::AddLabel(tile, "FigCount", "", 24, {-200, -50, 0}, 200, 5, Color::White());
+    // The figurines the bundle brings, in two layers: the idle-coloured shadow under the face.
+    PopupLayout::AddLabel(tile, "FigReward", "", 30, {-130, 80, 0}, 100, 6, Color::White());
+    PopupLayout::AddLabel(tile, "FigRewardShadow", "", 30, {-128, 78, 0}, 100, 5, Color::White());
     PopupLayout::AddLabel(tile, "ChestLabel", "", 22, {-200, -50, 0}, 200, 5, Color::White());
     PopupLayout::AddSpriteChild(tile, "Gold", "shop_coins_1", {20, 60, 0}, 70, 60, 4);
     PopupLayout::AddLabel(tile, "GoldLabel", "", 26, {150, 60, 0}, 200, 5, Color::White());
@@ -59,7 +63,9 @@ void UI_BundleWidget::Build(GameObject& tile) {
     PopupLayout::AddSpriteChild(tile, "Gems", "shop_gems_3", {20, -60, 0}, 60, 60, 4);
     PopupLayout::AddLabel(tile, "GemRewardLabel", "", 26, {150, -60, 0}, 200, 5, Color::White());
     PopupLayout::AddLabel(tile, "MoolaPrice", "", 30, {120, -140, 0}, 260, 6, Color::White());
-    PopupLayout::AddLabel(tile, "GemPrice", "", 30, {120, -140, 0}, 260, 6, kGemFont);
+    Label* gemPrice = PopupLayout::AddLabel(tile, "GemPrice", "", 30, {120, -140, 0}, 260, 6, kGemFont);
+    // The gem price is a bare number beside a gem.
+    PopupLayout::AddSpriteChild(gemPrice->gameObject(), "GemIcon", "shop_gems_0", {-80, 0, 0}, 44, 44, 6);
     PopupLayout::AddLabel(tile, "TimerLabel", "", 22, {0, -190, 0}, 600, 6, Color::White());
     Sprite* check = PopupLayout::AddSpriteChild(tile, "Checkmark", "checkmark", {200, 120, 0}, 60, 60, 7);
     check->SetAtlas("MapAtlas");
@@ -111,10 +117,14 @@ void UI_BundleWidget::Init(bool isDark) {
     if (purchased) ShowSoldOut();
     else if (Label* l = LabelAt("BottomLabel")) l->SetText(LanguageManager::Get("limited_time_offer"));
     const bool fig = kind == Kind::Fig;
+    // A figurine bundle has no title: its figurine and count say what it holds.
+    SetShown("Title", !fig);
     SetShown("ChestSprite", !fig);
     SetShown("ChestLabel", !fig);
     SetShown("Figurine", fig);
     SetShown("FigCount", fig);
+    SetShown("FigReward", fig);
+    SetShown("FigRewardShadow", fig);
     SetShown("GemRewardLabel", !fig);
     SetShown("Gems", !fig);
     auto sprite = [this](const char* path, const std::string& name) {
@@ -126,7 +136,7 @@ void UI_BundleWidget::Init(bool isDark) {
         sprite("Gold", dark + "shop_coins_1");
         sprite("Energy", "energy_bundle_" + std::to_string(isDark ? 2 : 1));
         sprite("Gems", "shop_gems_" + std::to_string(isDark ? 4 : 3));
-        if (Label* l = LabelAt("ChestLabel")) l->SetText(LanguageManager::Get("chest_magic_title"));
+        if (Label* l = LabelAt("ChestLabel")) l->SetText(LanguageManager::Get(dark + "chest_magic_title"));
     } else if (kind == Kind::Chest) {
         sprite("Gold", dark + "shop_coins_" + std::to_string(half));
         sprite("Energy", "energy_bundle_" + std::to_string(std::min(half, 2)));
@@ -138,6 +148,15 @@ void UI_BundleWidget::Init(bool isDark) {
         const auto hero = HeroDB::GetData(data->HeroIndex);
         if (hero) {
             sprite("Figurine", "fig_" + hero->Prefix);
+            const std::string reward = std::to_string(data->FigReward) + "x";
+            if (Label* l = LabelAt("FigReward")) {
+                l->SetText(reward);
+                l->SetColor(ColorList::GetFontColor(hero->TileType, 1));
+            }
+            if (Label* l = LabelAt("FigRewardShadow")) {
+                l->SetText(reward);
+                l->SetColor(ColorList::GetIdleColor(hero->TileType, 1));
+            }
             if (Label* l = LabelAt("FigCount"))
                 l->SetText(std::to_string(UserProfile::GetFigurines(data->HeroIndex) + data->FigReward) + "/" +
                            std::to_string(hero->TokenCost()));
@@ -151,7 +170,7 @@ void UI_BundleWidget::Init(bool isDark) {
     if (fig) {
         SetShown("MoolaPrice", false);
         SetShown("GemPrice", true);
-        if (Label* l = LabelAt("GemPrice")) l->SetText(Grouped(data->GemCost) + " " + LanguageManager::Get("Gems"));
+        if (Label* l = LabelAt("GemPrice")) l->SetText(Grouped(data->GemCost));
     } else {
         // A real-money bundle shows its product's price, or "getReward" while paying is off.
         std::string product;
@@ -179,7 +198,7 @@ void UI_BundleWidget::InitWithCooldown(bool isDark) {
 }
 
 void UI_BundleWidget::ShowCoolDown() {
-    for (const char* part : {"bgButton", "Title", "BottomLabel", "ChestSprite", "Figurine", "FigCount", "ChestLabel", "Gold",
+    for (const char* part : {"bgButton", "Title", "BottomLabel", "ChestSprite", "Figurine", "FigCount", "FigReward", "FigRewardShadow", "ChestLabel", "Gold",
                              "GoldLabel", "Energy", "EnergyLabel", "Gems", "GemRewardLabel", "MoolaPrice", "GemPrice"})
         SetShown(part, false);
     SetShown("NotAvailable", true);
@@ -217,7 +236,7 @@ Routine UI_BundleWidget::ShowTimer() {
 
 void UI_BundleWidget::ShowSoldOut() {
     if (GameObject* bg = Child("bgButton"))
-        if (Widget* w = bg->GetComponent<Widget>()) w->SetAlpha(0.4f);
+        if (Widget* w = bg->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 0.4f, 1.5f)->SetEase(Ease::OutQuint);
     SetShown("Checkmark", true);
     if (Label* l = LabelAt("BottomLabel")) {
         l->SetText(LanguageManager::Get("already_purchased"));

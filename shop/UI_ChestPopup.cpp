@@ -20,11 +20,15 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/util/Core.h"
 #include "lobby/UI_MainScreen.h"
 #include "results/UI_ResultsPopup.h"
 #include "shop/Quillmoor_ChestItem.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "shop/UI_IconDisplay.h"
+#include "shop/UI_ShopPopup.h"
+#include "platform/ui/WidgetTweens.h"
+#include "tutorial/Tutorial.h"
 
 namespace qm {
 
@@ -34,6 +38,11 @@ using Cost = DataUpEnums::CostPotID;
 using Point = Quillmoor_PointConifg::PointConifgEnum;
 
 constexpr const char* kTitleKeys[3] = {"chest_treasure_title", "chest_magic_title", "chest_mystic_title"};
+// Colour prefixes of the key counters: the light and dark key colours, and short of keys.
+constexpr const char* kKeyColor = "[FFC967FF]";
+constexpr const char* kDarkKeyColor = "[C2B7C7FF]";
+constexpr const char* kShortColor = "[FF0000]";
+const Color kRed{0.87f, 0.27f, 0.27f, 1};
 
 // "#,###": thousands grouped with commas.
 std::string Grouped(int value) {
@@ -94,7 +103,7 @@ std::string Contents(int page, bool dark) {
                        LanguageManager::Get("Figurine");
     // The gold pile is shown, and drawn, only under the "boxGold" switch.
     if (page >= 1 && Quillmoor_ControllerDB::Instance().JudgeLimit("boxGold"))
-        text += "\n+" + Grouped(gold) + " " + LanguageManager::Get(dark ? "DarkGold" : "Gold");
+        text += "\n+" + Core::ConvertIntToAbbreviatedString(gold, false) + " " + LanguageManager::Get(dark ? "DarkGold" : "Gold");
     return text;
 }
 
@@ -121,6 +130,8 @@ void UI_ChestPopup::Build(GameObject& root, UI_ChestPopup& popup) {
         chest->SetAtlas("ResultsAtlas");  // the chests' pictures are the results popup's
         parts.chest = chest->gameObject().GetHandle();
         parts.contents = PopupLayout::AddLabel(*page, "Contents", "", 22, {0, 30, 0}, 200, 3, PopupLayout::kInk)->GetHandle<Label>();
+        // How many more chests of this page bring a figurine of the guaranteed tier.
+        parts.pityHint = PopupLayout::AddLabel(*page, "PityHint", "", 17, {0, 236, 0}, 204, 3, PopupLayout::kInk)->GetHandle<Label>();
         parts.button = PopupLayout::AddButton(*page, "ChestButton", "", {0, -230, 0}, 190, 80, "green", 4)
                            ->GetHandle();
         parts.price = parts.button->FindChild("Face/Caption")->GetComponent<Label>()->GetHandle<Label>();
@@ -155,6 +166,8 @@ void UI_ChestPopup::Awake() { Instance = GetHandle<Component>(); }
 
 void UI_ChestPopup::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    // A chest bought here may have changed the heroes' and the stalls' states and the dots.
+    if (purchased && StateManager::ScreenState() != Enums::ScreenState::Gameplay) UI_ShopPopup::RefreshAllNotifiables();
 }
 
 void UI_ChestPopup::Start() {
@@ -162,7 +175,8 @@ void UI_ChestPopup::Start() {
     if (StateManager::ScreenState() != Enums::ScreenState::Chests) {
         Log::Warning("Chests/Shop Screen fault");
     } else {
-        ChestsPage = ChestsPages::GoldenChest;
+        // A tutorial opens the chests tab on the chest it chose; otherwise the tab starts golden.
+        if (!Tutorial::Instance()) ChestsPage = ChestsPages::GoldenChest;
         IsWaitingForReturn = true;
         setUp = true;
         Handle<UI_ChestPopup> self = GetHandle<UI_ChestPopup>();
@@ -208,6 +222,17 @@ void UI_ChestPopup::Refresh() {
 void UI_ChestPopup::UpdateKeys() {
     if (StateManager::ScreenState() != Enums::ScreenState::Chests) return;
     const bool dark = StateManager::DarkMode();
+    // The pity hints: the light side reads the chest table's row for the player's stage, the
+    // dark side the compiled arrays; the number is not clamped.
+    const Tuning::IntArray nums = dark ? Tuning::ChestLastestFigNum : Tuning::GetChestLastestFigNum();
+    const Tuning::TierArray tiers = dark ? Tuning::ChestLastestFigTier_Dark : Tuning::GetChestLastestFigTier();
+    for (int i = 0; i < 3; ++i) {
+        Label* hint = pages[static_cast<std::size_t>(i)].pityHint.Get();
+        const std::size_t u = static_cast<std::size_t>(i);
+        if (!hint || u >= nums.size() || u >= tiers.size()) continue;
+        hint->SetText(std::to_string(nums[u] - UserProfile::GetChestLastNum(i, dark)) +
+                      LanguageManager::Get("chestLast" + Enums::ToString(tiers[u])));
+    }
     for (int i = 0; i < 3; ++i) {
         Label* l = pages[static_cast<std::size_t>(i)].price.Get();
         if (!l) continue;
@@ -216,10 +241,16 @@ void UI_ChestPopup::UpdateKeys() {
         const std::string key = LanguageManager::Get(i == 0 ? (dark ? "DarkKey" : "Key")
                                                      : i == 1 ? (dark ? "DarkGemKey" : "GemKey")
                                                               : (dark ? "DarkSuperGemKey" : "SuperGemKey"));
-        if (i == 0 || have >= cost) l->SetText(std::to_string(have) + "/" + std::to_string(cost) + " " + key);
-        else l->SetText(Grouped(GemPrice(i, dark)) + " " + LanguageManager::Get("Gems"));
-        l->SetColor(i > 0 && have < cost && UserProfile::Gems() < GemPrice(i, dark) ? Color{0.87f, 0.27f, 0.27f, 1}
-                                                                                   : Color::White());
+        // The golden counter is red when short, else in the side's key colour; the gem chests'
+        // counters carry the dark key colour on the dark side only.
+        const std::string counter = std::to_string(have) + "/" + std::to_string(cost);
+        if (i == 0)
+            l->SetText(std::string(have < cost ? kShortColor : dark ? kDarkKeyColor : kKeyColor) + counter + "[-] " + key);
+        else if (have >= cost)
+            l->SetText((dark ? std::string(kDarkKeyColor) + counter + "[-]" : counter) + " " + key);
+        else
+            l->SetText(Grouped(GemPrice(i, dark)) + " " + LanguageManager::Get("Gems"));
+        l->SetColor(i > 0 && have < cost && UserProfile::Gems() < GemPrice(i, dark) ? kRed : Color::White());
     }
 }
 
@@ -263,13 +294,12 @@ void UI_ChestPopup::OnChestClicked() {
 }
 
 void UI_ChestPopup::Refuse() {
+    // The golden key counter flashes from red back to its colour.
+    if (Label* l = pages[0].price.Get()) WidgetTweens::ColorTo(*l, kRed, l->GetColor(), 0.7f);
     PlaySfx(AudioConfig::Error);
-    if (Label* l = pages[0].price.Get()) l->SetColor(Color{0.87f, 0.27f, 0.27f, 1});
 }
 
 Routine UI_ChestPopup::BuyChest() {
-    // The keys or gems are paid: the store's pins and the lobby's dots follow.
-    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
     if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->TurnOff();
     showingChest = true;
     if (Events* hub = Events::Instance().Get()) hub->UI_CHEST_DROP(true);
@@ -283,6 +313,8 @@ Routine UI_ChestPopup::BuyChest() {
     if (!LoadPopup(Enums::Popups::ResultsPopup, PopupHelper::PopupNest()))
         Log::Warning("UI_ChestPopup: no results popup to open the chest in");
     PlaySfx(AudioConfig::MagicChest);
+    // The keys or gems are paid: the store's pins and the lobby's dots follow.
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
     co_await WaitForReturn();
 }
 

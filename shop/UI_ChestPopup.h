@@ -62,7 +62,7 @@ private:
     void Refuse();
 
     struct PageParts {
-        Handle<Label> title, price, contents;
+        Handle<Label> title, price, contents, pityHint;
         Handle<GameObject> button, chest, icons, darkIcons;
     };
     std::array<PageParts, 3> pages;

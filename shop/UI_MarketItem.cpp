@@ -183,7 +183,7 @@ void UI_MarketItem::InitItem(int slot, UI_ShopPopup*, bool isDark) {
                 SetColor(first, ColorList::GetFontColor(Enums::TileType::Yellow, 1));
                 SetColor(second, ColorList::GetIdleColor(Enums::TileType::Yellow, 1));
             }
-            SetText(LabelAt("Title"), Upper(LanguageManager::Get("shop_market_item")));
+            SetText(LabelAt("Title"), LanguageManager::Get("shop_market_item"));
             SetText(first, LanguageManager::Get("xp_pop_key"));
             SetText(second, LanguageManager::Get("xp_pop_key"));
             if (Sprite* glow = Child("Glow") ? Child("Glow")->GetComponent<Sprite>() : nullptr) glow->SetAlpha(0.6f);
@@ -195,7 +195,7 @@ void UI_MarketItem::InitItem(int slot, UI_ShopPopup*, bool isDark) {
             if (GameObject* b = Child("BarBG")) b->SetActive(false);
             if (GameObject* e = Child("EnergyLabel")) {
                 e->SetActive(true);
-                SetText(e->GetComponent<Label>(), "+" + std::to_string(Tuning::MarketEnergyPerPotion));
+                SetText(e->GetComponent<Label>(), std::to_string(Tuning::MarketEnergyPerPotion));
             }
             break;
         default:

@@ -26,7 +26,9 @@
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "profile/UserProfile.h"
+#include "heroes/team/UI_TeamPopup.h"
 #include "lobby/UI_MainScreen.h"
+#include "stalls/StoreManager.h"
 #include "shop/Purchaser.h"
 #include "shop/Quillmoor_ShopGoldItem.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -155,7 +157,9 @@ void UI_ShopPopup::Build(GameObject& root, UI_ShopPopup& popup) {
     }
     GameObject& lock = *GameObject::Create("Lock", &market).Get();
     PopupLayout::AddSpriteChild(lock, "Padlock", "lock", {0, 40, 0}, 90, 110, 5);
-    popup.marketLockLabel = PopupLayout::AddLabel(lock, "Label", "", 30, {0, -60, 0}, 500, 6, PopupLayout::kInk)->GetHandle<Label>();
+    // The lock's caption over the level that opens the market.
+    PopupLayout::AddLabel(lock, "Caption", LanguageManager::Get("shop_market_locked"), 30, {0, -60, 0}, 500, 6, PopupLayout::kInk);
+    popup.marketLockLabel = PopupLayout::AddLabel(lock, "Label", "", 40, {0, -110, 0}, 500, 6, PopupLayout::kInk)->GetHandle<Label>();
     lock.SetActive(false);
     popup.marketLock = lock.GetHandle();
 
@@ -223,7 +227,20 @@ void UI_ShopPopup::Start() {
     Setup();
 }
 
-void UI_ShopPopup::OnDestroy() { Subscribe(false); }
+void UI_ShopPopup::OnDestroy() {
+    Subscribe(false);
+    // Every shop set-up counts as a purchase: closing the store refreshes what it may change.
+    if (purchased && !isBattleShop()) RefreshAllNotifiables();
+}
+
+void UI_ShopPopup::RefreshAllNotifiables() {
+    if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->RefreshAllStatus(false);
+    StoreManager::RefreshAllStatus();
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) {
+        lobby->CheckForTeamNotification();
+        lobby->CheckForShopAndChest();
+    }
+}
 
 // The store's shop tab listens to the light/dark switches, its leave notice, the top bar's
 // page requests and the market purchases; any other shop popup only to its leave notice.
@@ -300,6 +317,7 @@ void UI_ShopPopup::Setup() {
         if (UI_ShopPopup* p = self.Get()) p->OnBackButton();
     }, true);
     showArrowBounce = Preferences::GetInt("gemArrow", 1) != 0;
+    if (showArrowBounce) StartCoroutine(_HighlightGemButton());
     if (UserProfile::IsDarkModeUnlocked() && state == Enums::ScreenState::Shop) UpdateDarkVisuals(StateManager::DarkMode());
 }
 
@@ -310,9 +328,15 @@ void UI_ShopPopup::SetupShopScreen() {
         ShopPage = ShopPages::BuyBundles;
         Preferences::SetInt(UserProfile::BundleNotifyKey, 0);
         if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
+    } else {
+        // Otherwise the market's tutorial moment, once, then the last page shown or the first open one.
+        if (TutorialManager::IsTutorialAvailable() && !TutorialManager::IsTutorialOn() && Tuning::IsMarketUnlocked() &&
+            TutorialManager::RequestMoment(Enums::TutorialMoment::MarketUnlock)) {
+            ShopPage = ShopPages::Market;
+            if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest();
+        }
+        if (ShopPage == ShopPages::None) ShopPage = Tuning::IsMarketUnlocked() ? ShopPages::Market : ShopPages::BuyCoins;
     }
-    if (TutorialManager::IsTutorialAvailable() && !TutorialManager::IsTutorialOn() && Tuning::IsMarketUnlocked() && TutorialManager::RequestMoment(Enums::TutorialMoment::MarketUnlock)) { ShopPage = ShopPages::Market; if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForShopAndChest(); }
-    if (ShopPage == ShopPages::None) ShopPage = Tuning::IsMarketUnlocked() ? ShopPages::Market : ShopPages::BuyCoins;
     BuildCoinRow(false);
     if (UserProfile::IsDarkModeUnlocked()) BuildCoinRow(true);
     else if (GameObject* t = darkGoldTileTemplate.Get()) t->SetActive(false);
@@ -392,6 +416,10 @@ void UI_ShopPopup::SetupBattleShop() {
     for (int i = 0; i < kPages; ++i)
         if (GameObject* page = Page(static_cast<ShopPages>(i))) page->SetActive(i == static_cast<int>(ShopPages::BuyGems));
     if (GameObject* dots = gameObject().FindChild("Dots")) dots->SetActive(false);
+    // The page scroller is off: the gem page cannot be swiped away (its row still scrolls
+    // with its arrows).
+    if (GameObject* pages = gameObject().FindChild("Pages"))
+        if (ScrollView* scroller = pages->GetComponent<ScrollView>()) scroller->SetEnabled(false);
     CenterOn(ShopPage);
 }
 
@@ -557,7 +585,7 @@ void UI_ShopPopup::CheckForMarketTimer() {
     // A locked market is greyed and shows the level that opens it.
     if (GameObject* lock = marketLock.Get()) lock->SetActive(true);
     if (Label* l = marketLockLabel.Get())
-        l->SetText(LanguageManager::Get("shop_market_locked") + " " + std::to_string(Tuning::MarketUnlockLevel));
+        l->SetText(std::to_string(Tuning::MarketUnlockLevel));
     if (GameObject* page = Page(ShopPages::Market))
         if (Sprite* frame = page->GetComponent<Sprite>()) frame->SetColor({0.471f, 0.545f, 0.714f, 1});
     if (timer) timer->SetText("");
@@ -700,6 +728,15 @@ void UI_ShopPopup::ScrollRight() {
 }
 
 void UI_ShopPopup::ScrollLeft() { ScrollGems(false); }
+
+Routine UI_ShopPopup::_HighlightGemButton() {
+    co_await Wait::Seconds(2.0f);
+    while (showArrowBounce && rightArrow) {
+        if (!gemRight && ShopPage == ShopPages::BuyGems)
+            if (GameObject* arrow = rightArrow.Get()) Tweens::PunchScale(*arrow, 0.2f, 0.8f, 10, 1);
+        co_await Wait::Seconds(5.0f);
+    }
+}
 
 void UI_ShopPopup::ScrollGems(bool right) {
     if (gemRight == right) return;

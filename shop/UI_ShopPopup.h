@@ -5,6 +5,7 @@
 
 #include "data/Enums.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/state/ShopPages.h"
 
@@ -39,6 +40,9 @@ public:
     // A shop page is on screen: the battle shop, or the store wrapper that holds the shop tab.
     static bool ShopExists();
     static void Reset();
+    // What a purchase may change outside the store: the hero roster's statuses, every stall's
+    // status and the lobby's team and shop/chest dots.
+    static void RefreshAllNotifiables();
 
     // Title keys of the figurine bundles by bundle index, light and dark shop.
     static const std::array<std::string, 4>& BundleNames();
@@ -107,6 +111,9 @@ private:
     void LayOutPages();
     void Subscribe(bool add);
     void OnLaunchPopup(bool on);
+    // While the gem arrow still invites a tap: from 2 s on, every 5 s, the right arrow bounces
+    // when the gem page shows the row at its left end.
+    Routine _HighlightGemButton();
 
     Handle<CenterOnChild> pageCenterer;
     std::vector<Handle<GameObject>> pageObjects, pageDots;

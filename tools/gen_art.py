@@ -1802,7 +1802,8 @@ def results_art(wr):
             wr.put(R, name + "_lid", p)
     for name, wood, trim, dark in [("golden_chest_0%d" % k, "#d89a1a", "#fff6a0", False) for k in range(5)] + \
             [("golden_chest_00_dark", "#d89a1a", "#fff6a0", True), ("storeGift", "#c84aa8", "#ffe04a", False),
-             ("magic_chest", "#3a7ad8", "#9ee8ff", False), ("super_chest", "#8a3ad0", "#ffb0f0", False)]:
+             ("magic_chest", "#3a7ad8", "#9ee8ff", False), ("super_chest", "#8a3ad0", "#ffb0f0", False),
+             ("magic_chest_dark", "#3a7ad8", "#9ee8ff", True), ("super_chest_dark", "#8a3ad0", "#ffb0f0", True)]:
         for suffix, open_ in (("", False), ("_open", True)):
             p = Pic(120, 100, dark=dark)
             chest_body(p, wood, trim, 120, 100, open_, dark)

@@ -134,6 +134,11 @@ FIXED = {
     "chestLast_tool_tip_1": ("Epic: {0}%[-]", "史诗：{0}%[-]"),
     "chestLast_tool_tip_2": ("Rare: {0}%[-]", "稀有：{0}%[-]"),
     "chestLast_tool_tip_3": ("Common: {0}%[-]", "普通：{0}%[-]"),
+    # chests page pity hint: the chests still to open, then this text of the guaranteed tier
+    "chestLastCommon": (" more for a sure Common", "次后必得普通"),
+    "chestLastRare": (" more for a sure Rare", "次后必得稀有"),
+    "chestLastEpic": (" more for a sure Epic", "次后必得史诗"),
+    "chestLastLegendary": (" more for a sure Legendary", "次后必得传说"),
     # local reminders
     "notification_energy_title": ("Energy is full!", "体力已回满！"),
     "notification_energy_content": ("Your heroes are rested and ready for battle.",

@@ -3,8 +3,12 @@
 // whose tile does not exist changing nothing.
 #include <gtest/gtest.h>
 
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
 #include "data/Quillmoor_ItemForGame.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "shop/UI_BundleWidget.h"
 #include "shop/UI_NewStore.h"
@@ -48,6 +52,87 @@ TEST_F(BundleTile, ADeliveredPurchaseIsRecordedOnceAndShownSoldOut) {
     EXPECT_EQ(Text(*tile, "BottomLabel"), LanguageManager::Get("already_purchased"));
     EXPECT_FALSE(tile->gameObject().FindChild("MoolaPrice")->ActiveSelf());
     EXPECT_TRUE(tile->gameObject().FindChild("Checkmark")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Each kind of bundle as its tile shows it: the starter's chest named for its side, a dark
+// chest bundle's dark chest, and a figurine bundle without a title, with the figurines it
+// brings (as "10x") and toward the hero's goal, and its bare gem price (red while the gems
+// fall short).
+TEST_F(BundleTile, EachKindShowsItsSidesContentsAndPrice) {
+    HeroDB::Init();
+    UserProfile::Init();
+    UserProfile::SetTutorialMomentState(Enums::TutorialMoment::DarkModeIntro);
+    std::shared_ptr<HeroData> hero;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h && h->Tier == Enums::HeroTier::Rare) hero = h;
+    ASSERT_TRUE(hero);
+    BundleData chest(false, true);
+    chest.BundleType = Enums::BundleTypes::Chest;
+    chest.BundleIndex = 2;
+    BundleData fig(hero);
+    fig.GemCost = 1500;
+    struct Case {
+        const char* name;
+        BundleData bundle;
+        bool dark;
+        int gems;
+        bool titleShown;
+        std::string chestLabel, gemPrice;
+        bool gemPriceRed;
+    };
+    const Case cases[] = {
+        {"light starter", BundleData(true, false), false, 0, true, LanguageManager::Get("chest_magic_title"), "", false},
+        {"dark starter", BundleData(true, true), true, 0, true, LanguageManager::Get("dark_chest_magic_title"), "", false},
+        {"dark chest bundle 2", chest, true, 0, true, LanguageManager::Get("dark_chest_mystic_title"), "", false},
+        {"figurines, gems short", fig, false, 1499, false, "", "1,500", true},
+        {"figurines, gems enough", fig, false, 1500, false, "", "1,500", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateManager::SetDarkMode(c.dark);
+        UserProfile::SetGems(c.gems);
+        (c.dark ? Profile().bundleDataDark : Profile().bundleData) = c.bundle;
+        GameObject* object = GameObject::Create("bundleWidget", nest).Get();
+        UI_BundleWidget::Build(*object);
+        UI_BundleWidget* tile = object->AddComponent<UI_BundleWidget>();
+        Frames(1);
+        tile->Init(c.dark);
+        EXPECT_EQ(object->FindChild("Title")->ActiveSelf(), c.titleShown);
+        if (!c.chestLabel.empty()) {
+            EXPECT_EQ(Text(*tile, "ChestLabel"), c.chestLabel);
+        } else {
+            EXPECT_EQ(Text(*tile, "GemPrice"), c.gemPrice);
+            const Color color = object->FindChild("GemPrice")->GetComponent<Label>()->GetColor();
+            EXPECT_EQ(color.r > color.b + 0.3f, c.gemPriceRed);
+            EXPECT_EQ(Text(*tile, "FigReward"), std::to_string(c.bundle.FigReward) + "x");
+            EXPECT_EQ(Text(*tile, "FigCount"), std::to_string(UserProfile::GetFigurines(hero->Index) + c.bundle.FigReward) + "/" +
+                                                   std::to_string(hero->TokenCost()));
+        }
+        Destroy(object);
+        Frames(1);
+    }
+    StateManager::SetDarkMode(false);
+}
+
+// A bundle turned sold out fades its button to 0.4 over 1.5 s.
+TEST_F(BundleTile, ASoldOutTileFadesItsButton) {
+    UI_ShopPopup* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    UI_BundleWidget* tile = shop->BundleTile(false);
+    ASSERT_NE(tile, nullptr);
+    Widget* button = tile->gameObject().FindChild("bgButton")->GetComponent<Widget>();
+    ASSERT_EQ(button->Alpha(), 1.0f);
+    shop->UpdateBundleWidget(1);
+    Frames(1);
+    EXPECT_GT(button->Alpha(), 0.5f) << "fading, not switched";
+    Frames(Seconds(1.5f) + 1);
+    EXPECT_NEAR(button->Alpha(), 0.4f, 1e-3f);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "data/Tuning.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 #include "profile/UserProfile.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
 #include "shop/UI_ChestPopup.h"
 #include "tests/profile/economy_test_support.h"
+#include "tutorial/Tutorial.h"
 
 namespace qm::test {
 namespace {
@@ -36,6 +39,14 @@ protected:
         UI_ChestPopup::Build(*root, *page);
         Engine::Frame(1.0 / 60.0);
         return page;
+    }
+    static Label* LabelAt(UI_ChestPopup& page, const std::string& path) {
+        GameObject* o = page.gameObject().FindChild(path);
+        return o ? o->GetComponent<Label>() : nullptr;
+    }
+    static void Close(UI_ChestPopup* page) {
+        Destroy(&page->gameObject());
+        Engine::Frame(1.0 / 60.0);
     }
 };
 
@@ -87,6 +98,118 @@ TEST_F(ChestsPage, KeysComeBeforeGemsAndEachPaidChestCountsItsPity) {
         EXPECT_EQ(UserProfile::ChestCount(), countBefore + c.goldenCount);
         Destroy(&page->gameObject());
         Engine::Frame(1.0 / 60.0);
+    }
+}
+
+// The gold piles are written abbreviated behind "+", the key counters with their colour prefixes:
+// the golden counter red when short, else the side's key colour; the gem chests' counters
+// plain on the light side and in the dark key colour on the dark side.
+TEST_F(ChestsPage, ContentsAndKeyCountersAreWrittenInTheSidesForm) {
+    struct Case {
+        const char* name;
+        bool dark;
+        int keys;  // of every kind on the side
+        const char* golden;
+        const char* gem;
+        const char* magicGold;
+        const char* superGold;
+    };
+    const Case cases[] = {
+        {"light, enough keys", false, 3, "[FFC967FF]3/3[-]", "3/1 ", "+5K ", "+50K "},
+        {"light, short of golden keys", false, 2, "[FF0000]2/3[-]", "2/1 ", "+5K ", "+50K "},
+        {"dark, enough keys", true, 4, "[C2B7C7FF]4/3[-]", "[C2B7C7FF]4/1[-] ", "+500 ", "+5K "},
+        {"dark, short of golden keys", true, 1, "[FF0000]1/3[-]", "[C2B7C7FF]1/1[-] ", "+500 ", "+5K "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::Init();
+        if (c.dark) UserProfile::SetTutorialMomentState(Enums::TutorialMoment::DarkModeIntro);
+        StateManager::SetDarkMode(c.dark);
+        c.dark ? UserProfile::SetDarkKeys(c.keys) : UserProfile::SetKeys(c.keys);
+        c.dark ? UserProfile::SetDarkGemKeys(c.keys) : UserProfile::SetGemKeys(c.keys);
+        UI_ChestPopup* page = Open();
+        Label* golden = LabelAt(*page, "Page0/ChestButton/Face/Caption");
+        Label* gem = LabelAt(*page, "Page1/ChestButton/Face/Caption");
+        Label* magic = LabelAt(*page, "Page1/Contents");
+        Label* super = LabelAt(*page, "Page2/Contents");
+        ASSERT_TRUE(golden && gem && magic && super);
+        EXPECT_EQ(golden->Text().rfind(c.golden, 0), 0u) << golden->Text();
+        EXPECT_EQ(gem->Text().rfind(c.gem, 0), 0u) << gem->Text();
+        EXPECT_NE(magic->Text().find(std::string("\n") + c.magicGold), std::string::npos) << magic->Text();
+        EXPECT_NE(super->Text().find(std::string("\n") + c.superGold), std::string::npos) << super->Text();
+        Close(page);
+    }
+}
+
+// Each page tells how many more of its chests bring the guaranteed figurine: the light side
+// from the chest table's row for a new player (10 Rare, 10 Epic, 5 Epic), the dark side from
+// the compiled arrays; the number is the plain difference, which may go below 0.
+TEST_F(ChestsPage, PityHintsCountTheChestsToTheGuaranteedTier) {
+    struct Case {
+        const char* name;
+        bool dark;
+        int counts[3];
+        const char* hints[3][2];  // number, tier
+    };
+    const Case cases[] = {
+        {"light", false, {3, 0, 4}, {{"7", "Rare"}, {"10", "Epic"}, {"1", "Epic"}}},
+        {"dark, past the threshold", true, {12, 9, 5}, {{"-2", "Rare"}, {"1", "Epic"}, {"0", "Epic"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile::Init();
+        if (c.dark) UserProfile::SetTutorialMomentState(Enums::TutorialMoment::DarkModeIntro);
+        StateManager::SetDarkMode(c.dark);
+        for (int p = 0; p < 3; ++p) {
+            UserProfile::SetChestLastNum(p, c.counts[p], false, c.dark);
+            UserProfile::SetChestLastNum(p, 1, false, !c.dark);  // the other side's counter is not read
+        }
+        UI_ChestPopup* page = Open();
+        for (int p = 0; p < 3; ++p) {
+            Label* hint = LabelAt(*page, "Page" + std::to_string(p) + "/PityHint");
+            ASSERT_NE(hint, nullptr);
+            EXPECT_EQ(hint->Text(), std::string(c.hints[p][0]) + LanguageManager::Get(std::string("chestLast") + c.hints[p][1]))
+                << "page " << p;
+        }
+        Close(page);
+    }
+}
+
+// A refused golden chest flashes its key counter from red back to its colour in 0.7 s.
+TEST_F(ChestsPage, ARefusedGoldenChestFlashesItsCounterBack) {
+    UserProfile::SetKeys(2);
+    UI_ChestPopup* page = Open();
+    Label* golden = LabelAt(*page, "Page0/ChestButton/Face/Caption");
+    ASSERT_NE(golden, nullptr);
+    const Color resting = golden->GetColor();
+    page->ChestTapped(0);
+    EXPECT_FALSE(page->isShowingChest());
+    Engine::Frame(1.0 / 60.0);
+    EXPECT_GT(golden->GetColor().r - golden->GetColor().g, 0.4f) << "red at first";
+    for (int i = 0; i < 45; ++i) Engine::Frame(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(golden->GetColor().g, resting.g) << "back to its colour after 0.7 s";
+    EXPECT_FLOAT_EQ(golden->GetColor().b, resting.b);
+    EXPECT_EQ(UserProfile::Keys(), 2);
+    Close(page);
+}
+
+// The chests tab lands on the golden chest, unless a tutorial chose the chest it opens.
+TEST_F(ChestsPage, TheSetUpStartsGoldenUnlessATutorialChoseTheChest) {
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "no tutorial");
+        GameObject* overlay = nullptr;
+        if (tutorial) {
+            overlay = GameObject::Create("Tutorial").Get();
+            overlay->AddComponent<Tutorial>();
+            ASSERT_TRUE(Tutorial::Instance());
+        }
+        UI_ChestPopup::ChestsPage = Page::GemChest;
+        UI_ChestPopup* page = Open();
+        EXPECT_EQ(UI_ChestPopup::ChestsPage, tutorial ? Page::GemChest : Page::GoldenChest);
+        Close(page);
+        if (overlay) Destroy(overlay);
+        Engine::Frame(1.0 / 60.0);
+        Tutorial::Reset();
     }
 }
 

@@ -4,9 +4,14 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
 #include "data/Quillmoor_ItemForGame.h"
 #include "data/Tuning.h"
 #include "platform/ui/Label.h"
+#include "profile/ProfileState.h"
 #include "profile/UserProfile.h"
 #include "shop/UI_MarketItem.h"
 #include "shop/UI_NewStore.h"
@@ -36,7 +41,7 @@ protected:
         UI_MarketItem::LaunchBuyMarketItem = nullptr;
         StoreTest::TearDown();
     }
-    static bool Shown(UI_MarketItem& card, const char* path) {
+    static bool Shown(Component& card, const char* path) {
         GameObject* o = card.gameObject().FindChild(path);
         return o && o->ActiveInHierarchy();
     }
@@ -132,6 +137,68 @@ TEST_F(MarketCards, APurchaseTheProfileRefusesCostsNothing) {
     hub->UI_MARKET_PURCHASED();
     GameObject* price = card->gameObject().FindChild("Button/Face/Caption");
     EXPECT_GT(price->GetComponent<Label>()->GetColor().r, price->GetComponent<Label>()->GetColor().g + 0.3f);
+}
+
+// Each kind of offer has its own look: a key card counts the side's keys toward a golden
+// chest under the plain "shop_market_item" title; an energy card shows the energy a unit gives
+// and no count or bar; a hero's card titles its kind in upper case and names the hero.
+TEST_F(MarketCards, KeyEnergyAndHeroCardsShowTheirKindsTexts) {
+    HeroDB::Init();
+    ASSERT_FALSE(HeroDB::GetAllData().empty());
+    const int index = HeroDB::GetAllData().front()->Index;
+    UserProfile::SetKeys(2);
+    Profile().marketSlots = UserProfile::Market{MarketItemData(Item::Key, 0, 0, 0, false),
+                                                MarketItemData(Item::Energy, index, 0, 1, false),
+                                                MarketItemData(Item::Figurine, index, 0, 2, false)};
+    UI_ShopPopup* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    const auto cards = shop->MarketCards(false);
+    ASSERT_EQ(cards.size(), 3u);
+    const std::shared_ptr<HeroData> hero = HeroDB::GetData(index);
+    ASSERT_TRUE(hero);
+    std::string name = hero->Name;
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::string figurine = LanguageManager::Get("Figurine");
+    for (char& ch : figurine) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    struct Case {
+        const char* name;
+        UI_MarketItem* card;
+        std::string title, item, count;
+        bool countShown, barShown;
+        std::string energy;
+    };
+    const Case cases[] = {
+        {"key", cards[0], LanguageManager::Get("shop_market_item"), LanguageManager::Get("xp_pop_key"),
+         "2/" + std::to_string(Tuning::GoldChestCostInKeys), true, true, ""},
+        {"energy", cards[1], "", "", "", false, false, std::to_string(Tuning::MarketEnergyPerPotion)},
+        {"figurine", cards[2], figurine, name, std::to_string(UserProfile::GetFigurines(index)) + "/" + std::to_string(hero->TokenCost()),
+         true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Shown(*c.card, "Count"), c.countShown);
+        EXPECT_EQ(Shown(*c.card, "BarBG"), c.barShown);
+        EXPECT_EQ(Shown(*c.card, "EnergyLabel"), !c.energy.empty());
+        if (c.countShown) {
+            EXPECT_EQ(Text(*c.card, "Title"), c.title);
+            EXPECT_EQ(Text(*c.card, "ItemLabel"), c.item);
+            EXPECT_EQ(Text(*c.card, "Count"), c.count);
+        } else {
+            EXPECT_EQ(Text(*c.card, "EnergyLabel"), c.energy);
+        }
+    }
+}
+
+// Below the market's level the page shows its lock with the level that opens it, no timer
+// and no cards.
+TEST_F(MarketCards, ALockedMarketShowsTheLevelThatOpensIt) {
+    UserProfile::SetXPLevel(Tuning::MarketUnlockLevel - 1);
+    UI_ShopPopup* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(Shown(*shop, "Pages/Row/MarketPage/Lock"));
+    EXPECT_EQ(Text(*shop, "Pages/Row/MarketPage/Lock/Label"), std::to_string(Tuning::MarketUnlockLevel));
+    EXPECT_EQ(Text(*shop, "Pages/Row/MarketPage/Timer"), "");
+    EXPECT_TRUE(shop->MarketCards(false).empty());
 }
 
 TEST_F(MarketCards, TheGoldRowsPriceTheirPackagesInGems) {
