@@ -134,6 +134,10 @@ public:
     // grants and books its prizes (gold, spices or materials, tokens, figurines).
     void CreateShopPrizes();
     void UpdateRewardMultipliers();
+    // The offers the lobby opens after the return: the stage packs of a weak result, the
+    // first-pay offer.
+    void GetStrongShowStagePay();
+    void GetStrongShowFirstPay();
     void FinishCollection();
     // The dark book's look of a victory (success) or a defeat.
     void SetupDarkMode(bool success);
@@ -153,6 +157,9 @@ public:
     Routine OpenChest();
     Routine CheckForSpeedUpTap();
     void FinishChestReveal();
+    // The last steps of a level result's or a quick loot's reveal end: the top bar over the
+    // level details, the quick-loot lesson released.
+    void ReleaseAfterReveal();
     // The skip button: shown while the store, the chests page or the daily popup is open;
     // its press ends the reveal at once with the final grid.
     void ShowSkipBtn();

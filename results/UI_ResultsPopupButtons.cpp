@@ -205,7 +205,14 @@ void UI_ResultsPopup::Shortcut(Enums::ScreenState target) {
 
 void UI_ResultsPopup::GoHeroClicked() { Shortcut(Enums::ScreenState::Heroes); }
 void UI_ResultsPopup::GoZoneClicked() { Shortcut(Enums::ScreenState::Zone); }
-void UI_ResultsPopup::GoChestClicked() { Shortcut(Enums::ScreenState::Chests); }
+void UI_ResultsPopup::GoChestClicked() {
+    if (clicked) return;
+    // The chests page is opened from the results.
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForChestPopOpen(
+        UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true), UserProfile::LevelIDLast(),
+        UserProfile::LevelStarLast(), DataUpEnums::WindowIDBeforeOpen::ResultPop);
+    Shortcut(Enums::ScreenState::Chests);
+}
 void UI_ResultsPopup::GoSpriterClicked() { Shortcut(Enums::ScreenState::Spirite); }
 void UI_ResultsPopup::GoFetterClicked() { Shortcut(Enums::ScreenState::Fetter); }
 
