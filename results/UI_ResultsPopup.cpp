@@ -164,6 +164,10 @@ void UI_ResultsPopup::Setup() {
 
     // 9-11: panels and labels.
     if (!victory) AnalyticsManager::ReportLevelDefeat();
+    // A quick loot's single button (its row never rises over the map); a level's two come
+    // with the level button layout below.
+    if (victory && QuickLoot)
+        if (GameObject* m = MainButton.Get()) m->SetActive(true);
     if (victory && !QuickLoot && LevelManager::LevelNewData) {
         const auto& r = LevelManager::LevelNewData->StarRequirements;
         if (Label* l = TwoStarLabel.Get()) l->SetText(std::to_string(r[0]));
