@@ -128,6 +128,16 @@ public:
     // ---- Set-up and grants (UI_ResultsPopup.cpp, UI_ResultsPopupGrants.cpp) ----
     void Setup();
     void CreateChest();
+    // The chest's glow and open glow by chest kind and side.
+    void ColourChestGlows(bool dark);
+    // The light glow of each chest kind (bronze, silver, gold, the golden, gem and super-gem
+    // store chests).
+    static constexpr std::array<Color, 6> kChestGlowColors{{{1, 0.75f, 0.45f, 0.6f},
+                                                            {0.8f, 0.9f, 1, 0.6f},
+                                                            {1, 0.9f, 0.35f, 0.6f},
+                                                            {1, 0.9f, 0.35f, 0.6f},
+                                                            {0.45f, 0.85f, 1, 0.6f},
+                                                            {0.85f, 0.5f, 1, 0.6f}}};
     void CreateCapturedEnemies();
     void CreateResultsPrizes();
     // The prize draw of a chest opened in the store, the daily popup or a bundle: draws,

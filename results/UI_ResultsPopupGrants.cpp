@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/flow/LevelManager.h"
+#include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "data/EnemyData.h"
 #include "data/LevelDB.h"
@@ -98,6 +99,42 @@ void UI_ResultsPopup::CreateChest() {
     }
     if (suffix) chestSprite = "chest_0" + std::to_string(Enums::ToInt(chestType)) + (dark ? "_dark" : "");
     if (Sprite* c = Chest.Get()) c->SetSpriteName(chestSprite);
+    ColourChestGlows(dark);
+}
+
+void UI_ResultsPopup::ColourChestGlows(bool dark) {
+    Sprite* glow = ChestGlow.Get();
+    Sprite* open = ChestOpenGlow.Get();
+    if (!glow || !open) return;
+    auto alpha = [](Color c, float a) {
+        c.a = a;
+        return c;
+    };
+    auto times = [](Color c, float f) { return Color{c.r * f, c.g * f, c.b * f, c.a * f}; };
+    if (!dark) {
+        const std::size_t i = static_cast<std::size_t>(Enums::ToInt(chestType));
+        if (i < kChestGlowColors.size()) glow->SetColor(kChestGlowColors[i]);
+        const float scale = chestType == CT::ShopGem ? 1.5f : chestType == CT::ShopSuperGem ? 2.0f : 1.0f;
+        glow->gameObject().transform().SetLocalScale({scale, scale, 1});
+        return;
+    }
+    constexpr Color kLilac{0.8f, 0.5f, 0.8f, 1};
+    if (IsDailyChest() || chestType == CT::ShopGold) {
+        glow->SetColor(alpha(kLilac, 0.25f));
+        open->SetColor(ColorList::GetSecondaryColor(Enums::TileType::Red, 0.4f));
+    } else if (ShopChest) {
+        glow->SetColor(alpha(kLilac, 0.3f));
+        open->SetColor(ColorList::GetFontColor(Enums::TileType::Red, 0.4f));
+    } else if (chestType == CT::Bronze) {
+        glow->SetColor(times(Color::White(), 0.3f));
+        open->SetColor(times(Color::White(), 0.15f));
+    } else if (chestType == CT::Silver) {
+        glow->SetColor({0.5f, 0.5f, 0.5f, 1});
+        open->SetColor(times(Color::White(), 0.4f));
+    } else {
+        glow->SetColor(alpha(glow->GetColor(), 0.25f));
+        open->SetColor(alpha(open->GetColor(), 0.4f));
+    }
 }
 
 void UI_ResultsPopup::UpdateRewardMultipliers() {

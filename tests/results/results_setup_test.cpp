@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Quillmoor_ControllerDB.h"
+#include "data/Tuning.h"
 #include "platform/core/Resources.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -191,6 +192,35 @@ TEST_F(ResultsSetupTest, TheQuickLootLessonsChestIsGold) {
     EXPECT_EQ(UI_ResultsPopup::prizes[3].ItemType, Enums::ItemType::Key);
     EXPECT_EQ(UserProfile::Gems(), gems + Tuning::GemsLevelReward);
     EXPECT_EQ(UserProfile::Keys(), keys + 1);
+}
+
+// On the dark side the level chests' glows take their own strengths: bronze faint, silver
+// full with a stronger open glow, gold a quarter.
+TEST_F(ResultsSetupTest, DarkLevelChestsGlowByTheirKind) {
+    struct Case {
+        float gold, silver;  // the draw's two bounds
+        Enums::ChestTypes chest;
+        float glow, open;
+    };
+    const float gold = Tuning::goldChestChance, silver = Tuning::silverChestChance;
+    StateManager::SetDarkMode(true);
+    for (const Case c : {Case{0, 0, Enums::ChestTypes::Bronze, 0.3f, 0.15f}, Case{0, 1, Enums::ChestTypes::Silver, 1, 0.4f},
+                         Case{1, 1, Enums::ChestTypes::Gold, 0.25f, 0.4f}}) {
+        SCOPED_TRACE(Enums::ToString(c.chest));
+        Tuning::goldChestChance = c.gold;
+        Tuning::silverChestChance = c.silver;
+        UI_ResultsPopup* popup = Open(3);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->chestType, c.chest);
+        EXPECT_FLOAT_EQ(popup->ChestGlow->GetColor().a, c.glow);
+        EXPECT_FLOAT_EQ(popup->ChestOpenGlow->GetColor().a, c.open);
+        Destroy(&popup->gameObject());
+        UI_ResultsPopup::Instance.Reset();
+        Frames(1);
+    }
+    Tuning::goldChestChance = gold;
+    Tuning::silverChestChance = silver;
+    StateManager::SetDarkMode(false);
 }
 
 // The defeat's chests shortcut reports the chests page opened from the results, once.
