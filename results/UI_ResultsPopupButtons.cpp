@@ -135,8 +135,11 @@ void UI_ResultsPopup::ShowLevelButtons(bool next, bool nextGreyed, bool mainGrey
 
 void UI_ResultsPopup::ResetLevelButton() {
     if (StateManager::IsArenaBattle() || !IsVictory()) return;
+    // As after a defeat: the single main button, the level buttons invisible.
     auto onlyMain = [this] {
         ShowLevelButtons(false, false, false, false);
+        SetActive(LevelMainButton, false);
+        SetActive(MainButton, true);
     };
     // 1. A stall-unlock level sends the player to the lobby.
     const std::vector<int>& stalls = StoreDB::GetRestLevelRequirements(LevelManager::CurrentStage);

@@ -194,6 +194,18 @@ TEST_F(ResultsSetupTest, TheQuickLootLessonsChestIsGold) {
     EXPECT_EQ(UserProfile::Keys(), keys + 1);
 }
 
+// A victory at the stage's last level offers no Next: as after a defeat, the single main
+// button is the one shown, the level buttons and their greyed twins invisible.
+TEST_F(ResultsSetupTest, TheStagesLastLevelShowsOnlyTheMainButton) {
+    LevelManager::CurrentLevelIndex = 1;
+    UI_ResultsPopup* popup = Open(3);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->MainButton->ActiveSelf());
+    for (const Handle<GameObject>& b : {popup->LevelMainButton, popup->LevelMainHideButton, popup->LevelNextButton,
+                                        popup->LevelNextHideButton})
+        EXPECT_FALSE(b->ActiveSelf()) << b->Name();
+}
+
 // On the dark side the level chests' glows take their own strengths: bronze faint, silver
 // full with a stronger open glow, gold a quarter.
 TEST_F(ResultsSetupTest, DarkLevelChestsGlowByTheirKind) {
