@@ -156,9 +156,8 @@ Routine UI_ResultsPopup::AnimateEntrance() {
 }
 
 Routine UI_ResultsPopup::WaitForTapToReveal() {
+    // From the next frame on, the pointer held (outside the pause screen) opens the chest.
     co_await Wait::NextFrame();
-    // A press that is still held from the last step does not count.
-    co_await Wait::Until([] { return !PressUtil::GetPress(); });
     co_await Wait::Until([] { return Held(); });
     Sfx(AudioConfig::ClickSmall);
     Sfx(AudioConfig::QuickSlide);

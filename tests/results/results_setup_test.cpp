@@ -8,6 +8,7 @@
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/Input.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/UI_ResultsEnergy_Widget.h"
@@ -204,6 +205,26 @@ TEST_F(ResultsSetupTest, TheStagesLastLevelShowsOnlyTheMainButton) {
     for (const Handle<GameObject>& b : {popup->LevelMainButton, popup->LevelMainHideButton, popup->LevelNextButton,
                                         popup->LevelNextHideButton})
         EXPECT_FALSE(b->ActiveSelf()) << b->Name();
+}
+
+// A pointer held down from the star bar on continues the entrance and then opens the chest
+// without being lifted; while the pause screen is on it does neither.
+TEST_F(ResultsSetupTest, AHeldPointerOpensTheChestUnlessThePauseScreenIsOn) {
+    for (bool paused : {true, false}) {
+        SCOPED_TRACE(paused ? "paused" : "not paused");
+        UI_PausePopup::IsOn = paused;
+        UI_ResultsPopup* popup = Open(3);
+        ASSERT_NE(popup, nullptr);
+        Input::QueuePointerDown({100, 100});
+        Frames(60 * 6);
+        EXPECT_EQ(popup->chestRevealed, !paused);
+        Input::QueuePointerUp({100, 100});
+        Frames(1);
+        UI_PausePopup::IsOn = false;
+        Destroy(&popup->gameObject());
+        UI_ResultsPopup::Instance.Reset();
+        Frames(1);
+    }
 }
 
 // On the dark side the level chests' glows take their own strengths: bronze faint, silver
