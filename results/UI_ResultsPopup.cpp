@@ -15,6 +15,7 @@
 #include "data/ColorList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
 #include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -124,6 +125,12 @@ void UI_ResultsPopup::Setup() {
     if (Label* l = nextEnergyLabels.empty() ? nullptr : nextEnergyLabels[0].Get()) energyNormalColor = l->GetColor();
     if (Label* l = BigEnergyGemLabel.Get()) energyPopupGmesNormalColor = l->GetColor();
     IsExitEnergy = true;
+    // The energy panel's dimmer covers the whole screen, whatever its size.
+    if (GameObject* dim = EnergyFader ? EnergyFader->FindChild("Blackout") : nullptr) {
+        if (Widget* w = dim->GetComponent<Widget>()) w->SetDimensions(ScreenX::Width(), ScreenX::Height());
+        if (GameObject* shade = dim->FindChild("Dim"))
+            if (Sprite* sprite = shade->GetComponent<Sprite>()) sprite->SetDimensions(ScreenX::Width(), ScreenX::Height());
+    }
     _xpMultiplier = _goldMultiplier = 1;
     nextLevelNeedEnergy = 2;
     SetEnergyOffer();

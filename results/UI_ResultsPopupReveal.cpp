@@ -184,6 +184,7 @@ Routine UI_ResultsPopup::OpenChest() {
     speedUp_ = StartCoroutine(CheckForSpeedUpTap());
     const float e = chestType == Enums::ChestTypes::ShopGem ? 176.0f : chestType == Enums::ChestTypes::ShopSuperGem ? 210.0f : 140.0f;
     if (ShopChest) co_await Wait::Seconds(0.15f);
+    else if (Sprite* backdrop = Backdrop.Get()) VelbrookTools::DOAlpha(*backdrop, 1, 0.2f);
     if (!QuickLoot) {
         if (GameObject* panel = ResultPanel.Get()) Tweens::Scale(*panel, 0, 0.45f);
         if (Sprite* c = Chest.Get()) {

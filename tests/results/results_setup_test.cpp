@@ -9,6 +9,7 @@
 #include "data/Tuning.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/UI_ResultsEnergy_Widget.h"
@@ -106,8 +107,9 @@ protected:
 };
 
 // The button row rests at the foot of the screen (a notch lifts it) whatever the screen's
-// height; it starts 260 lower and the tap tip stands 300 above its resting height.
-TEST_F(ResultsSetupTest, TheButtonRowRestsAtTheScreensFootAndStartsBelowIt) {
+// height; it starts 260 lower and the tap tip stands 300 above its resting height. The energy
+// panel's dimmer covers the screen.
+TEST_F(ResultsSetupTest, TheButtonRowAndTheEnergyDimmerFollowTheScreensHeight) {
     for (int height : {1280, 1600, 2400}) {
         SCOPED_TRACE(height);
         ScreenX::_height = height;
@@ -118,6 +120,9 @@ TEST_F(ResultsSetupTest, TheButtonRowRestsAtTheScreensFootAndStartsBelowIt) {
         EXPECT_FLOAT_EQ(popup->buttonPosOut, foot - 260);
         EXPECT_FLOAT_EQ(Y(popup->ButtonRow), foot - 260) << "the row starts hidden";
         EXPECT_FLOAT_EQ(Y(popup->TapTip), foot + 300);
+        const Widget* dim = popup->EnergyFader->FindChild("Blackout")->GetComponent<Widget>();
+        EXPECT_EQ(dim->Height(), height);
+        EXPECT_EQ(dim->Width(), ScreenX::Width());
         // A defeat's row rises at once to its resting height; its button stays on the screen.
         Frames(60);
         EXPECT_FLOAT_EQ(Y(popup->ButtonRow), foot);
