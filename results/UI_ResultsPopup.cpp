@@ -15,6 +15,7 @@
 #include "data/ColorList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
 #include "reporting/analytics/AnalyticsManager.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -31,6 +32,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/ScreenX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
+#include "shop/UI_ChestPopup.h"
 #include "shop/UI_ShopPopup.h"
 
 namespace qm {
@@ -91,13 +93,16 @@ void UI_ResultsPopup::Start() {
 
 void UI_ResultsPopup::OnDisable() {
     levelDetails_ = Subscription();
+    // A bought bundle's chest is revealed once: the next results are not a bundle chest; the
+    // store waits again for the next chest (the end of a store chest's reveal released it).
+    UI_ShopPopup::BundleChestPurchased = Enums::ChestTypes::None;
+    UI_ShopPopup::IsWaitingForReturn = true;
+    UI_ChestPopup::IsWaitingForReturn = true;
     if (QuickLoot && !ShopChest) FinishCollection();
 }
 
 void UI_ResultsPopup::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
-    // A bought bundle's chest is revealed once: the next results are not a bundle chest.
-    if (IsBundleChest()) UI_ShopPopup::BundleChestPurchased = Enums::ChestTypes::None;
 }
 
 void UI_ResultsPopup::SetEnergyOffer() {
@@ -120,6 +125,12 @@ void UI_ResultsPopup::Setup() {
     if (Label* l = nextEnergyLabels.empty() ? nullptr : nextEnergyLabels[0].Get()) energyNormalColor = l->GetColor();
     if (Label* l = BigEnergyGemLabel.Get()) energyPopupGmesNormalColor = l->GetColor();
     IsExitEnergy = true;
+    // The energy panel's dimmer covers the whole screen, whatever its size.
+    if (GameObject* dim = EnergyFader ? EnergyFader->FindChild("Blackout") : nullptr) {
+        if (Widget* w = dim->GetComponent<Widget>()) w->SetDimensions(ScreenX::Width(), ScreenX::Height());
+        if (GameObject* shade = dim->FindChild("Dim"))
+            if (Sprite* sprite = shade->GetComponent<Sprite>()) sprite->SetDimensions(ScreenX::Width(), ScreenX::Height());
+    }
     _xpMultiplier = _goldMultiplier = 1;
     nextLevelNeedEnergy = 2;
     SetEnergyOffer();
@@ -140,11 +151,13 @@ void UI_ResultsPopup::Setup() {
     if (granted) prizes.clear();
     const bool victory = IsVictory();
 
-    // 7: the button row starts below the screen.
+    // 7: the button row rests at the screen's foot (its buttons stand above it in the row) and
+    // starts below the screen; the tap tip stands 300 above the row's resting height.
     const float notch = Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
-    buttonPos = -static_cast<float>(ScreenX::Height()) / 2 + notch + 150;
+    buttonPos = -static_cast<float>(ScreenX::Height()) / 2 + notch;
     buttonPosOut = buttonPos - 260;
     if (GameObject* row = ButtonRow.Get()) row->transform().SetLocalPosition({0, buttonPosOut, 0});
+    if (GameObject* tip = TapTip.Get()) tip->transform().SetLocalPosition({0, buttonPos + 300, 0});
     // The energy and gem counters keep to the screen's top as the button row keeps to its
     // foot: on a screen taller than the design's 1280 units they go up by half the extra
     // height instead of floating under the battle's top bar.
@@ -158,6 +171,10 @@ void UI_ResultsPopup::Setup() {
 
     // 9-11: panels and labels.
     if (!victory) AnalyticsManager::ReportLevelDefeat();
+    // A quick loot's single button (its row never rises over the map); a level's two come
+    // with the level button layout below.
+    if (victory && QuickLoot)
+        if (GameObject* m = MainButton.Get()) m->SetActive(true);
     if (victory && !QuickLoot && LevelManager::LevelNewData) {
         const auto& r = LevelManager::LevelNewData->StarRequirements;
         if (Label* l = TwoStarLabel.Get()) l->SetText(std::to_string(r[0]));
@@ -185,16 +202,15 @@ void UI_ResultsPopup::Setup() {
     {
         UserProfile::SaveScope oneSave;
         // 13-16: the grants.
-        if (!QuickLoot) {
-            if (GameObject* s = shareButton.Get()) s->SetActive(false);
-            if (granted) CreateCapturedEnemies();
-            else if (GameObject* row = CapturedRow.Get()) row->SetActive(false);
-        }
         if (ShopChest) {
             // A golden chest that just raised the chest level is shown at the level it was
             // bought at; a daily or bundle chest, or one at the last level, never is.
             const int d = UserProfile::ChestCount() > 0 || IsDailyChest() || IgnoreChestUpgrade ? 0 : -1;
             chestLevel = std::max(0, UserProfile::ChestLevel() + d);
+        } else if (!QuickLoot) {
+            if (GameObject* s = shareButton.Get()) s->SetActive(false);
+            if (granted) CreateCapturedEnemies();
+            else if (GameObject* row = CapturedRow.Get()) row->SetActive(false);
         }
         if (victory) {
             CreateChest();
@@ -230,6 +246,14 @@ void UI_ResultsPopup::Setup() {
             if (GameObject* m = MainButton.Get()) m->SetActive(true);
             for (GameObject* o : {LevelMainButton.Get(), LevelMainHideButton.Get()})
                 if (o) o->SetActive(false);
+            // No next level to buy energy for: the energy and gem counters go too.
+            for (Component* counter : {static_cast<Component*>(EnergyCounter.Get()), static_cast<Component*>(GemCounter.Get())})
+                if (counter) counter->gameObject().SetActive(false);
+        }
+        // 21: the offers the lobby pops after a defeat or a light level victory.
+        if (!victory || (!QuickLoot && !ShopChest && !StateManager::DarkMode() && !StateManager::IsArenaBattle())) {
+            GetStrongShowStagePay();
+            GetStrongShowFirstPay();
         }
         if (!victory) {
             const std::array<void (UI_ResultsPopup::*)(), 5> handlers{

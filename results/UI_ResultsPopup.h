@@ -128,12 +128,26 @@ public:
     // ---- Set-up and grants (UI_ResultsPopup.cpp, UI_ResultsPopupGrants.cpp) ----
     void Setup();
     void CreateChest();
+    // The chest's glow and open glow by chest kind and side.
+    void ColourChestGlows(bool dark);
+    // The light glow of each chest kind (bronze, silver, gold, the golden, gem and super-gem
+    // store chests).
+    static constexpr std::array<Color, 6> kChestGlowColors{{{1, 0.75f, 0.45f, 0.6f},
+                                                            {0.8f, 0.9f, 1, 0.6f},
+                                                            {1, 0.9f, 0.35f, 0.6f},
+                                                            {1, 0.9f, 0.35f, 0.6f},
+                                                            {0.45f, 0.85f, 1, 0.6f},
+                                                            {0.85f, 0.5f, 1, 0.6f}}};
     void CreateCapturedEnemies();
     void CreateResultsPrizes();
     // The prize draw of a chest opened in the store, the daily popup or a bundle: draws,
     // grants and books its prizes (gold, spices or materials, tokens, figurines).
     void CreateShopPrizes();
     void UpdateRewardMultipliers();
+    // The offers the lobby opens after the return: the stage packs of a weak result, the
+    // first-pay offer.
+    void GetStrongShowStagePay();
+    void GetStrongShowFirstPay();
     void FinishCollection();
     // The dark book's look of a victory (success) or a defeat.
     void SetupDarkMode(bool success);
@@ -153,6 +167,9 @@ public:
     Routine OpenChest();
     Routine CheckForSpeedUpTap();
     void FinishChestReveal();
+    // The last steps of a level result's or a quick loot's reveal end: the top bar over the
+    // level details, the quick-loot lesson released.
+    void ReleaseAfterReveal();
     // The skip button: shown while the store, the chests page or the daily popup is open;
     // its press ends the reveal at once with the final grid.
     void ShowSkipBtn();

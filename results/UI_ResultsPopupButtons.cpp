@@ -135,8 +135,11 @@ void UI_ResultsPopup::ShowLevelButtons(bool next, bool nextGreyed, bool mainGrey
 
 void UI_ResultsPopup::ResetLevelButton() {
     if (StateManager::IsArenaBattle() || !IsVictory()) return;
+    // As after a defeat: the single main button, the level buttons invisible.
     auto onlyMain = [this] {
         ShowLevelButtons(false, false, false, false);
+        SetActive(LevelMainButton, false);
+        SetActive(MainButton, true);
     };
     // 1. A stall-unlock level sends the player to the lobby.
     const std::vector<int>& stalls = StoreDB::GetRestLevelRequirements(LevelManager::CurrentStage);
@@ -205,7 +208,14 @@ void UI_ResultsPopup::Shortcut(Enums::ScreenState target) {
 
 void UI_ResultsPopup::GoHeroClicked() { Shortcut(Enums::ScreenState::Heroes); }
 void UI_ResultsPopup::GoZoneClicked() { Shortcut(Enums::ScreenState::Zone); }
-void UI_ResultsPopup::GoChestClicked() { Shortcut(Enums::ScreenState::Chests); }
+void UI_ResultsPopup::GoChestClicked() {
+    if (clicked) return;
+    // The chests page is opened from the results.
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForChestPopOpen(
+        UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true), UserProfile::LevelIDLast(),
+        UserProfile::LevelStarLast(), DataUpEnums::WindowIDBeforeOpen::ResultPop);
+    Shortcut(Enums::ScreenState::Chests);
+}
 void UI_ResultsPopup::GoSpriterClicked() { Shortcut(Enums::ScreenState::Spirite); }
 void UI_ResultsPopup::GoFetterClicked() { Shortcut(Enums::ScreenState::Fetter); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/flow/LevelManager.h"
+#include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "data/EnemyData.h"
 #include "data/LevelDB.h"
@@ -22,7 +23,13 @@
 #include "results/UI_ResultsPopup.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/StateManager.h"
+#include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
 #include "shop/UI_ChestPopup.h"
+#include "stalls/UI_StoreButton.h"
+#include "stalls/UI_StorePopup.h"
+#include "lobby/UI_MainScreen.h"
+#include "lobby/map/UI_LevelInfo.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qm {
 
@@ -82,7 +89,8 @@ void UI_ResultsPopup::CreateChest() {
         if (row && row->ForceChest - 1 > 2)
             Log::Warning("UI_ResultsPopup: forced chest " + std::to_string(row->ForceChest) + " is taken as a gold chest");
         chestType = static_cast<CT>(forced);
-    } else if (IsFirstBossKill()) {
+    } else if (TutorialManager::LastTutorialMoment() == Enums::TutorialMoment::Quickloot || IsFirstBossKill()) {
+        // The quick-loot lesson and a boss's first defeat always give the gold chest.
         chestType = CT::Gold;
     } else {
         // One draw against two bounds: gold below the first, silver below the second.
@@ -91,6 +99,42 @@ void UI_ResultsPopup::CreateChest() {
     }
     if (suffix) chestSprite = "chest_0" + std::to_string(Enums::ToInt(chestType)) + (dark ? "_dark" : "");
     if (Sprite* c = Chest.Get()) c->SetSpriteName(chestSprite);
+    ColourChestGlows(dark);
+}
+
+void UI_ResultsPopup::ColourChestGlows(bool dark) {
+    Sprite* glow = ChestGlow.Get();
+    Sprite* open = ChestOpenGlow.Get();
+    if (!glow || !open) return;
+    auto alpha = [](Color c, float a) {
+        c.a = a;
+        return c;
+    };
+    auto times = [](Color c, float f) { return Color{c.r * f, c.g * f, c.b * f, c.a * f}; };
+    if (!dark) {
+        const std::size_t i = static_cast<std::size_t>(Enums::ToInt(chestType));
+        if (i < kChestGlowColors.size()) glow->SetColor(kChestGlowColors[i]);
+        const float scale = chestType == CT::ShopGem ? 1.5f : chestType == CT::ShopSuperGem ? 2.0f : 1.0f;
+        glow->gameObject().transform().SetLocalScale({scale, scale, 1});
+        return;
+    }
+    constexpr Color kLilac{0.8f, 0.5f, 0.8f, 1};
+    if (IsDailyChest() || chestType == CT::ShopGold) {
+        glow->SetColor(alpha(kLilac, 0.25f));
+        open->SetColor(ColorList::GetSecondaryColor(Enums::TileType::Red, 0.4f));
+    } else if (ShopChest) {
+        glow->SetColor(alpha(kLilac, 0.3f));
+        open->SetColor(ColorList::GetFontColor(Enums::TileType::Red, 0.4f));
+    } else if (chestType == CT::Bronze) {
+        glow->SetColor(times(Color::White(), 0.3f));
+        open->SetColor(times(Color::White(), 0.15f));
+    } else if (chestType == CT::Silver) {
+        glow->SetColor({0.5f, 0.5f, 0.5f, 1});
+        open->SetColor(times(Color::White(), 0.4f));
+    } else {
+        glow->SetColor(alpha(glow->GetColor(), 0.25f));
+        open->SetColor(alpha(open->GetColor(), 0.4f));
+    }
 }
 
 void UI_ResultsPopup::UpdateRewardMultipliers() {
@@ -123,6 +167,13 @@ void UI_ResultsPopup::CreateResultsPrizes() {
             report.UpLoadingDataForEnergy(-row->EnergyCost, Cost::LootLevel, Add::None, before, before - row->EnergyCost);
             UserProfile::SetEnergy(before - row->EnergyCost);
         }
+    }
+    if (QuickLoot) {
+        // The level's enemies as bubbles for their stalls, as if beaten (never doubled).
+        const std::vector<std::pair<Enums::EnemyType, int>> bubbles(UI_LevelInfo::CurrentEnemyList.begin(),
+                                                                    UI_LevelInfo::CurrentEnemyList.end());
+        UserProfile::AddEnemyBubbles(bubbles, false, true);
+        UI_StoreButton::UpdateNotifications();
     }
     // 2-3. The XP, booked now with its report staged; the reveal shows it.
     UpdateRewardMultipliers();
@@ -157,6 +208,8 @@ void UI_ResultsPopup::CreateResultsPrizes() {
         prizes.push_back({IT::Key, LD::None, 1});
         if (dark) UserProfile::SetDarkKeys(UserProfile::DarkKeys() + 1);
         else UserProfile::SetKeys(UserProfile::Keys() + 1);
+        if (QuickLoot)
+            if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->UpdateAllNotifications();
     }
     // 7. The level's drop, once per loot period.
     if (WillItDrop()) {
@@ -201,20 +254,40 @@ void UI_ResultsPopup::CreateCapturedEnemies() {
             const auto& [type, n] = tally[i];
             const std::shared_ptr<EnemyData> enemy = EnemyDB::GetEnemyData(type);
             GameObject* bubble = ResultsArt::AddNode(*row, "Bubble" + std::to_string(i + 1),
-                                                     {first + 40.0f * static_cast<float>(i) * 1.6f, 0, 0});
+                                                     {first + 40.0f * static_cast<float>(i), 0, 0});
             ResultsArt::AddSprite(*bubble, "Icon", "CollectionFXAtlas", (enemy ? enemy->Prefix : std::string("Blob")) + "_bubble",
-                                  {0, 0, 0}, 56, 56, 46);
-            Handle<Label> count = ResultsArt::AddLabel(*bubble, "Count", std::to_string(n * factor) + "x", 22, {18, -18, 0},
-                                                       60, 47, Color::White());
+                                  {0, 0, 0}, 40, 40, 46);
+            Handle<Label> count = ResultsArt::AddLabel(*bubble, "Count", std::to_string(n * factor) + "x", 18, {13, -13, 0},
+                                                       40, 47, Color::White());
             if (n * factor <= 1) count->gameObject().SetActive(false);
         }
     }
     LevelManager::DefeatedEnemies.clear();
 }
 
+void UI_ResultsPopup::GetStrongShowStagePay() {
+    if (StateManager::DarkMode() || _stars == 2 || _stars == 3) return;
+    // The lobby pops the packs queued here later; a pack is queued once.
+    for (int pack : Quillmoor_StagePayDB::JudgeStrongShow(LevelManager::CurrentStage, LevelManager::CurrentLevelIndex + 1))
+        if (std::find(GeneralManager::NowStagePayIndex.begin(), GeneralManager::NowStagePayIndex.end(), pack) ==
+            GeneralManager::NowStagePayIndex.end())
+            GeneralManager::NowStagePayIndex.push_back(pack);
+}
+
+void UI_ResultsPopup::GetStrongShowFirstPay() {
+    if (StateManager::DarkMode()) return;
+    if (IsVictory() && !Quillmoor_ControllerDB::Instance().JudgeStarLimit("ShootUp", _stars)) return;
+    // Written without a save: the lobby's pop reads them in this run.
+    UserProfile::SetIsShootUpPayGuideOver(false);
+    UserProfile::SetIsShootUpGuideOver(1);
+    GeneralManager::ToStrongScreen = Enums::ScreenState::FirstPay;
+}
+
 void UI_ResultsPopup::FinishCollection() {
     // The XP of a quick loot was booked at set-up with the rest; nothing is left to grant.
     if (IsDailyChest()) return;
+    // The open stall's values take the bubbles the loot brought.
+    if (UI_StorePopup* stall = UI_StorePopup::Instance().Get()) stall->RefreshValues();
 }
 
 }  // namespace qm

@@ -19,6 +19,10 @@
 #include "lobby/UI_DailyPopup.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_NewStore.h"
+#include "shop/UI_ShopPopup.h"
+#include "shell/hud/UI_HUD.h"
+#include "results/UI_ResultsEnergy_Widget.h"
+#include "results/UI_ResultsGems_Widget.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -135,7 +139,9 @@ Routine UI_ResultsPopup::AnimateEntrance() {
     Sfx(AudioConfig::Slide);
     co_await Wait::Seconds(0.25f);
     // 7. Landing.
-    Sfx(chestType == Enums::ChestTypes::Bronze ? AudioConfig::EnergyCharge : AudioConfig::XPCollect);
+    // A level chest lands with its own sound (bronze, or silver and gold); a store chest without.
+    if (chestType == Enums::ChestTypes::Bronze) Sfx(AudioConfig::EnergyCharge);
+    else if (chestType == Enums::ChestTypes::Silver || chestType == Enums::ChestTypes::Gold) Sfx(AudioConfig::XPCollect);
     Sfx(AudioConfig::ChestOpen);
     co_await Wait::Seconds(QuickLoot && !ShopChest ? 0.15f : 0.4f);
     // 8.
@@ -150,9 +156,8 @@ Routine UI_ResultsPopup::AnimateEntrance() {
 }
 
 Routine UI_ResultsPopup::WaitForTapToReveal() {
+    // From the next frame on, the pointer held (outside the pause screen) opens the chest.
     co_await Wait::NextFrame();
-    // A press that is still held from the last step does not count.
-    co_await Wait::Until([] { return !PressUtil::GetPress(); });
     co_await Wait::Until([] { return Held(); });
     Sfx(AudioConfig::ClickSmall);
     Sfx(AudioConfig::QuickSlide);
@@ -179,6 +184,7 @@ Routine UI_ResultsPopup::OpenChest() {
     speedUp_ = StartCoroutine(CheckForSpeedUpTap());
     const float e = chestType == Enums::ChestTypes::ShopGem ? 176.0f : chestType == Enums::ChestTypes::ShopSuperGem ? 210.0f : 140.0f;
     if (ShopChest) co_await Wait::Seconds(0.15f);
+    else if (Sprite* backdrop = Backdrop.Get()) VelbrookTools::DOAlpha(*backdrop, 1, 0.2f);
     if (!QuickLoot) {
         if (GameObject* panel = ResultPanel.Get()) Tweens::Scale(*panel, 0, 0.45f);
         if (Sprite* c = Chest.Get()) {
@@ -303,24 +309,21 @@ void UI_ResultsPopup::FinishChestReveal() {
     for (const Handle<UI_RewardItem>& h : items)
         if (UI_RewardItem* card = h.Get()) card->FinishShowing();
     if (_stars == 1 && !QuickLoot) LowStarsTip();
-    // The quick-loot lesson waits for the prizes to be in before it takes the screen back.
-    if (TutorialManager::LastTutorialMoment() == Enums::TutorialMoment::Quickloot) {
-        Tutorial::WaitTrigger = false;
-        TutorialManager::SetLastTutorialMoment(Enums::TutorialMoment::None);
-    }
     if (ShopChest) {
+        // The store may go on.
+        UI_ChestPopup::IsWaitingForReturn = UI_ShopPopup::IsWaitingForReturn = false;
         // A daily chest has no button of its own: the daily popup's Collect closes it.
-        if (UI_DailyPopup::Instance()) return;
+        if (IsDailyChest() && !IsBundleChest()) return;
         if (GameObject* m = MainButton.Get()) m->SetActive(true);
+        for (GameObject* o : {LevelMainButton.Get(), LevelNextButton.Get()})
+            if (o) o->SetActive(false);
         if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.4f)->SetEase(Ease::OutQuint);
         return;
     }
     if (QuickLoot) {
         // The map ends its quick loot (mask, collect button, the drop shown as taken).
         if (QuickLootFinished) QuickLootFinished();
-        return;
-    }
-    {
+    } else {
         if (GameObject* panel = ResultPanel.Get()) Tweens::Scale(*panel, 1, 0.4f);
         if (GameObject* row = CardRow.Get()) Tweens::MoveLocalY(*row, 50, 0.5f)->SetEase(Ease::OutExpo);
         // The back button's badge tells of what waits in the lobby once the prizes are in.
@@ -347,7 +350,21 @@ void UI_ResultsPopup::FinishChestReveal() {
                 panel->gameObject().SetActive(true);
                 panel->Setup();
             }
+        for (Component* counter : {static_cast<Component*>(EnergyCounter.Get()), static_cast<Component*>(GemCounter.Get())})
+            if (counter) counter->gameObject().SetActive(true);
         if (GameObject* row = ButtonRow.Get()) Tweens::MoveLocalY(*row, buttonPos, 0.4f)->SetEase(Ease::OutQuint);
+    }
+    ReleaseAfterReveal();
+}
+
+void UI_ResultsPopup::ReleaseAfterReveal() {
+    // Over the level details the top bar's counters come back.
+    if (StateManager::ScreenState() == Enums::ScreenState::LevelDetails)
+        if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->ShowAllTops(true);
+    // The quick-loot lesson waits for the prizes to be in before it takes the screen back.
+    if (TutorialManager::LastTutorialMoment() == Enums::TutorialMoment::Quickloot) {
+        Tutorial::WaitTrigger = false;
+        TutorialManager::SetLastTutorialMoment(Enums::TutorialMoment::None);
     }
 }
 

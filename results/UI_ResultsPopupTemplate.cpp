@@ -34,7 +34,8 @@ constexpr float kTitleY = 470;
 constexpr float kStarsY = 312;  // the stars' tops stay under the subtitle (level and number)
 constexpr float kCapturedY = 175;
 constexpr float kCardRowY = 140;
-constexpr float kTapTipY = -420;
+constexpr float kTapTipY = -340;  // 300 above the button row at rest (the set-up places it)
+constexpr float kButtonsY = 150;  // the buttons above the button row's resting height
 
 std::string T(const char* key) { return LanguageManager::Get(key); }
 
@@ -132,27 +133,28 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
     // filled at set-up; the set-up makes any further card and leaves the shells it does not take hidden.
     for (int i = 0; i < UI_ResultsPopup::kCardShells; ++i)
         popup.cardShells.push_back(UI_RewardItem::BuildCard(*cards, "Card" + std::to_string(i + 1))->GetHandle<UI_RewardItem>());
-    GameObject* tapTip = ResultsArt::AddNode(root, "TapTip", {0, kTapTipY + 130, 0});
+    GameObject* tapTip = ResultsArt::AddNode(root, "TapTip", {0, kTapTipY, 0});
     ResultsArt::AddLabel(*tapTip, "Label", T("results_tap"), 30, {0, 0, 0}, 500, 60, Color::White());
     tapTip->SetActive(false);
     popup.TapTip = tapTip->GetHandle();
 
-    // Buttons.
+    // Buttons. The row rests at the screen's foot (the set-up places it); its buttons stand
+    // kButtonsY above that, clear of the bottom edge.
     GameObject* row = ResultsArt::AddNode(root, "ButtonRow", {0, -900, 0});
     popup.ButtonRow = row->GetHandle();
-    popup.MainButton = Button(*row, "MainButton", T("results_quit"), {0, 0, 0}, 280, 96, "red", 60)->GetHandle();
+    popup.MainButton = Button(*row, "MainButton", T("results_quit"), {0, kButtonsY, 0}, 280, 96, "red", 60)->GetHandle();
     popup.MainButton->SetActive(false);
-    Handle<Sprite> ready = ResultsArt::AddSprite(*row, "ReadyGlow", A, "button_glow", {-150, 0, 0}, 320, 140, 59);
+    Handle<Sprite> ready = ResultsArt::AddSprite(*row, "ReadyGlow", A, "button_glow", {-150, kButtonsY, 0}, 320, 140, 59);
     popup.ReadyGlow = ready->gameObject().GetHandle();
-    popup.LevelMainButton = Button(*row, "LevelMainButton", T("results_quit"), {-150, 0, 0}, 260, 96, "red", 60)->GetHandle();
+    popup.LevelMainButton = Button(*row, "LevelMainButton", T("results_quit"), {-150, kButtonsY, 0}, 260, 96, "red", 60)->GetHandle();
     popup.LevelMainHideButton =
-        Button(*row, "LevelMainHideButton", T("results_quit"), {-150, 0, 0}, 260, 96, "grey", 60)->GetHandle();
+        Button(*row, "LevelMainHideButton", T("results_quit"), {-150, kButtonsY, 0}, 260, 96, "grey", 60)->GetHandle();
     // The badge of the back button: something waits in the lobby (a hero, the chest keys, a stall).
     Handle<Sprite> badge = ResultsArt::AddSprite(*popup.LevelMainButton.Get(), "Notification", A, "badge_dot", {112, 36, 0}, 36, 36, 66);
     badge->gameObject().SetActive(false);
     popup.Notification = badge->gameObject().GetHandle();
     for (bool greyed : {false, true}) {
-        GameObject* next = Button(*row, greyed ? "LevelNextHideButton" : "LevelNextButton", T("results_next"), {150, 0, 0}, 260,
+        GameObject* next = Button(*row, greyed ? "LevelNextHideButton" : "LevelNextButton", T("results_next"), {150, kButtonsY, 0}, 260,
                                   96, greyed ? "grey" : "green", 60);
         if (GameObject* caption = next->FindChild("Face/Caption")) caption->transform().SetLocalPosition({-30, 4, 0});
         GameObject* face = next->FindChild("Face");
@@ -161,7 +163,7 @@ void UI_ResultsPopup::Build(GameObject& root, UI_ResultsPopup& popup) {
         popup.nextEnergyLabels.push_back(ResultsArt::AddLabel(*cost, "EnergyLabel", "", 24, {12, 0, 0}, 40, 63, Color::White()));
         (greyed ? popup.LevelNextHideButton : popup.LevelNextButton) = next->GetHandle();
     }
-    Handle<Sprite> hand = ResultsArt::AddSprite(*row, "HandScaler", A, "hand_pointer", {230, -50, 0}, 70, 80, 64);
+    Handle<Sprite> hand = ResultsArt::AddSprite(*row, "HandScaler", A, "hand_pointer", {230, kButtonsY - 50, 0}, 70, 80, 64);
     popup.HandScaler = hand->gameObject().GetHandle();
     for (GameObject* o : {popup.LevelMainButton.Get(), popup.LevelMainHideButton.Get(), popup.LevelNextButton.Get(),
                           popup.LevelNextHideButton.Get(), popup.ReadyGlow.Get(), popup.HandScaler.Get()})
