@@ -18,7 +18,9 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/text/LanguageManager.h"
+#include "sdk/OrsinaSDKManager.h"
 #include "shell/util/VelbrookTools.h"
+#include "shop/Quillmoor_VideoTime.h"
 
 namespace qm {
 
@@ -35,15 +37,26 @@ void Flash(GameObject* button) {
     if (button) PopupHelper::AnimateButtonPress(button);
 }
 
+// The mask stands while the video is pending, at most 5 s of fixed steps counted once a frame
+// from the start of the video.
+Routine MaskGuard(Handle<GameObject> mask) {
+    float left = 5;
+    while (GeneralManager::WaitForAds && left > 0) {
+        left -= Time::FixedDeltaTime();
+        co_await Wait::NextFrame();
+    }
+    if (GameObject* m = mask.Get()) m->SetActive(false);
+}
+
 }  // namespace
 
 void UI_ResultsPopup::RefreshEnergyTexts() {
     if (Label* l = EnergyInfoLabel.Get())
-        l->SetText(LanguageManager::Get("free_energyVideo") + "(" + std::to_string(EnergyVideosToday) + "/" +
+        l->SetText(LanguageManager::Get("free_energyVideo") + "(" + std::to_string(Quillmoor_VideoTime::GetInstance().EnergyADTime()) + "/" +
                    std::to_string(Tuning::EnergyADGetMaxNum) + ")" + LanguageManager::Get("timer"));
-    if (Label* l = ADSEnergyLabel.Get()) l->SetText("+" + std::to_string(ADGetEnergy));
+    if (Label* l = ADSEnergyLabel.Get()) l->SetText(std::to_string(ADGetEnergy));
     if (Label* l = BigEnergyGemLabel.Get()) l->SetText(std::to_string(GemsCostGetEnergy));
-    if (Label* l = BigEnergyLabel.Get()) l->SetText("+" + std::to_string(GemGetEnergy));
+    if (Label* l = BigEnergyLabel.Get()) l->SetText(std::to_string(GemGetEnergy));
 }
 
 void UI_ResultsPopup::ShowGetEnergyPopup() {
@@ -83,6 +96,9 @@ void UI_ResultsPopup::CostGemsEnergyButtonClicked() {
         report.UpLoadingDataForGem(-GemsCostGetEnergy, Cost::CostGemsEnergy, Add::None, gems, gems - GemsCostGetEnergy);
         UserProfile::SetGems(gems - GemsCostGetEnergy);
         report.UpLoadingDataForEnergy(GemGetEnergy, Cost::None, Add::CostGemsEnergy, energy, energy + GemGetEnergy);
+        report.UpLoadingDataForGemBuyEnergy(UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true),
+                                            UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                            gems - GemsCostGetEnergy);
         UserProfile::SetEnergy(energy + GemGetEnergy);
     }
     Sfx(AudioConfig::SelectPotion);
@@ -93,7 +109,7 @@ void UI_ResultsPopup::CostGemsEnergyButtonClicked() {
 
 void UI_ResultsPopup::ADEnergyButtonClicked() {
     Flash(ADSEnergyButton.Get());
-    if (EnergyVideosToday >= Tuning::EnergyADGetMaxNum) {
+    if (Quillmoor_VideoTime::GetInstance().EnergyADTime() >= Tuning::EnergyADGetMaxNum) {
         ShowTopMessage(LanguageManager::Get("error_DailyLimitMax"), true);
         return;
     }
@@ -109,25 +125,27 @@ Routine UI_ResultsPopup::AdRoutine() {
     if (GameObject* m = Mask.Get()) m->SetActive(true);
     if (Handle<GeneralManager> manager = GeneralManager::Instance()) manager->PlayAd();
     else GeneralManager::WaitForAds = false;
-    float maskLeft = 5;
+    StartCoroutine(MaskGuard(Mask));
     co_await Wait::Seconds(1);
-    while (GeneralManager::WaitForAds) {
-        maskLeft -= Time::DeltaTime();
-        if (maskLeft <= 0)
-            if (GameObject* m = Mask.Get()) m->SetActive(false);
-        co_await Wait::NextFrame();
-    }
-    if (GameObject* m = Mask.Get()) m->SetActive(false);
+    co_await Wait::While([] { return GeneralManager::WaitForAds; });
     adPending_ = false;
+    Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+    const int light = UserProfile::GetMaxLevelIndex(false), dark = UserProfile::GetMaxLevelIndex(true);
     if (!GeneralManager::AdSuccessful) {
+        report.UpLoadingDataForWatchVideo(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                          DataUpEnums::VideoPointID::Energy, DataUpEnums::CompleteOrNot::NotComplete);
         Sfx(AudioConfig::Error);
         co_return;
     }
-    ++EnergyVideosToday;
+    report.UpLoadingDataForWatchVideo(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                      DataUpEnums::VideoPointID::Energy, DataUpEnums::CompleteOrNot::Complete);
+    // The day's energy videos are one count with the energy screen's.
+    Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    video.SetEnergyADTime(video.EnergyADTime() + 1);
     purchaseAmount = ADGetEnergy;
     const int energy = UserProfile::Energy();
-    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForEnergy(ADGetEnergy, Cost::None, Add::VideoGetEnergy, energy,
-                                                                  energy + ADGetEnergy);
+    report.UpLoadingDataForEnergy(ADGetEnergy, Cost::None, Add::VideoGetEnergy, energy, energy + ADGetEnergy);
+    report.UpLoadingDataForADGetEnergy(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(), ADGetEnergy);
     UserProfile::SetEnergy(energy + ADGetEnergy);
     Sfx(AudioConfig::SelectPotion);
     ResetLevelButton();
@@ -195,6 +213,7 @@ void UI_ResultsPopup::OnShowTTShare() {
     // The publisher's share is an empty operation on this platform: the first tap only asks
     // it to stop the screen recording, the later ones ask for the share.
     if (IsFirstOpenShare) {
+        OrsinaSDKManager::GetInstance()->StopLuPing();
         IsFirstOpenShare = false;
         return;
     }
