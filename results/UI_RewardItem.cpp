@@ -18,6 +18,7 @@
 #include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
 #include "results/ResultsArt.h"
+#include "lobby/UI_DailyPopup.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/StateManager.h"
@@ -77,8 +78,17 @@ void UI_RewardItem::OnDestroy() {
 }
 
 float UI_RewardItem::spd(bool quickloot) {
+    // The arena results have no skip: an arena battle reveals at full length.
+    if (StateManager::IsArenaBattle()) return 1.0f;
     if (UI_ResultsPopup::SkipAnims) return quickloot ? 0.35f : 0.65f;
     return quickloot ? 0.7f : 1.0f;
+}
+
+float UI_RewardItem::RowShiftFactor() {
+    const Enums::ScreenState state = StateManager::ScreenState();
+    const bool chestPages = state == Enums::ScreenState::Chests || state == Enums::ScreenState::Daily ||
+                            UI_ResultsPopup::IsBundleChest() || static_cast<bool>(UI_DailyPopup::Instance());
+    return chestPages ? 1.5f : 1.0f;
 }
 
 std::string UI_RewardItem::FormatAmount(int amount, bool thousands) {
@@ -175,7 +185,9 @@ void UI_RewardItem::Init(const Data& data, bool show) {
             bar->SetWidth(std::max(4, static_cast<int>(fill * static_cast<float>(barWidth))));
         }
     if (Sprite* icon = prizeIcon.Get()) {
-        const std::string name = IconSprite(data, darkLook);
+        // A key's icon follows the key's side (a dark battle, or a dark quick loot), not the look.
+        const bool keyDark = StateManager::IsDarkBattle() || (isDark && quickloot_);
+        const std::string name = IconSprite(data, data.ItemType == IT::Key ? keyDark : darkLook);
         if (!name.empty()) {
             icon->SetAtlas(IconAtlas(data));
             icon->SetSpriteName(name);
@@ -300,7 +312,7 @@ void UI_RewardItem::FillByKind(bool darkLook) {
 
 Routine UI_RewardItem::AnimateEntrance(Vec3 origin, bool last) {
     Animating = true;
-    const float s = spd(quickloot_);
+    const float s = RevealSpeed();
     GameObject& me = gameObject();
     myPos_ = me.transform().Position();
     if (Widget* f = fader.Get()) {
@@ -333,7 +345,7 @@ Routine UI_RewardItem::AnimateEntrance(Vec3 origin, bool last) {
     }
     if (!last)
         if (Transform* row = me.transform().Parent()) {
-            const float m = StateManager::ScreenState() == Enums::ScreenState::Chests ? 1.5f : 1.0f;
+            const float m = RevealRowShift();
             GameObject& rowObject = row->gameObject();
             tweens_.push_back(Tweens::MoveLocalX(rowObject, row->LocalPosition().x + m * static_cast<float>(OffsetCard), 0.3f * s));
         }
@@ -358,7 +370,7 @@ void UI_RewardItem::FinalState() {
 
 void UI_RewardItem::UpdateFinalView(int index) {
     gameObject().transform().SetLocalPosition(
-        {static_cast<float>((index % 4) * 92 - 137), static_cast<float>(35 - (index / 4) * 95), 0});
+        {static_cast<float>((index % 4) * 92 - 137), static_cast<float>(35 - (index / 4) * GridRowSpacing()), 0});
     gameObject().transform().SetLocalScale({0.8f, 0.8f, 1});
     if (GameObject* p = progressNode.Get()) p->SetActive(false);
     if (Label* t = TitleNameLabel.Get()) t->gameObject().SetActive(false);

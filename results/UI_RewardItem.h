@@ -75,10 +75,13 @@ public:
 
     // The speed factor of the reveal's durations (smaller is faster).
     static float spd(bool quickloot);
+    // How many OffsetCard the row moves after a card that is not the host's last.
+    static float RowShiftFactor();
     // The amount as the card writes it: "#,###" (nothing for 0), or whole thousands with "K"
     // from 20000 on when thousands is set.
     static std::string FormatAmount(int amount, bool thousands);
-    // The icon sprite of a record (empty for a kind without one) and its atlas.
+    // The icon sprite of a record (empty for a kind without one) and its atlas; darkLook is,
+    // for a key, whether the dark key's icon applies.
     static std::string IconSprite(const Data& data, bool darkLook);
     static std::string IconAtlas(const Data& data);
     // The top-count label text ("x" + amount when above 1), the bottom count text, and the
@@ -92,6 +95,10 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The twin card of the offers differs in its speed, its row shift and its grid rows.
+    virtual float RevealSpeed() const { return spd(quickloot_); }
+    virtual float RevealRowShift() const { return RowShiftFactor(); }
+    virtual int GridRowSpacing() const { return 95; }
 
 private:
     void FillByKind(bool darkLook);

@@ -9,6 +9,8 @@
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "results/ResultsArt.h"
+#include "results/UI_RewardPopup.h"
+#include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 
 namespace qm {
@@ -38,6 +40,11 @@ UI_RewardStoreItem* UI_RewardStoreItem::BuildCard(GameObject& parent, const std:
     card->barWidth = base->barWidth;
     Destroy(base);
     return card;
+}
+
+float UI_RewardStoreItem::spd() {
+    if (StateManager::IsArenaBattle()) return 1.0f;
+    return UI_RewardPopup::SkipAnims ? 0.65f : 1.0f;
 }
 
 std::string UI_RewardStoreItem::IconAtlas(const Data& data) {
@@ -95,6 +102,15 @@ void UI_RewardStoreItem::Init(const Data& data) {
             if (data.Type == IT::Evo && bottom) {
                 const auto tile = static_cast<Enums::TileType>(data.BindID % 5);
                 bottom->SetColor(ColorList::GetFontColor(tile, 1));
+                bottom->SetEffectColor(ColorList::GetIdleColor(tile, 1));
+                bottom->SetGradientBottom(ColorList::GetIdleColor(tile, 1));
+            }
+            break;
+        case IT::SpriterRain:
+            if (bottom) {
+                bottom->SetText(std::to_string(data.Amount));
+                bottom->SetColor({0.3137237f, 0.8110475f, 0.8867137f, 1});
+                bottom->SetEffectColor({0.0513f, 0.2785f, 0.3113f, 1});
             }
             break;
         case IT::Key: keys(UserProfile::Keys(), Tuning::GoldChestCostInKeys, false); break;

@@ -1,0 +1,192 @@
+// The prize cards of the results and of the offer reward popup, filled and revealed as their
+// hosts make them: the row's shift after a card, the final grid, the reveal's speed and the
+// kinds whose amounts and icons differ between the two cards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UIRoot.h"
+#include "profile/UserProfile.h"
+#include "results/UI_ResultsPopup.h"
+#include "results/UI_RewardItem.h"
+#include "results/UI_RewardPopup.h"
+#include "results/UI_RewardStoreItem.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/StateManager.h"
+#include "tests/profile/economy_test_support.h"
+
+namespace qm::test {
+namespace {
+
+using IT = Enums::ItemType;
+using LD = Enums::LevelDrop;
+using SS = Enums::ScreenState;
+
+class RewardCards : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        root = UIRoot::Create("UI Root").Get();
+        row = GameObject::Create("CardRow", root).Get();
+        UI_ResultsPopup::SkipAnims = UI_RewardPopup::SkipAnims = false;
+    }
+    void TearDown() override {
+        UI_ResultsPopup::SkipAnims = UI_RewardPopup::SkipAnims = false;
+        StateManager::SetIsArenaBattle(false);
+        StateManager::SetDarkMode(false);
+        StateManager::SetScreenState(SS::Loading);
+        GeneralManager::isPayOutReward = false;
+        GeneralManager::payoutRewardIsDark = false;
+        EconomyTest::TearDown();
+    }
+    static void Frames(int n) { Engine::RunFrames(n, 1.0 / 60.0); }
+
+    // Runs a card's reveal on the card through the frame loop until it and the row's move end.
+    void Reveal(UI_RewardItem& card, bool last) {
+        card.gameObject().SetActive(true);
+        card.StartCoroutine(card.AnimateEntrance({0, 0, 0}, last));
+        Frames(1);
+        for (int i = 0; i < 600 && UI_RewardItem::Animating; ++i) Frames(1);
+        ASSERT_FALSE(UI_RewardItem::Animating);
+        Frames(40);
+    }
+
+    GameObject* root = nullptr;
+    GameObject* row = nullptr;
+};
+
+// After every card but the host's last the row moves by one card, or by one and a half on the
+// chest pages and the daily chest; the offer card always by one and a half.
+TEST_F(RewardCards, TheRowMovesAfterEachCardButTheLastByTheScreensShift) {
+    struct Case {
+        const char* name;
+        bool offer;
+        SS screen;
+        bool last;
+        float shift;
+    };
+    const Case cases[] = {
+        {"results over the battle", false, SS::Gameplay, false, 120},
+        {"results on the chests page", false, SS::Chests, false, 180},
+        {"results of the daily chest", false, SS::Daily, false, 180},
+        {"the results' last card", false, SS::Chests, true, 0},
+        {"offer over the lobby", true, SS::MainLobby, false, 180},
+        {"offer over the battle", true, SS::Gameplay, false, 180},
+        {"the offer's last card", true, SS::MainLobby, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateManager::SetScreenState(c.screen);
+        row->transform().SetLocalPosition({0, 0, 0});
+        UI_RewardItem* card = nullptr;
+        if (c.offer) {
+            UI_RewardStoreItem* offer = UI_RewardStoreItem::BuildCard(*row, "Offer");
+            offer->Init({IT::Gems, 40, LD::None, false, 0});
+            card = offer;
+        } else {
+            card = UI_RewardItem::BuildCard(*row, "Card");
+            card->Init({IT::Gems, LD::None, 40});
+        }
+        Reveal(*card, c.last);
+        EXPECT_FLOAT_EQ(row->transform().LocalPosition().x, c.shift);
+        Destroy(&card->gameObject());
+        Frames(1);
+    }
+}
+
+// Tile index of the final grid: four a row, the results' rows 95 apart, the offers' 100.
+TEST_F(RewardCards, TheFinalGridHasFourTilesARowAndEachCardsRowSpacing) {
+    UI_RewardItem* card = UI_RewardItem::BuildCard(*row, "Card");
+    card->Init({IT::Gems, LD::None, 40});
+    UI_RewardStoreItem* offer = UI_RewardStoreItem::BuildCard(*row, "Offer");
+    offer->Init({IT::Gems, 40, LD::None, false, 0});
+    struct Case {
+        int index;
+        float x, yResults, yOffer;
+    };
+    for (const Case c : {Case{0, -137, 35, 35}, Case{3, 139, 35, 35}, Case{5, -45, -60, -65}, Case{8, -137, -155, -165}}) {
+        SCOPED_TRACE(c.index);
+        card->UpdateFinalView(c.index);
+        offer->UpdateFinalView(c.index);
+        EXPECT_FLOAT_EQ(card->gameObject().transform().LocalPosition().x, c.x);
+        EXPECT_FLOAT_EQ(card->gameObject().transform().LocalPosition().y, c.yResults);
+        EXPECT_FLOAT_EQ(offer->gameObject().transform().LocalPosition().x, c.x);
+        EXPECT_FLOAT_EQ(offer->gameObject().transform().LocalPosition().y, c.yOffer);
+    }
+}
+
+// The reveal's speed: the offer card reads the offer popup's skip only; an arena battle, whose
+// results have no skip, reveals at full length.
+TEST_F(RewardCards, EachCardReadsItsOwnHostsSkip) {
+    struct Case {
+        const char* name;
+        bool arena, resultsSkip, offerSkip, quickloot;
+        float results, offer;
+    };
+    const Case cases[] = {
+        {"no skip", false, false, false, false, 1, 1},
+        {"quick loot", false, false, false, true, 0.7f, 1},
+        {"results skipped", false, true, false, false, 0.65f, 1},
+        {"quick loot skipped", false, true, false, true, 0.35f, 1},
+        {"offer skipped", false, false, true, false, 1, 0.65f},
+        {"arena, a stale results skip", true, true, true, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateManager::SetIsArenaBattle(c.arena);
+        UI_ResultsPopup::SkipAnims = c.resultsSkip;
+        UI_RewardPopup::SkipAnims = c.offerSkip;
+        EXPECT_FLOAT_EQ(UI_RewardItem::spd(c.quickloot), c.results);
+        EXPECT_FLOAT_EQ(UI_RewardStoreItem::spd(), c.offer);
+    }
+}
+
+// Spirit rain: a results card writes its amount "#,###", an offer card as a plain number in
+// the rain's colours.
+TEST_F(RewardCards, SpiritRainAmountsFollowEachCardsFormat) {
+    UI_RewardItem* card = UI_RewardItem::BuildCard(*row, "Card");
+    card->Init({IT::SpriterRain, LD::spriter_00_rain, 1500});
+    EXPECT_EQ(card->amountBottom->Text(), "1,500");
+    UI_RewardStoreItem* offer = UI_RewardStoreItem::BuildCard(*row, "Offer");
+    offer->Init({IT::SpriterRain, 1500, LD::spriter_00_rain, false, 103});
+    EXPECT_EQ(offer->amountBottom->Text(), "1500");
+    EXPECT_EQ(offer->amountBottom->GetColor(), (Color{0.3137237f, 0.8110475f, 0.8867137f, 1}));
+    EXPECT_EQ(offer->amountBottom->EffectColor(), (Color{0.0513f, 0.2785f, 0.3113f, 1}));
+}
+
+// A results key card shows the dark key only in a dark battle or a dark quick loot, and its
+// icon and its count always name the same keys.
+TEST_F(RewardCards, AResultsKeyCardsIconAndCountNameTheSameKeys) {
+    UserProfile::SetKeys(2);
+    UserProfile::SetDarkKeys(1);
+    struct Case {
+        const char* name;
+        bool darkMode, payoutDark;
+        const char* icon;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"light", false, false, "key_00_bold", "2/3"},
+        {"dark battle", true, false, "key_00_bold_dark", "1/3"},
+        {"a dark order re-issued on the light side", false, true, "key_00_bold", "2/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateManager::SetDarkMode(c.darkMode);
+        GeneralManager::isPayOutReward = c.payoutDark;
+        GeneralManager::payoutRewardIsDark = c.payoutDark;
+        UI_RewardItem* card = UI_RewardItem::BuildCard(*row, "Card");
+        card->Init({IT::Key, LD::None, 1});
+        EXPECT_EQ(card->prizeIcon->SpriteName(), c.icon);
+        EXPECT_EQ(card->CountLabel->Text(), c.count);
+        Destroy(&card->gameObject());
+        Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace qm::test
