@@ -33,6 +33,10 @@
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_ArenaSalePopup.h"
+#include "shell/util/iPhoneXAutoOffset.h"
+#include "shell/util/ScreenX.h"
+#include "shell/boot/Boot.h"
 #include "shell/popups/PopupTemplates.h"
 #include "tests/battle/battle_registration_support.h"
 #include "shell/util/PunchScaleHelp.h"
@@ -891,6 +895,39 @@ TEST_F(ResultsStepTest, TheChestThrowsThePrizesOutInOrderAndTheLevelUpPanelFollo
     panel->CallItQuits();
     EXPECT_EQ(UserProfile::XPLevel(), level + 1);
     EXPECT_EQ(UserProfile::Gems(), gems + 10 + Tuning::XpRewardGems);
+    // The button rests at the bottom edge, raised by the notch offset on notched screens, and
+    // waits 260 lower while hidden.
+    for (const bool notch : {false, true}) {
+        SCOPED_TRACE(notch);
+        Boot::SetIsiPhoneX(notch);
+        panel->gameObject().SetActive(true);
+        panel->Setup();
+        const float rest = (notch ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f) -
+                           static_cast<float>(ScreenX::Height()) / 2;
+        EXPECT_FLOAT_EQ(panel->buttonPos, rest);
+        EXPECT_FLOAT_EQ(panel->buttonPosOut, rest - 260);
+    }
+    Boot::SetIsiPhoneX(false);
+}
+
+// With the gem sale popup up, the level-up panel stays dark and unrevealed until it is gone.
+TEST_F(ResultsStepTest, TheLevelUpPanelWaitsForTheGemSalePopup) {
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    GameObject* sale = GameObject::Create("ArenaSalePopup", board->PopupNest.Get()).Get();
+    UI_ArenaSalePopup::Build(*sale);
+    if (!sale->GetComponent<UI_ArenaSalePopup>()) sale->AddComponent<UI_ArenaSalePopup>();
+    ASSERT_TRUE(UI_ArenaSalePopup::Instance());
+    UI_ResultInsiderXPLevelUpPopup* panel = popup->XPLevelUpFader.Get();
+    panel->gameObject().SetActive(true);
+    panel->Setup();
+    Frames(180);
+    EXPECT_FLOAT_EQ(panel->fader->Alpha(), 0) << "dark while the sale popup is up";
+    Destroy(sale);
+    Frames(60);
+    EXPECT_FLOAT_EQ(panel->fader->Alpha(), 1);
 }
 
 // The back button's badge after the prizes: chest keys of the light side against each chest's
