@@ -19,6 +19,8 @@
 #include "shell/boot/GeneralManager.h"
 #include "shell/text/LanguageManager.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "shell/boot/Boot.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "shell/util/VelbrookTools.h"
 #include "shop/Quillmoor_VideoTime.h"
 
@@ -166,8 +168,30 @@ void UI_ResultsPopup::BackEnergyClicked() {
     }
 }
 
+namespace {
+
+// The message strip's rest height: 250, lowered out of the notch band on notched screens.
+float StripRestHeight() {
+    return 250.0f + (Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f);
+}
+
+// The strip is its background and its label, moved and shown together.
+void PlaceStrip(GameObject* bg, GameObject* label, float y, bool shown) {
+    for (GameObject* o : {bg, label})
+        if (o) {
+            Tweens::Kill(o);
+            o->transform().SetLocalPosition({o->transform().LocalPosition().x, y, 0});
+            o->SetActive(shown);
+        }
+}
+
+}  // namespace
+
 void UI_ResultsPopup::OnLaunchOutEnergy() {
-    if (Label* l = messagerLabel.Get()) l->gameObject().SetActive(false);
+    if (message_) StopCoroutine(message_);
+    message_ = {};
+    PlaceStrip(messagerBg ? &messagerBg->gameObject() : nullptr, messagerLabel ? &messagerLabel->gameObject() : nullptr,
+               StripRestHeight(), false);
     if (GameObject* panel = EnergyFader.Get()) panel->SetActive(false);
 }
 
@@ -182,18 +206,20 @@ void UI_ResultsPopup::ShowTopMessage(const std::string& text, bool isError) {
 }
 
 Routine UI_ResultsPopup::MessageRoutine() {
-    GameObject* strip = messagerLabel ? &messagerLabel->gameObject() : nullptr;
-    if (!strip) co_return;
-    strip->SetActive(true);
-    strip->transform().SetLocalPosition({0, 250, 0});
+    auto bg = [this] { return messagerBg ? &messagerBg->gameObject() : nullptr; };
+    auto label = [this] { return messagerLabel ? &messagerLabel->gameObject() : nullptr; };
+    const float y = StripRestHeight();
+    PlaceStrip(bg(), label(), y, true);
     co_await Wait::NextFrame();
-    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr)
-        Tweens::MoveLocalY(*s, 200, 0.8f)->SetEase(Ease::OutQuart);
-    co_await Wait::Seconds(2.3f);
-    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr)
-        Tweens::MoveLocalY(*s, 250, 0.4f)->SetEase(Ease::InQuint);
+    for (GameObject* o : {bg(), label()})
+        if (o) Tweens::MoveLocalY(*o, y - 50, 0.8f)->SetEase(Ease::OutQuart);
+    co_await Wait::Seconds(0.8f);
+    co_await Wait::Seconds(1.5f);
+    for (GameObject* o : {bg(), label()})
+        if (o) Tweens::MoveLocalY(*o, y, 0.4f)->SetEase(Ease::InQuint);
     co_await Wait::Seconds(0.4f);
-    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr) s->SetActive(false);
+    for (GameObject* o : {bg(), label()})
+        if (o) o->SetActive(false);
 }
 
 void UI_ResultsPopup::ReflashTopAnchor() {
@@ -226,6 +252,15 @@ void UI_ResultsPopup::ShowShareToast(const std::string& text) {
         l->SetText(text);
         l->SetAlpha(1);
         VelbrookTools::DOAlpha(*l, 0.4f, 3);
+        GameObject& toast = l->gameObject();
+        toast.transform().SetLocalPosition({toast.transform().LocalPosition().x, 515, 0});
+        Handle<GameObject> h = toast.GetHandle();
+        Tweens::MoveLocalY(toast, 560, 3)->OnComplete([h] {
+            if (GameObject* o = h.Get()) {
+                o->SetActive(false);
+                o->transform().SetLocalPosition({o->transform().LocalPosition().x, 515, 0});
+            }
+        });
     }
     ResetLevelButton();
     ReflashTopAnchor();

@@ -1191,9 +1191,12 @@ TEST_F(ResultsStepTest, TheEnergyVideoCapReadsTheDaysSharedCount) {
         } else {
             EXPECT_EQ(popup->messagerLabel->Text(), LanguageManager::Get("error_DailyLimitMax"));
             EXPECT_EQ(popup->messagerBg->GetColor(), UI_ResultsPopup::msgOffColor);
+            EXPECT_TRUE(popup->messagerBg->gameObject().ActiveSelf()) << "the red strip shows";
         }
         popup->BackEnergyClicked();
         Frames(2);
+        EXPECT_FALSE(popup->messagerBg->gameObject().ActiveSelf()) << "closing the panel hides the strip";
+        EXPECT_FLOAT_EQ(popup->messagerBg->gameObject().transform().LocalPosition().y, 250);
     }
     GeneralManager::AdsWaived = nullptr;
 }
