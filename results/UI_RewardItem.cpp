@@ -20,7 +20,9 @@
 #include "results/ResultsArt.h"
 #include "lobby/UI_DailyPopup.h"
 #include "results/UI_ResultsPopup.h"
+#include "platform/core/Log.h"
 #include "shell/boot/GeneralManager.h"
+#include "shell/popups/PopupHelper.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/VelbrookTools.h"
@@ -375,6 +377,25 @@ void UI_RewardItem::UpdateFinalView(int index) {
     if (GameObject* p = progressNode.Get()) p->SetActive(false);
     if (Label* t = TitleNameLabel.Get()) t->gameObject().SetActive(false);
     if (Label* sub = SubTitleNameLabel.Get()) sub->gameObject().SetActive(false);
+    if (Sprite* bg = background.Get()) {
+        Handle<UI_RewardItem> self = GetHandle<UI_RewardItem>();
+        PopupHelper::RegisterButton(&bg->gameObject(), [self] {
+            if (UI_RewardItem* card = self.Get()) card->ShowItemInfo();
+        }, false);
+    }
+}
+
+void UI_RewardItem::ShowItemInfo() {
+    Enums::ItemType kind = ItemData.ItemType;
+    if (kind == IT::Figurine)
+        if (std::shared_ptr<HeroData> hero = HeroDB::GetData(Enums::ToInt(ItemData.LevelDrop)); hero && hero->IsUnlocked())
+            kind = IT::Token;
+    Handle<GeneralManager> manager = GeneralManager::Instance();
+    if (!manager) {
+        Log::Warning("UI_RewardItem.ShowItemInfo: no GeneralManager to open the item information");
+        return;
+    }
+    manager->CreatItemForGameInfoPop(kind, Enums::ToInt(ItemData.LevelDrop), isDark);
 }
 
 void UI_RewardItem::ResetParent() {

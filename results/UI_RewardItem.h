@@ -70,6 +70,8 @@ public:
     // Tile index of the final grid: four a row.
     void UpdateFinalView(int index);
     void ResetParent();
+    // Opens the item information popup of the prize (a tile of the final grid was tapped).
+    virtual void ShowItemInfo();
     // Ends the showing of a token or figurine card (its glow fades).
     void FinishShowing();
 

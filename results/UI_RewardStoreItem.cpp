@@ -3,7 +3,11 @@
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "data/EnemyData.h"
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
 #include "data/Tuning.h"
+#include "platform/core/Log.h"
+#include "shell/boot/GeneralManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -78,6 +82,21 @@ std::string UI_RewardStoreItem::IconSprite(const Data& data) {
         case IT::RMB: return "";
         default: return UI_RewardItem::IconSprite({data.Type, data.Drop, data.Amount}, data.IsDark);
     }
+}
+
+void UI_RewardStoreItem::ShowItemInfo() {
+    const Data& d = StoreData;
+    Enums::ItemType kind = d.Type;
+    if (kind == IT::Figurine)
+        if (std::shared_ptr<HeroData> hero = HeroDB::GetData(Enums::ToInt(d.Drop)); hero && hero->IsUnlocked()) kind = IT::Token;
+    const bool byDrop = d.Type == IT::Token || d.Type == IT::Spice || d.Type == IT::Figurine || d.Type == IT::Material ||
+                        d.Type == IT::SpriterRain;
+    Handle<GeneralManager> manager = GeneralManager::Instance();
+    if (!manager) {
+        Log::Warning("UI_RewardStoreItem.ShowItemInfo: no GeneralManager to open the item information");
+        return;
+    }
+    manager->CreatItemForGameInfoPop(kind, byDrop ? Enums::ToInt(d.Drop) : d.BindID, d.IsDark);
 }
 
 void UI_RewardStoreItem::Init(const Data& data) {

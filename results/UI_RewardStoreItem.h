@@ -39,6 +39,9 @@ public:
     // The icon of an offer record and its atlas; empty for a kind that shows its title only.
     static std::string IconSprite(const Data& data);
     static std::string IconAtlas(const Data& data);
+    // The information popup of the offer's item: the hero, spice, gemstone or rain kind by
+    // its drop, every other kind by its bound id, on the record's side.
+    void ShowItemInfo() override;
 
 protected:
     float RevealSpeed() const override { return spd(); }

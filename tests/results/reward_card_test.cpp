@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
@@ -186,6 +188,59 @@ TEST_F(RewardCards, AResultsKeyCardsIconAndCountNameTheSameKeys) {
         Destroy(&card->gameObject());
         Frames(1);
     }
+}
+
+// A tapped tile of the final grid opens the item information popup: a results card for its
+// kind and drop (an owned hero's figurine as its tokens), an offer card by its drop for the
+// hero, spice, gemstone and rain kinds and by its bound id for the others, on the record's side.
+TEST_F(RewardCards, ATappedGridTileOpensTheItemsInformation) {
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+    struct Opened {
+        IT kind;
+        int id;
+        bool dark;
+        bool operator==(const Opened&) const = default;
+    };
+    std::vector<Opened> opened;
+    GeneralManager::CreateItemForGameInfoPopup = [&opened](IT kind, int id, bool dark) -> Component* {
+        opened.push_back({kind, id, dark});
+        return nullptr;
+    };
+    Own({0});  // hero 0 unlocked; hero 12 is not
+    auto tap = [](UI_RewardItem& card) {
+        card.UpdateFinalView(0);
+        EventTrigger* trigger = card.background->gameObject().GetComponent<EventTrigger>();
+        ASSERT_NE(trigger, nullptr);
+        trigger->onClick.Execute();
+    };
+    struct ResultsCase {
+        UI_RewardItem::Data data;
+        Opened want;
+    };
+    for (const ResultsCase& c : {ResultsCase{{IT::Figurine, static_cast<LD>(0), 1}, {IT::Token, 0, false}},
+                                 ResultsCase{{IT::Figurine, static_cast<LD>(12), 1}, {IT::Figurine, 12, false}},
+                                 ResultsCase{{IT::Spice, LD::ingredient_00_Basil, 2}, {IT::Spice, Enums::ToInt(LD::ingredient_00_Basil), false}}}) {
+        opened.clear();
+        UI_RewardItem* card = UI_RewardItem::BuildCard(*row, "Card");
+        card->Init(c.data);
+        tap(*card);
+        EXPECT_EQ(opened, (std::vector<Opened>{c.want})) << Enums::ToString(c.data.ItemType);
+    }
+    struct OfferCase {
+        UI_RewardStoreItem::Data data;
+        Opened want;
+    };
+    for (const OfferCase& c : {OfferCase{{IT::Evo, 4, LD::None, false, 12}, {IT::Evo, 12, false}},
+                               OfferCase{{IT::DarkGemKey, 1, LD::None, true, 0}, {IT::DarkGemKey, 0, true}},
+                               OfferCase{{IT::Figurine, 2, static_cast<LD>(0), false, 0}, {IT::Token, 0, false}},
+                               OfferCase{{IT::SpriterRain, 5, LD::spriter_00_rain, false, 103}, {IT::SpriterRain, Enums::ToInt(LD::spriter_00_rain), false}}}) {
+        opened.clear();
+        UI_RewardStoreItem* card = UI_RewardStoreItem::BuildCard(*row, "Offer");
+        card->Init(c.data);
+        tap(*card);
+        EXPECT_EQ(opened, (std::vector<Opened>{c.want})) << Enums::ToString(c.data.Type);
+    }
+    GeneralManager::CreateItemForGameInfoPopup = nullptr;
 }
 
 }  // namespace
