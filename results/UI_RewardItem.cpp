@@ -193,7 +193,7 @@ void UI_RewardItem::Init(const Data& data, bool show) {
         if (!name.empty()) {
             icon->SetAtlas(IconAtlas(data));
             icon->SetSpriteName(name);
-            icon->SetDimensions(56, 56);
+            icon->SetDimensions(kIconSize, kIconSize);
         }
         if (convertedData.ItemType == IT::Token) icon->SetAlpha(0.4f);
     }
@@ -328,9 +328,12 @@ Routine UI_RewardItem::AnimateEntrance(Vec3 origin, bool last) {
     tweens_.push_back(Tweens::Move(me, {0, myPos_.y, myPos_.z}, 0.5f * s));
     if (GameObject* scaler = prizeScaler.Get()) {
         scaler->transform().SetLocalScale({1, 1, 1});
-        tweens_.push_back(Tweens::Scale(*scaler, 1.6f, 0.5f * s));
+        tweens_.push_back(Tweens::Scale(*scaler, 4, 0.5f * s)->SetEase(Ease::OutElastic));
     }
-    co_await Wait::Seconds(0.9f * s);
+    co_await Wait::Seconds(0.5f * s);
+    // The prize settles at twice its size as the card lands.
+    if (GameObject* scaler = prizeScaler.Get()) tweens_.push_back(Tweens::Scale(*scaler, 2, 0.3f * s)->SetEase(Ease::InOutBack));
+    co_await Wait::Seconds(0.4f * s);
     if (convertedData.ItemType == IT::Token) {
         // The owned hero's figurines show as the tokens the profile booked.
         if (Preferences::GetInt(kFigurineConvertedKey, 1) != 0) Preferences::SetInt(kFigurineConvertedKey, 0);
@@ -361,7 +364,7 @@ void UI_RewardItem::FinalState() {
     gameObject().SetActive(true);
     gameObject().transform().SetLocalScale({1, 1, 1});
     if (Widget* f = fader.Get()) f->SetAlpha(1);
-    if (GameObject* scaler = prizeScaler.Get()) scaler->transform().SetLocalScale({1.6f, 1.6f, 1});
+    if (GameObject* scaler = prizeScaler.Get()) scaler->transform().SetLocalScale({2, 2, 1});
     if (Sprite* icon = prizeIcon.Get()) icon->SetAlpha(1);
     if (convertedData.ItemType == IT::Token) {
         if (Preferences::GetInt(kFigurineConvertedKey, 1) != 0) Preferences::SetInt(kFigurineConvertedKey, 0);

@@ -47,6 +47,8 @@ public:
     Handle<GameObject> prizeScaler, progressNode;
     Handle<Label> TitleNameLabel, SubTitleNameLabel, amountTop, amountBottom, CountLabel;
     int barWidth = 120;
+    // The prize icon's size: the prize scaler shows it twice as large once revealed.
+    static constexpr int kIconSize = 45;
 
     // ---- State ----
     Data ItemData;

@@ -156,7 +156,7 @@ void UI_RewardStoreItem::Init(const Data& data) {
         if (!name.empty()) {
             icon->SetAtlas(IconAtlas(data));
             icon->SetSpriteName(name);
-            icon->SetDimensions(56, 56);
+            icon->SetDimensions(kIconSize, kIconSize);
         }
     }
 }

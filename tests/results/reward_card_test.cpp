@@ -95,6 +95,7 @@ TEST_F(RewardCards, TheRowMovesAfterEachCardButTheLastByTheScreensShift) {
         }
         Reveal(*card, c.last);
         EXPECT_FLOAT_EQ(row->transform().LocalPosition().x, c.shift);
+        EXPECT_FLOAT_EQ(card->prizeScaler->transform().LocalScale().x, 2) << "the prize settles at twice its size";
         Destroy(&card->gameObject());
         Frames(1);
     }
@@ -112,8 +113,11 @@ TEST_F(RewardCards, TheFinalGridHasFourTilesARowAndEachCardsRowSpacing) {
     };
     for (const Case c : {Case{0, -137, 35, 35}, Case{3, 139, 35, 35}, Case{5, -45, -60, -65}, Case{8, -137, -155, -165}}) {
         SCOPED_TRACE(c.index);
+        card->FinalState();
         card->UpdateFinalView(c.index);
+        offer->FinalState();
         offer->UpdateFinalView(c.index);
+        EXPECT_FLOAT_EQ(card->prizeScaler->transform().LocalScale().x, 2);
         EXPECT_FLOAT_EQ(card->gameObject().transform().LocalPosition().x, c.x);
         EXPECT_FLOAT_EQ(card->gameObject().transform().LocalPosition().y, c.yResults);
         EXPECT_FLOAT_EQ(offer->gameObject().transform().LocalPosition().x, c.x);
