@@ -11,6 +11,7 @@
 #include "framework/core/StandInCalls.h"
 #include "heroes/bonds/Quillmoor_FetterDB.h"
 #include "heroes/power/Quillmoor_PowerUI.h"
+#include "heroes/team/UI_TeamPopup.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/tween/Tweens.h"
@@ -278,9 +279,8 @@ void UI_MainScreen::OpenLevelUpScreen() {
 void UI_MainScreen::UpdateAllNotifications() {
     CheckForShopAndChest();
     CheckForTeamNotification();
-    // The stalls and the team editor redraw their own marks once they are built.
-    StandInCalls::Record("StoreManager.RefreshAllStatus");
-    StandInCalls::Record("UI_TeamPopup.UpdateHeroNotifications");
+    StoreManager::RefreshAllStatus();
+    if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->UpdateHeroNotifications();
 }
 
 bool UI_MainScreen::FreeGoldNotice() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle/effects/FXManager.h"
 #include "data/AmuletDB.h"
+#include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "data/Tuning.h"
@@ -13,12 +15,17 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
+#include "platform/tween/Tween.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "results/ResultsArt.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "lobby/UI_MainScreen.h"
 #include "shell/boot/GeneralManager.h"
+#include "shell/hud/UI_HUD.h"
+#include "stalls/StoreManager.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
@@ -130,6 +137,7 @@ bool UI_GiftPopup::Grant() {
         title = LanguageManager::Get("gift_pop_key");
         if (d) UserProfile::SetDarkKeys(UserProfile::DarkKeys() + 1);
         else UserProfile::SetKeys(UserProfile::Keys() + 1);
+        if (UI_MainScreen* main = UI_MainScreen::Instance().Get()) main->CheckForShopAndChest();
     } else if (band(Tuning::GetGiftEnergyChance())) {
         dropType = IT::Energy;
         amount = Tuning::GiftEnergyAmount;
@@ -193,13 +201,30 @@ void UI_GiftPopup::Setup() {
     RegisterButton(collectButton.Get(), [self] {
         if (auto* p = self.Get()) p->ContinueClicked();
     }, true);
+    if (StoreManager::Instance() && StoreManager::IsRaining) StoreManager::ToggleRain(false);
     granted = Grant();
-    if (Label* l = titleLabel.Get()) l->SetText(title);
+    setUp = true;
+    if (Label* l = titleLabel.Get()) {
+        l->SetText(title);
+        // The prize line takes its currency's font colour.
+        const bool dark = StateManager::DarkMode();
+        if (granted && dropType == IT::Gems) l->SetColor(ColorList::GemFontColor());
+        else if (granted && dropType == IT::Gold) l->SetColor(dark ? ColorList::DarkGoldFontColor() : ColorList::GoldFontColor());
+    }
     if (Sprite* icon = itemIcon.Get(); icon && !sprite.empty()) {
         icon->SetAtlas(atlas);
         icon->SetSpriteName(sprite);
     }
     if (Sprite* box = giftIcon.Get()) box->SetSpriteName(StateManager::DarkMode() ? "gift_icon_dark" : "gift_icon");
+    if (StateManager::DarkMode()) {
+        if (Sprite* b = blackout.Get()) b->SetColor({0.05f, 0.05f, 0.1f, 1});
+        if (Label* l = titleLabel.Get()) {
+            l->SetApplyGradient(false);
+            l->SetColor(ColorList::DarkGoldFontColor());
+        }
+        for (const Handle<Sprite>& bg : bgs)
+            if (Sprite* sprite = bg.Get()) sprite->SetSpriteName(sprite->SpriteName() + "Dark");
+    }
     // Over the shell's shared blackout, with the standard intro.
     InitPopup(Pivot::Center, true);
     StartCoroutine(StartTimer());
@@ -216,36 +241,86 @@ Routine UI_GiftPopup::StartTimer() {
 }
 
 Routine UI_GiftPopup::AnimateIntro() {
-    if (GameObject* token = tokenNode.Get()) token->SetActive(false);
-    if (GameObject* node = giftNode.Get()) {
-        node->transform().SetLocalPosition({0, 500, 0});
-        Tweens::MoveLocalY(*node, 0, 0.7f)->SetEase(Ease::OutBounce);
+    auto sfx = [](const char* clip, bool low = false) {
+        if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(clip, low);
+    };
+    // 1. The gift drops in with its shadow; the prize waits hidden at the centre.
+    Vec3 tokenAt;
+    if (GameObject* token = tokenNode.Get()) {
+        // At the popup's centre (its own scale-in would skew a world position read now).
+        tokenAt = token->transform().LocalPosition();
+        token->transform().SetLocalPosition({0, 0, tokenAt.z});
+        token->SetActive(false);
     }
-    if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(AudioConfig::GemCollect);
-    co_await Wait::Seconds(0.7f);
-    // Unwrapped on the player's tap.
+    TweenPtr drop;
+    if (GameObject* node = giftNode.Get()) {
+        if (Sprite* box = giftIcon.Get()) VelbrookTools::DOAlpha(*box, 0, 1, 0.2f);
+        node->transform().SetLocalPosition({0, 500, 0});
+        drop = Tweens::MoveLocalY(*node, 0, 0.7f);
+        drop->SetEase(Ease::OutBounce);
+    }
+    if (Sprite* shadow = giftShadow.Get()) {
+        VelbrookTools::DOAlpha(*shadow, 0, shadow->Alpha(), 0.3f);
+        shadow->transform().SetLocalScale({1, 1, 1});
+        Tweens::Scale(shadow->gameObject(), 2, 0.7f)->SetEase(Ease::OutBounce);
+    }
+    sfx(AudioConfig::GemCollect);
+    co_await Wait::Seconds(0.28f);
+    // 2.
+    sfx(AudioConfig::ChestOpen);
+    co_await Wait::While([drop] { return drop && drop->IsPlaying(); });
+    // 3. Unwrapped on the player's tap.
     co_await Wait::Until([] { return PressUtil::GetPress(); });
-    if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(AudioConfig::MagicChest, true);
-    if (GameObject* node = giftNode.Get()) node->SetActive(false);
+    sfx(AudioConfig::MagicChest, true);
+    if (Sprite* shadow = giftShadow.Get()) VelbrookTools::DOAlpha(*shadow, 0, 0.2f);
+    if (Sprite* box = giftIcon.Get()) {
+        WidgetTweens::ColorTo(*box, ColorList::Bleach(), Color::Clear(), 0.35f)->SetEase(Ease::OutQuad);
+        Tweens::PunchScale(box->gameObject(), 0.5f, 0.3f, 4, 0.4f);
+        VelbrookTools::DOAlpha(*box, 0, 0.5f)->SetEase(Ease::InExpo);
+    }
+    sfx(AudioConfig::SlideSlow);
+    co_await Wait::Seconds(0.05f);
+    // 4. The prize comes out of the gift and moves to its place.
+    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::BigPoofSoft, {0, 0, 0});
+    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Damage, {0, 0, 0});
     if (GameObject* token = tokenNode.Get()) {
         token->SetActive(granted);
-        token->transform().SetLocalScale({0.2f, 0.2f, 1});
-        Tweens::Scale(*token, 1, 0.5f)->SetEase(Ease::OutBack);
+        if (Sprite* icon = itemIcon.Get()) WidgetTweens::ColorTo(*icon, ColorList::Bleach(), Color::White(), 1);
+        Tweens::MoveLocal(*token, tokenAt, 1.3f)->SetEase(Ease::InOutExpo);
     }
+    co_await Wait::Seconds(0.8f);
+    // 5.
+    sfx(AudioConfig::SlideSoft);
 }
 
 void UI_GiftPopup::ContinueClicked() {
     if (StateManager::ScreenState() != Enums::ScreenState::Gift) return;
     StateManager::GoTo(Enums::ScreenState::MainLobby);
     if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(AudioConfig::GemCollect);
+    if (UI_MainScreen* main = UI_MainScreen::Instance().Get()) main->UpdateAllNotifications();
     QuitPopup(true);
+}
+
+void UI_GiftPopup::OnDisable() {
+    // The prize flies from its icon to its counter on the top bar.
+    if (!granted) return;
+    FXManager* fx = FXManager::Instance().Get();
+    UI_HUD* hud = UI_HUD::Instance().Get();
+    Sprite* icon = itemIcon.Get();
+    if (!fx || !hud || !icon) return;
+    const Vec3 from = icon->transform().Position();
+    const bool dark = StateManager::DarkMode();
+    if (dropType == IT::Gold)
+        fx->ShowFlyingItemFX(from, dark ? hud->GetDarkGoldPos() : hud->GetGoldPos(), GetGoldAmount(), dark ? IT::DarkGold : IT::Gold);
+    else if (dropType == IT::Gems) fx->ShowFlyingItemFX(from, hud->GetGemsPos(), Tuning::GiftGemAmount, IT::Gems);
+    else if (dropType == IT::Energy) fx->ShowFlyingItemFX(from, hud->GetEnergyPos(), Tuning::GiftEnergyAmount, IT::Energy);
 }
 
 void UI_GiftPopup::Build(GameObject& root, UI_GiftPopup& popup) {
     constexpr const char* A = ResultsArt::kAtlas;
     PopupLayout::AddPanel(root, 40);
-    ResultsArt::AddSprite(root, "Blackout", A, "results_backdrop", {0, 0, 0}, 720, 1600, 40);
-    ResultsArt::AddSprite(root, "Frame", A, "levelup_panel", {0, 40, 0}, 560, 640, 41);
+    popup.blackout = ResultsArt::AddSprite(root, "Blackout", A, "results_backdrop", {0, 0, 0}, 720, 1600, 40);
+    popup.bgs.push_back(ResultsArt::AddSprite(root, "Frame", A, "StoneBGframe", {0, 40, 0}, 560, 640, 41));
     ResultsArt::AddLabel(root, "Heading", LanguageManager::Get("gift_pop_title"), 44, {0, 300, 0}, 500, 42, {1, 0.86f, 0.3f, 1});
     GameObject* gift = ResultsArt::AddNode(root, "GiftNode", {0, 0, 0});
     popup.giftNode = gift->GetHandle();

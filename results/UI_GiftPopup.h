@@ -30,7 +30,9 @@ class UI_GiftPopup : public PopupHelper {
 public:
     static inline Handle<Component> Instance;
 
-    Handle<Sprite> itemIcon, giftIcon, giftShadow;
+    Handle<Sprite> itemIcon, giftIcon, giftShadow, blackout;
+    // The backgrounds that take their dark variant (name + "Dark") on the dark side.
+    std::vector<Handle<Sprite>> bgs;
     Handle<GameObject> giftNode, tokenNode, collectButton;
     Handle<Label> titleLabel, timerLabel;
     float goldChance = 0;
@@ -40,6 +42,8 @@ public:
     std::string sprite, atlas;
     std::string title;
     bool granted = false;
+    // True once the popup has drawn (or found the gift not due) and restarted the clock.
+    bool setUp = false;
 
     // The gold band's share: 0 unless deck heroes that are ready to level up cannot be paid.
     static float CalculateGoldOdds();
@@ -59,6 +63,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnDisable() override;
 
 private:
     void GiveGold(bool dark);

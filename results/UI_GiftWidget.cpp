@@ -7,8 +7,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
+#include "sdk/OrsinaSDKManager.h"
 #include "profile/UserProfile.h"
 #include "results/ResultsArt.h"
+#include "results/UI_GiftPopup.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/hud/UI_HUD.h"
@@ -73,6 +77,11 @@ void UI_GiftWidget::GetReady() {
     ready_ = true;
     if (Handle<Events> hub = Events::Instance()) hub->READY_TIMEGIFT();
     if (Sprite* n = notificationIcon.Get()) n->gameObject().SetActive(true);
+    // The ready icon pulses from a brighter white back to white, back and forth.
+    if (Sprite* i = icon.Get()) {
+        const Color bright = Color::White() * 1.3f;
+        WidgetTweens::ColorTo(*i, bright, Color::White(), 0.5f)->SetLoops(-1, LoopType::Yoyo);
+    }
     if (Sprite* bg = labelBg.Get()) bg->gameObject().SetActive(false);
 }
 
@@ -81,6 +90,12 @@ Routine UI_GiftWidget::StartTimer() {
     _remaining = 1;
     if (Sprite* i = icon.Get()) i->SetColor(idleIconColor);
     int shown = 0;
+    // The gift popup this button opened restarts the side's clock when it is first shown, a
+    // frame later: the countdown reads the clock once it has.
+    co_await Wait::While([] {
+        const auto* gift = dynamic_cast<const UI_GiftPopup*>(UI_GiftPopup::Instance.Get());
+        return gift && !gift->setUp;
+    });
     while (_remaining > 0) {
         _remaining = SecondsLeft();
         if (_remaining != shown) {
@@ -97,15 +112,31 @@ Routine UI_GiftWidget::StartTimer() {
 
 void UI_GiftWidget::OnIconClicked() {
     if (StateManager::ScreenState() != Enums::ScreenState::MainLobby || DialogOrTutorial()) return;
-    if (ready_ && Ready()) {
-        if (Sprite* i = icon.Get()) Tweens::PunchScale(i->gameObject(), 1.0f, 0.5f, 10, 1);
+    if (_remaining <= 0 && ready_ && Ready()) {
+        if (auto* sdk = OrsinaSDKManager::Existing())
+            sdk->CustomEventDot(
+                Quillmoor_PointConifg::GetPointString(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_OnlineRewards));
+        if (Sprite* i = icon.Get()) {
+            Tweens::Complete(&i->gameObject());
+            Tweens::PunchScale(i->gameObject(), Vec3{1, 1, 1}, 0.5f, 10, 1);
+            WidgetTweens::ColorTo(*i, ColorList::Bleach(), idleIconColor, 0.5f);
+        }
         StateManager::GoTo(Enums::ScreenState::Gift);
         if (Handle<UI_HUD> hud = UI_HUD::Instance()) hud->TurnOff(false);
         // The popup restarts the clock with its grant; the countdown starts again from it.
         ResetButton(true);
         return;
     }
-    if (Sprite* i = icon.Get()) Tweens::PunchScale(i->gameObject(), 0.2f, 0.5f, 10, 1);
+    // Not due yet: the icon and the countdown flash red.
+    if (Sprite* i = icon.Get()) {
+        Tweens::Complete(&i->gameObject());
+        Tweens::PunchScale(i->gameObject(), 0.2f, 0.5f, 10, 1);
+        WidgetTweens::ColorTo(*i, Color{1, 0, 0, 1}, i->GetColor(), 0.5f);
+    }
+    if (Label* l = label.Get()) {
+        Tweens::Complete(&l->gameObject());
+        WidgetTweens::ColorTo(*l, Color{1, 0, 0, 1}, l->GetColor(), 1)->SetEase(Ease::InQuad);
+    }
     Tweens::PunchScale(gameObject(), 0.2f, 0.4f, 2, 0.2f);
     if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(AudioConfig::Error);
 }
@@ -115,6 +146,7 @@ void UI_GiftWidget::ResetButton(bool resetTimer) {
     if (Sprite* n = notificationIcon.Get()) n->gameObject().SetActive(false);
     if (Sprite* bg = labelBg.Get()) bg->gameObject().SetActive(true);
     if (Sprite* i = icon.Get()) {
+        Tweens::Kill(&i->gameObject());
         i->gameObject().transform().SetLocalScale({1, 1, 1});
         i->SetColor(idleIconColor);
     }

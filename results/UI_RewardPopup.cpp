@@ -7,7 +7,20 @@
 #include "data/Quillmoor_ItemForGame.h"
 #include "data/Tuning.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "lobby/UI_MainScreen.h"
+#include "lobby/loot/UI_ZoneLoot.h"
+#include "lobby/map/UI_ZonePopup.h"
+#include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "offers/catalogue/tables/Quillmoor_FreeCDKeyGiftDB.h"
+#include "offers/popups/cards/UI_CardPayPopup.h"
+#include "platform/ui/Sprite.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
+#include "shell/util/ScreenX.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
@@ -120,11 +133,24 @@ void UI_RewardPopup::Setup() {
     QuickLoot = ShopChest = true;
     SkipAnims = false;
     prizes.clear();
+    // The scene before the reveal: the chest's holder waits for the entrance, the title is
+    // transparent, the close button's node is out of view at the screen's foot.
+    if (GameObject* holder = ChestNode.Get()) holder->SetActive(false);
+    if (Sprite* lid = ChestLid.Get()) lid->gameObject().SetActive(false);
+    if (Label* t = TitleLabel.Get()) t->SetAlpha(0);
+    const float notch = Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
+    buttonPos = -static_cast<float>(ScreenX::Height() / 2) + notch;
+    buttonPosOut = buttonPos - 260;
+    if (GameObject* node = ButtonNode.Get()) node->transform().SetLocalPosition({0, buttonPosOut, 0});
     Handle<UI_RewardPopup> self = GetHandle<UI_RewardPopup>();
     RegisterButton(MainButton.Get(), [self] {
         if (auto* p = self.Get()) p->ButtonClicked();
     }, true);
-    if (GameObject* node = ButtonNode.Get()) node->transform().SetLocalPosition({0, buttonPosOut, 0});
+    RegisterButton(SkipBtn.Get(), [self] {
+        if (auto* p = self.Get()) p->SkipProcess();
+    }, true);
+    SetDarkBG();
+    CreateChest();
 
     if (forClaim) {
         // A claim: its record goes with its grant, in one commit, and the hand-over of a paid
@@ -150,16 +176,6 @@ void UI_RewardPopup::Setup() {
         OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
     }
     if (Label* t = TitleLabel.Get()) t->SetText(LanguageManager::Get(title));
-    // Cards for what was granted.
-    if (GameObject* row = CardRow.Get())
-        for (std::size_t i = 0; i < prizes.size(); ++i) {
-            UI_RewardStoreItem* card = UI_RewardStoreItem::BuildCard(*row, "Card" + std::to_string(i + 1));
-            card->gameObject().transform().SetLocalPosition(
-                {-static_cast<float>(i) * 1.5f * static_cast<float>(UI_RewardItem::OffsetCard), 0, 0});
-            card->Init(prizes[i]);
-            card->gameObject().SetActive(false);
-            _storeItems.push_back(card->GetHandle<UI_RewardStoreItem>());
-        }
     StartCoroutine(AnimateEntrance());
     InitPopup(Pivot::Center, false);
 }
@@ -171,8 +187,19 @@ int UI_RewardPopup::DealGiftType() {
             const std::array<std::vector<int>*, 3> tiers{&GeneralManager::NowStorePassPayFreeGiftIndex,
                                                          &GeneralManager::NowStorePassPayPayGiftIndex,
                                                          &GeneralManager::NowStorePassPaySecPayGiftIndex};
+            Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
             for (int tier = 0; tier < 3; ++tier)
-                for (int id : *tiers[static_cast<std::size_t>(tier)]) GetRewardData(id, tier);
+                for (int id : *tiers[static_cast<std::size_t>(tier)]) {
+                    // Each claimed level of a paid tier is reported; free-tier claims are not.
+                    if (tier > 0) {
+                        const int light = UserProfile::GetMaxLevelIndex(false), dark = UserProfile::GetMaxLevelIndex(true);
+                        const int last = UserProfile::LevelIDLast(), stars = UserProfile::LevelStarLast();
+                        const int chapter = GeneralManager::NowwPassPayStageIndex;
+                        if (tier == 1) report.UpLoadingDataForPassPayGet(light, dark, last, stars, id, chapter);
+                        else report.UpLoadingDataForSecPassPayGet(light, dark, last, stars, id, chapter);
+                    }
+                    GetRewardData(id, tier);
+                }
             for (auto* list : tiers) list->clear();
             title = "PassPayGift";
             break;
@@ -270,6 +297,7 @@ bool UI_RewardPopup::GrantRow(const RewardRow& row, DataUpEnums::AddPotID r) {
 
 void UI_RewardPopup::ButtonClicked() {
     if (clicked) return;
+    if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(AudioConfig::GemCollect);
     clicked = true;
     if (GeneralManager::IsAviliableShowLobby) {
         if (Handle<UI_HUD> hud = UI_HUD::Instance()) hud->SwitchRightAnchor(true);
@@ -277,6 +305,13 @@ void UI_RewardPopup::ButtonClicked() {
         GeneralManager::IsAviliableShowLobby = false;
     }
     QuitPopup(true);
+    // What the grants may have changed, on the screens that exist.
+    if (UI_ZonePopup::Instance())
+        if (UI_ZoneLoot* loot = UI_ZoneLoot::Instance().Get()) loot->FinishQuickLootOtherStore();
+    Quillmoor_StoreGridWidget::UpdateCheckButton();
+    Quillmoor_LeftStoreGridWidget::UpdateCheckButton();
+    if (UI_MainScreen* main = UI_MainScreen::Instance().Get()) main->UpdateAllNotifications();
+    if (UI_CardPayPopup* cards = UI_CardPayPopup::Instance().Get()) cards->ClosePop();
 }
 
 }  // namespace qm

@@ -61,13 +61,18 @@ public:
     DataUpEnums::AddPotID nowAddPotID = DataUpEnums::AddPotID::None;
     static constexpr int cheskPage = 1;
     static constexpr int offsetChestY = 210;
+    Enums::ChestTypes chestType = Enums::ChestTypes::ShopSuperGem;
     std::string title;
     bool clicked = false, chestRevealed = false;
-    Handle<GameObject> ChestNode, CardRow, MainButton, ButtonNode;
-    Handle<Sprite> Chest, ChestLid, ChestShadow;
+    // CardRow is the card area (ItemsMover), SkipBtn the skip button, innerBG the frame.
+    Handle<GameObject> ChestNode, CardRow, MainButton, ButtonNode, SkipBtn;
+    Handle<Sprite> Chest, ChestLid, ChestShadow, innerBG;
     Handle<Label> TitleLabel;
     std::vector<Handle<UI_RewardStoreItem>> _storeItems;
-    float buttonPos = -500, buttonPosOut = -760;
+    // The close button's node: shown at buttonPos (the screen's foot), hidden 260 below.
+    float buttonPos = -640, buttonPosOut = -900;
+    // The pacing factor of the chest's tweens.
+    static constexpr float spd = 0.7f;
 
     void Setup();
     // The report id of a hand-over (see SetupAddPotID's table).
@@ -96,8 +101,15 @@ public:
     static void CreateEvo(int num, int bindID, DataUpEnums::AddPotID r);
     static void CreateSpriterRain(int num, int bindID, bool isDark, DataUpEnums::AddPotID r);
 
+    // The frame's look of the side (a re-issued order's side while one is delivered).
+    void SetDarkBG();
+    void CreateChest();
     Routine AnimateEntrance();
     Routine OpenChest();
+    Routine CheckForSpeedUpTap();
+    void ShowSkipBtn();
+    // The skip button's release: ends the reveal at once and ends the re-issue state.
+    void SkipProcess();
     void FinishChestReveal();
     void ButtonClicked();
 
@@ -110,7 +122,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void DisplayAnimation();
+    Routine ShowAni();
     bool revealEnded_ = false;
+    RoutineHandle openChest_, speedUp_;
+    std::vector<RoutineHandle> cardReveals_;
 };
 
 }  // namespace qm

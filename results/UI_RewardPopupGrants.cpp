@@ -46,9 +46,11 @@ struct OrderedTally {
 int Stack(int x) { return std::max(1, x > 1 ? Random::Range(1, x) : 1); }
 
 // Splits total into stacks over at most cap distinct items of the pool: a new item while fewer
-// than cap are in, else one already in; stackBound gives the bound of the next stack.
+// than cap are in, else one already in; stackBound gives the bound of the next stack. Tokens
+// pick the item before they draw its stack, spices and materials draw the stack first: the
+// order of the draws is what a seed replays.
 template <class K, class Bound, class Skip>
-OrderedTally<K> Split(const std::vector<K>& pool, int total, int cap, Bound stackBound, Skip redraw) {
+OrderedTally<K> Split(const std::vector<K>& pool, int total, int cap, bool stackFirst, Bound stackBound, Skip redraw) {
     OrderedTally<K> tally;
     if (pool.empty() || total < 1) return tally;
     int sum = 0;
@@ -57,9 +59,10 @@ OrderedTally<K> Split(const std::vector<K>& pool, int total, int cap, Bound stac
         if (static_cast<int>(tally.size()) < cap) list = pool;
         else
             for (const auto& [k, v] : tally.entries) list.push_back(k);
-        const int stack = Stack(stackBound(sum));
+        const int early = stackFirst ? Stack(stackBound(sum)) : 0;
         int j = Random::Range(0, static_cast<int>(list.size()));
         if (redraw(list[static_cast<std::size_t>(j)])) j = Random::Range(0, static_cast<int>(list.size()));
+        const int stack = stackFirst ? early : Stack(stackBound(sum));
         tally.Add(list[static_cast<std::size_t>(j)], stack);
         sum += stack;
     }
@@ -108,7 +111,7 @@ void UI_RewardPopup::CreateToken(int num, int bindID, bool isDark, bool random, 
         if (pool.empty()) Log::Warning("UI_RewardPopup: no hero can take random tokens; the row grants nothing");
         const int cap = Tuning::GetRewardDistributionMax(IT::Token, num);
         // The bound is T div 4 - sum, not (T - sum) div 4: with T < 12 every stack is 1.
-        tally = Split<LD>(pool, num, cap, [num](int sum) { return num / 4 - sum; }, [](LD drop) {
+        tally = Split<LD>(pool, num, cap, false, [num](int sum) { return num / 4 - sum; }, [](LD drop) {
             const std::shared_ptr<HeroData> hero = HeroDB::GetData(Enums::ToInt(drop));
             return hero && hero->IsMaxedOut();
         });
@@ -128,7 +131,7 @@ void UI_RewardPopup::CreateSpice(int num, int bindID, bool isDark, bool random, 
         const std::vector<LD> pool = isDark ? AmuletDB::GetMaterialDrawList(cheskPage) : UserProfile::IngPossibleDrops();
         if (pool.empty()) Log::Warning("UI_RewardPopup: the random spice or material pool is empty; the row grants nothing");
         const int cap = Tuning::GetRewardDistributionMax(isDark ? IT::Material : IT::Spice, num);
-        tally = Split<LD>(pool, num, cap, [num](int sum) { return (num - sum) / 4; }, [](LD) { return false; });
+        tally = Split<LD>(pool, num, cap, true, [num](int sum) { return (num - sum) / 4; }, [](LD) { return false; });
     }
     if (tally.entries.empty()) return;
     // The row's side, not its kind, decides: dark rows grant materials, light rows spices.
@@ -152,6 +155,13 @@ void UI_RewardPopup::CreateFigurine(int num, int bindID, bool isDark, bool rando
         const float L = static_cast<float>(row.size() > 0 ? row[0] : 0) / 100, E = static_cast<float>(row.size() > 1 ? row[1] : 0) / 100,
                     R = static_cast<float>(row.size() > 2 ? row[2] : 0) / 100;
         const int slots = cheskPage + 1;
+        // The slots' tiers are drafted first, then the assistance is rolled, then each slot
+        // not taken by the assisted hero draws its hero: the order of the draws a seed replays.
+        std::vector<Tier> drafted;
+        for (int s = 0; s < slots; ++s) {
+            const float v = Random::Value();
+            drafted.push_back(v < E ? Tier::Epic : v < E + R ? Tier::Rare : v < E + R + L ? Tier::Legendary : Tier::Common);
+        }
         std::vector<std::shared_ptr<HeroData>> slotHeroes;
         int n = 0;
         int firstTierSlot = 0;
@@ -178,8 +188,7 @@ void UI_RewardPopup::CreateFigurine(int num, int bindID, bool isDark, bool rando
             }
         }
         for (int s = firstTierSlot; s < slots; ++s) {
-            const float v = Random::Value();
-            const Tier tier = v < E ? Tier::Epic : v < E + R ? Tier::Rare : v < E + R + L ? Tier::Legendary : Tier::Common;
+            const Tier tier = drafted[static_cast<std::size_t>(s)];
             std::vector<std::shared_ptr<HeroData>> ofTier;
             int total = 0;
             for (const auto& h : heroes)

@@ -1878,6 +1878,12 @@ def results_art(wr):
     p.rect(3, 3, 134, 154, 22, fill=p.lin("#3d3472", "#221c48"), stroke=INK, width=p.sw(1.6))
     p.rect(10, 10, 120, 140, 16, fill=None, stroke="#ffd84a", width=1.5, opacity=0.5)
     wr.put(R, "levelup_panel", p)
+    # The offer reward popup's frame, light and dark.
+    wr.put(R, "StoneBGframe", p)
+    p = Pic(140, 160, stretch=True)
+    p.rect(3, 3, 134, 154, 22, fill=p.lin("#34323c", "#1c1b22"), stroke=INK, width=p.sw(1.6))
+    p.rect(10, 10, 120, 140, 16, fill=None, stroke="#8a8796", width=1.5, opacity=0.5)
+    wr.put(R, "StoneBGframeDark", p)
     p = Pic(75, 75)
     p.poly(regular(37.5, 37.5, 35, 8, -90 + 22.5), fill=p.lin("#a6dcff", "#3b87ea"), stroke=INK, width=p.sw(1.4))
     wr.put(R, "xp_badge", p)

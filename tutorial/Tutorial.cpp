@@ -361,7 +361,9 @@ Routine Tutorial::WaitClickAction(Handle<GameObject> btnObj, float scale, bool c
         co_await Wait::NextFrame();
     }
     if (GameObject* c = clone.Get()) DestroyImmediate(c);
-    if (hand) SetTutorialHand(false);
+    // Asked for a hand, the wait always ends with it hidden, also when there was no button to
+    // put it on (a hand the routine showed before goes too).
+    if (AddHand) SetTutorialHand(false);
     PlayClickSound();
 }
 

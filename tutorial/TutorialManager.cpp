@@ -83,7 +83,8 @@ bool TutorialManager::IsTutorialOn() {
     return S().moment != Moment::None || static_cast<bool>(Tutorial::Instance());
 }
 
-bool TutorialManager::IsTutorialized(Moment moment) { return HasFlag(UserProfile::TutorialMomentState(), moment); }
+// Any of the asked bits done counts; None is never done.
+bool TutorialManager::IsTutorialized(Moment moment) { return (UserProfile::TutorialMomentState() & moment) != Moment::None; }
 
 void TutorialManager::CompleteTutorialMoment(Moment moment) {
     UserProfile::SetTutorialMomentState(UserProfile::TutorialMomentState() | moment);

@@ -485,6 +485,15 @@ Routine Tutorial::_Tut_03_Collect(Handle<Tutorial> self) {
         co_return;
     }
     if (!data->IsReadyToCollect()) {
+        // A frame passes before the sale is made to finish.
+        co_await Wait::NextFrame();
+        if (!(t = self.Get())) co_return;
+        s = stall.Get();
+        data = s ? s->Data() : nullptr;
+        if (!data) {
+            Log::Warning("Tutorial: the first stall went away before its sale was finished");
+            co_return;
+        }
         s->CancelTimer();
         data->SetStartingTime(Quillmoor_LoadTime::Now().AddSeconds(-kSaleRewindSeconds));
         s->State = UI_Store::StoreStage::ToCollect;

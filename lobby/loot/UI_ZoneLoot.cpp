@@ -271,7 +271,7 @@ void UI_ZoneLoot::FinishQuickLoot() {
 void UI_ZoneLoot::FinishQuickLootOtherStore() {
     LootClicked = false;
     if (UI_ZonePopup* map = UI_ZonePopup::Instance().Get())
-        if (UI_LevelInfo* info = map->LevelInfo.Get()) info->UpdateLevelInfoVisuals();
+        if (UI_LevelInfo* info = map->LevelInfo.Get()) info->FinishQuickLoot();
     if (Events* hub = Events::Instance().Get()) hub->UI_QUICKLOOT_REFRESH();
     StoreManager::RefreshAllStatus();
     if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->RefreshAllStatus(false);

@@ -7,12 +7,14 @@
 #include "data/Tuning.h"
 #include "lobby/map/MapArt.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/hud/UI_HUD.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupLayout.h"
@@ -39,7 +41,10 @@ void UI_ChapterProgress::Setup() {
 void UI_ChapterProgress::SetupUnlocked(int starCount, int starGoal, int chapterIndex) {
     show_ = true;
     chapterIndex_ = chapterIndex;
-    if (Widget* f = fader.Get()) f->SetAlpha(0);
+    if (Widget* f = fader.Get()) {
+        Tweens::Complete(&f->gameObject());
+        f->SetAlpha(0);
+    }
     readyToCollect_ = false;
     Sprite* bar = progressBar.Get();
     if (starCount < starGoal) {
@@ -79,7 +84,8 @@ void UI_ChapterProgress::ToggleVisibility(bool state) {
     if (!show_ && state != status_) return;
     status_ = state;
     if (Widget* f = fader.Get()) {
-        WidgetTweens::Alpha(*f, state ? 1.0f : 0.0f, 0.2f);
+        Tweens::Kill(&f->gameObject());
+        WidgetTweens::Alpha(*f, state ? 1.0f : 0.0f, 0.2f)->SetEase(Ease::InQuad);
     }
 }
 
@@ -89,6 +95,8 @@ void UI_ChapterProgress::OnClick() {
     auto collect = [self] {
         if (UI_ChapterProgress* p = self.Get()) p->GiveGemReward();
     };
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForChapterReward(
+        chapterIndex_, UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true));
     if (LaunchGemReward) LaunchGemReward(collect);
     else collect();
 }

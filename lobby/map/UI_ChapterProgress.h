@@ -39,8 +39,8 @@ public:
 
     static UI_ChapterProgress* Build(GameObject& parent);
 
-    // Opens the gem prize dialog with its collect action. Until the shop's dialog offers the
-    // chapter prize, the collect runs at once (the tap is the player's collect).
+    // Opens the gem prize dialog with its collect action (the shop's registration installs it;
+    // without it the collect runs at once).
     static inline std::function<void(std::function<void()> collect)> LaunchGemReward;
 
 private:

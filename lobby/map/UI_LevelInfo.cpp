@@ -8,6 +8,7 @@
 #include "data/LevelData.h"
 #include "data/Tuning.h"
 #include "lobby/map/MapArt.h"
+#include "lobby/map/UI_StarNode.h"
 #include "lobby/map/UI_EnemyWidget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -109,6 +110,11 @@ void UI_LevelInfo::UpdateLevelInfoVisuals() {
         if (other) d->SetSpriteName(MapArt::DropSprite(*row));
     }
     if (Sprite* c = checkmark.Get()) c->gameObject().SetActive(!progress.DropAvailable);
+}
+
+void UI_LevelInfo::FinishQuickLoot() {
+    UpdateLevelInfoVisuals();
+    if (UI_StarNode* node = UI_StarNode::SelectedNode.Get()) node->UpdateNodeStatus(false);
 }
 
 UI_LevelInfo* UI_LevelInfo::Build(GameObject& parent) {

@@ -45,6 +45,8 @@ public:
 
     void OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node);
     void UpdateLevelInfoVisuals();
+    // A quick loot's results were taken: the panel and the selected level node show the drop taken.
+    void FinishQuickLoot();
     // The backing "StoneBGframe", followed by "Dark" in dark mode.
     void OnDarkMode(bool isDark);
     int ShownEnemies() const { return shown_; }

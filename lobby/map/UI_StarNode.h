@@ -36,6 +36,9 @@ public:
     std::vector<Handle<Label>> LevelLabels;   // number (face), its under-layer, a light-only layer
     std::vector<Handle<Label>> EnergyLabels;  // face and under-layer
     Handle<Sprite> EnergyBG, NodeSprite, LockSprite, DropSprite, DropSpriteOther, DropSpriteUnknown, DropCheckmark;
+    std::vector<Handle<Label>> BubbleAmountLabels;  // face and under-layer (a child of the face)
+    // The parent of DropSprite, taken when the node is built: it scales the drop icon.
+    Handle<GameObject> _dropSpriteScaler;
     Handle<GameObject> SelectObj;
     Handle<GameObject> cloneSelectObj;
 
@@ -68,6 +71,8 @@ public:
     void UpdateNodeStatus(bool status);
     void OnDarkMode(bool isDark);
     void OnClick();
+    // Shows or hides the tutorial's pointing hand on this node.
+    void ShowTutorial_02_SelectLevel(bool value);
     // The battle hand-over of this node (stage excepted: the map writes it).
     void SelectNode();
 
@@ -89,6 +94,8 @@ private:
     void Subscribe(bool add);
     bool subbed_ = false;
     bool isIngredient_ = false;
+    // The drop icons' heights as built (an ingredient list draws them 2 units lower).
+    float dropY_ = 0, dropOtherY_ = 0;
 };
 
 }  // namespace qm

@@ -30,6 +30,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/ProfileNotices.h"
+#include "profile/Quillmoor_UserDataMgr.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/AudioConfig.h"
@@ -103,6 +104,7 @@ void UI_ZonePopup::Start() {
     // The set-up's light/dark pass: it draws the islands for the active book and clears
     // firstsy, so that the next switch refocuses.
     OnDarkMode(StateManager::DarkMode());
+    ReflashEnemies();
     Subscribe(true);
     if (GameObject* row = islandRow.Get())
         if (Transform* list = row->transform().Parent())
@@ -368,6 +370,10 @@ void UI_ZonePopup::UpdateCenteredChapter(GameObject* object) {
 
 // ---- Islands ----
 
+namespace {
+constexpr Color kDarkTitleEffect{15 / 255.0f, 15 / 255.0f, 15 / 255.0f, 1};
+}  // namespace
+
 void UI_ZonePopup::RedrawIslands() {
     const bool dark = StateManager::DarkMode();
     const std::vector<Enums::StageType> unlockedStages = UserProfile::UnlockedStages();
@@ -376,6 +382,7 @@ void UI_ZonePopup::RedrawIslands() {
         const bool unlocked = Contains(unlockedStages, stage);
         if (Sprite* sprite = islandsSprites[s].Get()) {
             sprite->SetSpriteName(Enums::ToString(stage) + "_Stage" + (dark ? "_Dark" : ""));
+            sprite->MakePixelPerfect();
             sprite->SetColor(unlocked ? Color::White() : outIslandColor);
         }
         if (Sprite* lock = locks[s].Get()) lock->gameObject().SetActive(!unlocked);
@@ -384,8 +391,54 @@ void UI_ZonePopup::RedrawIslands() {
             label->SetColor(unlocked ? Color{205 / 255.0f, 190 / 255.0f, 225 / 255.0f, 1}
                                      : Color{125 / 255.0f, 110 / 255.0f, 144 / 255.0f, 1});
         }
-        if (Label* name = islandNames[s].Get()) name->SetText(LevelManager::GetStageName(stage, dark));
+        // The title in the book's palette: its two layers and its backing.
+        const std::string title = LevelManager::GetStageName(stage, dark);
+        if (Label* name = islandNames[s].Get()) {
+            name->SetText(title);
+            name->SetColor(GetTitleColor(stage, 0, dark));
+            if (dark) name->SetEffectColor(kDarkTitleEffect);
+        }
+        if (Label* under = s < islandNamesUnder.size() ? islandNamesUnder[s].Get() : nullptr) {
+            under->SetText(title);
+            under->SetColor(GetTitleColor(stage, 1, dark));
+            if (dark) under->SetEffectColor(kDarkTitleEffect);
+        }
+        if (Sprite* back = s < islandTitleBacks.size() ? islandTitleBacks[s].Get() : nullptr)
+            back->SetColor(GetTitleColor(stage, 2, dark));
     }
+}
+
+void UI_ZonePopup::ReflashEnemies() {
+    for (int s = 0; s < static_cast<int>(enemieLst.size()); ++s) DisplayEnemiesLevelMode(s);
+}
+
+void UI_ZonePopup::DisplayEnemiesLevelMode(int stage) {
+    if (stage < 0 || stage >= static_cast<int>(enemieLst.size())) return;
+    const auto type = static_cast<Enums::StageType>(stage);
+    int a = 0;
+    switch (Quillmoor_UserDataMgr::GetInstance().LevelModeIndex()) {
+        case Enums::LevelMode::Normal:
+            if (Contains(UserProfile::UnlockedStages_Normal(), type))
+                a = UserProfile::GetChapterProgress(type, Enums::ModeType::Normal) + 1;
+            break;
+        case Enums::LevelMode::Easy:
+            if (Contains(UserProfile::UnlockedStages_Light(), type))
+                a = UserProfile::GetChapterProgress(type, Enums::ModeType::Light) + 1;
+            break;
+        default:
+            break;
+    }
+    const std::vector<Handle<Sprite>>& figures = enemieLst[static_cast<std::size_t>(stage)];
+    for (int i = 0; i < static_cast<int>(figures.size()) && i < Tuning::MaxEnemies; ++i)
+        if (Sprite* figure = figures[static_cast<std::size_t>(i)].Get()) figure->gameObject().SetActive(i < a);
+}
+
+void UI_ZonePopup::ControllEnemyParent(bool) {
+    const std::vector<Enums::StageType> open =
+        StateManager::DarkMode() ? UserProfile::UnlockedStages() : UserProfile::UnlockedStages_Light();
+    for (int s = 0; s < static_cast<int>(islandsAllEnemiesFader.size()); ++s)
+        if (Widget* layer = islandsAllEnemiesFader[static_cast<std::size_t>(s)].Get())
+            layer->SetAlpha(Contains(open, static_cast<Enums::StageType>(s)) ? 1.0f : 0.0f);
 }
 
 void UI_ZonePopup::CenterOnIsland(int stage, bool instant) {
@@ -435,6 +488,7 @@ void UI_ZonePopup::IslandClicked(int i) {
 
 void UI_ZonePopup::OnDarkMode(bool isDark) {
     RedrawIslands();
+    ControllEnemyParent(true);
     if (firstsy_) {
         firstsy_ = false;
         return;
@@ -459,8 +513,9 @@ void UI_ZonePopup::ToggleIslandsColliders(bool on) {
 }
 
 void UI_ZonePopup::onLevelMode() {
-    // The other book of the light campaign: its islands, locks and completion.
+    // The other book of the light campaign: its islands, locks, completion and enemy figures.
     OnDarkMode(false);
+    ReflashEnemies();
 }
 
 void UI_ZonePopup::ResetIslandsAndAll() {

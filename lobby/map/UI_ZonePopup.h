@@ -55,6 +55,9 @@ public:
     // Each island's sprite sits in an upright mover (raised on the chapter view and the level
     // details) inside a sideways one (the lean towards the centred island, the drag's pull).
     std::vector<Handle<GameObject>> islandsMoversX, islandsMoversY;
+    // Per island: its enemy layer, the light decorations under it, and its enemy figures.
+    std::vector<Handle<Widget>> islandsAllEnemiesFader, lightFaders;
+    std::vector<std::vector<Handle<Sprite>>> enemieLst;
     // The page dots (one per island, the first five also serve the chapters).
     Handle<GameObject> trayNode;
     std::vector<Handle<Sprite>> pageDots;
@@ -66,6 +69,9 @@ public:
     static constexpr float islandNamePos = 232, TopTitlePosY = 330;
     static constexpr float trayStagePosY = -150, trayChapterPosY = -492, trayPosYOut = -720;
     std::vector<Handle<Label>> percentageLabels, islandNames;
+    // Each island title's second layer and its backing, coloured from the stage's title palette.
+    std::vector<Handle<Label>> islandNamesUnder;
+    std::vector<Handle<Sprite>> islandTitleBacks;
     std::vector<Handle<UI_ChapterPage>> allChapters;
     Handle<UI_ChapterPage> selectedChapter;
     Handle<UI_LevelInfo> LevelInfo;
@@ -116,6 +122,13 @@ public:
 
     // The islands' looks for the active book (sprite, tint, lock, completion label).
     void RedrawIslands();
+    // Each island's enemy figures: one shown per chapter opened in the stored level mode's book
+    // (Easy: the light book, Normal: the Normal book, other modes: none).
+    void ReflashEnemies();
+    void DisplayEnemiesLevelMode(int stage);
+    // The islands' enemy layers: opaque for a stage open in the shown book (the dark book in dark
+    // mode, the light book otherwise), transparent for the rest.
+    void ControllEnemyParent(bool on);
     bool ChaptersShown() const { return chaptersState_; }
     int LoadLevelRequests() const { return loadRequests_; }
     // The completion label's text: the share of the stage's stars as a whole percentage.

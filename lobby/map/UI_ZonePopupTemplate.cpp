@@ -1,5 +1,7 @@
 #include "lobby/loot/Quillmoor_ModeButtonMgr.h"
 #include "lobby/loot/UI_ZoneLoot.h"
+#include "data/EnemyDB.h"
+#include "data/Tuning.h"
 #include "lobby/map/MapArt.h"
 #include "lobby/map/UI_ChapterPage.h"
 #include "lobby/map/UI_LevelInfo.h"
@@ -86,14 +88,53 @@ UI_ZonePopup* UI_ZonePopup::Build(GameObject& parent) {
         Sprite* sprite = MapArt::AddSprite(*moverY, "Sprite", Enums::ToString(stage) + "_Stage", {0, 0, 0}, 420, 360, 10);
         zone->islands.push_back(island->GetHandle());
         zone->islandsSprites.push_back(sprite->GetHandle<Sprite>());
-        zone->locks.push_back(MapArt::AddSprite(*moverY, "Lock", "islandlock", {0, 10, 0}, 96, 114, 12)->GetHandle<Sprite>());
+        // The island's enemy layer: its stage's enemy kinds standing on the island's top, one
+        // figure a chapter.
+        GameObject* enemies = Group(sprite->gameObject(), "Enemies");
+        auto* layer = enemies->AddComponent<Widget>();
+        layer->SetDimensions(420, 360);
+        GameObject* lightEnemies = Group(*enemies, "Enemies_Light_DONT_MOVE");
+        auto* lightLayer = lightEnemies->AddComponent<Widget>();
+        lightLayer->SetDimensions(420, 360);
+        zone->islandsAllEnemiesFader.push_back(layer->GetHandle<Widget>());
+        zone->lightFaders.push_back(lightLayer->GetHandle<Widget>());
+        std::vector<Handle<Sprite>> figures;
+        for (int i = 0; i < Tuning::MaxEnemies; ++i) {
+            const auto kind = static_cast<Enums::EnemyType>(15 * s + 3 * i);
+            const auto data = EnemyDB::GetEnemyData(kind);
+            GameObject* figure = Group(*lightEnemies, "Enemy" + std::to_string(i),
+                                       {-120.0f + 60.0f * static_cast<float>(i), i % 2 == 0 ? 44.0f : 62.0f, 0});
+            auto* picture = figure->AddComponent<Sprite>();
+            picture->SetAtlas("CombatantAtlas");
+            picture->SetSpriteName((data ? data->Prefix : std::string()) + "_idle_00");
+            picture->SetDimensions(64, 64);
+            picture->SetDepth(i % 2 == 0 ? 11 : 10);
+            figure->SetActive(false);
+            figures.push_back(picture->GetHandle<Sprite>());
+        }
+        zone->enemieLst.push_back(std::move(figures));
+        // The lock of a stage after the first, at one and a half times its picture's size; the
+        // first stage has none.
+        if (s > 0) {
+            Sprite* lock = MapArt::AddSprite(*moverY, "Lock", "islandlock", {0, 10, 0}, 64, 76, 12);
+            lock->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+            zone->locks.push_back(lock->GetHandle<Sprite>());
+        } else {
+            zone->locks.emplace_back();
+        }
         Label* title = PopupLayout::AddLabel(*island, "Title", "", 40, {0, UI_ZonePopup::islandNamePos, 0}, 300, 14,
                                              Color::White());
-        // The backing travels with its title.
-        MapArt::AddSprite(title->gameObject(), "TitleBg", "map_title_bg", {0, -2, 0}, 320, 70, 13);
+        // The title's under-layer, and its backing, travel with it.
+        Label* titleUnder = PopupLayout::AddLabel(title->gameObject(), "TitleUnder", "", 40, {2, -3, 0}, 300, 13,
+                                                  Color::White());
+        zone->islandTitleBacks.push_back(
+            MapArt::AddSprite(title->gameObject(), "TitleBg", "map_title_bg", {0, -2, 0}, 320, 70, 12)->GetHandle<Sprite>());
         zone->islandNames.push_back(title->GetHandle<Label>());
-        zone->percentageLabels.push_back(
-            PopupLayout::AddLabel(*island, "Completion", "", 30, {0, -200, 0}, 240, 14, Color::White())->GetHandle<Label>());
+        zone->islandNamesUnder.push_back(titleUnder->GetHandle<Label>());
+        // Drawn at half scale.
+        Label* completion = PopupLayout::AddLabel(*island, "Completion", "", 60, {0, -200, 0}, 480, 14, Color::White());
+        completion->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+        zone->percentageLabels.push_back(completion->GetHandle<Label>());
         zone->islandCenters_[island] = stage;
         RegisterButton(&sprite->gameObject(), [self, s] {
             if (UI_ZonePopup* z = self.Get()) z->IslandClicked(s);

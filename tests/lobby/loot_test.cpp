@@ -18,6 +18,7 @@
 #include "lobby/loot/UI_ZoneLoot.h"
 #include "lobby/map/UI_ChapterPage.h"
 #include "lobby/map/UI_StarNode.h"
+#include "platform/ui/Sprite.h"
 #include "lobby/map/UI_ZonePopup.h"
 #include "profile/Quillmoor_UserDataMgr.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -136,6 +137,9 @@ TEST_F(LootTest, QuickLootPaysEnergyAndVideoLootDoesNot) {
     EXPECT_TRUE(Loot().CollectFlag());
     EXPECT_TRUE(Shown(Loot().collectButton));
     EXPECT_TRUE(Shown(Refresh().refreshButton)) << "a taken drop offers the refresh";
+    ASSERT_TRUE(UI_StarNode::SelectedNode);
+    EXPECT_FALSE(UI_StarNode::SelectedNode->MyNodeData->IsDropAvailable) << "the looted level's node";
+    EXPECT_TRUE(UI_StarNode::SelectedNode->DropCheckmark->gameObject().ActiveSelf());
     Loot().OnCollectClicked();
     Frames(10);
     EXPECT_EQ(StateManager::ScreenState(), SS::Levels);

@@ -3,13 +3,18 @@
 // that the battle reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "battle/flow/LevelManager.h"
 #include "data/LevelDB.h"
 #include "data/StoreDB.h"
+#include "data/Tuning.h"
 #include "lobby/map/UI_ChapterPage.h"
+#include "lobby/map/UI_ChapterProgress.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "lobby/map/UI_EnemyWidget.h"
 #include "lobby/map/UI_LevelInfo.h"
 #include "lobby/map/UI_StarNode.h"
@@ -17,11 +22,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/ScriptRunner.h"
+#include "profile/Quillmoor_UserDataMgr.h"
+#include "reporting/events/DataUpEnums.h"
+#include "shell/boot/GeneralManager.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "shell/state/StateManager.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/util/ScreenX.h"
+#include "shop/ShopRegistration.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
 
@@ -149,8 +159,13 @@ TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
     std::vector<UserProfile::LevelProgress> won(8, {3, true});
     UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, won);
     const int boss = UI_ChapterPage::ChapterSpan(Enums::StageType::Forest, 0).end - 1;
+    GeneralManager::QuickLootEnterPointID = GeneralManager::QuickLootEnterPointIDReflash =
+        DataUpEnums::EnterPointID::MainLobbyBubble;
     const auto node = OpenLevel(boss);
     ASSERT_TRUE(node);
+    // The loots of a level picked on its chapter page report that page as their way in.
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointID, DataUpEnums::EnterPointID::StagePageLevelChange);
+    EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, DataUpEnums::EnterPointID::StagePageLevelChange);
     EXPECT_EQ(LevelManager::CurrentStage, Enums::StageType::Forest);
     EXPECT_EQ(LevelManager::CurrentLevelIndex, boss);
     EXPECT_EQ(LevelManager::Chapter, 0);
@@ -160,6 +175,279 @@ TEST_F(MapTest, APickedNodeHandsItsLevelToTheBattle) {
     EXPECT_EQ(row, LevelDB::GetSubLevel(Enums::StageType::Forest, boss));
     EXPECT_EQ(UI_ZonePopup::NowMyNodeData->LevelIndex, boss);
     EXPECT_EQ(LevelManager::EntryRefusal(row.get()), "");
+}
+
+// One node as its template builds it, drawing records of every look: what each part shows.
+TEST_F(MapTest, ANodeDrawsItsRecordsLookPartByPart) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    GameObject* camera = Find("UI Root/Camera");
+    ASSERT_TRUE(camera);
+    UI_StarNode* node = UI_StarNode::Build(*camera, "TestNode", {0, 0, 0});
+    const auto active = [](const auto& h) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(h)>, Handle<GameObject>>) return h.Get() && h->ActiveSelf();
+        else return h.Get() && h->gameObject().ActiveSelf();
+    };
+    struct Case {
+        const char* what;
+        int stars;
+        bool drop, boss;
+        float lockAlpha;
+        bool number, unknownDrop, checkmark;
+        float dropAlpha, energyBackAlpha, scale, scalerY;
+        Color starColor, frameColor;
+        bool glow;
+    };
+    const Color white = Color::White();
+    const Color halfWhite{1, 1, 1, 0.5f};
+    const std::vector<Case> cases = {
+        {"a locked boss", 0, true, true, 0.8f, false, true, false, 1, 0.15f, 2, 6, halfWhite, node->nodeColorLocked, false},
+        {"a looted 3-star level", 3, false, false, 0, true, false, true, 0.7f, 0.2f, 1, -3, node->starLootedColor,
+         node->nodeIdleColor, false},
+        {"a dimmed 2-star level", 2, false, false, 0, true, false, true, 0.7f, 0.2f, 1, -3, white, node->nodeLootedColor,
+         false},
+        {"a won boss with its drop", 3, true, true, 1, false, false, false, 1, 0.4f, 2, 6, white, node->nodeLootedColor,
+         false},
+        {"the next level", -1, true, false, 0, true, false, false, 1, 0.4f, 2, 6, white, node->nodeLootedColor, true},
+        {"the next level, its drop taken", -1, false, false, 0, true, false, false, 1, 0.4f, 2, 6, white,
+         node->nodeLootedColor, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = std::make_shared<StarNodeData>();
+        record->LevelIndex = 4;
+        record->StarProgress = c.stars;
+        record->IsDropAvailable = c.drop;
+        record->IsBoss = c.boss;
+        node->UpdateNode(record, false);
+        ASSERT_TRUE(record->MyLevelData);
+        Sprite& lock = *node->LockSprite;
+        EXPECT_EQ(lock.SpriteName(), c.boss ? "skullBig" : "icon_lock");
+        EXPECT_FLOAT_EQ(lock.Alpha(), c.lockAlpha);
+        EXPECT_EQ(lock.Width(), lock.NaturalWidth()) << "the lock at its natural size";
+        EXPECT_EQ(active(node->LevelLabels[0]), c.number);
+        EXPECT_TRUE(active(node->LevelLabels[2])) << "the light-only layer on a light row";
+        EXPECT_EQ(node->LevelLabels[0]->ApplyGradient(), true) << "light rows draw the number's gradient";
+        if (c.number) {
+            EXPECT_EQ(node->LevelLabels[0]->Text(), "5");
+        }
+        EXPECT_EQ(active(node->DropSpriteUnknown), c.unknownDrop);
+        EXPECT_EQ(active(node->DropSprite), !c.unknownDrop);
+        EXPECT_EQ(active(node->DropCheckmark), c.checkmark);
+        if (!c.unknownDrop) {
+            EXPECT_FLOAT_EQ(node->DropSprite->Alpha(), c.dropAlpha);
+        }
+        EXPECT_FLOAT_EQ(node->EnergyBG->Alpha(), c.energyBackAlpha);
+        const Transform& scaler = node->_dropSpriteScaler->transform();
+        EXPECT_EQ(node->DropSprite->transform().Parent(), &scaler);
+        EXPECT_EQ(scaler.LocalScale(), (Vec3{c.scale, c.scale, c.scale}));
+        EXPECT_EQ(scaler.LocalPosition(), (Vec3{0, c.scalerY, 0}));
+        for (const auto& star : node->Stars) EXPECT_EQ(star->GetColor(), c.starColor);
+        EXPECT_EQ(node->NodeSprite->GetColor(), c.frameColor);
+        EXPECT_EQ(active(node->cloneSelectObj), c.glow);
+        if (c.glow) {
+            EXPECT_EQ(node->cloneSelectObj->transform().LocalScale(), (Vec3{2, 2, 2}));
+        }
+        EXPECT_EQ(active(node->BubbleAmountLabels[0]), false) << "a chapter page's node counts no bubbles";
+    }
+    // An ingredient list's level: its bubbles by the icon (doubled in dark mode), the icons 2 down.
+    const float dropY = node->DropSprite->transform().LocalPosition().y;
+    const float otherY = node->DropSpriteOther->transform().LocalPosition().y;
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        StateManager::SetDarkMode(dark);
+        auto record = std::make_shared<StarNodeData>();
+        record->LevelIndex = 4;
+        record->StarProgress = 2;
+        record->IsDropAvailable = true;
+        record->BubbleCount = 3;
+        node->UpdateNode(record, true);
+        EXPECT_TRUE(active(node->BubbleAmountLabels[0]));
+        for (const auto& l : node->BubbleAmountLabels) EXPECT_EQ(l->Text(), dark ? "6x" : "3x");
+        EXPECT_FLOAT_EQ(node->DropSprite->transform().LocalPosition().y, dropY - 2);
+        EXPECT_FLOAT_EQ(node->DropSpriteOther->transform().LocalPosition().y, otherY - 2);
+        record->IsDropAvailable = false;
+        node->UpdateNode(record, true);
+        EXPECT_FALSE(active(node->BubbleAmountLabels[0])) << "no bubbles to win once the drop is taken";
+    }
+    StateManager::SetDarkMode(false);
+    node->ShowTutorial_02_SelectLevel(true);
+    GameObject* hand = node->gameObject().FindChild("HandScaler");
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->ActiveSelf());
+    EXPECT_EQ(hand->transform().LocalPosition(), (Vec3{0, 14, 0}));
+    node->ShowTutorial_02_SelectLevel(false);
+    EXPECT_FALSE(hand->ActiveSelf());
+}
+
+// A chapter whose levels all have three stars pays its gems once per book: the tap reports the
+// reward and opens the prize dialog, whose Collect grants them; the bar then shows the checkmark.
+TEST_F(MapTest, AFullChaptersRewardIsCollectedThroughThePrizeDialogOncePerBook) {
+    RegisterShop();  // the prize dialog's way in, as the game installs it
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const int levels = UI_ChapterPage::ChapterSpan(Enums::StageType::Forest, 0).end;
+    std::vector<UserProfile::LevelProgress> won(static_cast<std::size_t>(levels), {3, true});
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, won);
+    StateManager::GoTo(SS::Zone);
+    Frames(5);
+    Map().MainClicked();
+    Frames(5);
+    ASSERT_EQ(StateManager::ScreenState(), SS::Levels);
+    ASSERT_FALSE(Map().allChapters.empty());
+    UI_ChapterPage* page = Map().allChapters[0].Get();
+    ASSERT_TRUE(page && page->progressWidget);
+    UI_ChapterProgress& bar = *page->progressWidget;
+    ASSERT_TRUE(bar.ReadyToCollect());
+    // The bar fades in over 0.2 s, slow first (in-quad): a quarter of the way at half the time.
+    page->HideProgressWidget();
+    Frames(20);
+    ASSERT_FLOAT_EQ(bar.fader->Alpha(), 0.0f);
+    page->ShowProgressWidget();
+    Frames(6);
+    EXPECT_NEAR(bar.fader->Alpha(), 0.25f, 0.03f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(bar.fader->Alpha(), 1.0f);
+    UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    ASSERT_NE(dialog, nullptr);
+    const int gems = UserProfile::Gems();
+    bar.OnClick();
+    const auto reports = Quillmoor_DataUpLoading::GetInstance().Reports("SmallStageReward");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].args.at(0), 0) << "the reward index of Forest's first chapter";
+    EXPECT_TRUE(dialog->IsOn());
+    EXPECT_EQ(UserProfile::Gems(), gems) << "nothing is paid before Collect";
+    Frames(10);
+    dialog->ContinueClicked();
+    Frames(3);
+    EXPECT_EQ(UserProfile::Gems(), gems + Tuning::ChapterReward);
+    EXPECT_EQ(UserProfile::ChapterRewards(Enums::ModeType::Light), std::vector<int>{0});
+    EXPECT_FALSE(bar.ReadyToCollect());
+    EXPECT_TRUE(bar.checkmark->gameObject().ActiveSelf());
+    EXPECT_FALSE(bar.gemIcon->gameObject().ActiveSelf());
+    Frames(130);
+    bar.OnClick();
+    EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().Reports("SmallStageReward").size(), 1u) << "collected: no tap";
+    EXPECT_EQ(UserProfile::Gems(), gems + Tuning::ChapterReward);
+}
+
+// The islands of the active book: the first stage open and without a lock, a locked stage tinted
+// with its lock at one and a half times its picture and "locked" in place of its completion, the
+// titles in the book's palette; in dark mode the sprites take the dark pictures.
+TEST_F(MapTest, TheIslandsShowTheirStagesStateAndTitlePalettePerBook) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, {{3, true}});
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        StateManager::SetDarkMode(dark);
+        Map().RedrawIslands();
+        const std::vector<Enums::StageType> open = UserProfile::UnlockedStages();
+        for (int s = 0; s < static_cast<int>(Map().islands.size()); ++s) {
+            SCOPED_TRACE(s);
+            const auto stage = static_cast<Enums::StageType>(s);
+            const bool unlocked = std::find(open.begin(), open.end(), stage) != open.end();
+            Sprite& island = *Map().islandsSprites[s];
+            EXPECT_EQ(island.SpriteName(), Enums::ToString(stage) + "_Stage" + (dark ? "_Dark" : ""));
+            EXPECT_EQ(island.Width(), island.NaturalWidth());
+            EXPECT_EQ(island.GetColor(), unlocked ? Color::White() : UI_ZonePopup::outIslandColor);
+            Sprite* lock = Map().locks[s].Get();
+            if (s == 0) {
+                EXPECT_EQ(lock, nullptr) << "the first stage has no lock";
+            } else {
+                ASSERT_NE(lock, nullptr);
+                EXPECT_EQ(lock->gameObject().ActiveSelf(), !unlocked);
+                EXPECT_EQ(lock->transform().LocalScale(), (Vec3{1.5f, 1.5f, 1.5f}));
+                EXPECT_EQ(lock->Width(), lock->NaturalWidth());
+            }
+            Label& completion = *Map().percentageLabels[s];
+            EXPECT_EQ(completion.transform().LocalScale(), (Vec3{0.5f, 0.5f, 0.5f}));
+            if (!unlocked) {
+                EXPECT_EQ(completion.Text(), LanguageManager::Get("locked"));
+                EXPECT_EQ(completion.GetColor(), (Color{125 / 255.0f, 110 / 255.0f, 144 / 255.0f, 1}));
+            } else {
+                EXPECT_EQ(completion.GetColor(), (Color{205 / 255.0f, 190 / 255.0f, 225 / 255.0f, 1}));
+            }
+            const std::vector<Color>& palette = dark ? Map().titleColorsDark : Map().titleColors;
+            EXPECT_EQ(Map().islandNames[s]->GetColor(), palette[static_cast<std::size_t>(3 * s)]);
+            EXPECT_EQ(Map().islandNamesUnder[s]->GetColor(), palette[static_cast<std::size_t>(3 * s + 1)]);
+            EXPECT_EQ(Map().islandNamesUnder[s]->Text(), Map().islandNames[s]->Text());
+            EXPECT_EQ(Map().islandTitleBacks[s]->GetColor(), palette[static_cast<std::size_t>(3 * s + 2)]);
+        }
+    }
+    StateManager::SetDarkMode(false);
+    Map().RedrawIslands();
+    EXPECT_EQ(Map().percentageLabels[0]->Text(), UI_ZonePopup::CompletionText(LevelDB::GetStageCompletion(Enums::StageType::Forest)));
+}
+
+// Each island shows one enemy figure per chapter opened in the stored level mode's book, none
+// in a stage that book has not opened and none at all in the other modes; the enemy layer is
+// opaque only over a stage open in the shown book.
+TEST_F(MapTest, IslandEnemyFiguresCountTheChaptersOpenedInTheLevelModesBook) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // Forest's second chapter open in the light book.
+    UserProfile::SetChapterProgress(Enums::ModeType::Light, Enums::StageType::Forest, 1);
+    ASSERT_EQ(UserProfile::GetChapterProgress(Enums::StageType::Forest, Enums::ModeType::Light), 1);
+    const auto shown = [this](int stage) {
+        int n = 0;
+        for (const auto& f : Map().enemieLst[static_cast<std::size_t>(stage)]) n += f->gameObject().ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    const std::vector<Enums::StageType> lightOpen = UserProfile::UnlockedStages_Light();
+    ASSERT_TRUE(std::find(lightOpen.begin(), lightOpen.end(), Enums::StageType::Desert) == lightOpen.end());
+    struct Case {
+        Enums::LevelMode mode;
+        int forest;
+    };
+    for (const Case& c : {Case{Enums::LevelMode::Easy, 2}, Case{Enums::LevelMode::Difficult, 0}}) {
+        SCOPED_TRACE(Enums::ToString(c.mode));
+        Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(c.mode);
+        Map().ReflashEnemies();
+        EXPECT_EQ(shown(0), c.forest);
+        EXPECT_EQ(shown(5), 0) << "a stage the book has not opened";
+    }
+    Quillmoor_UserDataMgr::GetInstance().SetLevelModeIndex(Enums::LevelMode::Easy);
+    Map().ControllEnemyParent(true);
+    EXPECT_FLOAT_EQ(Map().islandsAllEnemiesFader[0]->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Map().islandsAllEnemiesFader[5]->Alpha(), 0.0f);
+}
+
+// A tap on a locked node only shakes its lock; a second tap while it shakes starts the shake
+// again from the lock's own scale, so taps in a row never leave the lock enlarged.
+TEST_F(MapTest, ALockedNodesTapRestartsTheShakeOfItsLock) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    UserProfile::SetLevelProgress(Enums::ModeType::Light, Enums::StageType::Forest, {{3, true}});
+    StateManager::GoTo(SS::Zone);
+    Frames(5);
+    Map().MainClicked();
+    Frames(5);
+    UI_StarNode* locked = nullptr;
+    for (const auto& h : Map().allChapters)
+        if (UI_ChapterPage* page = h.Get())
+            for (const auto& n : page->allNodes)
+                if (UI_StarNode* node = n.Get(); !locked && node && node->MyNodeData && node->MyNodeData->StarProgress == 0)
+                    locked = node;
+    ASSERT_NE(locked, nullptr);
+    GameObject& lock = locked->LockSprite->gameObject();
+    const float base = lock.transform().LocalScale().x;
+    // One tap alone: the lock's scale frame by frame.
+    locked->OnClick();
+    std::vector<float> alone;
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        alone.push_back(lock.transform().LocalScale().x);
+    }
+    Frames(30);
+    ASSERT_FLOAT_EQ(lock.transform().LocalScale().x, base);
+    // A tap, then another in the middle of its shake: from there the lock moves as after one tap.
+    locked->OnClick();
+    Frames(5);
+    ASSERT_NE(lock.transform().LocalScale().x, base) << "the lock shakes";
+    locked->OnClick();
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        EXPECT_NEAR(lock.transform().LocalScale().x, alone[static_cast<std::size_t>(i)], 1e-4f) << "frame " << i;
+    }
+    Frames(30);
+    EXPECT_FLOAT_EQ(lock.transform().LocalScale().x, base);
+    EXPECT_EQ(StateManager::ScreenState(), SS::Levels) << "a locked level opens nothing";
 }
 
 // The level details as the lobby scene lays them out: the level info stands above the team tray

@@ -14,6 +14,9 @@
 #include "offers/catalogue/state/OfferState.h"
 #include "offers/catalogue/tables/Quillmoor_UpUpDB.h"
 #include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
+#include "offers/popups/timegift/Quillmoor_TimeGiftPayIcon.h"
+#include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
+#include "offers/catalogue/packs/Quillmoor_EvoGradePayDB.h"
 #include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
 #include "data/Tuning.h"
 #include "platform/ui/Label.h"
@@ -328,6 +331,37 @@ TEST_F(OfferGridsTest, AGoldGiftEndsOnItsFirstTestOnceItsDayHasPassedUnlessItsPa
     EXPECT_EQ(Quillmoor_GoldGradePayDB::GetGoldGradeShowState(), 0);
     EXPECT_EQ(Quillmoor_GoldGradePayDB::GetGoldGradePopState(), 0) << "cooling until the new-day handler";
     EXPECT_FALSE(Shown(kRight + "/TimePayGiftCode/TimePayGift"));
+}
+
+// The right grid carries the lobby's gift clock: the running gifts' countdown objects register
+// their time left on their first frame, the clock under the time-gift button shows the gift
+// ending first, and a bought or ended gift leaves it.
+TEST_F(OfferGridsTest, TheRunningGiftsShowOnTheLobbyClockUntilBoughtOrEnded) {
+    OnPhone();
+    Quillmoor_GoldGradePayDB::Init();
+    Quillmoor_EvoGradePayDB::Init();
+    OfferState::SetInt("GoldGradeShowData", 1);
+    OfferState::SetInt("GoldGradePopData", 0);
+    UserProfile::setOtherLocalStorage("GoldGradeGetTimeData", "2026-05-04 08:00:00");  // 22 h left
+    OfferState::SetInt("EvoGradeShowData", 1);
+    OfferState::SetInt("EvoGradePopData", 0);
+    UserProfile::setOtherLocalStorage("EvoGradeGetTimeData", "2026-05-03 12:30:00");  // 2 h 30 left
+    BuildGrids();
+    Quillmoor_TimeGiftPayIcon* clock = Quillmoor_TimeGiftPayIcon::Instance().Get();
+    ASSERT_NE(clock, nullptr) << "the grid builds the lobby's clock";
+    const std::string face = kRight + "/TimePayGiftCode/TimePayGift/TimeGiftPayIcon/TimeGiftClock";
+    EXPECT_TRUE(Shown(face));
+    EXPECT_EQ(clock->NowTimeDownName(), "EvoGradePay");
+    EXPECT_EQ(clock->ClockLabels.front()->Text().substr(0, 5), "02:29");
+
+    Quillmoor_EvoGradePayOutTime::Instance()->DealBuy();
+    Frames(Seconds(1.1f));
+    EXPECT_EQ(clock->NowTimeDownName(), "GoldGradePay") << "the bought gift left the clock";
+    EXPECT_EQ(clock->ClockLabels.front()->Text().substr(0, 5), "21:59");
+
+    Quillmoor_GoldGradePayOutTime::Instance()->DealOverShow();
+    EXPECT_FALSE(clock->Running()) << "the ended gift left it too: nothing has time left";
+    EXPECT_FALSE(Shown(face));
 }
 
 TEST_F(OfferGridsTest, TheSpiritGiftMayPopAgainADayAfterItsStartWhetherBoughtOrNot) {

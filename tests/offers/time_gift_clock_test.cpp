@@ -1,6 +1,6 @@
 // The lobby's clock of the time-limited gifts: the gift ending first is shown, a bought or
 // ended gift gives way to the next one, the clock hides with no time left anywhere, and the
-// time left is the game clock's, also when a resync moves that clock.
+// registered gifts count down by the frames' time while it runs.
 #include "offers/popups/timegift/Quillmoor_TimeGiftPayIcon.h"
 #include "platform/ui/Label.h"
 #include "shell/state/Quillmoor_LoadTime.h"
@@ -94,28 +94,18 @@ TEST_F(TimeGiftClockTest, ReRegisteringReplacesTheTimeAndAnEndedGiftIsNeverShown
     EXPECT_EQ(clock->NowTimeDownName(), "EvoGradePay") << "the last one shown is kept";
 }
 
-// A forward resync shows in the next frame: the time left is the game clock's, not a count
-// of the frames since the gift was registered; a gift whose end the jump passed gives way at
-// once to the next one, and the clock hides when the jump passed every end.
-TEST_F(TimeGiftClockTest, AForwardResyncShowsTheGameClocksTimeLeftInTheNextFrame) {
-    clock->AddCountDownTime("GoldGradePay", 3600);
-    clock->AddCountDownTime("EvoGradePay", 2 * 3600);
-    Frames(Seconds(2.5f));
-    EXPECT_EQ(Shown(), "00:59:57");
-    ResyncTo(30 * 60 + 0.5);
-    Frames(1);
-    EXPECT_EQ(Shown(), "00:29:59") << "half an hour on by the game clock, at once";
-    Frames(Seconds(1));
-    EXPECT_EQ(Shown(), "00:29:58");
-
-    ResyncTo(90 * 60 + 0.5);  // past the gold gift's end, half an hour before the evolution gift's
-    Frames(1);
+// Every registered gift counts down by the frames' time, not only the one shown: when the shown
+// one goes, the next shows with the time the frames took off it too.
+TEST_F(TimeGiftClockTest, CountsEveryRegisteredGiftDownByTheFramesTime) {
+    clock->AddCountDownTime("SpriterRainPay", 30);
+    clock->AddCountDownTime("EvoGradePay", 20.5);
     EXPECT_EQ(clock->NowTimeDownName(), "EvoGradePay");
-    EXPECT_EQ(Shown(), "00:29:59");
-    ResyncTo(3 * 3600);
-    Frames(1);
-    EXPECT_EQ(Shown(), "hidden");
-    EXPECT_FALSE(clock->Running());
+    Frames(Seconds(2.1f));
+    EXPECT_EQ(Shown(), "00:00:18") << "refreshed a second of frames after the last";
+    EXPECT_NEAR(clock->NowTimeDown(), 18.4, 0.05);
+    clock->RemoveCountDownTime("EvoGradePay");
+    EXPECT_EQ(clock->NowTimeDownName(), "SpriterRainPay");
+    EXPECT_NEAR(clock->NowTimeDown(), 27.9, 0.05);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The offer reward popup's grants by item kind, its report ids and the once-per-order rule.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
+#include "data/Tuning.h"
+#include "platform/core/Random.h"
 #include "platform/device/Preferences.h"
 #include "profile/UserProfile.h"
 #include "reporting/PendingReports.h"
@@ -122,6 +125,77 @@ TEST_F(RewardGrants, RandomTokensAddUpToTheRowInAscendingStacks) {
     EXPECT_LE(UI_RewardPopup::prizes.size(), 3u);
 }
 
+// The draws of a random token split, replayed: each stack is drawn after its hero is picked
+// (and redrawn when maxed out), so the same seed gives the same split as the rule's order.
+TEST_F(RewardGrants, RandomTokensPickTheHeroBeforeItsStack) {
+    Own({0, 1, 2, 3, 4});
+    UserProfile::SetupPossibleDrops();
+    const std::vector<LD> pool = UserProfile::TokensPossibleDrops();
+    ASSERT_GE(pool.size(), 3u);
+    for (int total : {40, 100}) {
+        SCOPED_TRACE(total);
+        Random::Seed(77);
+        std::map<LD, int> expected;
+        std::vector<LD> order;
+        const int cap = Tuning::GetRewardDistributionMax(IT::Token, total);
+        for (int sum = 0; sum < total;) {
+            const std::vector<LD> list = static_cast<int>(order.size()) < cap ? pool : order;
+            const LD pick = list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
+            const int stack = std::max(1, Random::Range(1, total / 4 - sum));
+            if (!expected.count(pick)) order.push_back(pick);
+            expected[pick] += stack;
+            sum += stack;
+        }
+        Random::Seed(77);
+        UI_RewardPopup::prizes.clear();
+        UI_RewardPopup::CreateToken(total, -1, false, true, false, Add::FirstPay);
+        std::map<LD, int> got;
+        for (const auto& p : UI_RewardPopup::prizes) got[p.Drop] += p.Amount;
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// The draws of a random figurine grant, replayed with every light hero owned (so the
+// assistance roll answers no): both slots' tiers first, then the assistance roll, then each
+// slot's hero by its tier's odds.
+TEST_F(RewardGrants, RandomFigurinesDraftBothTiersBeforeTheAssistanceAndTheHeroes) {
+    const HeroDB::Heroes heroes = HeroDB::GetAllData();
+    for (const auto& h : heroes) UserProfile::SetHeroProgress(h->Index, {std::max(1, h->StarStart), h->LevelStart()});
+    HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+    const std::vector<int> odds = Tuning::GetChestTierRarityOdds().at(1);  // Legendary, Epic, Rare, Common
+    const float L = odds[0] / 100.0f, E = odds[1] / 100.0f, R = odds[2] / 100.0f;
+    for (std::uint32_t seed : {3u, 5u, 8u, 13u, 21u}) {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        std::vector<Enums::HeroTier> tiers;
+        for (int slot = 0; slot < 2; ++slot) {
+            const float v = Random::Value();
+            using T = Enums::HeroTier;
+            tiers.push_back(v < E ? T::Epic : v < E + R ? T::Rare : v < E + R + L ? T::Legendary : T::Common);
+        }
+        ASSERT_FALSE(Tuning::IsChestAssistanceEnabled(false)) << "no hero is locked";
+        std::map<int, int> expected;
+        for (Enums::HeroTier tier : tiers) {
+            int total = 0;
+            for (const auto& h : heroes)
+                if (h->Tier == tier) total += h->Odds;
+            const float v = Random::Value();
+            int cumulative = 0;
+            for (const auto& h : heroes)
+                if (h->Tier == tier && static_cast<float>(cumulative += h->Odds) / static_cast<float>(total) >= v) {
+                    ++expected[h->Index];
+                    break;
+                }
+        }
+        Random::Seed(seed);
+        UI_RewardPopup::prizes.clear();
+        UI_RewardPopup::CreateFigurine(2, -1, false, true, false, Add::FirstPay);
+        std::map<int, int> got;
+        for (const auto& p : UI_RewardPopup::prizes) got[Enums::ToInt(p.Drop)] += p.Amount;
+        EXPECT_EQ(got, expected);
+    }
+}
+
 TEST_F(RewardGrants, RandomFigurinesDraftTwoTiersAndGrantTheRowInAll) {
     for (bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
@@ -185,6 +259,33 @@ TEST_F(RewardPopupOrders, AnOrderIsGrantedOnceAndTheLedgerOutlivesTheRun) {
     EXPECT_EQ(confirmations, 2) << "a delivered order is confirmed";
     Open("order-2", {3});
     EXPECT_EQ(UserProfile::Gems(), gems + 600);
+}
+
+// A pass claim of two free levels and one of the first paid tier: three grants, each reported
+// with the first paid tier's id, and one report of the paid level with the pass chapter.
+TEST_F(RewardPopupOrders, APassClaimReportsItsPaidLevelsAndGrantsUnderTheHighestTier) {
+    UI_RewardPopup::OfferRows = [](Enums::MatchDBGiftType, int id, int, int) { return std::vector<Row>{{2, id, 0, 0}}; };
+    GeneralManager::NowStorePassPayFreeGiftIndex = {4, 5};
+    GeneralManager::NowStorePassPayPayGiftIndex = {6};
+    GeneralManager::NowwPassPayStageIndex = 2;
+    GeneralManager::NowStoreGiftType = Enums::MatchDBGiftType::PassPay;
+    GameObject* root = GameObject::Create("RewardPopup").Get();
+    PopupRegistry::Built<UI_RewardPopup>()(*root);
+    auto* popup = root->GetComponent<UI_RewardPopup>();
+    const int gems = UserProfile::Gems();
+    popup->Setup();
+    EXPECT_EQ(UserProfile::Gems(), gems + 15);
+    EXPECT_EQ(popup->title, "PassPayGift");
+    EXPECT_EQ(UI_RewardPopup::prizes.size(), 3u);
+    const auto gemReports = Reports("Gem");
+    ASSERT_EQ(gemReports.size(), 3u);
+    for (const auto& r : gemReports) EXPECT_EQ(r.args.at(2), Id(Add::PassPayFirst));
+    const auto paid = Reports("PassPayPopupGet");
+    ASSERT_EQ(paid.size(), 1u) << "free-tier claims are not reported";
+    EXPECT_EQ(paid[0].args.at(4), 6);
+    EXPECT_EQ(paid[0].args.at(5), 2);
+    EXPECT_TRUE(Reports("SecPassPayPopupGet").empty());
+    GeneralManager::NowwPassPayStageIndex = 0;
 }
 
 TEST_F(RewardPopupOrders, APaidGiftThatGrantedNothingIsNotConfirmed) {

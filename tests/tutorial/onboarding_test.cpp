@@ -266,6 +266,30 @@ TEST_F(Onboarding, CollectStepFinishesARunningSaleOnlyWhenItIsNotReady) {
 }
 
 
+// The collect step's frames: its first frame only hides the overlay; on the next it finds the
+// stall still selling and lets a frame pass; only then is the sale made to finish.
+TEST_F(Onboarding, CollectStepLetsAFramePassBeforeFinishingTheSale) {
+    Enter([] {
+        StoreData* b = UserProfile::GetStoreData(Enums::EnemyType::Blob);
+        b->SetStartingTime(Quillmoor_LoadTime::Now());
+        UserProfile::SetTutorialFlow(Flow::Finished);
+        UserProfile::SetTutorialMomentState(static_cast<Enums::TutorialMoment>(0x3FFF));
+    });
+    ASSERT_FALSE(Overlay()) << "nothing to run for a finished player with every moment done";
+    TutorialManager::LoadTutorial();
+    Frames(1);
+    Tutorial* t = Overlay();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(Blob() && !Blob()->IsReadyToCollect());
+    const LocalDateTime start = Blob()->StartingTime();
+    t->StartCoroutine(Tutorial::_Tut_03_Collect(t->GetHandle<Tutorial>()));
+    Frames(1);
+    EXPECT_EQ(Blob()->StartingTime(), start) << "the frame that finds the stall selling waits";
+    Frames(1);
+    EXPECT_NE(Blob()->StartingTime(), start);
+    EXPECT_TRUE(Blob()->IsReadyToCollect());
+}
+
 // The upgrade step once hero 0 can level up: the flow is Finished before the first line, the
 // heroes button, hero 0's card and the level-up button are tapped on their touch areas, the
 // tutorial presses the level-up for the player, and the overlay goes.

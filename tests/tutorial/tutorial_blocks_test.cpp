@@ -195,12 +195,17 @@ TEST_F(TutorialBlocks, AClickWaitCountsOnlyATouchHeldOnTheTouchAreas) {
     Release(*second);
     Frames(1);
 
-    // Held since an earlier frame: the wait that starts now ends on its first test.
+    // Held since an earlier frame: the wait that starts now ends on its first test. With no
+    // button there is no clone and no hand of its own, and a hand shown before is hidden at
+    // its end as the wait asked for one.
     ended = false;
     PressDown(*clicker);
     Frames(3);
+    overlay->SetTutorialHand(true);
     overlay->StartCoroutine(Runner::Wait(overlay->GetHandle<Tutorial>(), Handle<GameObject>(), &ended));
     EXPECT_TRUE(ended);
+    EXPECT_EQ(clicker->ChildCount(), 0);
+    EXPECT_FALSE(overlay->handScaler->ActiveSelf());
     Release(*clicker);
     Frames(1);
 }

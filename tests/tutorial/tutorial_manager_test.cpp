@@ -219,6 +219,9 @@ TEST_F(TutorialTest, FlowAndMomentWrites) {
     TutorialManager::CompleteTutorialMoment(Moment::Amulets);
     EXPECT_TRUE(TutorialManager::IsTutorialized(Moment::HeroSkill));
     EXPECT_FALSE(TutorialManager::IsTutorialized(Moment::Quickloot));
+    // Done means any asked bit is set: no bit is never done, and a set with one done bit is.
+    EXPECT_FALSE(TutorialManager::IsTutorialized(Moment::None));
+    EXPECT_TRUE(TutorialManager::IsTutorialized(Moment::Quickloot | Moment::Amulets));
     EXPECT_EQ(Enums::ToString(UserProfile::TutorialMomentState()), "HeroSkill, Amulets");
 }
 

@@ -1,12 +1,13 @@
 // The right offer grid's template: the ShootUp, spend-milestone and time-gift buttons (the
-// last in its holder "TimePayGiftCode") at the right edge under the top bar, and beside it
-// the countdown objects of the three time-limited gifts. Positions are in the village
+// last in its holder "TimePayGiftCode", with the gifts' clock under it) at the right edge under
+// the top bar, and beside it the countdown objects of the three time-limited gifts. Positions are in the village
 // fader's units, whose origin stands 266 above the middle of the design screen.
 #include "offers/catalogue/grids/OfferGridArt.h"
 #include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
 #include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
 #include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
+#include "offers/popups/timegift/Quillmoor_TimeGiftPayIcon.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupLayout.h"
@@ -39,8 +40,15 @@ Quillmoor_StoreGridWidget* Quillmoor_StoreGridWidget::Build(GameObject& parent) 
     grid->TotalPayGiftTransform =
         OfferGridArt::AddButton(*root, "TotalPayGift", "OfferTotalPay", "offer_btn_totalpay", grid->Labels)->GetHandle();
     GameObject* holder = GameObject::Create("TimePayGiftCode", root).Get();
-    grid->TimePayGiftTransform =
-        OfferGridArt::AddButton(*holder, "TimePayGift", "OfferTimeGift", "offer_btn_timegift", grid->Labels)->GetHandle();
+    GameObject* timeGift = OfferGridArt::AddButton(*holder, "TimePayGift", "OfferTimeGift", "offer_btn_timegift", grid->Labels);
+    grid->TimePayGiftTransform = timeGift->GetHandle();
+    // The gifts' clock under the button's caption, shown with the button while a gift has time
+    // left; built before the countdown objects start, which register their gifts with it.
+    Quillmoor_TimeGiftPayIcon* clock = Quillmoor_TimeGiftPayIcon::Build(*timeGift);
+    clock->transform().SetLocalPosition({0, -30, 0});
+    clock->transform().SetLocalScale({0.42f, 0.42f, 1});
+    for (const Handle<Label>& h : clock->ClockLabels)
+        if (Label* l = h.Get()) l->SetDepth(34);
     root->SetActive(true);
     return grid;
 }

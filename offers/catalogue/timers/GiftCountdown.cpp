@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "offers/popups/timegift/Quillmoor_TimeGiftPayIcon.h"
 #include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
@@ -31,6 +32,14 @@ bool GiftCountdown::Tick(float dt, const std::function<bool()>& hold) {
     if (over && hold && hold()) return false;
     sinceTest_ = 0;
     return over;
+}
+
+void GiftCountdown::AddToLobbyClock(const std::string& name) const {
+    if (Quillmoor_TimeGiftPayIcon* clock = Quillmoor_TimeGiftPayIcon::Instance().Get()) clock->AddCountDownTime(name, seconds_);
+}
+
+void GiftCountdown::RemoveFromLobbyClock(const std::string& name) {
+    if (Quillmoor_TimeGiftPayIcon* clock = Quillmoor_TimeGiftPayIcon::Instance().Get()) clock->RemoveCountDownTime(name);
 }
 
 }  // namespace qm

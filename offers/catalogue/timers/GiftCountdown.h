@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "framework/time/LocalDateTime.h"
 
@@ -23,6 +24,11 @@ public:
     // One frame of `dt` seconds: true when this frame's test finds the time run out. While
     // `hold` says so the test is held back and repeats every frame until it lets go.
     bool Tick(float dt, const std::function<bool()>& hold = {});
+
+    // The lobby's gift clock, when the lobby has one: registers the seconds left under `name`
+    // (a gift kind's member name), or forgets the name.
+    void AddToLobbyClock(const std::string& name) const;
+    static void RemoveFromLobbyClock(const std::string& name);
 
 private:
     double seconds_ = 0;

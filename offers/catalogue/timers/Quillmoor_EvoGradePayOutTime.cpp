@@ -16,6 +16,8 @@ Handle<Quillmoor_EvoGradePayOutTime>& Live() {
     return h;
 }
 constexpr double kDaySeconds = 24.0 * 3600.0;
+// The gift's name on the lobby's gift clock (its gift kind's member name).
+constexpr const char* kClockName = "EvoGradePay";
 
 // The first evolution pack for the hero's colour and stars; 0 when none matches or the
 // marked hero is none.
@@ -59,7 +61,10 @@ void Quillmoor_EvoGradePayOutTime::DeBugDealStartShow(int index) {
 
 void Quillmoor_EvoGradePayOutTime::calculateTime() {
     const TimedGiftState& state = Quillmoor_EvoGradePayDB::State();
-    if (state.Show() == 1) countdown_.StartTo(state.Start().AddSeconds(kDaySeconds));
+    if (state.Show() == 1) {
+        countdown_.StartTo(state.Start().AddSeconds(kDaySeconds));
+        countdown_.AddToLobbyClock(kClockName);
+    }
 }
 
 void Quillmoor_EvoGradePayOutTime::Update() {
@@ -73,6 +78,7 @@ void Quillmoor_EvoGradePayOutTime::DealOverShow() {
         Quillmoor_EvoGradePayDB::SetEvoGradeIndex(-1);
     }
     countdown_.SetRunning(false);
+    GiftCountdown::RemoveFromLobbyClock(kClockName);
     if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) {
         grid->UpdateCheckTimeGiftPayButton();
         grid->ReflashWidgetOutSide();
@@ -84,6 +90,7 @@ void Quillmoor_EvoGradePayOutTime::DealBuy() {
     Quillmoor_EvoGradePayDB::SetEvoGradeShowState(0);
     Quillmoor_EvoGradePayDB::SetEvoGradeIndex(-1);
     countdown_.SetRunning(false);
+    GiftCountdown::RemoveFromLobbyClock(kClockName);
     Quillmoor_EvoGradePayDB::SetEvoGradePopState(1);
 }
 

@@ -13,6 +13,8 @@ Handle<Quillmoor_GoldGradePayOutTime>& Live() {
     return h;
 }
 constexpr double kDaySeconds = 24.0 * 3600.0;
+// The gift's name on the lobby's gift clock (its gift kind's member name).
+constexpr const char* kClockName = "GoldGradePay";
 }  // namespace
 
 Handle<Quillmoor_GoldGradePayOutTime> Quillmoor_GoldGradePayOutTime::Instance() { return Live(); }
@@ -35,7 +37,10 @@ void Quillmoor_GoldGradePayOutTime::DealStartShow() {
 
 void Quillmoor_GoldGradePayOutTime::calculateTime() {
     const TimedGiftState& state = Quillmoor_GoldGradePayDB::State();
-    if (state.Show() == 1) countdown_.StartTo(state.Start().AddSeconds(kDaySeconds));
+    if (state.Show() == 1) {
+        countdown_.StartTo(state.Start().AddSeconds(kDaySeconds));
+        countdown_.AddToLobbyClock(kClockName);
+    }
 }
 
 void Quillmoor_GoldGradePayOutTime::Update() {
@@ -47,6 +52,7 @@ void Quillmoor_GoldGradePayOutTime::Update() {
 void Quillmoor_GoldGradePayOutTime::DealOverShow() {
     Quillmoor_GoldGradePayDB::SetGoldGradeShowState(0);
     countdown_.SetRunning(false);
+    GiftCountdown::RemoveFromLobbyClock(kClockName);
     if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) {
         grid->UpdateCheckTimeGiftPayButton();
         grid->ReflashWidgetOutSide();
@@ -58,6 +64,7 @@ void Quillmoor_GoldGradePayOutTime::DealBuy(int id) {
     Quillmoor_GoldGradePayDB::SetSimpleStateGoldGrade(id, 1);
     Quillmoor_GoldGradePayDB::SetGoldGradeShowState(0);
     countdown_.SetRunning(false);
+    GiftCountdown::RemoveFromLobbyClock(kClockName);
     Quillmoor_GoldGradePayDB::SetGoldGradePopState(1);
 }
 

@@ -17,6 +17,8 @@ Handle<Quillmoor_SpriterRainPayOutTime>& Live() {
     return h;
 }
 constexpr double kDaySeconds = 24.0 * 3600.0;
+// The gift's name on the lobby's gift clock (its gift kind's member name).
+constexpr const char* kClockName = "SpriterRainPay";
 }  // namespace
 
 Handle<Quillmoor_SpriterRainPayOutTime> Quillmoor_SpriterRainPayOutTime::Instance() { return Live(); }
@@ -46,6 +48,7 @@ void Quillmoor_SpriterRainPayOutTime::calculateTime() {
         // A pack missing from the table runs 0 hours: the gift ends on its first test.
         const int hours = Quillmoor_SpriterRainPayDB::Table().Int(state.Index(), "time");
         end_.StartTo(state.Start().AddSeconds(hours * 3600.0));
+        end_.AddToLobbyClock(kClockName);
     }
     if (state.Pop() == 0) newPop_.StartTo(state.Start().AddSeconds(kDaySeconds));
 }
@@ -63,6 +66,7 @@ void Quillmoor_SpriterRainPayOutTime::DealOverShow() {
         Quillmoor_SpriterRainPayDB::SetSpriterRainIndex(-1);
     }
     end_.SetRunning(false);
+    GiftCountdown::RemoveFromLobbyClock(kClockName);
     if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) {
         grid->UpdateCheckTimeGiftPayButton();
         grid->ReflashWidgetOutSide();
@@ -74,6 +78,7 @@ void Quillmoor_SpriterRainPayOutTime::DealBuy() {
     Quillmoor_SpriterRainPayDB::SetSpriterRainShowState(0);
     Quillmoor_SpriterRainPayDB::SetSpriterRainIndex(-1);
     end_.SetRunning(false);
+    GiftCountdown::RemoveFromLobbyClock(kClockName);
 }
 
 void Quillmoor_SpriterRainPayOutTime::DealReflashPop() {

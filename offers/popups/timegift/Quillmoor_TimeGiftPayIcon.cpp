@@ -3,12 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "offers/catalogue/timers/GiftCountdown.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
 #include "shell/popups/PopupLayout.h"
-#include "shell/state/Quillmoor_LoadTime.h"
 
 namespace qm {
 
@@ -33,21 +31,14 @@ void Quillmoor_TimeGiftPayIcon::OnDestroy() {
 
 void Quillmoor_TimeGiftPayIcon::Start() { JudgeTimeLow(); }
 
-double Quillmoor_TimeGiftPayIcon::SecondsLeft(const LocalDateTime& end) { return GiftCountdown::SecondsUntil(end); }
-
 void Quillmoor_TimeGiftPayIcon::AddCountDownTime(const std::string& name, double simpTime) {
-    // The seconds from now become the moment the gift ends on the game clock (the clock's
-    // whole-second reading lies behind now by the part of a second counted since).
-    const LocalDateTime clockNow = Quillmoor_LoadTime::Now();
-    const double fromReading = simpTime - SecondsLeft(clockNow);
-    const LocalDateTime end = clockNow.AddMilliseconds(static_cast<std::int64_t>(std::llround(fromReading * 1000.0)));
     bool found = false;
-    for (auto& [n, t] : _timeDown)
+    for (auto& [n, seconds] : _timeDown)
         if (n == name) {
-            t = end;
+            seconds = simpTime;
             found = true;
         }
-    if (!found) _timeDown.emplace_back(name, end);
+    if (!found) _timeDown.emplace_back(name, simpTime);
     JudgeTimeLow();
 }
 
@@ -60,10 +51,11 @@ void Quillmoor_TimeGiftPayIcon::JudgeTimeLow() {
     double bound = kBound;
     const std::string* candidate = nullptr;
     bool anyRunning = false;
-    for (const auto& [name, end] : _timeDown) {
-        const double seconds = SecondsLeft(end);
-        anyRunning = anyRunning || seconds > 0;
-        if (seconds > 0 && seconds < bound) {
+    for (const auto& [name, seconds] : _timeDown) {
+        if (!(seconds > 0)) continue;
+        anyRunning = true;
+        // Below the bound only: among equal times the first registered stays.
+        if (seconds < bound) {
             bound = seconds;
             candidate = &name;
         }
@@ -90,24 +82,20 @@ std::string Quillmoor_TimeGiftPayIcon::ClockText(double seconds) {
     return text;
 }
 
+void Quillmoor_TimeGiftPayIcon::CountDownAllTime(float dt) {
+    for (auto& entry : _timeDown) entry.second -= dt;
+}
+
 void Quillmoor_TimeGiftPayIcon::Update() {
     if (!_bStartCountDown) return;
     const float dt = Time::DeltaTime();
     _nowTime += dt;
-    const double before = _nowTimeDown;
-    double left = _nowTimeDown;
-    for (const auto& [name, end] : _timeDown)
-        if (name == _nowTimeDownName) left = SecondsLeft(end);
-    _nowTimeDown = left;
-    // A resync moved the game clock by more than the frame's time: the label follows at once.
-    const bool moved = std::fabs(before - dt - left) >= 1.0;
-    if (_nowTime < 1 && !moved) return;
+    _nowTimeDown -= dt;
+    CountDownAllTime(dt);
+    if (_nowTime < 1) return;
     ShowTime();
     // The shown gift ran out: the next lowest shows from the next refresh, or the clock hides.
-    if (_nowTimeDown <= 0) {
-        JudgeTimeLow();
-        if (moved && _bStartCountDown) ShowTime();
-    }
+    if (_nowTimeDown <= 0) JudgeTimeLow();
     _nowTime = 0;
 }
 

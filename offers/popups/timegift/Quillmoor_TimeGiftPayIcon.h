@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/time/LocalDateTime.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
@@ -13,11 +12,11 @@ class GameObject;
 class Label;
 
 // The lobby's one clock for the running time-limited gifts (gold, evolution and spirit gifts):
-// the offers' countdown objects register each running gift with the seconds it has left; the
-// clock keeps the moment each one ends on the game clock and shows the one that ends first as
-// hh:mm:ss, once a second, and hides while no registered gift has time left. The time left is
-// read from the game clock, not counted down on its own: when a resync moves the clock, the
-// label shows the new time left in that frame. The carousel asks it which gift ends first.
+// the offers' countdown objects register each running gift with the seconds it has left; while
+// it runs the clock counts every registered gift down by the frame time (as the gifts' own
+// countdown objects count theirs) and shows the one that ends first as hh:mm:ss, once a
+// second, and it hides while no registered gift has time left. The carousel asks it which
+// gift ends first.
 class Quillmoor_TimeGiftPayIcon : public Behaviour {
 public:
     using Labels = std::vector<Handle<Label>>;
@@ -40,6 +39,8 @@ public:
     // among equals); the clock stops when there is none.
     void JudgeTimeLow();
     void switchCountDown(bool value);
+    // Subtracts `dt` seconds from every registered gift.
+    void CountDownAllTime(float dt);
     // hh:mm:ss of a span in seconds: the hours of the day part only (whole days are not
     // shown), two digits each; below 0 reads 00:00:00.
     static std::string ClockText(double seconds);
@@ -56,11 +57,9 @@ protected:
 private:
     bool _bStartCountDown = false;
     float _nowTime = 1;
-    // Seconds left of a registered gift by the game clock now.
-    static double SecondsLeft(const LocalDateTime& end);
     void ShowTime();
 
-    std::vector<std::pair<std::string, LocalDateTime>> _timeDown;  // end moments, in registration order
+    std::vector<std::pair<std::string, double>> _timeDown;  // seconds left, in registration order
     double _nowTimeDown = 0;
     std::string _nowTimeDownName;
 };
