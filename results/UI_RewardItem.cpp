@@ -287,9 +287,17 @@ void UI_RewardItem::FillByKind(bool darkLook) {
             const std::string key = ItemData.ItemType == IT::Spice ? (member.size() > 14 ? member.substr(14) : member)
                                                                    : Enums::GetMaterialName(ItemData.LevelDrop);
             if (sub) sub->SetText(Upper(LanguageManager::Get(key)));
-            if (countLabel)
+            if (sub && ItemData.ItemType == IT::Material) {
+                sub->SetColor(ColorList::GetFontColor(Enums::TileType::Purple, 1));
+                sub->SetEffectColor(ColorList::GetIdleColor(Enums::TileType::Purple, 1));
+            }
+            if (ItemData.ItemType == IT::Material)
+                if (Label* top = amountTop.Get()) top->SetColor({0.88235295f, 0.8039216f, 0.9843137f, 1});
+            if (countLabel) {
                 countLabel->SetText(LanguageManager::Get("Owned") + " " +
                                     std::to_string(UserProfile::GetRecipeItem(ItemData.LevelDrop)));
+                countLabel->SetColor(ColorList::GetHybridColor(Enums::TileType::Purple, 1));
+            }
             break;
         }
         case IT::Key:

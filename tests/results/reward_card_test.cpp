@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ColorList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/EventTrigger.h"
@@ -192,6 +193,29 @@ TEST_F(RewardCards, AResultsKeyCardsIconAndCountNameTheSameKeys) {
         Destroy(&card->gameObject());
         Frames(1);
     }
+}
+
+// Spices and materials count the owned stock in the purple hybrid colour, a material's name in
+// the purple font over its idle colour; an offer's evo amount takes its tile colour (the evo's
+// value mod 5: Evo_Blue_02, 12, is blue).
+TEST_F(RewardCards, SpicesMaterialsAndEvosTakeTheirColours) {
+    using TT = Enums::TileType;
+    for (const IT kind : {IT::Spice, IT::Material}) {
+        SCOPED_TRACE(Enums::ToString(kind));
+        UI_RewardItem* card = UI_RewardItem::BuildCard(*row, "Card");
+        card->Init({kind, kind == IT::Spice ? LD::ingredient_00_Basil : LD::gemstone_02_pearl, 3});
+        EXPECT_EQ(card->CountLabel->GetColor(), ColorList::GetHybridColor(TT::Purple, 1));
+        if (kind == IT::Material) {
+            EXPECT_EQ(card->SubTitleNameLabel->GetColor(), ColorList::GetFontColor(TT::Purple, 1));
+            EXPECT_EQ(card->SubTitleNameLabel->EffectColor(), ColorList::GetIdleColor(TT::Purple, 1));
+            EXPECT_EQ(card->amountTop->GetColor(), (Color{0.88235295f, 0.8039216f, 0.9843137f, 1}));
+        }
+    }
+    UI_RewardStoreItem* evo = UI_RewardStoreItem::BuildCard(*row, "Offer");
+    evo->Init({IT::Evo, 4, LD::None, false, Enums::ToInt(Enums::Evos::Evo_Blue_02)});
+    EXPECT_EQ(evo->amountBottom->Text(), "4");
+    EXPECT_EQ(evo->amountBottom->GetColor(), ColorList::GetFontColor(TT::Blue, 1));
+    EXPECT_EQ(evo->amountBottom->EffectColor(), ColorList::GetIdleColor(TT::Blue, 1));
 }
 
 // A tapped tile of the final grid opens the item information popup: a results card for its
