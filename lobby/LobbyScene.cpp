@@ -12,6 +12,7 @@
 #include "lobby/map/UI_ZonePopup.h"
 #include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
+#include "results/UI_GiftWidget.h"
 #include "shop/CheckOrder.h"
 #include "shell/boot/GameServicesManager.h"
 #include "shell/hud/UI_HUDTemplate.h"
@@ -75,6 +76,12 @@ void LobbyScene::Build() {
     if (Widget* village = main->fader.Get()) {
         Quillmoor_LeftStoreGridWidget::Build(village->gameObject());
         Quillmoor_StoreGridWidget::Build(village->gameObject());
+        // The hourly free gift's button at the village's lower left, beside the bubble counter
+        // (it takes itself away below the gift's XP level).
+        UI_GiftWidget* gift = UI_GiftWidget::Build(village->gameObject());
+        gift->transform().SetLocalPosition({-262, -500, 0});
+        // Over the village's stall strip, as the grids.
+        PopupLayout::AddPanel(gift->gameObject(), 2);
     }
     UI_ZonePopup::Build(*camera);
     HeroesLobby::Build(*camera);

@@ -9,6 +9,7 @@
 #include "profile/ProfileState.h"
 #include "profile/ProfileText.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 
 namespace qm {
 
@@ -144,6 +145,8 @@ bool StoreData::IsNotifiable() const {
 }
 
 void StoreData::OpenStore(bool free) {
+    // The opening cost is reported also when nothing is spent (a free or first sale).
+    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForStoreReady(Enums::ToInt(Type), Enums::ToInt(Type), _bubblesReq);
     _startingTime = ProfileNow();
     if (!free && _starLevel > 0) _bubbles -= std::min(_bubblesReq, _bubbles);
     UserProfile::Save();

@@ -25,7 +25,11 @@
 namespace qm {
 
 namespace {
-bool DialogOrTutorial() { return static_cast<bool>(UI_ConfirmationPopup::Instance()) || static_cast<bool>(Tutorial::Instance()); }
+// The confirmation dialog open (the lobby keeps it built and hidden), or a tutorial popup.
+bool DialogOrTutorial() {
+    const UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    return (dialog && dialog->IsOn()) || static_cast<bool>(Tutorial::Instance());
+}
 }  // namespace
 
 int UI_GiftWidget::SecondsLeft() {
@@ -170,7 +174,8 @@ UI_GiftWidget* UI_GiftWidget::Build(GameObject& parent) {
     w->glow = ResultsArt::AddSprite(*root, "Glow", ResultsArt::kAtlas, "chest_glow", {0, 10, 0}, 140, 140, 30);
     w->icon = ResultsArt::AddSprite(*root, "Icon", ResultsArt::kAtlas, "gift_icon", {0, 10, 0}, 96, 96, 31);
     w->labelBg = ResultsArt::AddSprite(*root, "LabelBg", ResultsArt::kAtlas, "message_strip", {0, -50, 0}, 110, 30, 32);
-    w->label = ResultsArt::AddLabel(*root, "Label", "", 20, {0, -50, 0}, 110, 33, Color::White());
+    // The countdown sits on its strip: a ready gift hides the strip and its last countdown with it.
+    w->label = ResultsArt::AddLabel(w->labelBg->gameObject(), "Label", "", 20, {0, 0, 0}, 110, 33, Color::White());
     w->notificationIcon = ResultsArt::AddSprite(*root, "Notification", ResultsArt::kAtlas, "badge_dot", {38, 48, 0}, 30, 30, 34);
     return w;
 }

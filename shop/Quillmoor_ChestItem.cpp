@@ -1,9 +1,9 @@
 #include "shop/Quillmoor_ChestItem.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
-#include "framework/time/GameClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -39,6 +39,13 @@ VideoPoint PointOf(int slot) {
     constexpr VideoPoint points[4] = {VideoPoint::KeyChest, VideoPoint::DarkKeyChest, VideoPoint::GemChest,
                                       VideoPoint::DarkGemChest};
     return points[slot];
+}
+
+// The seconds left in their shortest exact decimal form ("0", "86399.5").
+std::string ShortestText(double value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::to_string(value);
 }
 
 std::string TwoDigits(long long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -185,9 +192,8 @@ void Quillmoor_ChestItem::OnDarkMode(bool isDark) {
     _isDark = isDark;
     JudgeVideoState();
     Reflash();
-    Log::Info("+++++++OnDarkMode.local:" + Quillmoor_LoadTime::Now().ToString() + " server:" +
-              Quillmoor_LoadTime::Now().ToString() + " server1:" + GameClock::Now().ToString() +
-              " _timeCountDown:" + std::to_string(_timeCountDown));
+    Log::Info("+++++++OnDarkMode.local:" + Quillmoor_VideoTime::DiagnosticTimes() +
+              " _timeCountDown:" + ShortestText(_timeCountDown));
 }
 
 void Quillmoor_ChestItem::OpenADClicked() {

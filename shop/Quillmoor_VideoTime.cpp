@@ -3,7 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "framework/time/GameClock.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
+#include "offers/catalogue/state/Quillmoor_OnLineCalu.h"
 #include "platform/core/Log.h"
 #include "profile/UserProfile.h"
 #include "shell/state/Quillmoor_LoadTime.h"
@@ -40,12 +41,17 @@ bool InitFlag(const char* key) {
     return Stored(key) == "True";
 }
 
-std::string Times() {
-    return Quillmoor_LoadTime::Now().ToString() + " server:" + Quillmoor_LoadTime::Now().ToString() +
-           " server1:" + GameClock::Now().ToString();
-}
-
 }  // namespace
+
+// The device's time, the server time and the new-day ticker's time (the server time while
+// there is no ticker), as the diagnostic lines of the chests write them.
+std::string Quillmoor_VideoTime::DiagnosticTimes() {
+    const LocalDateTime server = Quillmoor_LoadTime::Now();
+    const Handle<Quillmoor_OnLineCalu> ticker = Quillmoor_OnLineCalu::Instance();
+    const LocalDateTime tickerTime = ticker ? ticker->NowDateTime() : server;
+    return OrsinaSDK_TimeTool::LocalNow().ToString() + " server:" + server.ToString() + " server1:" +
+           tickerTime.ToString();
+}
 
 Quillmoor_VideoTime& Quillmoor_VideoTime::GetInstance() {
     static Quillmoor_VideoTime instance;
@@ -57,7 +63,8 @@ Quillmoor_VideoTime::Quillmoor_VideoTime()
               {"DarkGoldChestADNextTime", "DarkGoldChestADGet", "DarkGoldChestADTimeGet", "DealNewDarkGoldChestAD", 1, true, LocalDateTime()},
               {"GemChestADNextTime", "GemChestADGet", "GemChestADTimeGet", "DealNewGemChestAD", 3, true, LocalDateTime()},
               {"DarkGemChestADNextTime", "DarkGemChestADGet", "DarkGemChestADTimeGet", nullptr, 3, true, LocalDateTime()}} {
-    const LocalDateTime now = GameClock::Now();
+    // The device's time until InitData reads the stored times.
+    const LocalDateTime now = OrsinaSDK_TimeTool::LocalNow();
     for (Chest& c : chests_) c.next = now;
 }
 
@@ -111,7 +118,7 @@ void Quillmoor_VideoTime::SetIsMonthADPop(bool value) {
 
 void Quillmoor_VideoTime::SetChest(int i, bool value) {
     Chest& c = chests_[i];
-    Log::Info(std::string("+++++++") + c.logName + ".local:" + Times() + " value:" + Bool(value));
+    Log::Info(std::string("+++++++") + c.logName + ".local:" + DiagnosticTimes() + " value:" + Bool(value));
     c.available = value;
     Store(c.flagKey, Bool(value));
     if (value) return;
@@ -121,7 +128,7 @@ void Quillmoor_VideoTime::SetChest(int i, bool value) {
 
 void Quillmoor_VideoTime::RenewChest(int i) {
     Chest& c = chests_[i];
-    if (c.renewLog) Log::Info(std::string("+++++++") + c.renewLog + ".local:" + Times());
+    if (c.renewLog) Log::Info(std::string("+++++++") + c.renewLog + ".local:" + DiagnosticTimes());
     c.next = Quillmoor_LoadTime::Now();
     Store(c.nextKey, c.next.ToString());
     c.available = true;

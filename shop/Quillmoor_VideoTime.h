@@ -82,6 +82,10 @@ public:
     static constexpr const char* kLootADTimeName = "LootADTimeNum";
     static constexpr const char* kIsMonthADPopName = "IsMonthADPopName";
 
+    // "<device time> server:<server time> server1:<new-day ticker's time>", the times the
+    // chests' diagnostic lines write.
+    static std::string DiagnosticTimes();
+
     // Construction values again (tests).
     static void ResetForTests();
 

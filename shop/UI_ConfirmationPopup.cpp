@@ -100,7 +100,13 @@ DialogState& S() {
 }  // namespace
 
 Handle<UI_ConfirmationPopup> UI_ConfirmationPopup::Instance() { return S().instance; }
-bool UI_ConfirmationPopup::IsOn() const { return HasOwner() && gameObject().ActiveInHierarchy(); }
+bool UI_ConfirmationPopup::IsOn() const {
+    // The main panel is what counts: while the not-enough list stands in its place the dialog
+    // is not on, and the back key reaches the screen below.
+    if (!HasOwner() || !gameObject().ActiveInHierarchy()) return false;
+    const GameObject* main = window.Get();
+    return !main || main->ActiveInHierarchy();
+}
 
 void UI_ConfirmationPopup::LaunchOutOfEnergy(std::function<void()> callback) {
     ++S().outOfEnergy;
@@ -296,7 +302,7 @@ void UI_ConfirmationPopup::OnAndroidBack() {
             CallItQuits();
             break;
         case T::OutOfEnergy:  // the energy screen's close button
-            CallItQuits();
+            CloseButtonClicked();
             break;
         case T::RateUs:
             StateManager::GoTo(Enums::ScreenState::MainLobby);
@@ -484,6 +490,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
     ConfirmationState = ScreenType::None;
     clicked_ = true;
     if (HasOwner()) gameObject().SetActive(false);
+    StoreManager::CheckForRain(false);
     AndroidBackButton::QuitApp();
 }
 
@@ -726,6 +733,20 @@ void UI_ConfirmationPopup::OpenOutOfEnergy() {
 }
 
 void UI_ConfirmationPopup::CloseButtonClicked() {
+    // The button answers with a punch and a flash from three times white back to white; its
+    // scale is put back when the flash ends.
+    if (GameObject* button = energyCloseButton.Get()) {
+        button->transform().SetLocalScale({1, 1, 1});
+        Tweens::PunchScale(*button, 0.5f, 0.2f, 10, 1);
+        GameObject* face = button->FindChild("Face");
+        if (Sprite* sprite = face ? face->GetComponent<Sprite>() : nullptr) {
+            Tweens::Complete(face, TweenPart::Color);
+            Handle<GameObject> b = button->GetHandle();
+            VelbrookTools::DoColor(*sprite, Color::White() * 3.0f, Color::White(), 0.4f)->OnComplete([b] {
+                if (GameObject* o = b.Get()) o->transform().SetLocalScale({1, 1, 1});
+            });
+        }
+    }
     if (UI_HUD* hud = UI_HUD::Instance().Get()) hud->SwitchRightAnchor(true);
     CallItQuits();
 }
@@ -868,6 +889,7 @@ void UI_ConfirmationPopup::OpenScreen(ScreenType type) {
     ConfirmationState = type;
     clicked_ = true;
     lockLeft_ = kOpeningSeconds;
+    arenaKeysBought_ = false;
     if (HasOwner()) gameObject().SetActive(true);
     HideTopAssets();
     ToggleFairy(ShowsFairy(type));
@@ -975,6 +997,9 @@ void UI_ConfirmationPopup::AttemptBundlePurchase(int index) {
 void UI_ConfirmationPopup::OnPurchaseFinished(int index, bool success, bool bundle, bool isDark) {
     if (!success) {
         if (SoundManager* sound = SoundManager::Instance().Get()) sound->PlaySfx("Error");
+        // The end of the waiting state: the close runs whatever the lock says.
+        clicked_ = false;
+        lockLeft_ = 0;
         CallItQuits();
         return;
     }
@@ -993,6 +1018,7 @@ void UI_ConfirmationPopup::LaunchPurchasedGemsSuccessful(int index, bool bundle,
     using Cost = DataUpEnums::CostPotID;
     OpenScreen(ScreenType::GemsPurchased);
     RestoreStyles();
+    StyleTitle(ColorList::GetFontColor(Enums::TileType::Purple, 1), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
     // A bundle is granted on the side it was bought for (the purchase flow raises the
     // product's own side), also when the player switched sides before the answer came; a
     // gem pack has no side of its own and takes the current one.
@@ -1325,6 +1351,7 @@ void UI_ConfirmationPopup::LaunchGemReward(std::function<void()> callback) {
          Grouped(ChapterPrizeGems()) + " " + LanguageManager::Get("Gems") + "\n" + LanguageManager::Get("confirm_gemreward") +
              "\n" + LanguageManager::Get("confirm_3stars"),
          "btn_collect", "btn_cancel");
+    StyleTitle(Color::White(), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
     if (GameObject* b = mainButton.Get()) b->SetActive(false);
     if (GameObject* b = cancelButton.Get()) b->SetActive(false);
     if (GameObject* b = continueButton.Get()) b->SetActive(true);
@@ -1347,6 +1374,9 @@ Routine UI_ConfirmationPopup::RewardGems() {
 }
 
 void UI_ConfirmationPopup::CallItQuits() {
+    // Ignored while a screen opens and once closed: a second close right after a close, or the
+    // close a cancel ends with during the opening, does nothing.
+    if (clicked_) return;
     if (ConfirmationState == ScreenType::GemPrize && callback_ && HasOwner() && gameObject().ActiveInHierarchy()) {
         // The prize is paid out by its own sequence, which closes the dialog when done.
         StartCoroutine(RewardGems());
@@ -1499,9 +1529,11 @@ bool UI_ConfirmationPopup::ConvertMissing() {
     conversion_ = {};
     std::function<void()> pending = std::move(callback_);
     callback_ = nullptr;
-    CallItQuits();
+    // The interrupted action goes on while the screen is still live (a market purchase goes
+    // back through the main button); the close after it is ignored when that action closed.
     if (pending) pending();
     else Log::Warning("CALLBACK IS NULL!");
+    CallItQuits();
     return true;
 }
 

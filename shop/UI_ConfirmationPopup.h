@@ -42,7 +42,7 @@ public:
     Handle<GameObject> mainButton, cancelButton, continueButton;
     Handle<Label> ContinueLabel;  // caption of the continue button
     // The energy screen's panel, the template of its two buttons and the video count label.
-    Handle<GameObject> energyPanel, energyButtonTemplate;
+    Handle<GameObject> energyPanel, energyButtonTemplate, energyCloseButton;
     // The window of every screen but the not-enough list, which stands in its place for a
     // light gold or spirit-rain shortfall.
     Handle<GameObject> window;
@@ -367,6 +367,8 @@ private:
     TweenPtr arenaPulse_;  // the arena progress panel's pulsing
     bool clicked_ = true;
     float lockLeft_ = 0;
+    // The key screen's keys were bought: its main button takes no more taps.
+    bool arenaKeysBought_ = false;
     // The side the last purchase result was granted on (a bundle's own side).
     bool bundleDark_ = false;
     int coinIndex_ = 0;

@@ -99,6 +99,7 @@ void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
 }
 
 void UI_ConfirmationPopup::BuyArenaKeys() {
+    if (arenaKeysBought_) return;
     const int cost = missingGemCost;
     if (!GemCheck(cost)) return;
     if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing())
@@ -119,8 +120,8 @@ void UI_ConfirmationPopup::BuyArenaKeys() {
         return;
     }
     // The dialog stays while the floor's start takes over; a second tap meanwhile must not
-    // buy again, so the screen takes no more taps (its cancel still closes it).
-    clicked_ = true;
+    // buy again, so the main button takes no more taps (its cancel still closes it).
+    arenaKeysBought_ = true;
     lobby->EnterPressed();
 }
 

@@ -144,6 +144,7 @@ UI_ConfirmationPopup* UI_ConfirmationPopup::Build(GameObject& parent) {
                             ->GetHandle<Label>();
     GameObject* close = PopupLayout::AddButton(*energy, "CloseButton", "X", {262, 176, 0}, 64, 64, "red", 6);
     PopupHelper::RegisterButton(close, [h] { if (auto* p = h.Get()) p->CloseButtonClicked(); }, true);
+    popup->energyCloseButton = close->GetHandle();
     energy->SetActive(false);
 
     // The not-enough list: a window of its own, shown in the main window's place.

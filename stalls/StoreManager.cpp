@@ -18,6 +18,8 @@
 #include "platform/ui/Widget.h"
 #include "profile/StoreData.h"
 #include "profile/UserProfile.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "stalls/BossPacer.h"
@@ -164,6 +166,8 @@ bool StoreManager::DrawRain(bool dailyReady, bool hourlyReady) {
     return !TutorialManager::IsTutorialOn() && !dailyReady && !hourlyReady;
 }
 
+bool StoreManager::DrawRain() { return DrawRain(UserProfile::IsDailyRewardReady(), UserProfile::IsHourlyRewardReady()); }
+
 void StoreManager::Start() {
     if (auto hub = Events::Instance())
         LobbySubscription() = hub->UI_On_Lobby.Subscribe([](bool on) {
@@ -176,7 +180,7 @@ void StoreManager::Start() {
     }
     ResumeRaining = false;
     rainShowing_ = false;
-    IsRaining = DrawRain(false, false);
+    IsRaining = DrawRain();
     CreateStores();
     // The page dots under the strip, outside the part that scrolls.
     if (GameObject* strip = gameObject().Parent(); strip && strip->Parent()) {
@@ -196,8 +200,14 @@ void StoreManager::Start() {
     centre->onCenter = [self](GameObject* page) {
         StoreManager* m = self.Get();
         if (!m || !page) return;
+        if (StateManager::ScreenState() == Enums::ScreenState::Loading) return;
         for (std::size_t i = 0; i < m->stores_.size(); ++i)
-            if (UI_Store* s = m->stores_[i].Get(); s && &s->gameObject() == page) m->SelectStore(static_cast<int>(i));
+            if (UI_Store* s = m->stores_[i].Get(); s && &s->gameObject() == page) {
+                // A newly centred stall slides in with its sound.
+                if (static_cast<int>(i) != m->selected_)
+                    if (auto sm = SoundManager::Instance()) sm->PlayPitchedSfx(AudioConfig::Slide, 1, false, 0.15f);
+                m->SelectStore(static_cast<int>(i));
+            }
     };
     if (autoscroll_ >= 0 && autoscroll_ < static_cast<int>(stores_.size()))
         if (UI_Store* s = stores_[static_cast<std::size_t>(autoscroll_)].Get()) {
@@ -309,7 +319,15 @@ void StoreManager::AddNotification(Enums::EnemyType type) {
     UI_StoreButton::AddToNotications(Enums::ToInt(type) / 3);
 }
 
-void StoreManager::RemoveNotification(Enums::EnemyType type) { UI_StoreButton::RemoveNotication(Enums::ToInt(type) / 3, false); }
+void StoreManager::RemoveNotification(Enums::EnemyType type, bool force) {
+    UI_StoreButton::RemoveNotication(Enums::ToInt(type) / 3, force);
+}
+
+void StoreManager::EnableStripScroll(bool on) {
+    auto m = Instance();
+    if (!m) return;
+    if (auto* scroll = m->gameObject().GetComponentInParent<ScrollView>()) scroll->SetEnabled(on);
+}
 
 std::vector<int> StoreManager::Actives() { return UI_StoreButton::ActiveIndexes(); }
 
@@ -322,7 +340,12 @@ void StoreManager::RefreshAllStatus() {
     auto m = Instance();
     if (!m) return;
     for (auto& h : m->stores_)
-        if (auto* s = h.Get()) s->UpdateStatus();
+        if (auto* s = h.Get()) {
+            s->UpdateStatus();
+            s->UpdateUpgradeUI();
+        }
+    for (auto& h : UI_StoreButton::All)
+        if (UI_StoreButton* b = h.Get()) b->UpdateButton();
     UpdateNotifications();
 }
 
@@ -352,9 +375,19 @@ void StoreManager::OnMainLobby(bool on) {
         }
         auto selected = SelectedStoreView();
         const StoreData* data = selected ? selected->Data() : nullptr;
-        if (data && !data->IsDay()) ToggleRain(true);
+        if (data && !data->IsDay()) {
+            if (StateManager::PreviousState() == Enums::ScreenState::Heroes)
+                StartCoroutine(RainAfterHeroes());
+            else
+                ToggleRain(true);
+        }
     }
     if (on) RefreshAllStatus();
+}
+
+Routine StoreManager::RainAfterHeroes() {
+    co_await Wait::Seconds(0.4f);
+    if (StateManager::ScreenState() == Enums::ScreenState::MainLobby) ToggleRain(true);
 }
 
 void StoreManager::SetupNextBossPacer(int index) {

@@ -6,6 +6,7 @@
 #include "data/StallSelection.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 
 namespace qm {
 
@@ -48,6 +49,8 @@ public:
     static int GetMaxGetDuration();
     // Draws this visit's rain: XP level above 4, a seeded draw under RainOdds, no tutorial.
     static bool DrawRain(bool dailyReady, bool hourlyReady);
+    // The draw of this visit, with the gifts as the profile has them now.
+    static bool DrawRain();
 
     // The built stalls, by stall index.
     const std::vector<Handle<UI_Store>>& Stores() const { return stores_; }
@@ -64,11 +67,15 @@ public:
     // Side notifications: the stall indexes that carry one, in slot order.
     static std::vector<int> Actives();
     static void AddNotification(Enums::EnemyType type);
-    static void RemoveNotification(Enums::EnemyType type);
+    // Removes the stall's notification unless it is still notifiable; forced, in any case.
+    static void RemoveNotification(Enums::EnemyType type, bool force = false);
     // Reconciles every built stall's notification with its record.
     static void UpdateNotifications();
-    // Refreshes every stall and the notifications.
+    // Refreshes every stall (its stage and its upgrade arrow), every side button and then the
+    // notifications.
     static void RefreshAllStatus();
+    // The strip's swipe, off while a star upgrade plays.
+    static void EnableStripScroll(bool on);
 
     static inline bool IsRaining = false;
     static inline bool RainAllowed = true;
@@ -97,6 +104,8 @@ protected:
 
 private:
     void CreateStores();
+    // Back from the heroes screen the rain starts again 0.4 s later, if still on the lobby.
+    Routine RainAfterHeroes();
     // A pacer in front of the stall at index (none for -1), replacing the one in pacer.
     void PlacePacer(Handle<BossPacer>& pacer, int index);
     // The side bubbles' anchor above the strip and the pacer's place in front of its stall.

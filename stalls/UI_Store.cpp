@@ -14,6 +14,7 @@
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
+#include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
@@ -23,7 +24,10 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/text/LanguageManager.h"
@@ -31,6 +35,7 @@
 #include "stalls/visuals/StallSprites.h"
 #include "stalls/visuals/UI_EvoTopFeedback.h"
 #include "stalls/visuals/UI_StoreWidgets.h"
+#include "lobby/UI_DarkModeButton.h"
 #include "lobby/UI_MainScreen.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
@@ -112,7 +117,8 @@ Routine UI_Store::SaleTimer() {
         if (!IsUpgrading) {
             UpdateStatus();
             if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateStatus(false);
-            if (!(StoreManager::Instance() && StoreManager::Instance()->SelectedStoreView().Get() == this))
+            const bool selected = StoreManager::Instance() && StoreManager::Instance()->SelectedStoreView().Get() == this;
+            if (!(selected && StateManager::ScreenState() == Enums::ScreenState::MainLobby))
                 StoreManager::AddNotification(StallType);
             else if (UI_StoreWidgets* w = Widgets.Get())
                 w->AnimateTimerUpMoment();
@@ -145,7 +151,46 @@ void UI_Store::GlowStore(bool on, float intensity) {
     }
 }
 
+void UI_Store::SetData(Enums::EnemyType type) {
+    StallType = type;
+    if (GameObject* p = UINode.Get()) storeUIY = static_cast<int>(p->transform().LocalPosition().y);
+}
+
+void UI_Store::SubscribeEvents(bool on) {
+    Events* hub = Events::Instance().Get();
+    if (!hub || on == eventsSubscribed) return;
+    eventsSubscribed = on;
+    if (on) {
+        hub->UI_On_QuickLoot.Add(this, &UI_Store::OnQuickLoot);
+        hub->UI_On_Stall.Add(this, &UI_Store::OnStallPopup);
+    } else {
+        hub->UI_On_QuickLoot.Remove(this, &UI_Store::OnQuickLoot);
+        hub->UI_On_Stall.Remove(this, &UI_Store::OnStallPopup);
+    }
+}
+
+void UI_Store::OnEnable() {
+    if (initialised_) SubscribeEvents(true);
+}
+
+void UI_Store::OnDestroy() { SubscribeEvents(false); }
+
+void UI_Store::OnStallPopup(bool on) {
+    GameObject* panel = UINode.Get();
+    if (!panel) return;
+    Widget* fader = panel->GetComponent<Widget>();
+    Tweens::Kill(panel);
+    if (on) {
+        Tweens::MoveLocalY(*panel, static_cast<float>(storeUIY - 160), 0.15f);
+        if (fader) WidgetTweens::Alpha(*fader, 0, 0.1f);
+    } else {
+        if (fader) WidgetTweens::Alpha(*fader, 1, 0.3f);
+        Tweens::MoveLocalY(*panel, static_cast<float>(storeUIY), 0.2f);
+    }
+}
+
 void UI_Store::OnDisable() {
+    SubscribeEvents(false);
     if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
     // A disabled stall's sequences end with it: its street starts again at the next refresh.
     ShowLineUp(false);
@@ -168,16 +213,22 @@ void UI_Store::StoreClicked() {
             Checkpoint(quickRecovery ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Liquidate
                                      : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Recovery);
             quickRecovery = false;
-            if (!UserProfile::IsFirstCollectStoreOver()) UserProfile::SetIsFirstCollectStoreOver(true);
             // The onboarding's collect hand points here until the first collection.
-            if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->ShowTutorial_03_CollectGold(false);
+            if (!UserProfile::IsFirstCollectStoreOver()) {
+                UserProfile::SetIsFirstCollectStoreOver(true);
+                if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->ShowTutorial_03_CollectGold(false);
+            }
+            if (UI_StoreWidgets* w = Widgets.Get())
+                if (data->EnemyBubbles() >= data->GetEnemyBubbleReq(0))
+                    if (GameObject* o = w->ReadySign.Get()) o->SetActive(true);
+            GlowStore(false, 1);
             CollectSales(false);
             if (UI_StoreWidgets* w = Widgets.Get()) {
                 w->AnimateClick();
                 w->UpdateCollectFont();
-                w->BounceStall(1);
             }
             if (data->IsReadyToOpen()) StoreManager::AddNotification(StallType);
+            if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(1);
             return;
         case StoreStage::Open: {
             if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(0.4f);
@@ -188,6 +239,9 @@ void UI_Store::StoreClicked() {
         case StoreStage::Closed:
             if (data->IsReadyToOpen()) {
                 Checkpoint(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Prepare);
+                GlowStore(false, 1);
+                if (UI_StoreWidgets* w = Widgets.Get())
+                    if (GameObject* o = w->OpenClock.Get()) o->SetActive(true);
                 OpenStore(true);
                 if (UI_StoreWidgets* w = Widgets.Get()) {
                     w->AnimateClick();
@@ -207,9 +261,12 @@ void UI_Store::StoreClicked() {
                     Tweens::PunchScale(l->gameObject(), 0.3f, 0.3f);
                     WidgetTweens::ColorTo(*l, Color{1, 0, 0, 1}, l->GetColor(), 2);
                 }
+            if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::Error);
             return;
         case StoreStage::EvoDropped:
-            if (!AnimatingEvos) CollectEvos();
+            if (AnimatingEvos) return;
+            CollectEvos();
+            if (UI_StoreWidgets* w = Widgets.Get()) w->BounceStall(1);
             return;
     }
 }
@@ -251,9 +308,10 @@ void UI_Store::CollectSales(bool instantly) {
     }
     UpdateStatus();
     StoreManager::RemoveNotification(StallType);
+    UpdateUpgradeUI();
 }
 
-void UI_Store::OpenStore(bool /*animate*/) {
+void UI_Store::OpenStore(bool animate) {
     StoreData* data = Data();
     if (!data) return;
     data->OpenStore(false);
@@ -261,7 +319,12 @@ void UI_Store::OpenStore(bool /*animate*/) {
     UpdateStatus();
     if (UI_StoreWidgets* w = Widgets.Get()) w->AnimateOpening(true);
     StoreManager::RemoveNotification(StallType);
+    UpdateUpgradeUI();
     StoreManager::ToggleRain(false);
+    if (animate && StoreManager::Instance() && StoreManager::Instance()->SelectedStoreView().Get() == this)
+        if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::StallOpen);
+    if (TutorialManager::IsTutorialized(Enums::TutorialMoment::DarkModeIntro))
+        if (auto b = UI_DarkModeButton::Instance()) b->ShowStoreButton(true, 0);
 }
 
 void UI_Store::SpeedUpStoreSales() {
@@ -312,15 +375,20 @@ void UI_Store::AnimateStarLevelUp() {
 Routine UI_Store::StarLevelUp() {
     IsUpgrading = true;
     StoreData* data = Data();
-    if (data && !data->IsReadyToUpgrade()) StoreManager::RemoveNotification(StallType);
+    if (data && !data->IsReadyToUpgrade()) StoreManager::RemoveNotification(StallType, true);
     if (saleTimer_.IsRunning()) StopCoroutine(saleTimer_);
+    // The strip holds still while the star is shown.
+    StoreManager::EnableStripScroll(false);
     co_await Wait::Seconds(0.2f);
     data = Data();
     if (!data) {
+        StoreManager::EnableStripScroll(true);
         IsUpgrading = false;
         co_return;
     }
-    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());
+    if (GameObject* up = StorePopupButton.Get())
+        if (Widget* w = up->GetComponent<Widget>()) w->SetAlpha(data->IsUpgradeable() ? 1.0f : 0.0f);
+    UpdateUpgradeUI();
     StoreManager::ToggleRain(false);
     // The popup settled the old sale; a sale already long enough for the new level is
     // collected, then a new sale at the new star level starts for free.
@@ -330,17 +398,21 @@ Routine UI_Store::StarLevelUp() {
     UpdateStatus();
     if (UI_StoreWidgets* w = Widgets.Get()) w->UpdateVisuals(true);
     co_await Wait::Seconds(0.35f);
+    // The star grows for 0.3 s; the upgrade animation starts 0.15 s into it.
     co_await Wait::Seconds(0.15f);
     if (UI_StoreWidgets* w = Widgets.Get()) {
         w->AnimateUpgrade();
         // The new star's evo materials (granted with the upgrade) drop and fly to the counter.
         w->ShowEvoDrops(true);
     }
-    co_await Wait::Seconds(0.3f + 0.7f);
+    co_await Wait::Seconds(0.15f);
+    co_await Wait::Seconds(0.7f);
+    // The star's flight takes 1.2 s; the lobby comes back 0.8 s into it.
     co_await Wait::Seconds(0.8f);
     StateManager::GoTo(Enums::ScreenState::MainLobby);
     co_await Wait::Seconds(0.4f);
     co_await Wait::Seconds(0.6f + 1.5f);
+    StoreManager::EnableStripScroll(true);
     IsUpgrading = false;
 }
 
@@ -349,15 +421,50 @@ void UI_Store::Inaugurate() {
     if (!data || !data->IsReadyToUnlock()) return;
     {
         UserProfile::SaveScope once;
+        // The first sale opens first (at 0 stars it spends nothing), then the first star.
+        data->OpenStore(false);
+        if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::MagicChest);
         UserProfile::UpgradeStore(*data);
-        data->OpenStore(true);
-    }
-    if (UI_StoreWidgets* w = Widgets.Get()) {
-        w->UnlockStoreVisuals();
-        w->FlashFX();
     }
     UpdateStatus();
+    if (UI_StoreWidgets* w = Widgets.Get()) {
+        w->UnlockStoreVisuals();
+        w->UpdateStatus(true);
+        w->FlashFX();
+    }
+    UpdateStallNameLabels();
+    StoreManager::RemoveNotification(StallType);
+    UpdateUpgradeUI();
     StoreManager::SetupNextBossPacer(data->LevelIndex() + 1);
+}
+
+void UI_Store::UpdateStallNameLabels() {
+    const StoreData* data = Data();
+    Label* name = NameLabels.empty() ? nullptr : NameLabels[0].Get();
+    if (!data || !name) return;
+    if (data->IsLocked()) {
+        name->SetApplyGradient(false);
+        if (Label* locked = LockedLabels.empty() ? nullptr : LockedLabels[0].Get()) {
+            name->SetColor(locked->GetColor());
+            name->SetEffectColor(locked->EffectColor());
+        }
+        if (NameLabels.size() > 1 && LockedLabels.size() > 1)
+            if (Label* shadow = NameLabels[1].Get())
+                if (Label* lockedShadow = LockedLabels[1].Get()) shadow->SetColor(lockedShadow->GetColor());
+        return;
+    }
+    const Enums::TileType tile = data->TileType();
+    name->SetColor(Color::White());
+    name->SetApplyGradient(true);
+    name->SetGradientTop(ColorList::GetFontColor(tile, 1));
+    name->SetGradientBottom(ColorList::GetIdleColor(tile, 1));
+    name->SetEffectColor(outlineColor);
+}
+
+void UI_Store::UpdateUpgradeUI() {
+    if (!initialised_) return;
+    const StoreData* data = Data();
+    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data && data->IsReadyToUpgrade());
 }
 
 void UI_Store::UnlockMoment() {
@@ -388,6 +495,7 @@ Routine UI_Store::Inauguration() {
     // The speech (or an unlock moment) holds the stall until the fairy's spell.
     while (UI_StallUnlockPopup::Animating) co_await Wait::NextFrame();
     // The fairy's spell: the stall's enemies leave the road for good; animals walk it from now.
+    if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::HeroLevelButton, true);
     zapped = true;
     ShowAnimals(false);
     co_await Wait::Seconds(0.2f + 0.5f);
@@ -419,6 +527,7 @@ void UI_Store::InitStore() {
     }
     // A locked stall never keeps a sale start.
     if (data->IsLocked() && data->StartingTime() != ProfileText::MinDateTime()) data->SetStartingTime(ProfileText::MinDateTime());
+    SubscribeEvents(true);
     AnimatingEvos = false;
     if (GameObject* p = UINode.Get()) p->SetActive(true);
     if (UI_StoreWidgets* w = Widgets.Get()) w->SetupStore(*this);
@@ -443,16 +552,15 @@ void UI_Store::InitStore() {
     std::string name = LanguageManager::Get(data->Name());
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     Core::RenameLabelArray(NameLabels, name);
-    if (!NameLabels.empty())
-        if (Label* l = NameLabels[0].Get()) l->SetColor(data->IsLocked() ? Color{0.75f, 0.72f, 0.8f, 1} : ColorList::GetFontColor(colour, 1));
     const std::string prefix = EnemyDB::GetEnemyData(data->Type) ? EnemyDB::GetEnemyData(data->Type)->Prefix : std::string();
     if (Sprite* icon = BubbleIcon.Get()) icon->SetSpriteName(prefix + "_bubble");
     initialised_ = true;
     CreatePeasants();
     UpdateStatus();
     if (Sprite* mini = MiniSprite.Get()) mini->SetSpriteName(StallSprites::Mini(data->Stage(), data->LevelIndex()));
-    if (GameObject* arrow = MiniSpriteArrow.Get()) arrow->SetActive(data->IsReadyToUpgrade());
+    UpdateStallNameLabels();
     forceClick = false;
+    UpdateUpgradeUI();
 }
 
 std::string UI_Store::UnlockHint(const StoreData& data) {

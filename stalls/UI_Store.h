@@ -94,7 +94,8 @@ public:
 
     // The stall's record; null when the profile has none.
     StoreData* Data() const;
-    void SetData(Enums::EnemyType type) { StallType = type; }
+    // Binds the stall to its record's type and records the panel's resting height.
+    void SetData(Enums::EnemyType type);
 
     // The stage a record shows.
     static StoreStage DeriveStage(const StoreData& data);
@@ -124,6 +125,19 @@ public:
     // (IsUpgrading) while it plays, a new free sale starts (the old sale was settled by the
     // popup, never paid a second time), the star is shown, and the lobby comes back.
     void AnimateStarLevelUp();
+    // While the stall popup shows, the information panel moves 160 below its resting height and
+    // fades out; it comes back when the popup closes.
+    void OnStallPopup(bool on);
+    // Resting height of the information panel, recorded when the stall is bound.
+    int storeUIY = 0;
+    // The name's colours: a locked stall's those of its locked label, without gradient; an
+    // unlocked stall's the tile font colour over the tile idle colour, outlined in outlineColor.
+    void UpdateStallNameLabels();
+    static constexpr Color checkColor{0.4745098f, 0.84313726f, 0.65882355f, 1};
+    static constexpr Color nopeColor{0.8f, 0.35686275f, 0.34117648f, 1};
+    static constexpr Color outlineColor{0.16470589f, 0.16862746f, 0.20784314f, 1};
+    // Once set up, the upgrade arrow shows exactly when the stall is ready to upgrade.
+    void UpdateUpgradeUI();
     // The inauguration of a 0-star stall: one star and its first sale, free.
     void Inaugurate();
     // Stops the running sale's countdown (the tutorial finishes the sale itself).
@@ -151,10 +165,16 @@ public:
     }
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void ShowStage();
+    // The hub's quick-loot and stall-popup notices, attached once while the stall is enabled.
+    void SubscribeEvents(bool on);
+    void OnQuickLoot() { UpdateStatus(); }
+    bool eventsSubscribed = false;
     // The unlock moment of a 0-star stall: its tutorial moments, then the inauguration, which
     // waits for the player's press and gives the stall its first star and a free first sale.
     void UnlockMoment();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
@@ -24,6 +25,7 @@
 #include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
+#include "shell/boot/Boot.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/hud/UI_HUD.h"
 #include "shell/hud/UI_HUD_widget.h"
@@ -32,6 +34,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
 #include "shell/util/ScreenX.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
 #include "stalls/UI_Store.h"
@@ -115,8 +118,10 @@ void UI_StorePopup::Setup() {
     // 2. The moving groups start hidden.
     leftanchorPos = {-W / 2.0f, -H / 2.0f, 0};
     bottomanchorPos = {0, -H / 2.0f, 0};
-    leftanchorPosOff = {leftanchorPos.x, leftanchorPos.y - 140, 0};
-    bottomanchorPosOff = {0, bottomanchorPos.y - 140, 0};
+    // Hidden 140 below, and past the notch band on a notched screen.
+    const float hidden = Boot::IsiPhoneX() ? static_cast<float>(140 + iPhoneXAutoOffset::OffsetSize) : 140.0f;
+    leftanchorPosOff = {leftanchorPos.x, leftanchorPos.y - hidden, 0};
+    bottomanchorPosOff = {0, bottomanchorPos.y - hidden, 0};
     if (GameObject* q = QuitButtonAnchor.Get()) q->transform().SetLocalPosition(leftanchorPosOff);
     if (GameObject* b = ButtonsNode.Get()) b->transform().SetLocalPosition(bottomanchorPosOff);
     // 3. Buttons (the popup can always be left, with or without a stall to show).
@@ -168,14 +173,22 @@ void UI_StorePopup::Setup() {
     LayerColours(TitleLabelsInfo, font, idle);
     LayerColours(evoNameLabels, font, idle);
     LayerColours(extraEvoLabels, Half(font), idle);
+    LayerColours(evoMultiplierUpgradeLabels, Half(font), idle);
+    Core::RenameLabelArray(evoMultiplierUpgradeLabels, "x" + std::to_string(stars + 1));
+    if (stars > 1) {
+        LayerColours(evoMultiplierLabels, font, idle);
+        Core::RenameLabelArray(evoMultiplierLabels, std::to_string(stars) + "x");
+    }
+    if (!evoMultiplierLabels.empty())
+        if (Label* l = evoMultiplierLabels[0].Get()) l->gameObject().SetActive(stars > 1);
     if (Sprite* e = PopupEdge.Get()) e->SetColor(font);
     // 8. Stars and the marker of the star to buy.
     for (auto* row : {&StarsSprites, &StarsSpritesInfo})
         for (std::size_t i = 0; i < row->size(); ++i)
-            if (Sprite* s = (*row)[i].Get()) s->SetSpriteName(static_cast<int>(i) < stars ? "stall_star" : "stall_star_off");
+            if (Sprite* s = (*row)[i].Get()) s->SetSpriteName(static_cast<int>(i) < stars ? "star_tile3" : "star_tile3_off");
     if (GameObject* blink = StarBlink.Get()) {
         const Vec3 p = blink->transform().LocalPosition();
-        blink->transform().SetLocalPosition({static_cast<float>(stars * stargap) - 67.5f, p.y, p.z});
+        blink->transform().SetLocalPosition({static_cast<float>(stars * stargap), p.y, p.z});
         blink->SetActive(!atMax);
     }
     // 10-12. The next star's steps.
@@ -193,6 +206,14 @@ void UI_StorePopup::Setup() {
     const std::string mini = StallSprites::Mini(d->Stage(), d->LevelIndex());
     for (const Handle<Sprite>* h : {&StoreIcon, &StoreIconInfo})
         if (Sprite* s = h->Get()) s->SetSpriteName(mini);
+    // The upgrade face's picture, at its atlas size, drops into its place.
+    if (Sprite* icon = StoreIcon.Get()) {
+        AtlasSize(*icon);
+        GameObject& o = icon->gameObject();
+        const Vec3 p = o.transform().LocalPosition();
+        o.transform().SetLocalPosition({p.x, p.y + 40, p.z});
+        Tweens::MoveLocalY(o, p.y, 0.8f)->SetEase(Ease::OutBounce);
+    }
     // 15. Ingredients: one icon per requirement, the template first.
     recipeWidgets.clear();
     ingredientCheck.clear();
@@ -214,7 +235,7 @@ void UI_StorePopup::Setup() {
             ++k;
         }
         if (row.empty()) row.push_back(&tpl->gameObject());
-        Core::ArrayArray(row, 70);
+        Core::ArrayArray(row, 56);
     }
     // 16. The XP level the star needs.
     const int need = Tuning::GetStoreXpLevelRequired(stars, d->LevelIndex());
@@ -236,9 +257,27 @@ void UI_StorePopup::Setup() {
     Show(DarkBlockNode, false);
     if (UserProfile::IsDarkModeUnlocked() && stars == 5) {
         if (Sprite* icon = EarningsIcon.Get()) icon->SetSpriteName("CoinIconUI3_1.5x_dark");
+        // The dark gold step reads in the dark gold colours.
+        if (!EarningsLabels.empty())
+            if (Label* l = EarningsLabels[0].Get()) {
+                l->SetApplyGradient(false);
+                l->SetColor(ColorList::DarkGoldFontColor());
+            }
+        if (EarningsLabels.size() > 1)
+            if (Label* l = EarningsLabels[1].Get()) l->SetColor(ColorList::GetIdleColor(Enums::TileType::Blue, 1));
         for (auto* r6 : {&StarsSprites, &StarsSpritesInfo})
             if (r6->size() >= 6)
                 if (Sprite* s = (*r6)[5].Get()) s->gameObject().SetActive(true);
+        // The rows make room for the sixth star.
+        const auto shiftRow = [](const std::vector<Handle<Sprite>>& row, float left) {
+            if (row.empty() || !row[0]) return;
+            if (GameObject* r = row[0]->gameObject().Parent()) {
+                const Vec3 p = r->transform().LocalPosition();
+                r->transform().SetLocalPosition({p.x - left, p.y, p.z});
+            }
+        };
+        shiftRow(StarsSprites, 28);
+        shiftRow(StarsSpritesInfo, 14);
         if (!d->IsRespectiveDarkBossBeat()) {
             const int stageIndex = static_cast<int>(d->Stage());
             std::string text = LanguageManager::Get("beat_chapter");
@@ -262,6 +301,13 @@ Routine UI_StorePopup::Entrance() {
         const Vec3 p = o.transform().LocalPosition();
         o.transform().SetLocalPosition({p.x, p.y + 100, p.z});
         Tweens::MoveLocalY(o, p.y, 1)->SetEase(Ease::OutBounce);
+    }
+    if (!TitleLabelsInfo.empty())
+        if (Label* l = TitleLabelsInfo[0].Get()) Tweens::PunchScale(l->gameObject(), 0.4f, 0.7f, 10, 1);
+    if (Sprite* e = PopupEdge.Get()) WidgetTweens::Alpha(*e, 1, 0, 1)->SetEase(Ease::InQuad);
+    if (Widget* w = InfoFader.Get()) {
+        Tweens::Complete(&w->gameObject());
+        Tweens::PunchScale(w->gameObject(), 0.12f, 0.4f, 10, 1);
     }
 }
 
@@ -366,15 +412,19 @@ void UI_StorePopup::OnUpgradeClicked() {
                 if (UI_RecipeItemWidget* w = recipeWidgets[drop].Get(); w && w->gameObject().ActiveInHierarchy()) w->ShowDeny();
     }
     const bool buyOut = BoughtOut;
-    if (!UpgradeStall()) return;
-    if (auto* sdk = OrsinaSDKManager::Existing())
-        sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(
-            compliteStoreUp || buyOut ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_UpgradeStoreCompletion
-                                      : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_UpgradeStore));
-    compliteStoreUp = false;
-    upgraded = true;
-    if (auto main = UI_MainScreen::Instance()) main->ToggleFader(true);
-    Play(AudioConfig::StallLevel);
+    // The checkpoint, the flag and the sound come first; then the sale is settled and the star
+    // bought.
+    auto ready = [this, buyOut] {
+        if (auto* sdk = OrsinaSDKManager::Existing())
+            sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(
+                compliteStoreUp || buyOut ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_UpgradeStoreCompletion
+                                          : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_UpgradeStore));
+        compliteStoreUp = false;
+        upgraded = true;
+        if (auto main = UI_MainScreen::Instance()) main->ToggleFader(true);
+        Play(AudioConfig::StallLevel);
+    };
+    if (!UpgradeStall(ready)) return;
     StartCoroutine(CloseNextFrame());
 }
 
@@ -444,7 +494,8 @@ std::string UI_StorePopup::EarningsPercentageText(const StoreData& d) {
     // A payout that floors to 0 has no percentage to show.
     if (now <= 0) return "";
     const int step = d.GetPayout(stars + 1) - now;
-    return std::to_string(Mathf::TruncToInt(static_cast<double>(step) / now * 100.0)) + "%";
+    // A whole percentage, rounded to the nearest.
+    return std::to_string(std::lround(static_cast<double>(step) / now * 100.0)) + "%";
 }
 
 int UI_StorePopup::SaleSettlement(const StoreData& d) {
@@ -457,7 +508,7 @@ int UI_StorePopup::SaleSettlement(const StoreData& d) {
     return Mathf::TruncToInt(share * payout);
 }
 
-bool UI_StorePopup::UpgradeStall() {
+bool UI_StorePopup::UpgradeStall(const std::function<void()>& ready) {
     StoreData* d = SelectedRecord();
     if (!d) {
         Log::Warning("STALL POPUP: NO STALL SELECTED");
@@ -476,6 +527,7 @@ bool UI_StorePopup::UpgradeStall() {
     }
     if (BoughtOut && !TutorialManager::IsTutorialized(Enums::TutorialMoment::StallUpgrade))
         TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::StallUpgrade);
+    if (ready) ready();
     BoughtOut = false;
     {
         UserProfile::SaveScope once;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     Handle<Sprite> EvoBar, EvoBarShadow, StoreIcon, StoreIconInfo, ToOpenIcon, DurationIcon, EarningsIcon, PopupEdge;
     std::vector<Handle<Label>> TitleLabels, TitleLabelsInfo, evoNameLabels, extraEvoLabels, evoInfoLabels,
         levelrequiredLabels, ToOpenAmountLabels, DurationLabels, EarningsLabels;
+    // The evo materials' multiplier: the current stars on the info face ("3x", from two stars
+    // on), the next star's on the upgrade face ("x4").
+    std::vector<Handle<Label>> evoMultiplierLabels, evoMultiplierUpgradeLabels;
     Handle<Label> EarningsPercentageLabel, requiredLevelLabel, currentLevelLabel, DarkBlockLabel;
     std::vector<Handle<Sprite>> StarsSprites, StarsSpritesInfo;
     Handle<UI_RecipeItemWidget> RecipeItem;
@@ -89,7 +93,8 @@ public:
     static int SaleSettlement(const StoreData& data);
     // The upgrade of the selected stall: true when it was upgraded. Not ready: the missing
     // spices are offered (nothing opens when none is missing).
-    static bool UpgradeStall();
+    // ready runs once the upgrade is known to go ahead, before anything is paid or spent.
+    static bool UpgradeStall(const std::function<void()>& ready = {});
     // The missing-spices dialog's callback after a buy-out.
     static void OnUpgradeConfirmed();
     static void Reset() { BoughtOut = false; }

@@ -56,8 +56,9 @@ std::vector<Handle<Sprite>> StarRow(GameObject& parent, const std::string& name,
     row->transform().SetLocalPosition(pos);
     std::vector<Handle<Sprite>> stars;
     for (int i = 0; i < 6; ++i) {
-        Sprite* s = Add(*row, "Star" + std::to_string(i), StallSprites::kAtlas, "stall_star_off",
-                        {-67.5f + UI_StorePopup::stargap * static_cast<float>(i), 0, 0}, 30, 30, depth);
+        // Five stars centred; the sixth, shown only with the sixth star's offer, to their right.
+        Sprite* s = Add(*row, "Star" + std::to_string(i), "HeroesAtlas", "star_tile3_off",
+                        {UI_StorePopup::stargap * static_cast<float>(i - 2), 0, 0}, 30, 30, depth);
         if (i == 5) s->gameObject().SetActive(false);
         stars.push_back(s->GetHandle<Sprite>());
     }
@@ -97,6 +98,7 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     popup.StallEvo = UI_EvoWidget::Build(*evoNode, "StallEvo", {-180, 0, 0}, 124)->GetHandle<UI_EvoWidget>();
     popup.evoNameLabels = Layered(*evoNode, "EvoName", "", {40, 40, 0}, 30, 320, 124);
     popup.evoInfoLabels = Layered(*evoNode, "EvoInfo", "", {40, 0, 0}, 26, 200, 124);
+    popup.evoMultiplierLabels = Layered(*evoNode, "EvoMultiplier", "", {-130, -44, 0}, 24, 80, 126);
     Add(*evoNode, "EvoBarBack", stall, "progress_bar_bg", {40, -36, 0}, 300, 22, 123);
     GameObject* barAnchor = GameObject::Create("EvoBarAnchor", evoNode).Get();
     barAnchor->transform().SetLocalPosition({-110, -36, 0});
@@ -155,7 +157,11 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     popup.TitleLabels = Layered(*upFace, "Title", "", {0, 480, 0}, 44, 560, 128);
     popup.StoreIcon = Add(*upFace, "StoreIcon", "HeroesAtlas", "store_00_00_mini", {0, 360, 0}, 165, 135, 128)->GetHandle<Sprite>();
     popup.StarsSprites = StarRow(*upFace, "Stars", {0, 270, 0}, 128);
-    Sprite* blink = Add(*upFace, "StarBlink", stall, "store_flash", {-67.5f, 270, 0}, 34, 34, 127, {1, 1, 0.5f, 0.6f});
+    // The marker stands over the star to buy: its row starts at the first star and moves with
+    // the stars.
+    GameObject* blinkRow = GameObject::Create("StarBlinkRow", popup.StarsSprites[0]->gameObject().Parent()).Get();
+    blinkRow->transform().SetLocalPosition({-2.0f * UI_StorePopup::stargap, 0, 0});
+    Sprite* blink = Add(*blinkRow, "StarBlink", stall, "store_flash", {0, 0, 0}, 34, 34, 127, {1, 1, 0.5f, 0.6f});
     PopupLayout::HideArtName(*blink);
     popup.StarBlink = blink->gameObject().GetHandle();
     PopupLayout::AddLabel(*upFace, "NextStar", LanguageManager::Get("stall_next_star"), 26, {0, 236, 0}, 400, 128, {0.9f, 0.88f, 1, 1});
@@ -178,6 +184,7 @@ void UI_StorePopup::Build(GameObject& root, UI_StorePopup& popup) {
     evoUp->transform().SetLocalPosition({0, -50, 0});
     popup.Evo = UI_EvoWidget::Build(*evoUp, "Evo", {-40, 0, 0}, 128)->GetHandle<UI_EvoWidget>();
     popup.extraEvoLabels = Layered(*evoUp, "ExtraEvo", "", {40, 14, 0}, 32, 120, 128);
+    popup.evoMultiplierUpgradeLabels = Layered(*evoUp, "EvoMultiplierUpgrade", "", {130, 14, 0}, 26, 100, 128);
     PopupLayout::AddLabel(*upFace, "IngredientsCaption", LanguageManager::Get("stall_ingredients"), 26, {0, -120, 0}, 400, 128,
                           {0.9f, 0.88f, 1, 1});
     GameObject* recipes = GameObject::Create("Recipes", upFace).Get();

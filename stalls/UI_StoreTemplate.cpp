@@ -69,6 +69,8 @@ UI_Store* UI_Store::Build(GameObject& root) {
     store->coinSprite = coin->GetHandle<Sprite>();
 
     GameObject* panel = GameObject::Create("UINode", &root).Get();
+    // The panel's fader: the stall popup fades the whole panel out and back.
+    panel->AddComponent<Widget>();
     store->UINode = panel->GetHandle();
     Sprite* plate = Add(*panel, "NamePlate", stall, "sign_panel", {0, 470, 0}, 380, 70, 54);
     plate->SetColor({1, 1, 1, 0.92f});

@@ -176,7 +176,9 @@ TEST_F(BackKeyTest, TheLobbyAsksAtOnceAgainAndTheAnswerQuitsOrStays) {
     Press();
     EXPECT_TRUE(dialog->IsOn());
     EXPECT_EQ(dialog->CurrentKind(), UI_ConfirmationPopup::Kind::AndroidQuit);
-    // No cool-down on the lobby: the next press at once goes to the shown question.
+    // No cool-down on the lobby: the next press once the question has opened (0.1 s) goes to
+    // it, well within the 0.35 s cool-down of the other screens.
+    Frames(7);
     Press();
     EXPECT_FALSE(dialog->IsOn());
     Press();

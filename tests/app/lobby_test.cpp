@@ -37,7 +37,9 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/core/Application.h"
 #include "profile/ProfileState.h"
+#include "results/UI_GiftWidget.h"
 #include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_ConfirmationPopup.h"
 #include "shell/boot/GeneralManager.h"
 #include "tests/app/app_test_support.h"
 #include "tests/platform/ui_test_support.h"
@@ -402,6 +404,30 @@ TEST_F(LobbyTest, TheSwitchExistsOnlyOnceUnlockedAndCoolsDownBetweenTaps) {
     EXPECT_EQ(lobby->buttonsFader->Alpha(), 0.0f);
 }
 
+// The hourly gift's button is part of the lobby from the gift's XP level on: below it the
+// button takes itself away; a due gift's tap opens the gift over the lobby.
+TEST_F(LobbyTest, TheHourlyGiftsButtonStandsInTheLobbyFromItsLevelAndOpensTheGift) {
+    Enter();
+    EXPECT_FALSE(GameObject::Find("GiftWidget")) << "XP level 2: no gift yet";
+
+    UserProfile::SetXPLevel(Tuning::GiftXpLevelRequirement);
+    Enter();
+    GameObject* button = GameObject::Find("GiftWidget");
+    ASSERT_NE(button, nullptr);
+    auto* gift = button->GetComponent<UI_GiftWidget>();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(gift->notificationIcon && gift->notificationIcon->gameObject().ActiveSelf()) << "never taken: due";
+    // The lobby keeps the confirmation dialog built and hidden: only the open dialog holds taps.
+    UI_ConfirmationPopup* dialog = UI_ConfirmationPopup::Instance().Get();
+    ASSERT_NE(dialog, nullptr);
+    dialog->gameObject().SetActive(true);
+    gift->OnIconClicked();
+    EXPECT_EQ(StateManager::ScreenState(), SS::MainLobby) << "ignored while the dialog is open";
+    dialog->gameObject().SetActive(false);
+    gift->OnIconClicked();
+    EXPECT_EQ(StateManager::ScreenState(), SS::Gift);
+}
+
 TEST_F(LobbyTest, TheDailyChestStampsTheGameClockWhenOpenedAndKeepsTheAnswer) {
     UnlockDarkMode();
     UserProfile::SetXPLevel(3);
@@ -527,16 +553,15 @@ TEST_F(LobbyTest, WhatTheDialogSoldFliesFromItToItsCountersWhenItCloses) {
         {"energy pack", [](auto& d) { d.OpenOutOfEnergy(); Frames(10); d.MainButtonClicked(); },
          {{Gold, false}, {DarkGold, false}, {Gems, false}, {Energy, true}}},
         {"starter bundle on its Continue", [](auto& d) {
-             d.ConfirmationState = T::GemsPurchased;
-             d.bundleType = UI_ConfirmationPopup::BundleTypes::Starter;
-             d.purchaseAmount = 500, d.purchaseAmountSecondary = 3000, d.purchaseAmountEnergy = 50;
-             d.CallItQuits();
+             d.LaunchPurchasedGemsSuccessful(-1, true, false);
+             Frames(10);  // past the opening
+             d.ContinueClicked();
          },
          {{Gold, true}, {DarkGold, false}, {Gems, true}, {Energy, true}}},
         {"gem pack with nothing else", [](auto& d) {
-             d.ConfirmationState = T::GemsPurchased;
-             d.purchaseAmount = 500;
-             d.CallItQuits();
+             d.LaunchPurchasedGemsSuccessful(0, false, false);
+             Frames(10);
+             d.ContinueClicked();
          },
          {{Gold, false}, {DarkGold, false}, {Gems, true}, {Energy, false}}},
     };

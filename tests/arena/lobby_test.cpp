@@ -311,6 +311,7 @@ TEST_F(ArenaDialog, TheKeyCountdownIsRedWhenTheKeysComeAfterTheRun) {
         Frames(1);
         EXPECT_EQ(timer->Text(), Core::TimerFromSeconds(keySeconds));
         EXPECT_TRUE(dialog->ArenaClockRunning());
+        Frames(10);  // past the opening, whose lock ignores the close
         dialog->OnCancelClicked();
         EXPECT_FALSE(dialog->ArenaClockRunning()) << "the close stops it";
     }

@@ -17,6 +17,7 @@
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "platform/core/Application.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "heroes/widgets/UI_RecipeItemWidget.h"
@@ -34,6 +35,7 @@
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ChestPopup.h"
 #include "shop/UI_ConfirmationPopup.h"
+#include "shop/UI_NotEnoughPopup.h"
 #include "shell/popups/UI_SettingsPopup.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/state/StateManager.h"
@@ -174,6 +176,67 @@ TEST_F(Dialog, ATapDuringTheOpeningDoesNothing) {
     Frames(10);
     dialog->MainButtonClicked();
     EXPECT_EQ(UserProfile::Gems(), 20);
+}
+
+// The close keeps the opening's lock: a cancel during the opening runs its screen's own
+// effects but not the close it ends with; a failed purchase result closes at once (it ends a
+// wait, whatever the lock says); after the opening the same taps close.
+TEST_F(Dialog, TheCloseIsIgnoredWhileAScreenOpensButAFailedPurchaseAlwaysCloses) {
+    struct Case {
+        const char* name;
+        std::function<void(UI_ConfirmationPopup&)> open, tap;
+        T duringOpening;  // what is shown after the tap during the opening
+        bool remembered;  // the rate prompt's answer is stored
+    };
+    const Case cases[] = {
+        {"rate prompt's never", [](auto& d) { d.LaunchRateUs(); }, [](auto& d) { d.OnCancelClicked(); }, T::RateUs,
+         true},
+        {"gold package's cancel", [](auto& d) { d.LaunchBuyCoins(0); }, [](auto& d) { d.OnCancelClicked(); },
+         T::BuyCoins, false},
+        {"quit question's back key", [](auto& d) { d.LaunchAndroidQuitsies(); }, [](auto& d) { d.OnAndroidBack(); },
+         T::AndroidQuit, false},
+        {"failed purchase over a gold package", [](auto& d) { d.LaunchBuyCoins(0); },
+         [](auto& d) { d.OnPurchaseFinished(0, false, false, false); }, T::None, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::DeleteKey(UI_SettingsPopup::kRateUsKey);
+        c.open(*dialog);
+        c.tap(*dialog);
+        EXPECT_EQ(dialog->ConfirmationState, c.duringOpening);
+        EXPECT_EQ(Preferences::GetInt(UI_SettingsPopup::kRateUsKey, 0), c.remembered ? 1 : 0);
+        Frames(10);
+        c.tap(*dialog);
+        EXPECT_EQ(dialog->ConfirmationState, T::None) << "after the opening it closes";
+        EXPECT_FALSE(dialog->IsOn());
+    }
+}
+
+// The dialog is on while its main panel shows: the not-enough list that stands in its place
+// for a light gold or spirit-rain shortfall leaves it off (the back key reaches the screen
+// below), the dark-gold conversion shows the panel itself.
+TEST_F(Dialog, TheNotEnoughListInThePanelsPlaceLeavesTheDialogOff) {
+    UI_ConfirmationPopup* built = UI_ConfirmationPopup::Build(*GameObject::Create("Camera").Get());
+    using N = UI_ConfirmationPopup::NOT_ENOUGH;
+    const struct {
+        const char* name;
+        bool dark;
+        N type;
+        bool on;
+    } cases[] = {{"light gold", false, N::Gold, false}, {"spirit rain", false, N::Spirite, false},
+                 {"dark gold", true, N::Gold, true}};
+    UserProfile::SetGold(0);
+    UserProfile::SetDarkGold(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI_ConfirmationPopup::LaunchConvertCoins([] {}, 5000, c.dark, c.type);
+        Frames(10);
+        ASSERT_NE(built->ConfirmationState, T::None);
+        EXPECT_EQ(built->IsOn(), c.on);
+        EXPECT_EQ(built->notEnoughList->gameObject().ActiveInHierarchy(), !c.on);
+        built->OnCancelClicked();
+        EXPECT_FALSE(built->IsOn());
+    }
 }
 
 TEST_F(Dialog, TheBackKeyClosesOnlyTheScreensThatAllowIt) {
@@ -541,6 +604,9 @@ TEST_F(Dialog, ThePurchaseResultSaysWhatWasBoughtAndContinueCloses) {
         built->LaunchPurchasedGemsSuccessful(c.index, c.bundle, false);
         EXPECT_EQ(built->ConfirmationState, T::GemsPurchased);
         EXPECT_EQ(built->Title->Text(), LanguageManager::Get("confirm_purchasesuccess"));
+        // The title in the purple tile's font colour over its idle colour.
+        EXPECT_EQ(built->Title->GetColor(), ColorList::GetFontColor(Enums::TileType::Purple, 1));
+        EXPECT_EQ(built->Title->EffectColor(), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
         EXPECT_EQ(built->Text->Text(), c.text);
         EXPECT_EQ(built->ContinueLabel->Text(), LanguageManager::Get("btn_continue"));
         EXPECT_TRUE(built->continueButton->ActiveSelf());
@@ -562,6 +628,9 @@ TEST_F(Dialog, TheChapterPrizeIsCollectedOnceByContinue) {
     EXPECT_TRUE(built->continueButton->ActiveSelf());
     EXPECT_EQ(built->ContinueLabel->Text(), LanguageManager::Get("btn_collect"));
     EXPECT_NE(built->Text->Text().find(std::to_string(UI_ConfirmationPopup::ChapterPrizeGems())), std::string::npos);
+    // The title in white over the purple tile's idle colour.
+    EXPECT_EQ(built->Title->GetColor(), Color::White());
+    EXPECT_EQ(built->Title->EffectColor(), ColorList::GetIdleColor(Enums::TileType::Purple, 1));
     Frames(10);
     built->ContinueClicked();
     built->ContinueClicked();  // a second tap during the pay-out
@@ -770,6 +839,7 @@ TEST_F(StallDialog, TheSpeedUpShowsTheTimeLeftAndItsPriceFromTheGoldStillToCome)
         EXPECT_EQ(Caption(built->MainLabel), std::to_string(c.gems));
         EXPECT_NE(built->MainLabel->GetColor(), ColorList::GemFontColor()) << "red while the gems are short";
         EXPECT_EQ(built->topSprite->SpriteName(), "clock_big");
+        Frames(10);
         built->CallItQuits();
         EXPECT_FALSE(UI_ConfirmationPopup::IsOnSpeedUp());
         blob.CloseStore();
@@ -840,6 +910,33 @@ TEST_F(StallDialog, MissingBubblesShowTheCountAndLeadToTheLevelListPausingTheRai
     EXPECT_EQ(GeneralManager::QuickLootEnterPointID, DataUpEnums::EnterPointID::MainLobbyBubble);
     EXPECT_EQ(GeneralManager::QuickLootEnterPointIDReflash, DataUpEnums::EnterPointID::MainLobbyBubble);
     EXPECT_EQ(blob.EnemyBubbles(), 2) << "nothing spent";
+    StoreManager::IsRaining = false;
+}
+
+// Leaving from the quit question lets the lobby's stall rain go on (the game comes back to
+// it from the background); the energy screen's back key is its close button: the button
+// punches and the dialog closes.
+TEST_F(StallDialog, TheQuitLetsTheRainGoOnAndTheEnergyBackKeyIsItsCloseButton) {
+    StateManager::SetScreenState(Enums::ScreenState::MainLobby);
+    StoreManager::IsRaining = true;
+    StoreManager::ToggleRain(true);
+    StoreManager::CheckForRain(true);
+    ASSERT_FALSE(StoreManager::RainShowing());
+    built->LaunchAndroidQuitsies();
+    Frames(10);
+    built->OnCancelClicked();
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_TRUE(StoreManager::RainShowing());
+
+    built->OpenOutOfEnergy();
+    Frames(10);
+    GameObject* close = built->energyCloseButton.Get();
+    ASSERT_NE(close, nullptr);
+    ASSERT_FALSE(Tweens::IsTweening(close, TweenPart::Transform));
+    built->OnAndroidBack();
+    EXPECT_TRUE(Tweens::IsTweening(close, TweenPart::Transform)) << "the close button's punch";
+    EXPECT_EQ(built->ConfirmationState, T::None);
+    EXPECT_TRUE(StoreManager::RainShowing());
     StoreManager::IsRaining = false;
 }
 

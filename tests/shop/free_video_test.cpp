@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/Tuning.h"
+#include "framework/time/OrsinaSDK_TimeTool.h"
+#include "platform/core/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "profile/UserProfile.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/state/Events.h"
+#include "shell/state/Quillmoor_LoadTime.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shop/Quillmoor_ChestItem.h"
@@ -272,6 +276,41 @@ TEST_F(FreeVideoTest, FailedChestVideoOpensNothingAndKeepsTheVideo) {
     ASSERT_EQ(VideoReports().size(), 1u);
     EXPECT_EQ(VideoReports()[0].args.back(), static_cast<int>(Result::NotComplete));
     EXPECT_FALSE(page->isShowingChest());
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The chests' diagnostic lines tell the device's time apart from the server's: taken an hour
+// after the server's last answer (the device clock moved on meanwhile), a chest writes both,
+// and its renewal and the side switch of the chests page write the same three times.
+TEST_F(FreeVideoTest, ChestLinesWriteTheDeviceTimeBesideTheServerTime) {
+    OrsinaSDK_TimeTool::SetServerTimeRequests(false);  // the device's time is the clock's base
+    Quillmoor_LoadTime::Create();
+    const LocalDateTime server = Quillmoor_LoadTime::Now();
+    Advance(kHour);
+    const LocalDateTime device = OrsinaSDK_TimeTool::LocalNow();
+    ASSERT_EQ(Quillmoor_LoadTime::Now(), server);
+    const std::string times = device.ToString() + " server:" + server.ToString() + " server1:" + server.ToString();
+    std::vector<std::string> lines;
+    Log::SetSink([&lines](LogLevel, const std::string& line) {
+        if (line.find("+++++++") != std::string::npos) lines.push_back(line);
+    });
+    Video().SetGemChestADTimeGet(false);
+    Video().DealNewGemChestAD();
+    Video().SetDarkGemChestADTimeGet(false);
+    Video().DealNewDarkGemChestAD();  // logs nothing
+    Log::SetSink({});
+    OrsinaSDK_TimeTool::SetServerTimeRequests(true);
+    const std::vector<std::string> expected = {"+++++++GemChestADTimeGet.local:" + times + " value:False",
+                                               "+++++++DealNewGemChestAD.local:" + times,
+                                               "+++++++DarkGemChestADTimeGet.local:" + times + " value:False"};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
 }
 
 }  // namespace

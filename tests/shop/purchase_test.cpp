@@ -285,6 +285,7 @@ TEST_F(ShopPurchase, AReissuedGemOrderIsDeliveredOnceWhenTheStoreOpens) {
     GameObject::Create("Store")->AddComponent<UI_NewStore>();
     EXPECT_EQ(UserProfile::Gems(), 10 + 2 * Tuning::ShopGemPackages()[1]);
     EXPECT_EQ(confirmed, 1);
+    Frames(10);
     dialog->CallItQuits();
     EXPECT_FALSE(GeneralManager::isPayOutReward) << "the Continue ends the re-issue";
     GameObject::Create("Store2")->AddComponent<UI_NewStore>();

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/device/RemoteSettings.h"
 #include "profile/StoreData.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "platform/core/GameObject.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "stalls/StoreManager.h"
@@ -121,6 +122,37 @@ TEST_F(StallRules, PredicatesFollowTheSaleOnTheGameClock) {
     EXPECT_EQ(snake.EnemyBubbles(), 6);
 }
 
+// Every opening reports the stall, its enemy and the opening cost of its star level, also when
+// it spends nothing (a free sale, or the first sale at 0 stars).
+TEST_F(StallRules, EveryOpeningReportsItsCost) {
+    struct Case {
+        Enemy type;
+        int stars;
+        bool free;
+        int bubblesBefore, bubblesAfter, cost;
+    };
+    const std::vector<Case> cases = {
+        {Enemy::Blob, 1, false, 9, 3, 6},
+        {Enemy::Mushroom, 3, true, 4, 4, 10},
+        {Enemy::Snake, 0, false, 7, 7, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Enums::ToString(c.type));
+        Quillmoor_DataUpLoading::Reset();
+        StoreData& stall = Stall(c.type);
+        stall.SetStars(1);
+        for (int s = 1; s < c.stars; ++s) stall.UpgradeStoreStars();
+        if (c.stars == 0) stall.SetStars(0);
+        stall.SetEnemyBubbles(c.bubblesBefore);
+        stall.OpenStore(c.free);
+        EXPECT_EQ(stall.EnemyBubbles(), c.bubblesAfter);
+        const auto reports = Quillmoor_DataUpLoading::GetInstance().Reports("StoreReady");
+        ASSERT_EQ(reports.size(), 1u);
+        const int type = Enums::ToInt(c.type);
+        EXPECT_EQ(reports[0].args, (std::vector<int>{type, type, c.cost}));
+    }
+}
+
 TEST_F(StallRules, ANegativeOverrideIsRefusedAndTheValueKept) {
     RemoteSettings::Set("BubblesRequired", Json(-4));
     RemoteSettings::Set("StoreEarningsAddOn_2", Json(-1.0));
@@ -225,6 +257,27 @@ TEST_F(StallRules, NoPercentageWhenThePayoutIsZero) {
     EXPECT_EQ(UI_StorePopup::EarningsPercentageText(blob), "");
 }
 
+// The payout step's share of the current payout, as a whole percentage rounded to the nearest.
+TEST_F(StallRules, ThePayoutStepIsARoundedWholePercentage) {
+    struct Case {
+        float second, third;  // payout multipliers of stars 2 and 3 (Blob's base is 20)
+        const char* percent;
+    };
+    const std::vector<Case> cases = {
+        {3.0f, 5.9f, "92%"},  // 60 -> 118 floors to 115: 55 / 60 = 91.7 %
+        {2.0f, 3.4f, "63%"},  // 40 -> 68 floors to 65: 25 / 40 = 62.5 %
+        {3.0f, 4.2f, "33%"},  // 60 -> 84 floors to 80: 20 / 60 = 33.3 %
+    };
+    StoreData& blob = Stall(Enemy::Blob);
+    blob.SetStars(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        Tuning::StoreEarningsAddOn_1 = c.second;
+        Tuning::StoreEarningsAddOn_2 = c.third;
+        EXPECT_EQ(UI_StorePopup::EarningsPercentageText(blob), c.percent);
+    }
+}
+
 TEST_F(StallRules, TheVillageShowsStallsUpToTheFirstLockedOne) {
     struct Case {
         const char* what;
@@ -263,6 +316,21 @@ TEST_F(StallRules, RainNeedsXpLevelFiveAndPausesUnderPopups) {
     EXPECT_LT(rains, 90);
     Random::Seed(3);
     for (int i = 0; i < 400; ++i) EXPECT_FALSE(StoreManager::DrawRain(true, false));
+    // The visit's draw reads the gifts from the profile: both taken, it rains as often; once
+    // the hourly gift is due again, never.
+    UserProfile::ResetDailyGift();
+    UserProfile::ResetHourlyGift();
+    ASSERT_FALSE(UserProfile::IsDailyRewardReady());
+    ASSERT_FALSE(UserProfile::IsHourlyRewardReady());
+    Random::Seed(3);
+    int visits = 0;
+    for (int i = 0; i < 400; ++i) visits += StoreManager::DrawRain() ? 1 : 0;
+    EXPECT_EQ(visits, rains);
+    Advance(Tuning::GiftRewardDuration * kHour);
+    ASSERT_TRUE(UserProfile::IsHourlyRewardReady());
+    ASSERT_FALSE(UserProfile::IsDailyRewardReady());
+    Random::Seed(3);
+    for (int i = 0; i < 400; ++i) EXPECT_FALSE(StoreManager::DrawRain());
 
     StoreManager::IsRaining = true;
     StoreManager::ToggleRain(true);

@@ -12,6 +12,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "profile/StoreData.h"
+#include "platform/ui/ScrollView.h"
+#include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/state/StateManager.h"
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
@@ -38,6 +40,7 @@
 #include "tests/heroes/lobby_heroes_support.h"
 #include "data/LevelDB.h"
 #include "lobby/UI_ItemPopup.h"
+#include "shell/boot/Boot.h"
 #include "shell/boot/GeneralManager.h"
 #include "stalls/StallsProfileListeners.h"
 #include "stalls/StallsRegistration.h"
@@ -203,6 +206,19 @@ TEST_F(StallVillage, EachStallIsPaintedByItsStageAndStars) {
     EXPECT_FALSE(Active(Stall("Snake") + "/UINode/StorePopupButton"));
     EXPECT_EQ(Find(Stall("Snake") + "/Building/StoreSprite")->GetComponent<Sprite>()->GetColor(),
               UI_StoreWidgets::kSkyNightColorLocked);
+    // Names: an unlocked stall's in its tile colours over the dark outline, a locked stall's in
+    // its locked label's colours without gradient.
+    Label* blobName = Find(Stall("Blob") + "/UINode/Name")->GetComponent<Label>();
+    const Enums::TileType red = UserProfile::GetStoreData(Enemy::Blob)->TileType();
+    EXPECT_TRUE(blobName->ApplyGradient());
+    EXPECT_EQ(blobName->GradientTop(), ColorList::GetFontColor(red, 1));
+    EXPECT_EQ(blobName->GradientBottom(), ColorList::GetIdleColor(red, 1));
+    EXPECT_EQ(blobName->EffectColor(), UI_Store::outlineColor);
+    Label* snakeName = Find(Stall("Snake") + "/UINode/Name")->GetComponent<Label>();
+    Label* snakeLocked = Find(Stall("Snake") + "/UINode/LockedNode/Locked")->GetComponent<Label>();
+    EXPECT_FALSE(snakeName->ApplyGradient());
+    EXPECT_EQ(snakeName->GetColor(), snakeLocked->GetColor());
+    EXPECT_EQ(snakeName->EffectColor(), snakeLocked->EffectColor());
 }
 
 // A sale through the frame loop at 1/60 s: the clock, the gold counter and the bar follow it;
@@ -261,6 +277,133 @@ TEST_F(StallVillage, AStallTakesTapsInALobbyReloadedDuringAStarUpgrade) {
     ASSERT_NE(blob->State, UI_Store::StoreStage::Open);
     Tap(*Find(Stall("Blob") + "/StatClickCollider"));
     EXPECT_EQ(blob->State, UI_Store::StoreStage::Open) << "the tap started the stall's sale";
+}
+
+// The star sequence after an upgrade: the strip holds still and taps wait while it plays; the
+// lobby comes back 2.35 s in (0.8 s into the star's flight) and the sequence ends 2.5 s later.
+TEST_F(StallVillage, TheStarSequenceReturnsToTheLobbyOnItsBeat) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    UI_Store* blob = View(0);
+    ASSERT_NE(blob, nullptr);
+    auto* strip = StoreManager::Instance()->gameObject().GetComponentInParent<ScrollView>();
+    ASSERT_NE(strip, nullptr);
+    StateManager::GoTo(Enums::ScreenState::Stall);
+    Seconds(1);
+    ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::Stall);
+    blob->AnimateStarLevelUp();
+    double lobbyAt = -1, endAt = -1;
+    bool held = true;
+    for (int frame = 1; frame <= 6 * 60 && endAt < 0; ++frame) {
+        Frames(1);
+        const double t = frame / 60.0;
+        if (lobbyAt < 0 && StateManager::ScreenState() == Enums::ScreenState::MainLobby) lobbyAt = t;
+        if (!UI_Store::IsUpgrading) endAt = t;
+        else held = held && !strip->Enabled();
+    }
+    EXPECT_TRUE(held) << "the strip does not swipe during the sequence";
+    EXPECT_TRUE(strip->Enabled());
+    EXPECT_NEAR(lobbyAt, 2.35, 1.5 / 60);
+    EXPECT_NEAR(endAt, 4.85, 1.5 / 60);
+}
+
+// The popup's quit group and button row wait 140 below their places, and past the notch band
+// on a notched screen.
+TEST_F(StallVillage, ThePopupsHiddenGroupsClearTheNotch) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    struct FlatAgain {
+        ~FlatAgain() { Boot::SetIsiPhoneX(false); }
+    } flatAgain;
+    for (const auto& [notch, below] : std::vector<std::pair<bool, float>>{{false, 140.0f}, {true, 198.0f}}) {
+        SCOPED_TRACE(notch);
+        Boot::SetIsiPhoneX(notch);
+        Tap(*Find(Stall("Blob") + "/UINode/StorePopupButton"));
+        Frames(1);
+        auto popup = UI_StorePopup::Instance();
+        ASSERT_TRUE(popup);
+        EXPECT_FLOAT_EQ(popup->leftanchorPos.y - popup->leftanchorPosOff.y, below);
+        EXPECT_FLOAT_EQ(popup->bottomanchorPos.y - popup->bottomanchorPosOff.y, below);
+        popup->OnQuitClicked();
+        Seconds(1);
+        ASSERT_FALSE(UI_StorePopup::Instance());
+    }
+}
+
+// Once dark mode is open a five-star stall offers its sixth star: the dark gold of six stars
+// in the dark gold colours, no percentage, the dark coin and six stars in both rows.
+TEST_F(StallVillage, TheSixthStarIsOfferedAsADarkGoldStep) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::DarkModeIntro);
+    ASSERT_TRUE(UserProfile::IsDarkModeUnlocked());
+    StoreData* blob = UserProfile::GetStoreData(Enemy::Blob);
+    blob->SetStars(5);
+    StoreManager::RefreshAllStatus();
+    Tap(*Find(Stall("Blob") + "/UINode/StorePopupButton"));
+    Seconds(1);
+    auto popup = UI_StorePopup::Instance();
+    ASSERT_TRUE(popup);
+    ASSERT_GE(popup->EarningsLabels.size(), 2u);
+    EXPECT_EQ(popup->EarningsLabels[0]->Text(), "+200");
+    EXPECT_EQ(popup->EarningsLabels[0]->GetColor(), ColorList::DarkGoldFontColor());
+    EXPECT_FALSE(popup->EarningsLabels[0]->ApplyGradient());
+    EXPECT_EQ(popup->EarningsLabels[1]->GetColor(), ColorList::GetIdleColor(Enums::TileType::Blue, 1));
+    EXPECT_EQ(popup->EarningsPercentageLabel->Text(), "");
+    EXPECT_EQ(popup->EarningsIcon->SpriteName(), "CoinIconUI3_1.5x_dark");
+    ASSERT_FALSE(popup->evoMultiplierLabels.empty());
+    EXPECT_EQ(popup->evoMultiplierLabels[0]->Text(), "5x");
+    EXPECT_TRUE(popup->evoMultiplierLabels[0]->gameObject().ActiveSelf());
+    EXPECT_EQ(popup->evoMultiplierLabels[0]->GetColor(), popup->TitleLabels[0]->GetColor());
+    ASSERT_FALSE(popup->evoMultiplierUpgradeLabels.empty());
+    EXPECT_EQ(popup->evoMultiplierUpgradeLabels[0]->Text(), "x6");
+    for (const auto* row : {&popup->StarsSprites, &popup->StarsSpritesInfo}) {
+        ASSERT_EQ(row->size(), 6u);
+        EXPECT_TRUE((*row)[5]->gameObject().ActiveSelf());
+    }
+    // Both rows make room for the sixth star: the upgrade face's 28 to the left, the info
+    // face's 14.
+    EXPECT_FLOAT_EQ(popup->StarsSprites[0]->gameObject().Parent()->transform().LocalPosition().x, -28.0f);
+    EXPECT_FLOAT_EQ(popup->StarsSpritesInfo[0]->gameObject().Parent()->transform().LocalPosition().x, -14.0f);
+}
+
+// The rain of a rainy visit stops when the lobby is left and starts again on return over a
+// stall that does not sell: at once, or 0.4 s later when the player comes back from the heroes.
+TEST_F(StallVillage, TheRainComesBackLaterFromTheHeroes) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    ASSERT_FALSE(UserProfile::GetStoreData(Enemy::Blob)->IsDay());
+    StoreManager::IsRaining = true;
+    StoreManager::ToggleRain(true);
+    struct Case {
+        Enums::ScreenState away;
+        float late;  // seconds until the rain shows again
+    };
+    for (const Case& c : {Case{Enums::ScreenState::Stall, 0.0f}, Case{Enums::ScreenState::Heroes, 0.4f}}) {
+        SCOPED_TRACE(Enums::ToString(c.away));
+        StateManager::GoTo(c.away);
+        Seconds(1);
+        ASSERT_EQ(StateManager::ScreenState(), c.away);
+        EXPECT_FALSE(StoreManager::RainShowing());
+        StateManager::GoTo(Enums::ScreenState::MainLobby);
+        if (c.late > 0) {
+            Seconds(c.late - 0.05f);
+            EXPECT_FALSE(StoreManager::RainShowing());
+            Seconds(0.1f);
+        }
+        EXPECT_TRUE(StoreManager::RainShowing());
+    }
+}
+
+// The upgrade arrow over the stall's thumbnail follows the record whenever the village is
+// refreshed, such as after spices were bought elsewhere.
+TEST_F(StallVillage, TheUpgradeArrowFollowsTheRecordOnARefresh) {
+    EnterVillage("../../stalls/fixtures/stall_player.sql");
+    StoreData* blob = UserProfile::GetStoreData(Enemy::Blob);
+    ASSERT_NE(blob, nullptr);
+    const std::string arrow = Stall("Blob") + "/UINode/StorePopupButton/MiniSpriteArrow";
+    ASSERT_FALSE(blob->IsReadyToUpgrade());
+    EXPECT_FALSE(Active(arrow));
+    for (const auto& [drop, count] : blob->RecipeItemsRequirements()) UserProfile::AddRecipeItem(drop, count, true);
+    ASSERT_TRUE(blob->IsReadyToUpgrade());
+    StoreManager::RefreshAllStatus();
+    EXPECT_TRUE(Active(arrow));
 }
 
 // The page dots follow the centred stall, whether a swipe or a tap on a dot moved the strip.
@@ -550,8 +693,18 @@ TEST_F(StallVillage, AStallReadyToUnlockIsInauguratedByThePlayersPressAfterTheSp
     EXPECT_TRUE(UI_StallUnlockPopup::Instance()) << "the speech waits for the stall's press";
     EXPECT_EQ(snake->Stars(), 0) << "nothing happens before the press";
 
+    Quillmoor_DataUpLoading::Reset();
     Tap(*Find(Stall("Blob") + "/DragArea"));
     EXPECT_EQ(snake->Stars(), 1);
+    // The Snake stall's first sale opens (its cost of 6 reported, nothing spent) before the
+    // first star grants its evo material.
+    std::vector<Quillmoor_DataUpLoading::Report> snakes;
+    for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports())
+        if ((r.event == "StoreReady" && r.args.at(0) == 6) || r.event == "Evo") snakes.push_back(r);
+    ASSERT_EQ(snakes.size(), 2u);
+    EXPECT_EQ(snakes[0].event, "StoreReady");
+    EXPECT_EQ(snakes[0].args, (std::vector<int>{6, 6, 6}));
+    EXPECT_EQ(snakes[1].event, "Evo");
     EXPECT_TRUE(snake->IsDay()) << "its first sale runs";
     EXPECT_EQ(snake->EnemyBubbles(), 2) << "the first sale is free";
     EXPECT_EQ(view->State, UI_Store::StoreStage::Open);
@@ -570,6 +723,16 @@ TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     ASSERT_EQ(StateManager::ScreenState(), Enums::ScreenState::Stall);
     auto popup = UI_StorePopup::Instance();
     ASSERT_TRUE(popup);
+    // Every stall's panel has moved down and faded out under the popup.
+    const auto panelAt = [](int i) {
+        GameObject* p = View(i)->UINode.Get();
+        return std::pair<float, float>{p->transform().LocalPosition().y, p->GetComponent<Widget>()->Alpha()};
+    };
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(panelAt(i).first, static_cast<float>(View(i)->storeUIY - 160));
+        EXPECT_FLOAT_EQ(panelAt(i).second, 0.0f);
+    }
     EXPECT_FALSE(popup->upgradeScreen);
     const std::string root = "UI Root/Camera/PopupNest/StallPopup";
     EXPECT_EQ(Text(root + "/InfoFader/EvoNode/EvoInfo"), "0/5");
@@ -586,6 +749,23 @@ TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     EXPECT_EQ(Text(root + "/UpgradeFader/Steps/Duration"), "+4 min");
     EXPECT_EQ(Text(root + "/UpgradeFader/Steps/ToOpen"), "+2");
     EXPECT_EQ(Text(root + "/UpgradeFader/EvoUpgrade/ExtraEvo"), "+2");
+    EXPECT_EQ(Text(root + "/UpgradeFader/EvoUpgrade/EvoMultiplierUpgrade"), "x2");
+    EXPECT_FALSE(Active(root + "/InfoFader/EvoNode/EvoMultiplier")) << "no multiplier at one star";
+    // One star of six on both rows; the marker stands one star gap into its row.
+    for (const char* row : {"/UpgradeFader/Stars/Star", "/InfoFader/StarsInfo/Star"}) {
+        EXPECT_EQ(SpriteOf(root + row + "0"), "star_tile3") << row;
+        EXPECT_EQ(SpriteOf(root + row + "1"), "star_tile3_off") << row;
+    }
+    GameObject* blink = popup->StarBlink.Get();
+    ASSERT_NE(blink, nullptr);
+    EXPECT_FLOAT_EQ(blink->transform().LocalPosition().x, static_cast<float>(UI_StorePopup::stargap));
+    // The upgrade face's stall picture is drawn at its atlas size.
+    Sprite* icon = popup->StoreIcon.Get();
+    ASSERT_NE(icon, nullptr);
+    const SpriteData* art = SpriteAtlas::Get(icon->AtlasName())->GetSprite(icon->SpriteName());
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(icon->Width(), art->width);
+    EXPECT_EQ(icon->Height(), art->height);
     // The back key returns to the info face, then closes the popup to the lobby.
     popup->OnAndroidBack();
     Seconds(1);
@@ -596,6 +776,11 @@ TEST_F(StallVillage, ThePopupOpensOnItsInfoFaceAndSwitchesFaces) {
     Seconds(1);
     EXPECT_EQ(StateManager::ScreenState(), Enums::ScreenState::MainLobby);
     EXPECT_FALSE(UI_StorePopup::Instance());
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(panelAt(i).first, static_cast<float>(View(i)->storeUIY));
+        EXPECT_FLOAT_EQ(panelAt(i).second, 1.0f);
+    }
 }
 
 // The unlock repair of a save that lost its stalls, over the players of the data fixtures:
