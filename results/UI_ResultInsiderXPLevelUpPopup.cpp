@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/UI_ArenaFinalePopup.h"
 #include "data/Tuning.h"
 #include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "results/ResultsArt.h"
 #include "results/UI_ResultsPopup.h"
 #include "shell/audio/AudioConfig.h"
+#include "shop/UI_ArenaSalePopup.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/Boot.h"
 #include "shell/boot/GeneralManager.h"
@@ -56,7 +58,7 @@ void UI_ResultInsiderXPLevelUpPopup::Setup() {
     if (Label* l = lootSubLabel.Get())
         l->SetText(Replace(LanguageManager::Get("xp_pop_extradesc"), "_X_", std::to_string(Tuning::XpRewardGems)));
     const float offset = Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
-    buttonPos = offset - static_cast<float>(ScreenX::Height()) / 2 + 220;
+    buttonPos = offset - static_cast<float>(ScreenX::Height()) / 2;
     buttonPosOut = buttonPos - 260;
     Handle<UI_ResultInsiderXPLevelUpPopup> self = GetHandle<UI_ResultInsiderXPLevelUpPopup>();
     RegisterButton(collectButton.Get(), [self] {
@@ -69,21 +71,36 @@ Routine UI_ResultInsiderXPLevelUpPopup::AnimateIntro() {
     if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(AudioConfig::XPLevel);
     if (GameObject* anchor = buttonAnchor.Get()) anchor->transform().SetLocalPosition({0, buttonPosOut, 0});
     if (Widget* f = fader.Get()) f->SetAlpha(0);
+    if (Sprite* badge = top.Get()) badge->SetAlpha(0);
+    if (Label* t = levelUpText.Get()) t->SetAlpha(0);
     for (const Handle<GameObject>& h : rewardWidgets)
-        if (GameObject* row = h.Get()) row->transform().SetLocalScale({0, 0, 1});
+        if (GameObject* row = h.Get())
+            if (Widget* w = row->GetComponent<Widget>()) w->SetAlpha(0);
     co_await Wait::NextFrame();
     co_await Wait::Seconds(0.7f);
+    // The panel stays dark while the arena finale or the gem sale popup is up.
+    co_await Wait::While([] {
+        return static_cast<bool>(UI_ArenaFinalePopup::Instance()) || static_cast<bool>(UI_ArenaSalePopup::Instance());
+    });
     if (Widget* f = fader.Get()) VelbrookTools::DOAlpha(*f, 0, 1, 0.1f);
     co_await Wait::Seconds(0.3f);
-    if (Label* t = levelUpText.Get()) Tweens::PunchScale(t->gameObject(), 0.3f, 0.4f, 10, 1);
+    co_await Wait::Seconds(0.3f);
+    if (Label* t = levelUpText.Get()) {
+        VelbrookTools::DOAlpha(*t, 0, 1, 0.4f);
+        Tweens::PunchScale(t->gameObject(), 0.3f, 0.4f, 10, 1);
+    }
     co_await Wait::Seconds(0.2f);
     if (Sprite* badge = top.Get()) {
+        VelbrookTools::DOAlpha(*badge, 0, 1, 0.3f);
         badge->gameObject().transform().SetLocalScale({2, 2, 1});
         Tweens::Scale(badge->gameObject(), 1, 0.5f)->SetEase(Ease::OutBounce);
     }
     co_await Wait::Seconds(0.5f);
     for (const Handle<GameObject>& h : rewardWidgets) {
-        if (GameObject* row = h.Get()) Tweens::Scale(*row, 1, 0.5f)->SetEase(Ease::OutQuart);
+        if (GameObject* row = h.Get()) {
+            if (Widget* w = row->GetComponent<Widget>()) VelbrookTools::DOAlpha(*w, 0, 1, 0.5f)->SetEase(Ease::OutQuart);
+            Tweens::PunchScale(*row, 0.1f, 0.3f, 10, 1);
+        }
         co_await Wait::Seconds(0.5f);
     }
     if (GameObject* anchor = buttonAnchor.Get()) Tweens::MoveLocalY(*anchor, buttonPos, 0.5f)->SetEase(Ease::OutQuint);
@@ -117,6 +134,7 @@ void UI_ResultInsiderXPLevelUpPopup::OnLaunchOut() {
     Handle<GameObject> me = gameObject().GetHandle();
     Tweens::Scale(gameObject(), 1.07f, 0.15f)->SetEase(Ease::InQuart)->OnComplete([me] {
         if (GameObject* o = me.Get()) {
+            if (Widget* w = o->GetComponent<Widget>()) w->SetAlpha(0);
             o->SetActive(false);
             o->transform().SetLocalScale({1, 1, 1});
         }
@@ -140,6 +158,7 @@ UI_ResultInsiderXPLevelUpPopup* UI_ResultInsiderXPLevelUpPopup::Build(GameObject
     const float rows[3] = {70, -30, -130};
     for (int i = 0; i < 3; ++i) {
         GameObject* row = ResultsArt::AddNode(*root, "Reward" + std::to_string(i + 1), {0, rows[i], 0});
+        row->AddComponent<Widget>()->SetDimensions(480, 88);
         ResultsArt::AddSprite(*row, "Box", ResultsArt::kAtlas, "reward_row", {0, 0, 0}, 480, 88, 84);
         panel->rewardWidgets.push_back(row->GetHandle());
     }
@@ -156,7 +175,7 @@ UI_ResultInsiderXPLevelUpPopup* UI_ResultInsiderXPLevelUpPopup::Build(GameObject
     GameObject* anchor = ResultsArt::AddNode(*root, "ButtonAnchor", {0, -400, 0});
     panel->buttonAnchor = anchor->GetHandle();
     panel->collectButton =
-        PopupLayout::AddButton(*anchor, "CollectButton", LanguageManager::Get("btn_collect"), {0, 0, 0}, 280, 96, "green", 86)
+        PopupLayout::AddButton(*anchor, "CollectButton", LanguageManager::Get("btn_collect"), {0, 220, 0}, 280, 96, "green", 86)
             ->GetHandle();
     root->SetActive(false);
     return panel;

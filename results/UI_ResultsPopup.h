@@ -66,9 +66,6 @@ public:
     static bool GetIsDark();
     // The battle whose result was booked last (see the once rule).
     static inline Handle<LevelManager> GrantedBattle;
-    // Energy videos watched today on the results (the daily video counters are not built:
-    // it is not saved and starts at 0 with every run).
-    static inline int EnergyVideosToday = 0;
 
     // Run when the reveal of a quick loot ends (the map installs it: the loot's end).
     static inline std::function<void()> QuickLootFinished;

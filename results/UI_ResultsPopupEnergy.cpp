@@ -18,7 +18,11 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/text/LanguageManager.h"
+#include "sdk/OrsinaSDKManager.h"
+#include "shell/boot/Boot.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "shell/util/VelbrookTools.h"
+#include "shop/Quillmoor_VideoTime.h"
 
 namespace qm {
 
@@ -35,15 +39,26 @@ void Flash(GameObject* button) {
     if (button) PopupHelper::AnimateButtonPress(button);
 }
 
+// The mask stands while the video is pending, at most 5 s of fixed steps counted once a frame
+// from the start of the video.
+Routine MaskGuard(Handle<GameObject> mask) {
+    float left = 5;
+    while (GeneralManager::WaitForAds && left > 0) {
+        left -= Time::FixedDeltaTime();
+        co_await Wait::NextFrame();
+    }
+    if (GameObject* m = mask.Get()) m->SetActive(false);
+}
+
 }  // namespace
 
 void UI_ResultsPopup::RefreshEnergyTexts() {
     if (Label* l = EnergyInfoLabel.Get())
-        l->SetText(LanguageManager::Get("free_energyVideo") + "(" + std::to_string(EnergyVideosToday) + "/" +
+        l->SetText(LanguageManager::Get("free_energyVideo") + "(" + std::to_string(Quillmoor_VideoTime::GetInstance().EnergyADTime()) + "/" +
                    std::to_string(Tuning::EnergyADGetMaxNum) + ")" + LanguageManager::Get("timer"));
-    if (Label* l = ADSEnergyLabel.Get()) l->SetText("+" + std::to_string(ADGetEnergy));
+    if (Label* l = ADSEnergyLabel.Get()) l->SetText(std::to_string(ADGetEnergy));
     if (Label* l = BigEnergyGemLabel.Get()) l->SetText(std::to_string(GemsCostGetEnergy));
-    if (Label* l = BigEnergyLabel.Get()) l->SetText("+" + std::to_string(GemGetEnergy));
+    if (Label* l = BigEnergyLabel.Get()) l->SetText(std::to_string(GemGetEnergy));
 }
 
 void UI_ResultsPopup::ShowGetEnergyPopup() {
@@ -83,6 +98,9 @@ void UI_ResultsPopup::CostGemsEnergyButtonClicked() {
         report.UpLoadingDataForGem(-GemsCostGetEnergy, Cost::CostGemsEnergy, Add::None, gems, gems - GemsCostGetEnergy);
         UserProfile::SetGems(gems - GemsCostGetEnergy);
         report.UpLoadingDataForEnergy(GemGetEnergy, Cost::None, Add::CostGemsEnergy, energy, energy + GemGetEnergy);
+        report.UpLoadingDataForGemBuyEnergy(UserProfile::GetMaxLevelIndex(false), UserProfile::GetMaxLevelIndex(true),
+                                            UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                            gems - GemsCostGetEnergy);
         UserProfile::SetEnergy(energy + GemGetEnergy);
     }
     Sfx(AudioConfig::SelectPotion);
@@ -93,7 +111,7 @@ void UI_ResultsPopup::CostGemsEnergyButtonClicked() {
 
 void UI_ResultsPopup::ADEnergyButtonClicked() {
     Flash(ADSEnergyButton.Get());
-    if (EnergyVideosToday >= Tuning::EnergyADGetMaxNum) {
+    if (Quillmoor_VideoTime::GetInstance().EnergyADTime() >= Tuning::EnergyADGetMaxNum) {
         ShowTopMessage(LanguageManager::Get("error_DailyLimitMax"), true);
         return;
     }
@@ -109,25 +127,27 @@ Routine UI_ResultsPopup::AdRoutine() {
     if (GameObject* m = Mask.Get()) m->SetActive(true);
     if (Handle<GeneralManager> manager = GeneralManager::Instance()) manager->PlayAd();
     else GeneralManager::WaitForAds = false;
-    float maskLeft = 5;
+    StartCoroutine(MaskGuard(Mask));
     co_await Wait::Seconds(1);
-    while (GeneralManager::WaitForAds) {
-        maskLeft -= Time::DeltaTime();
-        if (maskLeft <= 0)
-            if (GameObject* m = Mask.Get()) m->SetActive(false);
-        co_await Wait::NextFrame();
-    }
-    if (GameObject* m = Mask.Get()) m->SetActive(false);
+    co_await Wait::While([] { return GeneralManager::WaitForAds; });
     adPending_ = false;
+    Quillmoor_DataUpLoading& report = Quillmoor_DataUpLoading::GetInstance();
+    const int light = UserProfile::GetMaxLevelIndex(false), dark = UserProfile::GetMaxLevelIndex(true);
     if (!GeneralManager::AdSuccessful) {
+        report.UpLoadingDataForWatchVideo(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                          DataUpEnums::VideoPointID::Energy, DataUpEnums::CompleteOrNot::NotComplete);
         Sfx(AudioConfig::Error);
         co_return;
     }
-    ++EnergyVideosToday;
+    report.UpLoadingDataForWatchVideo(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(),
+                                      DataUpEnums::VideoPointID::Energy, DataUpEnums::CompleteOrNot::Complete);
+    // The day's energy videos are one count with the energy screen's.
+    Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    video.SetEnergyADTime(video.EnergyADTime() + 1);
     purchaseAmount = ADGetEnergy;
     const int energy = UserProfile::Energy();
-    Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForEnergy(ADGetEnergy, Cost::None, Add::VideoGetEnergy, energy,
-                                                                  energy + ADGetEnergy);
+    report.UpLoadingDataForEnergy(ADGetEnergy, Cost::None, Add::VideoGetEnergy, energy, energy + ADGetEnergy);
+    report.UpLoadingDataForADGetEnergy(light, dark, UserProfile::LevelIDLast(), UserProfile::LevelStarLast(), ADGetEnergy);
     UserProfile::SetEnergy(energy + ADGetEnergy);
     Sfx(AudioConfig::SelectPotion);
     ResetLevelButton();
@@ -148,8 +168,30 @@ void UI_ResultsPopup::BackEnergyClicked() {
     }
 }
 
+namespace {
+
+// The message strip's rest height: 250, lowered out of the notch band on notched screens.
+float StripRestHeight() {
+    return 250.0f + (Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f);
+}
+
+// The strip is its background and its label, moved and shown together.
+void PlaceStrip(GameObject* bg, GameObject* label, float y, bool shown) {
+    for (GameObject* o : {bg, label})
+        if (o) {
+            Tweens::Kill(o);
+            o->transform().SetLocalPosition({o->transform().LocalPosition().x, y, 0});
+            o->SetActive(shown);
+        }
+}
+
+}  // namespace
+
 void UI_ResultsPopup::OnLaunchOutEnergy() {
-    if (Label* l = messagerLabel.Get()) l->gameObject().SetActive(false);
+    if (message_) StopCoroutine(message_);
+    message_ = {};
+    PlaceStrip(messagerBg ? &messagerBg->gameObject() : nullptr, messagerLabel ? &messagerLabel->gameObject() : nullptr,
+               StripRestHeight(), false);
     if (GameObject* panel = EnergyFader.Get()) panel->SetActive(false);
 }
 
@@ -164,18 +206,20 @@ void UI_ResultsPopup::ShowTopMessage(const std::string& text, bool isError) {
 }
 
 Routine UI_ResultsPopup::MessageRoutine() {
-    GameObject* strip = messagerLabel ? &messagerLabel->gameObject() : nullptr;
-    if (!strip) co_return;
-    strip->SetActive(true);
-    strip->transform().SetLocalPosition({0, 250, 0});
+    auto bg = [this] { return messagerBg ? &messagerBg->gameObject() : nullptr; };
+    auto label = [this] { return messagerLabel ? &messagerLabel->gameObject() : nullptr; };
+    const float y = StripRestHeight();
+    PlaceStrip(bg(), label(), y, true);
     co_await Wait::NextFrame();
-    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr)
-        Tweens::MoveLocalY(*s, 200, 0.8f)->SetEase(Ease::OutQuart);
-    co_await Wait::Seconds(2.3f);
-    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr)
-        Tweens::MoveLocalY(*s, 250, 0.4f)->SetEase(Ease::InQuint);
+    for (GameObject* o : {bg(), label()})
+        if (o) Tweens::MoveLocalY(*o, y - 50, 0.8f)->SetEase(Ease::OutQuart);
+    co_await Wait::Seconds(0.8f);
+    co_await Wait::Seconds(1.5f);
+    for (GameObject* o : {bg(), label()})
+        if (o) Tweens::MoveLocalY(*o, y, 0.4f)->SetEase(Ease::InQuint);
     co_await Wait::Seconds(0.4f);
-    if (GameObject* s = messagerLabel ? &messagerLabel->gameObject() : nullptr) s->SetActive(false);
+    for (GameObject* o : {bg(), label()})
+        if (o) o->SetActive(false);
 }
 
 void UI_ResultsPopup::ReflashTopAnchor() {
@@ -195,6 +239,7 @@ void UI_ResultsPopup::OnShowTTShare() {
     // The publisher's share is an empty operation on this platform: the first tap only asks
     // it to stop the screen recording, the later ones ask for the share.
     if (IsFirstOpenShare) {
+        OrsinaSDKManager::GetInstance()->StopLuPing();
         IsFirstOpenShare = false;
         return;
     }
@@ -207,6 +252,15 @@ void UI_ResultsPopup::ShowShareToast(const std::string& text) {
         l->SetText(text);
         l->SetAlpha(1);
         VelbrookTools::DOAlpha(*l, 0.4f, 3);
+        GameObject& toast = l->gameObject();
+        toast.transform().SetLocalPosition({toast.transform().LocalPosition().x, 515, 0});
+        Handle<GameObject> h = toast.GetHandle();
+        Tweens::MoveLocalY(toast, 560, 3)->OnComplete([h] {
+            if (GameObject* o = h.Get()) {
+                o->SetActive(false);
+                o->transform().SetLocalPosition({o->transform().LocalPosition().x, 515, 0});
+            }
+        });
     }
     ResetLevelButton();
     ReflashTopAnchor();

@@ -18,8 +18,11 @@
 #include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
 #include "results/ResultsArt.h"
+#include "lobby/UI_DailyPopup.h"
 #include "results/UI_ResultsPopup.h"
+#include "platform/core/Log.h"
 #include "shell/boot/GeneralManager.h"
+#include "shell/popups/PopupHelper.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/VelbrookTools.h"
@@ -77,8 +80,17 @@ void UI_RewardItem::OnDestroy() {
 }
 
 float UI_RewardItem::spd(bool quickloot) {
+    // The arena results have no skip: an arena battle reveals at full length.
+    if (StateManager::IsArenaBattle()) return 1.0f;
     if (UI_ResultsPopup::SkipAnims) return quickloot ? 0.35f : 0.65f;
     return quickloot ? 0.7f : 1.0f;
+}
+
+float UI_RewardItem::RowShiftFactor() {
+    const Enums::ScreenState state = StateManager::ScreenState();
+    const bool chestPages = state == Enums::ScreenState::Chests || state == Enums::ScreenState::Daily ||
+                            UI_ResultsPopup::IsBundleChest() || static_cast<bool>(UI_DailyPopup::Instance());
+    return chestPages ? 1.5f : 1.0f;
 }
 
 std::string UI_RewardItem::FormatAmount(int amount, bool thousands) {
@@ -175,11 +187,13 @@ void UI_RewardItem::Init(const Data& data, bool show) {
             bar->SetWidth(std::max(4, static_cast<int>(fill * static_cast<float>(barWidth))));
         }
     if (Sprite* icon = prizeIcon.Get()) {
-        const std::string name = IconSprite(data, darkLook);
+        // A key's icon follows the key's side (a dark battle, or a dark quick loot), not the look.
+        const bool keyDark = StateManager::IsDarkBattle() || (isDark && quickloot_);
+        const std::string name = IconSprite(data, data.ItemType == IT::Key ? keyDark : darkLook);
         if (!name.empty()) {
             icon->SetAtlas(IconAtlas(data));
             icon->SetSpriteName(name);
-            icon->SetDimensions(56, 56);
+            icon->SetDimensions(kIconSize, kIconSize);
         }
         if (convertedData.ItemType == IT::Token) icon->SetAlpha(0.4f);
     }
@@ -273,9 +287,17 @@ void UI_RewardItem::FillByKind(bool darkLook) {
             const std::string key = ItemData.ItemType == IT::Spice ? (member.size() > 14 ? member.substr(14) : member)
                                                                    : Enums::GetMaterialName(ItemData.LevelDrop);
             if (sub) sub->SetText(Upper(LanguageManager::Get(key)));
-            if (countLabel)
+            if (sub && ItemData.ItemType == IT::Material) {
+                sub->SetColor(ColorList::GetFontColor(Enums::TileType::Purple, 1));
+                sub->SetEffectColor(ColorList::GetIdleColor(Enums::TileType::Purple, 1));
+            }
+            if (ItemData.ItemType == IT::Material)
+                if (Label* top = amountTop.Get()) top->SetColor({0.88235295f, 0.8039216f, 0.9843137f, 1});
+            if (countLabel) {
                 countLabel->SetText(LanguageManager::Get("Owned") + " " +
                                     std::to_string(UserProfile::GetRecipeItem(ItemData.LevelDrop)));
+                countLabel->SetColor(ColorList::GetHybridColor(Enums::TileType::Purple, 1));
+            }
             break;
         }
         case IT::Key:
@@ -300,7 +322,7 @@ void UI_RewardItem::FillByKind(bool darkLook) {
 
 Routine UI_RewardItem::AnimateEntrance(Vec3 origin, bool last) {
     Animating = true;
-    const float s = spd(quickloot_);
+    const float s = RevealSpeed();
     GameObject& me = gameObject();
     myPos_ = me.transform().Position();
     if (Widget* f = fader.Get()) {
@@ -314,9 +336,12 @@ Routine UI_RewardItem::AnimateEntrance(Vec3 origin, bool last) {
     tweens_.push_back(Tweens::Move(me, {0, myPos_.y, myPos_.z}, 0.5f * s));
     if (GameObject* scaler = prizeScaler.Get()) {
         scaler->transform().SetLocalScale({1, 1, 1});
-        tweens_.push_back(Tweens::Scale(*scaler, 1.6f, 0.5f * s));
+        tweens_.push_back(Tweens::Scale(*scaler, 4, 0.5f * s)->SetEase(Ease::OutElastic));
     }
-    co_await Wait::Seconds(0.9f * s);
+    co_await Wait::Seconds(0.5f * s);
+    // The prize settles at twice its size as the card lands.
+    if (GameObject* scaler = prizeScaler.Get()) tweens_.push_back(Tweens::Scale(*scaler, 2, 0.3f * s)->SetEase(Ease::InOutBack));
+    co_await Wait::Seconds(0.4f * s);
     if (convertedData.ItemType == IT::Token) {
         // The owned hero's figurines show as the tokens the profile booked.
         if (Preferences::GetInt(kFigurineConvertedKey, 1) != 0) Preferences::SetInt(kFigurineConvertedKey, 0);
@@ -333,7 +358,7 @@ Routine UI_RewardItem::AnimateEntrance(Vec3 origin, bool last) {
     }
     if (!last)
         if (Transform* row = me.transform().Parent()) {
-            const float m = StateManager::ScreenState() == Enums::ScreenState::Chests ? 1.5f : 1.0f;
+            const float m = RevealRowShift();
             GameObject& rowObject = row->gameObject();
             tweens_.push_back(Tweens::MoveLocalX(rowObject, row->LocalPosition().x + m * static_cast<float>(OffsetCard), 0.3f * s));
         }
@@ -347,7 +372,7 @@ void UI_RewardItem::FinalState() {
     gameObject().SetActive(true);
     gameObject().transform().SetLocalScale({1, 1, 1});
     if (Widget* f = fader.Get()) f->SetAlpha(1);
-    if (GameObject* scaler = prizeScaler.Get()) scaler->transform().SetLocalScale({1.6f, 1.6f, 1});
+    if (GameObject* scaler = prizeScaler.Get()) scaler->transform().SetLocalScale({2, 2, 1});
     if (Sprite* icon = prizeIcon.Get()) icon->SetAlpha(1);
     if (convertedData.ItemType == IT::Token) {
         if (Preferences::GetInt(kFigurineConvertedKey, 1) != 0) Preferences::SetInt(kFigurineConvertedKey, 0);
@@ -358,11 +383,30 @@ void UI_RewardItem::FinalState() {
 
 void UI_RewardItem::UpdateFinalView(int index) {
     gameObject().transform().SetLocalPosition(
-        {static_cast<float>((index % 4) * 92 - 137), static_cast<float>(35 - (index / 4) * 95), 0});
+        {static_cast<float>((index % 4) * 92 - 137), static_cast<float>(35 - (index / 4) * GridRowSpacing()), 0});
     gameObject().transform().SetLocalScale({0.8f, 0.8f, 1});
     if (GameObject* p = progressNode.Get()) p->SetActive(false);
     if (Label* t = TitleNameLabel.Get()) t->gameObject().SetActive(false);
     if (Label* sub = SubTitleNameLabel.Get()) sub->gameObject().SetActive(false);
+    if (Sprite* bg = background.Get()) {
+        Handle<UI_RewardItem> self = GetHandle<UI_RewardItem>();
+        PopupHelper::RegisterButton(&bg->gameObject(), [self] {
+            if (UI_RewardItem* card = self.Get()) card->ShowItemInfo();
+        }, false);
+    }
+}
+
+void UI_RewardItem::ShowItemInfo() {
+    Enums::ItemType kind = ItemData.ItemType;
+    if (kind == IT::Figurine)
+        if (std::shared_ptr<HeroData> hero = HeroDB::GetData(Enums::ToInt(ItemData.LevelDrop)); hero && hero->IsUnlocked())
+            kind = IT::Token;
+    Handle<GeneralManager> manager = GeneralManager::Instance();
+    if (!manager) {
+        Log::Warning("UI_RewardItem.ShowItemInfo: no GeneralManager to open the item information");
+        return;
+    }
+    manager->CreatItemForGameInfoPop(kind, Enums::ToInt(ItemData.LevelDrop), isDark);
 }
 
 void UI_RewardItem::ResetParent() {

@@ -47,6 +47,8 @@ public:
     Handle<GameObject> prizeScaler, progressNode;
     Handle<Label> TitleNameLabel, SubTitleNameLabel, amountTop, amountBottom, CountLabel;
     int barWidth = 120;
+    // The prize icon's size: the prize scaler shows it twice as large once revealed.
+    static constexpr int kIconSize = 45;
 
     // ---- State ----
     Data ItemData;
@@ -70,15 +72,20 @@ public:
     // Tile index of the final grid: four a row.
     void UpdateFinalView(int index);
     void ResetParent();
+    // Opens the item information popup of the prize (a tile of the final grid was tapped).
+    virtual void ShowItemInfo();
     // Ends the showing of a token or figurine card (its glow fades).
     void FinishShowing();
 
     // The speed factor of the reveal's durations (smaller is faster).
     static float spd(bool quickloot);
+    // How many OffsetCard the row moves after a card that is not the host's last.
+    static float RowShiftFactor();
     // The amount as the card writes it: "#,###" (nothing for 0), or whole thousands with "K"
     // from 20000 on when thousands is set.
     static std::string FormatAmount(int amount, bool thousands);
-    // The icon sprite of a record (empty for a kind without one) and its atlas.
+    // The icon sprite of a record (empty for a kind without one) and its atlas; darkLook is,
+    // for a key, whether the dark key's icon applies.
     static std::string IconSprite(const Data& data, bool darkLook);
     static std::string IconAtlas(const Data& data);
     // The top-count label text ("x" + amount when above 1), the bottom count text, and the
@@ -92,6 +99,10 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The twin card of the offers differs in its speed, its row shift and its grid rows.
+    virtual float RevealSpeed() const { return spd(quickloot_); }
+    virtual float RevealRowShift() const { return RowShiftFactor(); }
+    virtual int GridRowSpacing() const { return 95; }
 
 private:
     void FillByKind(bool darkLook);

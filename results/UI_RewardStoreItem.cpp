@@ -3,12 +3,18 @@
 #include "data/ColorList.h"
 #include "data/EnemyDB.h"
 #include "data/EnemyData.h"
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
 #include "data/Tuning.h"
+#include "platform/core/Log.h"
+#include "shell/boot/GeneralManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "results/ResultsArt.h"
+#include "results/UI_RewardPopup.h"
+#include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 
 namespace qm {
@@ -38,6 +44,11 @@ UI_RewardStoreItem* UI_RewardStoreItem::BuildCard(GameObject& parent, const std:
     card->barWidth = base->barWidth;
     Destroy(base);
     return card;
+}
+
+float UI_RewardStoreItem::spd() {
+    if (StateManager::IsArenaBattle()) return 1.0f;
+    return UI_RewardPopup::SkipAnims ? 0.65f : 1.0f;
 }
 
 std::string UI_RewardStoreItem::IconAtlas(const Data& data) {
@@ -73,6 +84,21 @@ std::string UI_RewardStoreItem::IconSprite(const Data& data) {
     }
 }
 
+void UI_RewardStoreItem::ShowItemInfo() {
+    const Data& d = StoreData;
+    Enums::ItemType kind = d.Type;
+    if (kind == IT::Figurine)
+        if (std::shared_ptr<HeroData> hero = HeroDB::GetData(Enums::ToInt(d.Drop)); hero && hero->IsUnlocked()) kind = IT::Token;
+    const bool byDrop = d.Type == IT::Token || d.Type == IT::Spice || d.Type == IT::Figurine || d.Type == IT::Material ||
+                        d.Type == IT::SpriterRain;
+    Handle<GeneralManager> manager = GeneralManager::Instance();
+    if (!manager) {
+        Log::Warning("UI_RewardStoreItem.ShowItemInfo: no GeneralManager to open the item information");
+        return;
+    }
+    manager->CreatItemForGameInfoPop(kind, byDrop ? Enums::ToInt(d.Drop) : d.BindID, d.IsDark);
+}
+
 void UI_RewardStoreItem::Init(const Data& data) {
     StoreData = data;
     UI_RewardItem::Init({data.Type, data.Drop, data.Amount});
@@ -95,6 +121,15 @@ void UI_RewardStoreItem::Init(const Data& data) {
             if (data.Type == IT::Evo && bottom) {
                 const auto tile = static_cast<Enums::TileType>(data.BindID % 5);
                 bottom->SetColor(ColorList::GetFontColor(tile, 1));
+                bottom->SetEffectColor(ColorList::GetIdleColor(tile, 1));
+                bottom->SetGradientBottom(ColorList::GetIdleColor(tile, 1));
+            }
+            break;
+        case IT::SpriterRain:
+            if (bottom) {
+                bottom->SetText(std::to_string(data.Amount));
+                bottom->SetColor({0.3137237f, 0.8110475f, 0.8867137f, 1});
+                bottom->SetEffectColor({0.0513f, 0.2785f, 0.3113f, 1});
             }
             break;
         case IT::Key: keys(UserProfile::Keys(), Tuning::GoldChestCostInKeys, false); break;
@@ -121,7 +156,7 @@ void UI_RewardStoreItem::Init(const Data& data) {
         if (!name.empty()) {
             icon->SetAtlas(IconAtlas(data));
             icon->SetSpriteName(name);
-            icon->SetDimensions(56, 56);
+            icon->SetDimensions(kIconSize, kIconSize);
         }
     }
 }

@@ -29,12 +29,25 @@ public:
 
     static UI_RewardStoreItem* BuildCard(GameObject& parent, const std::string& name);
 
+    // The speed factor of the offer reveal: the arena results' skip in an arena battle (they
+    // have none), else the offer reward popup's.
+    static float spd();
+
     Data StoreData;
     // Fills the card from the offer record.
     void Init(const Data& data);
     // The icon of an offer record and its atlas; empty for a kind that shows its title only.
     static std::string IconSprite(const Data& data);
     static std::string IconAtlas(const Data& data);
+    // The information popup of the offer's item: the hero, spice, gemstone or rain kind by
+    // its drop, every other kind by its bound id, on the record's side.
+    void ShowItemInfo() override;
+
+protected:
+    float RevealSpeed() const override { return spd(); }
+    // The offer row always moves by one and a half cards, on every screen.
+    float RevealRowShift() const override { return 1.5f; }
+    int GridRowSpacing() const override { return 100; }
 };
 
 }  // namespace qm

@@ -32,6 +32,11 @@
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/text/LanguageManager.h"
+#include "shop/Quillmoor_VideoTime.h"
+#include "shop/UI_ArenaSalePopup.h"
+#include "shell/util/iPhoneXAutoOffset.h"
+#include "shell/util/ScreenX.h"
+#include "shell/boot/Boot.h"
 #include "shell/popups/PopupTemplates.h"
 #include "tests/battle/battle_registration_support.h"
 #include "shell/util/PunchScaleHelp.h"
@@ -890,6 +895,39 @@ TEST_F(ResultsStepTest, TheChestThrowsThePrizesOutInOrderAndTheLevelUpPanelFollo
     panel->CallItQuits();
     EXPECT_EQ(UserProfile::XPLevel(), level + 1);
     EXPECT_EQ(UserProfile::Gems(), gems + 10 + Tuning::XpRewardGems);
+    // The button rests at the bottom edge, raised by the notch offset on notched screens, and
+    // waits 260 lower while hidden.
+    for (const bool notch : {false, true}) {
+        SCOPED_TRACE(notch);
+        Boot::SetIsiPhoneX(notch);
+        panel->gameObject().SetActive(true);
+        panel->Setup();
+        const float rest = (notch ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f) -
+                           static_cast<float>(ScreenX::Height()) / 2;
+        EXPECT_FLOAT_EQ(panel->buttonPos, rest);
+        EXPECT_FLOAT_EQ(panel->buttonPosOut, rest - 260);
+    }
+    Boot::SetIsiPhoneX(false);
+}
+
+// With the gem sale popup up, the level-up panel stays dark and unrevealed until it is gone.
+TEST_F(ResultsStepTest, TheLevelUpPanelWaitsForTheGemSalePopup) {
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    GameObject* sale = GameObject::Create("ArenaSalePopup", board->PopupNest.Get()).Get();
+    UI_ArenaSalePopup::Build(*sale);
+    if (!sale->GetComponent<UI_ArenaSalePopup>()) sale->AddComponent<UI_ArenaSalePopup>();
+    ASSERT_TRUE(UI_ArenaSalePopup::Instance());
+    UI_ResultInsiderXPLevelUpPopup* panel = popup->XPLevelUpFader.Get();
+    panel->gameObject().SetActive(true);
+    panel->Setup();
+    Frames(180);
+    EXPECT_FLOAT_EQ(panel->fader->Alpha(), 0) << "dark while the sale popup is up";
+    Destroy(sale);
+    Frames(60);
+    EXPECT_FLOAT_EQ(panel->fader->Alpha(), 1);
 }
 
 // The back button's badge after the prizes: chest keys of the light side against each chest's
@@ -1003,7 +1041,15 @@ TEST_F(ResultsStepTest, TheEnergyVideoCompletesThroughTheJavaSideOnce) {
         OrsinaSDK_AndroidUtil::GetInstance()->ReceiverResult(
             "{\"code\":" + std::to_string(OrsinaSDK_AndroidUtil::ACTION_AD_WATCH) + ",\"flag\":" + std::to_string(flag) + "}");
     };
-    const int energy = UserProfile::Energy(), watched = UI_ResultsPopup::EnergyVideosToday;
+    Quillmoor_VideoTime& video = Quillmoor_VideoTime::GetInstance();
+    const int energy = UserProfile::Energy(), watched = video.EnergyADTime();
+    Quillmoor_DataUpLoading::Reset();
+    auto videoResults = [] {
+        std::vector<int> out;
+        for (const auto& r : Quillmoor_DataUpLoading::GetInstance().Reports("WatchVideo"))
+            out.insert(out.end(), r.args.end() - 2, r.args.end());  // video point, completed
+        return out;
+    };
     popup->ShowGetEnergyPopup();
     popup->ADEnergyButtonClicked();
     Frames(1);
@@ -1017,7 +1063,11 @@ TEST_F(ResultsStepTest, TheEnergyVideoCompletesThroughTheJavaSideOnce) {
     answer(1);  // repeated
     Frames(90);
     EXPECT_EQ(UserProfile::Energy(), energy + popup->ADGetEnergy);
-    EXPECT_EQ(UI_ResultsPopup::EnergyVideosToday, watched + 1);
+    EXPECT_EQ(video.EnergyADTime(), watched + 1) << "the day's count shared with the energy screen";
+    EXPECT_EQ(UserProfile::getOtherLocalStorage(Quillmoor_VideoTime::kEnergyADTimeName), std::to_string(watched + 1));
+    EXPECT_EQ(videoResults(), (std::vector<int>{8, 1})) << "the energy video point, completed";
+    ASSERT_EQ(Quillmoor_DataUpLoading::GetInstance().Reports("AdGetEnergy").size(), 1u);
+    EXPECT_EQ(Quillmoor_DataUpLoading::GetInstance().Reports("AdGetEnergy")[0].args.back(), popup->ADGetEnergy);
     EXPECT_FALSE(popup->Mask->ActiveSelf());
     EXPECT_FALSE(GeneralManager::WaitForAds);
     // After the debounce: a failed video grants nothing and ends the debounce at once.
@@ -1029,6 +1079,8 @@ TEST_F(ResultsStepTest, TheEnergyVideoCompletesThroughTheJavaSideOnce) {
     answer(0);
     Frames(90);
     EXPECT_EQ(UserProfile::Energy(), energy + popup->ADGetEnergy);
+    EXPECT_EQ(video.EnergyADTime(), watched + 1);
+    EXPECT_EQ(videoResults(), (std::vector<int>{8, 1, 8, 0})) << "the failed video reported as not completed";
     popup->ADEnergyButtonClicked();
     Frames(1);
     EXPECT_EQ(videos, 3) << "a failure ends the debounce";
@@ -1100,6 +1152,69 @@ TEST_F(ResultsStepTest, NextWithTooLittleEnergyOpensTheEnergyPanelInstead) {
     EXPECT_EQ(UserProfile::Energy(), 82);
     EXPECT_FALSE(popup->EnergyFader->ActiveSelf());
     EXPECT_TRUE(popup->LevelNextButton->ActiveSelf());
+    // The panel's amounts read as plain numbers, and the purchase reports the gems it left.
+    EXPECT_EQ(popup->BigEnergyLabel->Text(), "80");
+    EXPECT_EQ(popup->BigEnergyGemLabel->Text(), "100");
+    EXPECT_EQ(popup->ADSEnergyLabel->Text(), "20");
+    const auto bought = Quillmoor_DataUpLoading::GetInstance().Reports("GemBuyEnergy");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].args.back(), 0);
+}
+
+// The energy videos of a day are counted on the day's shared counter: the tenth is allowed
+// after nine, the eleventh is refused with the daily-limit message in red, and the info label
+// shows the new count after a video.
+TEST_F(ResultsStepTest, TheEnergyVideoCapReadsTheDaysSharedCount) {
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+    GeneralManager::AdsWaived = [] { return true; };  // a month card: watched at once
+    struct Case {
+        int before;
+        bool granted;
+    };
+    for (const Case c : {Case{3, true}, Case{9, true}, Case{10, false}}) {
+        SCOPED_TRACE(c.before);
+        Quillmoor_VideoTime::GetInstance().SetEnergyADTime(c.before);
+        const int energy = UserProfile::Energy();
+        popup->ShowGetEnergyPopup();
+        popup->ADEnergyButtonClicked();
+        Frames(150);
+        const int after = c.granted ? c.before + 1 : c.before;
+        EXPECT_EQ(UserProfile::Energy(), energy + (c.granted ? popup->ADGetEnergy : 0));
+        EXPECT_EQ(Quillmoor_VideoTime::GetInstance().EnergyADTime(), after);
+        if (c.granted) {
+            EXPECT_NE(popup->EnergyInfoLabel->Text().find("(" + std::to_string(after) + "/10)"), std::string::npos)
+                << popup->EnergyInfoLabel->Text();
+        } else {
+            EXPECT_EQ(popup->messagerLabel->Text(), LanguageManager::Get("error_DailyLimitMax"));
+            EXPECT_EQ(popup->messagerBg->GetColor(), UI_ResultsPopup::msgOffColor);
+            EXPECT_TRUE(popup->messagerBg->gameObject().ActiveSelf()) << "the red strip shows";
+        }
+        popup->BackEnergyClicked();
+        Frames(2);
+        EXPECT_FALSE(popup->messagerBg->gameObject().ActiveSelf()) << "closing the panel hides the strip";
+        EXPECT_FLOAT_EQ(popup->messagerBg->gameObject().transform().LocalPosition().y, 250);
+    }
+    GeneralManager::AdsWaived = nullptr;
+}
+
+// The first share tap only asks the publisher to stop the screen recording; the second asks
+// for the share.
+TEST_F(ResultsStepTest, TheFirstShareTapStopsTheRecordingAndTheSecondShares) {
+    LevelManager::LoadResultsPopup();
+    Frames(2);
+    UI_ResultsPopup* popup = Results();
+    ASSERT_NE(popup, nullptr);
+    StandInCalls::Clear();
+    popup->OnShowTTShare();
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.StopLuPing"), 1);
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.ShareVideo"), 0);
+    popup->OnShowTTShare();
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.StopLuPing"), 1);
+    EXPECT_EQ(StandInCalls::Count("OrsinaSDKManager.ShareVideo"), 1);
 }
 
 }  // namespace
