@@ -329,19 +329,23 @@ protected:
         LevelManager::CurrentLevelIndex = 0;
     }
 
+    // The battle scene's own objects, inside its building: the event hub, the UI root, the
+    // turn director, and the grid with its board.
+    void MakeBoardObjects() {
+        GameObject::Create("Events").Get()->AddComponent<Events>();
+        root = UIRoot::Create("UI Root").Get();
+        director = GameObject::Create("Cinematic").Get()->AddComponent<CinematicManager>();
+        GameObject* boardObject = GameObject::Create("Grid", root).Get();
+        grid = boardObject->AddComponent<Grid>();
+        grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
+        board = boardObject->AddComponent<GameManager>();
+        board->Grid = grid->GetHandle<Grid>();
+    }
+
     // Loads the battle scene (its objects wake once the scene is built); the board starts
     // on the next frame.
     void BuildScene() {
-        SceneManager::Register(2, "Battle", [this](Scene&) {
-            GameObject::Create("Events").Get()->AddComponent<Events>();
-            root = UIRoot::Create("UI Root").Get();
-            director = GameObject::Create("Cinematic").Get()->AddComponent<CinematicManager>();
-            GameObject* boardObject = GameObject::Create("Grid", root).Get();
-            grid = boardObject->AddComponent<Grid>();
-            grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
-            board = boardObject->AddComponent<GameManager>();
-            board->Grid = grid->GetHandle<Grid>();
-        });
+        SceneManager::Register(2, "Battle", [this](Scene&) { MakeBoardObjects(); });
         SceneManager::LoadScene(2);
         Frames(1);
     }

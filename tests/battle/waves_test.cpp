@@ -39,6 +39,7 @@
 #include "shell/boot/Boot.h"
 #include "shell/popups/PopupTemplates.h"
 #include "tests/battle/battle_registration_support.h"
+#include "tests/battle/results_scene_support.h"
 #include "shell/util/PunchScaleHelp.h"
 #include "shell/boot/QuillmoorIntro.h"
 #include "framework/core/StandInCalls.h"
@@ -521,72 +522,7 @@ TEST_F(WavesTest, WaveQuestions) {
 }
 
 
-// A whole battle scene (board, turn director, level manager with its team and enemy pool, the
-// tally board) over a two-level Forest, with the popup templates, the board's popup and top
-// nests, and a lobby scene to return to.
-class ResultsStepTest : public BoardTest {
-protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        HintsOff();
-        StandInCalls::Clear();
-        CombatantArt::Register();
-        RegisterBattleScreens();
-        PopupTemplates::EnsureRegistered();
-        EnemyDB::Clear();
-        HeroDB::Reset();
-        HeroDB::Init();
-        // Two one-wave Forest levels.
-        Resources::SetOverride("data_A/datacsv/LevelDB",
-                               "titles\nskip\nskip\n"
-                               "1,,,,,,,,,,,,,,,Forest,1,1,3,0,10,6,token_Warrior,,0,100,100\n"
-                               "1,,,,,,,,,,,,,,,Forest,1,2,3,0,10,6,token_Warrior,,0,100,100\n");
-        LevelDB::Init();
-        UserProfile::Init();
-        UserProfile::SetXPLevel(1);
-        UserProfile::SetEnergy(1000);
-        UserProfile::SetDeck({0, 5, 2});
-        GeneralManager::overSDK = true;
-        SceneManager::Register(1, "Lobby", [](Scene&) { GameObject::Create("LobbyMarker"); });
-        SceneManager::Register(2, "Battle", [this](Scene&) {
-            GameObject::Create("Events").Get()->AddComponent<Events>();
-            root = UIRoot::Create("UI Root").Get();
-            director = GameObject::Create("Cinematic").Get()->AddComponent<CinematicManager>();
-            GameObject* boardObject = GameObject::Create("Grid", root).Get();
-            grid = boardObject->AddComponent<Grid>();
-            grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
-            board = boardObject->AddComponent<GameManager>();
-            board->Grid = grid->GetHandle<Grid>();
-            board->PopupNest = GameObject::Create("PopupNest", root).Get()->GetHandle();
-            board->TopNest = GameObject::Create("TopNest", root).Get()->GetHandle();
-            GameObject* model = GameObject::Create("Hero", GameObject::Create("Heroes", root).Get()).Get();
-            CombatantArt::BuildHero(*model);
-            level = GameObject::Create("Level", root).Get()->AddComponent<LevelManager>();
-            level->HeroModel = model->GetComponent<Hero>()->GetHandle<Hero>();
-            level->EnemyNest = GameObject::Create("EnemyNest", root).Get()->GetHandle();
-            GameObject::Create("Stats", root).Get()->AddComponent<BattleStatsProfile>();
-        });
-        SceneManager::LoadScene(2);
-        Frames(2);
-        ASSERT_TRUE(LevelManager::BattleStarted);
-    }
-    void TearDown() override {
-        GeneralManager::overSDK = false;
-        QuillmoorIntro::Intro = false;
-        QuillmoorIntro::SceneToLoad = 1;
-        EnemyDB::Clear();
-        HeroDB::Reset();
-        StandInCalls::Clear();
-        BoardTest::TearDown();
-    }
-
-    UI_ResultsPopup* Results() const {
-        GameObject* o = board->PopupNest->FindChild("ResultsPopup");
-        return o ? o->GetComponent<UI_ResultsPopup>() : nullptr;
-    }
-
-    LevelManager* level = nullptr;
-};
+using ResultsStepTest = ResultsSceneTest;
 
 TEST_F(ResultsStepTest, AWinReportsItsFinishAndTheResultsClaimTheGoldOnceAndRecordTheLevel) {
     LevelManager::Stars = 2;

@@ -30,6 +30,7 @@
 #include "shop/Quillmoor_VideoTime.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
+#include "tests/lobby/level_node_support.h"
 
 namespace qm::test {
 namespace {
@@ -75,15 +76,13 @@ protected:
             Map().MainClicked();
             Frames(5);
         }
-        for (const auto& h : Map().allChapters)
-            if (UI_ChapterPage* page = h.Get())
-                for (const auto& n : page->allNodes)
-                    if (UI_StarNode* node = n.Get(); node && node->MyNodeData && node->MyNodeData->LevelIndex == level) {
-                        node->OnClick();
-                        Frames(3);
-                        return;
-                    }
-        ADD_FAILURE() << "no node for level " << level;
+        UI_StarNode* node = LevelNode(Map(), level);
+        if (!node) {
+            ADD_FAILURE() << "no node for level " << level;
+            return;
+        }
+        node->OnClick();
+        Frames(3);
     }
     void Back() {
         Map().BackClicked();

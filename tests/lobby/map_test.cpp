@@ -34,6 +34,7 @@
 #include "shop/ShopRegistration.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
+#include "tests/lobby/level_node_support.h"
 
 namespace qm::test {
 namespace {
@@ -61,16 +62,14 @@ protected:
         Frames(5);
         Map().MainClicked();
         Frames(5);
-        for (const auto& h : Map().allChapters)
-            if (UI_ChapterPage* page = h.Get())
-                for (const auto& n : page->allNodes)
-                    if (UI_StarNode* node = n.Get(); node && node->MyNodeData && node->MyNodeData->LevelIndex == level) {
-                        node->OnClick();
-                        Frames(framesAfter);
-                        return node->MyNodeData;
-                    }
-        ADD_FAILURE() << "no node for level " << level;
-        return nullptr;
+        UI_StarNode* node = LevelNode(Map(), level);
+        if (!node) {
+            ADD_FAILURE() << "no node for level " << level;
+            return nullptr;
+        }
+        node->OnClick();
+        Frames(framesAfter);
+        return node->MyNodeData;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "results/UI_ResultsPopup.h"
 #include "shell/state/StateManager.h"
 #include "tests/heroes/lobby_heroes_support.h"
+#include "tests/lobby/level_node_support.h"
 
 namespace qm::test {
 namespace {
@@ -34,15 +35,13 @@ protected:
         Frames(5);
         UI_ZonePopup::Instance()->MainClicked();
         Frames(5);
-        for (const auto& h : UI_ZonePopup::Instance()->allChapters)
-            if (UI_ChapterPage* page = h.Get())
-                for (const auto& n : page->allNodes)
-                    if (UI_StarNode* node = n.Get(); node && node->MyNodeData && node->MyNodeData->LevelIndex == level) {
-                        node->OnClick();
-                        Frames(3);
-                        return;
-                    }
-        ADD_FAILURE() << "no node for level " << level;
+        UI_StarNode* node = LevelNode(*UI_ZonePopup::Instance().Get(), level);
+        if (!node) {
+            ADD_FAILURE() << "no node for level " << level;
+            return;
+        }
+        node->OnClick();
+        Frames(3);
     }
 };
 

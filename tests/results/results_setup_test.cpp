@@ -24,78 +24,15 @@
 #include "framework/core/StandInCalls.h"
 #include "tests/battle/battle_registration_support.h"
 #include "tests/battle/battle_test_support.h"
+#include "tests/battle/results_scene_support.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm::test {
 namespace {
 
-// A battle scene over two one-wave Forest levels, with the popup templates and the board's
-// popup nest, as the battle's end opens the results in it.
-class ResultsSetupTest : public BoardTest {
+// The battle scene the results open in as the battle's end opens them.
+class ResultsSetupTest : public ResultsSceneTest {
 protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        HintsOff();
-        StandInCalls::Clear();
-        CombatantArt::Register();
-        RegisterBattleScreens();
-        PopupTemplates::EnsureRegistered();
-        EnemyDB::Clear();
-        HeroDB::Reset();
-        HeroDB::Init();
-        Resources::SetOverride("data_A/datacsv/LevelDB",
-                               "titles\nskip\nskip\n"
-                               "1,,,,,,,,,,,,,,,Forest,1,1,3,0,10,6,token_Warrior,,0,100,100\n"
-                               "1,,,,,,,,,,,,,,,Forest,1,2,3,0,10,6,token_Warrior,,0,100,100\n");
-        LevelDB::Init();
-        UserProfile::Init();
-        UserProfile::SetXPLevel(1);
-        UserProfile::SetEnergy(1000);
-        UserProfile::SetDeck({0, 5, 2});
-        GeneralManager::overSDK = true;
-        GeneralManager::ToStrongScreen = Enums::ScreenState::None;
-        GeneralManager::NowStagePayIndex.clear();
-        SceneManager::Register(1, "Lobby", [](Scene&) { GameObject::Create("LobbyMarker"); });
-        SceneManager::Register(2, "Battle", [this](Scene&) {
-            GameObject::Create("Events").Get()->AddComponent<Events>();
-            root = UIRoot::Create("UI Root").Get();
-            director = GameObject::Create("Cinematic").Get()->AddComponent<CinematicManager>();
-            GameObject* boardObject = GameObject::Create("Grid", root).Get();
-            grid = boardObject->AddComponent<Grid>();
-            grid->uiCamera = root->GetComponent<UIRoot>()->GetHandle<UIRoot>();
-            board = boardObject->AddComponent<GameManager>();
-            board->Grid = grid->GetHandle<Grid>();
-            board->PopupNest = GameObject::Create("PopupNest", root).Get()->GetHandle();
-            board->TopNest = GameObject::Create("TopNest", root).Get()->GetHandle();
-            GameObject* model = GameObject::Create("Hero", GameObject::Create("Heroes", root).Get()).Get();
-            CombatantArt::BuildHero(*model);
-            LevelManager* level = GameObject::Create("Level", root).Get()->AddComponent<LevelManager>();
-            level->HeroModel = model->GetComponent<Hero>()->GetHandle<Hero>();
-            level->EnemyNest = GameObject::Create("EnemyNest", root).Get()->GetHandle();
-            GameObject::Create("Stats", root).Get()->AddComponent<BattleStatsProfile>();
-        });
-        SceneManager::LoadScene(2);
-        Frames(2);
-        ASSERT_TRUE(LevelManager::BattleStarted);
-    }
-    void TearDown() override {
-        ScreenX::Reset();
-        GeneralManager::overSDK = false;
-        GeneralManager::ToStrongScreen = Enums::ScreenState::None;
-        GeneralManager::NowStagePayIndex.clear();
-        TutorialManager::SetLastTutorialMoment(Enums::TutorialMoment::None);
-        UI_ShopPopup::BundleChestPurchased = Enums::ChestTypes::None;
-        UI_ShopPopup::IsWaitingForReturn = UI_ChestPopup::IsWaitingForReturn = true;
-        EnemyDB::Clear();
-        HeroDB::Reset();
-        StandInCalls::Clear();
-        BoardTest::TearDown();
-    }
-
-    UI_ResultsPopup* Results() const {
-        GameObject* o = board->PopupNest->FindChild("ResultsPopup");
-        return o ? o->GetComponent<UI_ResultsPopup>() : nullptr;
-    }
     UI_ResultsPopup* Open(int stars) {
         LevelManager::Stars = stars;
         UI_ResultsPopup::GrantedBattle = {};
