@@ -268,7 +268,9 @@ Routine UI_GiftPopup::AnimateIntro() {
     co_await Wait::Seconds(0.28f);
     // 2.
     sfx(AudioConfig::ChestOpen);
-    co_await Wait::While([drop] { return drop && drop->IsPlaying(); });
+    // The frame keeps the tween; the wait holds only its address (the compiler destroys a
+    // lambda's captures twice when the lambda is made inside the awaited expression).
+    co_await Wait::While([d = drop.get()] { return d && d->IsPlaying(); });
     // 3. Unwrapped on the player's tap.
     co_await Wait::Until([] { return PressUtil::GetPress(); });
     sfx(AudioConfig::MagicChest, true);
