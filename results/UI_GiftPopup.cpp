@@ -204,10 +204,10 @@ void UI_GiftPopup::Setup() {
     if (StoreManager::Instance() && StoreManager::IsRaining) StoreManager::ToggleRain(false);
     granted = Grant();
     setUp = true;
+    const bool dark = StateManager::DarkMode();
     if (Label* l = titleLabel.Get()) {
         l->SetText(title);
         // The prize line takes its currency's font colour.
-        const bool dark = StateManager::DarkMode();
         if (granted && dropType == IT::Gems) l->SetColor(ColorList::GemFontColor());
         else if (granted && dropType == IT::Gold) l->SetColor(dark ? ColorList::DarkGoldFontColor() : ColorList::GoldFontColor());
     }
@@ -215,8 +215,8 @@ void UI_GiftPopup::Setup() {
         icon->SetAtlas(atlas);
         icon->SetSpriteName(sprite);
     }
-    if (Sprite* box = giftIcon.Get()) box->SetSpriteName(StateManager::DarkMode() ? "gift_icon_dark" : "gift_icon");
-    if (StateManager::DarkMode()) {
+    if (Sprite* box = giftIcon.Get()) box->SetSpriteName(dark ? "gift_icon_dark" : "gift_icon");
+    if (dark) {
         if (Sprite* b = blackout.Get()) b->SetColor({0.05f, 0.05f, 0.1f, 1});
         if (Label* l = titleLabel.Get()) {
             l->SetApplyGradient(false);

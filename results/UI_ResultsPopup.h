@@ -170,8 +170,6 @@ public:
     // The skip button: shown while the store, the chests page or the daily popup is open;
     // its press ends the reveal at once with the final grid.
     void ShowSkipBtn();
-    // Resets the pay-out reward parameters once a reveal has ended.
-    static void InitPayOutParm();
     void SkipProcess();
     // The final grid of a chest opened in the store or from the daily popup: the cards as
     // tiles, the last prize first, shown one after the other.

@@ -24,6 +24,7 @@
 #include "results/UI_ResultsEnergy_Widget.h"
 #include "results/UI_ResultsGems_Widget.h"
 #include "results/UI_ResultsPopup.h"
+#include "results/Quillmoor_InstanceField.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/GeneralManager.h"
@@ -40,10 +41,7 @@ namespace qm {
 namespace {
 
 void Sfx(const char* clip, float pitch = 1, float volume = 0.75f) {
-    if (SoundManager* s = SoundManager::Instance().Get()) {
-        if (pitch == 1 && volume == 0.75f) s->PlaySfx(clip);
-        else s->PlayPitchedSfx(clip, pitch, false, volume);
-    }
+    if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(clip, pitch, volume);
 }
 
 // The pointer is held while the pause screen is not on.
@@ -234,15 +232,8 @@ Routine UI_ResultsPopup::OpenChest() {
     }
     co_await Wait::Seconds(0.2f);
     FinishChestReveal();
-    InitPayOutParm();
-}
-
-void UI_ResultsPopup::InitPayOutParm() {
     // No re-issued order counts as being delivered any more.
-    GeneralManager::isPayOutReward = false;
-    GeneralManager::payoutRewardChestBundleIndex = -2;
-    GeneralManager::payoutRewardIsDark = false;
-    GeneralManager::payoutRewardPrpoName.clear();
+    Quillmoor_InstanceField::GetInstance().InitPayOutParm();
 }
 
 void UI_ResultsPopup::ShowSkipBtn() {
@@ -260,7 +251,8 @@ void UI_ResultsPopup::SkipProcess() {
     clicked = false;
     if (Sprite* glow = ChestOpenGlow.Get()) glow->gameObject().SetActive(false);
     FinishChestReveal();
-    InitPayOutParm();
+    // No re-issued order counts as being delivered any more.
+    Quillmoor_InstanceField::GetInstance().InitPayOutParm();
 }
 
 void UI_ResultsPopup::FinalShow() {

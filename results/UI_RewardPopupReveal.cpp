@@ -25,10 +25,7 @@ namespace qm {
 
 namespace {
 void Sfx(const char* clip, float pitch = 1, float volume = 0.75f) {
-    if (SoundManager* s = SoundManager::Instance().Get()) {
-        if (pitch == 1 && volume == 0.75f) s->PlaySfx(clip);
-        else s->PlayPitchedSfx(clip, pitch, false, volume);
-    }
+    if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(clip, pitch, volume);
 }
 constexpr float kChestScale = 1.5f;
 }  // namespace

@@ -16,6 +16,7 @@
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "reporting/events/Quillmoor_PointConifg.h"
+#include "results/Quillmoor_InstanceField.h"
 #include "data/Quillmoor_ItemForGame.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/GeneralManager.h"
@@ -1389,12 +1390,7 @@ void UI_ConfirmationPopup::CallItQuits() {
         const bool chestPayOut = GeneralManager::isPayOutReward &&
                                  Purchaser::IsBelowToHasBoxByProName(GeneralManager::payoutRewardPrpoName);
         if (bundleType == BundleTypes::Chest) OpenBundleChest(BoughtBundleIndex() < 2);
-        if (bundleType != BundleTypes::Chest || !chestPayOut) {
-            GeneralManager::isPayOutReward = false;
-            GeneralManager::payoutRewardChestBundleIndex = -2;
-            GeneralManager::payoutRewardIsDark = false;
-            GeneralManager::payoutRewardPrpoName.clear();
-        }
+        if (bundleType != BundleTypes::Chest || !chestPayOut) Quillmoor_InstanceField::GetInstance().InitPayOutParm();
         bundleType = BundleTypes::None;
     }
     purchaseAmount = purchaseAmountSecondary = purchaseAmountEnergy = 0;

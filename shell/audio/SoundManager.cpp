@@ -1,5 +1,6 @@
 #include "shell/audio/SoundManager.h"
 
+#include <utility>
 #include <algorithm>
 #include <cctype>
 
@@ -118,6 +119,11 @@ void SoundManager::PlayPitchedSfx(std::string clip, float pitch, bool match, flo
         source->SetClip(nullptr);
         source->PlayOneShot(std::move(c));
     }));
+}
+
+void SoundManager::PlaySfx(std::string clip, float pitch, float volume) {
+    if (pitch == 1 && volume == 0.75f) PlaySfx(std::move(clip));
+    else PlayPitchedSfx(std::move(clip), pitch, false, volume);
 }
 
 void SoundManager::PlayMusic(std::string music, float seconds) {
