@@ -13,6 +13,8 @@ chmod 755 "$scratch"
 export TMPDIR="$scratch"
 trap 'rm -rf "$scratch"' EXIT
 ./tools/setup-deps.sh
+# What the disk has to spare before the builds (the sanitizer build takes several gigabytes).
+df -h . | tail -n 1 | awk '{print "Disk: " $4 " free of " $2}'
 jobs="$(nproc)"
 # Build jobs: one per core, but no more than one per 3 GB of free memory, since the linker
 # runs of the sanitizer build each take a few gigabytes and many of them start together.
@@ -35,6 +37,11 @@ if [ "${QM_SKIP_SANITIZE:-0}" != "1" ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_DEBUG_TOOLS=ON -DQM_BUILD_BENCH=OFF
+  # Nothing below uses the sanitizer build: once its suite passed it makes room for the fuzz
+  # build (QM_KEEP_SANITIZE_BUILD=1 keeps it, for a faster run next time).
+  if [ "${QM_KEEP_SANITIZE_BUILD:-0}" != "1" ]; then
+    rm -rf build/asan
+  fi
 fi
 # The game itself: a new install boots into the first battle and back to the lobby, a returning
 # player's data folder boots to the lobby, then the widget and popup test scenes driven by their
@@ -162,9 +169,9 @@ if [ "${QM_SKIP_FUZZ:-0}" != "1" ]; then
   for src in tests/fuzz/fuzz_*.cpp; do
     name="$(basename "$src" .cpp)"
     # New inputs go to a scratch folder, so the corpus does not grow with every run.
-    scratch="$(mktemp -d)"
+    fuzz_new="$(mktemp -d)"
     if ! UBSAN_OPTIONS=print_stacktrace=1 "build/fuzz/$name" -max_total_time=5 -max_len=8192 -timeout=10 \
-        -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$name-" "$scratch" "build/fuzz/corpus/${name#fuzz_}" \
+        -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$name-" "$fuzz_new" "build/fuzz/corpus/${name#fuzz_}" \
         >"build/fuzz/logs/$name.log" 2>&1; then
       echo "FUZZ TARGET $name FAILED (build/fuzz/logs/$name.log):"
       grep -v -e '^INFO:' -e '^#[0-9]' "build/fuzz/logs/$name.log" | tail -40
@@ -175,7 +182,7 @@ if [ "${QM_SKIP_FUZZ:-0}" != "1" ]; then
       grep -v '^#[0-9]' "build/fuzz/logs/$name.log" >"build/fuzz/logs/$name.log.short" || true
       mv "build/fuzz/logs/$name.log.short" "build/fuzz/logs/$name.log"
     fi
-    rm -rf "$scratch"
+    rm -rf "$fuzz_new"
   done
   if [ "$fuzz_failed" != 0 ]; then
     echo "Fuzzing found faults."
