@@ -92,8 +92,16 @@ Tile* Grid::GetNewTile() {
 GridCell* Grid::GetCell(const Tile& tile) {
     if (!tile.HasOwner()) return nullptr;
     const Handle<Tile> self = const_cast<Tile&>(tile).GetHandle<Tile>();
-    for (const auto& cell : Cells)
-        if (cell && Holds(*cell, self)) return cell.get();
+    // A tile sits in at most one cell: the one it was last found in, while it still holds it,
+    // is its cell; otherwise every cell is looked at.
+    if (tile.CellHint >= 0 && static_cast<std::size_t>(tile.CellHint) < Cells.size())
+        if (const auto& hinted = Cells[static_cast<std::size_t>(tile.CellHint)]; hinted && Holds(*hinted, self))
+            return hinted.get();
+    for (std::size_t i = 0; i < Cells.size(); ++i)
+        if (const auto& cell = Cells[i]; cell && Holds(*cell, self)) {
+            tile.CellHint = static_cast<int>(i);
+            return cell.get();
+        }
     return nullptr;
 }
 

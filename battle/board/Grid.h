@@ -20,8 +20,9 @@ class UIRoot;
 // the board is loose until the refill takes it again). Everything the board code shares is
 // class-wide: the cells in row-major order (cell of row r, column c at c + r x GridCols; row
 // 0 is the bottom row, column 0 the left one), the tile pool and the sizes. A tile keeps no
-// reference to its cell: its cell is found by scanning Cells, so a tile sits in at most one
-// cell and the number of loose tiles always equals the number of empty cells.
+// reference to its cell: its cell is found by scanning Cells (starting at the cell it was last
+// found in), so a tile sits in at most one cell and the number of loose tiles always equals
+// the number of empty cells.
 class Grid : public Behaviour {
 public:
     static constexpr int GridRows = 5;

@@ -58,6 +58,9 @@ public:
     static inline Enums::TileType LastType = Enums::TileType::Red;
 
     // --- Board position (through the board's cells) ---
+    // The cell the board last found this tile in: only a place to look first, trusted while
+    // that cell still holds the tile.
+    mutable int CellHint = -1;
     GridCell* Cell() const;
     void SetCell(GridCell* cell);
     int Row() const;
