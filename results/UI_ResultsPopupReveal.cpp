@@ -40,10 +40,6 @@ namespace qm {
 
 namespace {
 
-void Sfx(const char* clip, float pitch = 1, float volume = 0.75f) {
-    if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(clip, pitch, volume);
-}
-
 // The pointer is held while the pause screen is not on.
 bool Held() { return PressUtil::GetPress() && !UI_PausePopup::IsOn; }
 
@@ -111,7 +107,7 @@ Routine UI_ResultsPopup::AnimateEntrance() {
                 Tweens::PunchScale(star->gameObject(), 1.0f, 0.5f);
             }
             co_await Wait::Seconds(0.35f * 0.3f);
-            Sfx(AudioConfig::StarUpdate, 1 + 0.25f * static_cast<float>(i), 0.65f);
+            SoundManager::PlayEffect(AudioConfig::StarUpdate, 1 + 0.25f * static_cast<float>(i), 0.65f);
         }
         if (SoundManager* s = SoundManager::Instance().Get()) s->PlayMusic(AudioConfig::ChestMusic, 0.75f);
         if (Label* turns = TurnLabel.Get()) {
@@ -134,13 +130,13 @@ Routine UI_ResultsPopup::AnimateEntrance() {
         Tweens::MoveLocalY(*chest, target, 0.5f)->SetEase(Ease::OutBounce);
     }
     Fade(ChestShadow, 0, 0.4f, 0.5f);
-    Sfx(AudioConfig::Slide);
+    SoundManager::PlayEffect(AudioConfig::Slide);
     co_await Wait::Seconds(0.25f);
     // 7. Landing.
     // A level chest lands with its own sound (bronze, or silver and gold); a store chest without.
-    if (chestType == Enums::ChestTypes::Bronze) Sfx(AudioConfig::EnergyCharge);
-    else if (chestType == Enums::ChestTypes::Silver || chestType == Enums::ChestTypes::Gold) Sfx(AudioConfig::XPCollect);
-    Sfx(AudioConfig::ChestOpen);
+    if (chestType == Enums::ChestTypes::Bronze) SoundManager::PlayEffect(AudioConfig::EnergyCharge);
+    else if (chestType == Enums::ChestTypes::Silver || chestType == Enums::ChestTypes::Gold) SoundManager::PlayEffect(AudioConfig::XPCollect);
+    SoundManager::PlayEffect(AudioConfig::ChestOpen);
     co_await Wait::Seconds(QuickLoot && !ShopChest ? 0.15f : 0.4f);
     // 8.
     if (!ShopChest) {
@@ -157,8 +153,8 @@ Routine UI_ResultsPopup::WaitForTapToReveal() {
     // From the next frame on, the pointer held (outside the pause screen) opens the chest.
     co_await Wait::NextFrame();
     co_await Wait::Until([] { return Held(); });
-    Sfx(AudioConfig::ClickSmall);
-    Sfx(AudioConfig::QuickSlide);
+    SoundManager::PlayEffect(AudioConfig::ClickSmall);
+    SoundManager::PlayEffect(AudioConfig::QuickSlide);
     if (!Opening) RevealItems();
 }
 
@@ -190,7 +186,7 @@ Routine UI_ResultsPopup::OpenChest() {
             Tweens::MoveLocalY(c->gameObject(), -static_cast<float>(offsetChestY), 0.4f)->SetEase(Ease::InOutCubic);
         }
         if (Sprite* s = ChestShadow.Get()) Tweens::MoveLocalY(s->gameObject(), -static_cast<float>(offsetChestY) - 60, 0.4f);
-        Sfx(AudioConfig::Slide);
+        SoundManager::PlayEffect(AudioConfig::Slide);
         co_await Wait::Seconds(0.35f);
     }
     // 4. Open.
@@ -207,7 +203,7 @@ Routine UI_ResultsPopup::OpenChest() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         UI_RewardItem* card = items[i].Get();
         if (!card) continue;
-        Sfx(AudioConfig::ChestItem, Random::Range(0.9f, 1.2f), 0.65f);
+        SoundManager::PlayEffect(AudioConfig::ChestItem, Random::Range(0.9f, 1.2f), 0.65f);
         card->gameObject().SetActive(true);
         cardReveals_.push_back(card->StartCoroutine(card->AnimateEntrance(origin, i + 1 == items.size())));
         if (Sprite* c = Chest.Get()) {
@@ -215,7 +211,7 @@ Routine UI_ResultsPopup::OpenChest() {
             Tweens::LocalJump(c->gameObject(), c->gameObject().transform().LocalPosition(), 20, 1, spd() * 0.3f);
         }
         co_await Wait::Seconds(0.15f);
-        Sfx(AudioConfig::Match2, Random::Range(0.9f, 1.1f), 0.65f);
+        SoundManager::PlayEffect(AudioConfig::Match2, Random::Range(0.9f, 1.1f), 0.65f);
         co_await Wait::NextFrame();
         co_await Wait::While([] { return UI_RewardItem::Animating; });
     }

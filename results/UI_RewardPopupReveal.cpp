@@ -24,9 +24,6 @@
 namespace qm {
 
 namespace {
-void Sfx(const char* clip, float pitch = 1, float volume = 0.75f) {
-    if (SoundManager* s = SoundManager::Instance().Get()) s->PlaySfx(clip, pitch, volume);
-}
 constexpr float kChestScale = 1.5f;
 }  // namespace
 
@@ -58,9 +55,9 @@ Routine UI_RewardPopup::AnimateEntrance() {
         chest->gameObject().transform().SetLocalPosition({0, 50, 0});
         Tweens::MoveLocalY(chest->gameObject(), landing, 0.5f)->SetEase(Ease::OutBounce);
     }
-    Sfx(AudioConfig::Slide);
+    SoundManager::PlayEffect(AudioConfig::Slide);
     co_await Wait::Seconds(0.25f);
-    Sfx(AudioConfig::ChestOpen);
+    SoundManager::PlayEffect(AudioConfig::ChestOpen);
     co_await Wait::Seconds(0.4f);
     openChest_ = StartCoroutine(OpenChest());
 }
@@ -103,7 +100,7 @@ Routine UI_RewardPopup::OpenChest() {
     for (std::size_t i = 0; i < _storeItems.size(); ++i) {
         UI_RewardStoreItem* card = _storeItems[i].Get();
         if (!card) continue;
-        Sfx(AudioConfig::ChestItem, Random::Range(0.9f, 1.2f), 0.65f);
+        SoundManager::PlayEffect(AudioConfig::ChestItem, Random::Range(0.9f, 1.2f), 0.65f);
         card->gameObject().SetActive(true);
         cardReveals_.push_back(card->StartCoroutine(card->AnimateEntrance(origin, i + 1 == _storeItems.size())));
         if (Sprite* chest = Chest.Get()) {
@@ -122,7 +119,7 @@ Routine UI_RewardPopup::OpenChest() {
             Tweens::LocalJump(l, l.transform().LocalPosition(), 10, 1, spd * 0.4f);
         }
         co_await Wait::Seconds(0.15f);
-        Sfx(AudioConfig::Match2, Random::Range(0.9f, 1.1f), 0.65f);
+        SoundManager::PlayEffect(AudioConfig::Match2, Random::Range(0.9f, 1.1f), 0.65f);
         co_await Wait::NextFrame();
         co_await Wait::While([] { return UI_RewardItem::Animating; });
     }

@@ -1,8 +1,8 @@
 #include "shell/audio/SoundManager.h"
 
-#include <utility>
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/GameObject.h"
@@ -121,9 +121,11 @@ void SoundManager::PlayPitchedSfx(std::string clip, float pitch, bool match, flo
     }));
 }
 
-void SoundManager::PlaySfx(std::string clip, float pitch, float volume) {
-    if (pitch == 1 && volume == 0.75f) PlaySfx(std::move(clip));
-    else PlayPitchedSfx(std::move(clip), pitch, false, volume);
+void SoundManager::PlayEffect(std::string clip, float pitch, float volume) {
+    SoundManager* s = Instance().Get();
+    if (!s) return;
+    if (pitch == 1 && volume == 0.75f) s->PlaySfx(std::move(clip));
+    else s->PlayPitchedSfx(std::move(clip), pitch, false, volume);
 }
 
 void SoundManager::PlayMusic(std::string music, float seconds) {

@@ -68,9 +68,9 @@ public:
     void PlaySfx(std::string clip, bool low = false);
     // An effect once at a pitch and volume, on the quiet source (match) or the pitched one.
     void PlayPitchedSfx(std::string clip, float pitch, bool match, float vol);
-    // A one-shot at `pitch` and `volume`: on the plain source when both are the plain one's
-    // (1 and 0.75), else on the pitched source.
-    void PlaySfx(std::string clip, float pitch, float volume);
+    // A one-shot on the game's sound manager, if there is one, at `pitch` and `volume`: on the
+    // plain source when both are the plain one's (1 and 0.75), else on the pitched source.
+    static void PlayEffect(std::string clip, float pitch = 1, float volume = 0.75f);
     // Switches to a track: it fades in from 0 to MusicVolume over `seconds` once loaded.
     void PlayMusic(std::string music, float seconds);
     void StopMusic();
