@@ -12,11 +12,6 @@ constexpr std::int64_t kMsPerDay = 86400000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-void AppendTwo(std::string& out, int v) {
-    out.push_back(static_cast<char>('0' + v / 10 % 10));
-    out.push_back(static_cast<char>('0' + v % 10));
-}
-
 // Days since 1970-01-01 to a proleptic Gregorian date.
 void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
     z += 719468;
@@ -121,7 +116,19 @@ void ProfileText::AppendFloat(std::string& out, float value) {
 }
 
 void ProfileText::AppendDateTime(std::string& out, const LocalDateTime& value) {
+    // A profile holds many dates and most repeat (those never set, the stamps of one moment):
+    // the text of the last one written is kept for the next.
+    struct Last {
+        std::int64_t wall = 0;
+        std::size_t size = 0;  // 0: none yet
+        char text[40];
+    };
+    thread_local Last last;
     const std::int64_t wall = value.WallMilliseconds();
+    if (last.size != 0 && last.wall == wall) {
+        out.append(last.text, last.size);
+        return;
+    }
     std::int64_t days = wall / kMsPerDay;
     std::int64_t ms = wall % kMsPerDay;
     if (ms < 0) {
@@ -131,22 +138,30 @@ void ProfileText::AppendDateTime(std::string& out, const LocalDateTime& value) {
     int year = 0, month = 0, day = 0;
     CivilFromDays(days, year, month, day);
     const int secs = static_cast<int>(ms / 1000);
-    AppendTwo(out, month);
-    out.push_back('/');
-    AppendTwo(out, day);
-    out.push_back('/');
+    char* p = last.text;
+    const auto two = [&p](int v) {
+        *p++ = static_cast<char>('0' + v / 10 % 10);
+        *p++ = static_cast<char>('0' + v % 10);
+    };
+    two(month);
+    *p++ = '/';
+    two(day);
+    *p++ = '/';
     if (year >= 0 && year <= 9999) {
-        AppendTwo(out, year / 100);
-        AppendTwo(out, year % 100);
+        two(year / 100);
+        two(year % 100);
     } else {
-        AppendInt(out, year);
+        p = std::to_chars(p, last.text + 20, year).ptr;
     }
-    out.push_back(' ');
-    AppendTwo(out, secs / 3600);
-    out.push_back(':');
-    AppendTwo(out, secs / 60 % 60);
-    out.push_back(':');
-    AppendTwo(out, secs % 60);
+    *p++ = ' ';
+    two(secs / 3600);
+    *p++ = ':';
+    two(secs / 60 % 60);
+    *p++ = ':';
+    two(secs % 60);
+    last.wall = wall;
+    last.size = static_cast<std::size_t>(p - last.text);
+    out.append(last.text, last.size);
 }
 
 std::string ProfileText::DateTimeText(const LocalDateTime& value) {

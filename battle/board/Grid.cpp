@@ -14,10 +14,9 @@ namespace qm {
 
 namespace {
 // The cell's tile is this tile (compared by identity, without taking hold of either).
-bool Holds(const GridCell& cell, const Handle<Tile>& tile) {
+bool Holds(const GridCell& cell, const std::weak_ptr<const Component>& tile) {
     const auto& a = cell.Tile.Weak();
-    const auto& b = tile.Weak();
-    return !a.expired() && !a.owner_before(b) && !b.owner_before(a);
+    return !a.expired() && !a.owner_before(tile) && !tile.owner_before(a);
 }
 }  // namespace
 
@@ -91,7 +90,9 @@ Tile* Grid::GetNewTile() {
 
 GridCell* Grid::GetCell(const Tile& tile) {
     if (!tile.HasOwner()) return nullptr;
-    const Handle<Tile> self = const_cast<Tile&>(tile).GetHandle<Tile>();
+    // The tile's own ownership, compared without a cast or taking hold of it: a refill asks
+    // for the cells of many tiles a frame.
+    const std::weak_ptr<const Component> self = tile.weak_from_this();
     // A tile sits in at most one cell: the one it was last found in, while it still holds it,
     // is its cell; otherwise every cell is looked at.
     if (tile.CellHint >= 0 && static_cast<std::size_t>(tile.CellHint) < Cells.size())

@@ -60,8 +60,14 @@ std::string UtcNow() {
         std::strftime(cachedText, sizeof cachedText, "%Y-%m-%dT%H:%M:%S", &tm);
         cachedSecond = t;
     }
-    char out[48];
-    std::snprintf(out, sizeof out, "%s.%03dZ", cachedText, static_cast<int>(ms));
+    std::string out;
+    out.reserve(32);
+    out.append(cachedText).push_back('.');
+    const int m = static_cast<int>(ms);
+    out.push_back(static_cast<char>('0' + m / 100));
+    out.push_back(static_cast<char>('0' + m / 10 % 10));
+    out.push_back(static_cast<char>('0' + m % 10));
+    out.push_back('Z');
     return out;
 }
 }  // namespace

@@ -71,8 +71,15 @@ std::vector<Color> VerticalColors(const std::vector<Vec2>& pts, float y0, float 
 void Sprite::SetAtlas(std::string nameOrPath) {
     atlas_ = std::move(nameOrPath);
     lookup_ = {};
+    atlasLookup_ = {};
 }
-SpriteAtlas* Sprite::Atlas() const { return atlas_.empty() ? nullptr : SpriteAtlas::Get(atlas_); }
+SpriteAtlas* Sprite::Atlas() const {
+    if (atlas_.empty()) return nullptr;
+    if (atlasLookup_.generation != 0 && atlasLookup_.generation == SpriteAtlas::Generation()) return atlasLookup_.atlas;
+    SpriteAtlas* a = SpriteAtlas::Get(atlas_);
+    atlasLookup_ = {SpriteAtlas::Generation(), a};
+    return a;
+}
 void Sprite::SetSpriteName(std::string name) {
     sprite_ = std::move(name);
     lookup_ = {};

@@ -69,6 +69,13 @@ private:
         const SpriteData* data = nullptr;
     };
     mutable Lookup lookup_;
+    // The atlas last found for atlas_, while the atlases are as they were: a sprite whose name
+    // changes (a tile taking a new type) keeps its atlas.
+    struct AtlasLookup {
+        unsigned long long generation = 0;  // 0: not looked up
+        SpriteAtlas* atlas = nullptr;
+    };
+    mutable AtlasLookup atlasLookup_;
     Type type_ = Type::Simple;
     FillDirection fillDirection_ = FillDirection::Horizontal;
     float fillAmount_ = 1;

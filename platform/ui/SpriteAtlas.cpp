@@ -148,8 +148,21 @@ void LoadFromResources(SpriteAtlas& atlas, const std::optional<std::string>& tex
 bool SpriteAtlas::HasSprite(std::string_view sprite) const { return GetSprite(sprite) != nullptr; }
 
 const SpriteData* SpriteAtlas::GetSprite(std::string_view sprite) const {
+    // The key is the name's lower case, made on the stack for a name of usual length (a tile
+    // changing type looks its pictures up by their mixed-case names).
+    char lowered[128];
     std::string spare;
-    auto it = sprites_.find(Key(sprite, spare));
+    std::string_view key;
+    if (sprite.size() <= sizeof lowered) {
+        for (std::size_t i = 0; i < sprite.size(); ++i) {
+            const char c = sprite[i];
+            lowered[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        key = std::string_view(lowered, sprite.size());
+    } else {
+        key = Key(sprite, spare);
+    }
+    auto it = sprites_.find(key);
     if (it == sprites_.end()) return nullptr;
     const Entry& e = it->second;
     if (e.sizePending) {

@@ -12,9 +12,11 @@
 namespace qm {
 
 namespace {
+// c is a T, so its handle is taken without a run-time cast (tweens are started by the dozen
+// in a board's refill).
 template <class T>
 Handle<T> H(T& c) {
-    return c.template GetHandle<T>();
+    return Handle<T>(std::weak_ptr<T>(std::static_pointer_cast<T>(c.shared_from_this())));
 }
 }  // namespace
 

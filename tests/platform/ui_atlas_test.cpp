@@ -88,6 +88,10 @@ TEST_F(UiAtlas, ASpriteFindsItsEntryAfterEveryChangeOfNamesOrAtlases) {
     EXPECT_EQ(natural(), std::pair(0, 0)) << "atlases gone";
     SpriteAtlas::Register("Other", {entry("Tile_blue", 40, 42)});
     EXPECT_EQ(natural(), std::pair(40, 42)) << "made again";
+    const std::string longName(200, 'q');
+    SpriteAtlas::Register("Other", {entry(longName.c_str(), 50, 52)});
+    s.SetSpriteName(std::string(100, 'Q') + std::string(100, 'q'));
+    EXPECT_EQ(natural(), std::pair(50, 52)) << "a long name, matched without letter case";
 }
 
 // An atlas's pictures: one sprite per picture found under its folder (sub-folders too), the

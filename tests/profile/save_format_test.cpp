@@ -115,6 +115,8 @@ TEST_F(SaveFormat, ValueEncodings) {
         {"float below 0", [] { UserProfile::SetTotalPay(-3.0f); }, "totalPay", "0"},
         {"date-time", [] { UserProfile::SetBundleStartTime(Date(2024, 3, 7, 14, 5, 9)); }, "bundletimer",
          "03/07/2024 14:05:09"},
+        {"an unset date-time after a set one", [] { UserProfile::SetBundleStartTime(Date(2024, 3, 7, 14, 5, 9)); },
+         "hourlytimer", "01/01/0001 00:00:00"},
         {"date-time late evening", [] { UserProfile::SetArenaStartTime(Date(1999, 12, 31, 23, 59, 58)); },
          "arenaTimer", "12/31/1999 23:59:58"},
         {"negative int", [] { UserProfile::SetLevelStarLast(-1); }, "levelStarLast", "-1"},
