@@ -58,6 +58,9 @@ void UserProfile::UnlockFirstStore() {
 
 bool UserProfile::UnlockStore(Enums::EnemyType type) {
     if (GameSession::DarkMode) return false;
+    // The request is reported on entry, before the checks below: the first stall, a stall
+    // already unlocked and a type without a stall are reported too.
+    AnalyticsManager::ReportShopUnlock(type);
     // The first stall opens through UnlockFirstStore.
     if (type == static_cast<Enums::EnemyType>(0)) return false;
     StoreData* store = GetStoreData(type);
@@ -69,8 +72,6 @@ bool UserProfile::UnlockStore(Enums::EnemyType type) {
         Log::Warning(store->Name() + " ALREADY UNLOCKED!");
         return false;
     }
-    // Only an unlock that happens is reported.
-    AnalyticsManager::ReportShopUnlock(type);
     SaveScope once;
     UpgradeStore(*store);
     SetupPossibleDrops();

@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "reporting/datasdk/IdTool.h"
+#include "reporting/datasdk/NetworkTypeTools.h"
 #include "reporting/datasdk/PembraDebug.h"
 #include "reporting/datasdk/PembraRequest.h"
 #include "reporting/datasdk/PembradataConfig.h"
@@ -106,6 +107,10 @@ bool PembraData::GetDeviceInfo(const std::function<void()>& action) {
         return false;
     }
     PembraDebug::Log({"GetLocalIPAddress:", "!!!!!!!complete"});
+    const std::string networkType = NetworkTypeTools::GetNetworkType();
+    PembraDebug::Log({"GetNetworkType:", networkType, "!!!!!!!complete"});
+    const std::string location = "unknown";
+    PembraDebug::Log({"GetLocation:", location, "!!!!!!!complete"});
     pembra::DeviceInfo d;
     d.deviceId = IdTool::GetDeviceId();
     d.resoulution = std::to_string(Application::ScreenHeight()) + "x" + std::to_string(Application::ScreenWidth());
@@ -114,7 +119,8 @@ bool PembraData::GetDeviceInfo(const std::function<void()>& action) {
     d.language = Application::SystemLanguage();
     d.wifiMacAddress = address;
     d.timeZone = TimeZoneHours();
-    d.netType = "";
+    d.netType = networkType;
+    d.location = location;
     deviceInfo_ = std::move(d);
     PembraDebug::Log({"GetDeviceInfo!!!!!!!success"});
     if (action) action();
@@ -179,10 +185,8 @@ void PembraData::Update() {
 
 void PembraData::OnDestroy() {
     Log::Info(gameObject().Name() + " destroyed: the data client sends its last data log and session report");
-    if (startSession_) {
-        APIDatalog();
-        APISession();
-    }
+    APIDatalog();
+    APISession();
 }
 
 void PembraData::AddEventInfo(const std::string& eventId) {

@@ -79,9 +79,14 @@ const std::string& StampText(const LocalDateTime& now) {
     return text;
 }
 
-// Logs the per-event lines of a batch: event names only.
+// Logs one line of a batch's reply once per event of the batch.
 void LogPerEvent(const std::vector<Json>& batch, const char* line) {
-    for (const Json& event : batch) Log::Info(std::string(line) + " " + EventName(event));
+    for (std::size_t i = 0; i < batch.size(); ++i) Log::Info(line);
+}
+
+// The reply line of an upload: the error flag as "True"/"False" and the reply's text.
+std::string ReplyLine(bool isError, const std::string& text) {
+    return std::string("数据上报：   isError:") + (isError ? "True" : "False") + "    str:" + text;
 }
 
 }  // namespace
@@ -158,7 +163,7 @@ std::string Quillmoor_AllDataUpLoading::BatchBody(const std::vector<Json>& batch
 
 void Quillmoor_AllDataUpLoading::UpLoading(std::vector<Json> batch, const std::string& url) {
     std::string body = BatchBody(batch);
-    for (const Json& event : batch) Log::Info("data----------------上报 " + EventName(event));
+    for (const Json& event : batch) Log::Info("data----------------上报" + EventName(event));
     Log::Info("EVENT BATCH POSTED: " + std::to_string(batch.size()) + " events, " + std::to_string(body.size()) +
               " bytes");
     auto sent = std::make_shared<std::vector<Json>>(std::move(batch));
@@ -171,8 +176,7 @@ void Quillmoor_AllDataUpLoading::UpLoading(std::vector<Json> batch, const std::s
 
 void Quillmoor_AllDataUpLoading::OnBatchReply(const std::vector<Json>& batch, bool isError, const std::string& text) {
     if (inFlight_ > 0) --inFlight_;
-    Log::Info(std::string("数据上报：   isError:") + (isError ? "True" : "False") + "    str: " +
-              std::to_string(text.size()) + " bytes");
+    Log::Info(ReplyLine(isError, text));
     if (isError) {
         LogPerEvent(batch, "data----------------服务端数据返回错误");
         BackDataToList(batch);
@@ -206,8 +210,7 @@ void Quillmoor_AllDataUpLoading::UpLoading(const Json& data, const std::string& 
             auto perKey = [keys](const char* line) {
                 for (std::size_t i = 0; i < keys; ++i) Log::Info(line);
             };
-            Log::Info(std::string("数据上报：   isError:") + (isError ? "True" : "False") + "    str: " +
-                      std::to_string(text.size()) + " bytes");
+            Log::Info(ReplyLine(isError, text));
             if (isError) {
                 perKey("data----------------服务端数据返回错误");
                 return;

@@ -27,8 +27,8 @@ namespace qm {
 //
 // A report never fails its caller: an event that is not an object is logged and skipped, keys
 // the pool adds that an event already holds are replaced in place, and a missing game clock or
-// publisher facade gives the device's time and version 0. The log names events and counts
-// bytes; it never holds an event's values, a body or a reply.
+// publisher facade gives the device's time and version 0. The developer log names the events
+// of a batch and holds the server's reply text; it never holds an event's values or a body.
 //
 // Main thread only: reports come from the game's own operations, replies from the frame-polled
 // HTTP client and the window from the per-frame timer sweep, so a reply never lands while a

@@ -65,9 +65,12 @@ TEST_F(Stalls, BossLevelsUnlockStallsOutsideDarkMode) {
     EXPECT_EQ(AnalyticsEvents("Shop_Unlock"), 1);
     EXPECT_EQ(AnalyticsEvents("Shop_Upgrade"), 0);
 
+    // The request is reported before the checks that stop it.
     EXPECT_FALSE(UserProfile::UnlockStore(Enemy::Snake)) << "already unlocked";
+    EXPECT_EQ(AnalyticsEvents("Shop_Unlock"), 2);
     EXPECT_FALSE(UserProfile::UnlockStore(Enemy::Blob)) << "the first stall opens on its own";
-    EXPECT_EQ(AnalyticsEvents("Shop_Unlock"), 1);
+    EXPECT_EQ(AnalyticsEvents("Shop_Unlock"), 3);
+    EXPECT_EQ(AnalyticsEvents("Shop_Upgrade"), 0);
     EXPECT_EQ(Stall(Enemy::Snake).Stars(), 0);
 }
 

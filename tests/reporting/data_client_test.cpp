@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Preferences.h"
 #include "reporting/datasdk/IdTool.h"
+#include "reporting/datasdk/NetworkTypeTools.h"
 #include "reporting/datasdk/PembraData.h"
 #include "reporting/datasdk/PembraMain.h"
 #include "reporting/datasdk/PembraRequest.h"
@@ -55,6 +56,12 @@ protected:
         });
     }
     void TearDown() override {
+        // The client goes while the transport double still takes its closing reports.
+        if (PembraData* client = PembraData::Existing()) {
+            Destroy(&client->gameObject());
+            Engine::Frame(0.1);
+        }
+        NetworkTypeTools::SetReachability(nullptr);
         PembraRequest::SetTransport(nullptr);
         PembraData::SetAddressSource(nullptr);
         TimeStampTool::SetClock(nullptr);
@@ -191,6 +198,49 @@ TEST_F(DataClientTest, DataLogsFollowTheRealTimeClockAndCarryEmptyQueues) {
     EXPECT_EQ(log["paymentInfoList"], Json::array());
     EXPECT_EQ(log["eventInfoList"], Json::array());
     EXPECT_EQ(log["relevantInfo"]["deviceInfo"]["wifiMacAddress"], kAddress);
+}
+
+TEST_F(DataClientTest, TheClosingDataLogAndSessionReportGoOutWhetherOrNotTheSessionStarted) {
+    for (const bool sessionStarted : {true, false}) {
+        SCOPED_TRACE(sessionStarted ? "session running" : "init not yet answered");
+        sent_.clear();
+        replies_.clear();
+        PembraData* client = PembraData::Instance();
+        client->Init();
+        if (sessionStarted) AnswerAll(true, "{}");
+        ASSERT_EQ(client->startSession(), sessionStarted);
+        const std::size_t before = sent_.size();
+        Destroy(&client->gameObject());
+        Engine::Frame(0.1);
+        ASSERT_EQ(sent_.size(), before + 2);
+        EXPECT_EQ(sent_[before].url.rfind("https://data.example/sdk/v1/datalog/", 0), 0u);
+        EXPECT_EQ(sent_[before + 1].url.rfind("https://data.example/sdk/v1/session/", 0), 0u);
+        const Json session = Json::parse(sent_[before + 1].body);
+        EXPECT_TRUE(session.contains("duration"));
+        EXPECT_EQ(PembraData::Existing(), nullptr);
+    }
+}
+
+TEST_F(DataClientTest, TheDeviceFactsNameTheNetworkByReachabilityAndTheLocationUnknown) {
+    using R = NetworkTypeTools::Reachability;
+    const std::vector<std::pair<R, std::string>> cases = {
+        {R::ReachableViaCarrierDataNetwork, "mobile network"},
+        {R::ReachableViaLocalAreaNetwork, "Wifi"},
+        {R::NotReachable, "no network"},
+        {R::Unknown, ""},
+    };
+    PembraData* client = PembraData::Instance();
+    for (const auto& [reachability, text] : cases) {
+        SCOPED_TRACE(text);
+        NetworkTypeTools::SetReachability([r = reachability] { return r; });
+        EXPECT_EQ(NetworkTypeTools::GetNetworkType(), text);
+        client->APILogin();
+        const Json device = Json::parse(sent_.back().body)["relevantInfo"]["deviceInfo"];
+        EXPECT_EQ(device["netType"], text);
+        EXPECT_EQ(device["location"], "unknown");
+    }
+    NetworkTypeTools::SetReachability(nullptr);
+    EXPECT_EQ(NetworkTypeTools::GetNetworkType(), "") << "this machine reports no reachability";
 }
 
 TEST_F(DataClientTest, NoLogLineOrBodyHoldsTheSecretAndNoLogLineAnIdOrAddress) {

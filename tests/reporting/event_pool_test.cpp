@@ -2,6 +2,7 @@
 // batch the server did not accept, the caps of an offline session and the analytics mirror.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,56 @@ TEST_F(ReportingTest, AReplyWhileNewerEventsWaitPutsTheBatchBehindThem) {
     Gold(3);
     Settle();
     EXPECT_EQ(Changes(Batches().at(1)), (std::vector<int>{2, 1, 3}));
+}
+
+TEST_F(ReportingTest, TheUploadLogNamesEveryEventAndTellsTheReplyOncePerEvent) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+        const char* flag;
+        std::string text;  // what the reply handler is given: the body, or the status's error text
+        std::vector<std::string> perEvent;  // the lines told once per event, in order
+    };
+    const std::string ok = "data----------------连接成功";
+    const std::string refused = "data----------------服务端数据返回错误";
+    const std::string notJson = "data----------------服务端数据返回错误不符合json转化";
+    const std::vector<Case> cases = {
+        {"accepted", 200, R"({"code":200,"msg":"ok"})", "False", R"({"code":200,"msg":"ok"})", {ok}},
+        {"error status", 500, R"({"code":500})", "True", "HTTP 500", {refused}},
+        {"code 500", 200, R"({"code":500,"msg":"busy"})", "False", R"({"code":500,"msg":"busy"})", {ok, refused}},
+        {"not JSON", 200, "<html>bad gateway</html>", "False", "<html>bad gateway</html>", {ok, notJson}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Reply(200, R"({"code":200,"msg":"ok"})");
+        Gold(1);
+        Gold(2);
+        Gold(3);  // 2 and 3 wait for the next window
+        Settle();
+        Frames(240);
+        Reply(c.status, c.body);
+        std::vector<std::string> lines;
+        {
+            LogCapture log;
+            Gold(4);
+            Settle();
+            for (const auto& line : log.Lines()) lines.push_back(line.text);
+        }
+        const std::size_t events = Batches().back().size();
+        ASSERT_EQ(events, 3u);
+        auto count = [&lines](const std::string& text) {
+            return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), text));
+        };
+        EXPECT_EQ(count("data----------------上报Gold"), events);
+        EXPECT_EQ(count(std::string("数据上报：   isError:") + c.flag + "    str:" + c.text), 1u);
+        for (const std::string& line : {ok, refused, notJson}) {
+            const bool told = std::find(c.perEvent.begin(), c.perEvent.end(), line) != c.perEvent.end();
+            EXPECT_EQ(count(line), told ? events : 0u) << line;
+        }
+    }
 }
 
 TEST_F(ReportingTest, AnOfflineSessionKeepsAtMostThePoolCapAndSendsBatchesOfTheBatchCap) {
