@@ -9,6 +9,7 @@
 #include "data/SpiritDB.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "shell/util/ScreenX.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include <filesystem>
 
@@ -107,6 +108,28 @@ TEST(KeyStoreCountdown, WritesDaysThenTwoDigitClockAndNeverNegativeTime) {
         {-5000, "0" + day + " 00:00:00"},  // a clock that went back past the period's end
     };
     for (const auto& [ms, text] : cases) EXPECT_EQ(UI_KeyStorePayPopup::CountdownText(ms), text) << ms;
+}
+
+// The Back button's anchor rests a quarter of the screen left of and below the middle, and
+// slides in from 75 units further down.
+TEST_F(KeyStorePopupTest, TheBackAnchorRestsAQuarterOfTheScreenFromTheMiddle) {
+    struct Case {
+        int w, h;
+    };
+    const Case cases[] = {{720, 1280}, {640, 1136}, {1080, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        ScreenX::_width = c.w;
+        ScreenX::_height = c.h;
+        Open();
+        UI_KeyStorePayPopup* p = UI_KeyStorePayPopup::Instance().Get();
+        EXPECT_FLOAT_EQ(p->_buttonPos.x, -0.25f * static_cast<float>(c.w));
+        EXPECT_FLOAT_EQ(p->_buttonPos.y, -0.25f * static_cast<float>(c.h));
+        EXPECT_FLOAT_EQ(p->_buttonPosOut.y, p->_buttonPos.y - 75);
+        StateManager::GoTo(S::MainLobby);
+        Frames(Seconds(0.5f));
+    }
+    ScreenX::Reset();
 }
 
 TEST_F(KeyStorePopupTest, TheDayTabShowsPricesBadgesAndTheFreePackFirst) {
