@@ -182,8 +182,13 @@ void UI_ShootUpPopup::SetUpUI() {
     // The template's title lines are laid out for the Chinese texts; any other language moves
     // them to where its longer line fits.
     if (h < 0 || LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified) return;
+    // The longer line reaches past the star's place there and names the stars in words: the
+    // star mark moves with the line but shows nothing.
     if (txt_TouPLable.size() > 3)
-        if (Label* l = txt_TouPLable[3].Get()) l->gameObject().transform().SetLocalPosition(kTopUpMarkOtherLanguages);
+        if (Label* l = txt_TouPLable[3].Get()) {
+            l->gameObject().transform().SetLocalPosition(kTopUpMarkOtherLanguages);
+            l->SetText("");
+        }
     if (GameObject* o = txtTopUpTitle.Get()) o->transform().SetLocalPosition(kTopUpTitleOtherLanguages);
     if (GameObject* o = gameObject().FindChild("ContentFader/img_TopTitleBg"))
         o->transform().SetLocalPosition(kTopTitleBgOtherLanguages);

@@ -45,13 +45,12 @@ void UI_ShootUpPopup::Build(GameObject& root, UI_ShootUpPopup& popup) {
     popup.txtTopTitle = top->GetHandle();
     GameObject* topUp = Group(*content, "txt_TopUpLabel", {0, 262, 0});
     // Label 1 is the line with a blank for the star count; labels 2 and 3 the line with it
-    // (the face over its shadow); label 4 a star after it where the language's line has room.
+    // (the face over its shadow); label 4 the star after it.
     Label* reading = OfferArt::Text(*topUp, "txt_TopUpLabel1", "", 30, {0, 0, 0}, 480, 141);
     reading->SetAlpha(0);
     Label* shadow = OfferArt::Text(*topUp, "txt_TopUpLabel2", "", 30, {2, -3, 0}, 480, 141, {0.17f, 0.1f, 0.2f, 1});
     Label* face = OfferArt::Text(*topUp, "txt_TopUpLabel3", "", 30, {0, 0, 0}, 480, 142);
-    Label* star = OfferArt::Text(*topUp, "txt_TopUpLabel4", LanguageManager::Get("shootupframe_mark"), 30, {200, 0, 0}, 40, 142,
-                                 {1, 0.85f, 0.25f, 1});
+    Label* star = OfferArt::Text(*topUp, "txt_TopUpLabel4", "\u2605", 30, {200, 0, 0}, 40, 142, {1, 0.85f, 0.25f, 1});
     popup.txtTopUpTitle = topUp->GetHandle();
     popup.txt_TouPLable = {reading->GetHandle<Label>(), shadow->GetHandle<Label>(), face->GetHandle<Label>(),
                            star->GetHandle<Label>()};
