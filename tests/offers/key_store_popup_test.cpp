@@ -164,6 +164,19 @@ TEST_F(KeyStorePopupTest, TheDayTabShowsPricesBadgesAndTheFreePackFirst) {
     EXPECT_EQ(Text(Card(1) + "/Reward1/Amount"), "x1");
     EXPECT_EQ(Text(Card(1) + "/Reward2/Amount"), "x1000");
     EXPECT_FALSE(Shown(Card(7))) << "six day packs";
+    // Every slot's icons are sized to their pictures, then scaled by kind: random 1.4, evo 1.6,
+    // plain 1.4, spirit rain 1.
+    const UI_KeyStorePayItem* item = Find(Card(1))->GetComponent<UI_KeyStorePayItem>();
+    ASSERT_NE(item, nullptr);
+    for (const UI_KeyStorePayItem::Slot& slot : item->slots) {
+        const std::pair<const Handle<Sprite>*, float> scales[] = {
+            {&slot.randomIcon, 1.4f}, {&slot.otherIcon, 1.6f}, {&slot.icon, 1.4f}, {&slot.spiritRainIcon, 1.0f}};
+        for (const auto& [icon, scale] : scales) {
+            ASSERT_TRUE(icon->Get());
+            EXPECT_FLOAT_EQ((*icon)->gameObject().transform().LocalScale().x, scale) << (*icon)->gameObject().Name();
+            EXPECT_FLOAT_EQ((*icon)->gameObject().transform().LocalScale().y, scale) << (*icon)->gameObject().Name();
+        }
+    }
 }
 
 TEST_F(KeyStorePopupTest, ExpensiveAndSpiritPacksAreHiddenAndLeaveNoHole) {
