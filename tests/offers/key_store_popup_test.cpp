@@ -9,6 +9,7 @@
 #include "data/SpiritDB.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "shell/util/ScreenX.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include <filesystem>
 
@@ -109,6 +110,28 @@ TEST(KeyStoreCountdown, WritesDaysThenTwoDigitClockAndNeverNegativeTime) {
     for (const auto& [ms, text] : cases) EXPECT_EQ(UI_KeyStorePayPopup::CountdownText(ms), text) << ms;
 }
 
+// The Back button's anchor rests a quarter of the screen left of and below the middle, and
+// slides in from 75 units further down.
+TEST_F(KeyStorePopupTest, TheBackAnchorRestsAQuarterOfTheScreenFromTheMiddle) {
+    struct Case {
+        int w, h;
+    };
+    const Case cases[] = {{720, 1280}, {640, 1136}, {1080, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        ScreenX::_width = c.w;
+        ScreenX::_height = c.h;
+        Open();
+        UI_KeyStorePayPopup* p = UI_KeyStorePayPopup::Instance().Get();
+        EXPECT_FLOAT_EQ(p->_buttonPos.x, -0.25f * static_cast<float>(c.w));
+        EXPECT_FLOAT_EQ(p->_buttonPos.y, -0.25f * static_cast<float>(c.h));
+        EXPECT_FLOAT_EQ(p->_buttonPosOut.y, p->_buttonPos.y - 75);
+        StateManager::GoTo(S::MainLobby);
+        Frames(Seconds(0.5f));
+    }
+    ScreenX::Reset();
+}
+
 TEST_F(KeyStorePopupTest, TheDayTabShowsPricesBadgesAndTheFreePackFirst) {
     OnPhone();
     Open();
@@ -141,6 +164,19 @@ TEST_F(KeyStorePopupTest, TheDayTabShowsPricesBadgesAndTheFreePackFirst) {
     EXPECT_EQ(Text(Card(1) + "/Reward1/Amount"), "x1");
     EXPECT_EQ(Text(Card(1) + "/Reward2/Amount"), "x1000");
     EXPECT_FALSE(Shown(Card(7))) << "six day packs";
+    // Every slot's icons are sized to their pictures, then scaled by kind: random 1.4, evo 1.6,
+    // plain 1.4, spirit rain 1.
+    const UI_KeyStorePayItem* item = Find(Card(1))->GetComponent<UI_KeyStorePayItem>();
+    ASSERT_NE(item, nullptr);
+    for (const UI_KeyStorePayItem::Slot& slot : item->slots) {
+        const std::pair<const Handle<Sprite>*, float> scales[] = {
+            {&slot.randomIcon, 1.4f}, {&slot.otherIcon, 1.6f}, {&slot.icon, 1.4f}, {&slot.spiritRainIcon, 1.0f}};
+        for (const auto& [icon, scale] : scales) {
+            ASSERT_TRUE(icon->Get());
+            EXPECT_FLOAT_EQ((*icon)->gameObject().transform().LocalScale().x, scale) << (*icon)->gameObject().Name();
+            EXPECT_FLOAT_EQ((*icon)->gameObject().transform().LocalScale().y, scale) << (*icon)->gameObject().Name();
+        }
+    }
 }
 
 TEST_F(KeyStorePopupTest, ExpensiveAndSpiritPacksAreHiddenAndLeaveNoHole) {

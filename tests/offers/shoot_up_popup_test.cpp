@@ -84,6 +84,33 @@ TEST_F(ShootUpPopupTest, ShowsTheHerosNextStarWithItsCardsAndPrice) {
     EXPECT_TRUE(UserProfile::IsFirstShootUpGuideOver());
 }
 
+// The title lines keep the template's places for the Chinese texts and move for any other
+// language: the star after the line to (88, 0), the line to (0, 255), its background to (0, 279).
+TEST_F(ShootUpPopupTest, TheTitleLinesMoveForLanguagesOtherThanChinese) {
+    struct Case {
+        LanguageManager::Locations language;
+        bool moved;
+    };
+    const Case cases[] = {{LanguageManager::Locations::English, true}, {LanguageManager::Locations::ChineseSimplified, false}};
+    SetStars(2);
+    Bought({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved ? "English" : "Chinese");
+        LanguageManager::SetLanguage(c.language);
+        Open();
+        UI_ShootUpPopup* p = Popup();
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->txt_TouPLable.size(), 4u);
+        const Vec3 mark = p->txt_TouPLable[3]->gameObject().transform().LocalPosition();
+        const Vec3 line = Find(kContent + "/txt_TopUpLabel")->transform().LocalPosition();
+        const Vec3 bg = Find(kContent + "/img_TopTitleBg")->transform().LocalPosition();
+        const bool atMoved = mark.x == 88 && mark.y == 0 && line.x == 0 && line.y == 255 && bg.x == 0 && bg.y == 279;
+        EXPECT_EQ(atMoved, c.moved) << "mark " << mark.x << "," << mark.y << " line " << line.y << " bg " << bg.y;
+        StateManager::GoTo(S::MainLobby);
+        Frames(Seconds(0.5f));
+    }
+}
+
 TEST_F(ShootUpPopupTest, WithNoGiftLeftItGoesBackToTheLobby) {
     SetStars(5);
     Open();

@@ -252,6 +252,22 @@ TEST_F(TimeGiftCarouselTest, TheArrowsPageOneAtATimeAndWaitForTheOpeningIntro) {
     EXPECT_FALSE(Shown(kPopup + "/Fader/Controls/LeftArrow"));
 }
 
+// A centring report that names no page leaves no page selected, so that the next page reached
+// plays the slide sound as a change; the current page and its dot stay.
+TEST_F(TimeGiftCarouselTest, AReportOfNoPageDeselectsWithoutChangingThePage) {
+    RunGold(3600);
+    RunEvo(1, 7200);
+    Manager().timeGiftScreen = S::EvoGradePay;
+    Open();
+    ASSERT_TRUE(UI_TimeGiftPayPopup::Instance());
+    ASSERT_EQ(Current(), 1);
+    ASSERT_EQ(Pager().selection, 1);
+    Pager().UpdateCenteredPage(Find(kPopup + "/Fader"));
+    EXPECT_EQ(Pager().selection, -1);
+    EXPECT_EQ(Current(), 1);
+    EXPECT_EQ(Pager()._bottomItems[1]->GetColor(), Color::White());
+}
+
 TEST_F(TimeGiftCarouselTest, EachPageShowsItsPacksRewardsPriceAndTimeLeft) {
     Gold::SetSimpleStateGoldGrade(1, 1);
     Gold::SetSimpleStateGoldGrade(2, 1);

@@ -132,8 +132,14 @@ void OfferPager::UpdateCenteredPage(GameObject* page) {
     int p = -1;
     for (int i = 0; i < PageCount(); ++i)
         if (pages[static_cast<std::size_t>(i)].Get() == page) p = i;
-    if (p < 0) {
+    if (p < 0 && !unknownPageDeselects) {
         Log::Warning("UpdateCenteredPage index problem");
+        return;
+    }
+    if (p < 0) {
+        if (selection >= 0)
+            if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::SlideSoftReverse);
+        selection = p;
         return;
     }
     UpdateTrayNode(p);

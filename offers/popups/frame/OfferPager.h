@@ -46,6 +46,9 @@ public:
     // The start page's intro is owed only when it is page 0 (the stage packs), or whichever
     // page it is (the carousel).
     bool startIntroOnlyOnFirstPage = false;
+    // A report of an object that is no page: the carousel takes it as no page selected (with
+    // the slide sound when a page was); the stage packs log it and change nothing.
+    bool unknownPageDeselects = false;
     std::vector<Handle<GameObject>> pages;
     std::vector<Handle<Sprite>> _bottomItems;
 

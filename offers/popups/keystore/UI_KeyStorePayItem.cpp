@@ -35,8 +35,9 @@ using Pro = Enums::MatchDBItemPro;
 constexpr const char* kOffersAtlas = "OffersAtlas";
 constexpr const char* kCollection = "CollectionFXAtlas";
 constexpr const char* kResults = "ResultsAtlas";
-// The size a reward icon is scaled from (its natural size would not fit two to a card).
-constexpr float kIconBase = 30;
+// The scale of a reward slot's icon holder: the pictures at their own size, times the kinds'
+// factors (1 to 1.6), would not fit two to a card.
+constexpr float kIconHolderScale = 0.65f;
 
 void SetTexts(const UI_KeyStorePayItem::Labels& set, const std::string& text) {
     for (const Handle<Label>& h : set)
@@ -268,15 +269,13 @@ void UI_KeyStorePayItem::InitData() {
     for (Slot& s : slots) {
         const std::pair<const Handle<Sprite>*, float> scaled[] = {
             {&s.randomIcon, 1.4f}, {&s.otherIcon, 1.6f}, {&s.icon, 1.4f}, {&s.spiritRainIcon, 1.0f}};
+        // Sized to their pictures, then scaled by the kind's factor (the slot's holder brings
+        // the pictures to the card's size).
         for (const auto& [h, factor] : scaled) {
             Sprite* sp = h->Get();
             if (!sp) continue;
             sp->MakePixelPerfect();
-            // Pixel-perfect, then brought to the card's icon size times the kind's factor.
-            const float w = static_cast<float>(std::max(1, sp->Width()));
-            const float hgt = static_cast<float>(std::max(1, sp->Height()));
-            const float k = kIconBase * factor / std::max(w, hgt);
-            sp->SetDimensions(std::max(1, static_cast<int>(w * k)), std::max(1, static_cast<int>(hgt * k)));
+            sp->gameObject().transform().SetLocalScale({factor, factor, 1});
         }
     }
 }
@@ -382,11 +381,14 @@ UI_KeyStorePayItem* UI_KeyStorePayItem::Build(GameObject& parent) {
         GameObject* slotRoot = GameObject::Create("Reward" + std::to_string(s + 1), root).Get();
         slotRoot->transform().SetLocalPosition({0, y, 0});
         Slot& slot = card->slots[static_cast<std::size_t>(s)];
-        slot.icon = OfferSprite(*slotRoot, "Icon", "CollectionFXAtlas", "", {-26, 0, 0}, 40, 40, d + 3)->GetHandle<Sprite>();
-        slot.otherIcon = OfferSprite(*slotRoot, "OtherIcon", "ResultsAtlas", "", {-26, 0, 0}, 40, 40, d + 3)->GetHandle<Sprite>();
-        slot.randomIcon = OfferSprite(*slotRoot, "RandomIcon", "OffersAtlas", "", {-26, 0, 0}, 40, 40, d + 3)->GetHandle<Sprite>();
+        GameObject* icons = GameObject::Create("Icons", slotRoot).Get();
+        icons->transform().SetLocalPosition({-26, 0, 0});
+        icons->transform().SetLocalScale({kIconHolderScale, kIconHolderScale, 1});
+        slot.icon = OfferSprite(*icons, "Icon", "CollectionFXAtlas", "", {0, 0, 0}, 40, 40, d + 3)->GetHandle<Sprite>();
+        slot.otherIcon = OfferSprite(*icons, "OtherIcon", "ResultsAtlas", "", {0, 0, 0}, 40, 40, d + 3)->GetHandle<Sprite>();
+        slot.randomIcon = OfferSprite(*icons, "RandomIcon", "OffersAtlas", "", {0, 0, 0}, 40, 40, d + 3)->GetHandle<Sprite>();
         slot.spiritRainIcon =
-            OfferSprite(*slotRoot, "SpiritRainIcon", "ResultsAtlas", "", {-26, 0, 0}, 40, 40, d + 3)->GetHandle<Sprite>();
+            OfferSprite(*icons, "SpiritRainIcon", "ResultsAtlas", "", {0, 0, 0}, 40, 40, d + 3)->GetHandle<Sprite>();
         slot.rewards = {CardLabel(*slotRoot, "Amount", 18, {22, 8, 0}, 60, d + 4)};
         slot.infos = {CardLabel(*slotRoot, "Caption", 12, {22, -12, 0}, 62, d + 4, {1, 0.95f, 0.8f, 1})};
     }

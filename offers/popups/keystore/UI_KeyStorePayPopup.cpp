@@ -31,6 +31,7 @@
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/util/ScreenX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
 #include "shop/Purchaser.h"
 #include "shop/Quillmoor_VideoTime.h"
@@ -94,7 +95,8 @@ void UI_KeyStorePayPopup::Start() {
     _items.clear();
     if (GameObject* back = backButton.Get(); back && back->Parent()) backButtonNode = back->Parent()->GetHandle();
     const int c = Boot::IsiPhoneX() ? iPhoneXAutoOffset::OffsetSize / 2 : 0;
-    _buttonPos = {-0.25f * 720, -0.25f * 1280 + static_cast<float>(c), 0};
+    _buttonPos = {-0.25f * static_cast<float>(ScreenX::Width()),
+                  -0.25f * static_cast<float>(ScreenX::Height()) + static_cast<float>(c), 0};
     _buttonPosOut = _buttonPos + Vec3{0, Boot::IsiPhoneX() ? -175.0f : -75.0f, 0};
     Handle<UI_KeyStorePayPopup> self = GetHandle<UI_KeyStorePayPopup>();
     auto bind = [&self](const Handle<GameObject>& button, std::function<void(UI_KeyStorePayPopup&)> act) {

@@ -179,6 +179,19 @@ void UI_ShootUpPopup::SetUpUI() {
     const std::string frame = LanguageManager::Get("shootupframe");
     for (std::size_t i = 0; i < txt_TouPLable.size(); ++i)
         if (Label* l = txt_TouPLable[i].Get(); l && i < 3) l->SetText(Format(frame, name, i == 0 ? "  " : std::to_string(g)));
+    // The template's title lines are laid out for the Chinese texts; any other language moves
+    // them to where its longer line fits.
+    if (h < 0 || LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified) return;
+    // The longer line reaches past the star's place there and names the stars in words: the
+    // star mark moves with the line but shows nothing.
+    if (txt_TouPLable.size() > 3)
+        if (Label* l = txt_TouPLable[3].Get()) {
+            l->gameObject().transform().SetLocalPosition(kTopUpMarkOtherLanguages);
+            l->SetText("");
+        }
+    if (GameObject* o = txtTopUpTitle.Get()) o->transform().SetLocalPosition(kTopUpTitleOtherLanguages);
+    if (GameObject* o = gameObject().FindChild("ContentFader/img_TopTitleBg"))
+        o->transform().SetLocalPosition(kTopTitleBgOtherLanguages);
 }
 
 void UI_ShootUpPopup::buyGift() {

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Vec.h"
 #include "platform/core/Signal.h"
 #include "shell/popups/PopupHelper.h"
 
@@ -39,6 +40,11 @@ public:
     std::optional<Quillmoor_UpUpDB::ItemData> curItemData;
     int starWidth = 36;
     bool clicked = false;
+    // Where the title lines go in any language but Simplified Chinese: the star after the
+    // line, the line with the star count, and the title's background.
+    static constexpr Vec3 kTopUpMarkOtherLanguages{88, 0, 0};
+    static constexpr Vec3 kTopUpTitleOtherLanguages{0, 255, 0};
+    static constexpr Vec3 kTopTitleBgOtherLanguages{0, 279, 0};
     bool getRewarded = false;
 
     // The gift to show: the first of 1 to 5 above the hero's stars and not bought; 0 for none.

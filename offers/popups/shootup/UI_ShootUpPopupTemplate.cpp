@@ -37,13 +37,13 @@ void UI_ShootUpPopup::Build(GameObject& root, UI_ShootUpPopup& popup) {
     Widget* fader = content->AddComponent<Widget>();
     fader->SetDimensions(660, 1000);
     popup.contentFader = fader->GetHandle<Widget>();
-    PopupLayout::AddWindow(*content, "", {0, 0, 0}, 650, 960, 134);
+    PopupLayout::AddWindow(*content, "", {0, -80, 0}, 650, 800, 134);
 
-    popup.imgTopTitleBg = OfferArt::Art(*content, "img_TopTitleBg", "KeyStoreTabOn", {0, 400, 0}, 520, 80, 140)->gameObject().GetHandle();
-    GameObject* top = Group(*content, "txt_TopTitleLabel", {0, 402, 0});
+    popup.imgTopTitleBg = OfferArt::Art(*content, "img_TopTitleBg", "KeyStoreTabOn", {0, 282, 0}, 520, 80, 140)->gameObject().GetHandle();
+    GameObject* top = Group(*content, "txt_TopTitleLabel", {0, 262, 0});
     OfferArt::Text(*top, "Label", LanguageManager::Get("ShootUpFirstTitle"), 36, {0, 0, 0}, 480, 141);
     popup.txtTopTitle = top->GetHandle();
-    GameObject* topUp = Group(*content, "txt_TopUpLabel", {0, 402, 0});
+    GameObject* topUp = Group(*content, "txt_TopUpLabel", {0, 262, 0});
     // Label 1 is the line with a blank for the star count; labels 2 and 3 the line with it
     // (the face over its shadow); label 4 the star after it.
     Label* reading = OfferArt::Text(*topUp, "txt_TopUpLabel1", "", 30, {0, 0, 0}, 480, 141);
@@ -56,13 +56,13 @@ void UI_ShootUpPopup::Build(GameObject& root, UI_ShootUpPopup& popup) {
                            star->GetHandle<Label>()};
     popup.txt_TopUp = {face->GetHandle<Label>()};
 
-    GameObject* tip = Group(*content, "BgTip", {220, 300, 0});
+    GameObject* tip = Group(*content, "BgTip", {230, 170, 0});
     OfferArt::Art(*tip, "Badge", "KeyStoreBadge4", {0, 0, 0}, 150, 90, 143);
     popup.txt_BgTip = {OfferArt::Text(*Group(*tip, "txt_BgTipLabel1", {-6, 12, 0}), "Label", "", 30, {0, 0, 0}, 140, 144)->GetHandle<Label>()};
     popup.txt_OffLable = {OfferArt::Text(*Group(*tip, "txt_BgTipLabel2", {-6, -18, 0}), "Label", "", 20, {0, 0, 0}, 140, 144)->GetHandle<Label>()};
 
     // The hero's panel.
-    GameObject* first = Group(*content, "FirstPanel", {0, 120, 0});
+    GameObject* first = Group(*content, "FirstPanel", {0, 40, 0});
     popup.firstPanel = first->GetHandle();
     Sprite* fig = PopupLayout::AddSpriteChild(*first, "fig", "", {0, 60, 0}, 200, 200, 145);
     PopupLayout::HideArtName(*fig);
@@ -85,20 +85,20 @@ void UI_ShootUpPopup::Build(GameObject& root, UI_ShootUpPopup& popup) {
                                     {1, 0.85f, 0.25f, 1})->GetHandle<Label>()};
     popup.otherReward = gold->GetHandle();
 
-    GameObject* items = Group(*content, "ItemParent", {0, -170, 0});
+    GameObject* items = Group(*content, "ItemParent", {0, -215, 0});
     items->transform().SetLocalScale({2, 2, 1});
     popup.m_ItemParent = items->GetHandle();
     GameObject* count = Group(*content, "txt_IconCount", {0, 0, 0});
     OfferArt::Text(*count, "Label", "", 24, {0, 0, 0}, 100, 146);
     popup.iconCount = count->GetHandle();
 
-    GameObject* buy = PopupLayout::AddButton(*content, "buyReward", "", {0, -310, 0}, 300, 90, "green", 148);
+    GameObject* buy = PopupLayout::AddButton(*content, "buyReward", "", {0, -355, 0}, 300, 90, "green", 148);
     if (GameObject* cap = buy->FindChild("Face/Caption")) {
         cap->SetName("txt_BuyRewardLabel1");
         if (Label* l = cap->GetComponent<Label>()) popup.txt_BuyNum = {l->GetHandle<Label>()};
     }
     popup.btn_buy = buy->GetHandle();
-    popup.backButton = PopupLayout::AddButton(*content, "closeButton", LanguageManager::Get("popup_back"), {0, -420, 0},
+    popup.backButton = PopupLayout::AddButton(*content, "closeButton", LanguageManager::Get("popup_back"), {0, -440, 0},
                                               200, 70, "red", 148)->GetHandle();
 }
 

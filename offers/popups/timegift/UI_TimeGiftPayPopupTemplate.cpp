@@ -127,6 +127,7 @@ void UI_TimeGiftPayPopup::Build(GameObject& root, UI_TimeGiftPayPopup& popup) {
 
     auto* pager = root.AddComponent<OfferPager>();
     pager->screenState = Enums::ScreenState::TimeGiftPay;
+    pager->unknownPageDeselects = true;
     pager->leftArrowButton = left->gameObject().GetHandle();
     pager->rightArrowButton = right->gameObject().GetHandle();
     pager->trayNodeMover = trayWidget->GetHandle<Widget>();
