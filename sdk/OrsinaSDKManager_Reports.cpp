@@ -8,7 +8,6 @@
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/Log.h"
 #include "platform/device/Json.h"
-#include "platform/device/Preferences.h"
 #include "sdk/CDKeyManager.h"
 #include "sdk/OrsinaSDKManager.h"
 
@@ -122,8 +121,9 @@ void OrsinaSDKManager::gameCommonEvents(const std::string& eventCode, const std:
 void OrsinaSDKManager::gameCommonEventsSpot() {
     ShowSDKLog("    gameCommonEventsSpot 进来 ");
     if (!sdk_ || sdk_->baseOpenId.empty()) return;
-    const int n = Preferences::GetInt("orsina_showspotcount", 0);
-    Preferences::SetInt("orsina_showspotcount", n + 1);
+    // Kept in the publisher storage (no prefix), so the archive carries it with the install.
+    const int n = Storage().GetInt("orsina_showspotcount", 0, false);
+    Storage().SetInt("orsina_showspotcount", n + 1, false);
     if (!ascribeto || ascribeto->isopen == 0) return;
     const int limit = ascribeto->adcount == 0 ? 5 : ascribeto->adcount;
     if (n + 1 > limit) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/storage/GameConfig.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "sdk_test_support.h"
@@ -173,6 +174,33 @@ TEST_F(Reports, TheAttributionLoginsRunOncePerInstallAndPayEventsNeedTheSwitch) 
     Facade().gameCommonEvents("70001", "O1", 5, 6, "", "");
     EXPECT_EQ(first, Lines{R"({"eventName":"PayEvent","eventCode":"70001","payAmount":6,"payActionId":5})"});
     EXPECT_EQ(second.back(), "PayEvent");
+}
+
+// The interstitial attribution counts only for a player with a platform id, keeps its count
+// in the publisher storage (so the archive carries it) and, with the switch on and no limit
+// set, reports the first five interstitials as 60001 to 60005.
+TEST_F(Reports, TheInterstitialAttributionCountsInThePublisherStorageAndReportsTheFirstFive) {
+    auto reported = [](const LogCapture& log) {
+        Lines codes;
+        const std::string prefix = "[OrsinaSDK]     gameCommonEvents1 进来 eventCode:";
+        for (const auto& line : log.Lines())
+            if (line.text.rfind(prefix, 0) == 0) codes.push_back(line.text.substr(prefix.size(), 5));
+        return codes;
+    };
+    auto archived = [] { return OrsinaSDK_OnFileMgr::Instance().GetDataByKey("orsina_showspotcount"); };
+    Facade().ascribeto = OrsinaSDKManager::Ascribeto{1, 0};
+    {
+        LogCapture log;
+        Facade().gameCommonEventsSpot();
+        EXPECT_TRUE(reported(log).empty()) << "no platform id, nothing counted";
+        EXPECT_FALSE(archived().has_value());
+    }
+    base->baseOpenId = "player-1";
+    LogCapture log;
+    for (int i = 0; i < 7; ++i) Facade().gameCommonEventsSpot();
+    EXPECT_EQ(reported(log), (Lines{"60001", "60002", "60003", "60004", "60005"}));
+    EXPECT_EQ(archived(), std::optional<std::string>("7"));
+    EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetInt("orsina_showspotcount", 0, false), 7);
 }
 
 }  // namespace
