@@ -191,19 +191,22 @@ TEST_F(Bridge, VideoRepliesReachThePendingRequestOnce) {
 }
 
 TEST_F(Bridge, APaymentReplyIsTakenOnceByThePaymentItNames) {
+    // Every failure reply is reported, the one that reaches no payment too.
     struct Case {
         const char* name;
         std::vector<std::string> replies;
         Lines expected;
+        Lines events;
     };
     const std::vector<Case> cases = {
-        {"paid", {JavaSide::Pay(1, 5)}, {"paid 5"}},
-        {"paid without a pay id", {JavaSide::Pay(1)}, {"paid 5"}},
-        {"failed", {JavaSide::Pay(0, 5)}, {"failed 5"}},
-        {"repeated", {JavaSide::Pay(1, 5), JavaSide::Pay(1, 5), JavaSide::Pay(0, 5)}, {"paid 5"}},
-        {"for another product", {JavaSide::Pay(1, 6)}, {}},
-        {"unknown flag", {JavaSide::Pay(3, 5)}, {}},
-        {"malformed", {R"({"code":100,"flag":)"}, {}},
+        {"paid", {JavaSide::Pay(1, 5)}, {"paid 5"}, {}},
+        {"paid without a pay id", {JavaSide::Pay(1)}, {"paid 5"}, {}},
+        {"failed", {JavaSide::Pay(0, 5)}, {"failed 5"}, {"android_pay_error"}},
+        {"repeated", {JavaSide::Pay(1, 5), JavaSide::Pay(1, 5), JavaSide::Pay(0, 5)}, {"paid 5"}, {"android_pay_error"}},
+        {"for another product", {JavaSide::Pay(1, 6)}, {}, {}},
+        {"failed for another product", {JavaSide::Pay(0, 6)}, {}, {"android_pay_error"}},
+        {"unknown flag", {JavaSide::Pay(3, 5)}, {}, {}},
+        {"malformed", {R"({"code":100,"flag":)"}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,9 +216,7 @@ TEST_F(Bridge, APaymentReplyIsTakenOnceByThePaymentItNames) {
         for (const std::string& r : c.replies) JavaSide::Reply(r);
         Frames(2);
         EXPECT_EQ(journal, c.expected);
-        if (c.expected == Lines{"failed 5"}) {
-            EXPECT_EQ(events, Lines{"android_pay_error"});
-        }
+        EXPECT_EQ(events, c.events);
         Util::ResetForTests();
         Util::GetInstance();
     }
