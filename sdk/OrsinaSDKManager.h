@@ -129,6 +129,20 @@ public:
     // The goods service's record of a pay id (its "data" object), or null on any failure.
     void QueryGameGood(int productId, std::function<void(const Json* goods)> cb);
 
+    // ---- Goods tables (nothing in the game asks for them) ----
+    static constexpr const char* kGoodsStoreKey = "queryGameGoods";
+    static constexpr const char* kLocalGoodsResource = "config/queryGameGoods";
+    static constexpr const char* kPayDataResource = "OrsinaSDK_PayData";
+    // The goods list {Platforms, data, code}: the service's answer when it has a list (kept
+    // under "queryGameGoods" with its code changed to 201), else the kept answer, else the
+    // local table of the game folder, whose entry is the first that lists this platform's
+    // channel, else the last that lists "common", else the first. resolve is not called when
+    // none of them has a list.
+    void queryGameGoods(std::function<void(const Json& info)> resolve);
+    // The local pay table of the SDK folder (a JSON array of pay items), read once; null when
+    // it is missing or not an array (each logged).
+    const Json* getPayDataList();
+
     // ---- Attribution (the online configuration's "ascribeto"; none until it is fetched) ----
     struct Ascribeto {
         int isopen = 0;
@@ -294,6 +308,8 @@ private:
     int checkTimes_ = 0;
     int shouldCheckTimes_ = 3;
     int loadingTimerInd_ = -1;
+    std::optional<Json> payConfigCache_;
+    std::optional<Json> localQueryGameGoodsConfig_;
     Handle<GameObject> isbnObj_;
     void initOnlineDataSuccess(const loginRepon& reply, const std::function<void(bool)>& callback);
     void LevelReport(const std::string& mode, int value, bool isAddALogDot, const char* status);
