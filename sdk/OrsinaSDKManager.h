@@ -163,6 +163,13 @@ public:
     void gameCommonEventsLogin();
     void gameCommonEventsSpot();
     void RewardAdEvent();
+    // An attribution token kept in the publisher storage (no prefix) under name: set once,
+    // never replaced, never empty.
+    void SetClueToken(const std::string& value, const std::string& name);
+    std::string GetClueToken(const std::string& name);
+    // The channel-two login once more with a test token (development aid, no caller).
+    void eventTest();
+    static constexpr const char* kTestClueToken = "orsina_test_clue_token";
     static constexpr const char* kSecondAnalyticsFlag = "GE_10001";
     // The second analytics service's events, installed by the reporting layer for the run
     // (GEManager::Install; cleared by ResetHooks); unset, its login events are not sent and
@@ -273,6 +280,10 @@ public:
     std::string GetISBNContent() const;
     // Quits the application through the platform object.
     void QuitGame();
+    // The platform's review flag, its garbage collection and memory-warning hooks.
+    bool isShenhe();
+    void TriggerGC();
+    void OnMemoryWarning(const std::string& result);
     // Screen recording start and stop: no platform here records the screen; recorded
     // ("OrsinaSDKManager.BeginLuPing", "OrsinaSDKManager.StopLuPing").
     void BeginLuPing(std::function<void()> succ, std::function<void()> fail);

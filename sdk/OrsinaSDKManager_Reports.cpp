@@ -140,6 +140,35 @@ void OrsinaSDKManager::RewardAdEvent() {
     ShowSDKLog("RewardAdEvent isopen = 0");
 }
 
+void OrsinaSDKManager::SetClueToken(const std::string& value, const std::string& name) {
+    const std::string before = Storage().JudgeHasKey(name, false) ? Storage().GetString(name, "", false) : "";
+    if (value.empty() || !before.empty()) return;
+    ShowSDKLog("  设置的数值：" + value + "  之前的数值：" + before);
+    Storage().SetString(name, value, false);
+}
+
+std::string OrsinaSDKManager::GetClueToken(const std::string& name) {
+    const std::string stored = Storage().JudgeHasKey(name, false) ? Storage().GetString(name, "", false) : "";
+    ShowSDKLog(name + "   获取的数值：" + stored);
+    return stored;
+}
+
+void OrsinaSDKManager::eventTest() {
+    Storage().SetBool("GY_10001", false, false);
+    if (sdk_) sdk_->clue_token = kTestClueToken;
+    gameCommonEventsLogin();
+}
+
+bool OrsinaSDKManager::isShenhe() { return sdk_ && sdk_->isShenhe(); }
+
+void OrsinaSDKManager::TriggerGC() {
+    if (sdk_) sdk_->TriggerGC();
+}
+
+void OrsinaSDKManager::OnMemoryWarning(const std::string& result) {
+    if (sdk_) sdk_->OnMemoryWarning(result);
+}
+
 // ---- Content checks ----
 
 void OrsinaSDKManager::mediaCheckAsync(const std::string& path) {

@@ -203,5 +203,35 @@ TEST_F(Reports, TheInterstitialAttributionCountsInThePublisherStorageAndReportsT
     EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetInt("orsina_showspotcount", 0, false), 7);
 }
 
+// An attribution token is kept once under its name and never replaced; the test routine
+// makes the channel-two login again with its test token.
+TEST_F(Reports, AClueTokenIsKeptOnceAndTheTestRoutineLogsInAgain) {
+    EXPECT_EQ(Facade().GetClueToken("clue"), "");
+    Facade().SetClueToken("", "clue");
+    EXPECT_FALSE(OrsinaSDK_StorageMgr::GetInstance().JudgeHasKey("clue", false)) << "an empty token is not kept";
+    {
+        LogCapture log;
+        Facade().SetClueToken("abc", "clue");
+        EXPECT_TRUE(log.Contains("  设置的数值：abc  之前的数值："));
+    }
+    Facade().SetClueToken("def", "clue");
+    EXPECT_EQ(Facade().GetClueToken("clue"), "abc");
+    EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetString("clue", "", false), "abc");
+
+    auto loggedIn = [] { return OrsinaSDK_StorageMgr::GetInstance().GetBool("GY_10001", false, false); };
+    base->haveTrack = false;
+    base->baseOpenId = "player-1";
+    Facade().gameCommonEventsLogin();
+    EXPECT_FALSE(loggedIn()) << "no token, no channel-two login";
+    LogCapture log;
+    Facade().eventTest();
+    EXPECT_EQ(base->clue_token, OrsinaSDKManager::kTestClueToken);
+    EXPECT_TRUE(loggedIn());
+    EXPECT_TRUE(log.Contains("gameCommonEvents1 进来 eventCode:10001"));
+    log.Clear();
+    Facade().eventTest();
+    EXPECT_TRUE(log.Contains("gameCommonEvents1 进来 eventCode:10001")) << "the routine clears the flag first";
+}
+
 }  // namespace
 }  // namespace qm::test
