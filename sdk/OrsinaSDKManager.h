@@ -229,7 +229,16 @@ public:
     void showSpotOther(std::function<void()> succ);
     void showSpotOther();
     void showBanner();
+    void showBanner(std::function<void()> succ);
     void hideBanner();
+    // Grid adverts: no platform here serves them (the platform object only logs).
+    void showMoreGameOrGrid(float ratio, int posType, std::function<void()> callback);
+    void hideMoreGameOrGrid();
+    void showMatrixGrid(int hang, int lie);
+    void hideMatrixGrid();
+    GameObject* showSingleGrid(GameObject* posObj);
+    void hideSingleGrid(GameObject* obj);
+    // Removes adverts for good ("isRemovedAD", no prefix) and hides the banner and the grids.
     void RemoveAD();
     void addSpotShowSuccTimes();
     void addBannerShowSuccTimes();

@@ -287,19 +287,49 @@ void OrsinaSDKManager::showBanner() {
     sdk_->showBanner();
 }
 
+void OrsinaSDKManager::showBanner(std::function<void()> succ) {
+    if (isRemovedAD_ || !sdk_) return;
+    sdk_->showBanner(std::move(succ));
+}
+
 void OrsinaSDKManager::hideBanner() {
     if (sdk_) sdk_->hideBanner();
+}
+
+void OrsinaSDKManager::showMoreGameOrGrid(float ratio, int posType, std::function<void()> callback) {
+    if (isRemovedAD_ || !sdk_) return;
+    sdk_->showMoreGameOrGrid(ratio, posType, std::move(callback));
+}
+
+void OrsinaSDKManager::hideMoreGameOrGrid() {
+    if (sdk_) sdk_->hideMoreGameOrGrid();
+}
+
+void OrsinaSDKManager::showMatrixGrid(int hang, int lie) {
+    if (isRemovedAD_ || !sdk_) return;
+    sdk_->showMatrixGrid(hang, lie);
+}
+
+void OrsinaSDKManager::hideMatrixGrid() {
+    if (sdk_) sdk_->hideMatrixGrid();
+}
+
+GameObject* OrsinaSDKManager::showSingleGrid(GameObject* posObj) {
+    if (isRemovedAD_ || !sdk_) return nullptr;
+    return sdk_->showSingleGrid(posObj);
+}
+
+void OrsinaSDKManager::hideSingleGrid(GameObject* obj) {
+    if (sdk_) sdk_->hideSingleGrid(obj);
 }
 
 void OrsinaSDKManager::RemoveAD() {
     isRemovedAD_ = true;
     OrsinaSDK_StorageMgr::GetInstance().SetBool("isRemovedAD", true, false);
-    if (sdk_) {
-        sdk_->RemoveAD();
-        sdk_->hideBanner();
-        sdk_->hideMoreGameOrGrid();
-        sdk_->hideSingleGrid(nullptr);
-    }
+    if (sdk_) sdk_->RemoveAD();
+    hideBanner();
+    hideMoreGameOrGrid();
+    hideSingleGrid(nullptr);
 }
 
 void OrsinaSDKManager::addSpotShowSuccTimes() {
