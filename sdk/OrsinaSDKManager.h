@@ -175,6 +175,9 @@ public:
     // (GEManager::Install; cleared by ResetHooks); unset, its login events are not sent and
     // their flag stays clear.
     static inline std::function<void(const Json& properties)> secondAnalyticsEvent;
+    // One text user property of the analytics service ("buy_channel" of an attribution
+    // login), installed by the game for the run (cleared by ResetHooks); unset, none is set.
+    static inline std::function<void(const std::string& key, const std::string& value)> analyticsUserSet;
 
     // ---- Loading overlay hooks ----
     static void RegisterShowLoadingEvent(std::function<void()> showLoadingEvent, bool showLoadingUseSDKTMP);

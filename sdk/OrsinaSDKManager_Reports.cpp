@@ -63,14 +63,14 @@ void OrsinaSDKManager::gameCommonEventsLogin() {
         ShowSDKLog("LoginGDT");
         gameCommonEvents2("10001", 0);
         Storage().SetBool("GDT_10001", true, false);
-        // The analytics user property "buy_channel" = "gdt" belongs to the reporting layer,
-        // which has no hook for it here; nothing in this system sets the token that leads here.
+        if (analyticsUserSet) analyticsUserSet("buy_channel", "gdt");
     }
     if (!FlagSet("GY_10001")) {
         ShowSDKLog("LoginJvLiang");
         if (sdk_ && !sdk_->baseOpenId.empty() && !sdk_->clue_token.empty()) {
             gameCommonEvents1("10001", "", "", 0);
             Storage().SetBool("GY_10001", true, false);
+            if (analyticsUserSet) analyticsUserSet("buy_channel", "jl");
         }
     }
     if (!FlagSet(kSecondAnalyticsFlag) && secondAnalyticsEvent) {

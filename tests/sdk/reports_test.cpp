@@ -219,18 +219,31 @@ TEST_F(Reports, AClueTokenIsKeptOnceAndTheTestRoutineLogsInAgain) {
     EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetString("clue", "", false), "abc");
 
     auto loggedIn = [] { return OrsinaSDK_StorageMgr::GetInstance().GetBool("GY_10001", false, false); };
+    Lines channels;
+    OrsinaSDKManager::analyticsUserSet = [&](const std::string& key, const std::string& value) {
+        channels.push_back(key + "=" + value);
+    };
     base->haveTrack = false;
     base->baseOpenId = "player-1";
     Facade().gameCommonEventsLogin();
     EXPECT_FALSE(loggedIn()) << "no token, no channel-two login";
+    EXPECT_TRUE(channels.empty());
     LogCapture log;
     Facade().eventTest();
     EXPECT_EQ(base->clue_token, OrsinaSDKManager::kTestClueToken);
     EXPECT_TRUE(loggedIn());
+    EXPECT_EQ(channels, Lines{"buy_channel=jl"});
     EXPECT_TRUE(log.Contains("gameCommonEvents1 进来 eventCode:10001"));
     log.Clear();
     Facade().eventTest();
     EXPECT_TRUE(log.Contains("gameCommonEvents1 进来 eventCode:10001")) << "the routine clears the flag first";
+    // Channel one logs in once, when the platform has its token.
+    channels.clear();
+    base->gdt_vid = "vid-1";
+    Facade().gameCommonEventsLogin();
+    Facade().gameCommonEventsLogin();
+    EXPECT_EQ(channels, Lines{"buy_channel=gdt"});
+    EXPECT_TRUE(OrsinaSDK_StorageMgr::GetInstance().GetBool("GDT_10001", false, false));
 }
 
 }  // namespace
