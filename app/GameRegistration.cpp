@@ -9,8 +9,10 @@
 #include "profile/ProfileServiceHooks.h"
 #include "reporting/ArchiveReporting.h"
 #include "reporting/analytics/GEManager.h"
+#include "reporting/analytics/TAManager.h"
 #include "reporting/datasdk/PembraMain.h"
 #include "results/ResultsRegistration.h"
+#include "sdk/OrsinaSDKManager.h"
 #include "sdk/compliance/OrsinaSDK_Yinsi.h"
 #include "shell/popups/ArchiveRetryAlert.h"
 #include "shop/ShopRegistration.h"
@@ -25,6 +27,9 @@ void GameRegistration::RegisterAll() {
     ProfileServiceHooks::Install();
     ArchiveReporting::Install();
     GEManager::Install();
+    OrsinaSDKManager::analyticsUserSet = [](const std::string& key, const std::string& value) {
+        TAManager::UserSet(key, value);
+    };
     ArchiveRetryAlert::Install();
     // The data-reporting client gathers nothing before the player accepted the privacy terms.
     PembraMain::SetConsent([] { return OrsinaSDK_Yinsi::ConsentGiven(); });

@@ -540,24 +540,23 @@ void OrsinaSDKBase::CheckOrderListStatus() {
                         SdkLog("补单已发放过, 不再发放: " + orderSn);
                         return;
                     }
-                    if (state != kBuy) {
-                        SdkLog("  本地actionid没有获取到");
-                        return;
-                    }
-                    const int action = self->getActionIDByOrderID(orderSn);
-                    if (action <= 0) {
-                        SdkLog("  本地actionid没有获取到");
-                        return;
-                    }
                     if (!OrsinaSDK_GrantedOrders::TryBegin(orderSn)) {
                         SdkLog("订单" + orderSn + "正在处理中");
                         return;
                     }
                     SdkLog(" 展示补单窗口");
                     OrsinaSDKManager* m = OrsinaSDKManager::GetInstance();
-                    const bool opened = m->ShowReplacementOrderPanel([weak, orderSn, action] {
+                    const bool opened = m->ShowReplacementOrderPanel([weak, orderSn] {
                         std::shared_ptr<OrsinaSDKBase> base = weak.lock();
                         if (!base) {
+                            OrsinaSDK_GrantedOrders::End(orderSn);
+                            return;
+                        }
+                        // The order is looked up when the panel has closed: only one this
+                        // device recorded as paid and never granted is delivered.
+                        const int action = base->getActionIDByOrderID(orderSn);
+                        if (action <= 0 || base->getOrderLocalStatus(orderSn) != kBuy) {
+                            SdkLog("  本地actionid没有获取到");
                             OrsinaSDK_GrantedOrders::End(orderSn);
                             return;
                         }

@@ -129,6 +129,20 @@ public:
     // The goods service's record of a pay id (its "data" object), or null on any failure.
     void QueryGameGood(int productId, std::function<void(const Json* goods)> cb);
 
+    // ---- Goods tables (nothing in the game asks for them) ----
+    static constexpr const char* kGoodsStoreKey = "queryGameGoods";
+    static constexpr const char* kLocalGoodsResource = "config/queryGameGoods";
+    static constexpr const char* kPayDataResource = "OrsinaSDK_PayData";
+    // The goods list {Platforms, data, code}: the service's answer when it has a list (kept
+    // under "queryGameGoods" with its code changed to 201), else the kept answer, else the
+    // local table of the game folder, whose entry is the first that lists this platform's
+    // channel, else the last that lists "common", else the first. resolve is not called when
+    // none of them has a list.
+    void queryGameGoods(std::function<void(const Json& info)> resolve);
+    // The local pay table of the SDK folder (a JSON array of pay items), read once; null when
+    // it is missing or not an array (each logged).
+    const Json* getPayDataList();
+
     // ---- Attribution (the online configuration's "ascribeto"; none until it is fetched) ----
     struct Ascribeto {
         int isopen = 0;
@@ -149,11 +163,21 @@ public:
     void gameCommonEventsLogin();
     void gameCommonEventsSpot();
     void RewardAdEvent();
+    // An attribution token kept in the publisher storage (no prefix) under name: set once,
+    // never replaced, never empty.
+    void SetClueToken(const std::string& value, const std::string& name);
+    std::string GetClueToken(const std::string& name);
+    // The channel-two login once more with a test token (development aid, no caller).
+    void eventTest();
+    static constexpr const char* kTestClueToken = "orsina_test_clue_token";
     static constexpr const char* kSecondAnalyticsFlag = "GE_10001";
     // The second analytics service's events, installed by the reporting layer for the run
     // (GEManager::Install; cleared by ResetHooks); unset, its login events are not sent and
     // their flag stays clear.
     static inline std::function<void(const Json& properties)> secondAnalyticsEvent;
+    // One text user property of the analytics service ("buy_channel" of an attribution
+    // login), installed by the game for the run (cleared by ResetHooks); unset, none is set.
+    static inline std::function<void(const std::string& key, const std::string& value)> analyticsUserSet;
 
     // ---- Loading overlay hooks ----
     static void RegisterShowLoadingEvent(std::function<void()> showLoadingEvent, bool showLoadingUseSDKTMP);
@@ -208,7 +232,16 @@ public:
     void showSpotOther(std::function<void()> succ);
     void showSpotOther();
     void showBanner();
+    void showBanner(std::function<void()> succ);
     void hideBanner();
+    // Grid adverts: no platform here serves them (the platform object only logs).
+    void showMoreGameOrGrid(float ratio, int posType, std::function<void()> callback);
+    void hideMoreGameOrGrid();
+    void showMatrixGrid(int hang, int lie);
+    void hideMatrixGrid();
+    GameObject* showSingleGrid(GameObject* posObj);
+    void hideSingleGrid(GameObject* obj);
+    // Removes adverts for good ("isRemovedAD", no prefix) and hides the banner and the grids.
     void RemoveAD();
     void addSpotShowSuccTimes();
     void addBannerShowSuccTimes();
@@ -259,6 +292,10 @@ public:
     std::string GetISBNContent() const;
     // Quits the application through the platform object.
     void QuitGame();
+    // The platform's review flag, its garbage collection and memory-warning hooks.
+    bool isShenhe();
+    void TriggerGC();
+    void OnMemoryWarning(const std::string& result);
     // Screen recording start and stop: no platform here records the screen; recorded
     // ("OrsinaSDKManager.BeginLuPing", "OrsinaSDKManager.StopLuPing").
     void BeginLuPing(std::function<void()> succ, std::function<void()> fail);
@@ -294,6 +331,8 @@ private:
     int checkTimes_ = 0;
     int shouldCheckTimes_ = 3;
     int loadingTimerInd_ = -1;
+    std::optional<Json> payConfigCache_;
+    std::optional<Json> localQueryGameGoodsConfig_;
     Handle<GameObject> isbnObj_;
     void initOnlineDataSuccess(const loginRepon& reply, const std::function<void(bool)>& callback);
     void LevelReport(const std::string& mode, int value, bool isAddALogDot, const char* status);

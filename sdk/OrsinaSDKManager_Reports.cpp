@@ -8,7 +8,6 @@
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "platform/core/Log.h"
 #include "platform/device/Json.h"
-#include "platform/device/Preferences.h"
 #include "sdk/CDKeyManager.h"
 #include "sdk/OrsinaSDKManager.h"
 
@@ -64,14 +63,14 @@ void OrsinaSDKManager::gameCommonEventsLogin() {
         ShowSDKLog("LoginGDT");
         gameCommonEvents2("10001", 0);
         Storage().SetBool("GDT_10001", true, false);
-        // The analytics user property "buy_channel" = "gdt" belongs to the reporting layer,
-        // which has no hook for it here; nothing in this system sets the token that leads here.
+        if (analyticsUserSet) analyticsUserSet("buy_channel", "gdt");
     }
     if (!FlagSet("GY_10001")) {
         ShowSDKLog("LoginJvLiang");
         if (sdk_ && !sdk_->baseOpenId.empty() && !sdk_->clue_token.empty()) {
             gameCommonEvents1("10001", "", "", 0);
             Storage().SetBool("GY_10001", true, false);
+            if (analyticsUserSet) analyticsUserSet("buy_channel", "jl");
         }
     }
     if (!FlagSet(kSecondAnalyticsFlag) && secondAnalyticsEvent) {
@@ -122,8 +121,9 @@ void OrsinaSDKManager::gameCommonEvents(const std::string& eventCode, const std:
 void OrsinaSDKManager::gameCommonEventsSpot() {
     ShowSDKLog("    gameCommonEventsSpot 进来 ");
     if (!sdk_ || sdk_->baseOpenId.empty()) return;
-    const int n = Preferences::GetInt("orsina_showspotcount", 0);
-    Preferences::SetInt("orsina_showspotcount", n + 1);
+    // Kept in the publisher storage (no prefix), so the archive carries it with the install.
+    const int n = Storage().GetInt("orsina_showspotcount", 0, false);
+    Storage().SetInt("orsina_showspotcount", n + 1, false);
     if (!ascribeto || ascribeto->isopen == 0) return;
     const int limit = ascribeto->adcount == 0 ? 5 : ascribeto->adcount;
     if (n + 1 > limit) return;
@@ -138,6 +138,35 @@ void OrsinaSDKManager::RewardAdEvent() {
         return;
     }
     ShowSDKLog("RewardAdEvent isopen = 0");
+}
+
+void OrsinaSDKManager::SetClueToken(const std::string& value, const std::string& name) {
+    const std::string before = Storage().JudgeHasKey(name, false) ? Storage().GetString(name, "", false) : "";
+    if (value.empty() || !before.empty()) return;
+    ShowSDKLog("  设置的数值：" + value + "  之前的数值：" + before);
+    Storage().SetString(name, value, false);
+}
+
+std::string OrsinaSDKManager::GetClueToken(const std::string& name) {
+    const std::string stored = Storage().JudgeHasKey(name, false) ? Storage().GetString(name, "", false) : "";
+    ShowSDKLog(name + "   获取的数值：" + stored);
+    return stored;
+}
+
+void OrsinaSDKManager::eventTest() {
+    Storage().SetBool("GY_10001", false, false);
+    if (sdk_) sdk_->clue_token = kTestClueToken;
+    gameCommonEventsLogin();
+}
+
+bool OrsinaSDKManager::isShenhe() { return sdk_ && sdk_->isShenhe(); }
+
+void OrsinaSDKManager::TriggerGC() {
+    if (sdk_) sdk_->TriggerGC();
+}
+
+void OrsinaSDKManager::OnMemoryWarning(const std::string& result) {
+    if (sdk_) sdk_->OnMemoryWarning(result);
 }
 
 // ---- Content checks ----

@@ -128,6 +128,8 @@ void OrsinaSDK_AndroidUtil::ReceiverResult(const std::string& json) {
     switch (reply->flag) {
         case 0:
         case 1: {
+            // Every failure the Java side reports is reported on, whichever payment it names.
+            if (reply->flag == 0) ReportPayEvent("android_pay_error", json);
             // One reply per payment: a reply with nothing pending, or for another product,
             // is late or repeated and must not reach a later purchase.
             const bool matches = s.payPending && (reply->action_id == -1 || reply->action_id == s.pendingPayId);
@@ -153,7 +155,6 @@ void OrsinaSDK_AndroidUtil::ReceiverResult(const std::string& json) {
             s.payPending = false;
             s.pendingPayId = -1;
             if (reply->flag == 0) {
-                ReportPayEvent("android_pay_error", json);
                 if (fail) fail(nullptr);
             } else if (success) {
                 if (!orderId.empty()) OrsinaSDK_GrantedOrders::TryBegin(orderId);

@@ -26,7 +26,7 @@ class GameObject;
 // - One payment and one rewarded video are pending at most. A payment reply is taken by the
 //   pending payment once: its callbacks are cleared as it is handled, and a reply that
 //   names another pay id, or arrives with no payment pending (late, repeated), grants
-//   nothing.
+//   nothing. Every failure reply is still reported ("android_pay_error").
 // - A replayed order (code 100, flag 2) goes to the registered grant routine. A paid or
 //   replayed order carries its id in "order_id" when the Java side gives one, and is then
 //   kept in the pay ledger (OrsinaSDK_GrantedOrders): the Java side is told it was

@@ -1,11 +1,11 @@
 #include "sdk/OrsinaSDK_CommonInit.h"
 
-#include <sstream>
 #include <utility>
 
 #include "framework/storage/OrsinaSDK_CheckData.h"
 #include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "framework/storage/OrsinaSDK_OnFileBase.h"
+#include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "framework/time/OrsinaSDKTimer.h"
 #include "framework/ui/OrsinaSDK_CanvasDontDestory.h"
 #include "framework/ui/OrsinaSDK_CoinData.h"
@@ -87,9 +87,8 @@ void OrsinaSDK_CommonInit::SetGetOnLineGameDataCallBack(ArchiveCallback callBack
 }
 
 void OrsinaSDK_CommonInit::SetInitGold(float number) {
-    std::ostringstream text;
-    text << number;
-    OrsinaSDK_CoinData::SetCoinInitVal(text.str());
+    // The shortest text that reads back as the same number (a rounded text would change it).
+    OrsinaSDK_CoinData::SetCoinInitVal(OrsinaSDK_StorageMgr::FormatFloat(number));
 }
 
 void OrsinaSDK_CommonInit::SetInitGold(int number) { OrsinaSDK_CoinData::SetCoinInitVal(std::to_string(number)); }

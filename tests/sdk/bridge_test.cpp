@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/ui/OrsinaSDK_Loading.h"
+#include "platform/device/Preferences.h"
+#include "platform/ui/EventTrigger.h"
 #include "sdk/OrsinaSDKForAndroid.h"
 #include "sdk_test_support.h"
 
@@ -120,6 +122,7 @@ TEST_F(Bridge, AFailedJavaCallLogsItsFixedTextAndGivesItsDefault) {
         {"callAndroid", [] { Util::callAndroid(2102); }, "callAndroid 2102 error"},
         {"callPay", [this] { Pay(9); }, "callAndroid CallPay9 error"},
         {"callPayBack", [] { Util::callPayBack(); }, "callpayBack------error"},
+        {"callPay", [this] { Video(); }, "没有相应的安卓方法12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -191,19 +194,22 @@ TEST_F(Bridge, VideoRepliesReachThePendingRequestOnce) {
 }
 
 TEST_F(Bridge, APaymentReplyIsTakenOnceByThePaymentItNames) {
+    // Every failure reply is reported, the one that reaches no payment too.
     struct Case {
         const char* name;
         std::vector<std::string> replies;
         Lines expected;
+        Lines events;
     };
     const std::vector<Case> cases = {
-        {"paid", {JavaSide::Pay(1, 5)}, {"paid 5"}},
-        {"paid without a pay id", {JavaSide::Pay(1)}, {"paid 5"}},
-        {"failed", {JavaSide::Pay(0, 5)}, {"failed 5"}},
-        {"repeated", {JavaSide::Pay(1, 5), JavaSide::Pay(1, 5), JavaSide::Pay(0, 5)}, {"paid 5"}},
-        {"for another product", {JavaSide::Pay(1, 6)}, {}},
-        {"unknown flag", {JavaSide::Pay(3, 5)}, {}},
-        {"malformed", {R"({"code":100,"flag":)"}, {}},
+        {"paid", {JavaSide::Pay(1, 5)}, {"paid 5"}, {}},
+        {"paid without a pay id", {JavaSide::Pay(1)}, {"paid 5"}, {}},
+        {"failed", {JavaSide::Pay(0, 5)}, {"failed 5"}, {"android_pay_error"}},
+        {"repeated", {JavaSide::Pay(1, 5), JavaSide::Pay(1, 5), JavaSide::Pay(0, 5)}, {"paid 5"}, {"android_pay_error"}},
+        {"for another product", {JavaSide::Pay(1, 6)}, {}, {}},
+        {"failed for another product", {JavaSide::Pay(0, 6)}, {}, {"android_pay_error"}},
+        {"unknown flag", {JavaSide::Pay(3, 5)}, {}, {}},
+        {"malformed", {R"({"code":100,"flag":)"}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,9 +219,7 @@ TEST_F(Bridge, APaymentReplyIsTakenOnceByThePaymentItNames) {
         for (const std::string& r : c.replies) JavaSide::Reply(r);
         Frames(2);
         EXPECT_EQ(journal, c.expected);
-        if (c.expected == Lines{"failed 5"}) {
-            EXPECT_EQ(events, Lines{"android_pay_error"});
-        }
+        EXPECT_EQ(events, c.events);
         Util::ResetForTests();
         Util::GetInstance();
     }
@@ -331,6 +335,86 @@ TEST_F(BridgeOffThePhone, AVideoSucceedsAtOnceAPaymentDoesNothingAndReadsGiveDef
     EXPECT_EQ(Util::GetStringValue("x"), "");
     EXPECT_EQ(Util::GetOpenID(), std::nullopt);
     EXPECT_TRUE(JavaBridge::Calls().empty());
+}
+
+// The rate prompt decides by its stored counters: it shows on the requests past
+// "rate_index" that fall one after a multiple of "rate_interval" (defaults 3 and 3), never
+// again once rated, and not at all from the fifth showing on; every request is counted. The
+// result advert after it is sent without its native view when the prompt showed.
+TEST_F(Bridge, TheRatePromptShowsByItsCountersAndItsYesButtonRates) {
+    struct Case {
+        const char* name;
+        int reqCount, isShow, showRateCount;
+        bool shown;
+        int isShowAfter;
+    };
+    // The calls that act (the switch reads left out).
+    auto sent = [] {
+        Lines out;
+        for (const std::string& call : JavaSide::JsCalls())
+            if (call.rfind("get", 0) != 0) out.push_back(call);
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {"before rate_index", 1, 0, 0, false, 0},
+        {"at rate_index", 3, 0, 0, false, 0},
+        {"first due request", 4, 0, 0, true, 0},
+        {"between", 5, 0, 0, false, 0},
+        {"next due request", 7, 0, 0, true, 0},
+        {"rated before", 4, 1, 0, false, 1},
+        {"shown five times", 4, 0, 5, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::SetInt("rate_reqcount", c.reqCount);
+        Preferences::SetInt("isShow", c.isShow);
+        Preferences::SetInt("showRateCount", c.showRateCount);
+        Handle<GameObject> panel = GameObject::Create("RatePanel");
+        panel->SetActive(false);
+        Handle<GameObject> frame = GameObject::Create("Comment", panel.Get());
+        GameObject::Create("Yes", frame.Get());
+        GameObject::Create("No", frame.Get());
+        JavaBridge::ClearCalls();
+        Util::showResultAd(panel.Get(), true, 300);
+        EXPECT_EQ(panel->ActiveSelf(), c.shown);
+        EXPECT_EQ(sent(), Lines{c.shown ? "showResultAd(false,0)" : "showResultAd(true,300f)"});
+        EXPECT_EQ(Preferences::GetInt("rate_reqcount", 0), c.reqCount + 1);
+        EXPECT_EQ(Preferences::GetInt("isShow", 0), c.isShowAfter);
+        if (c.shown) {
+            std::vector<OrsinaSDK_AdType> raised;
+            Util::Existing()->_eventInterface.Add([&](OrsinaSDK_AdType t) { raised.push_back(t); });
+            JavaBridge::ClearCalls();
+            panel->FindChild("Comment/Yes")->GetComponent<EventTrigger>()->onClick.Execute();
+            EXPECT_EQ(sent(), Lines{"callAndroid(1201)"});
+            EXPECT_EQ(raised, std::vector<OrsinaSDK_AdType>{OrsinaSDK_AdType::Active_showRate});
+            EXPECT_FALSE(panel->ActiveSelf());
+            EXPECT_EQ(Preferences::GetInt("isShow", 0), 1);
+            Util::Existing()->_eventInterface.Clear();
+        }
+        Destroy(panel);
+    }
+    // The Java side's own counters, when it has them.
+    java.integers["rate_index"] = 10;
+    java.integers["rate_interval"] = 4;
+    Preferences::SetInt("rate_reqcount", 4);
+    Preferences::SetInt("isShow", 0);
+    Preferences::SetInt("showRateCount", 0);
+    EXPECT_FALSE(Util::ShowRate(nullptr));
+    java.booleans["isShowRate"] = false;
+    Preferences::SetInt("rate_reqcount", 14);
+    Handle<GameObject> panel = GameObject::Create("RatePanel");
+    EXPECT_FALSE(Util::ShowRate(panel.Get())) << "the Java side turned the prompt off";
+    EXPECT_EQ(Preferences::GetInt("rate_reqcount", 0), 15);
+    // Its result advert failing with and without the prompt.
+    java.failing = {"showResultAd"};
+    LogCapture log;
+    Util::showResultAd(panel.Get(), true, 300);
+    EXPECT_TRUE(log.Contains("没有相应的安卓方法5"));
+    java.booleans["isShowRate"] = true;
+    Preferences::SetInt("rate_reqcount", 14);
+    GameObject::Create("Yes", GameObject::Create("Comment", panel.Get()).Get());
+    Util::showResultAd(panel.Get(), true, 300);
+    EXPECT_TRUE(log.Contains("没有相应的安卓方法4"));
 }
 
 }  // namespace

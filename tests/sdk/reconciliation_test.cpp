@@ -314,7 +314,8 @@ TEST_F(Reconciliation, TheBatchQueryNeverGrantsAnOrderAgain) {
     Frames(30);
     EXPECT_EQ(grants, Lines{"6 P2"});
     EXPECT_FALSE(Facade().canClickADAndPay()) << "pay and video are locked for 5 s";
-    // A re-issue naming an order the store does not know grants nothing.
+    // A re-issue naming an order the store does not know shows its panel and, when the
+    // panel has closed, grants nothing.
     Set("/mini/app/payment/batchQueryOrderStatus", 200, R"({"code":200,"data":[{"orderSn":"Z0","orderStatus":6}]})");
     pendingDone[0]();
     Settle(server->Seen().size());
@@ -323,8 +324,14 @@ TEST_F(Reconciliation, TheBatchQueryNeverGrantsAnOrderAgain) {
         "orsina_OrderBO", R"([{"orderId":"L1","name":"a","action_id":5,"state":"giveLog"}])", true);
     base->checkPayOrder("1");
     ASSERT_TRUE(Settle(seen + 1));
+    EXPECT_TRUE(Facade().isShowReplacementOrderPanel());
+    LogCapture log;
+    Facade().ConfirmReplacementOrderPanel();
+    Frames(30);
     EXPECT_FALSE(Facade().isShowReplacementOrderPanel());
+    EXPECT_TRUE(log.Contains("  本地actionid没有获取到"));
     EXPECT_EQ(grants, Lines{"6 P2"});
+    EXPECT_FALSE(OrsinaSDK_GrantedOrders::IsOpen("Z0")) << "a later re-issue of it is looked at again";
 }
 
 TEST_F(Reconciliation, TheFacadeRunsTheOrderCheckOnTheThirdRequestOnly) {

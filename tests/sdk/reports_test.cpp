@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/storage/GameConfig.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "framework/time/OrsinaSDK_TimeTool.h"
 #include "sdk_test_support.h"
@@ -173,6 +174,76 @@ TEST_F(Reports, TheAttributionLoginsRunOncePerInstallAndPayEventsNeedTheSwitch) 
     Facade().gameCommonEvents("70001", "O1", 5, 6, "", "");
     EXPECT_EQ(first, Lines{R"({"eventName":"PayEvent","eventCode":"70001","payAmount":6,"payActionId":5})"});
     EXPECT_EQ(second.back(), "PayEvent");
+}
+
+// The interstitial attribution counts only for a player with a platform id, keeps its count
+// in the publisher storage (so the archive carries it) and, with the switch on and no limit
+// set, reports the first five interstitials as 60001 to 60005.
+TEST_F(Reports, TheInterstitialAttributionCountsInThePublisherStorageAndReportsTheFirstFive) {
+    auto reported = [](const LogCapture& log) {
+        Lines codes;
+        const std::string prefix = "[OrsinaSDK]     gameCommonEvents1 进来 eventCode:";
+        for (const auto& line : log.Lines())
+            if (line.text.rfind(prefix, 0) == 0) codes.push_back(line.text.substr(prefix.size(), 5));
+        return codes;
+    };
+    auto archived = [] { return OrsinaSDK_OnFileMgr::Instance().GetDataByKey("orsina_showspotcount"); };
+    Facade().ascribeto = OrsinaSDKManager::Ascribeto{1, 0};
+    {
+        LogCapture log;
+        Facade().gameCommonEventsSpot();
+        EXPECT_TRUE(reported(log).empty()) << "no platform id, nothing counted";
+        EXPECT_FALSE(archived().has_value());
+    }
+    base->baseOpenId = "player-1";
+    LogCapture log;
+    for (int i = 0; i < 7; ++i) Facade().gameCommonEventsSpot();
+    EXPECT_EQ(reported(log), (Lines{"60001", "60002", "60003", "60004", "60005"}));
+    EXPECT_EQ(archived(), std::optional<std::string>("7"));
+    EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetInt("orsina_showspotcount", 0, false), 7);
+}
+
+// An attribution token is kept once under its name and never replaced; the test routine
+// makes the channel-two login again with its test token.
+TEST_F(Reports, AClueTokenIsKeptOnceAndTheTestRoutineLogsInAgain) {
+    EXPECT_EQ(Facade().GetClueToken("clue"), "");
+    Facade().SetClueToken("", "clue");
+    EXPECT_FALSE(OrsinaSDK_StorageMgr::GetInstance().JudgeHasKey("clue", false)) << "an empty token is not kept";
+    {
+        LogCapture log;
+        Facade().SetClueToken("abc", "clue");
+        EXPECT_TRUE(log.Contains("  设置的数值：abc  之前的数值："));
+    }
+    Facade().SetClueToken("def", "clue");
+    EXPECT_EQ(Facade().GetClueToken("clue"), "abc");
+    EXPECT_EQ(OrsinaSDK_StorageMgr::GetInstance().GetString("clue", "", false), "abc");
+
+    auto loggedIn = [] { return OrsinaSDK_StorageMgr::GetInstance().GetBool("GY_10001", false, false); };
+    Lines channels;
+    OrsinaSDKManager::analyticsUserSet = [&](const std::string& key, const std::string& value) {
+        channels.push_back(key + "=" + value);
+    };
+    base->haveTrack = false;
+    base->baseOpenId = "player-1";
+    Facade().gameCommonEventsLogin();
+    EXPECT_FALSE(loggedIn()) << "no token, no channel-two login";
+    EXPECT_TRUE(channels.empty());
+    LogCapture log;
+    Facade().eventTest();
+    EXPECT_EQ(base->clue_token, OrsinaSDKManager::kTestClueToken);
+    EXPECT_TRUE(loggedIn());
+    EXPECT_EQ(channels, Lines{"buy_channel=jl"});
+    EXPECT_TRUE(log.Contains("gameCommonEvents1 进来 eventCode:10001"));
+    log.Clear();
+    Facade().eventTest();
+    EXPECT_TRUE(log.Contains("gameCommonEvents1 进来 eventCode:10001")) << "the routine clears the flag first";
+    // Channel one logs in once, when the platform has its token.
+    channels.clear();
+    base->gdt_vid = "vid-1";
+    Facade().gameCommonEventsLogin();
+    Facade().gameCommonEventsLogin();
+    EXPECT_EQ(channels, Lines{"buy_channel=gdt"});
+    EXPECT_TRUE(OrsinaSDK_StorageMgr::GetInstance().GetBool("GDT_10001", false, false));
 }
 
 }  // namespace

@@ -125,6 +125,22 @@ TEST_F(Startup, TheRemovedAdvertsFlagIsReadUnderEitherKey) {
     }
 }
 
+// The default of the framework coin balance is kept as the text of the number given, one
+// that reads back as the same number.
+TEST_F(Startup, TheInitialGoldIsKeptAsTheTextOfItsNumber) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{100.0f, "100"}, Case{12.5f, "12.5"}, Case{1234567.0f, "1234567"}, Case{0.1f, "0.1"}}) {
+        SCOPED_TRACE(c.text);
+        OrsinaSDK_CommonInit::SetInitGold(c.value);
+        EXPECT_EQ(OrsinaSDK_CoinData::CoinInitVal(), c.text);
+    }
+    OrsinaSDK_CommonInit::SetInitGold(250);
+    EXPECT_EQ(OrsinaSDK_CoinData::CoinInitVal(), "250");
+}
+
 TEST_F(Startup, OnADesktopEveryJavaReadGivesItsDefault) {
     Start();
     EXPECT_TRUE(JavaBridge::Calls().empty()) << "no Java is called off the phone";
