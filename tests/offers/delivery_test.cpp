@@ -100,7 +100,11 @@ TEST_F(DeliveryTest, EveryOfferTypeWritesItsStateAndPriceOnceAndAReplayNothing) 
          }},
         {12, "secpasspay05", false, G::NewUser, 0, [] { return Quillmoor_PassPayDB::GetSimpleStateSecPassPayStage(6) == 1; }},
         {13, "shootup02", true, G::ShootUp, 2,
-         [] { return Quillmoor_UpUpDB::getFirstPayLocal(2) == 1 && UserProfile::isGetFirstPay(); }},
+         [] {
+             // The first-pay reward keeps its own state: gift 2 would read as "claimed".
+             return Quillmoor_UpUpDB::getFirstPayLocal(2) == 1 && UserProfile::isGetFirstPay() &&
+                    Stored(Quillmoor_UpUpDB::kLastGift) == "2" && Stored("FirstPayData") == "0";
+         }},
         {14, "goldGrade02", true, G::GoldGradePay, 2,
          [] {
              return Quillmoor_GoldGradePayDB::GetSimpleStateGoldGrade(2) == 1 &&
