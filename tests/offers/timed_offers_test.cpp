@@ -8,6 +8,8 @@
 #include "offers/catalogue/state/Quillmoor_OnLineCalu.h"
 #include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
 #include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/StateManager.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "tests/offers/offers_test_support.h"
 
@@ -76,6 +78,33 @@ TEST_F(TimedOffersTest, KeyStorePeriodsResetAcrossDayWeekAndMonthEnds) {
     K::SetSimpleStateKeyStore(1, 1, false);
     K::DealNewDay();
     EXPECT_EQ(K::GetSimpleStateKeyStore(1, false), 1);
+}
+
+TEST_F(TimedOffersTest, KeyStorePacksAreMarkedReadAndResetOnTheSideOfThePlayerOrOfTheDeliveredOrder) {
+    ClockTo(2026, 4, 29, 10);
+    K::Init();
+    K::InitDark();
+    StateManager::SetDarkMode(true);
+    // The key-store popup marks its pack without naming the side: the player's side counts.
+    K::SetSimpleStateKeyStore(1, 1, false);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1, true), 1) << "the dark day pack";
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1, false), 0) << "the light one is untouched";
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1), 1);
+    // A light order delivered while the player is on the dark side marks and reads the light pack.
+    GeneralManager::isPayOutReward = true;
+    K::SetSimpleStateKeyStore(2, 1, false);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2, false), 1);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2, true), 0);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2), 1) << "read on the order's side";
+    GeneralManager::isPayOutReward = false;
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2), 0) << "the player's side again";
+    // The day's end resets the side the player is on.
+    ClockTo(2026, 4, 30, 9);
+    K::DealNewDay();
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1, true), 0);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2, false), 1);
+    StateManager::SetDarkMode(false);
+    GeneralManager::payoutRewardIsDark = false;
 }
 
 TEST_F(TimedOffersTest, TimedGiftKeysFillAndComeBackTwoDatesAfterTheirStart) {

@@ -50,9 +50,12 @@ std::string Quillmoor_KeyStorePayDB::KeyOf(int id, bool isDark) {
 
 void Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(int id, int value, bool isDark) {
     GeneralManager::payoutRewardIsDark = isDark;
-    const std::string key = KeyOf(id, isDark);
+    // The side is the order's while one is delivered, else the player's: a purchase on the dark
+    // side marks the dark pack whichever side its caller names.
+    const bool side = isDark || GetIsDark();
+    const std::string key = KeyOf(id, side);
     if (key.empty()) return;
-    OfferState::Set(key, Table(isDark).Ids(), id, value);
+    OfferState::Set(key, Table(side).Ids(), id, value);
 }
 
 int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id, bool isDark) {
@@ -60,7 +63,7 @@ int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id, bool isDark) {
     return key.empty() ? -1 : OfferState::Get(key, id);
 }
 
-int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id) { return GetSimpleStateKeyStore(id, StateManager::DarkMode()); }
+int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id) { return GetSimpleStateKeyStore(id, GetIsDark()); }
 
 LocalDateTime Quillmoor_KeyStorePayDB::DayLast(const LocalDateTime& r) { return r.Date().AddMilliseconds(kDayMs - 1000); }
 
@@ -96,7 +99,7 @@ void Quillmoor_KeyStorePayDB::NewKeyStoreState(const std::string& key) {
 }
 
 void Quillmoor_KeyStorePayDB::DealNewDay() {
-    const bool isDark = StateManager::DarkMode();
+    const bool isDark = GetIsDark();
     const char* const* keys = isDark ? kDarkKeys : kLightKeys;
     const LocalDateTime r = RefreshTime();
     const LocalDateTime now = Quillmoor_LoadTime::Now();
