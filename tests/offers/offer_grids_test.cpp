@@ -18,6 +18,8 @@
 #include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
 #include "offers/catalogue/packs/Quillmoor_EvoGradePayDB.h"
 #include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_KeyStorePayOutTime.h"
+#include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Tuning.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -42,6 +44,7 @@ protected:
         TutorialManager::Reset();
         Quillmoor_LeftStoreGridWidget::Reset();
         Quillmoor_StoreGridWidget::Reset();
+        Quillmoor_KeyStorePayOutTime::ResetForTests();
         UserProfile::SetIsFirstShootUpGuideOver(true);
         GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
     }
@@ -51,6 +54,9 @@ protected:
         GeneralManager::NowStagePayIndex.clear();
         Quillmoor_StagePayDB::ResetForTests();
         Quillmoor_GoldGradePayOutTime::PageOpen = nullptr;
+        Quillmoor_KeyStorePayOutTime::PopupOpen = nullptr;
+        Quillmoor_KeyStorePayOutTime::ResetForTests();
+        Quillmoor_ActionLimitDB::ResetForTests();
         TutorialManager::Reset();
         OfferPopupTest::TearDown();
     }
@@ -331,6 +337,43 @@ TEST_F(OfferGridsTest, AGoldGiftEndsOnItsFirstTestOnceItsDayHasPassedUnlessItsPa
     EXPECT_EQ(Quillmoor_GoldGradePayDB::GetGoldGradeShowState(), 0);
     EXPECT_EQ(Quillmoor_GoldGradePayDB::GetGoldGradePopState(), 0) << "cooling until the new-day handler";
     EXPECT_FALSE(Shown(kRight + "/TimePayGiftCode/TimePayGift"));
+}
+
+// The key store's weekly refresh beside the grids: a refresh time whose week has passed is
+// renewed (with the lapsed periods reset) within the object's first second, not while the
+// key-store popup is open, and never while the key store is closed to the player.
+TEST_F(OfferGridsTest, TheKeyStoreRefreshesWithinItsFirstSecondOnceItsWeekHasPassed) {
+    OnPhone();
+    using K = Quillmoor_KeyStorePayDB;
+    using T = Quillmoor_KeyStorePayOutTime;
+    auto refreshTime = [] { return LocalDateTime::Parse(UserProfile::getOtherLocalStorage(K::kRefreshTime))->ToString(); };
+    const std::string now = LocalDateTime::FromFields(2026, 5, 4, 10).ToString();
+    const std::string old = LocalDateTime::FromFields(2026, 4, 27, 9).ToString();
+    UserProfile::setOtherLocalStorage(K::kRefreshTime, old);
+    K::SetSimpleStateKeyStore(1, 1, false);
+    BuildGrids();
+    EXPECT_EQ(refreshTime(), now);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1), 0) << "the lapsed day's pack is buyable again";
+    // Next: 00:00 of the 11th, 6 days and 14 hours away.
+    EXPECT_NEAR(T::KeyStoreTimeCountDown(), 6 * 86400 + 14 * 3600, 1.0);
+
+    bool popupOpen = true;
+    T::PopupOpen = [&popupOpen] { return popupOpen; };
+    UserProfile::setOtherLocalStorage(K::kRefreshTime, old);
+    T::CalcuSubTime();
+    Frames(Seconds(2));
+    EXPECT_EQ(refreshTime(), old) << "the open popup refreshes by its own clock";
+    popupOpen = false;
+    Frames(1);
+    EXPECT_EQ(refreshTime(), now) << "tested again on the next frame";
+
+    // A new player has not reached the key store: nothing runs.
+    Quillmoor_ActionLimitDB::GetInstance().Init();
+    ASSERT_FALSE(Quillmoor_ActionLimitDB::GetInstance().JudgeLimit("KeyStorePay"));
+    UserProfile::setOtherLocalStorage(K::kRefreshTime, old);
+    T::CalcuSubTime();
+    Frames(Seconds(2));
+    EXPECT_EQ(refreshTime(), old);
 }
 
 // The right grid carries the lobby's gift clock: the running gifts' countdown objects register

@@ -131,6 +131,12 @@ void Quillmoor_KeyStorePayDB::SetKeyStoreReflashTimeData() {
     UserProfile::setOtherLocalStorage(kRefreshTime, Quillmoor_LoadTime::Now().ToString());
 }
 
+LocalDateTime Quillmoor_KeyStorePayDB::GetLastTimeData() { return RefreshTime(); }
+
+LocalDateTime Quillmoor_KeyStorePayDB::GetKeyStoreReflashTimeData() {
+    return RefreshTime().Date().AddMilliseconds(7 * kDayMs);
+}
+
 bool Quillmoor_KeyStorePayDB::GetIsDark() {
     return GeneralManager::isPayOutReward ? GeneralManager::payoutRewardIsDark : StateManager::DarkMode();
 }

@@ -45,6 +45,10 @@ public:
 
     // Stores now (server clock) as the refresh time.
     static void SetKeyStoreReflashTimeData();
+    // The refresh time R (now is stored as R first when none is stored).
+    static LocalDateTime GetLastTimeData();
+    // The weekly refresh: 00:00 of the date of R + 7 days.
+    static LocalDateTime GetKeyStoreReflashTimeData();
 
     // The side whose table applies: the order's side while a re-issued order is delivered,
     // else the side the player is on. The reads below use that side's table.
