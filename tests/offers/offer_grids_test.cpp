@@ -6,6 +6,7 @@
 
 #include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/packs/Quillmoor_DailyTimePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_KeyStorePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
@@ -173,6 +174,25 @@ TEST_F(OfferGridsTest, ButtonsShowByTheirOffersAndDotWhatCanBeClaimed) {
     Quillmoor_StoreGridWidget::UpdateCheckButton();
     EXPECT_FALSE(Shown(kRight + "/FirstPayGift"));
     EXPECT_EQ(At(kRight + "/TotalPayGift"), (Vec3{0, 0, 0}));
+}
+
+TEST_F(OfferGridsTest, TheDailyPacksRollOverOnALaterDayRefreshesBothGrids) {
+    OnPhone();
+    BuildGrids();
+    ASSERT_TRUE(Shown(kLeft + "/CardPayGift/Notification"));
+    Quillmoor_DailyTimePayDB::Buy();
+    UserProfile::SetCanGetFreeCardDay(false);
+    Quillmoor_UpUpDB::SetDailTimePayLocal("ShootUpData1", 1);
+    Quillmoor_DailyTimePayDB::SaveDailyTimeCDData(LocalDateTime::FromFields(2026, 5, 4, 23));
+    EXPECT_EQ(Quillmoor_DailyTimePayDB::GetDailyTimePayLocal(), 2) << "bought today: no roll-over";
+    EXPECT_TRUE(Shown(kLeft + "/CardPayGift/Notification")) << "nothing refreshed";
+    Quillmoor_DailyTimePayDB::SaveDailyTimeCDData(LocalDateTime::FromFields(2026, 5, 5, 0, 0, 1));
+    EXPECT_EQ(Quillmoor_DailyTimePayDB::GetDailyTimePayLocal(), 0);
+    EXPECT_TRUE(Quillmoor_DailyTimePayDB::GetDailyTimeRewardCDData());
+    EXPECT_FALSE(Shown(kLeft + "/CardPayGift/Notification")) << "the left grid refreshed";
+    EXPECT_EQ(Obj(kRight + "/FirstPayGift/FirstPayLabel/Label")->GetComponent<Label>()->Text(),
+              LanguageManager::Get("ShootUp2"))
+        << "the right grid refreshed";
 }
 
 TEST_F(OfferGridsTest, TapsOpenTheOfferScreensOnlyFromThePlainLobby) {
