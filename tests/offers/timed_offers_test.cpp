@@ -145,6 +145,64 @@ TEST_F(TimedOffersTest, TimedGiftKeysFillAndComeBackTwoDatesAfterTheirStart) {
     EXPECT_EQ(Quillmoor_EvoGradePayDB::GetEvoGradeIndex(), -1);
 }
 
+TEST_F(TimedOffersTest, TimedGiftsEndAndMayPopAgainAtTheirOwnTimesFromTheirStart) {
+    Quillmoor_GoldGradePayDB::Init();
+    Quillmoor_EvoGradePayDB::Init();
+    Quillmoor_SpriterRainPayDB::Init();
+    using Gold = Quillmoor_GoldGradePayDB;
+    using Evo = Quillmoor_EvoGradePayDB;
+    using Spirit = Quillmoor_SpriterRainPayDB;
+    // No start stored: the getters store now as the start first.
+    ClockTo(2026, 6, 10, 23, 30);
+    EXPECT_EQ(Gold::GetGoldGradeDisappearTimeData().ToString(), LocalDateTime::FromFields(2026, 6, 11, 23, 30).ToString());
+    EXPECT_EQ(Stored("GoldGradeGetTimeData"), LocalDateTime::FromFields(2026, 6, 10, 23, 30).ToString());
+    Evo::SetEvoGradeReflashTimeData();
+    Spirit::SetSpriterRainIndex(1);  // a pack of 24 hours
+    Spirit::SetSpriterRainReflashTimeData();
+    ClockTo(2026, 6, 11, 23, 0);
+    // Gold and evolution: a day, then 00:00 of the second date; spirit: its pack's hours, then
+    // a day to the second.
+    struct Case {
+        const char* gift;
+        LocalDateTime end, repop;
+        std::int64_t endLeft, repopLeft;  // from 23:00 on the 11th
+        LocalDateTime wantRepop;
+        std::int64_t wantRepopLeft;
+    };
+    const std::int64_t minute = 60000;
+    const LocalDateTime wantEnd = LocalDateTime::FromFields(2026, 6, 11, 23, 30);
+    const Case cases[] = {
+        {"gold", Gold::GetGoldGradeDisappearTimeData(), Gold::GetGoldGradeReflashTimeData(), Gold::GetDayLastTime(),
+         Gold::GetDayPopLastTime(), LocalDateTime::FromFields(2026, 6, 12), 60 * minute},
+        {"evolution", Evo::GetEvoGradeDisappearTimeData(), Evo::GetEvoGradeReflashTimeData(), Evo::GetDayLastTime(),
+         Evo::GetDayPopLastTime(), LocalDateTime::FromFields(2026, 6, 12), 60 * minute},
+        {"spirit", Spirit::GetSpriterRainDisappearTimeData(), Spirit::GetSpriterRainReflashTimeData(),
+         Spirit::GetDayLastTime(), Spirit::GetDayPopLastTime(), wantEnd, 30 * minute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gift);
+        EXPECT_EQ(c.end.ToString(), wantEnd.ToString());
+        EXPECT_EQ(c.endLeft, 30 * minute);
+        EXPECT_EQ(c.repop.ToString(), c.wantRepop.ToString());
+        EXPECT_EQ(c.repopLeft, c.wantRepopLeft);
+    }
+    // A spirit pack of 48 hours runs two days; a pack the table lacks runs none.
+    Spirit::SetSpriterRainIndex(3);
+    EXPECT_EQ(Spirit::GetSpriterRainTimeStand(), 48);
+    EXPECT_EQ(Spirit::GetSpriterRainDisappearTimeData().ToString(), LocalDateTime::FromFields(2026, 6, 12, 23, 30).ToString());
+    Spirit::SetSpriterRainIndex(99);
+    EXPECT_EQ(Spirit::GetSpriterRainTimeStand(), 0);
+    EXPECT_EQ(Spirit::GetDayLastTime(), -(23 * 60 + 30) * minute);
+    Spirit::SetSpriterRainFrontIndex(3);
+    EXPECT_EQ(Stored("SpriterRainPayData"), "3");
+    EXPECT_EQ(Spirit::GetSpriterRainFrontIndex(), 3);
+
+    // The evolution pack of a hero: the first row of its tile colour and stars.
+    EXPECT_EQ(Evo::GetIDByStarAndColor(2, 3), 13) << "Blue, 3 stars";
+    EXPECT_EQ(Evo::GetIDByStarAndColor(0, 1), 1);
+    EXPECT_EQ(Evo::GetIDByStarAndColor(2, 6), 0) << "no row";
+}
+
 TEST_F(TimedOffersTest, StagePacksSellPushAndKeepTheirDailyDot) {
     Quillmoor_StagePayDB::Init();
     EXPECT_EQ(Stored("StagePayNotifiction"), "0");
