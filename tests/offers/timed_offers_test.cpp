@@ -96,8 +96,15 @@ TEST_F(TimedOffersTest, KeyStorePacksAreMarkedReadAndResetOnTheSideOfThePlayerOr
     EXPECT_EQ(K::GetSimpleStateKeyStore(2, false), 1);
     EXPECT_EQ(K::GetSimpleStateKeyStore(2, true), 0);
     EXPECT_EQ(K::GetSimpleStateKeyStore(2), 1) << "read on the order's side";
+    using Pro = Enums::MatchDBItemPro;
+    const OfferTable::Keys keys{Pro::id, Pro::num, Pro::isDark};
+    EXPECT_EQ(K::GetSimpleKeyStoreItemInfromatinoByName(1, 1, keys),
+              (std::vector<int>{Enums::ToInt(Enums::ItemType::Gold), 1000, 0}))
+        << "the light pack's gold, not the dark pack's dark gold";
+    EXPECT_EQ(K::GetKeyStoreItemIDByIndex(1, 0), Enums::ToInt(Enums::ItemType::Key));
     GeneralManager::isPayOutReward = false;
     EXPECT_EQ(K::GetSimpleStateKeyStore(2), 0) << "the player's side again";
+    EXPECT_EQ(K::GetKeyStoreItemIDByIndex(1, 0), Enums::ToInt(Enums::ItemType::DarkKey));
     // The day's end resets the side the player is on.
     ClockTo(2026, 4, 30, 9);
     K::DealNewDay();

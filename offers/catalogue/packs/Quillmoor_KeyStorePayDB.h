@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,18 @@ public:
     static int GetNameTextId(int id);
     static int GetDiscount(int id);
 
+    // The time left in the current day, week and month (the popup's tab clocks), in milliseconds.
+    static std::int64_t GetDayLastTime() { return DayTimeLeft(); }
+    static std::int64_t GetWeekLastTime() { return WeekTimeLeft(); }
+    static std::int64_t GetMonthLastTime() { return MonthTimeLeft(); }
+
     static OfferTable& Table(bool isDark);
+    // The reward rows of pack `id` on the side of GetIsDark().
+    static int GetKeyStoreItemCountByIndex(int id) { return GetKeyStoreItemCountByIndex(id, GetIsDark()); }
+    static int GetKeyStoreItemIDByIndex(int id, int rewardIndex) { return Table(GetIsDark()).RewardItemId(id, rewardIndex); }
+    static std::vector<int> GetSimpleKeyStoreItemInfromatinoByName(int id, int rewardIndex, const OfferTable::Keys& keys) {
+        return GetSimpleKeyStoreItemInfromatinoByName(id, rewardIndex, keys, GetIsDark());
+    }
     static int GetKeyStoreItemCountByIndex(int id, bool isDark);
     static std::vector<int> GetSimpleKeyStoreItemInfromatinoByName(int id, int rewardIndex, const OfferTable::Keys& keys,
                                                                   bool isDark);
