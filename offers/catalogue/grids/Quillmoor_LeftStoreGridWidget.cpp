@@ -404,7 +404,7 @@ void Quillmoor_LeftStoreGridWidget::WriteOfferState(int type, int id, const std:
             break;
         case 7: Quillmoor_MonthCardPayDB::BuyMonthCard(); break;
         case 8: Quillmoor_WeekCardPayDB::BuyWeekCard(); break;
-        case 9: Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(id, 1, false); break;
+        case 9: Quillmoor_KeyStorePayDB::SetDeliveredStateKeyStore(id, 1, false); break;
         case 10: Quillmoor_StagePayDB::SetSimpleStateStagePay(id, 1); break;
         case 11:
             Quillmoor_GiftTimePayDB::SetSimpleStateGiftTimePay(id, 1);
@@ -456,7 +456,7 @@ void Quillmoor_LeftStoreGridWidget::WriteOfferState(int type, int id, const std:
             GrowthFundDB::SetGrowthFundIndexStateByActionId(actionId, 1);
             break;
         }
-        case 18: Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(id, 1, true); break;
+        case 18: Quillmoor_KeyStorePayDB::SetDeliveredStateKeyStore(id, 1, true); break;
         default: break;
     }
 }

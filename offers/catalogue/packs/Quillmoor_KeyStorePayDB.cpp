@@ -48,14 +48,22 @@ std::string Quillmoor_KeyStorePayDB::KeyOf(int id, bool isDark) {
     return kDarkKeys[type - 1];
 }
 
+void Quillmoor_KeyStorePayDB::MarkPack(int id, int value, bool isDark) {
+    const std::string key = KeyOf(id, isDark);
+    if (key.empty()) return;
+    OfferState::Set(key, Table(isDark).Ids(), id, value);
+}
+
 void Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(int id, int value, bool isDark) {
     GeneralManager::payoutRewardIsDark = isDark;
     // The side is the order's while one is delivered, else the player's: a purchase on the dark
     // side marks the dark pack whichever side its caller names.
-    const bool side = isDark || GetIsDark();
-    const std::string key = KeyOf(id, side);
-    if (key.empty()) return;
-    OfferState::Set(key, Table(side).Ids(), id, value);
+    MarkPack(id, value, isDark || GetIsDark());
+}
+
+void Quillmoor_KeyStorePayDB::SetDeliveredStateKeyStore(int id, int value, bool isDark) {
+    GeneralManager::payoutRewardIsDark = isDark;
+    MarkPack(id, value, isDark);
 }
 
 int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id, bool isDark) {

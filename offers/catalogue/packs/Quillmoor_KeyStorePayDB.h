@@ -27,8 +27,11 @@ public:
     static void ReflashData();
     static void NewKeyStoreState(const std::string& key);
 
-    // Marks pack `id` of the given side; the side of the order is kept for its reward popup.
+    // Marks pack `id` on the side of the order being delivered, else on the player's side (the
+    // dark side when `isDark`); `isDark` is kept as the order's side for its reward popup.
     static void SetSimpleStateKeyStore(int id, int value, bool isDark);
+    // A re-issued order's pack: marked on the order's own side, whenever its grant runs.
+    static void SetDeliveredStateKeyStore(int id, int value, bool isDark);
     // The state of pack `id` on the side the player is on: -1 without an object or a key.
     static int GetSimpleStateKeyStore(int id);
     static int GetSimpleStateKeyStore(int id, bool isDark);
@@ -82,6 +85,7 @@ public:
 
 private:
     static LocalDateTime RefreshTime();
+    static void MarkPack(int id, int value, bool isDark);
 };
 
 }  // namespace qm
