@@ -44,6 +44,7 @@
 #include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
 #include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
 #include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_KeyStorePayOutTime.h"
 #include "shell/boot/GeneralManager.h"
 #include "shop/Purchaser.h"
 #include "shell/boot/StartupSteps.h"
@@ -167,6 +168,8 @@ void RegisterHooks() {
     Quillmoor_GoldGradePayOutTime::PageOpen = [] { return static_cast<bool>(UI_GoldGradePayPopup::Instance()); };
     Quillmoor_EvoGradePayOutTime::PageOpen = [] { return static_cast<bool>(UI_EvoGradePayPopup::Instance()); };
     Quillmoor_SpriterRainPayOutTime::PageOpen = [] { return static_cast<bool>(UI_SpriterRainPayPopup::Instance()); };
+    // While the key-store popup is open, it refreshes the store by its own tab clock.
+    Quillmoor_KeyStorePayOutTime::PopupOpen = [] { return static_cast<bool>(UI_KeyStorePayPopup::Instance()); };
     UI_HUD::OffersShowDarkOffer = [] { return Quillmoor_LeftStoreGridWidget::GetIsHasDarkObj(); };
     UI_HUD::RefreshOfferButtons = [] {
         if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();

@@ -18,6 +18,7 @@
 #include "sdk/OrsinaSDK_GrantedOrders.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/boot/GeneralManager.h"
+#include "shell/state/StateManager.h"
 #include "tests/offers/offers_test_support.h"
 
 namespace qm::test {
@@ -100,7 +101,11 @@ TEST_F(DeliveryTest, EveryOfferTypeWritesItsStateAndPriceOnceAndAReplayNothing) 
          }},
         {12, "secpasspay05", false, G::NewUser, 0, [] { return Quillmoor_PassPayDB::GetSimpleStateSecPassPayStage(6) == 1; }},
         {13, "shootup02", true, G::ShootUp, 2,
-         [] { return Quillmoor_UpUpDB::getFirstPayLocal(2) == 1 && UserProfile::isGetFirstPay(); }},
+         [] {
+             // The first-pay reward keeps its own state: gift 2 would read as "claimed".
+             return Quillmoor_UpUpDB::getFirstPayLocal(2) == 1 && UserProfile::isGetFirstPay() &&
+                    Stored(Quillmoor_UpUpDB::kLastGift) == "2" && Stored("FirstPayData") == "0";
+         }},
         {14, "goldGrade02", true, G::GoldGradePay, 2,
          [] {
              return Quillmoor_GoldGradePayDB::GetSimpleStateGoldGrade(2) == 1 &&
@@ -149,6 +154,26 @@ TEST_F(DeliveryTest, EveryOfferTypeWritesItsStateAndPriceOnceAndAReplayNothing) 
         EXPECT_FLOAT_EQ(UserProfile::TotalPay(), paid + Quillmoor_PayConfig::GetPriceByPayName(c.product));
         EXPECT_EQ(acks, acked + 2) << "acknowledged again, granted once";
     }
+}
+
+TEST_F(DeliveryTest, AKeyStoreOrderMarksThePackOfItsOwnSideWhicheverSideThePlayerIsOn) {
+    struct Case {
+        int type;
+        const char* product;
+        bool playerDark, packDark;
+    };
+    // Light entry 2 is pack 3; dark entry 17 is pack 18.
+    const Case cases[] = {{9, "keystorepay18", true, false}, {18, "Darkkeystorepay17", false, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        StateManager::SetDarkMode(c.playerDark);
+        const int pack = c.packDark ? 18 : 3;
+        Deliver(c.type, c.product, "GPA.side" + std::to_string(++n));
+        EXPECT_EQ(Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(pack, c.packDark), 1);
+        EXPECT_EQ(Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(pack, !c.packDark), 0) << "the other side's pack";
+    }
+    StateManager::SetDarkMode(false);
 }
 
 TEST_F(DeliveryTest, AnUnlistedProductIsPackOneAndATypeOutsideTheOffersDeliversNothing) {

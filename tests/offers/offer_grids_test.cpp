@@ -6,6 +6,7 @@
 
 #include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
 #include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
+#include "offers/catalogue/packs/Quillmoor_DailyTimePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_GoldGradePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_KeyStorePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
@@ -18,6 +19,8 @@
 #include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
 #include "offers/catalogue/packs/Quillmoor_EvoGradePayDB.h"
 #include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_KeyStorePayOutTime.h"
+#include "data/Quillmoor_ActionLimitDB.h"
 #include "data/Tuning.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -42,6 +45,7 @@ protected:
         TutorialManager::Reset();
         Quillmoor_LeftStoreGridWidget::Reset();
         Quillmoor_StoreGridWidget::Reset();
+        Quillmoor_KeyStorePayOutTime::ResetForTests();
         UserProfile::SetIsFirstShootUpGuideOver(true);
         GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
     }
@@ -51,6 +55,9 @@ protected:
         GeneralManager::NowStagePayIndex.clear();
         Quillmoor_StagePayDB::ResetForTests();
         Quillmoor_GoldGradePayOutTime::PageOpen = nullptr;
+        Quillmoor_KeyStorePayOutTime::PopupOpen = nullptr;
+        Quillmoor_KeyStorePayOutTime::ResetForTests();
+        Quillmoor_ActionLimitDB::ResetForTests();
         TutorialManager::Reset();
         OfferPopupTest::TearDown();
     }
@@ -167,6 +174,25 @@ TEST_F(OfferGridsTest, ButtonsShowByTheirOffersAndDotWhatCanBeClaimed) {
     Quillmoor_StoreGridWidget::UpdateCheckButton();
     EXPECT_FALSE(Shown(kRight + "/FirstPayGift"));
     EXPECT_EQ(At(kRight + "/TotalPayGift"), (Vec3{0, 0, 0}));
+}
+
+TEST_F(OfferGridsTest, TheDailyPacksRollOverOnALaterDayRefreshesBothGrids) {
+    OnPhone();
+    BuildGrids();
+    ASSERT_TRUE(Shown(kLeft + "/CardPayGift/Notification"));
+    Quillmoor_DailyTimePayDB::Buy();
+    UserProfile::SetCanGetFreeCardDay(false);
+    Quillmoor_UpUpDB::SetDailTimePayLocal("ShootUpData1", 1);
+    Quillmoor_DailyTimePayDB::SaveDailyTimeCDData(LocalDateTime::FromFields(2026, 5, 4, 23));
+    EXPECT_EQ(Quillmoor_DailyTimePayDB::GetDailyTimePayLocal(), 2) << "bought today: no roll-over";
+    EXPECT_TRUE(Shown(kLeft + "/CardPayGift/Notification")) << "nothing refreshed";
+    Quillmoor_DailyTimePayDB::SaveDailyTimeCDData(LocalDateTime::FromFields(2026, 5, 5, 0, 0, 1));
+    EXPECT_EQ(Quillmoor_DailyTimePayDB::GetDailyTimePayLocal(), 0);
+    EXPECT_TRUE(Quillmoor_DailyTimePayDB::GetDailyTimeRewardCDData());
+    EXPECT_FALSE(Shown(kLeft + "/CardPayGift/Notification")) << "the left grid refreshed";
+    EXPECT_EQ(Obj(kRight + "/FirstPayGift/FirstPayLabel/Label")->GetComponent<Label>()->Text(),
+              LanguageManager::Get("ShootUp2"))
+        << "the right grid refreshed";
 }
 
 TEST_F(OfferGridsTest, TapsOpenTheOfferScreensOnlyFromThePlainLobby) {
@@ -331,6 +357,43 @@ TEST_F(OfferGridsTest, AGoldGiftEndsOnItsFirstTestOnceItsDayHasPassedUnlessItsPa
     EXPECT_EQ(Quillmoor_GoldGradePayDB::GetGoldGradeShowState(), 0);
     EXPECT_EQ(Quillmoor_GoldGradePayDB::GetGoldGradePopState(), 0) << "cooling until the new-day handler";
     EXPECT_FALSE(Shown(kRight + "/TimePayGiftCode/TimePayGift"));
+}
+
+// The key store's weekly refresh beside the grids: a refresh time whose week has passed is
+// renewed (with the lapsed periods reset) within the object's first second, not while the
+// key-store popup is open, and never while the key store is closed to the player.
+TEST_F(OfferGridsTest, TheKeyStoreRefreshesWithinItsFirstSecondOnceItsWeekHasPassed) {
+    OnPhone();
+    using K = Quillmoor_KeyStorePayDB;
+    using T = Quillmoor_KeyStorePayOutTime;
+    auto refreshTime = [] { return LocalDateTime::Parse(UserProfile::getOtherLocalStorage(K::kRefreshTime))->ToString(); };
+    const std::string now = LocalDateTime::FromFields(2026, 5, 4, 10).ToString();
+    const std::string old = LocalDateTime::FromFields(2026, 4, 27, 9).ToString();
+    UserProfile::setOtherLocalStorage(K::kRefreshTime, old);
+    K::SetSimpleStateKeyStore(1, 1, false);
+    BuildGrids();
+    EXPECT_EQ(refreshTime(), now);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1), 0) << "the lapsed day's pack is buyable again";
+    // Next: 00:00 of the 11th, 6 days and 14 hours away.
+    EXPECT_NEAR(T::KeyStoreTimeCountDown(), 6 * 86400 + 14 * 3600, 1.0);
+
+    bool popupOpen = true;
+    T::PopupOpen = [&popupOpen] { return popupOpen; };
+    UserProfile::setOtherLocalStorage(K::kRefreshTime, old);
+    T::CalcuSubTime();
+    Frames(Seconds(2));
+    EXPECT_EQ(refreshTime(), old) << "the open popup refreshes by its own clock";
+    popupOpen = false;
+    Frames(1);
+    EXPECT_EQ(refreshTime(), now) << "tested again on the next frame";
+
+    // A new player has not reached the key store: nothing runs.
+    Quillmoor_ActionLimitDB::GetInstance().Init();
+    ASSERT_FALSE(Quillmoor_ActionLimitDB::GetInstance().JudgeLimit("KeyStorePay"));
+    UserProfile::setOtherLocalStorage(K::kRefreshTime, old);
+    T::CalcuSubTime();
+    Frames(Seconds(2));
+    EXPECT_EQ(refreshTime(), old);
 }
 
 // The right grid carries the lobby's gift clock: the running gifts' countdown objects register

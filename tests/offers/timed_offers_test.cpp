@@ -8,6 +8,8 @@
 #include "offers/catalogue/state/Quillmoor_OnLineCalu.h"
 #include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
 #include "offers/catalogue/packs/Quillmoor_StagePayDB.h"
+#include "shell/boot/GeneralManager.h"
+#include "shell/state/StateManager.h"
 #include "shop/Quillmoor_VideoTime.h"
 #include "tests/offers/offers_test_support.h"
 
@@ -78,6 +80,40 @@ TEST_F(TimedOffersTest, KeyStorePeriodsResetAcrossDayWeekAndMonthEnds) {
     EXPECT_EQ(K::GetSimpleStateKeyStore(1, false), 1);
 }
 
+TEST_F(TimedOffersTest, KeyStorePacksAreMarkedReadAndResetOnTheSideOfThePlayerOrOfTheDeliveredOrder) {
+    ClockTo(2026, 4, 29, 10);
+    K::Init();
+    K::InitDark();
+    StateManager::SetDarkMode(true);
+    // The key-store popup marks its pack without naming the side: the player's side counts.
+    K::SetSimpleStateKeyStore(1, 1, false);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1, true), 1) << "the dark day pack";
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1, false), 0) << "the light one is untouched";
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1), 1);
+    // A light order delivered while the player is on the dark side marks and reads the light pack.
+    GeneralManager::isPayOutReward = true;
+    K::SetSimpleStateKeyStore(2, 1, false);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2, false), 1);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2, true), 0);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2), 1) << "read on the order's side";
+    using Pro = Enums::MatchDBItemPro;
+    const OfferTable::Keys keys{Pro::id, Pro::num, Pro::isDark};
+    EXPECT_EQ(K::GetSimpleKeyStoreItemInfromatinoByName(1, 1, keys),
+              (std::vector<int>{Enums::ToInt(Enums::ItemType::Gold), 1000, 0}))
+        << "the light pack's gold, not the dark pack's dark gold";
+    EXPECT_EQ(K::GetKeyStoreItemIDByIndex(1, 0), Enums::ToInt(Enums::ItemType::Key));
+    GeneralManager::isPayOutReward = false;
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2), 0) << "the player's side again";
+    EXPECT_EQ(K::GetKeyStoreItemIDByIndex(1, 0), Enums::ToInt(Enums::ItemType::DarkKey));
+    // The day's end resets the side the player is on.
+    ClockTo(2026, 4, 30, 9);
+    K::DealNewDay();
+    EXPECT_EQ(K::GetSimpleStateKeyStore(1, true), 0);
+    EXPECT_EQ(K::GetSimpleStateKeyStore(2, false), 1);
+    StateManager::SetDarkMode(false);
+    GeneralManager::payoutRewardIsDark = false;
+}
+
 TEST_F(TimedOffersTest, TimedGiftKeysFillAndComeBackTwoDatesAfterTheirStart) {
     Store("GoldGradePopData", "-1");
     Store("EvoGradeGetTimeData", "not a time");
@@ -114,6 +150,64 @@ TEST_F(TimedOffersTest, TimedGiftKeysFillAndComeBackTwoDatesAfterTheirStart) {
     Quillmoor_EvoGradePayDB::DealNewDay();
     EXPECT_EQ(Quillmoor_EvoGradePayDB::GetEvoGradePopState(), 1);
     EXPECT_EQ(Quillmoor_EvoGradePayDB::GetEvoGradeIndex(), -1);
+}
+
+TEST_F(TimedOffersTest, TimedGiftsEndAndMayPopAgainAtTheirOwnTimesFromTheirStart) {
+    Quillmoor_GoldGradePayDB::Init();
+    Quillmoor_EvoGradePayDB::Init();
+    Quillmoor_SpriterRainPayDB::Init();
+    using Gold = Quillmoor_GoldGradePayDB;
+    using Evo = Quillmoor_EvoGradePayDB;
+    using Spirit = Quillmoor_SpriterRainPayDB;
+    // No start stored: the getters store now as the start first.
+    ClockTo(2026, 6, 10, 23, 30);
+    EXPECT_EQ(Gold::GetGoldGradeDisappearTimeData().ToString(), LocalDateTime::FromFields(2026, 6, 11, 23, 30).ToString());
+    EXPECT_EQ(Stored("GoldGradeGetTimeData"), LocalDateTime::FromFields(2026, 6, 10, 23, 30).ToString());
+    Evo::SetEvoGradeReflashTimeData();
+    Spirit::SetSpriterRainIndex(1);  // a pack of 24 hours
+    Spirit::SetSpriterRainReflashTimeData();
+    ClockTo(2026, 6, 11, 23, 0);
+    // Gold and evolution: a day, then 00:00 of the second date; spirit: its pack's hours, then
+    // a day to the second.
+    struct Case {
+        const char* gift;
+        LocalDateTime end, repop;
+        std::int64_t endLeft, repopLeft;  // from 23:00 on the 11th
+        LocalDateTime wantRepop;
+        std::int64_t wantRepopLeft;
+    };
+    const std::int64_t minute = 60000;
+    const LocalDateTime wantEnd = LocalDateTime::FromFields(2026, 6, 11, 23, 30);
+    const Case cases[] = {
+        {"gold", Gold::GetGoldGradeDisappearTimeData(), Gold::GetGoldGradeReflashTimeData(), Gold::GetDayLastTime(),
+         Gold::GetDayPopLastTime(), LocalDateTime::FromFields(2026, 6, 12), 60 * minute},
+        {"evolution", Evo::GetEvoGradeDisappearTimeData(), Evo::GetEvoGradeReflashTimeData(), Evo::GetDayLastTime(),
+         Evo::GetDayPopLastTime(), LocalDateTime::FromFields(2026, 6, 12), 60 * minute},
+        {"spirit", Spirit::GetSpriterRainDisappearTimeData(), Spirit::GetSpriterRainReflashTimeData(),
+         Spirit::GetDayLastTime(), Spirit::GetDayPopLastTime(), wantEnd, 30 * minute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gift);
+        EXPECT_EQ(c.end.ToString(), wantEnd.ToString());
+        EXPECT_EQ(c.endLeft, 30 * minute);
+        EXPECT_EQ(c.repop.ToString(), c.wantRepop.ToString());
+        EXPECT_EQ(c.repopLeft, c.wantRepopLeft);
+    }
+    // A spirit pack of 48 hours runs two days; a pack the table lacks runs none.
+    Spirit::SetSpriterRainIndex(3);
+    EXPECT_EQ(Spirit::GetSpriterRainTimeStand(), 48);
+    EXPECT_EQ(Spirit::GetSpriterRainDisappearTimeData().ToString(), LocalDateTime::FromFields(2026, 6, 12, 23, 30).ToString());
+    Spirit::SetSpriterRainIndex(99);
+    EXPECT_EQ(Spirit::GetSpriterRainTimeStand(), 0);
+    EXPECT_EQ(Spirit::GetDayLastTime(), -(23 * 60 + 30) * minute);
+    Spirit::SetSpriterRainFrontIndex(3);
+    EXPECT_EQ(Stored("SpriterRainPayData"), "3");
+    EXPECT_EQ(Spirit::GetSpriterRainFrontIndex(), 3);
+
+    // The evolution pack of a hero: the first row of its tile colour and stars.
+    EXPECT_EQ(Evo::GetIDByStarAndColor(2, 3), 13) << "Blue, 3 stars";
+    EXPECT_EQ(Evo::GetIDByStarAndColor(0, 1), 1);
+    EXPECT_EQ(Evo::GetIDByStarAndColor(2, 6), 0) << "no row";
 }
 
 TEST_F(TimedOffersTest, StagePacksSellPushAndKeepTheirDailyDot) {

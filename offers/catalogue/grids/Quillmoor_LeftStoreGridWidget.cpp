@@ -404,7 +404,7 @@ void Quillmoor_LeftStoreGridWidget::WriteOfferState(int type, int id, const std:
             break;
         case 7: Quillmoor_MonthCardPayDB::BuyMonthCard(); break;
         case 8: Quillmoor_WeekCardPayDB::BuyWeekCard(); break;
-        case 9: Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(id, 1, false); break;
+        case 9: Quillmoor_KeyStorePayDB::SetDeliveredStateKeyStore(id, 1, false); break;
         case 10: Quillmoor_StagePayDB::SetSimpleStateStagePay(id, 1); break;
         case 11:
             Quillmoor_GiftTimePayDB::SetSimpleStateGiftTimePay(id, 1);
@@ -414,9 +414,12 @@ void Quillmoor_LeftStoreGridWidget::WriteOfferState(int type, int id, const std:
             Quillmoor_PassPayDB::SetSimpleStateSecPassPayStage(id, 1);
             Quillmoor_PassPayDB::CheckStageData(id);
             break;
+        // The gift bought is kept under the ShootUp gifts' own keys: a gift id in the
+        // first-pay state would read as its claimable (1) or claimed (2) code, or leave the
+        // first-pay reward unclaimable for good (3 to 5).
         case 13:
-            Quillmoor_FirstPayDB::setFirstPayLocal(id);
             Quillmoor_UpUpDB::SetDailTimePayLocal("ShootUpData" + std::to_string(id), 1);
+            Quillmoor_UpUpDB::SetDailTimePayLocal(Quillmoor_UpUpDB::kLastGift, id);
             break;
         // The timed gifts close through their countdown objects when the lobby has them,
         // else directly in their stored state.
@@ -453,7 +456,7 @@ void Quillmoor_LeftStoreGridWidget::WriteOfferState(int type, int id, const std:
             GrowthFundDB::SetGrowthFundIndexStateByActionId(actionId, 1);
             break;
         }
-        case 18: Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(id, 1, true); break;
+        case 18: Quillmoor_KeyStorePayDB::SetDeliveredStateKeyStore(id, 1, true); break;
         default: break;
     }
 }

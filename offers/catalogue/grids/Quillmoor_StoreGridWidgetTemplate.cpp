@@ -1,11 +1,13 @@
 // The right offer grid's template: the ShootUp, spend-milestone and time-gift buttons (the
 // last in its holder "TimePayGiftCode", with the gifts' clock under it) at the right edge under
-// the top bar, and beside it the countdown objects of the three time-limited gifts. Positions are in the village
-// fader's units, whose origin stands 266 above the middle of the design screen.
+// the top bar, and beside it the countdown objects of the three time-limited gifts and of the
+// key store's weekly refresh. Positions are in the village fader's units, whose origin stands
+// 266 above the middle of the design screen.
 #include "offers/catalogue/grids/OfferGridArt.h"
 #include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "offers/catalogue/timers/Quillmoor_EvoGradePayOutTime.h"
 #include "offers/catalogue/timers/Quillmoor_GoldGradePayOutTime.h"
+#include "offers/catalogue/timers/Quillmoor_KeyStorePayOutTime.h"
 #include "offers/catalogue/timers/Quillmoor_SpriterRainPayOutTime.h"
 #include "offers/popups/timegift/Quillmoor_TimeGiftPayIcon.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +21,7 @@ Quillmoor_StoreGridWidget* Quillmoor_StoreGridWidget::Build(GameObject& parent) 
     timers->AddComponent<Quillmoor_GoldGradePayOutTime>();
     timers->AddComponent<Quillmoor_EvoGradePayOutTime>();
     timers->AddComponent<Quillmoor_SpriterRainPayOutTime>();
+    timers->AddComponent<Quillmoor_KeyStorePayOutTime>();
 
     // Built inactive so that its creation sees the wiring.
     GameObject* root = GameObject::Create("StoreGrid", &parent).Get();

@@ -1,6 +1,8 @@
 #include "offers/catalogue/packs/Quillmoor_DailyTimePayDB.h"
 
 #include "data/PaidOfferStates.h"
+#include "offers/catalogue/grids/Quillmoor_LeftStoreGridWidget.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "offers/catalogue/state/OfferState.h"
 #include "profile/UserProfile.h"
 #include "shell/state/Quillmoor_LoadTime.h"
@@ -51,9 +53,13 @@ void Quillmoor_DailyTimePayDB::SaveDailyTimeCDData(const LocalDateTime& nowTimer
     if (time.empty() || time == "0") return;
     std::optional<LocalDateTime> at = LocalDateTime::Parse(time);
     if (!at || at->Date() == nowTimer.Date()) return;
-    UserProfile::SaveScope oneCommit;
-    SetDailyTimeRewardCDData(1);
-    SetDailyTimePayLocal(0);
+    {
+        UserProfile::SaveScope oneCommit;
+        SetDailyTimeRewardCDData(1);
+        SetDailyTimePayLocal(0);
+    }
+    if (Quillmoor_StoreGridWidget* grid = Quillmoor_StoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
+    if (Quillmoor_LeftStoreGridWidget* grid = Quillmoor_LeftStoreGridWidget::Instance().Get()) grid->UpdateCheckButton();
 }
 
 void Quillmoor_DailyTimePayDB::Buy() {

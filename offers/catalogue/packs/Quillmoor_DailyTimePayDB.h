@@ -26,7 +26,8 @@ public:
     static void SetDailyTimeRewardCDData(int value);
     static void SetDailyTimeRewardCDTimeData();
     static bool GetDailyTimeRewardCDData();
-    // The day's roll-over: a pack bought on an earlier day may be bought again (state 0).
+    // The day's roll-over: a pack bought on an earlier day may be bought again (state 0), and
+    // both lobby grids refresh.
     static void SaveDailyTimeCDData(const LocalDateTime& nowTimer);
     // The pack bought: state 2, buy flag 0, purchase time now; one commit.
     static void Buy();

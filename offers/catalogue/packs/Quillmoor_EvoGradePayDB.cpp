@@ -17,7 +17,6 @@ OfferTable& Quillmoor_EvoGradePayDB::Table() {
 void Quillmoor_EvoGradePayDB::Init() {
     Table().Load(UserProfile::getDataPathValueStorge() + "/Store/EvoGradePayDB");
     State().Fill();
-
 }
 
 void Quillmoor_EvoGradePayDB::DealNewPop() {
@@ -30,4 +29,10 @@ void Quillmoor_EvoGradePayDB::DealNewPop() {
 
 namespace qm {
 void Quillmoor_EvoGradePayDB::DealNewDay() { State().NewDay(true); }
+
+int Quillmoor_EvoGradePayDB::GetIDByStarAndColor(int heroColorIndex, int heroStar) {
+    for (int id : Table().Ids())
+        if (Table().Int(id, "colour") == heroColorIndex && Table().Int(id, "star") == heroStar) return id;
+    return 0;
+}
 }  // namespace qm

@@ -30,6 +30,19 @@ public:
     static int GetNowGoldGradeID();
     // 1 when every stored pack is bought, else 0.
     static int GetStateAllGoldGrade();
+    // The start time S is now.
+    static void SetGoldGradeReflashTimeData() { State().SetStartNow(); }
+    // The end (S + 1 day) and the re-pop time (00:00 of the date of S + 2 days); both store now
+    // as S first when none is stored.
+    static LocalDateTime GetGoldGradeDisappearTimeData() { return State().EndAfterHours(24); }
+    static LocalDateTime GetGoldGradeReflashTimeData() { return State().RepopAtSecondDate(); }
+    // The time from now to the end and to the re-pop time, in milliseconds (negative when past).
+    static std::int64_t GetDayLastTime() { return TimedGiftState::MsUntil(GetGoldGradeDisappearTimeData()); }
+    static std::int64_t GetDayPopLastTime() { return TimedGiftState::MsUntil(GetGoldGradeReflashTimeData()); }
+    static int GetGoldGradeItemCountByIndex(int id) { return Table().RewardCount(id); }
+    static std::vector<int> GetSimpleGoldGradeItemInfromatinoByName(int id, int rewardIndex, const OfferTable::Keys& keys) {
+        return Table().RewardFields(id, rewardIndex, keys);
+    }
     static void ResetForTests() { Table().Clear(); }
 };
 

@@ -48,11 +48,22 @@ std::string Quillmoor_KeyStorePayDB::KeyOf(int id, bool isDark) {
     return kDarkKeys[type - 1];
 }
 
-void Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(int id, int value, bool isDark) {
-    GeneralManager::payoutRewardIsDark = isDark;
+void Quillmoor_KeyStorePayDB::MarkPack(int id, int value, bool isDark) {
     const std::string key = KeyOf(id, isDark);
     if (key.empty()) return;
     OfferState::Set(key, Table(isDark).Ids(), id, value);
+}
+
+void Quillmoor_KeyStorePayDB::SetSimpleStateKeyStore(int id, int value, bool isDark) {
+    GeneralManager::payoutRewardIsDark = isDark;
+    // The side is the order's while one is delivered, else the player's: a purchase on the dark
+    // side marks the dark pack whichever side its caller names.
+    MarkPack(id, value, isDark || GetIsDark());
+}
+
+void Quillmoor_KeyStorePayDB::SetDeliveredStateKeyStore(int id, int value, bool isDark) {
+    GeneralManager::payoutRewardIsDark = isDark;
+    MarkPack(id, value, isDark);
 }
 
 int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id, bool isDark) {
@@ -60,7 +71,7 @@ int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id, bool isDark) {
     return key.empty() ? -1 : OfferState::Get(key, id);
 }
 
-int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id) { return GetSimpleStateKeyStore(id, StateManager::DarkMode()); }
+int Quillmoor_KeyStorePayDB::GetSimpleStateKeyStore(int id) { return GetSimpleStateKeyStore(id, GetIsDark()); }
 
 LocalDateTime Quillmoor_KeyStorePayDB::DayLast(const LocalDateTime& r) { return r.Date().AddMilliseconds(kDayMs - 1000); }
 
@@ -96,7 +107,7 @@ void Quillmoor_KeyStorePayDB::NewKeyStoreState(const std::string& key) {
 }
 
 void Quillmoor_KeyStorePayDB::DealNewDay() {
-    const bool isDark = StateManager::DarkMode();
+    const bool isDark = GetIsDark();
     const char* const* keys = isDark ? kDarkKeys : kLightKeys;
     const LocalDateTime r = RefreshTime();
     const LocalDateTime now = Quillmoor_LoadTime::Now();
@@ -126,6 +137,12 @@ std::int64_t Quillmoor_KeyStorePayDB::MonthTimeLeft() {
 
 void Quillmoor_KeyStorePayDB::SetKeyStoreReflashTimeData() {
     UserProfile::setOtherLocalStorage(kRefreshTime, Quillmoor_LoadTime::Now().ToString());
+}
+
+LocalDateTime Quillmoor_KeyStorePayDB::GetLastTimeData() { return RefreshTime(); }
+
+LocalDateTime Quillmoor_KeyStorePayDB::GetKeyStoreReflashTimeData() {
+    return RefreshTime().Date().AddMilliseconds(7 * kDayMs);
 }
 
 bool Quillmoor_KeyStorePayDB::GetIsDark() {

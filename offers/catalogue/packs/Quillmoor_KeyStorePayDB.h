@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ public:
     static void ReflashData();
     static void NewKeyStoreState(const std::string& key);
 
-    // Marks pack `id` of the given side; the side of the order is kept for its reward popup.
+    // Marks pack `id` on the side of the order being delivered, else on the player's side (the
+    // dark side when `isDark`); `isDark` is kept as the order's side for its reward popup.
     static void SetSimpleStateKeyStore(int id, int value, bool isDark);
+    // A re-issued order's pack: marked on the order's own side, whenever its grant runs.
+    static void SetDeliveredStateKeyStore(int id, int value, bool isDark);
     // The state of pack `id` on the side the player is on: -1 without an object or a key.
     static int GetSimpleStateKeyStore(int id);
     static int GetSimpleStateKeyStore(int id, bool isDark);
@@ -45,6 +49,10 @@ public:
 
     // Stores now (server clock) as the refresh time.
     static void SetKeyStoreReflashTimeData();
+    // The refresh time R (now is stored as R first when none is stored).
+    static LocalDateTime GetLastTimeData();
+    // The weekly refresh: 00:00 of the date of R + 7 days.
+    static LocalDateTime GetKeyStoreReflashTimeData();
 
     // The side whose table applies: the order's side while a re-issued order is delivered,
     // else the side the player is on. The reads below use that side's table.
@@ -59,13 +67,25 @@ public:
     static int GetNameTextId(int id);
     static int GetDiscount(int id);
 
+    // The time left in the current day, week and month (the popup's tab clocks), in milliseconds.
+    static std::int64_t GetDayLastTime() { return DayTimeLeft(); }
+    static std::int64_t GetWeekLastTime() { return WeekTimeLeft(); }
+    static std::int64_t GetMonthLastTime() { return MonthTimeLeft(); }
+
     static OfferTable& Table(bool isDark);
+    // The reward rows of pack `id` on the side of GetIsDark().
+    static int GetKeyStoreItemCountByIndex(int id) { return GetKeyStoreItemCountByIndex(id, GetIsDark()); }
+    static int GetKeyStoreItemIDByIndex(int id, int rewardIndex) { return Table(GetIsDark()).RewardItemId(id, rewardIndex); }
+    static std::vector<int> GetSimpleKeyStoreItemInfromatinoByName(int id, int rewardIndex, const OfferTable::Keys& keys) {
+        return GetSimpleKeyStoreItemInfromatinoByName(id, rewardIndex, keys, GetIsDark());
+    }
     static int GetKeyStoreItemCountByIndex(int id, bool isDark);
     static std::vector<int> GetSimpleKeyStoreItemInfromatinoByName(int id, int rewardIndex, const OfferTable::Keys& keys,
                                                                   bool isDark);
 
 private:
     static LocalDateTime RefreshTime();
+    static void MarkPack(int id, int value, bool isDark);
 };
 
 }  // namespace qm

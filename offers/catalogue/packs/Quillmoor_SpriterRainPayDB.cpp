@@ -1,5 +1,7 @@
 #include "offers/catalogue/packs/Quillmoor_SpriterRainPayDB.h"
 
+#include "data/SpiritDB.h"
+#include "offers/catalogue/state/OfferState.h"
 #include "profile/UserProfile.h"
 
 namespace qm {
@@ -20,6 +22,10 @@ void Quillmoor_SpriterRainPayDB::Init() {
     const std::string front = UserProfile::getOtherLocalStorage("SpriterRainPayData");
     if (front.empty() || front == "-1") UserProfile::setOtherLocalStorage("SpriterRainPayData", "-1");
 }
+
+void Quillmoor_SpriterRainPayDB::SetSpriterRainFrontIndex(int value) { OfferState::SetInt("SpriterRainPayData", value); }
+int Quillmoor_SpriterRainPayDB::GetSpriterRainFrontIndex() { return OfferState::GetInt("SpriterRainPayData"); }
+int Quillmoor_SpriterRainPayDB::GetNowIDByFrontID() { return SpiritDB::GetGiftLevelByLv(); }
 
 void Quillmoor_SpriterRainPayDB::DealNewPop() {
     UserProfile::SaveScope oneCommit;

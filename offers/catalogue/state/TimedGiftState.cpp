@@ -58,10 +58,15 @@ void TimedGiftState::SetStartNow() const {
     UserProfile::setOtherLocalStorage(keys_.startTime, Quillmoor_LoadTime::Now().ToString());
 }
 
+LocalDateTime TimedGiftState::EndAfterHours(double hours) const { return Start().AddSeconds(hours * 3600.0); }
+
+LocalDateTime TimedGiftState::RepopAtSecondDate() const { return Start().Date().AddMilliseconds(2 * kDayMs); }
+
+std::int64_t TimedGiftState::MsUntil(const LocalDateTime& at) { return at.MillisecondsSince(Quillmoor_LoadTime::Now()); }
+
 void TimedGiftState::NewDay(bool clearIndex) const {
     if (Pop() != 0) return;
-    const LocalDateTime repop = Start().Date().AddMilliseconds(2 * kDayMs);
-    if (repop.MillisecondsSince(Quillmoor_LoadTime::Now()) > 0) return;
+    if (MsUntil(RepopAtSecondDate()) > 0) return;
     UserProfile::SaveScope oneCommit;
     SetPop(1);
     if (clearIndex) SetIndex(-1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "framework/time/LocalDateTime.h"
@@ -30,6 +31,12 @@ public:
     // S; now is stored as S first when none is stored (or it does not read).
     LocalDateTime Start() const;
     void SetStartNow() const;
+    // S + `hours` (the end of a gift that shows that long).
+    LocalDateTime EndAfterHours(double hours) const;
+    // 00:00 of the date of S + 2 days: from then on the gold and evolution gifts may pop again.
+    LocalDateTime RepopAtSecondDate() const;
+    // `at` minus the game clock's now, in milliseconds (negative when past).
+    static std::int64_t MsUntil(const LocalDateTime& at);
     // 00:00 of the date of S + 2 days minus now has come: the pop state returns (and the pack
     // is cleared when `clearIndex`).
     void NewDay(bool clearIndex) const;

@@ -27,9 +27,7 @@ int PackOfHero(int heroIndex) {
         Log::Warning("Quillmoor_EvoGradePayOutTime: hero " + std::to_string(heroIndex) + " is none; pack 0");
         return 0;
     }
-    const OfferTable& table = Quillmoor_EvoGradePayDB::Table();
-    for (int id : table.Ids())
-        if (table.Int(id, "colour") == static_cast<int>(hero->TileType) && table.Int(id, "star") == hero->Stars) return id;
+    if (const int id = Quillmoor_EvoGradePayDB::GetIDByStarAndColor(static_cast<int>(hero->TileType), hero->Stars)) return id;
     Log::Warning("Quillmoor_EvoGradePayOutTime: no evolution pack for hero " + std::to_string(heroIndex) + "; pack 0");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "offers/catalogue/packs/Quillmoor_KeyStorePayDB.h"
 #include "offers/catalogue/packs/Quillmoor_MonthCardPayDB.h"
 #include "offers/catalogue/tables/Quillmoor_PayConfig.h"
+#include "offers/catalogue/timers/Quillmoor_KeyStorePayOutTime.h"
 #include "offers/popups/frame/OfferPopupFrame.h"
 #include "offers/popups/keystore/UI_KeyStorePayItem.h"
 #include "data/SpiritDB.h"
@@ -276,6 +277,7 @@ void UI_KeyStorePayPopup::ReflashTime() {
 
 void UI_KeyStorePayPopup::DealReflashData() {
     Quillmoor_KeyStorePayDB::ReflashData();
+    Quillmoor_KeyStorePayOutTime::CalcuSubTime();
     ReflashItem();
     UpdateDayPin();
     DrawCountdown();
