@@ -36,6 +36,10 @@ namespace {
 
 constexpr Color kLockedFrame{0.7f, 0.7f, 0.7f, 0.8f};
 constexpr Color kWhispFrame{0.5f, 0.5f, 0.5f, 0.85f};
+// The neutral figurine bar that takes the hero's font colour.
+constexpr const char* kNeutralBarAtlas = "ResultsAtlas";
+// Where a deselected locked tile's frame settles.
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 Color Half(Color a, Color b) { return (a + b) * 0.5f; }
 
@@ -72,6 +76,8 @@ UI_CharacterWidget* UI_CharacterWidget::Build(GameObject& parent) {
     w->Portrait = sprite("Portrait", "profile_Whisp", {0, 6, 0}, 84, 84, 3, HeroArt::kCombatantAtlas);
     w->Border = sprite("Border", "HeroSlotBorder", {0, 0, 0}, kSize, kSize, 4, HeroArt::kCombatantAtlas);
     w->Highlight = sprite("Highlight", "HeroFrameHighlight", {0, 0, 0}, kSize, kSize, 5, HeroArt::kCombatantAtlas);
+    // The whole tile lit in the hero's colour while the hero waits to be unlocked.
+    w->CardHighlight = sprite("CardHighlight", "HeroFrameHighlight", {0, 0, 0}, kSize + 8, kSize + 8, 5, HeroArt::kCombatantAtlas);
     w->TileIcon = sprite("TileIcon", "Red_tileicon_00_null", {-36, 36, 0}, 30, 26, 6, HeroArt::kCombatantAtlas);
     for (int i = 0; i < kMaxStars; ++i) {
         w->StarsBG.push_back(sprite("StarOff", "star_tile2_off", {0, -40, 0}, starSize, starSize, 6, HeroArt::kAtlas));
@@ -141,7 +147,6 @@ void UI_CharacterWidget::UpdateVisuals() {
     const bool locked = h.IsLocked();
     const Color font = ColorList::GetFontColor(h.TileType, 1);
     const Color idle = ColorList::GetIdleColor(h.TileType, 1);
-    const Color high = ColorList::GetHighlightColor(h.TileType, 1);
     // Stars: tiny ones for heroes with six stars or more.
     const bool tiny = h.StarMax >= 6;
     const int width = tiny ? starSize_tiny : starSize;
@@ -172,7 +177,9 @@ void UI_CharacterWidget::UpdateVisuals() {
         icon->SetSpriteName(locked ? "icon_lock" : Enums::ToString(h.TileType) + "_tileicon_00_null");
     }
     if (Sprite* s = Highlight.Get()) s->SetColor(ColorList::GetFontColor(h.TileType, 0));
-    if (Sprite* s = Border.Get()) s->SetColor(Half(idle * 0.75f, high * 0.6f));
+    // The slot border: the idle colour at alpha 0.75 and the highlight at alpha 0.6, halved.
+    if (Sprite* s = Border.Get())
+        s->SetColor(Half(ColorList::GetIdleColor(h.TileType, 0.75f), ColorList::GetHighlightColor(h.TileType, 0.6f)));
     if (Sprite* f = Frame.Get()) {
         f->SetSpriteName(h.IsDark ? "HeroBg_dark" : "HeroBg");
         if (locked) f->SetColor(kLockedFrame);
@@ -182,8 +189,12 @@ void UI_CharacterWidget::UpdateVisuals() {
     for (std::size_t i = 0; i < PowerLabels.size(); ++i)
         if (Label* l = PowerLabels[i].Get()) {
             l->gameObject().SetActive(!locked && !(i == 1 && h.IsWhisp()));
-            l->SetColor(i == 0 ? font : idle * 0.6f + Color{0, 0, 0, 0.4f});
+            l->SetColor(i == 0 ? font : idle);
         }
+    if (Sprite* s = CardHighlight.Get()) {
+        s->gameObject().SetActive(h.IsReadyToUnlock());
+        s->SetColor(font);
+    }
     if (Label* l = ProgressLabel.Get()) l->gameObject().SetActive(locked);
     if (Sprite* bar = ProgressBar.Get()) bar->gameObject().SetActive(false);
     if (locked) {
@@ -195,7 +206,10 @@ void UI_CharacterWidget::UpdateVisuals() {
         if (Sprite* bar = ProgressBar.Get(); bar && figs > 0) {
             bar->gameObject().SetActive(true);
             bar->SetWidth(std::max(1, static_cast<int>(std::min(50.0f, static_cast<float>(figs) / static_cast<float>(need) * 50.0f))));
-            bar->SetSpriteName("progress_bar_" + HeroArt::ColourName(h.TileType));
+            // A neutral bar tinted in the hero's font colour.
+            bar->SetAtlas(kNeutralBarAtlas);
+            bar->SetSpriteName("progress_bar_none");
+            bar->SetColor(font);
         }
     }
     if (Sprite* s = Lock.Get()) {
@@ -272,7 +286,7 @@ void UI_CharacterWidget::UpdateSelection(bool state) {
         WidgetTweens::ColorTo(*f, Color::White() * 3.0f, Color::White() * 1.7f, 0.1f);
     } else {
         if (Sprite* h = Highlight.Get()) WidgetTweens::Alpha(*h, 1, 0, 0.5f);
-        const Color end = Data && Data->IsLocked() ? kLockedFrame : Color::White();
+        const Color end = Data && Data->IsLocked() ? kGrey : Color::White();
         const Color font = Data ? ColorList::GetFontColor(Data->TileType, 1) : Color::White();
         WidgetTweens::ColorTo(*f, font * 4.0f, end, 0.65f);
         Tweens::PunchScale(gameObject(), 0.2f, 0.3f, 10, 1);

@@ -53,7 +53,7 @@ public:
     Handle<DragScrollView> Scroll;
     Handle<Widget> Fader;
     Handle<Sprite> Frame, Portrait, Border, Highlight, TileIcon, Lock, WhispLock, Boost, Notification,
-        NotificationGlow, ProgressBar, NewTag, Shadow;
+        NotificationGlow, ProgressBar, NewTag, Shadow, CardHighlight;
     std::vector<Handle<Sprite>> Stars, StarsBG;
     std::vector<Handle<Label>> PowerLabels;
     Handle<Label> ProgressLabel, ArenaBonusLabel;

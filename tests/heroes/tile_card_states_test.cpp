@@ -111,6 +111,8 @@ TEST_F(TileCardStatesTest, TheTileShowsPowerOrTheFigurineCountAndTheSamePin) {
         auto hero = Put(c.state);
         UI_CharacterWidget* tile = UI_CharacterWidget::Build(*root);
         tile->InitHero(hero, -1);
+        const Enums::TileType t = hero->TileType;
+        const Color font = ColorList::GetFontColor(t, 1);
         EXPECT_EQ(tile->Lock->gameObject().ActiveSelf(), !c.unlocked);
         EXPECT_EQ(tile->PowerLabels[0]->gameObject().ActiveSelf(), c.unlocked);
         EXPECT_EQ(tile->ProgressLabel->gameObject().ActiveSelf(), !c.unlocked);
@@ -123,7 +125,21 @@ TEST_F(TileCardStatesTest, TheTileShowsPowerOrTheFigurineCountAndTheSamePin) {
             EXPECT_EQ(tile->ProgressLabel->Text(),
                       "[" + code + "]" + std::to_string(figs) + "[-][A09BBDFF]/" + std::to_string(need));
             EXPECT_EQ(tile->ProgressBar->gameObject().ActiveSelf(), figs > 0);
+            if (figs > 0) { EXPECT_EQ(tile->ProgressBar->GetColor(), font); }
         }
+        // Colours from the hero's palette: the slot border halves the idle colour at alpha
+        // 0.75 and the highlight at alpha 0.6; the power labels are font and idle; the tile
+        // is lit in the font colour only while the hero waits to be unlocked.
+        EXPECT_EQ(tile->Border->GetColor(),
+                  (ColorList::GetIdleColor(t, 0.75f) + ColorList::GetHighlightColor(t, 0.6f)) * 0.5f);
+        EXPECT_EQ(tile->PowerLabels[0]->GetColor(), font);
+        EXPECT_EQ(tile->PowerLabels[1]->GetColor(), ColorList::GetIdleColor(t, 1));
+        EXPECT_EQ(tile->CardHighlight->gameObject().ActiveSelf(), c.state == State::ReadyToUnlock);
+        if (c.state == State::ReadyToUnlock) { EXPECT_EQ(tile->CardHighlight->GetColor(), font); }
+        // Let go after a drag, the frame settles on white, or grey while the hero is locked.
+        tile->UpdateSelection(false);
+        Seconds(1);
+        EXPECT_EQ(tile->Frame->GetColor(), c.unlocked ? Color::White() : Color(0.5f, 0.5f, 0.5f, 1));
         Destroy(&tile->gameObject());
         Frames(1);
     }
