@@ -14,6 +14,7 @@
 #include "heroes/team/TeamTotals.h"
 #include "heroes/team/UI_HeroSlot.h"
 #include "heroes/tiles/UI_CharacterWidget.h"
+#include "lobby/UI_MainScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
@@ -427,7 +428,8 @@ void UI_TeamPopup::CheckForBlackoutAlpha(bool on) {
     if (Events* hub = Events::Instance().Get()) hub->UI_UPDATE_ISFETTERUP(0);
     const S state = StateManager::ScreenState();
     const bool payScreen = state == S::KeyStorePay || state == S::StagePay || state == S::GiftTimePay || state == S::TimeGiftPay;
-    const S origin = StateManager::PreviousState();
+    // The lobby's record of where the screen chain began, not the state just left.
+    const S origin = UI_MainScreen::StateOrigin();
     const bool fromScreen = origin == S::Stall || origin == S::Heroes || origin == S::Arena || origin == S::FirstPay ||
                             origin == S::TotalPay || origin == S::OnLine || origin == S::NewUser || origin == S::CardPay;
     Sprite* b = teamBlackout.Get();
