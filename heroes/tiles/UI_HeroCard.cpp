@@ -306,6 +306,18 @@ void UI_HeroCard::Highlight(float duration) {
     WidgetTweens::ColorTo(*body, W(2), body->GetColor(), duration);
 }
 
+void UI_HeroCard::ShowTutorial_05_ClickHeros(bool value) {
+    if (GameObject* hand = tutorialHand.Get()) hand->SetActive(value);
+}
+
+void UI_HeroCard::ShowTutorial_07_ClickHeros(bool value) {
+    if (GameObject* hand = tutorialHand.Get()) hand->SetActive(value);
+}
+
+void UI_HeroCard::OnHeroes(bool on) {
+    if (on && _data) HighlightNotification(*_data, notificationPin.Get(), notificationPinGlow.Get());
+}
+
 void UI_HeroCard::BlinkHero(bool state) {
     Sprite* hero = HeroSprite.Get();
     if (!hero) return;

@@ -45,6 +45,12 @@ public:
     // A looping brightness blink of the hero sprite (0.3 s each way) on, or stopped with the
     // sprite's colour given back; the tutorial points at a card with it.
     void BlinkHero(bool state);
+    // The tutorial's pointing hand over this card, shown or hidden (the roster's two tutorial
+    // steps); the roster itself toggles the hand directly.
+    void ShowTutorial_05_ClickHeros(bool value);
+    void ShowTutorial_07_ClickHeros(bool value);
+    // The roster opened: the pin's animation plays again.
+    void OnHeroes(bool on);
 
     const std::shared_ptr<HeroData>& Hero() const { return _data; }
     int index = -1;

@@ -102,6 +102,32 @@ TEST_F(TileCardStatesTest, TheCardShowsItsStateAndPin) {
     }
 }
 
+TEST_F(TileCardStatesTest, TheCardOffersTheTutorialHandAndReplaysItsPinWhenTheRosterOpens) {
+    auto hero = Put(State::ReadyToUnlock);
+    UI_HeroCard* card = UI_HeroCard::Build(*root);
+    card->InitHeroCard(hero, 0);
+    Seconds(3);  // the intro and its pin animation are over
+    Sprite* glow = card->notificationPinGlow.Get();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->Alpha(), 0.0f);
+    card->OnHeroes(false);
+    Seconds(0.6f);
+    EXPECT_EQ(glow->Alpha(), 0.0f);
+    card->OnHeroes(true);
+    Seconds(0.6f);
+    EXPECT_GT(glow->Alpha(), 0.0f);
+    EXPECT_LT(glow->Alpha(), 1.0f);
+    const Color red = ColorList::GetHighlightColor(Enums::TileType::Red, 1);
+    EXPECT_EQ(Color(glow->GetColor().r, glow->GetColor().g, glow->GetColor().b, 1), red);
+    for (bool step05 : {true, false}) {
+        SCOPED_TRACE(step05 ? "step 05" : "step 07");
+        if (step05) card->ShowTutorial_05_ClickHeros(true); else card->ShowTutorial_07_ClickHeros(true);
+        EXPECT_TRUE(card->tutorialHand->ActiveSelf());
+        if (step05) card->ShowTutorial_05_ClickHeros(false); else card->ShowTutorial_07_ClickHeros(false);
+        EXPECT_FALSE(card->tutorialHand->ActiveSelf());
+    }
+}
+
 TEST_F(TileCardStatesTest, TheTileShowsPowerOrTheFigurineCountAndTheSamePin) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
