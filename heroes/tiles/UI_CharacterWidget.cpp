@@ -245,6 +245,29 @@ void UI_CharacterWidget::UpdatePowerStat() {
         l->SetText(bonus);
         l->SetFontSize(UI_TeamPopup::isArena() && UI_ArenaPopup::GetBonusMultiplier(*Data) >= 4 ? 28 : 24);
     }
+    PulseArenaBonus(!bonus.empty());
+}
+
+void UI_CharacterWidget::PulseArenaBonus(bool on) {
+    const Enums::TileType t = Data->TileType;
+    const Color borderFrom = Half(ColorList::GetIdleColor(t, 0.75f), ColorList::GetHighlightColor(t, 0.6f));
+    const Color powerFrom = Half(ColorList::GetIdleColor(t, 1), ColorList::GetHighlightColor(t, 1));
+    const Color end = Half(ColorList::GetFontColor(t, 1), Color::White());
+    Sprite* border = Border.Get();
+    Label* power = PowerLabels.empty() ? nullptr : PowerLabels[0].Get();
+    if (on) {
+        if (border && !(borderPulse_ && borderPulse_->IsActive()))
+            borderPulse_ = WidgetTweens::ColorTo(*border, borderFrom, end, kBonusPulseSeconds)->SetLoops(-1, LoopType::Yoyo);
+        if (power && !(powerPulse_ && powerPulse_->IsActive()))
+            powerPulse_ = WidgetTweens::ColorTo(*power, powerFrom, end, kBonusPulseSeconds)->SetLoops(-1, LoopType::Yoyo);
+        return;
+    }
+    for (TweenPtr* pulse : {&borderPulse_, &powerPulse_}) {
+        if (*pulse && (*pulse)->IsActive()) (*pulse)->Kill();
+        pulse->reset();
+    }
+    if (border) border->SetColor(borderFrom);
+    if (power) power->SetColor(ColorList::GetFontColor(t, 1));
 }
 
 void UI_CharacterWidget::OnClick() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ColorList.h"
+#include "arena/UI_ArenaPopup.h"
 #include "data/HeroDB.h"
 #include "heroes/tiles/UI_CharacterWidget.h"
 #include "heroes/tiles/UI_HeroCard.h"
@@ -169,6 +170,44 @@ TEST_F(TileCardStatesTest, TheTileShowsPowerOrTheFigurineCountAndTheSamePin) {
         Destroy(&tile->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(TileCardStatesTest, InTheArenaABonusHeroShowsItsMultiplierAndPulsesItsBorderAndPower) {
+    auto hero = Put(State::Benched);
+    const Enums::TileType t = hero->TileType;
+    UserProfile::SetArenaBonusColor(t);
+    UserProfile::SetArenaBonusClass(hero->Class);
+    UI_CharacterWidget* tile = UI_CharacterWidget::Build(*root);
+    // The arena screen exists while its lobby object does.
+    GameObject* arena = GameObject::Create("ArenaPopup").Get();
+    arena->AddComponent<UI_ArenaPopup>();
+    ASSERT_TRUE(UI_ArenaPopup::Instance());
+    tile->InitHero(hero, -1);
+    const int m = UI_ArenaPopup::GetBonusMultiplier(*hero);
+    ASSERT_GT(m, 1);
+    EXPECT_TRUE(tile->ArenaBonusLabel->gameObject().ActiveSelf());
+    EXPECT_EQ(tile->ArenaBonusLabel->Text(), std::to_string(m) + "x");
+    EXPECT_EQ(tile->ArenaBonusLabel->FontSize(), m >= 4 ? 28 : 24);
+    const Color borderFrom =
+        (ColorList::GetIdleColor(t, 0.75f) + ColorList::GetHighlightColor(t, 0.6f)) * 0.5f;
+    const Color powerFrom = (ColorList::GetIdleColor(t, 1) + ColorList::GetHighlightColor(t, 1)) * 0.5f;
+    const Color end = (ColorList::GetFontColor(t, 1) + Color::White()) * 0.5f;
+    // One way of the pulse ends on the shared end colour, the way back on each start colour.
+    Seconds(UI_CharacterWidget::kBonusPulseSeconds);
+    EXPECT_NEAR(tile->Border->GetColor().r, end.r, 0.02f);
+    EXPECT_NEAR(tile->PowerLabels[0]->GetColor().g, end.g, 0.02f);
+    Seconds(UI_CharacterWidget::kBonusPulseSeconds);
+    EXPECT_NEAR(tile->Border->GetColor().r, borderFrom.r, 0.02f);
+    EXPECT_NEAR(tile->PowerLabels[0]->GetColor().g, powerFrom.g, 0.02f);
+    // Out of the arena the label hides and the pulse stops on the tile's own colours.
+    Destroy(arena);
+    Frames(1);
+    ASSERT_FALSE(UI_ArenaPopup::Instance());
+    tile->UpdatePowerStat();
+    EXPECT_FALSE(tile->ArenaBonusLabel->gameObject().ActiveSelf());
+    Seconds(0.3f);
+    EXPECT_EQ(tile->Border->GetColor(), borderFrom);
+    EXPECT_EQ(tile->PowerLabels[0]->GetColor(), ColorList::GetFontColor(t, 1));
 }
 
 }  // namespace
