@@ -90,10 +90,14 @@ UI_HeroCard* UI_HeroCard::Build(GameObject& parent) {
     c->StarsFiller->SetPivot(Pivot::Left);
     GameObject* unlocked = GameObject::Create("UnlockedNode", card).Get();
     c->UnlockedNode = unlocked->GetHandle();
-    c->HeroLevelLabels = Layers(*unlocked, "Level", 22, {-50, 110, 0}, 90, 12);
-    Label* third = PopupLayout::AddLabel(*unlocked, "LevelPlain", "", 18, {-50, 88, 0}, 90, 12, Color::White());
+    c->LevelTitleLabels = Layers(*unlocked, "LevelTitle", 14, {-50, 124, 0}, 90, 12);
+    Core::RenameLabelArray(c->LevelTitleLabels, LanguageManager::Get("xp_pop_level"));
+    c->PowerTitleLabels = Layers(*unlocked, "PowerTitle", 14, {50, 124, 0}, 90, 12);
+    Core::RenameLabelArray(c->PowerTitleLabels, LanguageManager::Get("heroes_power"));
+    c->HeroLevelLabels = Layers(*unlocked, "Level", 22, {-50, 104, 0}, 90, 12);
+    Label* third = PopupLayout::AddLabel(*unlocked, "LevelPlain", "", 18, {-50, 84, 0}, 90, 12, Color::White());
     c->HeroLevelLabels.push_back(third->GetHandle<Label>());
-    c->HeroPowerLabels = Layers(*unlocked, "Power", 22, {50, 110, 0}, 90, 12);
+    c->HeroPowerLabels = Layers(*unlocked, "Power", 22, {50, 104, 0}, 90, 12);
     GameObject* locked = GameObject::Create("LockedNode", card).Get();
     c->LockedNode = locked->GetHandle();
     c->lockedBar = Art(*locked, "LockedBar", "progress_bar_red", {-75, 100, 0}, 150, 14, 11, HeroArt::kCombatantAtlas)
@@ -220,6 +224,8 @@ void UI_HeroCard::UpdateStats() {
             s->SetGradientBottom((font + idle + W(4)) * (1.0f / 6.0f));
             s->SetColor(Color::White());
         }
+        Colour(LevelTitleLabels, (font + idle + Color::White()) * (1.0f / 3.0f), idle);
+        Colour(PowerTitleLabels, (font + idle + Color::White()) * (1.0f / 3.0f), idle);
         const Color stars = (font + W(5)) * (1.0f / 6.0f);
         if (Sprite* s = StarsBG.Get()) s->SetColor(stars);
         if (filled) {

@@ -62,7 +62,8 @@ public:
     Handle<GameObject> LockedNode, UnlockedNode, NotificationNode, StarRow;
     // The tutorial's pointing hand over the card, hidden until the roster shows it.
     Handle<GameObject> tutorialHand;
-    std::vector<Handle<Label>> HeroNameLabels, HeroLevelLabels, HeroPowerLabels, LockedCountLabels;
+    std::vector<Handle<Label>> HeroNameLabels, HeroLevelLabels, HeroPowerLabels, LevelTitleLabels, PowerTitleLabels,
+        LockedCountLabels;
     int starWidth = 36;
     int starbgHeight = 50;
     int barWidth = 150;

@@ -94,6 +94,15 @@ TEST_F(TileCardStatesTest, TheCardShowsItsStateAndPin) {
             const std::string L = std::to_string(std::max(hero->Level, 1)), M = std::to_string(hero->LevelMax());
             EXPECT_EQ(card->HeroLevelLabels[0]->Text(), L + "[C8C7C7FF]/" + M);
             EXPECT_EQ(card->HeroLevelLabels[2]->Text(), L + "/" + M);
+            // The titles over the level and the power.
+            const Color font = ColorList::GetFontColor(hero->TileType, 1), idle = ColorList::GetIdleColor(hero->TileType, 1);
+            for (const auto* titles : {&card->LevelTitleLabels, &card->PowerTitleLabels}) {
+                ASSERT_EQ(titles->size(), 2u);
+                EXPECT_EQ((*titles)[0]->GetColor(), (font + idle + Color::White()) * (1.0f / 3.0f));
+                EXPECT_EQ((*titles)[1]->GetColor(), idle);
+            }
+            EXPECT_EQ(card->LevelTitleLabels[0]->Text(), LanguageManager::Get("xp_pop_level"));
+            EXPECT_EQ(card->PowerTitleLabels[0]->Text(), LanguageManager::Get("heroes_power"));
         } else {
             EXPECT_EQ(card->LockedCountLabels[0]->Text(),
                       std::to_string(UserProfile::GetFigurines(1)) + "[C8C7C7FF]/" + std::to_string(hero->FigCost()));
