@@ -200,7 +200,6 @@ private:
     void Install(bool dark, const TeamArray& array) const { (dark ? storedDark_ : storedLight_) = array; }
     bool subscribed_ = false;
     bool setupDone_ = false;
-    std::shared_ptr<StarNodeData> shownLevel_;
 };
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include "heroes/team/UI_TeamPopup.h"
 #include "heroes/tiles/UI_CharacterWidget.h"
 #include "lobby/UI_MainScreen.h"
+#include "lobby/map/UI_LevelInfo.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -29,6 +30,8 @@ class TeamEditorLobbyTest : public LobbyHeroesTest {
 protected:
     void SetUp() override {
         LobbyHeroesTest::SetUp();
+        // The last level details shown may have left a quick loot behind.
+        UI_LevelInfo::IsQuickLoot = false;
         EnterLobby("team_player.sql");
         editor = UI_TeamPopup::Instance().Get();
         ASSERT_TRUE(editor);
@@ -37,6 +40,10 @@ protected:
         StateManager::GoTo(S::LevelDetails);
         StateManager::GoTo(S::Team);
         Seconds(1.5f);
+    }
+    void TearDown() override {
+        UI_LevelInfo::IsQuickLoot = false;
+        LobbyHeroesTest::TearDown();
     }
     UI_CharacterWidget* BoxTile() {
         // The first position of the hero box.
@@ -185,6 +192,19 @@ TEST_F(TeamEditorLobbyTest, SlotsStandHalfATileGapApartInTheirRowAndUnderTheirTi
             EXPECT_NEAR(slots[i]->transform().Position().x, tiles[i]->transform().Position().x, 0.01f) << i;
             EXPECT_NEAR(slots[i]->transform().LossyScale().x, tiles[i]->transform().LossyScale().x, 0.001f) << i;
         }
+    }
+}
+
+TEST_F(TeamEditorLobbyTest, TheLevelDetailsShowTheTeamTrayUnlessTheLevelInfoOffersAQuickLoot) {
+    for (bool quickLoot : {false, true}) {
+        SCOPED_TRACE(quickLoot ? "quick loot" : "a level to play");
+        UI_LevelInfo::IsQuickLoot = quickLoot;
+        StateManager::GoTo(S::LevelDetails);
+        Seconds(1);
+        ASSERT_TRUE(editor->TeamPopupFader);
+        EXPECT_EQ(editor->TeamPopupFader->Alpha(), quickLoot ? 0.0f : 1.0f);
+        StateManager::GoTo(S::MainLobby);
+        Seconds(1);
     }
 }
 
