@@ -83,10 +83,13 @@ UI_CharacterWidget* UI_CharacterWidget::Build(GameObject& parent) {
         w->StarsBG.push_back(sprite("StarOff", "star_tile2_off", {0, -40, 0}, starSize, starSize, 6, HeroArt::kAtlas));
         w->Stars.push_back(sprite("Star", "star_tile2", {0, -40, 0}, starSize, starSize, 7, HeroArt::kAtlas));
     }
-    for (int layer = 0; layer < 2; ++layer) {
-        Label* power = PopupLayout::AddLabel(*tile, layer == 0 ? "Power" : "PowerShadow", "", 22, {14, 30, 0}, 90,
-                                             kDepth + (layer == 0 ? 9 : 8), Color::White());
-        if (layer == 1) power->transform().SetLocalPosition({15, 28, 0});
+    // Three layers of the power: the face, its shadow and a deeper drop shadow (which the
+    // whisp does without).
+    static constexpr const char* kPowerLayers[3] = {"Power", "PowerShadow", "PowerDrop"};
+    static constexpr Vec3 kPowerLayerPos[3] = {{14, 30, 0}, {15, 28, 0}, {16, 26, 0}};
+    for (int layer = 0; layer < 3; ++layer) {
+        Label* power = PopupLayout::AddLabel(*tile, kPowerLayers[layer], "", 22, kPowerLayerPos[layer], 90,
+                                             kDepth + 9 - layer, Color::White());
         power->SetEffect(Label::Effect::Outline);
         power->SetEffectColor(HeroArt::kInk);
         w->PowerLabels.push_back(power->GetHandle<Label>());
@@ -127,7 +130,7 @@ void UI_CharacterWidget::InitHero(std::shared_ptr<HeroData> data, int slot) {
             for (auto& s : StarsBG) if (s) s->gameObject().SetActive(false);
             if (Sprite* p = Portrait.Get()) p->SetColor(Color::White() * 0.7f);
             if (Sprite* f = Frame.Get()) f->SetColor(kWhispFrame);
-            if (PowerLabels.size() > 1 && PowerLabels[1]) PowerLabels[1]->gameObject().SetActive(false);
+            if (PowerLabels.size() > 2 && PowerLabels[2]) PowerLabels[2]->gameObject().SetActive(false);
             if (UI_HeroDragDropItem* d = DragAndDrop.Get()) d->interactable = false;
         } else {
             for (auto& s : Stars)
@@ -188,7 +191,7 @@ void UI_CharacterWidget::UpdateVisuals() {
     }
     for (std::size_t i = 0; i < PowerLabels.size(); ++i)
         if (Label* l = PowerLabels[i].Get()) {
-            l->gameObject().SetActive(!locked && !(i == 1 && h.IsWhisp()));
+            l->gameObject().SetActive(!locked && !(i == 2 && h.IsWhisp()));
             l->SetColor(i == 0 ? font : idle);
         }
     if (Sprite* s = CardHighlight.Get()) {

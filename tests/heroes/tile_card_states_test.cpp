@@ -2,9 +2,11 @@
 // be in: what each shows (nodes, counts, level texts) and which pin says what comes next.
 #include <gtest/gtest.h>
 
-#include "data/ColorList.h"
 #include "arena/UI_ArenaPopup.h"
+#include "data/ColorList.h"
 #include "data/HeroDB.h"
+#include "data/WhispData.h"
+#include "heroes/team/UI_HeroDragDropItem.h"
 #include "heroes/tiles/UI_CharacterWidget.h"
 #include "heroes/tiles/UI_HeroCard.h"
 #include "platform/ui/Label.h"
@@ -150,7 +152,8 @@ TEST_F(TileCardStatesTest, TheTileShowsPowerOrTheFigurineCountAndTheSamePin) {
         const Enums::TileType t = hero->TileType;
         const Color font = ColorList::GetFontColor(t, 1);
         EXPECT_EQ(tile->Lock->gameObject().ActiveSelf(), !c.unlocked);
-        EXPECT_EQ(tile->PowerLabels[0]->gameObject().ActiveSelf(), c.unlocked);
+        ASSERT_EQ(tile->PowerLabels.size(), 3u);
+        for (const auto& layer : tile->PowerLabels) EXPECT_EQ(layer->gameObject().ActiveSelf(), c.unlocked);
         EXPECT_EQ(tile->ProgressLabel->gameObject().ActiveSelf(), !c.unlocked);
         EXPECT_EQ(tile->Portrait->GetColor().a, c.unlocked ? 1.0f : 0.3f);
         EXPECT_EQ(tile->Notification->gameObject().ActiveSelf(), *c.pin != 0);
@@ -217,6 +220,23 @@ TEST_F(TileCardStatesTest, InTheArenaABonusHeroShowsItsMultiplierAndPulsesItsBor
     Seconds(0.3f);
     EXPECT_EQ(tile->Border->GetColor(), borderFrom);
     EXPECT_EQ(tile->PowerLabels[0]->GetColor(), ColorList::GetFontColor(t, 1));
+}
+
+TEST_F(TileCardStatesTest, AWhispTileShowsItsLockWithoutStarsOrItsThirdPowerLayerAndCannotBeDragged) {
+    UI_CharacterWidget* tile = UI_CharacterWidget::Build(*root);
+    tile->InitHero(WhispData::GetWhispData(Enums::TileType::Blue), 1);
+    EXPECT_TRUE(tile->WhispLock->gameObject().ActiveSelf());
+    for (const auto& star : tile->Stars) EXPECT_FALSE(star->gameObject().ActiveSelf());
+    for (const auto& star : tile->StarsBG) EXPECT_FALSE(star->gameObject().ActiveSelf());
+    EXPECT_EQ(tile->Portrait->GetColor(), Color::White() * 0.7f);
+    EXPECT_EQ(tile->Frame->GetColor(), Color(0.5f, 0.5f, 0.5f, 0.85f));
+    ASSERT_EQ(tile->PowerLabels.size(), 3u);
+    EXPECT_TRUE(tile->PowerLabels[0]->gameObject().ActiveSelf());
+    EXPECT_TRUE(tile->PowerLabels[1]->gameObject().ActiveSelf());
+    EXPECT_FALSE(tile->PowerLabels[2]->gameObject().ActiveSelf());
+    EXPECT_FALSE(tile->DragAndDrop->interactable);
+    tile->AllowDragging(true, true);
+    EXPECT_FALSE(tile->DragAndDrop->interactable);
 }
 
 }  // namespace
