@@ -21,6 +21,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -59,8 +60,8 @@ bool IsDarkTeam(const std::vector<int>& team) {
     return false;
 }
 
-void Checkpoint(const char* name) {
-    if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing()) sdk->CustomEventDot(name);
+void Checkpoint(Quillmoor_PointConifg::PointConifgEnum point) {
+    if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing()) sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(point));
 }
 
 void Play(const char* clip, bool low) {
@@ -561,7 +562,7 @@ Routine UI_TeamPopup::CardSwap(Handle<UI_CharacterWidget> handle) {
         resident->AllowDragging(false, true);
         tile->AllowDragging(false, true);
         if (result.drop == TeamRules::Drop::ReplaceFromBox) {
-            Checkpoint("replaceHero");
+            Checkpoint(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_ReplaceHero);
             tile->MySlot = result.draggedSlot;
             resident->MySlot = result.residentSlot;
             if (boxGrid) resident->gameObject().SetParent(boxGrid, true);
@@ -586,7 +587,7 @@ Routine UI_TeamPopup::CardSwap(Handle<UI_CharacterWidget> handle) {
         if (grid) tile->gameObject().SetParent(grid, true);
         if (DragScrollView* s = tile->Scroll.Get()) s->SetEnabled(false);
     }
-    if (result.leaderChanged) Checkpoint("teamLeaderChange");
+    if (result.leaderChanged) Checkpoint(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_TeamLeaderChange);
     if (result.stores) SaveDeck(!isOn, result.leaderChanged);
     if (move) {
         auto wait = Tweens::WaitForCompletion(move);
