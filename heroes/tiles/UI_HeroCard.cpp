@@ -14,6 +14,7 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/WidgetTweens.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -77,6 +78,9 @@ UI_HeroCard* UI_HeroCard::Build(GameObject& parent) {
     c->heroGlow = Art(*card, "HeroGlow", "HeroArenaGlow", {0, 30, 0}, 150, 150, 3, HeroArt::kCombatantAtlas)->GetHandle<Sprite>();
     c->HeroShadow = Art(*card, "HeroShadow", "HeroTileShadow", {0, -30, 0}, 120, 30, 4)->GetHandle<Sprite>();
     c->HeroSprite = Art(*card, "HeroSprite", "profile_Whisp", {0, 30, 0}, 130, 130, 5, HeroArt::kCombatantAtlas)->GetHandle<Sprite>();
+    auto* anim = c->HeroSprite->gameObject().AddComponent<SpriteAnimation>();
+    anim->snap = false;
+    c->HeroAnim = anim->GetHandle<SpriteAnimation>();
     c->ribbonDarkOutline = Art(*card, "RibbonOutline", "ribbonWhiteDark", {0, -62, 0}, 200, 48, 6)->GetHandle<Sprite>();
     c->Ribbon = Art(*card, "Ribbon", "ribbonWhite", {0, -62, 0}, 190, 42, 7)->GetHandle<Sprite>();
     c->HeroNameLabels = Layers(*card, "Name", 24, {0, -50, 0}, 180, 10);
@@ -275,6 +279,7 @@ void UI_HeroCard::UpdateStats() {
     }
     const bool chinese = LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified;
     Core::RenameLabelArray(HeroNameLabels, chinese ? h.ZnName : h.Name);
+    if (SpriteAnimation* anim = HeroAnim.Get()) anim->SetNamePrefix(h.Prefix + "_idle_");
     if (GameObject* o = LockedNode.Get()) o->SetActive(!U);
     if (GameObject* o = UnlockedNode.Get()) o->SetActive(U);
     if (Sprite* s = StarsBG.Get()) s->transform().SetLocalPosition({0, big ? -104.0f : -100.0f, 0});

@@ -14,6 +14,7 @@ class GameObject;
 class HeroData;
 class Label;
 class Sprite;
+class SpriteAnimation;
 class Widget;
 
 // One cell of the hero roster: a hero unlocked, locked and ready to unlock, or locked and not
@@ -60,6 +61,9 @@ public:
     Handle<Sprite> Ribbon, HighlightFrame, HeroSprite, HeroShadow, ButtonBG, lockIcon, lockedBar, notificationPin,
         notificationPinGlow, heroGlow, flameGlow, ribbonDarkOutline, StarsBG, StarsFiller;
     Handle<GameObject> LockedNode, UnlockedNode, NotificationNode, StarRow;
+    // The hero's idle frames on the hero sprite (frame prefix: the hero's Prefix + "_idle_");
+    // the picture stays the portrait while the atlas holds no such frame.
+    Handle<SpriteAnimation> HeroAnim;
     // The tutorial's pointing hand over the card, hidden until the roster shows it.
     Handle<GameObject> tutorialHand;
     std::vector<Handle<Label>> HeroNameLabels, HeroLevelLabels, HeroPowerLabels, LevelTitleLabels, PowerTitleLabels,

@@ -11,6 +11,7 @@
 #include "heroes/tiles/UI_HeroCard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/heroes/lobby_heroes_support.h"
 
@@ -88,6 +89,9 @@ TEST_F(TileCardStatesTest, TheCardShowsItsStateAndPin) {
         auto hero = Put(c.state);
         UI_HeroCard* card = UI_HeroCard::Build(*root);
         card->InitHeroCard(hero, 0);
+        Frames(1);
+        EXPECT_EQ(card->HeroAnim->NamePrefix(), hero->Prefix + "_idle_");
+        EXPECT_EQ(card->HeroSprite->SpriteName(), "profile_" + hero->Prefix) << "no idle frames: the portrait stays";
         EXPECT_EQ(card->LockedNode->ActiveSelf(), !c.unlocked);
         EXPECT_EQ(card->UnlockedNode->ActiveSelf(), c.unlocked);
         EXPECT_EQ(card->notificationPin->gameObject().ActiveSelf(), *c.pin != 0);
