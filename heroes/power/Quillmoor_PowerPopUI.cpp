@@ -17,6 +17,9 @@ namespace qm {
 
 namespace {
 
+// The row of the power label and the change number, right of the power icon.
+constexpr float kRowX = -115;
+
 std::vector<Handle<Label>> Layered(GameObject& parent, const char* name, int size, Vec3 pos, int depth) {
     std::vector<Handle<Label>> out;
     for (int i = 0; i < 2; ++i) {
@@ -47,8 +50,12 @@ Quillmoor_PowerPopUI* Quillmoor_PowerPopUI::Build(GameObject& parent, Vec3 pos) 
     Sprite* icon = PopupLayout::AddSpriteChild(*fader, "Icon", "icon_power", {-140, 0, 0}, 40, 40, 31);
     icon->SetAtlas(HeroArt::kAtlas);
     PopupLayout::HideArtName(*icon);
-    p->powerLabels = Layered(*fader, "Power", 32, {-115, 0, 0}, 33);
-    GameObject* change = GameObject::Create("Change", fader).Get();
+    // The power and the change number share a row that starts where the power label starts,
+    // so the change number's x is measured from the label's left edge.
+    GameObject* row = GameObject::Create("Row", fader).Get();
+    row->transform().SetLocalPosition({kRowX, 0, 0});
+    p->powerLabels = Layered(*row, "Power", 32, {0, 0, 0}, 33);
+    GameObject* change = GameObject::Create("Change", row).Get();
     Widget* cw = change->AddComponent<Widget>();
     p->changeWidget = cw->GetHandle<Widget>();
     Sprite* arrow = PopupLayout::AddSpriteChild(*change, "Arrow", "power_arrow", {0, 0, 0}, 24, 28, 34);
@@ -100,7 +107,7 @@ void Quillmoor_PowerPopUI::Setup() {
         const Label* first = powerLabels.empty() ? nullptr : powerLabels[0].Get();
         const float width = first ? first->PrintedSize().x : 0.0f;
         Vec3 p = cw->transform().LocalPosition();
-        cw->transform().SetLocalPosition({-115 + width + 20, p.y, p.z});
+        cw->transform().SetLocalPosition({width + 20, p.y, p.z});
         cw->SetAlpha(1);
     }
     if (Widget* f = Fader.Get()) {
@@ -111,7 +118,7 @@ void Quillmoor_PowerPopUI::Setup() {
     const int d = _nowPower - _lastPower;
     const bool up = d >= 0;
     if (Sprite* a = arrowSprite.Get()) {
-        a->SetColor(up ? Color::White() : Color{1, 0.25f, 0.2f, 1});
+        a->SetColor(up ? Color::White() : Quillmoor_PowerPopUI::kArrowDown);
         a->transform().SetLocalRotationZ(up ? 0.0f : 180.0f);
     }
     if (!changeLabels.empty() && changeLabels[0]) {

@@ -21,6 +21,8 @@ class Widget;
 class Quillmoor_PowerPopUI : public Behaviour {
 public:
     static constexpr int _changgFaderMoveWid = 10;
+    // The arrow: white pointing up, red and turned 180 degrees pointing down.
+    static constexpr Color kArrowDown{1, 0, 0, 1};
     // Up: gradient top, bottom and shadow; down the same.
     static constexpr Color kUpTop{0x92 / 255.0f, 0xD1 / 255.0f, 0x34 / 255.0f, 1}, kUpBottom{0x7C / 255.0f, 0xAB / 255.0f, 0x44 / 255.0f, 1},
         kUpShadow{0x61 / 255.0f, 0x9F / 255.0f, 0x22 / 255.0f, 1}, kDownTop{0x9D / 255.0f, 0x03 / 255.0f, 0x03 / 255.0f, 1},

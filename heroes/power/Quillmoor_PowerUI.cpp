@@ -158,7 +158,7 @@ void Quillmoor_PowerUI::ResetChangeWidget(int d) {
     }
     Core::RenameLabelArray(changeLabels, "0");
     if (Sprite* a = arrowSprite.Get()) {
-        a->SetColor(up ? Color::White() : Color{1, 0.25f, 0.2f, 1});
+        a->SetColor(up ? Color::White() : Quillmoor_PowerPopUI::kArrowDown);
         a->transform().SetLocalRotationZ(up ? 0.0f : 180.0f);
     }
     if (!changeLabels.empty() && changeLabels[0]) {

@@ -14,6 +14,8 @@
 #include "heroes/team/TeamTotals.h"
 #include "heroes/team/UI_HeroSlot.h"
 #include "heroes/tiles/UI_CharacterWidget.h"
+#include "lobby/UI_MainScreen.h"
+#include "lobby/map/UI_LevelInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
@@ -52,9 +54,6 @@ void ListenToProfile() {
         if (UI_TeamPopup* editor = UI_TeamPopup::Instance().Get()) editor->RefreshDeck(team);
     });
 }
-
-// A level with three stars is quick-looted from its details: the tray stays hidden there.
-bool IsQuickLoot(const StarNodeData* node) { return node && node->StarProgress >= 3; }
 
 void Play(const char* clip, bool low = false) {
     if (auto sm = SoundManager::Instance()) sm->PlaySfx(clip, low);
@@ -291,8 +290,7 @@ void UI_TeamPopup::ToggleButtons(bool state) {
     }
 }
 
-void UI_TeamPopup::OnLevelDetails(bool on, std::shared_ptr<StarNodeData> node) {
-    if (on) shownLevel_ = std::move(node);
+void UI_TeamPopup::OnLevelDetails(bool on, std::shared_ptr<StarNodeData>) {
     if (isOn) ToggleButtons(false);
     if (on && arenaDeck) ToggleDecks(false);
     const S state = StateManager::ScreenState();
@@ -314,7 +312,8 @@ Routine UI_TeamPopup::ShowMyTeamTray(bool state) {
     bool show = state;
     if (!state) {
         co_await Wait::Seconds(0.05f);
-    } else if (IsQuickLoot(shownLevel_.get()) && !isArena()) {
+    } else if (UI_LevelInfo::IsQuickLoot && !isArena()) {
+        // A level with three stars is quick-looted from its details: the tray stays hidden.
         co_await Wait::Seconds(0.05f);
         show = false;
     } else {
@@ -427,7 +426,8 @@ void UI_TeamPopup::CheckForBlackoutAlpha(bool on) {
     if (Events* hub = Events::Instance().Get()) hub->UI_UPDATE_ISFETTERUP(0);
     const S state = StateManager::ScreenState();
     const bool payScreen = state == S::KeyStorePay || state == S::StagePay || state == S::GiftTimePay || state == S::TimeGiftPay;
-    const S origin = StateManager::PreviousState();
+    // The lobby's record of where the screen chain began, not the state just left.
+    const S origin = UI_MainScreen::StateOrigin();
     const bool fromScreen = origin == S::Stall || origin == S::Heroes || origin == S::Arena || origin == S::FirstPay ||
                             origin == S::TotalPay || origin == S::OnLine || origin == S::NewUser || origin == S::CardPay;
     Sprite* b = teamBlackout.Get();

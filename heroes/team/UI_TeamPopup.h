@@ -51,11 +51,18 @@ public:
     using TeamArray = std::shared_ptr<const std::vector<int>>;
 
     static constexpr int CardGap = 117;
+    // Slots are spaced by the integer half of the tile gap in a row scaled up to the tile gap
+    // (each slot scaled back down), so slot i stands exactly where deck tile i stands.
+    static constexpr int kSlotGap = CardGap / 2;
+    static constexpr float kSlotRowScale = static_cast<float>(CardGap) / static_cast<float>(kSlotGap);
     static constexpr int topHeroDeckScrollRequirement = 5;
     // Where the tray waits while the level details show it: over the map's bottom buttons,
     // with its power row clear of them.
     static constexpr int kTrayParkY = -370;
     static constexpr int kHeroBoxY = 330;
+    // Where a reset hero-box scroll view rests inside the hero box, and its clip offset there.
+    static constexpr Vec3 kBoxScrollPos{-271.5f, 101, 0};
+    static constexpr Vec2 kBoxClipOffset{54.5f, 0};
 
     // The editor of the current lobby scene; null when none.
     static Handle<UI_TeamPopup> Instance();
@@ -95,6 +102,9 @@ public:
     void OnDarkMode(bool isDark);
     void RevertDeck();
     void ToggleDecks(bool arena);
+    // Back to its first tile: the scroll position reset, the view at kBoxScrollPos with the
+    // clip offset kBoxClipOffset.
+    void RestScrollviewPos(ScrollView* scroll);
     void ArenaTeamConfirmed();
     void SaveArenaDeck();
     void CancelArenaTeam();
@@ -179,6 +189,8 @@ private:
     void PlaceInBox(UI_CharacterWidget& tile, int p, GameObject* grid, bool jump);
     void FillBox(bool dark, std::vector<std::shared_ptr<HeroData>> pool, const std::vector<int>& team);
     static int SlotDepthX(int slot) { return -2 * CardGap + slot * CardGap; }
+    // The row the five slots of a mode stand in, under its deck grid where tile 0 stands.
+    GameObject* MakeSlotRow(GameObject& deckGridObject, const char* name);
 
     // The stored arrays as this editor knows them; a stored team whose content changed
     // without a notice gets a new array.
@@ -188,7 +200,6 @@ private:
     void Install(bool dark, const TeamArray& array) const { (dark ? storedDark_ : storedLight_) = array; }
     bool subscribed_ = false;
     bool setupDone_ = false;
-    std::shared_ptr<StarNodeData> shownLevel_;
 };
 
 }  // namespace qm

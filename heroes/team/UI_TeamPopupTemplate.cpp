@@ -21,6 +21,8 @@ constexpr int kDepth = 20;
 constexpr int kTrayWidth = 690, kTrayHeight = 360;
 constexpr int kDeckY = 40;
 constexpr int kBoxWidth = 700, kBoxHeight = 190, kBoxClipWidth = 640, kBoxClipHeight = 150;
+// Half the widest part of a hero tile (its shadow).
+constexpr float kTileHalfWidth = 56;
 constexpr int kStatsY = -88, kLeaderY = -140;
 constexpr int kButtonY = 90;
 
@@ -81,13 +83,20 @@ UI_TeamPopup* UI_TeamPopup::Build(GameObject& parent) {
     editor->noMoreHeroesLabel = none->GetHandle<Label>();
     for (int dark = 0; dark < 2; ++dark) {
         GameObject* panelObject = GameObject::Create(dark ? "TopHeroesPanel_Dark" : "TopHeroesPanel", box).Get();
+        // The view rests at kBoxScrollPos with the clip offset kBoxClipOffset; its clip region
+        // and grid are placed so that the visible strip is centred on the box and the first
+        // tile's left edge meets the strip's left edge.
+        panelObject->transform().SetLocalPosition(kBoxScrollPos);
         Panel* panel = PopupLayout::AddPanel(*panelObject, 5);
         panel->SetClipping(Panel::Clipping::SoftClip);
-        panel->SetBaseClipRegion({0, 0, static_cast<float>(kBoxClipWidth), static_cast<float>(kBoxClipHeight)});
+        const float clipX = -kBoxScrollPos.x - kBoxClipOffset.x;
+        panel->SetBaseClipRegion({clipX, -kBoxScrollPos.y, static_cast<float>(kBoxClipWidth), static_cast<float>(kBoxClipHeight)});
+        panel->SetClipOffset(kBoxClipOffset);
         auto* view = panelObject->AddComponent<ScrollView>();
         view->movement = ScrollView::Movement::Horizontal;
         GameObject* grid = GameObject::Create(dark ? "topGridDark" : "topGrid", panelObject).Get();
-        grid->transform().SetLocalPosition({static_cast<float>(-2 * CardGap), 0, 0});
+        const float firstTile = clipX + kBoxClipOffset.x - static_cast<float>(kBoxClipWidth) / 2.0f + kTileHalfWidth;
+        grid->transform().SetLocalPosition({firstTile, -kBoxScrollPos.y, 0});
         (dark ? editor->TopHeroesPanel_Dark : editor->TopHeroesPanel) = panelObject->GetHandle();
         (dark ? editor->scrollView_Dark : editor->scrollView) = view->GetHandle<ScrollView>();
         (dark ? editor->topGridDark : editor->topGrid) = grid->GetHandle();

@@ -16,10 +16,12 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -58,8 +60,8 @@ bool IsDarkTeam(const std::vector<int>& team) {
     return false;
 }
 
-void Checkpoint(const char* name) {
-    if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing()) sdk->CustomEventDot(name);
+void Checkpoint(Quillmoor_PointConifg::PointConifgEnum point) {
+    if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing()) sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(point));
 }
 
 void Play(const char* clip, bool low) {
@@ -157,6 +159,13 @@ void UI_TeamPopup::FillBox(bool dark, std::vector<std::shared_ptr<HeroData>> poo
     }
 }
 
+GameObject* UI_TeamPopup::MakeSlotRow(GameObject& deckGridObject, const char* name) {
+    GameObject* row = GameObject::Create(name, &deckGridObject).Get();
+    row->transform().SetLocalPosition({static_cast<float>(SlotDepthX(0)), 0, 0});
+    row->transform().SetLocalScale({kSlotRowScale, kSlotRowScale, 1});
+    return row;
+}
+
 void UI_TeamPopup::Setup() {
     if (setupDone_) return;
     setupDone_ = true;
@@ -197,9 +206,11 @@ void UI_TeamPopup::Setup() {
     }
     const int lightLength = static_cast<int>(deck->size());
     GameObject* lightGrid = deckGrid.Get();
-    for (int i = 0; i < TeamRules::kSlots && lightGrid; ++i) {
-        UI_HeroSlot* slot = UI_HeroSlot::Build(*lightGrid, false);
-        slot->transform().SetLocalPosition({static_cast<float>(SlotDepthX(i)), 0, 0});
+    GameObject* lightSlots = lightGrid ? MakeSlotRow(*lightGrid, "slotRow") : nullptr;
+    for (int i = 0; i < TeamRules::kSlots && lightSlots; ++i) {
+        UI_HeroSlot* slot = UI_HeroSlot::Build(*lightSlots, false);
+        slot->transform().SetLocalPosition({static_cast<float>(i * kSlotGap), 0, 0});
+        slot->transform().SetLocalScale({1.0f / kSlotRowScale, 1.0f / kSlotRowScale, 1});
         slot->Init(i, !TeamRules::LightSlotLocked(i, F, lightLength));
         slots.push_back(slot->GetHandle<UI_HeroSlot>());
     }
@@ -226,9 +237,11 @@ void UI_TeamPopup::Setup() {
         std::vector<Enums::TileType> colours = WhispData::WhispsTypes();
         GameObject* darkGrid = deckGrid_Dark.Get();
         const int darkLength = static_cast<int>(darkdeck->size());
-        for (int j = 0; j < TeamRules::kSlots && darkGrid; ++j) {
-            UI_HeroSlot* slot = UI_HeroSlot::Build(*darkGrid, true);
-            slot->transform().SetLocalPosition({static_cast<float>(SlotDepthX(j)), 0, 0});
+        GameObject* darkSlots = darkGrid ? MakeSlotRow(*darkGrid, "slotRow_Dark") : nullptr;
+        for (int j = 0; j < TeamRules::kSlots && darkSlots; ++j) {
+            UI_HeroSlot* slot = UI_HeroSlot::Build(*darkSlots, true);
+            slot->transform().SetLocalPosition({static_cast<float>(j * kSlotGap), 0, 0});
+            slot->transform().SetLocalScale({1.0f / kSlotRowScale, 1.0f / kSlotRowScale, 1});
             slot->Init(j, !TeamRules::DarkSlotLocked(j, darkLength));
             slots_Dark.push_back(slot->GetHandle<UI_HeroSlot>());
         }
@@ -263,13 +276,20 @@ void UI_TeamPopup::Setup() {
     }
     if (ScrollView* v = scrollView.Get()) {
         v->DisableSpring();
-        v->ResetPosition();
+        RestScrollviewPos(v);
     }
     UpdateDeckStats(false);
     ToggleTeamStats();
     arenaDeck = false;
     OnDarkMode(isDarkMode());
     EnableHeroDrop();
+}
+
+void UI_TeamPopup::RestScrollviewPos(ScrollView* scroll) {
+    if (!scroll) return;
+    scroll->ResetPosition();
+    scroll->transform().SetLocalPosition(kBoxScrollPos);
+    if (Panel* panel = scroll->GetPanel()) panel->SetClipOffset(kBoxClipOffset);
 }
 
 // ---- Storing and restoring ----
@@ -399,7 +419,7 @@ void UI_TeamPopup::AddHeroToTopDeck(int heroIndex) {
     fresh->ShowNewTag();
     if (ScrollView* view = dark ? scrollView_Dark.Get() : scrollView.Get()) {
         view->SetEnabled(static_cast<int>(order.size()) >= topHeroDeckScrollRequirement);
-        view->ResetPosition();
+        RestScrollviewPos(view);
     }
     UpdateDeckStats(false);
 }
@@ -542,7 +562,7 @@ Routine UI_TeamPopup::CardSwap(Handle<UI_CharacterWidget> handle) {
         resident->AllowDragging(false, true);
         tile->AllowDragging(false, true);
         if (result.drop == TeamRules::Drop::ReplaceFromBox) {
-            Checkpoint("replaceHero");
+            Checkpoint(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_ReplaceHero);
             tile->MySlot = result.draggedSlot;
             resident->MySlot = result.residentSlot;
             if (boxGrid) resident->gameObject().SetParent(boxGrid, true);
@@ -567,7 +587,7 @@ Routine UI_TeamPopup::CardSwap(Handle<UI_CharacterWidget> handle) {
         if (grid) tile->gameObject().SetParent(grid, true);
         if (DragScrollView* s = tile->Scroll.Get()) s->SetEnabled(false);
     }
-    if (result.leaderChanged) Checkpoint("teamLeaderChange");
+    if (result.leaderChanged) Checkpoint(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_TeamLeaderChange);
     if (result.stores) SaveDeck(!isOn, result.leaderChanged);
     if (move) {
         auto wait = Tweens::WaitForCompletion(move);

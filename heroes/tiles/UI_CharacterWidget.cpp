@@ -36,6 +36,10 @@ namespace {
 
 constexpr Color kLockedFrame{0.7f, 0.7f, 0.7f, 0.8f};
 constexpr Color kWhispFrame{0.5f, 0.5f, 0.5f, 0.85f};
+// The neutral figurine bar that takes the hero's font colour.
+constexpr const char* kNeutralBarAtlas = "ResultsAtlas";
+// Where a deselected locked tile's frame settles.
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 Color Half(Color a, Color b) { return (a + b) * 0.5f; }
 
@@ -72,15 +76,20 @@ UI_CharacterWidget* UI_CharacterWidget::Build(GameObject& parent) {
     w->Portrait = sprite("Portrait", "profile_Whisp", {0, 6, 0}, 84, 84, 3, HeroArt::kCombatantAtlas);
     w->Border = sprite("Border", "HeroSlotBorder", {0, 0, 0}, kSize, kSize, 4, HeroArt::kCombatantAtlas);
     w->Highlight = sprite("Highlight", "HeroFrameHighlight", {0, 0, 0}, kSize, kSize, 5, HeroArt::kCombatantAtlas);
+    // The whole tile lit in the hero's colour while the hero waits to be unlocked.
+    w->CardHighlight = sprite("CardHighlight", "HeroFrameHighlight", {0, 0, 0}, kSize + 8, kSize + 8, 5, HeroArt::kCombatantAtlas);
     w->TileIcon = sprite("TileIcon", "Red_tileicon_00_null", {-36, 36, 0}, 30, 26, 6, HeroArt::kCombatantAtlas);
     for (int i = 0; i < kMaxStars; ++i) {
         w->StarsBG.push_back(sprite("StarOff", "star_tile2_off", {0, -40, 0}, starSize, starSize, 6, HeroArt::kAtlas));
         w->Stars.push_back(sprite("Star", "star_tile2", {0, -40, 0}, starSize, starSize, 7, HeroArt::kAtlas));
     }
-    for (int layer = 0; layer < 2; ++layer) {
-        Label* power = PopupLayout::AddLabel(*tile, layer == 0 ? "Power" : "PowerShadow", "", 22, {14, 30, 0}, 90,
-                                             kDepth + (layer == 0 ? 9 : 8), Color::White());
-        if (layer == 1) power->transform().SetLocalPosition({15, 28, 0});
+    // Three layers of the power: the face, its shadow and a deeper drop shadow (which the
+    // whisp does without).
+    static constexpr const char* kPowerLayers[3] = {"Power", "PowerShadow", "PowerDrop"};
+    static constexpr Vec3 kPowerLayerPos[3] = {{14, 30, 0}, {15, 28, 0}, {16, 26, 0}};
+    for (int layer = 0; layer < 3; ++layer) {
+        Label* power = PopupLayout::AddLabel(*tile, kPowerLayers[layer], "", 22, kPowerLayerPos[layer], 90,
+                                             kDepth + 9 - layer, Color::White());
         power->SetEffect(Label::Effect::Outline);
         power->SetEffectColor(HeroArt::kInk);
         w->PowerLabels.push_back(power->GetHandle<Label>());
@@ -121,7 +130,7 @@ void UI_CharacterWidget::InitHero(std::shared_ptr<HeroData> data, int slot) {
             for (auto& s : StarsBG) if (s) s->gameObject().SetActive(false);
             if (Sprite* p = Portrait.Get()) p->SetColor(Color::White() * 0.7f);
             if (Sprite* f = Frame.Get()) f->SetColor(kWhispFrame);
-            if (PowerLabels.size() > 1 && PowerLabels[1]) PowerLabels[1]->gameObject().SetActive(false);
+            if (PowerLabels.size() > 2 && PowerLabels[2]) PowerLabels[2]->gameObject().SetActive(false);
             if (UI_HeroDragDropItem* d = DragAndDrop.Get()) d->interactable = false;
         } else {
             for (auto& s : Stars)
@@ -141,7 +150,6 @@ void UI_CharacterWidget::UpdateVisuals() {
     const bool locked = h.IsLocked();
     const Color font = ColorList::GetFontColor(h.TileType, 1);
     const Color idle = ColorList::GetIdleColor(h.TileType, 1);
-    const Color high = ColorList::GetHighlightColor(h.TileType, 1);
     // Stars: tiny ones for heroes with six stars or more.
     const bool tiny = h.StarMax >= 6;
     const int width = tiny ? starSize_tiny : starSize;
@@ -172,7 +180,9 @@ void UI_CharacterWidget::UpdateVisuals() {
         icon->SetSpriteName(locked ? "icon_lock" : Enums::ToString(h.TileType) + "_tileicon_00_null");
     }
     if (Sprite* s = Highlight.Get()) s->SetColor(ColorList::GetFontColor(h.TileType, 0));
-    if (Sprite* s = Border.Get()) s->SetColor(Half(idle * 0.75f, high * 0.6f));
+    // The slot border: the idle colour at alpha 0.75 and the highlight at alpha 0.6, halved.
+    if (Sprite* s = Border.Get())
+        s->SetColor(Half(ColorList::GetIdleColor(h.TileType, 0.75f), ColorList::GetHighlightColor(h.TileType, 0.6f)));
     if (Sprite* f = Frame.Get()) {
         f->SetSpriteName(h.IsDark ? "HeroBg_dark" : "HeroBg");
         if (locked) f->SetColor(kLockedFrame);
@@ -181,9 +191,13 @@ void UI_CharacterWidget::UpdateVisuals() {
     }
     for (std::size_t i = 0; i < PowerLabels.size(); ++i)
         if (Label* l = PowerLabels[i].Get()) {
-            l->gameObject().SetActive(!locked && !(i == 1 && h.IsWhisp()));
-            l->SetColor(i == 0 ? font : idle * 0.6f + Color{0, 0, 0, 0.4f});
+            l->gameObject().SetActive(!locked && !(i == 2 && h.IsWhisp()));
+            l->SetColor(i == 0 ? font : idle);
         }
+    if (Sprite* s = CardHighlight.Get()) {
+        s->gameObject().SetActive(h.IsReadyToUnlock());
+        s->SetColor(font);
+    }
     if (Label* l = ProgressLabel.Get()) l->gameObject().SetActive(locked);
     if (Sprite* bar = ProgressBar.Get()) bar->gameObject().SetActive(false);
     if (locked) {
@@ -195,7 +209,10 @@ void UI_CharacterWidget::UpdateVisuals() {
         if (Sprite* bar = ProgressBar.Get(); bar && figs > 0) {
             bar->gameObject().SetActive(true);
             bar->SetWidth(std::max(1, static_cast<int>(std::min(50.0f, static_cast<float>(figs) / static_cast<float>(need) * 50.0f))));
-            bar->SetSpriteName("progress_bar_" + HeroArt::ColourName(h.TileType));
+            // A neutral bar tinted in the hero's font colour.
+            bar->SetAtlas(kNeutralBarAtlas);
+            bar->SetSpriteName("progress_bar_none");
+            bar->SetColor(font);
         }
     }
     if (Sprite* s = Lock.Get()) {
@@ -231,6 +248,29 @@ void UI_CharacterWidget::UpdatePowerStat() {
         l->SetText(bonus);
         l->SetFontSize(UI_TeamPopup::isArena() && UI_ArenaPopup::GetBonusMultiplier(*Data) >= 4 ? 28 : 24);
     }
+    PulseArenaBonus(!bonus.empty());
+}
+
+void UI_CharacterWidget::PulseArenaBonus(bool on) {
+    const Enums::TileType t = Data->TileType;
+    const Color borderFrom = Half(ColorList::GetIdleColor(t, 0.75f), ColorList::GetHighlightColor(t, 0.6f));
+    const Color powerFrom = Half(ColorList::GetIdleColor(t, 1), ColorList::GetHighlightColor(t, 1));
+    const Color end = Half(ColorList::GetFontColor(t, 1), Color::White());
+    Sprite* border = Border.Get();
+    Label* power = PowerLabels.empty() ? nullptr : PowerLabels[0].Get();
+    if (on) {
+        if (border && !(borderPulse_ && borderPulse_->IsActive()))
+            borderPulse_ = WidgetTweens::ColorTo(*border, borderFrom, end, kBonusPulseSeconds)->SetLoops(-1, LoopType::Yoyo);
+        if (power && !(powerPulse_ && powerPulse_->IsActive()))
+            powerPulse_ = WidgetTweens::ColorTo(*power, powerFrom, end, kBonusPulseSeconds)->SetLoops(-1, LoopType::Yoyo);
+        return;
+    }
+    for (TweenPtr* pulse : {&borderPulse_, &powerPulse_}) {
+        if (*pulse && (*pulse)->IsActive()) (*pulse)->Kill();
+        pulse->reset();
+    }
+    if (border) border->SetColor(borderFrom);
+    if (power) power->SetColor(ColorList::GetFontColor(t, 1));
 }
 
 void UI_CharacterWidget::OnClick() {
@@ -272,7 +312,7 @@ void UI_CharacterWidget::UpdateSelection(bool state) {
         WidgetTweens::ColorTo(*f, Color::White() * 3.0f, Color::White() * 1.7f, 0.1f);
     } else {
         if (Sprite* h = Highlight.Get()) WidgetTweens::Alpha(*h, 1, 0, 0.5f);
-        const Color end = Data && Data->IsLocked() ? kLockedFrame : Color::White();
+        const Color end = Data && Data->IsLocked() ? kGrey : Color::White();
         const Color font = Data ? ColorList::GetFontColor(Data->TileType, 1) : Color::White();
         WidgetTweens::ColorTo(*f, font * 4.0f, end, 0.65f);
         Tweens::PunchScale(gameObject(), 0.2f, 0.3f, 10, 1);

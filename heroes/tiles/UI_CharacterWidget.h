@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Vec.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/TouchListener.h"
 
 namespace qm {
@@ -37,6 +38,8 @@ public:
     static constexpr int kMaxStars = 7;
     // The tile's widgets draw from this depth up (above the editor's tray and slots).
     static constexpr int kDepth = 30;
+    // One way of the arena bonus pulse, in seconds.
+    static constexpr float kBonusPulseSeconds = 0.5f;
 
     // The tile last tapped; the level-up popup redraws it when it closes.
     static inline Handle<UI_CharacterWidget> SelectedHeroWidget;
@@ -53,7 +56,7 @@ public:
     Handle<DragScrollView> Scroll;
     Handle<Widget> Fader;
     Handle<Sprite> Frame, Portrait, Border, Highlight, TileIcon, Lock, WhispLock, Boost, Notification,
-        NotificationGlow, ProgressBar, NewTag, Shadow;
+        NotificationGlow, ProgressBar, NewTag, Shadow, CardHighlight;
     std::vector<Handle<Sprite>> Stars, StarsBG;
     std::vector<Handle<Label>> PowerLabels;
     Handle<Label> ProgressLabel, ArenaBonusLabel;
@@ -83,7 +86,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The arena bonus pulse of the slot border and the power label, running only while the
+    // bonus label shows.
+    void PulseArenaBonus(bool on);
     bool subbed = false;
+    TweenPtr borderPulse_, powerPulse_;
 };
 
 }  // namespace qm

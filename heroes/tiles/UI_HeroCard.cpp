@@ -14,6 +14,7 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/WidgetTweens.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -77,6 +78,9 @@ UI_HeroCard* UI_HeroCard::Build(GameObject& parent) {
     c->heroGlow = Art(*card, "HeroGlow", "HeroArenaGlow", {0, 30, 0}, 150, 150, 3, HeroArt::kCombatantAtlas)->GetHandle<Sprite>();
     c->HeroShadow = Art(*card, "HeroShadow", "HeroTileShadow", {0, -30, 0}, 120, 30, 4)->GetHandle<Sprite>();
     c->HeroSprite = Art(*card, "HeroSprite", "profile_Whisp", {0, 30, 0}, 130, 130, 5, HeroArt::kCombatantAtlas)->GetHandle<Sprite>();
+    auto* anim = c->HeroSprite->gameObject().AddComponent<SpriteAnimation>();
+    anim->snap = false;
+    c->HeroAnim = anim->GetHandle<SpriteAnimation>();
     c->ribbonDarkOutline = Art(*card, "RibbonOutline", "ribbonWhiteDark", {0, -62, 0}, 200, 48, 6)->GetHandle<Sprite>();
     c->Ribbon = Art(*card, "Ribbon", "ribbonWhite", {0, -62, 0}, 190, 42, 7)->GetHandle<Sprite>();
     c->HeroNameLabels = Layers(*card, "Name", 24, {0, -50, 0}, 180, 10);
@@ -90,10 +94,14 @@ UI_HeroCard* UI_HeroCard::Build(GameObject& parent) {
     c->StarsFiller->SetPivot(Pivot::Left);
     GameObject* unlocked = GameObject::Create("UnlockedNode", card).Get();
     c->UnlockedNode = unlocked->GetHandle();
-    c->HeroLevelLabels = Layers(*unlocked, "Level", 22, {-50, 110, 0}, 90, 12);
-    Label* third = PopupLayout::AddLabel(*unlocked, "LevelPlain", "", 18, {-50, 88, 0}, 90, 12, Color::White());
+    c->LevelTitleLabels = Layers(*unlocked, "LevelTitle", 14, {-50, 124, 0}, 90, 12);
+    Core::RenameLabelArray(c->LevelTitleLabels, LanguageManager::Get("xp_pop_level"));
+    c->PowerTitleLabels = Layers(*unlocked, "PowerTitle", 14, {50, 124, 0}, 90, 12);
+    Core::RenameLabelArray(c->PowerTitleLabels, LanguageManager::Get("heroes_power"));
+    c->HeroLevelLabels = Layers(*unlocked, "Level", 22, {-50, 104, 0}, 90, 12);
+    Label* third = PopupLayout::AddLabel(*unlocked, "LevelPlain", "", 18, {-50, 84, 0}, 90, 12, Color::White());
     c->HeroLevelLabels.push_back(third->GetHandle<Label>());
-    c->HeroPowerLabels = Layers(*unlocked, "Power", 22, {50, 110, 0}, 90, 12);
+    c->HeroPowerLabels = Layers(*unlocked, "Power", 22, {50, 104, 0}, 90, 12);
     GameObject* locked = GameObject::Create("LockedNode", card).Get();
     c->LockedNode = locked->GetHandle();
     c->lockedBar = Art(*locked, "LockedBar", "progress_bar_red", {-75, 100, 0}, 150, 14, 11, HeroArt::kCombatantAtlas)
@@ -220,6 +228,8 @@ void UI_HeroCard::UpdateStats() {
             s->SetGradientBottom((font + idle + W(4)) * (1.0f / 6.0f));
             s->SetColor(Color::White());
         }
+        Colour(LevelTitleLabels, (font + idle + Color::White()) * (1.0f / 3.0f), idle);
+        Colour(PowerTitleLabels, (font + idle + Color::White()) * (1.0f / 3.0f), idle);
         const Color stars = (font + W(5)) * (1.0f / 6.0f);
         if (Sprite* s = StarsBG.Get()) s->SetColor(stars);
         if (filled) {
@@ -269,6 +279,7 @@ void UI_HeroCard::UpdateStats() {
     }
     const bool chinese = LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified;
     Core::RenameLabelArray(HeroNameLabels, chinese ? h.ZnName : h.Name);
+    if (SpriteAnimation* anim = HeroAnim.Get()) anim->SetNamePrefix(h.Prefix + "_idle_");
     if (GameObject* o = LockedNode.Get()) o->SetActive(!U);
     if (GameObject* o = UnlockedNode.Get()) o->SetActive(U);
     if (Sprite* s = StarsBG.Get()) s->transform().SetLocalPosition({0, big ? -104.0f : -100.0f, 0});
@@ -304,6 +315,18 @@ void UI_HeroCard::Highlight(float duration) {
     Tweens::Complete(&body->gameObject());
     Tweens::PunchScale(gameObject(), 0.1f, 0.15f, 10, 1);
     WidgetTweens::ColorTo(*body, W(2), body->GetColor(), duration);
+}
+
+void UI_HeroCard::ShowTutorial_05_ClickHeros(bool value) {
+    if (GameObject* hand = tutorialHand.Get()) hand->SetActive(value);
+}
+
+void UI_HeroCard::ShowTutorial_07_ClickHeros(bool value) {
+    if (GameObject* hand = tutorialHand.Get()) hand->SetActive(value);
+}
+
+void UI_HeroCard::OnHeroes(bool on) {
+    if (on && _data) HighlightNotification(*_data, notificationPin.Get(), notificationPinGlow.Get());
 }
 
 void UI_HeroCard::BlinkHero(bool state) {

@@ -14,6 +14,7 @@ class GameObject;
 class HeroData;
 class Label;
 class Sprite;
+class SpriteAnimation;
 class Widget;
 
 // One cell of the hero roster: a hero unlocked, locked and ready to unlock, or locked and not
@@ -45,6 +46,12 @@ public:
     // A looping brightness blink of the hero sprite (0.3 s each way) on, or stopped with the
     // sprite's colour given back; the tutorial points at a card with it.
     void BlinkHero(bool state);
+    // The tutorial's pointing hand over this card, shown or hidden (the roster's two tutorial
+    // steps); the roster itself toggles the hand directly.
+    void ShowTutorial_05_ClickHeros(bool value);
+    void ShowTutorial_07_ClickHeros(bool value);
+    // The roster opened: the pin's animation plays again.
+    void OnHeroes(bool on);
 
     const std::shared_ptr<HeroData>& Hero() const { return _data; }
     int index = -1;
@@ -54,9 +61,13 @@ public:
     Handle<Sprite> Ribbon, HighlightFrame, HeroSprite, HeroShadow, ButtonBG, lockIcon, lockedBar, notificationPin,
         notificationPinGlow, heroGlow, flameGlow, ribbonDarkOutline, StarsBG, StarsFiller;
     Handle<GameObject> LockedNode, UnlockedNode, NotificationNode, StarRow;
+    // The hero's idle frames on the hero sprite (frame prefix: the hero's Prefix + "_idle_");
+    // the picture stays the portrait while the atlas holds no such frame.
+    Handle<SpriteAnimation> HeroAnim;
     // The tutorial's pointing hand over the card, hidden until the roster shows it.
     Handle<GameObject> tutorialHand;
-    std::vector<Handle<Label>> HeroNameLabels, HeroLevelLabels, HeroPowerLabels, LockedCountLabels;
+    std::vector<Handle<Label>> HeroNameLabels, HeroLevelLabels, HeroPowerLabels, LevelTitleLabels, PowerTitleLabels,
+        LockedCountLabels;
     int starWidth = 36;
     int starbgHeight = 50;
     int barWidth = 150;
