@@ -242,7 +242,8 @@ public:
     // ---- Compliance entry points (OrsinaSDKManager_Compliance.cpp) ----
     // The privacy trigger: type 1 asks for consent, 2 opens the privacy policy, 3 the user
     // agreement. closeCB runs at once when no dialog is needed (protocol off, or consent
-    // given and type 1), else when the dialog closes with consent; a refusal never runs it.
+    // given and type 1), else when the dialog closes (a refusal with the protocol state 0
+    // closes it too and leaves the refusal question on screen; any other refusal quits).
     void showYSConfirm(int type, GameObject* parent, std::function<void()> closeCB);
     // The real-name check; ends in verifiedCloseCB only when the player counts as verified
     // (check off, passed before, the service says so, or the dialog's check succeeded). A

@@ -15,6 +15,7 @@
 #include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "platform/core/Application.h"
 #include "framework/storage/FrameworkSettings.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
@@ -187,7 +188,8 @@ TEST_F(Compliance, PrivacyConsentDecisions) {
     EXPECT_EQ(closed, 1) << "protocol off: no dialog";
     EXPECT_EQ(Dialog("yinsiConfirm"), nullptr);
 
-    // Refusal with the question: the close action waits for the question's answer.
+    // Refusal with the question: the dialog closes and runs its close action, and the
+    // question stays on screen, over everything, until it is answered.
     base->isProtocol = 0;
     std::vector<bool> notices;
     Subscription sub = OrsinaSDK_Yinsi::ConsentChanged().Subscribe([&](bool v) { notices.push_back(v); });
@@ -196,13 +198,16 @@ TEST_F(Compliance, PrivacyConsentDecisions) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*dialog, "panel/confirm/no"));
     Frames(1);
-    EXPECT_EQ(closed, 1) << "a refusal does not continue into play";
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Dialog("yinsiConfirm"), nullptr);
     GameObject* question = Dialog("yinsiConfirmQuestion");
     ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->FindChild("bg")->GetComponent<BoxCollider2D>(), nullptr) << "the question blocks the game";
     EXPECT_FALSE(OrsinaSDK_Yinsi::ConsentGiven());
     ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*question, "panel/sure"));
     Frames(1);
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(closed, 2) << "the close action ran once, with the dialog";
+    EXPECT_EQ(Dialog("yinsiConfirmQuestion"), nullptr);
     EXPECT_TRUE(OrsinaSDK_Yinsi::ConsentGiven());
     EXPECT_EQ(notices, std::vector<bool>{true});
 
@@ -303,7 +308,7 @@ TEST_F(Compliance, TheIdentityCheckGoesOnlyToASecureRootAndClosesOnlyOnSuccess) 
 
 // ---- Single-login check ----
 
-TEST_F(Compliance, TheSingleLoginCheckLogsOutOnlyOnAnExplicitAnswer) {
+TEST_F(Compliance, TheSingleLoginCheckLogsOutOnTheServicesExplicitWordWhateverTheCode) {
     Preferences::SetString(CheckMultipleLogin::kTokenPref, "tok&secret");
     int logouts = 0;
     CheckMultipleLogin::SetLogoutHook([&] { ++logouts; });
@@ -312,28 +317,41 @@ TEST_F(Compliance, TheSingleLoginCheckLogsOutOnlyOnAnExplicitAnswer) {
         bool logout;
     };
     const Case cases[] = {
-        {R"({"code":500,"msg":"err"})", false}, {R"({"code":500,"data":0})", false},
-        {R"({"code":200,"data":true})", false}, {R"({"code":200,"data":5})", false},
-        {"not json", false},                    {R"({"code":200,"data":false})", true},
+        {R"({"code":500,"msg":"err"})", false}, {R"({"code":200})", false},
+        {R"({"code":200,"data":true})", false}, {R"({"code":500,"data":5})", false},
+        {"not json", false},                    {R"({"code":500,"data":false})", true},
+        {R"({"code":200,"data":0})", true},     {R"({"code":200,"data":false})", true},
     };
-    Handle<GameObject> obj = GameObject::Create("CheckMultipleLogin");
-    auto* check = obj->AddComponent<CheckMultipleLogin>();
-    Frames(2);
-    EXPECT_TRUE(server->Seen().empty()) << "the first check waits 20 s";
     std::size_t seen = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
+        logouts = 0;
+        Handle<GameObject> obj = GameObject::Create("CheckMultipleLogin");
+        auto* check = obj->AddComponent<CheckMultipleLogin>();
+        Frames(2);
+        EXPECT_EQ(server->Seen().size(), seen) << "the first check waits 20 s";
         Answer("/mini/token/check", 200, c.body);
         check->CheckMultip();
         ASSERT_TRUE(Settle(++seen));
         EXPECT_EQ(logouts, c.logout ? 1 : 0);
+        EXPECT_EQ(check->timerId() == 0, c.logout) << "the check stops with the logout only";
+        EXPECT_EQ(server->Seen().back().target, "/mini/token/check?token=tok%26secret");
+        Destroy(obj.Get());
+        Frames(1);
     }
-    const SeenRequest req = server->Seen().back();
-    EXPECT_EQ(req.target, "/mini/token/check");
-    EXPECT_EQ(req.Header("token"), "tok&secret");
-    EXPECT_EQ(check->timerId(), 0) << "stopped after the logout";
     for (const std::string& line : LogLines()) EXPECT_EQ(line.find("tok&secret"), std::string::npos) << line;
     CheckMultipleLogin::SetLogoutHook(nullptr);
+}
+
+// No token stored: the request goes with an empty token and the answer decides.
+TEST_F(Compliance, TheSingleLoginCheckAsksWithAnEmptyTokenWhenNoneIsStored) {
+    Handle<GameObject> obj = GameObject::Create("CheckMultipleLogin");
+    auto* check = obj->AddComponent<CheckMultipleLogin>();
+    Answer("/mini/token/check", 200, R"({"code":200,"data":true})");
+    check->CheckMultip();
+    ASSERT_TRUE(Settle(1));
+    EXPECT_EQ(server->Seen().back().target, "/mini/token/check?token=");
+    EXPECT_FALSE(check->loggedOut());
 }
 
 // ---- Redeem codes ----
