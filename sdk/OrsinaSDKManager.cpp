@@ -204,6 +204,7 @@ void OrsinaSDKManager::ShowNoNetPanel() {
 void OrsinaSDKManager::ResetHooks() {
     Hooks() = LoadingHooks{};
     secondAnalyticsEvent = nullptr;
+    loginErrorReport = nullptr;
 }
 
 // ---- Hooks with nothing behind them on these platforms ----

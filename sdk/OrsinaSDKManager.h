@@ -154,6 +154,11 @@ public:
     // (GEManager::Install; cleared by ResetHooks); unset, its login events are not sent and
     // their flag stays clear.
     static inline std::function<void(const Json& properties)> secondAnalyticsEvent;
+    // The report of a failed online-configuration request to the publisher's event batch:
+    // (code: 0 transport, -1 unreadable or incomplete, else the server's code; the reply or
+    // error text). Installed by the reporting layer for the run (cleared by ResetHooks);
+    // unset, the failure is not reported.
+    static inline std::function<void(int code, const std::string& msg)> loginErrorReport;
 
     // ---- Loading overlay hooks ----
     static void RegisterShowLoadingEvent(std::function<void()> showLoadingEvent, bool showLoadingUseSDKTMP);
@@ -228,7 +233,8 @@ public:
     // Requests the online configuration (mini root + "/login/login?dataVersion=..&gameVersion=..")
     // and applies it; callback(ok) reports the result. The reply is read and checked whole
     // first (loginRepon): a failed request, another code or a malformed reply changes no
-    // switch, reports "LoginError" (0 transport, -1 unreadable, else the server's code) and
+    // switch, reports "LoginError" (loginErrorReport: 0 transport, -1 unreadable, else the
+    // server's code, with the reply or error text) and
     // calls callback(false). A good reply sets every switch, then counts an order check,
     // runs the privacy trigger (type 1, yinsiCloseCB) and the real-name check, starts the
     // archive download and calls callback(true). The start-up does not call it.

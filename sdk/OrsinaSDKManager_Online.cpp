@@ -15,11 +15,8 @@
 namespace qm {
 namespace {
 
-void ReportLoginError(int code) {
-    Json event = Json::object();
-    event["eventName"] = "LoginError";
-    event["code"] = code;
-    ArchiveHooks::Event(event);
+void ReportLoginError(int code, const std::string& msg) {
+    if (OrsinaSDKManager::loginErrorReport) OrsinaSDKManager::loginErrorReport(code, msg);
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void OrsinaSDKManager::initOnlineData(std::function<void(bool)> callback) {
             auto fail = [&](int code, const std::string& why) {
                 ShowSDKLog("initOnlineData.fail " + Log::Printable(text, 200) + (why.empty() ? "" : " " + why));
                 if (callback) callback(false);
-                ReportLoginError(code);
+                ReportLoginError(code, text);
             };
             if (error) {
                 fail(0, "");

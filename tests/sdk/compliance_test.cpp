@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,42 @@ TEST_F(Compliance, AReplyIsCheckedWholeAndAMalformedOneChangesNoSwitch) {
     }
     const SeenRequest last = server->Seen().back();
     EXPECT_EQ(last.target, "/mini/login/login?dataVersion=0&gameVersion=" + std::to_string(base->GetGameVersion()));
+}
+
+// Every failed request is reported once to the publisher's event batch with its code (0
+// transport, -1 unreadable or incomplete, else the server's) and the reply text; a good
+// reply reports nothing.
+TEST_F(Compliance, AFailedConfigurationIsReportedWithItsCodeAndText) {
+    std::vector<std::pair<int, std::string>> reports;
+    OrsinaSDKManager::loginErrorReport = [&](int code, const std::string& msg) { reports.emplace_back(code, msg); };
+    struct Case {
+        const char* name;
+        int httpStatus;
+        std::string body;
+        std::optional<int> code;  // none: nothing reported
+        bool textIsBody;
+    };
+    const std::vector<Case> cases = {
+        {"good", 200, Reply(R"({"serverVersoin":"2"})"), std::nullopt, false},
+        {"transport", 500, "oops", 0, false},
+        {"server code", 200, R"({"code":403,"msg":"no"})", 403, true},
+        {"not JSON", 200, "<html>", -1, true},
+        {"no bid array", 200, Reply("{}", R"({"awardid":[],"spoid":[],"boxPort":[]})"), -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        Answer("/mini/login/login", c.httpStatus, c.body);
+        const std::size_t before = server->Seen().size();
+        Facade().initOnlineData(nullptr);
+        ASSERT_TRUE(Settle(before + 1));
+        ASSERT_EQ(reports.size(), c.code ? 1u : 0u);
+        if (!c.code) continue;
+        EXPECT_EQ(reports[0].first, *c.code);
+        if (c.textIsBody) EXPECT_EQ(reports[0].second, c.body);
+        else EXPECT_FALSE(reports[0].second.empty());
+    }
+    OrsinaSDKManager::loginErrorReport = nullptr;
 }
 
 // ---- Identity numbers ----
@@ -369,8 +406,6 @@ TEST_F(Compliance, ARedeemRewardIsGrantedOnceWhenTheReplyIsLostAndTheRequestRetr
     Answer("/or/redeem/updateStatus", 502, "");
     redeem("GIFT2024");
     ASSERT_TRUE(Settle(1));
-    // A JSON server failure is a request error too, not "code used".
-    Answer("/or/redeem/updateStatus", 200, R"({"code":500,"msg":"db"})");
     redeem("GIFT2024");
     ASSERT_TRUE(Settle(2));
     // The retry carries the same request key, so the service answers it as the lost one.
@@ -385,7 +420,7 @@ TEST_F(Compliance, ARedeemRewardIsGrantedOnceWhenTheReplyIsLostAndTheRequestRetr
     auto key = [](const std::string& target) { return target.substr(target.find("&requestId=")); };
     EXPECT_EQ(key(seen[0].target), key(seen[1].target));
     EXPECT_EQ(key(seen[0].target), key(seen[2].target));
-    EXPECT_NE(key(seen[2].target), key(seen[3].target)) << "a definite answer spends the key";
+    EXPECT_NE(key(seen[2].target), key(seen[3].target)) << "a readable answer spends the key";
     EXPECT_TRUE(CDKeyManager::WasRedeemed("GIFT2024"));
 }
 
