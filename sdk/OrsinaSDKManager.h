@@ -231,13 +231,14 @@ public:
     void AnswerShareVideo(ShareAnswer answer, const std::string& failText = "");
     // ---- Online configuration (OrsinaSDKManager_Online.cpp) ----
     // Requests the online configuration (mini root + "/login/login?dataVersion=..&gameVersion=..")
-    // and applies it; callback(ok) reports the result. The reply is read and checked whole
-    // first (loginRepon): a failed request, another code or a malformed reply changes no
-    // switch, reports "LoginError" (loginErrorReport: 0 transport, -1 unreadable, else the
-    // server's code, with the reply or error text) and
-    // calls callback(false). A good reply sets every switch, then counts an order check,
-    // runs the privacy trigger (type 1, yinsiCloseCB) and the real-name check, starts the
-    // archive download and calls callback(true). The start-up does not call it.
+    // and applies it; callback(ok) reports the result. A failed request, another code or an
+    // unreadable or mistyped reply (loginRepon) changes no switch; a reply that lacks one of
+    // the advert arrays or the game configuration is applied in its order up to that point.
+    // Every failure reports "LoginError" (loginErrorReport: 0 transport, -1 unreadable or
+    // incomplete, else the server's code, with the reply or error text) and calls
+    // callback(false). A good reply sets every switch, then counts an order check, runs the
+    // privacy trigger (type 1, yinsiCloseCB) and the real-name check, starts the archive
+    // download and calls callback(true). The start-up does not call it.
     void initOnlineData(std::function<void(bool)> callback);
     void RetryInitOnlineData(std::function<void(bool)> cb) { initOnlineData(std::move(cb)); }
     std::string OnlineDataUrl() const;
@@ -302,7 +303,8 @@ private:
     int shouldCheckTimes_ = 3;
     int loadingTimerInd_ = -1;
     Handle<GameObject> isbnObj_;
-    void initOnlineDataSuccess(const loginRepon& reply, const std::function<void(bool)>& callback);
+    // Applies a read reply in its order; the reason when an absent array or object ended it.
+    std::optional<std::string> initOnlineDataSuccess(const loginRepon& reply, const std::function<void(bool)>& callback);
     void LevelReport(const std::string& mode, int value, bool isAddALogDot, const char* status);
     std::function<void()> shareSuccess_;
     std::function<void(const std::string&)> shareFail_;

@@ -107,9 +107,10 @@ struct ConfigCase {
     bool gameData;       // cloud-archive switch afterwards
     int spotInterval;
     bool track;
+    const char* videoIdAfterFailure = "";  // the advert ids applied before a failure
 };
 
-TEST_F(Compliance, AReplyIsCheckedWholeAndAMalformedOneChangesNoSwitch) {
+TEST_F(Compliance, AnUnreadableReplyChangesNoSwitchAndAnIncompleteOneIsAppliedUpToItsGap) {
     const std::string good =
         R"({"serverVersoin":"2","isOpenVideo":"1","trackNum":"100","isbn":"A~B","ad_track_log":true,"isOpenPay":0,)"
         R"("isprotocol":1,"isVerified":false,"spot_Interval":"30","AgeAppropriate":2,"onFileIntervalTime":90,)"
@@ -124,8 +125,14 @@ TEST_F(Compliance, AReplyIsCheckedWholeAndAMalformedOneChangesNoSwitch) {
          false, 0, false},
         {"non-numeric version", 200, Reply(R"({"serverVersoin":"v2"})"), false, true, false, 60, false},
         {"no bid array", 200, Reply(good, R"({"awardid":[],"spoid":[],"boxPort":[],"wxVideoId":"W9"})"), false, true,
-         false, 60, false},
-        {"no gameConfig", 200, R"({"code":200,"data":{"adConfig":{}}})", false, true, false, 60, false},
+         false, 60, false, "W9"},
+        {"no awardid array", 200, Reply(good, R"({"bid":[],"spoid":[],"boxPort":[],"wxVideoId":"W8"})"), false, true,
+         false, 60, false, "W8"},
+        {"no gameConfig", 200, R"({"code":200,"data":{"adConfig":{"wxVideoId":"W7","awardid":["A7"],"bid":[],)"
+                                R"("spoid":[],"boxPort":[]}}})", false, true, false, 60, false, "A7"},
+        {"empty adConfig", 200, R"({"code":200,"data":{"adConfig":{}}})", false, true, false, 60, false},
+        {"mistyped advert array", 200, Reply(good, R"({"awardid":[1],"bid":[],"spoid":[],"boxPort":[],"wxVideoId":"W6"})"),
+         false, true, false, 60, false},
         {"mistyped switch", 200, Reply(R"({"isOpenPay":"0"})"), false, true, false, 60, false},
         {"server code", 200, R"({"code":403,"msg":"no"})", false, true, false, 60, false},
         {"HTTP failure", 500, "oops", false, true, false, 60, false},
@@ -158,8 +165,8 @@ TEST_F(Compliance, AReplyIsCheckedWholeAndAMalformedOneChangesNoSwitch) {
         EXPECT_EQ(m->spot_Interval(), c.ok ? c.spotInterval : m->spot_Interval());
         EXPECT_EQ(base->Leveltrack, c.ok ? c.track : true);
         if (!c.ok) {
-            EXPECT_EQ(OrsinaSDK_ConfigData::adUnitIds().wxVideoId, "") << "nothing applied before the failure";
-            EXPECT_EQ(base->isProtocol, 1);
+            EXPECT_EQ(OrsinaSDK_ConfigData::adUnitIds().wxVideoId, c.videoIdAfterFailure);
+            EXPECT_EQ(base->isProtocol, 1) << "the game configuration is not reached";
         }
     }
     const SeenRequest last = server->Seen().back();
