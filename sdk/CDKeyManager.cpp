@@ -72,7 +72,7 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
         return;
     }
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
-    const std::string url = RequestUrl(code, sdk->openid_uuid(), sdk->GetOpenID()) + "&requestId=" + RequestKey(code);
+    const std::string url = RequestUrl(code, sdk->openid_uuid(), sdk->GetOpenID());
     calls_.push_back({code, url});
     auto answer = [this, code, suc, failWith](bool error, const std::string& text) {
         // Every answer uncovers the screen, whatever it says.
@@ -88,8 +88,6 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
             failWith(OrsinaSDKCdkeyErr::reqErr);
             return;
         }
-        // A readable answer: the request key is spent.
-        ForgetRequestKey(code);
         const Json* data = JsonUtil::Member(*reply, "data");
         if (JsonUtil::GetInt(*reply, "code", 0) != 200 || !data || !data->is_object()) {
             failWith(OrsinaSDKCdkeyErr::hasUsed);
@@ -146,24 +144,6 @@ Json ReadPref(const char* key, Json fallback) {
 }
 
 }  // namespace
-
-std::string CDKeyManager::RequestKey(const std::string& code) {
-    Json keys = ReadPref(kRequestKeysPref, Json::object());
-    if (const Json* k = JsonUtil::Member(keys, code); k && k->is_string()) return k->get<std::string>();
-    const std::string key = OrsinaSDKManager::NewIdentity();
-    keys[code] = key;
-    Preferences::SetString(kRequestKeysPref, keys.dump());
-    Preferences::Save();
-    return key;
-}
-
-void CDKeyManager::ForgetRequestKey(const std::string& code) {
-    Json keys = ReadPref(kRequestKeysPref, Json::object());
-    if (!keys.contains(code)) return;
-    keys.erase(code);
-    Preferences::SetString(kRequestKeysPref, keys.dump());
-    Preferences::Save();
-}
 
 bool CDKeyManager::WasRedeemed(const std::string& code) {
     const Json list = ReadPref(kRedeemedPref, Json::array());

@@ -35,19 +35,13 @@ struct RedeemCodeDataContent {
 // hasUsed; only a redeemable content is handed to the success callback, and only that one
 // can be paid out (CdkKeySuccPayOut).
 //
-// A reward is granted once even when a reply is lost: each code's request carries a request
-// key ("requestId", raw preference "orsina_redeem_requestKeys") that a retry of the same
-// code sends again, so the service can answer the retry as it answered the lost request;
-// the key is dropped once the service gave a definite answer. A server failure (a failed
-// request, or a reply code of 500 and above) is a request error, never "code used". A code
-// that succeeds is written to the install's list of redeemed codes (raw preference
+// A code that succeeds is written to the install's list of redeemed codes (raw preference
 // "orsina_redeem_redeemedCodes") before the success callback runs, and committed to the
 // disk right after it: the callback grants the reward at once, so the "used" record and the
 // grant are in the same commit; a later success for a listed code fails with hasUsed and
-// grants nothing. A sent request
-// shows the publisher's loading overlay (ShowLoading, 5 s at most) and every answer hides it
-// before the result is handed on. Every call is
-// recorded, so that screens using the service can be tested without a publisher server.
+// grants nothing. A sent request shows the publisher's loading overlay (ShowLoading, 5 s at
+// most) and every answer hides it before the result is handed on. Every call is recorded,
+// so that screens using the service can be tested without a publisher server.
 class CDKeyManager {
 public:
     // Sends the URL and answers (error flag, error text or reply body), in a later frame.
@@ -76,7 +70,6 @@ public:
     // Grants the pay action with an empty order id (the same way as above).
     void CdkKeySuccPayOut(int actionId, const std::string& code);
 
-    static constexpr const char* kRequestKeysPref = "orsina_redeem_requestKeys";
     static constexpr const char* kRedeemedPref = "orsina_redeem_redeemedCodes";
     static bool WasRedeemed(const std::string& code);
 
@@ -102,8 +95,6 @@ public:
     static void Reset();
 
 private:
-    static std::string RequestKey(const std::string& code);
-    static void ForgetRequestKey(const std::string& code);
     static bool MarkRedeemed(const std::string& code);
     Transport transport_;
     PayOut payOut_;

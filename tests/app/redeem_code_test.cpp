@@ -98,10 +98,7 @@ TEST_F(Redeem, OnlySixToThirtyTwoAsciiLettersAndDigitsAreSent) {
     const auto& calls = CDKeyManager::Instance().Calls();
     ASSERT_EQ(calls.size(), std::size(cases));
     EXPECT_EQ(calls[1].url, "") << "refused codes are recorded without a request";
-    // The retry key comes last; the rest of the address is the code and the identities.
-    EXPECT_EQ(calls[2].url.substr(0, calls[2].url.find("&requestId=")),
-              "https://publisher.test/or/redeem/updateStatus?code=ABC123&uuid=player-1&openId=");
-    EXPECT_NE(calls[2].url.find("&requestId="), std::string::npos);
+    EXPECT_EQ(calls[2].url, "https://publisher.test/or/redeem/updateStatus?code=ABC123&uuid=player-1&openId=");
 }
 
 TEST_F(Redeem, TheIdentitiesInTheQueryArePercentEncoded) {
@@ -109,7 +106,7 @@ TEST_F(Redeem, TheIdentitiesInTheQueryArePercentEncoded) {
     OrsinaSDKManager::GetInstance()->SetOpenID("x/y?z#");
     Ask("CODE42");
     ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(urls[0].substr(0, urls[0].find("&requestId=")),
+    EXPECT_EQ(urls[0],
               "https://publisher.test/or/redeem/updateStatus?code=CODE42&uuid=a%20b%26c%3Dd&openId=x%2Fy%3Fz%23");
 }
 
