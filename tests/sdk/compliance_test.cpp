@@ -387,15 +387,22 @@ TEST_F(Compliance, TheSingleLoginCheckLogsOutOnTheServicesExplicitWordWhateverTh
     CheckMultipleLogin::SetLogoutHook(nullptr);
 }
 
-// No token stored: the request goes with an empty token and the answer decides.
-TEST_F(Compliance, TheSingleLoginCheckAsksWithAnEmptyTokenWhenNoneIsStored) {
+// The first check runs 20 s after the component starts; with no token stored it asks with
+// an empty token and the answer decides.
+TEST_F(Compliance, TheSingleLoginCheckFirstAsksAfterTwentySecondsWithAnEmptyTokenWhenNoneIsStored) {
+    Answer("/mini/token/check", 200, R"({"code":200,"data":true})");
     Handle<GameObject> obj = GameObject::Create("CheckMultipleLogin");
     auto* check = obj->AddComponent<CheckMultipleLogin>();
-    Answer("/mini/token/check", 200, R"({"code":200,"data":true})");
-    check->CheckMultip();
+    const int perSecond = static_cast<int>(1.0f / kFrame + 0.5f);
+    Frames(perSecond * 20 - 2);
+    HttpClient::WaitForActivity(5);
+    Frames(1);
+    EXPECT_TRUE(server->Seen().empty()) << "not before 20 s";
+    Frames(3);
     ASSERT_TRUE(Settle(1));
     EXPECT_EQ(server->Seen().back().target, "/mini/token/check?token=");
     EXPECT_FALSE(check->loggedOut());
+    Destroy(obj.Get());
 }
 
 // ---- Redeem codes ----
