@@ -5,6 +5,7 @@
 #include "framework/storage/ArchiveHooks.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "reporting/analytics/TAManager.h"
+#include "sdk/OrsinaSDKManager.h"
 
 namespace qm {
 
@@ -16,6 +17,9 @@ void ArchiveReporting::Install() {
         Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForArchivesDataError(std::move(data));
     };
     ArchiveHooks::SetReports(std::move(reports));
+    OrsinaSDKManager::loginErrorReport = [](int code, const std::string& msg) {
+        Quillmoor_DataUpLoading::GetInstance().UpLoadingDataForLoginError(code, msg);
+    };
 }
 
 }  // namespace qm

@@ -72,54 +72,55 @@ void CDKeyManager::ReqCdkey(const std::string& code, std::function<void(const Re
         return;
     }
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
-    const std::string url = RequestUrl(code, sdk->openid_uuid(), sdk->GetOpenID()) + "&requestId=" + RequestKey(code);
+    const std::string url = RequestUrl(code, sdk->openid_uuid(), sdk->GetOpenID());
     calls_.push_back({code, url});
     auto answer = [this, code, suc, failWith](bool error, const std::string& text) {
         // Every answer uncovers the screen, whatever it says.
         OrsinaSDKManager::GetInstance()->HideLoading();
+        OrsinaSDKManager::ShowSDKLog("请求兑换码状态返回：" + Log::Printable(text, 200));
         if (error) {
-            Log::Warning("REDEEM REQUEST FAILED: " + Log::Printable(text, 80));
             failWith(OrsinaSDKCdkeyErr::reqErr);
             return;
         }
         const std::optional<Json> reply = JsonUtil::Parse(text, "redeem reply");
         if (!reply || !reply->is_object()) {
+            Log::Warning("CDKeyManager.RequestCodeInfo: unreadable reply");
             failWith(OrsinaSDKCdkeyErr::reqErr);
             return;
         }
         const Json* data = JsonUtil::Member(*reply, "data");
-        const int replyCode = JsonUtil::GetInt(*reply, "code", 0);
-        // A server failure says nothing about the code: the player may try again.
-        if (replyCode >= 500) {
-            failWith(OrsinaSDKCdkeyErr::reqErr);
-            return;
-        }
-        // A definite answer: the request key is spent.
-        ForgetRequestKey(code);
-        if (replyCode != 200 || !data || !data->is_object()) {
+        if (JsonUtil::GetInt(*reply, "code", 0) != 200 || !data || !data->is_object()) {
             failWith(OrsinaSDKCdkeyErr::hasUsed);
             return;
         }
         RedeemCodeDataContent content;
+        content.redeemCode = JsonUtil::GetString(*data, "redeemCode");
         content.type = JsonUtil::GetInt(*data, "type", 0);
-        content.uniqueId = JsonUtil::GetInt(*data, "uniqueId", 0);
-        content.goodsNum = JsonUtil::GetInt(*data, "goodsNum", 0);
-        content.actionId = JsonUtil::GetInt(*data, "actionId", 0);
+        content.gameName = JsonUtil::GetString(*data, "gameName");
         // A missing status is no proof that the code is unused.
         content.redeemStatus = JsonUtil::GetInt(*data, "redeemStatus", 1);
+        content.actionId = JsonUtil::GetInt(*data, "actionId", 0);
+        content.actionName = JsonUtil::GetString(*data, "actionName");
+        content.pNum = JsonUtil::GetInt(*data, "pNum", 0);
+        content.expireEnd = JsonUtil::GetString(*data, "expireEnd");
+        content.goodsName = JsonUtil::GetString(*data, "goodsName");
+        content.goodsNum = JsonUtil::GetInt(*data, "goodsNum", 0);
+        content.uniqueId = JsonUtil::GetInt(*data, "uniqueId", 0);
+        // Kept also when the code turns out to be used; only a redeemable one can be paid out.
+        reply_ = content;
+        hasReply_ = true;
+        payable_ = false;
         if (content.redeemStatus != 0) {
             failWith(OrsinaSDKCdkeyErr::hasUsed);
             return;
         }
-        reply_ = content;
-        hasReply_ = true;
         // A code this install was given before (a retried request the service answered
         // again) grants nothing a second time.
         if (!MarkRedeemed(code)) {
-            hasReply_ = false;
             failWith(OrsinaSDKCdkeyErr::hasUsed);
             return;
         }
+        payable_ = true;
         // The success step grants (the game's grant routine changes the player's state
         // without committing the store); the code's "used" record and that grant then reach
         // the disk in one commit, so a kill keeps both or neither.
@@ -144,24 +145,6 @@ Json ReadPref(const char* key, Json fallback) {
 
 }  // namespace
 
-std::string CDKeyManager::RequestKey(const std::string& code) {
-    Json keys = ReadPref(kRequestKeysPref, Json::object());
-    if (const Json* k = JsonUtil::Member(keys, code); k && k->is_string()) return k->get<std::string>();
-    const std::string key = OrsinaSDKManager::NewIdentity();
-    keys[code] = key;
-    Preferences::SetString(kRequestKeysPref, keys.dump());
-    Preferences::Save();
-    return key;
-}
-
-void CDKeyManager::ForgetRequestKey(const std::string& code) {
-    Json keys = ReadPref(kRequestKeysPref, Json::object());
-    if (!keys.contains(code)) return;
-    keys.erase(code);
-    Preferences::SetString(kRequestKeysPref, keys.dump());
-    Preferences::Save();
-}
-
 bool CDKeyManager::WasRedeemed(const std::string& code) {
     const Json list = ReadPref(kRedeemedPref, Json::array());
     for (const Json& c : list)
@@ -180,19 +163,28 @@ bool CDKeyManager::MarkRedeemed(const std::string& code) {
 
 void CDKeyManager::CdkKeySuccPayOut() {
     if (!hasReply_) {
-        Log::Error("REDEEM PAY-OUT WITHOUT A REPLY");
+        Log::Error("CDKeyManager.CdkKeySuccPayOut.error");
+        return;
+    }
+    if (!payable_) {
+        Log::Error("CDKeyManager.CdkKeySuccPayOut: the kept code is used or was paid out");
         return;
     }
     // One reply grants once.
-    hasReply_ = false;
-    paidOut_.push_back(reply_.actionId);
+    payable_ = false;
+    CdkKeySuccPayOut(reply_.actionId, reply_.redeemCode);
+}
+
+void CDKeyManager::CdkKeySuccPayOut(int actionId, const std::string&) {
+    paidOut_.push_back(actionId);
     if (payOut_) {
-        payOut_(reply_.actionId, "");
+        payOut_(actionId, "");
         return;
     }
     OrsinaSDKManager* sdk = OrsinaSDKManager::GetInstance();
-    if (sdk->payOutAwarding) sdk->payOutAwarding(reply_.actionId, "", [] { StandInCalls::Record("Quillmoor_InstanceField.InitPayOutParm"); });
-    else Log::Error("REDEEM PAY-OUT HAS NO GRANT ROUTINE: action " + std::to_string(reply_.actionId));
+    if (sdk->payOutAwarding)
+        sdk->payOutAwarding(actionId, "", [] { StandInCalls::Record("Quillmoor_InstanceField.InitPayOutParm"); });
+    else Log::Error("REDEEM PAY-OUT HAS NO GRANT ROUTINE: action " + std::to_string(actionId));
 }
 
 }  // namespace qm

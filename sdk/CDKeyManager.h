@@ -10,36 +10,38 @@ namespace qm {
 // reply failed, or the publisher refused the code (unknown or already used).
 enum class OrsinaSDKCdkeyErr { codeErr = 0, reqErr = 1, hasUsed = 2 };
 
-// The data of an accepted redeem reply: type 1 is a paid product (granted by its action id),
-// any other type a free gift of goodsNum items of uniqueId.
+// The content of a redeem reply: type 1 is a paid product (granted by its action id), any
+// other type a free gift of goodsNum items of uniqueId; redeemStatus 0 is a redeemable code.
 struct RedeemCodeDataContent {
+    std::string redeemCode;
     int type = 0;
-    int uniqueId = 0;
-    int goodsNum = 0;
-    int actionId = 0;
+    std::string gameName;
     int redeemStatus = 0;
+    int actionId = 0;
+    std::string actionName;
+    int pNum = 0;
+    std::string expireEnd;
+    std::string goodsName;
+    int goodsNum = 0;
+    int uniqueId = 0;
 };
 
 // The redeem-code service of the publisher layer. A code is sent only when it is 6 to 32 ASCII letters and
 // digits and nothing else (a trailing line feed is refused too); it goes as a GET to the
 // server root + "or/redeem/updateStatus" with the code, the player id and the platform id
-// percent-encoded. A failed request or an unreadable reply fails with reqErr; a reply without
-// code 200 and a data object, or with a non-zero redeemStatus, with hasUsed; otherwise the
-// data is kept (for CdkKeySuccPayOut) and handed to the success callback.
+// percent-encoded. A failed request or an unreadable reply fails with reqErr; a reply whose
+// code is not 200 or that has no data object fails with hasUsed. The content of a reply with
+// data is kept (KeptReply), also when its redeemStatus is not 0, which then fails with
+// hasUsed; only a redeemable content is handed to the success callback, and only that one
+// can be paid out (CdkKeySuccPayOut).
 //
-// A reward is granted once even when a reply is lost: each code's request carries a request
-// key ("requestId", raw preference "orsina_redeem_requestKeys") that a retry of the same
-// code sends again, so the service can answer the retry as it answered the lost request;
-// the key is dropped once the service gave a definite answer. A server failure (a failed
-// request, or a reply code of 500 and above) is a request error, never "code used". A code
-// that succeeds is written to the install's list of redeemed codes (raw preference
+// A code that succeeds is written to the install's list of redeemed codes (raw preference
 // "orsina_redeem_redeemedCodes") before the success callback runs, and committed to the
 // disk right after it: the callback grants the reward at once, so the "used" record and the
 // grant are in the same commit; a later success for a listed code fails with hasUsed and
-// grants nothing. A sent request
-// shows the publisher's loading overlay (ShowLoading, 5 s at most) and every answer hides it
-// before the result is handed on. Every call is
-// recorded, so that screens using the service can be tested without a publisher server.
+// grants nothing. A sent request shows the publisher's loading overlay (ShowLoading, 5 s at
+// most) and every answer hides it before the result is handed on. Every call is recorded,
+// so that screens using the service can be tested without a publisher server.
 class CDKeyManager {
 public:
     // Sends the URL and answers (error flag, error text or reply body), in a later frame.
@@ -61,11 +63,13 @@ public:
     void ReqCdkey(const std::string& code, std::function<void(const RedeemCodeDataContent&)> suc,
                   std::function<void(OrsinaSDKCdkeyErr)> fail);
     // Grants the kept reply's action id, once, with an empty order id: through the pay-out hook
-    // when one is set, else the publisher manager's pay-out routine. Logs an error when no
-    // reply is kept.
+    // when one is set, else the publisher manager's pay-out routine, whose completion resets
+    // the game's pay-out parameters. Logs "CDKeyManager.CdkKeySuccPayOut.error" when no reply
+    // is kept; a kept content that was not redeemable (or was paid out already) grants nothing.
     void CdkKeySuccPayOut();
+    // Grants the pay action with an empty order id (the same way as above).
+    void CdkKeySuccPayOut(int actionId, const std::string& code);
 
-    static constexpr const char* kRequestKeysPref = "orsina_redeem_requestKeys";
     static constexpr const char* kRedeemedPref = "orsina_redeem_redeemedCodes";
     static bool WasRedeemed(const std::string& code);
 
@@ -84,13 +88,13 @@ public:
     // Action ids granted by CdkKeySuccPayOut, in order.
     const std::vector<int>& PaidOut() const { return paidOut_; }
     bool HasKeptReply() const { return hasReply_; }
+    // The content of the last reply with data (meaningful while HasKeptReply()).
+    const RedeemCodeDataContent& KeptReply() const { return reply_; }
 
     // No calls, no kept reply, the default transport and no pay-out hook (tests).
     static void Reset();
 
 private:
-    static std::string RequestKey(const std::string& code);
-    static void ForgetRequestKey(const std::string& code);
     static bool MarkRedeemed(const std::string& code);
     Transport transport_;
     PayOut payOut_;
@@ -98,6 +102,8 @@ private:
     std::vector<int> paidOut_;
     RedeemCodeDataContent reply_;
     bool hasReply_ = false;
+    // The kept content was redeemable and has not been paid out yet.
+    bool payable_ = false;
 };
 
 }  // namespace qm

@@ -205,6 +205,7 @@ void OrsinaSDKManager::ResetHooks() {
     Hooks() = LoadingHooks{};
     secondAnalyticsEvent = nullptr;
     analyticsUserSet = nullptr;
+    loginErrorReport = nullptr;
 }
 
 // ---- Hooks with nothing behind them on these platforms ----

@@ -178,6 +178,11 @@ public:
     // One text user property of the analytics service ("buy_channel" of an attribution
     // login), installed by the game for the run (cleared by ResetHooks); unset, none is set.
     static inline std::function<void(const std::string& key, const std::string& value)> analyticsUserSet;
+    // The report of a failed online-configuration request to the publisher's event batch:
+    // (code: 0 transport, -1 unreadable or incomplete, else the server's code; the reply or
+    // error text). Installed by the reporting layer for the run (cleared by ResetHooks);
+    // unset, the failure is not reported.
+    static inline std::function<void(int code, const std::string& msg)> loginErrorReport;
 
     // ---- Loading overlay hooks ----
     static void RegisterShowLoadingEvent(std::function<void()> showLoadingEvent, bool showLoadingUseSDKTMP);
@@ -259,12 +264,14 @@ public:
     void AnswerShareVideo(ShareAnswer answer, const std::string& failText = "");
     // ---- Online configuration (OrsinaSDKManager_Online.cpp) ----
     // Requests the online configuration (mini root + "/login/login?dataVersion=..&gameVersion=..")
-    // and applies it; callback(ok) reports the result. The reply is read and checked whole
-    // first (loginRepon): a failed request, another code or a malformed reply changes no
-    // switch, reports "LoginError" (0 transport, -1 unreadable, else the server's code) and
-    // calls callback(false). A good reply sets every switch, then counts an order check,
-    // runs the privacy trigger (type 1, yinsiCloseCB) and the real-name check, starts the
-    // archive download and calls callback(true). The start-up does not call it.
+    // and applies it; callback(ok) reports the result. A failed request, another code or an
+    // unreadable or mistyped reply (loginRepon) changes no switch; a reply that lacks one of
+    // the advert arrays or the game configuration is applied in its order up to that point.
+    // Every failure reports "LoginError" (loginErrorReport: 0 transport, -1 unreadable or
+    // incomplete, else the server's code, with the reply or error text) and calls
+    // callback(false). A good reply sets every switch, then counts an order check, runs the
+    // privacy trigger (type 1, yinsiCloseCB) and the real-name check, starts the archive
+    // download and calls callback(true). The start-up does not call it.
     void initOnlineData(std::function<void(bool)> callback);
     void RetryInitOnlineData(std::function<void(bool)> cb) { initOnlineData(std::move(cb)); }
     std::string OnlineDataUrl() const;
@@ -275,7 +282,8 @@ public:
     // ---- Compliance entry points (OrsinaSDKManager_Compliance.cpp) ----
     // The privacy trigger: type 1 asks for consent, 2 opens the privacy policy, 3 the user
     // agreement. closeCB runs at once when no dialog is needed (protocol off, or consent
-    // given and type 1), else when the dialog closes with consent; a refusal never runs it.
+    // given and type 1), else when the dialog closes (a refusal with the protocol state 0
+    // closes it too and leaves the refusal question on screen; any other refusal quits).
     void showYSConfirm(int type, GameObject* parent, std::function<void()> closeCB);
     // The real-name check; ends in verifiedCloseCB only when the player counts as verified
     // (check off, passed before, the service says so, or the dialog's check succeeded). A
@@ -334,7 +342,8 @@ private:
     std::optional<Json> payConfigCache_;
     std::optional<Json> localQueryGameGoodsConfig_;
     Handle<GameObject> isbnObj_;
-    void initOnlineDataSuccess(const loginRepon& reply, const std::function<void(bool)>& callback);
+    // Applies a read reply in its order; the reason when an absent array or object ended it.
+    std::optional<std::string> initOnlineDataSuccess(const loginRepon& reply, const std::function<void(bool)>& callback);
     void LevelReport(const std::string& mode, int value, bool isAddALogDot, const char* status);
     std::function<void()> shareSuccess_;
     std::function<void(const std::string&)> shareFail_;

@@ -1,5 +1,6 @@
 // The publisher facade's online configuration: the request, the whole-reply check and the
 // switches it sets.
+#include <optional>
 #include <variant>
 
 #include "framework/net/OrsinaSDK_WebRequest.h"
@@ -15,11 +16,8 @@
 namespace qm {
 namespace {
 
-void ReportLoginError(int code) {
-    Json event = Json::object();
-    event["eventName"] = "LoginError";
-    event["code"] = code;
-    ArchiveHooks::Event(event);
+void ReportLoginError(int code, const std::string& msg) {
+    if (OrsinaSDKManager::loginErrorReport) OrsinaSDKManager::loginErrorReport(code, msg);
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ void OrsinaSDKManager::initOnlineData(std::function<void(bool)> callback) {
             auto fail = [&](int code, const std::string& why) {
                 ShowSDKLog("initOnlineData.fail " + Log::Printable(text, 200) + (why.empty() ? "" : " " + why));
                 if (callback) callback(false);
-                ReportLoginError(code);
+                ReportLoginError(code, text);
             };
             if (error) {
                 fail(0, "");
@@ -57,24 +55,33 @@ void OrsinaSDKManager::initOnlineData(std::function<void(bool)> callback) {
             OrsinaSDKManager* me = self.Get();
             if (!me) return;
             ShowSDKLog("initOnlineDataSuccess:" + Log::Printable(text, 200));
-            me->initOnlineDataSuccess(std::get<loginRepon>(read), callback);
+            if (std::optional<std::string> missing = me->initOnlineDataSuccess(std::get<loginRepon>(read), callback))
+                fail(-1, *missing);
         },
         true);
 }
 
-void OrsinaSDKManager::initOnlineDataSuccess(const loginRepon& reply, const std::function<void(bool)>& callback) {
+std::optional<std::string> OrsinaSDKManager::initOnlineDataSuccess(const loginRepon& reply,
+                                                                   const std::function<void(bool)>& callback) {
+    // Applied in this order; an absent array or object ends the application where it is
+    // reached, and what was applied before it stays.
     const loginRepon::AdConfig& ad = reply.adConfig;
     OrsinaSDK_ConfigData::AdUnitIds& ids = OrsinaSDK_ConfigData::adUnitIds();
     if (!ad.wxVideoId.empty()) ids.wxVideoId = ids.ttVideoId = ids.oppoVideoId = ad.wxVideoId;
-    if (!ad.firstAwardid.empty()) {
-        ids.wxVideoId = ids.ttVideoId = ad.firstAwardid;
+    if (!ad.firstAwardid) return "\"awardid\" is missing";
+    if (!ad.firstAwardid->empty()) {
+        ids.wxVideoId = ids.ttVideoId = *ad.firstAwardid;
         ids.oppoVideoId = ad.wxVideoId;
     }
-    if (!ad.firstBid.empty()) ids.wxBannerId = ids.ttBannerId = ids.oppoBannerId = ad.firstBid;
-    if (!ad.firstSpoid.empty()) ids.wxSpotId = ids.ttSpotId = ad.firstSpoid;
-    if (!ad.firstBoxPort.empty()) ids.oppoSpotADId = ad.firstBoxPort;
+    if (!ad.firstBid) return "\"bid\" is missing";
+    if (!ad.firstBid->empty()) ids.wxBannerId = ids.ttBannerId = ids.oppoBannerId = *ad.firstBid;
+    if (!ad.firstSpoid) return "\"spoid\" is missing";
+    if (!ad.firstSpoid->empty()) ids.wxSpotId = ids.ttSpotId = *ad.firstSpoid;
+    if (!ad.firstBoxPort) return "\"boxPort\" is missing";
+    if (!ad.firstBoxPort->empty()) ids.oppoSpotADId = *ad.firstBoxPort;
 
-    const loginRepon::GameConfig& g = reply.gameConfig;
+    if (!reply.gameConfig) return "\"gameConfig\" is missing";
+    const loginRepon::GameConfig& g = *reply.gameConfig;
     OrsinaSDK_ConfigData::SetOrsina_AgeAppropriate(g.AgeAppropriate);
     const int gameVersion = sdk_ ? sdk_->GetGameVersion() : GameConfig::EditorGameVersion();
     const bool audit = !g.serverVersion || *g.serverVersion < gameVersion;
@@ -106,6 +113,7 @@ void OrsinaSDKManager::initOnlineDataSuccess(const loginRepon& reply, const std:
     showVerified();
     OrsinaSDK_OnFileMgr::Instance().JudgeGetGameDataOnLine();
     if (callback) callback(true);
+    return std::nullopt;
 }
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Json.h"
 #include "platform/device/Preferences.h"
+#include "sdk/CDKeyManager.h"
 
 namespace qm {
 namespace {
@@ -41,7 +42,7 @@ void CheckMultipleLogin::CheckMultip() {
               (token.empty() ? "(none)" : "(set)"));
     Handle<CheckMultipleLogin> self = GetHandle<CheckMultipleLogin>();
     OrsinaSDK_WebRequest::GetInstance()->Get(
-        "/token/check",
+        "/token/check?token=" + CDKeyManager::PercentEncode(token),
         [self](bool error, const std::string& text) {
             Log::Info("CheckMultipleLogin.CheckMultip.result = " + Log::Printable(text, 120));
             if (error) {
@@ -53,15 +54,14 @@ void CheckMultipleLogin::CheckMultip() {
                 Log::Info("CheckMultipleLogin.CheckMultip.error = unreadable reply");
                 return;
             }
-            const Json* code = JsonUtil::Member(*reply, "code");
+            // The service's word on the token decides, whatever the reply's code; a reply
+            // that says nothing about it (no "data") leaves the player logged in.
             const Json* data = JsonUtil::Member(*reply, "data");
-            const bool ok = code && code->is_number_integer() && code->get<long long>() == 200;
             const bool invalid = data && ((data->is_boolean() && !data->get<bool>()) ||
                                           (data->is_number_integer() && data->get<long long>() == 0));
-            if (ok && invalid)
+            if (invalid)
                 if (CheckMultipleLogin* me = self.Get()) me->ShowLogout();
-        },
-        false, {{"token", token}});
+        });
 }
 
 void CheckMultipleLogin::ShowLogout() {

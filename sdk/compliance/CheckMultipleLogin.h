@@ -11,10 +11,11 @@ namespace qm {
 // "Quillmoor_wx_login_token") is still the account's current one.
 //
 // Rules it keeps:
-// - Only an explicit answer logs the player out: code 200 with "data" false or 0. Any other
-//   reply, an error or an unreadable text is logged and the next tick asks again.
-// - The token is a credential: it goes in the request's "token" header, never in the
-//   address, and is never logged.
+// - The service's explicit word logs the player out: "data" false or 0, whatever the
+//   reply's code. A reply without "data", an error or an unreadable text is logged and the
+//   next tick asks again.
+// - The token is a credential: it goes percent-encoded in the query ("?token="), which the
+//   publisher client masks in its log, and is never logged here.
 // - The logout stops the check and the automatic archive upload and then runs the logout
 //   hook, which the shell installs (its alert quits the game).
 class CheckMultipleLogin : public Cloneable<CheckMultipleLogin, Behaviour> {

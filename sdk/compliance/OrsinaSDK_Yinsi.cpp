@@ -173,8 +173,10 @@ void OrsinaSDK_Yinsi::clickCall(const std::string& type) {
     } else if (type == "no") {
         OrsinaSDKManager* m = OrsinaSDKManager::Existing();
         if (m && m->GetiIsProtocol() == 0) {
+            // The question stays on the persistent canvas, over everything, until it is
+            // answered: its accept records the consent, its cancel quits.
             ShowYInsiQuestion();
-            DropPanel();
+            ClosePanel();
         } else {
             // No question to ask again: a refusal ends the game rather than playing without consent.
             DropPanel();
@@ -205,10 +207,6 @@ void OrsinaSDK_Yinsi::ShowYInsiQuestion() {
     if (!q) return;
     q->transform().SetLocalPosition(Vec3{0, 0, 0});
     q->transform().SetLocalScale(Vec3{1, 1, 1});
-    if (auto* question = q->GetComponent<OrsinaSDK_YinsiQuestion>()) {
-        question->SetCloseCB(std::move(closeCB_));
-        closeCB_ = nullptr;
-    }
 }
 
 void OrsinaSDK_Yinsi::ClosePanel() {

@@ -17,11 +17,12 @@ namespace qm {
 // and ConsentChanged() tells when this run records an acceptance.
 //
 // Rules it keeps:
-// - The close action runs once, when the dialog closes with consent given, or when it only
-//   showed documents (types 2 and 3, or the consent view was not active). A refusal never
-//   runs it, so a refusal never continues into play: with the protocol state 0 the refusal
-//   question takes the close action over (its accept runs it, its cancel quits); with any
-//   other state the refusal quits the game.
+// - The close action runs once, when the dialog closes: with consent given, when it only
+//   showed documents (types 2 and 3, or the consent view was not active), and on a refusal
+//   with the protocol state 0, which leaves the refusal question on screen over everything
+//   until it is answered (its accept records the consent, its cancel quits). With any other
+//   state there is no question to ask, and a refusal quits the game instead of playing on
+//   without consent; the close action does not run then.
 class OrsinaSDK_Yinsi : public Cloneable<OrsinaSDK_Yinsi, Behaviour> {
 public:
     static constexpr const char* kTemplate = "OrsinaSDK/prefab/other/yinsiConfirm";

@@ -29,14 +29,10 @@ void OrsinaSDK_YinsiQuestion::EnsureTemplate() {
 
 void OrsinaSDK_YinsiQuestion::sureClick() {
     OrsinaSDK_Yinsi::SetConsentGiven();
-    std::function<void()> cb = std::move(closeCB_);
-    closeCB_ = nullptr;
     Destroy(&gameObject());
-    if (cb) cb();
 }
 
 void OrsinaSDK_YinsiQuestion::cancleClick() {
-    closeCB_ = nullptr;
     Destroy(&gameObject());
     if (OrsinaSDKManager* m = OrsinaSDKManager::Existing()) m->QuitGame();
 }

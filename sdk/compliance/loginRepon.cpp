@@ -49,13 +49,14 @@ bool Bool(const Json& node, const char* key) {
     return m->get<bool>();
 }
 
-// The first text of a required text array, "" when it is empty.
-std::string FirstOfArray(const Json& node, const char* key) {
+// The first text of a text array, "" when it is empty, none when it is absent.
+std::optional<std::string> FirstOfArray(const Json& node, const char* key) {
     const Json* m = JsonUtil::Member(node, key);
-    if (!m || !m->is_array()) throw Bad{std::string("\"") + key + "\" is missing or no array"};
+    if (!m || m->is_null()) return std::nullopt;
+    if (!m->is_array()) throw Bad{std::string("\"") + key + "\" is no array"};
     for (const Json& e : *m)
         if (!e.is_string()) throw Bad{std::string("\"") + key + "\" holds a value that is no text"};
-    return m->empty() ? "" : (*m)[0].get<std::string>();
+    return m->empty() ? std::string() : (*m)[0].get<std::string>();
 }
 
 }  // namespace
@@ -74,7 +75,6 @@ std::variant<loginRepon, loginRepon::Failure> loginRepon::Read(std::string_view 
         loginRepon out;
         const Json& data = ObjectAt(*reply, "data");
         const Json& ad = ObjectAt(data, "adConfig");
-        const Json& game = ObjectAt(data, "gameConfig");
 
         out.adConfig.wxVideoId = Text(ad, "wxVideoId");
         out.adConfig.firstAwardid = FirstOfArray(ad, "awardid");
@@ -82,7 +82,11 @@ std::variant<loginRepon, loginRepon::Failure> loginRepon::Read(std::string_view 
         out.adConfig.firstSpoid = FirstOfArray(ad, "spoid");
         out.adConfig.firstBoxPort = FirstOfArray(ad, "boxPort");
 
-        GameConfig& g = out.gameConfig;
+        const Json* gameNode = JsonUtil::Member(data, "gameConfig");
+        if (!gameNode || gameNode->is_null()) return out;
+        if (!gameNode->is_object()) throw Bad{"\"gameConfig\" is no object"};
+        const Json& game = *gameNode;
+        GameConfig& g = out.gameConfig.emplace();
         g.serverVersoin = Text(game, "serverVersoin");
         if (!g.serverVersoin.empty()) {
             g.serverVersion = WholeNumber(g.serverVersoin);

@@ -8,15 +8,18 @@
 
 namespace qm {
 
-// The reply of the publisher's login endpoint (the online configuration), read and checked
-// whole before any switch changes: Read either gives every value the facade applies or a
-// failure code, so a malformed reply changes nothing.
+// The reply of the publisher's login endpoint (the online configuration). Read checks the
+// text and the types of its members before anything is applied, so an unreadable or
+// mistyped reply changes nothing; objects and arrays that are simply absent are recorded as
+// such, and the facade applies the reply in its order up to the first of them (the switches
+// applied before it keep their new values).
 //
 // Rules it keeps:
 // - "code" must be an integer; 200 is success, any other value fails with that value.
-// - "data", "data/gameConfig" and "data/adConfig" must be objects, and "adConfig" must hold
-//   the text arrays "awardid", "bid", "spoid" and "boxPort"; missing or mistyped, the reply
-//   fails with -1 (so does text that is no JSON object).
+// - "data" and "data/adConfig" must be objects (else the reply fails with -1 before anything
+//   is applied); "data/gameConfig" and the text arrays "awardid", "bid", "spoid" and
+//   "boxPort" of "adConfig" may be absent (none), which fails the reply with -1 where
+//   applying reaches them. Text that is no JSON object fails with -1.
 // - A member that is absent takes the empty value of its type (text "", integer 0, false),
 //   except "isGameData", whose absence counts as on; a member of the wrong type fails the
 //   reply with -1.
@@ -34,7 +37,8 @@ struct loginRepon {
     };
     struct AdConfig {
         std::string wxVideoId;
-        std::string firstAwardid, firstBid, firstSpoid, firstBoxPort;  // "" when the array is empty
+        // The first text of each array: "" when the array is empty, none when it is absent.
+        std::optional<std::string> firstAwardid, firstBid, firstSpoid, firstBoxPort;
     };
     struct GameConfig {
         std::string serverVersoin;
@@ -55,7 +59,7 @@ struct loginRepon {
         int AgeAppropriate = 0;
     };
 
-    GameConfig gameConfig;
+    std::optional<GameConfig> gameConfig;  // none when absent
     AdConfig adConfig;
 
     struct Failure {

@@ -98,10 +98,7 @@ TEST_F(Redeem, OnlySixToThirtyTwoAsciiLettersAndDigitsAreSent) {
     const auto& calls = CDKeyManager::Instance().Calls();
     ASSERT_EQ(calls.size(), std::size(cases));
     EXPECT_EQ(calls[1].url, "") << "refused codes are recorded without a request";
-    // The retry key comes last; the rest of the address is the code and the identities.
-    EXPECT_EQ(calls[2].url.substr(0, calls[2].url.find("&requestId=")),
-              "https://publisher.test/or/redeem/updateStatus?code=ABC123&uuid=player-1&openId=");
-    EXPECT_NE(calls[2].url.find("&requestId="), std::string::npos);
+    EXPECT_EQ(calls[2].url, "https://publisher.test/or/redeem/updateStatus?code=ABC123&uuid=player-1&openId=");
 }
 
 TEST_F(Redeem, TheIdentitiesInTheQueryArePercentEncoded) {
@@ -109,7 +106,7 @@ TEST_F(Redeem, TheIdentitiesInTheQueryArePercentEncoded) {
     OrsinaSDKManager::GetInstance()->SetOpenID("x/y?z#");
     Ask("CODE42");
     ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(urls[0].substr(0, urls[0].find("&requestId=")),
+    EXPECT_EQ(urls[0],
               "https://publisher.test/or/redeem/updateStatus?code=CODE42&uuid=a%20b%26c%3Dd&openId=x%2Fy%3Fz%23");
 }
 
@@ -123,7 +120,8 @@ TEST_F(Redeem, EachReplyGivesItsResult) {
         {true, "time-out", Err::reqErr},
         {false, "<html>busy</html>", Err::reqErr},
         {false, "[1, 2]", Err::reqErr},
-        {false, R"({"code": 500, "data": {"redeemStatus": 0}})", Err::reqErr},  // a server failure, not a used code
+        {false, R"({"code": 500, "data": {"redeemStatus": 0}})", Err::hasUsed},
+        {false, R"({"code": 500, "msg": "refused"})", Err::hasUsed},
         {false, R"({"code": 200})", Err::hasUsed},
         {false, R"({"code": 200, "data": "none"})", Err::hasUsed},
         {false, R"({"code": 200, "data": {"type": 2}})", Err::hasUsed},
@@ -165,6 +163,39 @@ TEST_F(Redeem, APaidCodeIsPaidOutOnceThroughTheHook) {
     CDKeyManager::Instance().CdkKeySuccPayOut();
     OrsinaSDKManager::GetInstance()->payOutAwarding = nullptr;
     EXPECT_EQ(published, (std::vector<std::pair<int, std::string>>{{9, ""}}));
+}
+
+// The content of a reply with data is kept whole, also when the code turns out to be used;
+// a used code's content is never paid out.
+TEST_F(Redeem, TheReplysContentIsKeptWholeAlsoForAUsedCodeWhichIsNeverPaidOut) {
+    std::optional<Err> used;
+    CDKeyManager::Instance().ReqCdkey("USED01", nullptr, [&](Err e) { used = e; });
+    Answer(false, R"({"code": 200, "data": {"redeemCode": "USED01", "type": 1, "gameName": "qm", "redeemStatus": 1,)"
+                  R"( "actionId": 8, "actionName": "gems", "pNum": 2, "expireEnd": "2027-01-01", "goodsName": "Gem",)"
+                  R"( "goodsNum": 60, "uniqueId": 4}})");
+    EXPECT_EQ(used, Err::hasUsed);
+    ASSERT_TRUE(CDKeyManager::Instance().HasKeptReply());
+    const RedeemCodeDataContent& kept = CDKeyManager::Instance().KeptReply();
+    EXPECT_EQ(kept.redeemCode, "USED01");
+    EXPECT_EQ(kept.type, 1);
+    EXPECT_EQ(kept.gameName, "qm");
+    EXPECT_EQ(kept.redeemStatus, 1);
+    EXPECT_EQ(kept.actionId, 8);
+    EXPECT_EQ(kept.actionName, "gems");
+    EXPECT_EQ(kept.pNum, 2);
+    EXPECT_EQ(kept.expireEnd, "2027-01-01");
+    EXPECT_EQ(kept.goodsName, "Gem");
+    EXPECT_EQ(kept.goodsNum, 60);
+    EXPECT_EQ(kept.uniqueId, 4);
+    CDKeyManager::Instance().CdkKeySuccPayOut();
+    EXPECT_TRUE(payOuts.empty()) << "a used code grants nothing";
+
+    // A later redeemable reply replaces the kept content and is paid out once.
+    Ask("PAID03");
+    Answer(false, R"({"code": 200, "data": {"type": 1, "actionId": 11, "redeemStatus": 0}})");
+    EXPECT_EQ(CDKeyManager::Instance().KeptReply().actionId, 11);
+    CDKeyManager::Instance().CdkKeySuccPayOut();
+    EXPECT_EQ(payOuts, (std::vector<std::pair<int, std::string>>{{11, ""}}));
 }
 
 // The publisher's loading overlay covers the screen from the request to its answer, whatever

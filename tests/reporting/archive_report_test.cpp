@@ -1,10 +1,12 @@
-// The cloud archive's reports through reporting's own installation (ArchiveReporting): a
-// declined download is kept as the "ArchivesDataError" report.
+// The cloud archive's and the publisher facade's reports through reporting's own
+// installation (ArchiveReporting): a declined download is kept as the "ArchivesDataError"
+// report, a failed online configuration as the "LoginError" report.
 #include <string>
 #include <vector>
 
 #include "reporting/ArchiveReporting.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "sdk/OrsinaSDKManager.h"
 #include "tests/framework/archive_test_support.h"
 
 namespace qm::test {
@@ -39,6 +41,15 @@ TEST_F(ArchiveDownload, ADeclinedPlayerIsReportedWithBothLevelsAndXp) {
     EXPECT_TRUE(log_.Contains("getOnlineGameData.CanUse.localxplevel = 12 onlinexplevel = 12"));
     EXPECT_TRUE(log_.Contains("getOnlineGameData.CanUse.localxp = 40 onlinexp = 40"));
     EXPECT_TRUE(log_.Contains("getOnlineGameData.CanUse = false"));
+}
+
+TEST_F(ArchiveDownload, AFailedOnlineConfigurationIsReportedToTheEventBatchWithItsCode) {
+    ASSERT_TRUE(OrsinaSDKManager::loginErrorReport);
+    OrsinaSDKManager::loginErrorReport(403, R"({"code":403,"msg":"no"})");
+    const auto reports = Quillmoor_DataUpLoading::GetInstance().Reports("LoginError");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].args, std::vector<int>{403});
+    OrsinaSDKManager::ResetHooks();
 }
 
 }  // namespace

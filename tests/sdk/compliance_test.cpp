@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/storage/OrsinaSDK_GlobalValue.h"
 #include "platform/core/Application.h"
 #include "framework/storage/FrameworkSettings.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
@@ -105,9 +107,10 @@ struct ConfigCase {
     bool gameData;       // cloud-archive switch afterwards
     int spotInterval;
     bool track;
+    const char* videoIdAfterFailure = "";  // the advert ids applied before a failure
 };
 
-TEST_F(Compliance, AReplyIsCheckedWholeAndAMalformedOneChangesNoSwitch) {
+TEST_F(Compliance, AnUnreadableReplyChangesNoSwitchAndAnIncompleteOneIsAppliedUpToItsGap) {
     const std::string good =
         R"({"serverVersoin":"2","isOpenVideo":"1","trackNum":"100","isbn":"A~B","ad_track_log":true,"isOpenPay":0,)"
         R"("isprotocol":1,"isVerified":false,"spot_Interval":"30","AgeAppropriate":2,"onFileIntervalTime":90,)"
@@ -122,8 +125,14 @@ TEST_F(Compliance, AReplyIsCheckedWholeAndAMalformedOneChangesNoSwitch) {
          false, 0, false},
         {"non-numeric version", 200, Reply(R"({"serverVersoin":"v2"})"), false, true, false, 60, false},
         {"no bid array", 200, Reply(good, R"({"awardid":[],"spoid":[],"boxPort":[],"wxVideoId":"W9"})"), false, true,
-         false, 60, false},
-        {"no gameConfig", 200, R"({"code":200,"data":{"adConfig":{}}})", false, true, false, 60, false},
+         false, 60, false, "W9"},
+        {"no awardid array", 200, Reply(good, R"({"bid":[],"spoid":[],"boxPort":[],"wxVideoId":"W8"})"), false, true,
+         false, 60, false, "W8"},
+        {"no gameConfig", 200, R"({"code":200,"data":{"adConfig":{"wxVideoId":"W7","awardid":["A7"],"bid":[],)"
+                                R"("spoid":[],"boxPort":[]}}})", false, true, false, 60, false, "A7"},
+        {"empty adConfig", 200, R"({"code":200,"data":{"adConfig":{}}})", false, true, false, 60, false},
+        {"mistyped advert array", 200, Reply(good, R"({"awardid":[1],"bid":[],"spoid":[],"boxPort":[],"wxVideoId":"W6"})"),
+         false, true, false, 60, false},
         {"mistyped switch", 200, Reply(R"({"isOpenPay":"0"})"), false, true, false, 60, false},
         {"server code", 200, R"({"code":403,"msg":"no"})", false, true, false, 60, false},
         {"HTTP failure", 500, "oops", false, true, false, 60, false},
@@ -156,12 +165,48 @@ TEST_F(Compliance, AReplyIsCheckedWholeAndAMalformedOneChangesNoSwitch) {
         EXPECT_EQ(m->spot_Interval(), c.ok ? c.spotInterval : m->spot_Interval());
         EXPECT_EQ(base->Leveltrack, c.ok ? c.track : true);
         if (!c.ok) {
-            EXPECT_EQ(OrsinaSDK_ConfigData::adUnitIds().wxVideoId, "") << "nothing applied before the failure";
-            EXPECT_EQ(base->isProtocol, 1);
+            EXPECT_EQ(OrsinaSDK_ConfigData::adUnitIds().wxVideoId, c.videoIdAfterFailure);
+            EXPECT_EQ(base->isProtocol, 1) << "the game configuration is not reached";
         }
     }
     const SeenRequest last = server->Seen().back();
     EXPECT_EQ(last.target, "/mini/login/login?dataVersion=0&gameVersion=" + std::to_string(base->GetGameVersion()));
+}
+
+// Every failed request is reported once to the publisher's event batch with its code (0
+// transport, -1 unreadable or incomplete, else the server's) and the reply text; a good
+// reply reports nothing.
+TEST_F(Compliance, AFailedConfigurationIsReportedWithItsCodeAndText) {
+    std::vector<std::pair<int, std::string>> reports;
+    OrsinaSDKManager::loginErrorReport = [&](int code, const std::string& msg) { reports.emplace_back(code, msg); };
+    struct Case {
+        const char* name;
+        int httpStatus;
+        std::string body;
+        std::optional<int> code;  // none: nothing reported
+        bool textIsBody;
+    };
+    const std::vector<Case> cases = {
+        {"good", 200, Reply(R"({"serverVersoin":"2"})"), std::nullopt, false},
+        {"transport", 500, "oops", 0, false},
+        {"server code", 200, R"({"code":403,"msg":"no"})", 403, true},
+        {"not JSON", 200, "<html>", -1, true},
+        {"no bid array", 200, Reply("{}", R"({"awardid":[],"spoid":[],"boxPort":[]})"), -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        Answer("/mini/login/login", c.httpStatus, c.body);
+        const std::size_t before = server->Seen().size();
+        Facade().initOnlineData(nullptr);
+        ASSERT_TRUE(Settle(before + 1));
+        ASSERT_EQ(reports.size(), c.code ? 1u : 0u);
+        if (!c.code) continue;
+        EXPECT_EQ(reports[0].first, *c.code);
+        if (c.textIsBody) EXPECT_EQ(reports[0].second, c.body);
+        else EXPECT_FALSE(reports[0].second.empty());
+    }
+    OrsinaSDKManager::loginErrorReport = nullptr;
 }
 
 // ---- Identity numbers ----
@@ -187,7 +232,8 @@ TEST_F(Compliance, PrivacyConsentDecisions) {
     EXPECT_EQ(closed, 1) << "protocol off: no dialog";
     EXPECT_EQ(Dialog("yinsiConfirm"), nullptr);
 
-    // Refusal with the question: the close action waits for the question's answer.
+    // Refusal with the question: the dialog closes and runs its close action, and the
+    // question stays on screen, over everything, until it is answered.
     base->isProtocol = 0;
     std::vector<bool> notices;
     Subscription sub = OrsinaSDK_Yinsi::ConsentChanged().Subscribe([&](bool v) { notices.push_back(v); });
@@ -196,13 +242,16 @@ TEST_F(Compliance, PrivacyConsentDecisions) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*dialog, "panel/confirm/no"));
     Frames(1);
-    EXPECT_EQ(closed, 1) << "a refusal does not continue into play";
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Dialog("yinsiConfirm"), nullptr);
     GameObject* question = Dialog("yinsiConfirmQuestion");
     ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->FindChild("bg")->GetComponent<BoxCollider2D>(), nullptr) << "the question blocks the game";
     EXPECT_FALSE(OrsinaSDK_Yinsi::ConsentGiven());
     ASSERT_TRUE(OrsinaSDK_DialogKit::Click(*question, "panel/sure"));
     Frames(1);
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(closed, 2) << "the close action ran once, with the dialog";
+    EXPECT_EQ(Dialog("yinsiConfirmQuestion"), nullptr);
     EXPECT_TRUE(OrsinaSDK_Yinsi::ConsentGiven());
     EXPECT_EQ(notices, std::vector<bool>{true});
 
@@ -303,7 +352,7 @@ TEST_F(Compliance, TheIdentityCheckGoesOnlyToASecureRootAndClosesOnlyOnSuccess) 
 
 // ---- Single-login check ----
 
-TEST_F(Compliance, TheSingleLoginCheckLogsOutOnlyOnAnExplicitAnswer) {
+TEST_F(Compliance, TheSingleLoginCheckLogsOutOnTheServicesExplicitWordWhateverTheCode) {
     Preferences::SetString(CheckMultipleLogin::kTokenPref, "tok&secret");
     int logouts = 0;
     CheckMultipleLogin::SetLogoutHook([&] { ++logouts; });
@@ -312,33 +361,53 @@ TEST_F(Compliance, TheSingleLoginCheckLogsOutOnlyOnAnExplicitAnswer) {
         bool logout;
     };
     const Case cases[] = {
-        {R"({"code":500,"msg":"err"})", false}, {R"({"code":500,"data":0})", false},
-        {R"({"code":200,"data":true})", false}, {R"({"code":200,"data":5})", false},
-        {"not json", false},                    {R"({"code":200,"data":false})", true},
+        {R"({"code":500,"msg":"err"})", false}, {R"({"code":200})", false},
+        {R"({"code":200,"data":true})", false}, {R"({"code":500,"data":5})", false},
+        {"not json", false},                    {R"({"code":500,"data":false})", true},
+        {R"({"code":200,"data":0})", true},     {R"({"code":200,"data":false})", true},
     };
-    Handle<GameObject> obj = GameObject::Create("CheckMultipleLogin");
-    auto* check = obj->AddComponent<CheckMultipleLogin>();
-    Frames(2);
-    EXPECT_TRUE(server->Seen().empty()) << "the first check waits 20 s";
     std::size_t seen = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
+        logouts = 0;
+        Handle<GameObject> obj = GameObject::Create("CheckMultipleLogin");
+        auto* check = obj->AddComponent<CheckMultipleLogin>();
+        Frames(2);
+        EXPECT_EQ(server->Seen().size(), seen) << "the first check waits 20 s";
         Answer("/mini/token/check", 200, c.body);
         check->CheckMultip();
         ASSERT_TRUE(Settle(++seen));
         EXPECT_EQ(logouts, c.logout ? 1 : 0);
+        EXPECT_EQ(check->timerId() == 0, c.logout) << "the check stops with the logout only";
+        EXPECT_EQ(server->Seen().back().target, "/mini/token/check?token=tok%26secret");
+        Destroy(obj.Get());
+        Frames(1);
     }
-    const SeenRequest req = server->Seen().back();
-    EXPECT_EQ(req.target, "/mini/token/check");
-    EXPECT_EQ(req.Header("token"), "tok&secret");
-    EXPECT_EQ(check->timerId(), 0) << "stopped after the logout";
     for (const std::string& line : LogLines()) EXPECT_EQ(line.find("tok&secret"), std::string::npos) << line;
     CheckMultipleLogin::SetLogoutHook(nullptr);
 }
 
+// The first check runs 20 s after the component starts; with no token stored it asks with
+// an empty token and the answer decides.
+TEST_F(Compliance, TheSingleLoginCheckFirstAsksAfterTwentySecondsWithAnEmptyTokenWhenNoneIsStored) {
+    Answer("/mini/token/check", 200, R"({"code":200,"data":true})");
+    Handle<GameObject> obj = GameObject::Create("CheckMultipleLogin");
+    auto* check = obj->AddComponent<CheckMultipleLogin>();
+    const int perSecond = static_cast<int>(1.0f / kFrame + 0.5f);
+    Frames(perSecond * 20 - 2);
+    HttpClient::WaitForActivity(5);
+    Frames(1);
+    EXPECT_TRUE(server->Seen().empty()) << "not before 20 s";
+    Frames(3);
+    ASSERT_TRUE(Settle(1));
+    EXPECT_EQ(server->Seen().back().target, "/mini/token/check?token=");
+    EXPECT_FALSE(check->loggedOut());
+    Destroy(obj.Get());
+}
+
 // ---- Redeem codes ----
 
-TEST_F(Compliance, ARedeemRewardIsGrantedOnceWhenTheReplyIsLostAndTheRequestRetried) {
+TEST_F(Compliance, ARedeemedCodeIsGrantedOnceWhateverTheServiceAnswersLater) {
     using Err = OrsinaSDKCdkeyErr;
     std::vector<std::string> results;
     auto redeem = [&](const std::string& code) {
@@ -347,27 +416,22 @@ TEST_F(Compliance, ARedeemRewardIsGrantedOnceWhenTheReplyIsLostAndTheRequestRetr
             [&](Err e) { results.push_back("err " + std::to_string(static_cast<int>(e))); });
     };
     const std::string accepted = R"({"code":200,"data":{"type":0,"redeemStatus":0,"goodsNum":5,"uniqueId":3}})";
-    // The service spends the code, but its answer is lost (a gateway failure).
+    // A gateway failure is a request error; a JSON failure code means the code is refused.
     Answer("/or/redeem/updateStatus", 502, "");
     redeem("GIFT2024");
     ASSERT_TRUE(Settle(1));
-    // A JSON server failure is a request error too, not "code used".
-    Answer("/or/redeem/updateStatus", 200, R"({"code":500,"msg":"db"})");
+    Answer("/or/redeem/updateStatus", 200, R"({"code":500,"msg":"refused"})");
     redeem("GIFT2024");
     ASSERT_TRUE(Settle(2));
-    // The retry carries the same request key, so the service answers it as the lost one.
     Answer("/or/redeem/updateStatus", 200, accepted);
     redeem("GIFT2024");
     ASSERT_TRUE(Settle(3));
     // A reply repeated for a code already given grants nothing again.
     redeem("GIFT2024");
     ASSERT_TRUE(Settle(4));
-    EXPECT_EQ(results, (std::vector<std::string>{"err 1", "err 1", "ok 5", "err 2"}));
-    const auto seen = server->Seen();
-    auto key = [](const std::string& target) { return target.substr(target.find("&requestId=")); };
-    EXPECT_EQ(key(seen[0].target), key(seen[1].target));
-    EXPECT_EQ(key(seen[0].target), key(seen[2].target));
-    EXPECT_NE(key(seen[2].target), key(seen[3].target)) << "a definite answer spends the key";
+    EXPECT_EQ(results, (std::vector<std::string>{"err 1", "err 2", "ok 5", "err 2"}));
+    for (const SeenRequest& req : server->Seen())
+        EXPECT_EQ(req.target, "/or/redeem/updateStatus?code=GIFT2024&uuid=&openId=");
     EXPECT_TRUE(CDKeyManager::WasRedeemed("GIFT2024"));
 }
 

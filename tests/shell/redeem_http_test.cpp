@@ -100,7 +100,7 @@ TEST_F(RedeemOverHttp, EachAnswerOfTheServerShowsItsMessage) {
         ASSERT_EQ(requests.size(), seen + 1) << "one request per code";
         EXPECT_EQ(requests.back().method, "GET");
         const std::string target = requests.back().target;
-        EXPECT_EQ(target.substr(0, target.find("&requestId=")),
+        EXPECT_EQ(target,
                   "/or/redeem/updateStatus?code=" + std::string(c.code) + "&uuid=player-1&openId=");
         EXPECT_EQ(popup->messagerLabel->Text(), LanguageManager::Get(c.key));
         EXPECT_EQ(popup->messagerBg->GetColor(), c.error ? UI_SettingsPopup::msgOffColor : UI_SettingsPopup::msgOnColor);
