@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,12 @@
 
 namespace qm {
 
+class HeroData;
 class Label;
 class Sprite;
+class UI_ArenaBoostWidget;
 class UI_ArenaItem;
+class UI_ArenaLevelInfo;
 
 // The arena lobby (popup kind ArenaPopup, opened by the Arena screen state): the current
 // arena's floor strip, keys, clocks and coins; the arena team (the team editor over the lobby),
@@ -63,15 +67,17 @@ public:
     Handle<Label> KeyCountLabel;
     Handle<Label> NextKeyLabel;
     Handle<Label> SkullCoinsLabel;
-    Handle<Label> BonusLabel;
+    // The key cost on the Play button of the floor details (PlayNode).
+    Handle<Label> KeyCostButtonLabel;
+    Handle<GameObject> PlayNode;
+    // "arena_top_00" ... "arena_top_04" by the arenas beaten.
+    Handle<Sprite> ArenaTopSprite;
     Handle<Label> LevelInfoLabel;
-    // The floor details' pictures: one enemy per kind with its count (or the boss), the drop.
-    std::vector<Handle<Sprite>> EnemyIcons;
-    std::vector<Handle<Label>> EnemyCounts;
-    Handle<Sprite> DropIcon;
-    // The bonus colour's tile icon beside the bonus line.
-    Handle<Sprite> BonusColorIcon;
-    static constexpr int kEnemyGap = 110;
+    // The floor details: the enemies by kind (or the boss) and the drop.
+    Handle<UI_ArenaLevelInfo> LevelInfo;
+    // The bonus panel (the run's bonus colour and class), shown for the team choice.
+    Handle<GameObject> BonusFader;
+    Handle<UI_ArenaBoostWidget> ArenaBoost;
     Handle<Label> EnterButtonLabel;
     Handle<GameObject> WindowNode;
     Handle<GameObject> FloorStrip;
@@ -89,7 +95,13 @@ public:
     bool shopOnly = false;
     bool forcedQuit = false;
     bool keycounting = false;
+    // The hero details screen is open over the lobby.
+    bool heroinfo = false;
     int gap = 58;
+    // Shop slot spacing: four a row, rows downwards.
+    Vec2 slotGap{64, -104};
+    static constexpr int kShopColumns = 4;
+    static constexpr float kShopScale = 2.5f;
     // Pixels the floor strip moved left to keep the current floor in view.
     int stripScroll = 0;
 
@@ -110,9 +122,23 @@ public:
     // Buys the selected shop entry for arena coins.
     void PurchaseItem();
     void PurchaseCanceled();
+    // The coin label and every slot's price colour.
+    void UpdateCurrencies();
 
     void UpdateKeys();
     void UpdateButtons();
+
+    // The floor label reads the floor and the floor count ("ARENA STAGE 3[BCAACAFF]/6"); the
+    // title the arena's Roman number.
+    static std::string FloorLabelText(int floor, int floors);
+
+    // The hub's notices while the lobby is shown: the hero details opened over it and closed
+    // again (the lobby steps aside and comes back), an item popup (the lobby closes), the
+    // main lobby (the lobby goes).
+    void OnCharacterInfo(bool on, std::shared_ptr<HeroData> hero);
+    void OnArena(bool on);
+    void OnItemPopup(bool on, Enums::LevelDrop drop);
+    void DestroyMyself(bool on);
 
     // Back to a fresh run (tests).
     static void Reset();
@@ -129,6 +155,10 @@ protected:
 
 private:
     void Setup();
+    void Subscribe(bool on);
+    // The arena team is a light team: while the game is in dark mode the team editor shows
+    // light mode under the lobby, and dark mode again once the lobby is hidden.
+    void CheckForDarkDeckSwitch(bool entering);
     void CreateFloorsUI();
     void SetupShop();
     void UpdateLevelInfoVisuals();
@@ -141,11 +171,16 @@ private:
     Routine GoToArenaLevelDetails(bool fromLevelInfo);
     Routine GoToShop();
     Routine AnimateEntrance();
+    Routine ShowPurchaseCelebration();
+    Routine LoadArenaScene();
     float clock_ = 0;
     float keyClock_ = 0;
     int shownRemaining_ = -1;
     bool setUp_ = false;
     bool hidden_ = false;
+    bool subscribed_ = false;
+    // The lobby clock has shown a run or cool-down that is over: it stops.
+    bool clockOver_ = false;
 };
 
 }  // namespace qm

@@ -12,6 +12,10 @@
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "platform/core/Routine.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -98,6 +102,7 @@ void UI_ArenaResultsPopup::Setup() {
     const bool anyPickups = BattleStatsProfile::Gold() + BattleStatsProfile::ArenaCoins() > 0;
     if (success || anyPickups) ShowBottomPrizes(success && !isChest);
     ReportFloorEnd();
+    OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
     if (success) TAManager::UserSet("maxArenaLevel", UserProfile::GetArenaLevelIndexID());
     if (Label* l = SubtitleLabel.Get()) l->SetText(Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floorPlayed));
     ShowTexts();
@@ -236,8 +241,24 @@ void UI_ArenaResultsPopup::ButtonClicked() {
         Log::Warning("UI_ArenaResultsPopup: no level manager to return to the lobby");
         return;
     }
+    if (auto sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::GemCollect);
     clicked = true;
     CinematicManager::FadeBlackout(true);
+    StartCoroutine(QuitAfter(0.2f));
+}
+
+Routine UI_ArenaResultsPopup::QuitAfter(float seconds) {
+    co_await Wait::Seconds(seconds);
+    QuitScene();
+}
+
+void UI_ArenaResultsPopup::QuitScene() {
+    Handle<LevelManager> level = LevelManager::Instance();
+    if (!level) {
+        Log::Warning("UI_ArenaResultsPopup: no level manager to return to the lobby");
+        clicked = false;
+        return;
+    }
     StateManager::SetFirstsy(true);
     level->LoadLobbyScene(gameObject().GetHandle());
     StateManager::SetIsArenaBattle(false);

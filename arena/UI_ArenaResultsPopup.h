@@ -5,6 +5,7 @@
 #include "data/Enums.h"
 #include "data/LevelData.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "profile/RewardItemData.h"
 #include "shell/popups/PopupHelper.h"
 
@@ -64,6 +65,8 @@ public:
     void ReportFloorEnd();
 
     void ButtonClicked();
+    // Leaves the battle for the lobby.
+    void QuitScene();
     // Kept for callers of the plain results screen.
     void QuitClicked() { ButtonClicked(); }
 
@@ -75,6 +78,7 @@ protected:
 
 private:
     void ShowTexts();
+    Routine QuitAfter(float seconds);
 };
 
 }  // namespace qm

@@ -9,6 +9,9 @@
 
 #include "arena/UI_ArenaResultsPopup.h"
 #include "data/Tuning.h"
+#include "platform/ui/Label.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupRegistry.h"
 #include "tests/arena/arena_test_support.h"
 
@@ -199,6 +202,78 @@ TEST_F(ArenaPrizes, AFinaleAfterTheCoolDownStartsTheNextArena) {
     finale->CreatePrizes();
     EXPECT_EQ(UserProfile::ArenaRemainingSecs(), 48 * kHour);
     EXPECT_EQ(UserProfile::ArenaKeys(), Tuning::ArenaKeysCap);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+class ArenaFinaleScreen : public ArenaTest {
+protected:
+    // The finale as the arena button creates it, after its first frame.
+    UI_ArenaFinalePopup* Show() {
+        UI_ArenaWidget* widget = NewWidget();
+        widget->ShowArenaFinale();
+        Frames(2);
+        return UI_ArenaFinalePopup::Instance().Get();
+    }
+};
+
+// Floor 3 of a 6-floor arena when time ran out: the stage label reads 3 and "/6" in the dark
+// colour; one prize row per floor, floor 1 on top and the reached floor's row at the list's
+// origin, its prize at full alpha and the others at half.
+TEST_F(ArenaFinaleScreen, TheListShowsEveryFloorsPrizeAroundTheReachedOne) {
+    RunStartedAgo(50 * kHour);
+    UserProfile::SetArenaLevelProgress(3);
+    const int n = Floors();
+    UI_ArenaFinalePopup* finale = Show();
+    ASSERT_NE(finale, nullptr);
+    std::string stage = LanguageManager::Get("arena_stage");
+    for (char& c : stage) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(finale->StageLabel->Text(), stage + " 3[8E90BAFF]/" + std::to_string(n));
+    ASSERT_EQ(finale->PrizeRows.size(), static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* row = finale->PrizeRows[static_cast<std::size_t>(i)].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->transform().LocalPosition().y, static_cast<float>((3 - i - 1) * UI_ArenaFinalePopup::gapY));
+        const int prize = Tuning::GetArenaCoinPrize(i, 0);
+        Label* coins = row->FindChild("PrizeLabels")->GetComponent<Label>();
+        EXPECT_EQ(coins->Text(), UI_HUD_widget::FormatValue(prize));
+        EXPECT_FLOAT_EQ(coins->Alpha(), i == 2 ? 1.0f : 0.5f);
+        EXPECT_EQ(row->FindChild("SpriterRainLabels")->GetComponent<Label>()->Text(), UI_HUD_widget::FormatValue(prize / 2));
+        EXPECT_EQ(row->FindChild("PrizePosLabel")->GetComponent<Label>()->Text(), std::to_string(i + 1));
+    }
+    EXPECT_EQ(finale->prizeNodeStartPos.y - finale->prizeNodeFinalPos.y, static_cast<float>(-2 * UI_ArenaFinalePopup::gapY));
+}
+
+// The buttons wait for the entrance (1.3 s); Collect then shows the new balance and, in the
+// cool-down, the Shop and Done buttons; Done closes the finale half a second later.
+TEST_F(ArenaFinaleScreen, CollectWaitsForTheEntranceAndDoneClosesAfterTheExit) {
+    RunStartedAgo(50 * kHour);
+    UserProfile::SetArenaLevelProgress(3);
+    UI_ArenaFinalePopup* finale = Show();
+    ASSERT_NE(finale, nullptr);
+    Handle<UI_ArenaFinalePopup> h = finale->GetHandle<UI_ArenaFinalePopup>();
+    finale->CollectClicked();
+    EXPECT_FALSE(finale->collected) << "ignored during the entrance";
+    Frames(90);
+    finale->CollectClicked();
+    EXPECT_TRUE(finale->collected);
+    EXPECT_TRUE(finale->clicked) << "held while the coins fly";
+    Frames(60);
+    EXPECT_FALSE(finale->clicked);
+    EXPECT_EQ(finale->ArenaCoinsLabel->Text(), UI_HUD_widget::FormatValue(UserProfile::ArenaCoins()));
+    EXPECT_TRUE(finale->DoneButton->ActiveInHierarchy());
+    EXPECT_TRUE(finale->ShopButton->ActiveInHierarchy());
+    finale->DoneClicked();
+    Frames(20);
+    EXPECT_TRUE(h.Get()) << "still closing";
+    Frames(30);
+    EXPECT_FALSE(h.Get());
+    EXPECT_FALSE(UI_ArenaFinalePopup::Instance());
 }
 
 }  // namespace
