@@ -269,7 +269,7 @@ void UI_ArenaFinalePopup::RegisterTemplate() {
         popup->PrizesNode = list->GetHandle();
         GameObject* row = GameObject::Create("PrizeRow", list).Get();
         const auto cell = [row](const char* name, float x, Color c) {
-            Label* l = PopupLayout::AddLabel(*row, name, "", 28, {x, 16, 0}, 180, 66, c);
+            Label* l = PopupLayout::AddLabel(*row, name, "", 28, {x, 1, 0}, 180, 66, c);
             return l;
         };
         cell("PrizePosLabel", -200, PopupLayout::kInk);

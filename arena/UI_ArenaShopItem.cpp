@@ -31,7 +31,7 @@ using TT = Enums::TileType;
 
 constexpr Color kRed{1, 0, 0, 1};
 // The picture's resting height in the slot.
-constexpr float kIconY = 16;
+constexpr float kIconY = 20;
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -263,14 +263,14 @@ UI_ArenaShopItem* UI_ArenaShopItem::Build(GameObject& parent, const std::string&
     energy->gameObject().SetActive(false);
     slot->TitleLabels = PopupLayout::AddLabel(*content, "Title", "", 8, {0, 44, 0}, 58, 66, Color::White())
                             ->GetHandle<Label>();
-    for (int i = 1; i >= 0; --i) {
-        Label* q = PopupLayout::AddLabel(*content, i ? "QuantityShadow" : "Quantity", "", kQuantityFontSize,
-                                         {i ? 1.0f : 0.0f, i ? 7.0f : 8.0f, 0}, 58, 67 - i, Color::White());
-        slot->QuantityLabels.insert(slot->QuantityLabels.begin(), q->GetHandle<Label>());
-    }
+    // The shadow hangs from the face, so it follows it when the face is moved.
+    Label* quantity = PopupLayout::AddLabel(*content, "Quantity", "", kQuantityFontSize, {0, 2, 0}, 58, 67, Color::White());
+    Label* quantityShadow =
+        PopupLayout::AddLabel(quantity->gameObject(), "Shadow", "", kQuantityFontSize, {1, -1, 0}, 58, 66, Color::White());
+    slot->QuantityLabels = {quantity->GetHandle<Label>(), quantityShadow->GetHandle<Label>()};
     for (int i = 1; i >= 0; --i) {
         Label* p = PopupLayout::AddLabel(*content, i ? "PriceShadow" : "Price", "", 12,
-                                         {i ? 1.0f : 0.0f, i ? -27.0f : -26.0f, 0}, 58, 67 - i, Color::White());
+                                         {i ? 1.0f : 0.0f, i ? -21.0f : -20.0f, 0}, 58, 67 - i, Color::White());
         slot->PriceLabels.insert(slot->PriceLabels.begin(), p->GetHandle<Label>());
     }
     GameObject* bought = &PopupLayout::AddSpriteChild(*content, "Purchased", "Checkmark", {0, -30, 0}, 18, 18, 68)
