@@ -19,6 +19,9 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -242,6 +245,7 @@ void UI_ArenaPopup::Setup() {
     // The bonus panel is hidden until the team choice: the lobby fills it.
     if (UI_ArenaBoostWidget* boost = ArenaBoost.Get()) boost->Setup();
     Show(BonusFader, false);
+    SetupEnemiesDisplay();
     SetupShop();
     CreateFloorsUI();
     UpdateTimers();
@@ -254,6 +258,45 @@ void UI_ArenaPopup::Setup() {
         StartCoroutine(AnimateEntrance());
     }
     CheckForDarkDeckSwitch(true);
+}
+
+void UI_ArenaPopup::SetupEnemiesDisplay() {
+    const auto floor = CurrentFloorData();
+    const bool boss = floor && floor->IsBoss();
+    if (SpriteAnimation* b = BossDisplay.Get()) {
+        b->gameObject().SetActive(boss);
+        if (boss) {
+            const auto data = EnemyDB::GetEnemyData(LevelManager::GetBossType(true));
+            b->SetNamePrefix((data ? data->Prefix : std::string()) + "_idle_");
+            b->Play();
+        }
+    }
+    for (const auto& h : EnemiesDisplay) {
+        SpriteAnimation* enemy = h.Get();
+        if (!enemy) continue;
+        std::vector<Enums::EnemyType> wave;
+        if (!boss && floor && !floor->Waves.empty())
+            wave = floor->Waves[static_cast<std::size_t>(Random::Range(0, static_cast<int>(floor->Waves.size())))];
+        enemy->gameObject().SetActive(!wave.empty());
+        if (wave.empty()) continue;
+        const auto data = EnemyDB::GetEnemyData(wave[static_cast<std::size_t>(Random::Range(0, static_cast<int>(wave.size())))]);
+        enemy->SetNamePrefix((data ? data->Prefix : std::string()) + "_idle_");
+        enemy->Play();
+        StartCoroutine(Stroll(h));
+    }
+}
+
+Routine UI_ArenaPopup::Stroll(Handle<SpriteAnimation> enemy) {
+    co_await Wait::Seconds(Random::Range(0.0f, 3.5f));
+    while (SpriteAnimation* e = enemy.Get()) {
+        GameObject& o = e->gameObject();
+        if (Sprite* s = o.GetComponent<Sprite>())
+            s->SetFlip(s->GetFlip() == Sprite::Flip::Horizontally ? Sprite::Flip::Nothing : Sprite::Flip::Horizontally);
+        const float duration = Random::Range(11.0f, 14.5f);
+        Tweens::MoveLocalX(o, -o.transform().LocalPosition().x, duration);
+        co_await Wait::Seconds(duration);
+        co_await Wait::Seconds(Random::Range(8.7f, 11.2f));
+    }
 }
 
 void UI_ArenaPopup::CreateFloorsUI() {
@@ -370,6 +413,7 @@ void UI_ArenaPopup::ShowNodes() {
         if (child && child.get() != BonusFader.Get()) child->SetActive(state != AS::Team);
     if (Sprite* blackout = MainBlackout().Get()) blackout->gameObject().SetActive(state != AS::Team);
     Show(LobbyNode, state != AS::Shop);
+    Show(ArenaIsland, state == AS::Lobby);
     Show(LevelDetailsNode, state == AS::LevelInfo);
     Show(ShopNode, state == AS::Shop);
     Show(ShopReturnButton, state == AS::Shop);
@@ -676,6 +720,33 @@ void UI_ArenaPopup::Build(GameObject& root, UI_ArenaPopup& popup) {
         popup.ArenaBoost = boost->GetHandle<UI_ArenaBoostWidget>();
         popup.BonusFader = bonus->GetHandle();
         bonus->SetActive(false);
+    }
+    {
+        // The island under the strip, with the floor's enemies walking on it.
+        GameObject* island = GameObject::Create("ArenaIsland", lobby).Get();
+        island->transform().SetLocalPosition({0, -150, 0});
+        popup.ArenaIsland = island->GetHandle();
+        const float xs[] = {-180, 40, 170};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* e = GameObject::Create("Enemy" + std::to_string(i), island).Get();
+            e->transform().SetLocalPosition({xs[i], 0, 0});
+            auto* sprite = e->AddComponent<Sprite>();
+            sprite->SetAtlas("CombatantAtlas");
+            sprite->SetDimensions(84, 84);
+            sprite->SetDepth(44);
+            auto* anim = e->AddComponent<SpriteAnimation>();
+            anim->framesPerSecond = 7;
+            popup.EnemiesDisplay.push_back(anim->GetHandle<SpriteAnimation>());
+        }
+        GameObject* bossObject = GameObject::Create("BossDisplay", island).Get();
+        auto* bossSprite = bossObject->AddComponent<Sprite>();
+        bossSprite->SetAtlas("ArenaAtlas");
+        bossSprite->SetDimensions(160, 160);
+        bossSprite->SetDepth(44);
+        auto* bossAnim = bossObject->AddComponent<SpriteAnimation>();
+        bossAnim->framesPerSecond = 7;
+        popup.BossDisplay = bossAnim->GetHandle<SpriteAnimation>();
+        bossObject->SetActive(false);
     }
     GameObject* strip = GameObject::Create("FloorStrip", lobby).Get();
     strip->transform().SetLocalPosition({0, 180, 0});

@@ -17,6 +17,7 @@ namespace qm {
 class HeroData;
 class Label;
 class Sprite;
+class SpriteAnimation;
 class UI_ArenaBoostWidget;
 class UI_ArenaItem;
 class UI_ArenaLevelInfo;
@@ -75,6 +76,10 @@ public:
     Handle<Label> LevelInfoLabel;
     // The floor details: the enemies by kind (or the boss) and the drop.
     Handle<UI_ArenaLevelInfo> LevelInfo;
+    // The floor's enemies strolling on the island (three sprites), or the arena's boss.
+    std::vector<Handle<SpriteAnimation>> EnemiesDisplay;
+    Handle<SpriteAnimation> BossDisplay;
+    Handle<GameObject> ArenaIsland;
     // The bonus panel (the run's bonus colour and class), shown for the team choice.
     Handle<GameObject> BonusFader;
     Handle<UI_ArenaBoostWidget> ArenaBoost;
@@ -160,6 +165,10 @@ private:
     // light mode under the lobby, and dark mode again once the lobby is hidden.
     void CheckForDarkDeckSwitch(bool entering);
     void CreateFloorsUI();
+    // The island's enemies: a random enemy of the floor per sprite, each strolling from one
+    // side to the other and back; on the boss floor the arena's boss alone.
+    void SetupEnemiesDisplay();
+    Routine Stroll(Handle<SpriteAnimation> enemy);
     void SetupShop();
     void UpdateLevelInfoVisuals();
     void UpdateTimers();

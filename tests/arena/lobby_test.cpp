@@ -7,6 +7,8 @@
 #include "arena/UI_ArenaLevelInfo.h"
 #include "arena/UI_ArenaBoostWidget.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/SpriteAnimation.h"
+#include <algorithm>
 #include "platform/ui/Widget.h"
 #include "shell/state/Events.h"
 #include "lobby/map/UI_EnemyWidget.h"
@@ -758,6 +760,43 @@ TEST_F(ArenaLobbyLook, TheShopLaysOutItsSlotsAndNamesTheirItems) {
                   red ? ColorList::GetIdleColor(Enums::TileType::Red, 1) : ColorList::ArenaKeyFontColorDarker());
     }
     Close(lobby);
+}
+
+// The island shows enemies of the next floor walking from one side to the other, or on the
+// boss floor the arena's boss alone.
+TEST_F(ArenaLobbyLook, TheIslandShowsTheFloorsEnemiesOrTheBoss) {
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss floor" : "first floor");
+        UserProfile::SetArenaLevelProgress(boss ? Floors() - 1 : 0);
+        UI_ArenaPopup* lobby = Open();
+        const auto floor = UI_ArenaPopup::CurrentFloorData();
+        ASSERT_TRUE(floor);
+        std::vector<std::string> prefixes;
+        for (const auto& wave : floor->Waves)
+            for (Enums::EnemyType e : wave) prefixes.push_back(EnemyDB::GetEnemyData(e)->Prefix + "_idle_");
+        ASSERT_EQ(lobby->EnemiesDisplay.size(), 3u);
+        for (const auto& h : lobby->EnemiesDisplay) {
+            SpriteAnimation* e = h.Get();
+            EXPECT_EQ(e->gameObject().ActiveInHierarchy(), !boss);
+            if (!boss) {
+                EXPECT_NE(std::find(prefixes.begin(), prefixes.end(), e->NamePrefix()), prefixes.end()) << e->NamePrefix();
+            }
+        }
+        SpriteAnimation* b = lobby->BossDisplay.Get();
+        EXPECT_EQ(b->gameObject().ActiveSelf(), boss);
+        if (boss) {
+            EXPECT_EQ(b->NamePrefix(), EnemyDB::GetEnemyData(LevelManager::GetBossType(true))->Prefix + "_idle_");
+        }
+        if (!boss) {
+            // Within 3.5 s every walker has started for the other side.
+            SpriteAnimation* first = lobby->EnemiesDisplay[0].Get();
+            const float x = first->gameObject().transform().LocalPosition().x;
+            Frames(4 * 60);
+            EXPECT_NE(first->gameObject().transform().LocalPosition().x, x);
+            EXPECT_EQ(first->gameObject().GetComponent<Sprite>()->GetFlip(), Sprite::Flip::Horizontally);
+        }
+        Close(lobby);
+    }
 }
 
 // The hub's notices: an item popup closes the lobby; the main lobby removes it.
