@@ -87,6 +87,9 @@ void UI_ArenaFinalePopup::Start() {
     // The balance before the prize: the collection counts it up.
     SetText(ArenaCoinsLabel, UI_HUD_widget::FormatValue(UserProfile::ArenaCoins() - prizeAmount));
     ShowTimer();
+    // The stage label and the cool-down clock come in with the entrance.
+    if (Label* l = StageLabel.Get()) l->SetAlpha(0);
+    if (Label* l = ArenaTimerLabel.Get()) l->SetAlpha(0);
     StartCoroutine(Entrance());
 }
 
@@ -100,6 +103,10 @@ Routine UI_ArenaFinalePopup::Entrance() {
     while (QuillmoorIntro::AnimatingLogo || UI_ArenaSalePopup::Instance()) co_await Wait::NextFrame();
     PlaySound(AudioConfig::VictoryShimmer);
     co_await Wait::Seconds(0.2f);
+    if (Label* l = StageLabel.Get()) {
+        WidgetTweens::Alpha(*l, 1, 0.3f);
+        Tweens::PunchScale(l->gameObject(), 0.2f, 0.3f);
+    }
     // The list scrolls from floor 1 to the reached floor.
     if (GameObject* list = PrizesNode.Get()) {
         list->transform().SetLocalPosition(prizeNodeStartPos);
@@ -107,6 +114,7 @@ Routine UI_ArenaFinalePopup::Entrance() {
     }
     co_await Wait::Seconds(0.7f);
     PlaySound(AudioConfig::XPCollect);
+    if (Label* l = ArenaTimerLabel.Get()) WidgetTweens::Alpha(*l, 0.7f, 1);
     co_await Wait::Seconds(0.3f);
     co_await Wait::Seconds(0.1f);
     clicked = false;

@@ -259,7 +259,10 @@ TEST_F(ArenaFinaleScreen, CollectWaitsForTheEntranceAndDoneClosesAfterTheExit) {
     Handle<UI_ArenaFinalePopup> h = finale->GetHandle<UI_ArenaFinalePopup>();
     finale->CollectClicked();
     EXPECT_FALSE(finale->collected) << "ignored during the entrance";
-    Frames(90);
+    EXPECT_FLOAT_EQ(finale->ArenaTimerLabel->Alpha(), 0.0f);
+    Frames(150);
+    EXPECT_FLOAT_EQ(finale->StageLabel->Alpha(), 1.0f);
+    EXPECT_NEAR(finale->ArenaTimerLabel->Alpha(), 0.7f, 1e-4) << "the cool-down clock fades to 0.7";
     finale->CollectClicked();
     EXPECT_TRUE(finale->collected);
     EXPECT_TRUE(finale->clicked) << "held while the coins fly";
