@@ -463,6 +463,7 @@ Routine UI_ArenaPopup::Settle(float seconds) {
 
 Routine UI_ArenaPopup::AnimateEntrance() {
     clicked = true;
+    ToggleScreens(true);
     PlaySound(AudioConfig::Slide);
     Show(BonusFader, false);
     co_await Wait::Seconds(0.1f);
@@ -508,8 +509,16 @@ Routine UI_ArenaPopup::GoToArenaLevelDetails(bool fromLevelInfo) {
     co_await Wait::Seconds(0.2f);
     UpdateLevelInfoVisuals();
     UpdateButtons();
+    ToggleScreens(false);
     co_await Wait::Seconds(0.2f);
     clicked = false;
+}
+
+void UI_ArenaPopup::ToggleScreens(bool mainLobby) {
+    if (Label* l = TimerLabel.Get()) l->gameObject().SetActive(mainLobby);
+    if (Label* l = DungeonTitleLabel.Get()) l->gameObject().SetActive(mainLobby);
+    if (Label* l = DungeonFloorLabel.Get())
+        l->gameObject().SetActive(mainLobby && ScreenX::Height() >= kFloorLabelMinHeight);
 }
 
 Routine UI_ArenaPopup::GoToShop() {
@@ -599,6 +608,7 @@ void UI_ArenaPopup::TeamConfirmed() {
     TeamEditor(false);
     SetState(AS::LevelInfo);
     UpdateLevelInfoVisuals();
+    ToggleScreens(false);
     UpdateButtons();
     StartCoroutine(Settle(0.3f));
 }
@@ -774,7 +784,7 @@ void UI_ArenaPopup::Build(GameObject& root, UI_ArenaPopup& popup) {
         GameObject* face = play->FindChild("Face");
         GameObject* node = GameObject::Create("PlayNode", face ? face : play).Get();
         PopupLayout::AddSpriteChild(*node, "KeyButtonIcon", "skull_key", {-30, 0, 0}, 44, 44, 48);
-        Label* cost = PopupLayout::AddLabel(*node, "KeyCostButtonLabels", "", 40, {30, 22, 0}, 80, 48,
+        Label* cost = PopupLayout::AddLabel(*node, "KeyCostButtonLabels", "", 40, {30, 2, 0}, 80, 48,
                                             ColorList::ArenaKeyFontColor());
         cost->SetEffect(Label::Effect::Outline);
         popup.KeyCostButtonLabel = cost->GetHandle<Label>();

@@ -132,6 +132,8 @@ public:
 
     void UpdateKeys();
     void UpdateButtons();
+    // The run's clock, the title and the floor label show on the main lobby view only.
+    void ToggleScreens(bool mainLobby);
 
     // The floor label reads the floor and the floor count ("ARENA STAGE 3[BCAACAFF]/6"); the
     // title the arena's Roman number.

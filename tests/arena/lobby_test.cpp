@@ -697,9 +697,12 @@ TEST_F(ArenaLobbyLook, TheDetailsPlayShowsTheKeyCost) {
     EXPECT_TRUE(lobby->EnterButtonLabel->gameObject().ActiveInHierarchy());
     EXPECT_EQ(lobby->EnterButtonLabel->Text(), LanguageManager::Get("arena_enter"));
     EXPECT_FALSE(lobby->PlayNode->ActiveInHierarchy());
+    EXPECT_TRUE(lobby->TimerLabel->gameObject().ActiveInHierarchy());
     lobby->EnterPressed();
     Frames(60);
     ASSERT_EQ(UI_ArenaPopup::State(), AS2::LevelInfo);
+    EXPECT_FALSE(lobby->TimerLabel->gameObject().ActiveInHierarchy()) << "the run's clock is for the main view";
+    EXPECT_FALSE(lobby->DungeonFloorLabel->gameObject().ActiveInHierarchy());
     const auto floor = UI_ArenaPopup::CurrentFloorData();
     floor->EnergyCost = 3;
     for (const int keys : {3, 2}) {
