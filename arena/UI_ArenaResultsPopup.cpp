@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "reporting/analytics/TAManager.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -119,6 +120,10 @@ void UI_ArenaResultsPopup::CreatePrizes() {
     const bool dark = UserProfile::IsDarkModeUnlocked() && Random::Value() < Tuning::ArenaDarkRewardOdds;
     const int b = levelData->IsBoss() ? 1 : 0;
     if (isChest) {
+        if (Sprite* chest = Chest.Get()) {
+            chest->SetSpriteName(std::string("skull_chest") + (chestType == Enums::ChestTypes::ArenaFinal ? "_final" : ""));
+            chest->gameObject().SetActive(true);
+        }
         prizes.push_back({IT::XP, Drop{}, Tuning::GetArenaXPReward()});
         if (dark)
             prizes.push_back({IT::DarkGold, Drop{}, Tuning::GetArenaGoldReward(true)});
@@ -273,6 +278,9 @@ void UI_ArenaResultsPopup::Build(GameObject& root, UI_ArenaResultsPopup& popup) 
                               ->GetHandle<Label>();
     popup.PrizesLabel = PopupLayout::AddLabel(*window, "Prizes", "", 30, {0, 220, 0}, 560, 44, PopupLayout::kInk)
                             ->GetHandle<Label>();
+    Sprite* chest = PopupLayout::AddSpriteChild(*window, "Chest", "skull_chest", {220, 300, 0}, 90, 90, 45);
+    chest->gameObject().SetActive(false);
+    popup.Chest = chest->GetHandle<Sprite>();
     popup.PickupsLabel = PopupLayout::AddLabel(*window, "Pickups", "", 30, {0, -120, 0}, 560, 44, PopupLayout::kInk)
                              ->GetHandle<Label>();
     popup.QuitButton = PopupLayout::AddButton(*window, "QuitButton", LanguageManager::Get("results_quit"),

@@ -10,6 +10,7 @@
 #include "arena/UI_ArenaResultsPopup.h"
 #include "data/Tuning.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupRegistry.h"
@@ -84,6 +85,8 @@ TEST_F(ArenaPrizes, AChestOnTheLastFloorPaysInCardOrderAndEndsTheRun) {
         Random::Seed(11);
         UI_ArenaResultsPopup* popup = Open(true);
         EXPECT_EQ(popup->chestType, Enums::ChestTypes::ArenaFinal);
+        EXPECT_EQ(popup->Chest->SpriteName(), "skull_chest_final");
+        EXPECT_TRUE(popup->Chest->gameObject().ActiveInHierarchy());
         EXPECT_EQ(Kinds(popup->floorPrizes), (std::vector<IT>{IT::XP, IT::Gold, IT::Energy, IT::Key, IT::Gems, IT::Token,
                                                               IT::Token, IT::Figurine}));
         ASSERT_EQ(popup->floorPrizes.size(), 8u);
@@ -109,6 +112,22 @@ TEST_F(ArenaPrizes, AChestOnTheLastFloorPaysInCardOrderAndEndsTheRun) {
         Destroy(&popup->gameObject());
         Frames(1);
     }
+}
+
+// In arena 3 (two arenas beaten) a chest on a floor other than the last: the plain skull
+// chest with 20 XP, 300 gold and 15 energy, then one token prize and the figurine.
+TEST_F(ArenaPrizes, AChestOnAPlainFloorOfArenaThreePaysByTheArena) {
+    UserProfile::SetArenaProgress(2);
+    UserProfile::CreateNewArena(true);
+    OnFloor(0, IT::ArenaChest, 1);
+    Random::Seed(3);
+    UI_ArenaResultsPopup* popup = Open(true);
+    EXPECT_EQ(popup->chestType, Enums::ChestTypes::Arena);
+    EXPECT_EQ(popup->Chest->SpriteName(), "skull_chest");
+    ASSERT_EQ(Kinds(popup->floorPrizes), (std::vector<IT>{IT::XP, IT::Gold, IT::Energy, IT::Token, IT::Figurine}));
+    EXPECT_EQ(popup->floorPrizes[0].Amount, 20);
+    EXPECT_EQ(popup->floorPrizes[1].Amount, 300);
+    EXPECT_EQ(popup->floorPrizes[2].Amount, 15);
 }
 
 TEST_F(ArenaPrizes, APlainCoinFloorPaysItsDropThePickupsAndTheSpiritRain) {
