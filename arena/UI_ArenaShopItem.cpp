@@ -56,6 +56,14 @@ Routine Entrance(Handle<UI_ArenaShopItem> self, int index) {
         WidgetTweens::Alpha(*f, 0, 1, 0.2f);
         Tweens::PunchScale(f->gameObject(), 0.2f, 0.2f);
     }
+    // The button flashes from a third of the bleach back to its colour.
+    if (GameObject* b = s->Button.Get())
+        if (GameObject* face = b->FindChild("Face"))
+            if (Sprite* sprite = face->GetComponent<Sprite>()) {
+                const Color own = sprite->GetColor();
+                const Color bleach = ColorList::Bleach();
+                WidgetTweens::ColorTo(*sprite, Color{bleach.r / 3, bleach.g / 3, bleach.b / 3, own.a}, own, 0.3f);
+            }
 }
 
 }  // namespace

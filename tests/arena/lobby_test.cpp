@@ -725,6 +725,14 @@ TEST_F(ArenaLobbyLook, TheShopLaysOutItsSlotsAndNamesTheirItems) {
     using I = Enums::ItemType;
     UI_ArenaPopup* lobby = Open();
     ASSERT_GE(lobby->shopItems.size(), 5u);
+    // Opening the shop: slot i fades in from index / 30 + 0.1 s on.
+    Frames(60);
+    lobby->ShopTeamPressed();
+    Frames(9);  // 0.15 s: the first slot has begun, the last not yet
+    EXPECT_GT(lobby->shopItems.front()->Fader->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(lobby->shopItems.back()->Fader->Alpha(), 0.0f);
+    Frames(60);
+    for (const auto& slot : lobby->shopItems) EXPECT_FLOAT_EQ(slot->Fader->Alpha(), 1.0f);
     for (std::size_t i = 0; i < lobby->shopItems.size(); ++i) {
         const Vec3 p = lobby->shopItems[i]->gameObject().transform().LocalPosition();
         EXPECT_EQ(p.x, 64.0f * static_cast<float>(i % 4)) << i;
