@@ -269,33 +269,49 @@ TEST_F(ArenaFinaleScreen, TheListShowsEveryFloorsPrizeAroundTheReachedOne) {
 }
 
 // The buttons wait for the entrance (1.3 s); Collect then shows the new balance and, in the
-// cool-down, the Shop and Done buttons; Done closes the finale half a second later.
+// cool-down, the Shop and Done buttons, or after it (the next arena already made) turns into
+// Done; Done closes the finale half a second later.
 TEST_F(ArenaFinaleScreen, CollectWaitsForTheEntranceAndDoneClosesAfterTheExit) {
-    RunStartedAgo(50 * kHour);
-    UserProfile::SetArenaLevelProgress(3);
-    UI_ArenaFinalePopup* finale = Show();
-    ASSERT_NE(finale, nullptr);
-    Handle<UI_ArenaFinalePopup> h = finale->GetHandle<UI_ArenaFinalePopup>();
-    finale->CollectClicked();
-    EXPECT_FALSE(finale->collected) << "ignored during the entrance";
-    EXPECT_FLOAT_EQ(finale->ArenaTimerLabel->Alpha(), 0.0f);
-    Frames(150);
-    EXPECT_FLOAT_EQ(finale->StageLabel->Alpha(), 1.0f);
-    EXPECT_NEAR(finale->ArenaTimerLabel->Alpha(), 0.7f, 1e-4) << "the cool-down clock fades to 0.7";
-    finale->CollectClicked();
-    EXPECT_TRUE(finale->collected);
-    EXPECT_TRUE(finale->clicked) << "held while the coins fly";
-    Frames(60);
-    EXPECT_FALSE(finale->clicked);
-    EXPECT_EQ(finale->ArenaCoinsLabel->Text(), UI_HUD_widget::FormatValue(UserProfile::ArenaCoins()));
-    EXPECT_TRUE(finale->DoneButton->ActiveInHierarchy());
-    EXPECT_TRUE(finale->ShopButton->ActiveInHierarchy());
-    finale->DoneClicked();
-    Frames(20);
-    EXPECT_TRUE(h.Get()) << "still closing";
-    Frames(30);
-    EXPECT_FALSE(h.Get());
-    EXPECT_FALSE(UI_ArenaFinalePopup::Instance());
+    struct Case {
+        const char* what;
+        std::int64_t ago;
+        bool cooling;
+    };
+    for (const Case c : {Case{"in the cool-down", 50 * kHour, true}, Case{"after it", 70 * kHour, false}}) {
+        SCOPED_TRACE(c.what);
+        RunStartedAgo(c.ago);
+        UserProfile::SetArenaLevelProgress(3);
+        UI_ArenaFinalePopup* finale = Show();
+        ASSERT_NE(finale, nullptr);
+        Handle<UI_ArenaFinalePopup> h = finale->GetHandle<UI_ArenaFinalePopup>();
+        finale->CollectClicked();
+        EXPECT_FALSE(finale->collected) << "ignored during the entrance";
+        EXPECT_FLOAT_EQ(finale->ArenaTimerLabel->Alpha(), 0.0f);
+        Frames(150);
+        EXPECT_FLOAT_EQ(finale->StageLabel->Alpha(), 1.0f);
+        EXPECT_NEAR(finale->ArenaTimerLabel->Alpha(), 0.7f, 1e-4) << "the cool-down clock fades to 0.7";
+        finale->CollectClicked();
+        EXPECT_TRUE(finale->collected);
+        EXPECT_TRUE(finale->clicked) << "held while the coins fly";
+        Frames(60);
+        EXPECT_FALSE(finale->clicked);
+        EXPECT_EQ(finale->ArenaCoinsLabel->Text(), UI_HUD_widget::FormatValue(UserProfile::ArenaCoins()));
+        EXPECT_EQ(finale->DoneButton->ActiveInHierarchy(), c.cooling);
+        EXPECT_EQ(finale->ShopButton->ActiveInHierarchy(), c.cooling);
+        EXPECT_EQ(finale->CollectButton->ActiveInHierarchy(), !c.cooling);
+        if (c.cooling) {
+            finale->DoneClicked();
+        } else {
+            EXPECT_EQ(finale->CollectButton->FindChild("Face/Caption")->GetComponent<Label>()->Text(),
+                      LanguageManager::Get("btn_done"));
+            finale->CollectClicked();
+        }
+        Frames(20);
+        EXPECT_TRUE(h.Get()) << "still closing";
+        Frames(30);
+        EXPECT_FALSE(h.Get());
+        EXPECT_FALSE(UI_ArenaFinalePopup::Instance());
+    }
 }
 
 }  // namespace
