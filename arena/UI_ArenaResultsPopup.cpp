@@ -98,13 +98,13 @@ void UI_ArenaResultsPopup::Setup() {
                             : Enums::ChestTypes::None;
         CreatePrizes();
     }
+    OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
+    if (success) TAManager::UserSet("maxArenaLevel", UserProfile::GetArenaLevelIndexID());
     // A chest holds the floor's XP; a plain floor pays it in the pickup row; a lost floor
-    // pays only what it picked up.
+    // pays only what it picked up. The floor's end is reported once its pickups are paid.
     const bool anyPickups = BattleStatsProfile::Gold() + BattleStatsProfile::ArenaCoins() > 0;
     if (success || anyPickups) ShowBottomPrizes(success && !isChest);
     ReportFloorEnd();
-    OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
-    if (success) TAManager::UserSet("maxArenaLevel", UserProfile::GetArenaLevelIndexID());
     if (Label* l = SubtitleLabel.Get()) l->SetText(Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floorPlayed));
     ShowTexts();
 }
