@@ -11,7 +11,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
+#include "shell/boot/QuillmoorIntro.h"
+#include "shop/UI_ArenaSalePopup.h"
 #include "profile/UserProfile.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -74,12 +80,43 @@ void UI_ArenaFinalePopup::Start() {
     CreatePrizes();
     Show(DoneButton, false);
     Show(ShopButton, false);
+    if (GameObject* caption = CollectButton.Get() ? CollectButton->FindChild("Face/Caption") : nullptr)
+        if (Label* l = caption->GetComponent<Label>()) l->SetText(LanguageManager::Get("market_collect"));
     StoreManager::RainAllowed = false;
     StateManager::SetFirstsy(false);
     // The balance before the prize: the collection counts it up.
     SetText(ArenaCoinsLabel, UI_HUD_widget::FormatValue(UserProfile::ArenaCoins() - prizeAmount));
-    PlaySound(AudioConfig::VictoryShimmer);
     ShowTimer();
+    // The stage label and the cool-down clock come in with the entrance.
+    if (Label* l = StageLabel.Get()) l->SetAlpha(0);
+    if (Label* l = ArenaTimerLabel.Get()) l->SetAlpha(0);
+    StartCoroutine(Entrance());
+}
+
+std::string UI_ArenaFinalePopup::StageText(int reached, int floors) {
+    return Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(reached) + stageDarkColor + "/" +
+           std::to_string(floors);
+}
+
+Routine UI_ArenaFinalePopup::Entrance() {
+    co_await Wait::NextFrame();
+    while (QuillmoorIntro::AnimatingLogo || UI_ArenaSalePopup::Instance()) co_await Wait::NextFrame();
+    PlaySound(AudioConfig::VictoryShimmer);
+    co_await Wait::Seconds(0.2f);
+    if (Label* l = StageLabel.Get()) {
+        WidgetTweens::Alpha(*l, 1, 0.3f);
+        Tweens::PunchScale(l->gameObject(), 0.2f, 0.3f);
+    }
+    // The list scrolls from floor 1 to the reached floor.
+    if (GameObject* list = PrizesNode.Get()) {
+        list->transform().SetLocalPosition(prizeNodeStartPos);
+        Tweens::MoveLocal(*list, prizeNodeFinalPos, 1.6f);
+    }
+    co_await Wait::Seconds(0.7f);
+    PlaySound(AudioConfig::XPCollect);
+    if (Label* l = ArenaTimerLabel.Get()) WidgetTweens::Alpha(*l, 0.7f, 1);
+    co_await Wait::Seconds(0.3f);
+    co_await Wait::Seconds(0.1f);
     clicked = false;
 }
 
@@ -91,7 +128,9 @@ void UI_ArenaFinalePopup::CreatePrizes() {
     prizeAmount = Tuning::GetArenaCoinPrize(reached - 1, arena);
     UserProfile::SaveArenaResults(n > 0 && reached == n, prizeAmount);
     UserProfile::SetArenaLevelProgress(0);
-    prizeList.clear();
+    for (auto& row : PrizeRows)
+        if (GameObject* r = row.Get(); r && r != PrizeRow.Get()) Destroy(r);
+    PrizeRows.clear();
     floorsShown = 0;
     const std::vector<ArenaDB::Floors> all = ArenaDB::GetAllArenas();
     if (all.empty()) {
@@ -99,16 +138,38 @@ void UI_ArenaFinalePopup::CreatePrizes() {
     } else {
         const int played = std::clamp(arena, 0, static_cast<int>(all.size()) - 1);
         floorsShown = static_cast<int>(all[static_cast<std::size_t>(played)].size());
-        for (int i = 0; i < floorsShown; ++i) {
+        GameObject* model = PrizeRow.Get();
+        const bool rain = SpiritRainShown();
+        for (int i = 0; model && i < floorsShown; ++i) {
             const int prize = Tuning::GetArenaCoinPrize(i, arena);
-            // The reached floor's row is marked; the others are dimmed on screen.
-            prizeList += (i ? "\n" : "") + std::string(i + 1 == reached ? "> " : "  ") + std::to_string(i + 1) + "   " +
-                         UI_HUD_widget::FormatValue(prize) + (SpiritRainShown() ? "   " + UI_HUD_widget::FormatValue(prize / 2) : "");
+            GameObject* row = Core::Duplicate(model).Get();
+            if (!row) continue;
+            row->SetName("Prize" + std::to_string(i + 1));
+            row->SetActive(true);
+            row->transform().SetLocalPosition({0, static_cast<float>((reached - i - 1) * gapY), 0});
+            const auto label = [row](const char* name) -> Label* {
+                GameObject* o = row->FindChild(name);
+                return o ? o->GetComponent<Label>() : nullptr;
+            };
+            if (Label* l = label("PrizeLabels")) {
+                l->SetText(UI_HUD_widget::FormatValue(prize));
+                l->SetAlpha(i + 1 == reached ? 1.0f : 0.5f);
+            }
+            if (Label* l = label("SpriterRainLabels")) {
+                l->SetText(UI_HUD_widget::FormatValue(prize / 2));
+                l->gameObject().SetActive(rain);
+            }
+            if (Label* l = label("PrizePosLabel")) l->SetText(std::to_string(i + 1));
+            PrizeRows.push_back(row->GetHandle());
         }
+        if (model) model->SetActive(false);
     }
-    SetText(PrizeListLabel, prizeList);
-    SetText(StageLabel, Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(reached) + "/" +
-                            std::to_string(floorsShown));
+    if (GameObject* list = PrizesNode.Get()) {
+        prizeNodeFinalPos = list->transform().LocalPosition();
+        prizeNodeStartPos = {prizeNodeFinalPos.x, prizeNodeFinalPos.y + static_cast<float>((1 - reached) * gapY),
+                             prizeNodeFinalPos.z};
+    }
+    SetText(StageLabel, StageText(reached, floorsShown));
     if (auto widget = UI_ArenaWidget::Instance()) widget->CheckForArenaStatus();
 }
 
@@ -120,15 +181,26 @@ void UI_ArenaFinalePopup::CollectClicked() {
     }
     clicked = true;
     collected = true;
+    StartCoroutine(Collection());
+}
+
+Routine UI_ArenaFinalePopup::Collection() {
     PlaySound(AudioConfig::MagicChest);
+    co_await Wait::Seconds(0.05f);
     if (SpiritRainShown()) UserProfile::AddSpriterRains(103, prizeAmount / 2, true);
+    Show(CollectButton, false);
     SetText(ArenaCoinsLabel, UI_HUD_widget::FormatValue(UserProfile::ArenaCoins()));
+    co_await Wait::Seconds(0.5f);
     if (UserProfile::IsArenaCoolingDown()) {
-        Show(CollectButton, false);
         Show(ShopButton, true);
+        co_await Wait::NextFrame();
         Show(DoneButton, true);
-    } else if (GameObject* caption = CollectButton.Get() ? CollectButton->FindChild("Face/Caption") : nullptr) {
-        if (Label* l = caption->GetComponent<Label>()) l->SetText(LanguageManager::Get("btn_done"));
+        co_await Wait::Seconds(0.1f);
+    } else {
+        if (GameObject* caption = CollectButton.Get() ? CollectButton->FindChild("Face/Caption") : nullptr)
+            if (Label* l = caption->GetComponent<Label>()) l->SetText(LanguageManager::Get("btn_done"));
+        Show(CollectButton, true);
+        co_await Wait::Seconds(0.2f);
     }
     clicked = false;
 }
@@ -145,13 +217,20 @@ void UI_ArenaFinalePopup::ShopClicked() {
 
 void UI_ArenaFinalePopup::QuitScreen(bool gotoShop) {
     clicked = true;
+    StartCoroutine(Closing(gotoShop));
+}
+
+Routine UI_ArenaFinalePopup::Closing(bool gotoShop) {
+    co_await Wait::Seconds(0.2f);
     if (gotoShop && UserProfile::IsArenaCoolingDown()) {
         PlaySound(AudioConfig::SlideSoftReverse);
         if (auto hud = UI_HUD::Instance()) hud->TurnOff();
         StateManager::GoTo(Enums::ScreenState::Arena);
+        co_await Wait::Seconds(0.05f);
     }
     if (StoreManager::IsRaining) StoreManager::CheckForRain(false);
     PlaySound(AudioConfig::SlideSoftReverse);
+    co_await Wait::Seconds(0.3f);
     if (Open().Get() == this) Open() = Handle<UI_ArenaFinalePopup>();
     Destroy(&gameObject());
 }
@@ -185,9 +264,26 @@ void UI_ArenaFinalePopup::RegisterTemplate() {
         popup->ArenaTimerLabel = PopupLayout::AddLabel(*window, "ArenaTimerLabel", "", 30, {0, 310, 0}, 580, 64,
                                                        PopupLayout::kInk)
                                      ->GetHandle<Label>();
-        popup->PrizeListLabel = PopupLayout::AddLabel(*window, "PrizesNode", "", 30, {0, 120, 0}, 580, 64,
-                                                      PopupLayout::kInk)
-                                    ->GetHandle<Label>();
+        // The prize list: a clipped view of five rows, the reached floor's row in its middle.
+        GameObject* view = GameObject::Create("Scrollview", window).Get();
+        view->transform().SetLocalPosition({0, 80, 0});
+        auto* clip = view->AddComponent<Panel>();
+        clip->SetClipping(Panel::Clipping::SoftClip);
+        clip->SetBaseClipRegion({0, 0, 560, static_cast<float>(5 * gapY)});
+        clip->SetDepth(64);
+        PopupLayout::AddSpriteChild(*view, "PrizeGlow", "Panel_dark", {0, 0, 0}, 540, gapY, 65,
+                                    Color{1, 0.9f, 0.5f, 0.35f});
+        GameObject* list = GameObject::Create("PrizesNode", view).Get();
+        popup->PrizesNode = list->GetHandle();
+        GameObject* row = GameObject::Create("PrizeRow", list).Get();
+        const auto cell = [row](const char* name, float x, Color c) {
+            Label* l = PopupLayout::AddLabel(*row, name, "", 28, {x, 1, 0}, 180, 66, c);
+            return l;
+        };
+        cell("PrizePosLabel", -200, PopupLayout::kInk);
+        cell("PrizeLabels", 0, Color{0.45f, 0.3f, 0.1f, 1});
+        cell("SpriterRainLabels", 200, Color{0.3f, 0.4f, 0.75f, 1});
+        popup->PrizeRow = row->GetHandle();
         popup->ArenaCoinsLabel = PopupLayout::AddLabel(*window, "ArenaCoinsLabels", "", 36, {0, -230, 0}, 580, 64,
                                                        PopupLayout::kInk)
                                      ->GetHandle<Label>();

@@ -1,13 +1,17 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Vec.h"
 
 namespace qm {
 
 class GameObject;
 class Label;
+class Widget;
 
 // Closes an arena: pays arena coins for the floor reached (on its first frame, so the coins
 // are booked before the player collects), lists every floor's prize with the reached one
@@ -21,9 +25,17 @@ public:
 
     static Handle<UI_ArenaFinalePopup> Instance();
 
+    static constexpr int gapY = 40;
+    // The colour of the "/floors" part of the stage label.
+    static constexpr const char* stageDarkColor = "[8E90BAFF]";
+
     // ---- Wiring (set by the template) ----
     Handle<Label> StageLabel;
-    Handle<Label> PrizeListLabel;
+    // The prize list: one row per floor (copies of PrizeRow), floor 1 on top, the reached
+    // floor's row at the list's origin.
+    Handle<GameObject> PrizesNode;
+    Handle<GameObject> PrizeRow;
+    std::vector<Handle<GameObject>> PrizeRows;
     Handle<Label> ArenaCoinsLabel;
     Handle<Label> ArenaTimerLabel;
     Handle<GameObject> CollectButton;
@@ -35,8 +47,10 @@ public:
     int floorsShown = 0;
     bool clicked = false;
     bool collected = false;
-    // The prize rows as shown, one line per floor of the arena just played.
-    std::string prizeList;
+    Vec3 prizeNodeFinalPos, prizeNodeStartPos;
+
+    // The stage label: "ARENA STAGE 3" and "/6" in stageDarkColor.
+    static std::string StageText(int reached, int floors);
 
     // Pays the prize, records the arena's result and builds the prize list.
     void CreatePrizes();
@@ -56,6 +70,9 @@ protected:
 private:
     void QuitScreen(bool gotoShop);
     void ShowTimer();
+    Routine Entrance();
+    Routine Collection();
+    Routine Closing(bool gotoShop);
     float timerWait_ = 0;
     bool timerOver_ = false;
 };

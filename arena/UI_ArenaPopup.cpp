@@ -4,8 +4,11 @@
 #include <map>
 #include <string>
 
+#include "arena/UI_ArenaBoostWidget.h"
 #include "arena/UI_ArenaItem.h"
+#include "arena/UI_ArenaLevelInfo.h"
 #include "battle/flow/LevelManager.h"
+#include "data/ColorList.h"
 #include "data/CurrentArenaFloor.h"
 #include "data/Tuning.h"
 #include "data/EnemyData.h"
@@ -16,6 +19,10 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
 #include "shell/audio/AudioConfig.h"
@@ -25,7 +32,11 @@
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/state/Events.h"
 #include "shell/util/Core.h"
+#include "shell/util/ScreenX.h"
+#include "lobby/UI_MainScreen.h"
+#include "shell/hud/UI_HUD.h"
 #include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -43,8 +54,11 @@ Handle<UI_ArenaPopup>& Open() {
 }
 
 constexpr int kArenaBattleScene = 4;
-constexpr int kArenaEnemyStart = 120;
-constexpr int kArenaEnemyEnd = 134;
+// Below this screen height the floor label gives its place to the floor strip.
+constexpr int kFloorLabelMinHeight = 1110;
+constexpr int kArenaTopSprites = 5;
+constexpr int kDesignHeight = 1280;
+constexpr int kEntryWidth = 54;
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -91,16 +105,7 @@ void UI_ArenaPopup::SetState(ArenaState value) {
 }
 
 std::vector<std::pair<Enums::EnemyType, int>> UI_ArenaPopup::EnemyRows(const LevelData& floor) {
-    std::map<int, int, std::greater<>> kinds;
-    for (const auto& wave : floor.Waves)
-        for (Enums::EnemyType e : wave) {
-            const int t = Enums::ToInt(e);
-            if (t < kArenaEnemyStart || t > kArenaEnemyEnd) continue;
-            ++kinds[t - (t - kArenaEnemyStart) % 3];
-        }
-    std::vector<std::pair<Enums::EnemyType, int>> rows;
-    for (const auto& [kind, count] : kinds) rows.emplace_back(static_cast<Enums::EnemyType>(kind), count);
-    return rows;
+    return UI_ArenaLevelInfo::EnemyRows(floor);
 }
 
 void UI_ArenaPopup::Reset() {
@@ -126,8 +131,69 @@ void UI_ArenaPopup::OnDestroy() {
 void UI_ArenaPopup::OnDisable() {
     if (!setUp_ || hidden_) return;
     hidden_ = true;
+    Subscribe(false);
     state = ArenaState::Disabled;
     StoreManager::CheckForRain(false);
+    CheckForDarkDeckSwitch(false);
+}
+
+void UI_ArenaPopup::Subscribe(bool on) {
+    Events* hub = Events::Instance().Get();
+    if (!hub || on == subscribed_) return;
+    subscribed_ = on;
+    if (on) {
+        hub->UI_On_HeroDetails.Add(this, &UI_ArenaPopup::OnCharacterInfo);
+        hub->UI_On_Arena.Add(this, &UI_ArenaPopup::OnArena);
+        hub->UI_On_ItemPopup.Add(this, &UI_ArenaPopup::OnItemPopup);
+        hub->UI_On_Lobby.Add(this, &UI_ArenaPopup::DestroyMyself);
+    } else {
+        hub->UI_On_HeroDetails.Remove(this, &UI_ArenaPopup::OnCharacterInfo);
+        hub->UI_On_Arena.Remove(this, &UI_ArenaPopup::OnArena);
+        hub->UI_On_ItemPopup.Remove(this, &UI_ArenaPopup::OnItemPopup);
+        hub->UI_On_Lobby.Remove(this, &UI_ArenaPopup::DestroyMyself);
+    }
+}
+
+void UI_ArenaPopup::OnCharacterInfo(bool on, std::shared_ptr<HeroData>) {
+    if (!on) return;
+    if (GameObject* w = WindowNode.Get()) w->SetActive(false);
+    TeamEditor(false);
+    if (auto hud = UI_HUD::Instance()) hud->ShowAllTops(true);
+    UI_MainScreen::SetStateOrigin(Enums::ScreenState::Arena);
+    heroinfo = true;
+}
+
+void UI_ArenaPopup::OnArena(bool on) {
+    if (!on || !heroinfo) return;
+    if (GameObject* w = WindowNode.Get()) w->SetActive(true);
+    TeamEditor(true);
+    if (auto hud = UI_HUD::Instance()) hud->TurnOff();
+    heroinfo = false;
+    ShowNodes();
+}
+
+void UI_ArenaPopup::OnItemPopup(bool on, Enums::LevelDrop) {
+    if (on) QuitPopup(true);
+}
+
+void UI_ArenaPopup::DestroyMyself(bool on) {
+    if (!on) return;
+    if (Open().Get() == this) Open() = Handle<UI_ArenaPopup>();
+    Destroy(&gameObject());
+}
+
+void UI_ArenaPopup::CheckForDarkDeckSwitch(bool entering) {
+    if (!UserProfile::IsDarkModeUnlocked()) return;
+    auto team = UI_TeamPopup::Instance();
+    if (!team) return;
+    if (StateManager::DarkMode()) team->OnDarkMode(!entering);
+    team->RefreshAllStatus(false);
+    team->UpdateDeckStats(false);
+}
+
+std::string UI_ArenaPopup::FloorLabelText(int floor, int floors) {
+    return Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floor) + "[BCAACAFF]/" +
+           std::to_string(floors);
 }
 
 void UI_ArenaPopup::Start() {
@@ -165,18 +231,21 @@ void UI_ArenaPopup::Setup() {
     bind(TeamButton.Get(), &UI_ArenaPopup::ShopTeamPressed);
     bind(BackButton.Get(), &UI_ArenaPopup::BackPressed);
     bind(ShopReturnButton.Get(), &UI_ArenaPopup::ShopReturnPressed);
+    Subscribe(true);
 
     SetText(SkullCoinsLabel, UI_HUD_widget::FormatValue(UserProfile::ArenaCoins()));
     SetText(DungeonTitleLabel, Upper(LanguageManager::Get("arena_name")) + " " + Core::ToRoman(UserProfile::ArenaProgress() + 1));
-    SetText(DungeonFloorLabel, Upper(LanguageManager::Get("arena_stage")) + " " +
-                                   std::to_string(UserProfile::ArenaLevelProgress() + 1) + "/" +
-                                   std::to_string(floors.size()));
-    if (Sprite* icon = BonusColorIcon.Get())
-        icon->SetSpriteName(Enums::ToString(UserProfile::ArenaBonusColor()) + "_tileicon_00_null");
-    SetText(BonusLabel, Enums::ToString(UserProfile::ArenaBonusColor()) + " " +
-                            std::to_string(Tuning::ArenaColorBonusMultiplier) + "x   " +
-                            Enums::ToString(UserProfile::ArenaBonusClass()) + " " +
-                            std::to_string(Tuning::ArenaClassBonusMultiplier) + "x");
+    SetText(DungeonFloorLabel, FloorLabelText(UserProfile::ArenaLevelProgress() + 1, static_cast<int>(floors.size())));
+    if (Label* l = DungeonFloorLabel.Get())
+        if (ScreenX::Height() < kFloorLabelMinHeight) l->gameObject().SetActive(false);
+    if (Sprite* top = ArenaTopSprite.Get()) {
+        const int arena = std::clamp(UserProfile::ArenaProgress(), 0, kArenaTopSprites - 1);
+        top->SetSpriteName(std::string("arena_top_") + (arena < 10 ? "0" : "") + std::to_string(arena));
+    }
+    // The bonus panel is hidden until the team choice: the lobby fills it.
+    if (UI_ArenaBoostWidget* boost = ArenaBoost.Get()) boost->Setup();
+    Show(BonusFader, false);
+    SetupEnemiesDisplay();
     SetupShop();
     CreateFloorsUI();
     UpdateTimers();
@@ -187,6 +256,46 @@ void UI_ArenaPopup::Setup() {
         ShopTeamPressed();
     } else {
         StartCoroutine(AnimateEntrance());
+    }
+    CheckForDarkDeckSwitch(true);
+}
+
+void UI_ArenaPopup::SetupEnemiesDisplay() {
+    const auto floor = CurrentFloorData();
+    const bool boss = floor && floor->IsBoss();
+    if (SpriteAnimation* b = BossDisplay.Get()) {
+        b->gameObject().SetActive(boss);
+        if (boss) {
+            const auto data = EnemyDB::GetEnemyData(LevelManager::GetBossType(true));
+            b->SetNamePrefix((data ? data->Prefix : std::string()) + "_idle_");
+            b->Play();
+        }
+    }
+    for (const auto& h : EnemiesDisplay) {
+        SpriteAnimation* enemy = h.Get();
+        if (!enemy) continue;
+        std::vector<Enums::EnemyType> wave;
+        if (!boss && floor && !floor->Waves.empty())
+            wave = floor->Waves[static_cast<std::size_t>(Random::Range(0, static_cast<int>(floor->Waves.size())))];
+        enemy->gameObject().SetActive(!wave.empty());
+        if (wave.empty()) continue;
+        const auto data = EnemyDB::GetEnemyData(wave[static_cast<std::size_t>(Random::Range(0, static_cast<int>(wave.size())))]);
+        enemy->SetNamePrefix((data ? data->Prefix : std::string()) + "_idle_");
+        enemy->Play();
+        StartCoroutine(Stroll(h));
+    }
+}
+
+Routine UI_ArenaPopup::Stroll(Handle<SpriteAnimation> enemy) {
+    co_await Wait::Seconds(Random::Range(0.0f, 3.5f));
+    while (SpriteAnimation* e = enemy.Get()) {
+        GameObject& o = e->gameObject();
+        if (Sprite* s = o.GetComponent<Sprite>())
+            s->SetFlip(s->GetFlip() == Sprite::Flip::Horizontally ? Sprite::Flip::Nothing : Sprite::Flip::Horizontally);
+        const float duration = Random::Range(11.0f, 14.5f);
+        Tweens::MoveLocalX(o, -o.transform().LocalPosition().x, duration);
+        co_await Wait::Seconds(duration);
+        co_await Wait::Seconds(Random::Range(8.7f, 11.2f));
     }
 }
 
@@ -203,7 +312,9 @@ void UI_ArenaPopup::CreateFloorsUI() {
     for (int i = 0; strip && i < n; ++i) {
         UI_ArenaItem* item = UI_ArenaItem::Build(*strip, "Floor" + std::to_string(i + 1));
         item->Init(floors[static_cast<std::size_t>(i)], i, i == n - 1);
-        item->gameObject().transform().SetLocalPosition({static_cast<float>(-300 + i * gap - stripScroll), 0, 0});
+        // The wide boss entry stands clear of the entry before it.
+        const int bossShift = i == n - 1 ? (UI_ArenaItem::kBossWidth - kEntryWidth) / 2 : 0;
+        item->gameObject().transform().SetLocalPosition({static_cast<float>(-300 + i * gap + bossShift - stripScroll), 0, 0});
         FloorsUI.push_back(item->GetHandle<UI_ArenaItem>());
     }
     // Without a strip (a bare lobby) the records still get their marks.
@@ -229,13 +340,30 @@ void UI_ArenaPopup::SetupShop() {
     // The stock drawn with the arena, purchase marks included: reopening the lobby never
     // draws a new one.
     const std::vector<UI_ArenaShopItem::Data> stock = UserProfile::GetArenaShopItems();
+    // Four slots a row, rows downwards.
     for (std::size_t i = 0; i < stock.size(); ++i) {
         UI_ArenaShopItem* slot = UI_ArenaShopItem::Build(*node, "Slot" + std::to_string(i + 1));
-        const int col = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
-        slot->gameObject().transform().SetLocalPosition({static_cast<float>(-220 + col * 220), static_cast<float>(200 - row * 250), 0});
-        slot->Setup(stock[i]);
+        const int col = static_cast<int>(i % kShopColumns), row = static_cast<int>(i / kShopColumns);
+        slot->gameObject().transform().SetLocalPosition({slotGap.x * static_cast<float>(col), slotGap.y * static_cast<float>(row), 0});
+        slot->Init(stock[i]);
         shopItems.push_back(slot->GetHandle<UI_ArenaShopItem>());
     }
+}
+
+void UI_ArenaPopup::UpdateCurrencies() {
+    SetText(SkullCoinsLabel, UI_HUD_widget::FormatValue(UserProfile::ArenaCoins()));
+    for (auto& slot : shopItems)
+        if (UI_ArenaShopItem* s = slot.Get()) s->UpdateFontColor();
+}
+
+Routine UI_ArenaPopup::ShowPurchaseCelebration() {
+    clicked = true;
+    UI_ArenaShopItem::clicked = true;
+    co_await Wait::Seconds(0.85f);
+    co_await Wait::Seconds(0.1f);
+    co_await Wait::Seconds(0.35f);
+    clicked = false;
+    UI_ArenaShopItem::clicked = false;
 }
 
 void UI_ArenaPopup::UpdateKeys() {
@@ -258,11 +386,23 @@ void UI_ArenaPopup::UpdateButtons() {
     Show(PlayButton, lobby || state == AS::LevelInfo);
     Show(TeamButton, state == AS::LevelInfo);
     const auto floor = CurrentFloorData();
+    const bool affordable = UserProfile::IsArenaAffordable();
+    // Lobby: the Play button reads "enter"; elsewhere it shows the floor's key cost.
     if (Label* l = EnterButtonLabel.Get()) {
-        l->SetText(lobby ? LanguageManager::Get("arena_enter")
-                         : LanguageManager::Get("arena_play") + " " + std::to_string(floor ? floor->EnergyCost : 0));
-        l->SetColor(lobby || UserProfile::IsArenaAffordable() ? Color::White() : Color{1, 0, 0, 1});
+        l->gameObject().SetActive(lobby);
+        l->SetText(LanguageManager::Get("arena_enter"));
     }
+    Show(PlayNode, !lobby);
+    if (Label* l = KeyCostButtonLabel.Get()) {
+        l->SetText(std::to_string(floor ? floor->EnergyCost : 0));
+        l->SetColor(affordable ? ColorList::ArenaKeyFontColor() : Color{1, 0, 0, 1});
+        l->SetEffectColor(affordable ? ColorList::ArenaKeyFontColorDarker()
+                                     : ColorList::GetIdleColor(Enums::TileType::Red, 1));
+    }
+    // The back button: a cross in the lobby, an arrow elsewhere.
+    if (GameObject* back = BackButton.Get())
+        if (GameObject* caption = back->FindChild("Face/Caption"))
+            if (Label* l = caption->GetComponent<Label>()) l->SetText(lobby ? "X" : "<");
     ShowNodes();
 }
 
@@ -270,9 +410,10 @@ void UI_ArenaPopup::ShowNodes() {
     // The team editor lies under the popup nest: the lobby (its window and its blackout)
     // steps aside for it.
     for (const auto& child : gameObject().Children())
-        if (child) child->SetActive(state != AS::Team);
+        if (child && child.get() != BonusFader.Get()) child->SetActive(state != AS::Team);
     if (Sprite* blackout = MainBlackout().Get()) blackout->gameObject().SetActive(state != AS::Team);
     Show(LobbyNode, state != AS::Shop);
+    Show(ArenaIsland, state == AS::Lobby);
     Show(LevelDetailsNode, state == AS::LevelInfo);
     Show(ShopNode, state == AS::Shop);
     Show(ShopReturnButton, state == AS::Shop);
@@ -280,50 +421,23 @@ void UI_ArenaPopup::ShowNodes() {
 
 void UI_ArenaPopup::UpdateLevelInfoVisuals() {
     const auto floor = ArenaDB::GetCurrentArenaLevel();
-    if (!floor) {
-        SetText(LevelInfoLabel, "");
-        return;
-    }
-    SetText(LevelInfoLabel, Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floor->ArenaIndex + 1));
-    const auto current = CurrentFloorData();
-    // The enemies as pictures, one per kind with its count, in a centred row; the boss alone.
-    std::vector<std::pair<Enums::EnemyType, int>> rows;
-    if (current && current->IsBoss()) rows.push_back({LevelManager::GetBossType(true), 0});
-    else rows = EnemyRows(*floor);
-    const std::size_t shown = std::min(rows.size(), EnemyIcons.size());
-    const float first = -static_cast<float>(kEnemyGap) * (static_cast<float>(shown) - 1) / 2;
-    for (std::size_t i = 0; i < EnemyIcons.size(); ++i) {
-        Sprite* icon = EnemyIcons[i].Get();
-        Label* count = i < EnemyCounts.size() ? EnemyCounts[i].Get() : nullptr;
-        const bool on = i < shown;
-        if (icon) {
-            icon->gameObject().SetActive(on);
-            if (on) {
-                const auto enemy = EnemyDB::GetEnemyData(rows[i].first);
-                icon->SetSpriteName((enemy ? enemy->Prefix : std::string()) + "_idle_00");
-                icon->gameObject().transform().SetLocalPosition({first + static_cast<float>(i) * kEnemyGap, 20, 0});
-            }
-        }
-        if (count) {
-            count->gameObject().SetActive(on && rows[i].second > 0);
-            if (on) {
-                count->SetText("x" + std::to_string(rows[i].second));
-                count->gameObject().transform().SetLocalPosition({first + static_cast<float>(i) * kEnemyGap, -44, 0});
-            }
-        }
-    }
-    if (Sprite* drop = DropIcon.Get()) drop->SetSpriteName(UI_ArenaItem::GetDropName(current ? *current : *floor));
+    SetText(LevelInfoLabel, floor ? Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floor->ArenaIndex + 1)
+                                  : std::string());
+    if (UI_ArenaLevelInfo* info = LevelInfo.Get()) info->UpdateLevelInfoVisuals();
 }
 
 void UI_ArenaPopup::UpdateTimers() {
+    if (clockOver_) return;
     const bool cooling = UserProfile::IsArenaCoolingDown();
     const int r = cooling ? UserProfile::ArenaCoolDownRemainingSecs() : UserProfile::ArenaRemainingSecs();
+    if (r < 0) clockOver_ = true;
     if (r == shownRemaining_) return;
     shownRemaining_ = r;
     const int b = cooling ? r : r + Tuning::ArenaCooldownInHours * 3600;
     if (Label* l = TimerLabel.Get()) {
         l->SetText(r < 0 ? "00:00:00" : Core::TimerFromSeconds(r));
-        l->SetColor(UserProfile::IsArenaEnding() ? Color{1, 0, 0, 1} : Color::White());
+        l->SetColor(UserProfile::IsArenaEnding() ? Color{1, 0, 0, 1} : PopupLayout::kInk);
+        l->SetEffectColor(UserProfile::IsArenaEnding() ? ColorList::GetIdleColor(Enums::TileType::Red, 1) : Color::White());
     }
     SetText(TimerBonusLabel, Core::TimerFromSeconds(std::max(0, b)));
 }
@@ -349,8 +463,13 @@ Routine UI_ArenaPopup::Settle(float seconds) {
 
 Routine UI_ArenaPopup::AnimateEntrance() {
     clicked = true;
+    ToggleScreens(true);
     PlaySound(AudioConfig::Slide);
-    co_await Wait::Seconds(0.3f);
+    Show(BonusFader, false);
+    co_await Wait::Seconds(0.1f);
+    // The island, then the floor strip, then the buttons.
+    co_await Wait::Seconds(0.2f);
+    co_await Wait::Seconds(0.1f);
     SetState(AS::Lobby);
     TeamEditor(false);
     UpdateButtons();
@@ -360,13 +479,18 @@ Routine UI_ArenaPopup::AnimateEntrance() {
 
 Routine UI_ArenaPopup::GoToArenaTeamSelect(bool animateBonus) {
     PlaySound(AudioConfig::Slide);
-    if (Label* l = BonusLabel.Get()) l->gameObject().SetActive(!animateBonus);
-    co_await Wait::Seconds(0.2f);
+    Show(BonusFader, true);
+    UI_ArenaBoostWidget* boost = ArenaBoost.Get();
     if (animateBonus) {
-        // The colour bonus, then the class bonus.
-        if (Label* l = BonusLabel.Get()) l->gameObject().SetActive(true);
-        PlaySound(AudioConfig::ChestItem);
-        co_await Wait::Seconds(0.5f);
+        // The first team choice of a run: the colour bonus, then the class bonus.
+        if (boost) boost->HideBonuses();
+        co_await Wait::Seconds(0.2f);
+        if (auto* b = ArenaBoost.Get()) b->AnimateColor();
+        co_await Wait::Seconds(0.3f);
+        if (auto* b = ArenaBoost.Get()) b->AnimateClass();
+        co_await Wait::Seconds(0.2f);
+    } else {
+        co_await Wait::Seconds(0.2f);
     }
     PlaySound(AudioConfig::Slide);
     SetState(AS::Team);
@@ -377,6 +501,7 @@ Routine UI_ArenaPopup::GoToArenaTeamSelect(bool animateBonus) {
 
 Routine UI_ArenaPopup::GoToArenaLevelDetails(bool fromLevelInfo) {
     clicked = true;
+    Show(BonusFader, false);
     SetState(AS::LevelInfo);
     PlaySound(AudioConfig::SlideSoft);
     if (fromLevelInfo)
@@ -384,8 +509,16 @@ Routine UI_ArenaPopup::GoToArenaLevelDetails(bool fromLevelInfo) {
     co_await Wait::Seconds(0.2f);
     UpdateLevelInfoVisuals();
     UpdateButtons();
+    ToggleScreens(false);
     co_await Wait::Seconds(0.2f);
     clicked = false;
+}
+
+void UI_ArenaPopup::ToggleScreens(bool mainLobby) {
+    if (Label* l = TimerLabel.Get()) l->gameObject().SetActive(mainLobby);
+    if (Label* l = DungeonTitleLabel.Get()) l->gameObject().SetActive(mainLobby);
+    if (Label* l = DungeonFloorLabel.Get())
+        l->gameObject().SetActive(mainLobby && ScreenX::Height() >= kFloorLabelMinHeight);
 }
 
 Routine UI_ArenaPopup::GoToShop() {
@@ -393,9 +526,12 @@ Routine UI_ArenaPopup::GoToShop() {
                                                                           UserProfile::ArenaCoins());
     clicked = true;
     SetState(AS::Shop);
-    for (auto& slot : shopItems)
-        if (UI_ArenaShopItem* s = slot.Get()) s->UpdateFontColor();
     UpdateButtons();
+    for (std::size_t i = 0; i < shopItems.size(); ++i)
+        if (UI_ArenaShopItem* s = shopItems[i].Get()) {
+            s->UpdateFontColor();
+            s->AnimateEntrance(static_cast<int>(i));
+        }
     co_await Wait::Seconds(0.2f);
     clicked = false;
 }
@@ -468,9 +604,11 @@ void UI_ArenaPopup::ShopReturnPressed() {
 void UI_ArenaPopup::TeamConfirmed() {
     if (state != AS::Team) return;
     clicked = true;
+    Show(BonusFader, false);
     TeamEditor(false);
     SetState(AS::LevelInfo);
     UpdateLevelInfoVisuals();
+    ToggleScreens(false);
     UpdateButtons();
     StartCoroutine(Settle(0.3f));
 }
@@ -515,15 +653,24 @@ void UI_ArenaPopup::ForceQuitScreen() {
 void UI_ArenaPopup::PurchaseItem() {
     if (UserProfile::ArenaCoins() < SelectedItem.Price) {
         Log::Warning("PurchaseItem PROBLEMO!!!");
-        PlaySound(AudioConfig::Error);
         return;
     }
+    // The slot that shows the entry (it is not bought yet, so its data is the selection's).
+    std::size_t at = shopItems.size();
+    for (std::size_t i = 0; i < shopItems.size(); ++i)
+        if (UI_ArenaShopItem* s = shopItems[i].Get(); s && s->ItemData == SelectedItem) {
+            at = i;
+            break;
+        }
     if (!UserProfile::PurchaseArenaItem(SelectedItem)) return;
-    PlaySound(AudioConfig::BuyWithGold);
     const std::vector<UI_ArenaShopItem::Data> stock = UserProfile::GetArenaShopItems();
-    for (std::size_t i = 0; i < shopItems.size() && i < stock.size(); ++i)
-        if (UI_ArenaShopItem* s = shopItems[i].Get()) s->Setup(stock[i]);
-    SetText(SkullCoinsLabel, UI_HUD_widget::FormatValue(UserProfile::ArenaCoins()));
+    if (at < shopItems.size())
+        if (UI_ArenaShopItem* s = shopItems[at].Get()) {
+            if (at < stock.size()) s->ItemData = stock[at];
+            s->ShowItemPurchased();
+        }
+    StartCoroutine(ShowPurchaseCelebration());
+    UpdateCurrencies();
 }
 
 void UI_ArenaPopup::PurchaseCanceled() {
@@ -544,6 +691,14 @@ void UI_ArenaPopup::LoadLevel() {
     StateManager::SetIsArenaBattle(true);
     clicked = true;
     if (auto sound = SoundManager::Instance()) sound->PlayPitchedSfx(AudioConfig::StarUpdate, 1.0f, false, 0.65f);
+    StartCoroutine(LoadArenaScene());
+}
+
+Routine UI_ArenaPopup::LoadArenaScene() {
+    // The screen darkens first.
+    if (Sprite* blackout = MainBlackout().Get()) WidgetTweens::Alpha(*blackout, 1, 0.2f);
+    co_await Wait::Seconds(0.2f);
+    if (Sprite* blackout = MainBlackout().Get()) blackout->SetAlpha(1);
     TeamEditor(false);
     SceneManager::LoadScene(kArenaBattleScene);
 }
@@ -561,17 +716,47 @@ void UI_ArenaPopup::Build(GameObject& root, UI_ArenaPopup& popup) {
     popup.KeyCountLabel = PopupLayout::AddLabel(*window, "KeyCountLabels", "", 30, {160, 470, 0}, 300, 44, ink)->GetHandle<Label>();
     popup.NextKeyLabel = PopupLayout::AddLabel(*window, "NextKeyLabel", "", 22, {160, 430, 0}, 300, 44, ink)->GetHandle<Label>();
     popup.SkullCoinsLabel = PopupLayout::AddLabel(*window, "SkullCoinsLabels", "", 30, {0, 380, 0}, 640, 44, ink)->GetHandle<Label>();
+    popup.ArenaTopSprite = PopupLayout::AddSpriteChild(*window, "ArenaTopSprite", "arena_top_00", {-240, 380, 0}, 64, 64, 46)
+                               ->GetHandle<Sprite>();
     GameObject* lobby = GameObject::Create("LobbyNode", window).Get();
     popup.LobbyNode = lobby->GetHandle();
-    popup.BonusLabel = PopupLayout::AddLabel(*lobby, "BonusFader", "", 26, {0, 320, 0}, 640, 44, ink)->GetHandle<Label>();
+    // The bonus panel hangs from the top of the screen over the team editor.
     {
-        GameObject* colour = GameObject::Create("BonusColorIcon", lobby).Get();
-        colour->transform().SetLocalPosition({-200, 320, 0});
-        auto* icon = colour->AddComponent<Sprite>();
-        icon->SetAtlas("CombatantAtlas");
-        icon->SetDimensions(44, 44);
-        icon->SetDepth(45);
-        popup.BonusColorIcon = icon->GetHandle<Sprite>();
+        GameObject* bonus = GameObject::Create("BonusFader", &root).Get();
+        bonus->transform().SetLocalPosition({0, static_cast<float>(kDesignHeight / 2), 0});
+        PopupLayout::AddSpriteChild(*bonus, "Backing", "Panel_dark", {0, -70, 0}, 640, 110, 43, Color{0, 0, 0, 0.55f});
+        UI_ArenaBoostWidget* boost = UI_ArenaBoostWidget::Build(*bonus);
+        boost->gameObject().transform().SetLocalPosition({0, -70, 0});
+        popup.ArenaBoost = boost->GetHandle<UI_ArenaBoostWidget>();
+        popup.BonusFader = bonus->GetHandle();
+        bonus->SetActive(false);
+    }
+    {
+        // The island under the strip, with the floor's enemies walking on it.
+        GameObject* island = GameObject::Create("ArenaIsland", lobby).Get();
+        island->transform().SetLocalPosition({0, -150, 0});
+        popup.ArenaIsland = island->GetHandle();
+        const float xs[] = {-180, 40, 170};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* e = GameObject::Create("Enemy" + std::to_string(i), island).Get();
+            e->transform().SetLocalPosition({xs[i], 0, 0});
+            auto* sprite = e->AddComponent<Sprite>();
+            sprite->SetAtlas("CombatantAtlas");
+            sprite->SetDimensions(84, 84);
+            sprite->SetDepth(44);
+            auto* anim = e->AddComponent<SpriteAnimation>();
+            anim->framesPerSecond = 7;
+            popup.EnemiesDisplay.push_back(anim->GetHandle<SpriteAnimation>());
+        }
+        GameObject* bossObject = GameObject::Create("BossDisplay", island).Get();
+        auto* bossSprite = bossObject->AddComponent<Sprite>();
+        bossSprite->SetAtlas("ArenaAtlas");
+        bossSprite->SetDimensions(160, 160);
+        bossSprite->SetDepth(44);
+        auto* bossAnim = bossObject->AddComponent<SpriteAnimation>();
+        bossAnim->framesPerSecond = 7;
+        popup.BossDisplay = bossAnim->GetHandle<SpriteAnimation>();
+        bossObject->SetActive(false);
     }
     GameObject* strip = GameObject::Create("FloorStrip", lobby).Get();
     strip->transform().SetLocalPosition({0, 180, 0});
@@ -579,27 +764,33 @@ void UI_ArenaPopup::Build(GameObject& root, UI_ArenaPopup& popup) {
     GameObject* details = GameObject::Create("LevelDetailsFader", lobby).Get();
     popup.LevelDetailsNode = details->GetHandle();
     popup.LevelInfoLabel = PopupLayout::AddLabel(*details, "LevelInfo", "", 28, {0, 90, 0}, 600, 44, ink)->GetHandle<Label>();
-    for (int i = 0; i < 5; ++i) {
-        GameObject* enemy = GameObject::Create("Enemy" + std::to_string(i), details).Get();
-        auto* icon = enemy->AddComponent<Sprite>();
-        icon->SetAtlas("CombatantAtlas");
-        icon->SetDimensions(96, 96);
-        icon->SetDepth(45);
-        popup.EnemyIcons.push_back(icon->GetHandle<Sprite>());
-        popup.EnemyCounts.push_back(
-            PopupLayout::AddLabel(*details, "EnemyCount" + std::to_string(i), "", 28, {0, -4, 0}, 100, 46, ink)
-                ->GetHandle<Label>());
-    }
-    popup.DropIcon = PopupLayout::AddSpriteChild(*details, "DropIcon", "gift_icon_arena", {0, -130, 0}, 92, 92, 45)
-                         ->GetHandle<Sprite>();
+    UI_ArenaLevelInfo* info = UI_ArenaLevelInfo::Build(*details);
+    info->gameObject().transform().SetLocalPosition({0, -40, 0});
+    popup.LevelInfo = info->GetHandle<UI_ArenaLevelInfo>();
     details->SetActive(false);
+    // The shop grid: its slots stand slotGap apart in the grid's own units, the grid drawn at
+    // kShopScale so that four slots fill a row of the window.
     GameObject* shop = GameObject::Create("ShopFader", window).Get();
+    shop->transform().SetLocalScale({kShopScale, kShopScale, 1});
+    shop->transform().SetLocalPosition({-kShopScale * popup.slotGap.x * (kShopColumns - 1) / 2, 200, 0});
     popup.ShopNode = shop->GetHandle();
     shop->SetActive(false);
     GameObject* play = PopupLayout::AddButton(*window, "PlayButton", LanguageManager::Get("arena_enter"), {120, -480, 0}, 260, 92, "green", 46);
     popup.PlayButton = play->GetHandle();
     if (GameObject* caption = play->FindChild("Face/Caption"))
         if (Label* l = caption->GetComponent<Label>()) popup.EnterButtonLabel = l->GetHandle<Label>();
+    {
+        // The floor details' Play: the key icon and the floor's key cost.
+        GameObject* face = play->FindChild("Face");
+        GameObject* node = GameObject::Create("PlayNode", face ? face : play).Get();
+        PopupLayout::AddSpriteChild(*node, "KeyButtonIcon", "skull_key", {-30, 0, 0}, 44, 44, 48);
+        Label* cost = PopupLayout::AddLabel(*node, "KeyCostButtonLabels", "", 40, {30, 2, 0}, 80, 48,
+                                            ColorList::ArenaKeyFontColor());
+        cost->SetEffect(Label::Effect::Outline);
+        popup.KeyCostButtonLabel = cost->GetHandle<Label>();
+        popup.PlayNode = node->GetHandle();
+        node->SetActive(false);
+    }
     popup.ShopButton = PopupLayout::AddButton(*window, "ShopButton", LanguageManager::Get("arena_shop"), {-160, -480, 0}, 220, 92, "blue", 46)->GetHandle();
     popup.TeamButton = PopupLayout::AddButton(*window, "TeamButton", LanguageManager::Get("arena_team"), {-160, -480, 0}, 220, 92, "blue", 46)->GetHandle();
     popup.BackButton = PopupLayout::AddButton(*window, "BackButton", "X", {290, 560, 0}, 80, 80, "red", 46)->GetHandle();

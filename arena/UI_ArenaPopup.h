@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,13 @@
 
 namespace qm {
 
+class HeroData;
 class Label;
 class Sprite;
+class SpriteAnimation;
+class UI_ArenaBoostWidget;
 class UI_ArenaItem;
+class UI_ArenaLevelInfo;
 
 // The arena lobby (popup kind ArenaPopup, opened by the Arena screen state): the current
 // arena's floor strip, keys, clocks and coins; the arena team (the team editor over the lobby),
@@ -63,15 +68,21 @@ public:
     Handle<Label> KeyCountLabel;
     Handle<Label> NextKeyLabel;
     Handle<Label> SkullCoinsLabel;
-    Handle<Label> BonusLabel;
+    // The key cost on the Play button of the floor details (PlayNode).
+    Handle<Label> KeyCostButtonLabel;
+    Handle<GameObject> PlayNode;
+    // "arena_top_00" ... "arena_top_04" by the arenas beaten.
+    Handle<Sprite> ArenaTopSprite;
     Handle<Label> LevelInfoLabel;
-    // The floor details' pictures: one enemy per kind with its count (or the boss), the drop.
-    std::vector<Handle<Sprite>> EnemyIcons;
-    std::vector<Handle<Label>> EnemyCounts;
-    Handle<Sprite> DropIcon;
-    // The bonus colour's tile icon beside the bonus line.
-    Handle<Sprite> BonusColorIcon;
-    static constexpr int kEnemyGap = 110;
+    // The floor details: the enemies by kind (or the boss) and the drop.
+    Handle<UI_ArenaLevelInfo> LevelInfo;
+    // The floor's enemies strolling on the island (three sprites), or the arena's boss.
+    std::vector<Handle<SpriteAnimation>> EnemiesDisplay;
+    Handle<SpriteAnimation> BossDisplay;
+    Handle<GameObject> ArenaIsland;
+    // The bonus panel (the run's bonus colour and class), shown for the team choice.
+    Handle<GameObject> BonusFader;
+    Handle<UI_ArenaBoostWidget> ArenaBoost;
     Handle<Label> EnterButtonLabel;
     Handle<GameObject> WindowNode;
     Handle<GameObject> FloorStrip;
@@ -89,7 +100,13 @@ public:
     bool shopOnly = false;
     bool forcedQuit = false;
     bool keycounting = false;
+    // The hero details screen is open over the lobby.
+    bool heroinfo = false;
     int gap = 58;
+    // Shop slot spacing: four a row, rows downwards.
+    Vec2 slotGap{64, -104};
+    static constexpr int kShopColumns = 4;
+    static constexpr float kShopScale = 2.5f;
     // Pixels the floor strip moved left to keep the current floor in view.
     int stripScroll = 0;
 
@@ -110,9 +127,25 @@ public:
     // Buys the selected shop entry for arena coins.
     void PurchaseItem();
     void PurchaseCanceled();
+    // The coin label and every slot's price colour.
+    void UpdateCurrencies();
 
     void UpdateKeys();
     void UpdateButtons();
+    // The run's clock, the title and the floor label show on the main lobby view only.
+    void ToggleScreens(bool mainLobby);
+
+    // The floor label reads the floor and the floor count ("ARENA STAGE 3[BCAACAFF]/6"); the
+    // title the arena's Roman number.
+    static std::string FloorLabelText(int floor, int floors);
+
+    // The hub's notices while the lobby is shown: the hero details opened over it and closed
+    // again (the lobby steps aside and comes back), an item popup (the lobby closes), the
+    // main lobby (the lobby goes).
+    void OnCharacterInfo(bool on, std::shared_ptr<HeroData> hero);
+    void OnArena(bool on);
+    void OnItemPopup(bool on, Enums::LevelDrop drop);
+    void DestroyMyself(bool on);
 
     // Back to a fresh run (tests).
     static void Reset();
@@ -129,7 +162,15 @@ protected:
 
 private:
     void Setup();
+    void Subscribe(bool on);
+    // The arena team is a light team: while the game is in dark mode the team editor shows
+    // light mode under the lobby, and dark mode again once the lobby is hidden.
+    void CheckForDarkDeckSwitch(bool entering);
     void CreateFloorsUI();
+    // The island's enemies: a random enemy of the floor per sprite, each strolling from one
+    // side to the other and back; on the boss floor the arena's boss alone.
+    void SetupEnemiesDisplay();
+    Routine Stroll(Handle<SpriteAnimation> enemy);
     void SetupShop();
     void UpdateLevelInfoVisuals();
     void UpdateTimers();
@@ -141,11 +182,16 @@ private:
     Routine GoToArenaLevelDetails(bool fromLevelInfo);
     Routine GoToShop();
     Routine AnimateEntrance();
+    Routine ShowPurchaseCelebration();
+    Routine LoadArenaScene();
     float clock_ = 0;
     float keyClock_ = 0;
     int shownRemaining_ = -1;
     bool setUp_ = false;
     bool hidden_ = false;
+    bool subscribed_ = false;
+    // The lobby clock has shown a run or cool-down that is over: it stops.
+    bool clockOver_ = false;
 };
 
 }  // namespace qm

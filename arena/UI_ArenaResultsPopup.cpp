@@ -12,10 +12,15 @@
 #include "data/HeroDB.h"
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
+#include "framework/storage/OrsinaSDK_OnFileMgr.h"
+#include "platform/core/Routine.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "profile/UserProfile.h"
 #include "reporting/analytics/TAManager.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
@@ -93,12 +98,13 @@ void UI_ArenaResultsPopup::Setup() {
                             : Enums::ChestTypes::None;
         CreatePrizes();
     }
+    OrsinaSDK_OnFileMgr::Instance().SaveToOnLineActualTime(0);
+    if (success) TAManager::UserSet("maxArenaLevel", UserProfile::GetArenaLevelIndexID());
     // A chest holds the floor's XP; a plain floor pays it in the pickup row; a lost floor
-    // pays only what it picked up.
+    // pays only what it picked up. The floor's end is reported once its pickups are paid.
     const bool anyPickups = BattleStatsProfile::Gold() + BattleStatsProfile::ArenaCoins() > 0;
     if (success || anyPickups) ShowBottomPrizes(success && !isChest);
     ReportFloorEnd();
-    if (success) TAManager::UserSet("maxArenaLevel", UserProfile::GetArenaLevelIndexID());
     if (Label* l = SubtitleLabel.Get()) l->SetText(Upper(LanguageManager::Get("arena_stage")) + " " + std::to_string(floorPlayed));
     ShowTexts();
 }
@@ -114,6 +120,10 @@ void UI_ArenaResultsPopup::CreatePrizes() {
     const bool dark = UserProfile::IsDarkModeUnlocked() && Random::Value() < Tuning::ArenaDarkRewardOdds;
     const int b = levelData->IsBoss() ? 1 : 0;
     if (isChest) {
+        if (Sprite* chest = Chest.Get()) {
+            chest->SetSpriteName(std::string("skull_chest") + (chestType == Enums::ChestTypes::ArenaFinal ? "_final" : ""));
+            chest->gameObject().SetActive(true);
+        }
         prizes.push_back({IT::XP, Drop{}, Tuning::GetArenaXPReward()});
         if (dark)
             prizes.push_back({IT::DarkGold, Drop{}, Tuning::GetArenaGoldReward(true)});
@@ -236,8 +246,24 @@ void UI_ArenaResultsPopup::ButtonClicked() {
         Log::Warning("UI_ArenaResultsPopup: no level manager to return to the lobby");
         return;
     }
+    if (auto sound = SoundManager::Instance()) sound->PlaySfx(AudioConfig::GemCollect);
     clicked = true;
     CinematicManager::FadeBlackout(true);
+    StartCoroutine(QuitAfter(0.2f));
+}
+
+Routine UI_ArenaResultsPopup::QuitAfter(float seconds) {
+    co_await Wait::Seconds(seconds);
+    QuitScene();
+}
+
+void UI_ArenaResultsPopup::QuitScene() {
+    Handle<LevelManager> level = LevelManager::Instance();
+    if (!level) {
+        Log::Warning("UI_ArenaResultsPopup: no level manager to return to the lobby");
+        clicked = false;
+        return;
+    }
     StateManager::SetFirstsy(true);
     level->LoadLobbyScene(gameObject().GetHandle());
     StateManager::SetIsArenaBattle(false);
@@ -252,6 +278,9 @@ void UI_ArenaResultsPopup::Build(GameObject& root, UI_ArenaResultsPopup& popup) 
                               ->GetHandle<Label>();
     popup.PrizesLabel = PopupLayout::AddLabel(*window, "Prizes", "", 30, {0, 220, 0}, 560, 44, PopupLayout::kInk)
                             ->GetHandle<Label>();
+    Sprite* chest = PopupLayout::AddSpriteChild(*window, "Chest", "skull_chest", {220, 300, 0}, 90, 90, 45);
+    chest->gameObject().SetActive(false);
+    popup.Chest = chest->GetHandle<Sprite>();
     popup.PickupsLabel = PopupLayout::AddLabel(*window, "Pickups", "", 30, {0, -120, 0}, 560, 44, PopupLayout::kInk)
                              ->GetHandle<Label>();
     popup.QuitButton = PopupLayout::AddButton(*window, "QuitButton", LanguageManager::Get("results_quit"),

@@ -5,6 +5,7 @@
 #include "data/Enums.h"
 #include "data/LevelData.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "profile/RewardItemData.h"
 #include "shell/popups/PopupHelper.h"
 
@@ -12,6 +13,7 @@ namespace qm {
 
 class GameObject;
 class Label;
+class Sprite;
 
 // The results screen of an arena battle (popup kind ArenaResultsPopup, under the board's
 // popup nest). On a won floor it draws the floor's prizes, grants them and moves the arena on
@@ -27,6 +29,8 @@ public:
     // What the battle picked up, with the floor's XP on a plain floor.
     Handle<Label> PickupsLabel;
     Handle<GameObject> QuitButton;
+    // The skull chest of a chest floor ("skull_chest", "skull_chest_final" on the boss floor).
+    Handle<Sprite> Chest;
 
     // Working list of prizes being granted; empty between grants.
     static inline std::vector<RewardItemData> prizes;
@@ -64,6 +68,8 @@ public:
     void ReportFloorEnd();
 
     void ButtonClicked();
+    // Leaves the battle for the lobby.
+    void QuitScene();
     // Kept for callers of the plain results screen.
     void QuitClicked() { ButtonClicked(); }
 
@@ -75,6 +81,7 @@ protected:
 
 private:
     void ShowTexts();
+    Routine QuitAfter(float seconds);
 };
 
 }  // namespace qm

@@ -14,6 +14,9 @@
 #include "platform/device/Preferences.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
+#include "platform/tween/Tweens.h"
+#include "data/ColorList.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
@@ -116,13 +119,21 @@ void UI_ArenaWidget::CheckForArenaStatus() {
 void UI_ArenaWidget::GetReady() {
     cooldown = UserProfile::IsArenaCoolingDown();
     if (GameObject* n = notificationIcon.Get()) n->SetActive(true);
+    if (Sprite* s = iconSprite.Get()) {
+        Tweens::Kill(&s->gameObject(), false, TweenPart::Color);
+        WidgetTweens::ColorTo(*s, Color{1.3f, 1.3f, 1.3f, 1}, Color::White(), 0.5f)->SetLoops(-1, LoopType::Yoyo);
+        Tweens::PunchScale(s->gameObject(), 0.2f, 0.5f);
+    }
     if (!timerRunning)
         if (GameObject* bg = labelBg.Get()) bg->SetActive(false);
 }
 
 void UI_ArenaWidget::GetUnready() {
     cooldown = UserProfile::IsArenaCoolingDown();
-    if (Sprite* s = iconSprite.Get()) s->SetSpriteName(cooldown ? "skull_coin" : "skull_key_lean");
+    if (Sprite* s = iconSprite.Get()) {
+        s->SetSpriteName(cooldown ? "skull_coin" : "skull_key_lean");
+        Tweens::Kill(&s->gameObject(), false, TweenPart::Color);
+    }
     if (GameObject* n = notificationIcon.Get()) n->SetActive(false);
     if (!timerRunning)
         if (GameObject* bg = labelBg.Get()) bg->SetActive(false);
@@ -149,7 +160,10 @@ void UI_ArenaWidget::StartTimer() {
         if (!UserProfile::IsArenaAffordable()) iconColour = kIdleIconColorRed;
     }
     if (Label* l = label.Get()) l->SetColor(labelColour);
-    if (Sprite* s = iconSprite.Get()) s->SetColor(iconColour);
+    if (Sprite* s = iconSprite.Get()) {
+        Tweens::Kill(&s->gameObject(), false, TweenPart::Color);
+        s->SetColor(iconColour);
+    }
     TickTimer();
 }
 
@@ -164,6 +178,8 @@ void UI_ArenaWidget::TickTimer() {
         if (_remaining > 0) return;
         _remaining = -1;
         waitingToCheck_ = true;
+        // A key may have come: the open lobby shows it.
+        if (UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get()) lobby->UpdateKeys();
     }
     // Run out: the status check waits while the confirmation dialog or a tutorial is in front.
     if (DialogOpen() || Tutorial::Instance()) return;
@@ -192,6 +208,12 @@ void UI_ArenaWidget::OnIconClicked() {
     if (OrsinaSDKManager* sdk = OrsinaSDKManager::Existing())
         sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(Quillmoor_PointConifg::PointConifgEnum::Quillmoor_Arena));
     PlaySound(AudioConfig::TickHigh);
+    if (Sprite* s = iconSprite.Get()) {
+        const bool red = !cooldown && !UserProfile::IsArenaAffordable();
+        Tweens::Kill(&s->gameObject(), false, TweenPart::Color);
+        Tweens::PunchScale(s->gameObject(), 1.0f, 0.5f);
+        WidgetTweens::ColorTo(*s, ColorList::Bleach(), red ? kIdleIconColorRed : kIdleIconColor, 0.5f);
+    }
     const int floors = static_cast<int>(ArenaDB::GetCurrentArena().size());
     if (floors > 0 && UserProfile::ArenaLevelProgress() == floors) {
         ShowArenaFinale();

@@ -103,14 +103,14 @@ play "$finale" "$work/finale.script"
 [ "$(saved "$finale" arenaCoins)" = 1080 ] || fail "arena coins $(saved "$finale" arenaCoins) after the finale, wanted 1080"
 [ "$(saved "$finale" arenaLevelProgress)" = 0 ] || fail "the floor counter was not reset by the finale"
 
-# A won floor: counted once (floor 2 next), its key spent, its pickups paid (20 coins).
+# A won floor: counted once (floor 2 next), its key spent, its 20 coins and the 7 picked up in its battle paid.
 won="$work/won"
 mkdir "$won"
 "$root/tests/shell/make-fixture-data.sh" "$root/tests/arena/fixtures/arena_player.sql" "$won"
 play "$won" "$root/tests/arena/arena_floor_win.script" --screenshot "$shots/arena_floor2.png"
 [ "$(saved "$won" arenaLevelProgress)" = 1 ] || fail "floors won $(saved "$won" arenaLevelProgress) after one won floor, wanted 1"
 [ "$(saved "$won" arenaKeys)" = 4 ] || fail "arena keys $(saved "$won" arenaKeys) after one 1-key floor, wanted 4"
-[ "$(saved "$won" arenaCoins)" = 1020 ] || fail "arena coins $(saved "$won" arenaCoins) after the floor's pickups, wanted 1020"
+[ "$(saved "$won" arenaCoins)" = 1027 ] || fail "arena coins $(saved "$won" arenaCoins) after the floor's pickups, wanted 1027"
 [ "$(saved "$won" arenaProgress)" = 0 ] || fail "the arena moved on after one floor"
 dialog="UI Root/Camera/ConfirmationPopup/Window"
 

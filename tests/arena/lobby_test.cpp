@@ -4,6 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "arena/UI_ArenaItem.h"
+#include "arena/UI_ArenaLevelInfo.h"
+#include "arena/UI_ArenaBoostWidget.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/SpriteAnimation.h"
+#include <algorithm>
+#include "platform/ui/Widget.h"
+#include "shell/state/Events.h"
+#include "lobby/map/UI_EnemyWidget.h"
+#include <cmath>
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -117,8 +126,9 @@ TEST_F(ArenaLobby, PlayOnTheFloorDetailsHandsTheFloorToTheArenaBattle) {
     StateManager::SetIsArenaBattle(false);
 }
 
-// The floor details show the floor's enemies as pictures, one per kind with its count, and the
-// floor's drop as its icon; the boss floor shows the arena's boss alone.
+// The floor details show the floor's enemies, one widget per kind with its count, in a row
+// centred on the details, and the floor's drop as its icon; the boss floor shows the arena's
+// boss alone.
 TEST_F(ArenaLobby, TheFloorDetailsShowTheEnemiesAndTheDropAsPictures) {
     UserProfile::SetArenaDeck({0, 1, 2});
     for (const bool boss : {false, true}) {
@@ -130,28 +140,46 @@ TEST_F(ArenaLobby, TheFloorDetailsShowTheEnemiesAndTheDropAsPictures) {
         ASSERT_EQ(UI_ArenaPopup::State(), AS::LevelInfo);
         const auto floor = UI_ArenaPopup::CurrentFloorData();
         ASSERT_TRUE(floor);
+        UI_ArenaLevelInfo* info = lobby->LevelInfo.Get();
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(info->enemyWigPool.size(), 5u);
         const auto rows = UI_ArenaPopup::EnemyRows(*floor);
-        const std::size_t want = boss ? 1 : rows.size();
         std::size_t shown = 0;
-        for (std::size_t i = 0; i < lobby->EnemyIcons.size(); ++i) {
-            Sprite* icon = lobby->EnemyIcons[i].Get();
-            ASSERT_NE(icon, nullptr);
-            if (!icon->gameObject().ActiveInHierarchy()) continue;
+        for (std::size_t i = 0; i < info->enemyWigPool.size(); ++i) {
+            UI_EnemyWidget* w = info->enemyWigPool[i].Get();
+            ASSERT_NE(w, nullptr);
+            if (!w->gameObject().ActiveInHierarchy()) continue;
             ++shown;
-            const Enums::EnemyType kind = boss ? LevelManager::GetBossType(true) : rows[i].first;
-            EXPECT_EQ(icon->SpriteName(), EnemyDB::GetEnemyData(kind)->Prefix + "_idle_00") << i;
-            Label* count = lobby->EnemyCounts[i].Get();
-            EXPECT_EQ(count->gameObject().ActiveInHierarchy(), !boss);
-            if (!boss) {
-                EXPECT_EQ(count->Text(), "x" + std::to_string(rows[i].second));
-            }
+            ASSERT_LT(i, rows.size());
+            EXPECT_EQ(w->Type(), rows[i].first) << i;
+            EXPECT_EQ(w->QuantityLabel->Text(), "x" + std::to_string(rows[i].second));
         }
-        EXPECT_EQ(shown, want) << (boss ? "the boss floor" : "a plain floor");
-        EXPECT_EQ(lobby->DropIcon->SpriteName(), UI_ArenaItem::GetDropName(*floor));
+        EXPECT_EQ(shown, boss ? 0u : rows.size()) << (boss ? "the boss floor" : "a plain floor");
+        EXPECT_EQ(info->enemyBoss->gameObject().ActiveInHierarchy(), boss);
+        if (boss) {
+            EXPECT_EQ(info->enemyBoss->Type(), LevelManager::GetBoss(true));
+        }
+        const int n = static_cast<int>(boss ? 0 : rows.size());
+        EXPECT_EQ(info->scrollSlider->transform().LocalPosition().x,
+                  -std::trunc(static_cast<float>(n - 1) * 0.5f * UI_EnemyWidget::EnemyGap));
+        EXPECT_EQ(info->dropIcon->SpriteName(), UI_ArenaItem::GetDropName(*floor));
         Destroy(&lobby->gameObject());
         Frames(2);
         UI_ArenaPopup::clicked = false;
     }
+}
+
+// The kinds are the first of each kind's three variants, in descending order of their type.
+TEST(ArenaEnemyRows, KindsAreCountedByTheirFirstVariantHighestFirst) {
+    using E = Enums::EnemyType;
+    LevelData floor;
+    floor.Waves = {{E::ArenaCat, E::ArenaCat2}, {E::ArenaBird3, E::ArenaBird3}};
+    const auto rows = UI_ArenaLevelInfo::EnemyRows(floor);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].first, E::ArenaBird);
+    EXPECT_EQ(rows[0].second, 2);
+    EXPECT_EQ(rows[1].first, E::ArenaCat);
+    EXPECT_EQ(rows[1].second, 2);
 }
 
 // The arena's screens of the confirmation dialog as the game builds it.
@@ -517,6 +545,288 @@ TEST_F(ArenaLobby, EnemiesGroupByKindHighestFirst) {
     EXPECT_EQ(rows[0].second, 2);
     EXPECT_EQ(rows[1].first, E::ArenaCat);
     EXPECT_EQ(rows[1].second, 2);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+using AS2 = UI_ArenaPopup::ArenaState;
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+class ArenaLobbyLook : public ArenaTest {
+protected:
+    UI_ArenaPopup* Open() {
+        GameObject* root = GameObject::Create("ArenaPopup").Get();
+        PopupRegistry::Built<UI_ArenaPopup>()(*root);
+        Frames(1);
+        return root->GetComponent<UI_ArenaPopup>();
+    }
+    void Close(UI_ArenaPopup* lobby) {
+        Destroy(&lobby->gameObject());
+        Frames(2);
+        UI_ArenaPopup::clicked = false;
+    }
+};
+
+// The title names the arena by its Roman number, the floor label the floor and the floor
+// count (the count in its own colour), the top picture the arena (five pictures, the fifth
+// for every later arena).
+TEST_F(ArenaLobbyLook, TheTitleFloorLabelAndTopPictureNameTheArena) {
+    struct Case {
+        int arena, floor;
+        const char* top;
+    };
+    for (const Case c : {Case{0, 0, "arena_top_00"}, Case{2, 3, "arena_top_02"}, Case{4, 1, "arena_top_04"},
+                         Case{7, 2, "arena_top_04"}}) {
+        SCOPED_TRACE(c.arena);
+        UserProfile::SetArenaProgress(c.arena);
+        UserProfile::SetArenaLevelProgress(c.floor);
+        UI_ArenaPopup* lobby = Open();
+        const int n = Floors();
+        EXPECT_EQ(lobby->DungeonFloorLabel->Text(), Upper(LanguageManager::Get("arena_stage")) + " " +
+                                                        std::to_string(c.floor + 1) + "[BCAACAFF]/" + std::to_string(n));
+        EXPECT_EQ(lobby->DungeonTitleLabel->Text(),
+                  Upper(LanguageManager::Get("arena_name")) + " " + Core::ToRoman(c.arena + 1));
+        EXPECT_EQ(lobby->ArenaTopSprite->SpriteName(), c.top);
+        Close(lobby);
+    }
+}
+
+// Each entry of the strip shows its floor's state: completed floors green with a checkmark, a
+// dimmed drop and no cost; the current floor pulsing; locked floors grey, their label at half
+// alpha; the last floor the wide boss entry. A 3-key current floor with 1 key shows three
+// keys, the first white and the others red; with 3 keys all keep the key's own colour.
+TEST_F(ArenaLobbyLook, TheStripShowsEachFloorsStateAndItsKeys) {
+    const auto floors = ArenaDB::GetCurrentArena();
+    const int n = static_cast<int>(floors.size());
+    ASSERT_GE(n, 5);
+    floors[2]->EnergyCost = 3;
+    const Color red{1, 0, 0, 1};
+    struct Case {
+        int keys;
+        std::vector<Color> colours;
+    };
+    for (const Case& c : {Case{1, {Color::White(), red, red}}, Case{3, {Color::White(), Color::White(), Color::White()}}}) {
+        SCOPED_TRACE(c.keys);
+        UserProfile::SetArenaLevelProgress(2);
+        UserProfile::SetArenaKeys(c.keys);
+        UI_ArenaPopup* lobby = Open();
+        ASSERT_EQ(lobby->FloorsUI.size(), static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            UI_ArenaItem* e = lobby->FloorsUI[static_cast<std::size_t>(i)].Get();
+            ASSERT_NE(e, nullptr);
+            const bool boss = i == n - 1;
+            if (boss) {
+                EXPECT_EQ(e->Background->Width(), UI_ArenaItem::kBossWidth);
+                EXPECT_EQ(e->Background->GetColor(), e->BgColors[4]);
+                EXPECT_FLOAT_EQ(e->CostFader->Alpha(), 0.35f);
+                EXPECT_EQ(e->FloorLabel->GetColor(), UI_ArenaItem::kBossLabelColor);
+            } else if (i < 2) {
+                EXPECT_TRUE(e->Checkmark->ActiveInHierarchy());
+                EXPECT_FLOAT_EQ(e->ItemSprite->Alpha(), 0.3f);
+                EXPECT_EQ(e->FloorLabel->GetColor(), UI_ArenaItem::kCompletedLabelColor);
+                EXPECT_FLOAT_EQ(e->CostFader->Alpha(), 0.0f);
+            } else if (i == 2) {
+                EXPECT_TRUE(Tweens::IsTweening(&e->Background->gameObject())) << "the current floor pulses";
+                ASSERT_EQ(e->KeySprites.size(), 3u);
+                for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(e->KeySprites[k]->GetColor(), c.colours[k]) << k;
+                EXPECT_EQ(e->KeySprites[1]->gameObject().transform().LocalPosition().x -
+                              e->KeySprites[0]->gameObject().transform().LocalPosition().x,
+                          UI_ArenaItem::kKeyGap);
+            } else {
+                EXPECT_FALSE(e->Checkmark->ActiveInHierarchy());
+                EXPECT_FLOAT_EQ(e->FloorLabel->Alpha(), 0.5f);
+                EXPECT_FLOAT_EQ(e->CostFader->Alpha(), 0.25f);
+                EXPECT_EQ(e->Background->GetColor(), e->BgColors[3]);
+            }
+        }
+        Close(lobby);
+    }
+}
+
+// The bonus panel names the run's colour and class with their pictures and multipliers; the
+// first team choice of a run reveals the colour, then the class.
+TEST_F(ArenaLobbyLook, TheBonusPanelRevealsTheColourThenTheClass) {
+    UserProfile::SetArenaBonusColor(Enums::TileType::Blue);
+    UserProfile::SetArenaBonusClass(Enums::HeroClass::Nomad);
+    UI_ArenaPopup* lobby = Open();
+    Frames(60);
+    UI_ArenaBoostWidget* boost = lobby->ArenaBoost.Get();
+    ASSERT_NE(boost, nullptr);
+    EXPECT_EQ(boost->ColorIcon->SpriteName(), "Blue_tileicon_00_null");
+    EXPECT_EQ(boost->ClassIcon->SpriteName(), "Class_Nomad");
+    EXPECT_EQ(boost->ColorLabel->Text(), LanguageManager::Get("Blue"));
+    EXPECT_EQ(boost->ColorLabel->GetColor(), ColorList::GetFontColor(Enums::TileType::Blue, 1));
+    EXPECT_EQ(boost->ClassLabel->Text(), LanguageManager::Get("Nomad"));
+    EXPECT_EQ(boost->ColorBonusLabels->Text(), "2x");
+    EXPECT_EQ(boost->ClassBonusLabels->Text(), "3x");
+    ASSERT_TRUE(UserProfile::ArenaDeck().empty());
+    lobby->EnterPressed();
+    Frames(1);
+    EXPECT_TRUE(lobby->BonusFader->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(boost->ColorFader->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(boost->ClassFader->Alpha(), 0.0f);
+    Frames(14);  // 0.25 s: past the colour's reveal at 0.2 s
+    EXPECT_FLOAT_EQ(boost->ColorFader->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(boost->ClassFader->Alpha(), 0.0f);
+    Frames(18);  // 0.55 s: past the class's at 0.5 s
+    EXPECT_FLOAT_EQ(boost->ClassFader->Alpha(), 1.0f);
+    Frames(30);
+    EXPECT_EQ(UI_ArenaPopup::State(), AS2::Team);
+    EXPECT_TRUE(lobby->BonusFader->ActiveInHierarchy()) << "shown over the team editor";
+    UserProfile::SetArenaDeck({0, 1, 2});
+    lobby->TeamConfirmed();
+    EXPECT_FALSE(lobby->BonusFader->ActiveInHierarchy());
+    Close(lobby);
+}
+
+// The floor details' Play shows the floor's key cost, in the key colour while the keys cover
+// it and red while they do not; the lobby's Play reads "enter".
+TEST_F(ArenaLobbyLook, TheDetailsPlayShowsTheKeyCost) {
+    UserProfile::SetArenaDeck({0, 1, 2});
+    UI_ArenaPopup* lobby = Open();
+    Frames(60);
+    EXPECT_TRUE(lobby->EnterButtonLabel->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(lobby->EnterButtonLabel->Text(), LanguageManager::Get("arena_enter"));
+    EXPECT_FALSE(lobby->PlayNode->ActiveInHierarchy());
+    EXPECT_TRUE(lobby->TimerLabel->gameObject().ActiveInHierarchy());
+    lobby->EnterPressed();
+    Frames(60);
+    ASSERT_EQ(UI_ArenaPopup::State(), AS2::LevelInfo);
+    EXPECT_FALSE(lobby->TimerLabel->gameObject().ActiveInHierarchy()) << "the run's clock is for the main view";
+    EXPECT_FALSE(lobby->DungeonFloorLabel->gameObject().ActiveInHierarchy());
+    const auto floor = UI_ArenaPopup::CurrentFloorData();
+    floor->EnergyCost = 3;
+    for (const int keys : {3, 2}) {
+        SCOPED_TRACE(keys);
+        UserProfile::SetArenaKeys(keys);
+        lobby->UpdateButtons();
+        EXPECT_TRUE(lobby->PlayNode->ActiveInHierarchy());
+        EXPECT_FALSE(lobby->EnterButtonLabel->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(lobby->KeyCostButtonLabel->Text(), "3");
+        const Color want = keys >= 3 ? ColorList::ArenaKeyFontColor() : Color{1, 0, 0, 1};
+        EXPECT_EQ(lobby->KeyCostButtonLabel->GetColor(), want);
+    }
+    Close(lobby);
+}
+
+// The shop: four slots a row, 64 apart, rows 104 apart downwards; each slot names its kind in
+// capitals and shows its item's picture; a figurine of an unlocked hero is dimmed and
+// ignores presses; with 299 coins a 300-coin price is red.
+TEST_F(ArenaLobbyLook, TheShopLaysOutItsSlotsAndNamesTheirItems) {
+    using I = Enums::ItemType;
+    UI_ArenaPopup* lobby = Open();
+    ASSERT_GE(lobby->shopItems.size(), 5u);
+    // Opening the shop: slot i fades in from index / 30 + 0.1 s on.
+    Frames(60);
+    lobby->ShopTeamPressed();
+    Frames(9);  // 0.15 s: the first slot has begun, the last not yet
+    EXPECT_GT(lobby->shopItems.front()->Fader->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(lobby->shopItems.back()->Fader->Alpha(), 0.0f);
+    Frames(60);
+    for (const auto& slot : lobby->shopItems) EXPECT_FLOAT_EQ(slot->Fader->Alpha(), 1.0f);
+    for (std::size_t i = 0; i < lobby->shopItems.size(); ++i) {
+        const Vec3 p = lobby->shopItems[i]->gameObject().transform().LocalPosition();
+        EXPECT_EQ(p.x, 64.0f * static_cast<float>(i % 4)) << i;
+        EXPECT_EQ(p.y, -104.0f * static_cast<float>(i / 4)) << i;
+    }
+    UI_ArenaShopItem* slot = lobby->shopItems[0].Get();
+    const auto hero = HeroDB::GetData(0);
+    ASSERT_TRUE(hero && hero->IsUnlocked());
+    const auto evo = Enums::Values<Enums::Evos>()[2];
+    struct Case {
+        ArenaShopItemData item;
+        std::string title, icon, quantity;
+        bool invalid;
+    };
+    const Case cases[] = {
+        {{300, 5, 2, I::Token, 0}, Upper(LanguageManager::Get("Token")), "token_" + hero->Prefix, "x5", false},
+        {{2000, 2, 1, I::Figurine, 0}, Upper(LanguageManager::Get("Figurine")), "fig_" + hero->Prefix, "x2", true},
+        {{300, 30, 0, I::Energy, 0}, Upper(LanguageManager::Get("gift_pop_stamina")), "energy_item_2", "30", false},
+        {{800, 80, 1, I::Energy, 0}, Upper(LanguageManager::Get("gift_pop_stamina")), "energy_item_0", "80", false},
+        {{500, 5, 0, I::Evo, Enums::ToInt(evo)}, Upper(LanguageManager::Get("Evo")), Enums::ToString(evo), "x5", false},
+    };
+    UserProfile::SetArenaCoins(299);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon);
+        slot->Init(c.item);
+        EXPECT_EQ(slot->TitleLabels->Text(), c.title);
+        EXPECT_EQ(slot->IconSprite->SpriteName(), c.icon);
+        EXPECT_EQ(slot->QuantityLabels[0]->Text(), c.quantity);
+        EXPECT_EQ(slot->invalid, c.invalid);
+        if (c.invalid) {
+            EXPECT_FLOAT_EQ(slot->ContentFader->Alpha(), 0.3f);
+        }
+        const bool red = c.item.Price > 299;
+        EXPECT_EQ(slot->PriceLabels[0]->GetColor() == Color(1, 0, 0, 1), red);
+        EXPECT_EQ(slot->PriceLabels[1]->GetColor(),
+                  red ? ColorList::GetIdleColor(Enums::TileType::Red, 1) : ColorList::ArenaKeyFontColorDarker());
+    }
+    Close(lobby);
+}
+
+// The island shows enemies of the next floor walking from one side to the other, or on the
+// boss floor the arena's boss alone.
+TEST_F(ArenaLobbyLook, TheIslandShowsTheFloorsEnemiesOrTheBoss) {
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss floor" : "first floor");
+        UserProfile::SetArenaLevelProgress(boss ? Floors() - 1 : 0);
+        UI_ArenaPopup* lobby = Open();
+        const auto floor = UI_ArenaPopup::CurrentFloorData();
+        ASSERT_TRUE(floor);
+        std::vector<std::string> prefixes;
+        for (const auto& wave : floor->Waves)
+            for (Enums::EnemyType e : wave) prefixes.push_back(EnemyDB::GetEnemyData(e)->Prefix + "_idle_");
+        ASSERT_EQ(lobby->EnemiesDisplay.size(), 3u);
+        for (const auto& h : lobby->EnemiesDisplay) {
+            SpriteAnimation* e = h.Get();
+            EXPECT_EQ(e->gameObject().ActiveInHierarchy(), !boss);
+            if (!boss) {
+                EXPECT_NE(std::find(prefixes.begin(), prefixes.end(), e->NamePrefix()), prefixes.end()) << e->NamePrefix();
+            }
+        }
+        SpriteAnimation* b = lobby->BossDisplay.Get();
+        EXPECT_EQ(b->gameObject().ActiveSelf(), boss);
+        if (boss) {
+            EXPECT_EQ(b->NamePrefix(), EnemyDB::GetEnemyData(LevelManager::GetBossType(true))->Prefix + "_idle_");
+        }
+        if (!boss) {
+            // Within 3.5 s every walker has started for the other side.
+            SpriteAnimation* first = lobby->EnemiesDisplay[0].Get();
+            const float x = first->gameObject().transform().LocalPosition().x;
+            Frames(4 * 60);
+            EXPECT_NE(first->gameObject().transform().LocalPosition().x, x);
+            EXPECT_EQ(first->gameObject().GetComponent<Sprite>()->GetFlip(), Sprite::Flip::Horizontally);
+        }
+        Close(lobby);
+    }
+}
+
+// The hub's notices: an item popup closes the lobby; the main lobby removes it.
+TEST_F(ArenaLobbyLook, AnItemPopupOrTheMainLobbyClosesTheLobby) {
+    Events* hub = GameObject::Create("Events")->AddComponent<Events>();
+    for (const bool item : {true, false}) {
+        SCOPED_TRACE(item ? "item popup" : "main lobby");
+        UI_ArenaPopup* lobby = Open();
+        Handle<UI_ArenaPopup> h = lobby->GetHandle<UI_ArenaPopup>();
+        Frames(60);
+        if (item)
+            hub->UI_LAUNCH_ITEM(true, Enums::LevelDrop{});
+        else
+            hub->UI_LAUNCH_LOBBY(true);
+        Frames(60);
+        EXPECT_FALSE(h.Get()) << "the lobby is gone";
+        EXPECT_FALSE(UI_ArenaPopup::Instance());
+        UI_ArenaPopup::clicked = false;
+    }
 }
 
 }  // namespace

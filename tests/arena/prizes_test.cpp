@@ -9,6 +9,10 @@
 
 #include "arena/UI_ArenaResultsPopup.h"
 #include "data/Tuning.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "shell/hud/UI_HUD_widget.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/popups/PopupRegistry.h"
 #include "tests/arena/arena_test_support.h"
 
@@ -81,6 +85,8 @@ TEST_F(ArenaPrizes, AChestOnTheLastFloorPaysInCardOrderAndEndsTheRun) {
         Random::Seed(11);
         UI_ArenaResultsPopup* popup = Open(true);
         EXPECT_EQ(popup->chestType, Enums::ChestTypes::ArenaFinal);
+        EXPECT_EQ(popup->Chest->SpriteName(), "skull_chest_final");
+        EXPECT_TRUE(popup->Chest->gameObject().ActiveInHierarchy());
         EXPECT_EQ(Kinds(popup->floorPrizes), (std::vector<IT>{IT::XP, IT::Gold, IT::Energy, IT::Key, IT::Gems, IT::Token,
                                                               IT::Token, IT::Figurine}));
         ASSERT_EQ(popup->floorPrizes.size(), 8u);
@@ -106,6 +112,22 @@ TEST_F(ArenaPrizes, AChestOnTheLastFloorPaysInCardOrderAndEndsTheRun) {
         Destroy(&popup->gameObject());
         Frames(1);
     }
+}
+
+// In arena 3 (two arenas beaten) a chest on a floor other than the last: the plain skull
+// chest with 20 XP, 300 gold and 15 energy, then one token prize and the figurine.
+TEST_F(ArenaPrizes, AChestOnAPlainFloorOfArenaThreePaysByTheArena) {
+    UserProfile::SetArenaProgress(2);
+    UserProfile::CreateNewArena(true);
+    OnFloor(0, IT::ArenaChest, 1);
+    Random::Seed(3);
+    UI_ArenaResultsPopup* popup = Open(true);
+    EXPECT_EQ(popup->chestType, Enums::ChestTypes::Arena);
+    EXPECT_EQ(popup->Chest->SpriteName(), "skull_chest");
+    ASSERT_EQ(Kinds(popup->floorPrizes), (std::vector<IT>{IT::XP, IT::Gold, IT::Energy, IT::Token, IT::Figurine}));
+    EXPECT_EQ(popup->floorPrizes[0].Amount, 20);
+    EXPECT_EQ(popup->floorPrizes[1].Amount, 300);
+    EXPECT_EQ(popup->floorPrizes[2].Amount, 15);
 }
 
 TEST_F(ArenaPrizes, APlainCoinFloorPaysItsDropThePickupsAndTheSpiritRain) {
@@ -199,6 +221,97 @@ TEST_F(ArenaPrizes, AFinaleAfterTheCoolDownStartsTheNextArena) {
     finale->CreatePrizes();
     EXPECT_EQ(UserProfile::ArenaRemainingSecs(), 48 * kHour);
     EXPECT_EQ(UserProfile::ArenaKeys(), Tuning::ArenaKeysCap);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+class ArenaFinaleScreen : public ArenaTest {
+protected:
+    // The finale as the arena button creates it, after its first frame.
+    UI_ArenaFinalePopup* Show() {
+        UI_ArenaWidget* widget = NewWidget();
+        widget->ShowArenaFinale();
+        Frames(2);
+        return UI_ArenaFinalePopup::Instance().Get();
+    }
+};
+
+// Floor 3 of a 6-floor arena when time ran out: the stage label reads 3 and "/6" in the dark
+// colour; one prize row per floor, floor 1 on top and the reached floor's row at the list's
+// origin, its prize at full alpha and the others at half.
+TEST_F(ArenaFinaleScreen, TheListShowsEveryFloorsPrizeAroundTheReachedOne) {
+    RunStartedAgo(50 * kHour);
+    UserProfile::SetArenaLevelProgress(3);
+    const int n = Floors();
+    UI_ArenaFinalePopup* finale = Show();
+    ASSERT_NE(finale, nullptr);
+    std::string stage = LanguageManager::Get("arena_stage");
+    for (char& c : stage) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(finale->StageLabel->Text(), stage + " 3[8E90BAFF]/" + std::to_string(n));
+    ASSERT_EQ(finale->PrizeRows.size(), static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* row = finale->PrizeRows[static_cast<std::size_t>(i)].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->transform().LocalPosition().y, static_cast<float>((3 - i - 1) * UI_ArenaFinalePopup::gapY));
+        const int prize = Tuning::GetArenaCoinPrize(i, 0);
+        Label* coins = row->FindChild("PrizeLabels")->GetComponent<Label>();
+        EXPECT_EQ(coins->Text(), UI_HUD_widget::FormatValue(prize));
+        EXPECT_FLOAT_EQ(coins->Alpha(), i == 2 ? 1.0f : 0.5f);
+        EXPECT_EQ(row->FindChild("SpriterRainLabels")->GetComponent<Label>()->Text(), UI_HUD_widget::FormatValue(prize / 2));
+        EXPECT_EQ(row->FindChild("PrizePosLabel")->GetComponent<Label>()->Text(), std::to_string(i + 1));
+    }
+    EXPECT_EQ(finale->prizeNodeStartPos.y - finale->prizeNodeFinalPos.y, static_cast<float>(-2 * UI_ArenaFinalePopup::gapY));
+}
+
+// The buttons wait for the entrance (1.3 s); Collect then shows the new balance and, in the
+// cool-down, the Shop and Done buttons, or after it (the next arena already made) turns into
+// Done; Done closes the finale half a second later.
+TEST_F(ArenaFinaleScreen, CollectWaitsForTheEntranceAndDoneClosesAfterTheExit) {
+    struct Case {
+        const char* what;
+        std::int64_t ago;
+        bool cooling;
+    };
+    for (const Case c : {Case{"in the cool-down", 50 * kHour, true}, Case{"after it", 70 * kHour, false}}) {
+        SCOPED_TRACE(c.what);
+        RunStartedAgo(c.ago);
+        UserProfile::SetArenaLevelProgress(3);
+        UI_ArenaFinalePopup* finale = Show();
+        ASSERT_NE(finale, nullptr);
+        Handle<UI_ArenaFinalePopup> h = finale->GetHandle<UI_ArenaFinalePopup>();
+        finale->CollectClicked();
+        EXPECT_FALSE(finale->collected) << "ignored during the entrance";
+        EXPECT_FLOAT_EQ(finale->ArenaTimerLabel->Alpha(), 0.0f);
+        Frames(150);
+        EXPECT_FLOAT_EQ(finale->StageLabel->Alpha(), 1.0f);
+        EXPECT_NEAR(finale->ArenaTimerLabel->Alpha(), 0.7f, 1e-4) << "the cool-down clock fades to 0.7";
+        finale->CollectClicked();
+        EXPECT_TRUE(finale->collected);
+        EXPECT_TRUE(finale->clicked) << "held while the coins fly";
+        Frames(60);
+        EXPECT_FALSE(finale->clicked);
+        EXPECT_EQ(finale->ArenaCoinsLabel->Text(), UI_HUD_widget::FormatValue(UserProfile::ArenaCoins()));
+        EXPECT_EQ(finale->DoneButton->ActiveInHierarchy(), c.cooling);
+        EXPECT_EQ(finale->ShopButton->ActiveInHierarchy(), c.cooling);
+        EXPECT_EQ(finale->CollectButton->ActiveInHierarchy(), !c.cooling);
+        if (c.cooling) {
+            finale->DoneClicked();
+        } else {
+            EXPECT_EQ(finale->CollectButton->FindChild("Face/Caption")->GetComponent<Label>()->Text(),
+                      LanguageManager::Get("btn_done"));
+            finale->CollectClicked();
+        }
+        Frames(20);
+        EXPECT_TRUE(h.Get()) << "still closing";
+        Frames(30);
+        EXPECT_FALSE(h.Get());
+        EXPECT_FALSE(UI_ArenaFinalePopup::Instance());
+    }
 }
 
 }  // namespace
