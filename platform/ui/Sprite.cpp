@@ -81,6 +81,7 @@ SpriteAtlas* Sprite::Atlas() const {
     return a;
 }
 void Sprite::SetSpriteName(std::string name) {
+    if (name == sprite_) return;  // the entry found for it still holds
     sprite_ = std::move(name);
     lookup_ = {};
 }
