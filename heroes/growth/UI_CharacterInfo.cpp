@@ -18,6 +18,10 @@
 #include "heroes/team/UI_TeamPopup.h"
 #include "heroes/widgets/UI_TokenInfoTab.h"
 #include "heroes/widgets/UI_TokenWidget.h"
+#include "lobby/UI_XpLevelUpPopup.h"
+#include "shell/hud/UI_HUD.h"
+#include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
@@ -309,8 +313,8 @@ void UI_CharacterInfo::SetupStars() {
         if (!s) continue;
         s->gameObject().SetActive(i < h.StarMax);
         const bool small = h.StarMax > 6;
-        s->SetSpriteName(i < filled ? (small ? "star_node3_small" : "star_node3")
-                                    : (small ? "star_node_off2_small" : "star_node_off3"));
+        s->SetSpriteName(i < filled ? (small ? "star_node_small" : "star_node2")
+                                    : (small ? "star_node_off2_small" : "star_node_off2"));
         s->SetColor(h.IsDark && h.IsLocked() ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White());
         s->transform().SetLocalPosition({static_cast<float>(i * (starwidth - shrink)), 0, 0});
     }
@@ -495,6 +499,10 @@ void UI_CharacterInfo::UnlockHero() {
     UserProfile::ConsumeFigurinesAndAddTokens(h.Index, Tuning::RepeatedFigurineTokenConversion * L);
     LoadPopup(Enums::Popups::HeroUnlockPopup, nullptr);
     Play(AudioConfig::HeroLevelButton);
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) {
+        lobby->CheckForTeamNotification(h.IsDark);
+        lobby->CheckForShopAndChest();
+    }
     if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) {
         if (out || slot > 4) {
             team->AddHeroToTopDeck(h.Index);
@@ -521,12 +529,26 @@ void UI_CharacterInfo::OnHeroUpgrade(std::shared_ptr<HeroData> data) {
     SetupArrows();
     UpdateStats();
     if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->UpdateHeroNotifications();
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForTeamNotification();
     Play(AudioConfig::Collect);
 }
 
-Routine UI_CharacterInfo::XpReward(int) {
+Routine UI_CharacterInfo::XpReward(int xp) {
     co_await Wait::Seconds(0.2f);
-    if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), s->GetColor(), 0.6f);
+    Sprite* portrait = HeroSprite.Get();
+    if (portrait) WidgetTweens::ColorTo(*portrait, ColorList::Bleach(), portrait->GetColor(), 0.6f);
+    co_await Wait::Seconds(0.1f);
+    portrait = HeroSprite.Get();
+    if (!portrait) co_return;
+    const Vec3 at = portrait->transform().Position();
+    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesTall, {at.x, at.y + 40, at.z});
+    const bool levelling = UserProfile::IsLevelingUp();
+    if (levelling) co_await Wait::NextFrame();
+    FXManager* fx = FXManager::Instance().Get();
+    UI_HUD* hud = UI_HUD::Instance().Get();
+    if (!fx || !hud) co_return;
+    const Vec3 to = levelling ? UI_XpLevelUpPopup::XpTargetPos() : hud->GetXpPos();
+    fx->ShowFlyingItemFX({at.x, at.y + 30, at.z}, to, xp, Enums::ItemType::XP);
 }
 
 // ---- Token sale ----
@@ -546,6 +568,13 @@ void UI_CharacterInfo::SellExtraTokens() {
     const HeroGrowth::Sale sale = HeroGrowth::TokenSale(*Data, UserProfile::GetTokens(Data->Index));
     if (!UserProfile::SellTokens(Data->Index, sale.gold, sale.xp)) return;
     Play(AudioConfig::Coin);
+    FXManager* fx = FXManager::Instance().Get();
+    UI_HUD* hud = UI_HUD::Instance().Get();
+    if (fx && hud) {
+        const Vec3 centre = ContentFader ? ContentFader->transform().Position() : transform().Position();
+        fx->ShowFlyingItemFX({centre.x + 100, centre.y, centre.z}, hud->GetGoldPos(), sale.gold, Enums::ItemType::Gold);
+        fx->ShowFlyingItemFX({centre.x - 100, centre.y, centre.z}, hud->GetXpPos(), sale.xp, Enums::ItemType::XP);
+    }
     SetupArrows();
     UpdateStats();
 }
@@ -589,6 +618,9 @@ void UI_CharacterInfo::CloseWindow() {
     switch (origin) {
         case S::Zone:
         case S::Stall:
+            if (Quillmoor_StoreGridWidget::Instance()) Quillmoor_StoreGridWidget::UpdateCheckButton();
+            StateManager::GoTo(S::LevelDetails);
+            break;
         case S::ItemDetails:
         case S::LevelDetails:
             StateManager::GoTo(S::LevelDetails);

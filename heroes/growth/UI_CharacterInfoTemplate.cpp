@@ -92,7 +92,7 @@ UI_CharacterInfo* UI_CharacterInfo::Build(GameObject& parent) {
     GameObject* stars = Node(c, "Stars", {0, 160, 0});
     p->StarRow = stars->GetHandle();
     for (int i = 0; i < 7; ++i)
-        p->Stars.push_back(Art(*stars, ("Star" + std::to_string(i)).c_str(), "star_node_off3", HeroArt::kAtlas, {0, 0, 0}, 34,
+        p->Stars.push_back(Art(*stars, ("Star" + std::to_string(i)).c_str(), "star_node_off2", HeroArt::kAtlas, {0, 0, 0}, 34,
                                34, 5)
                                ->GetHandle<Sprite>());
     // Stat rows: level, power, attack, healing, health.

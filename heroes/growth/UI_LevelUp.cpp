@@ -22,7 +22,9 @@
 #include "shell/state/Events.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
+#include "shell/boot/Boot.h"
 #include "shell/util/ScreenX.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 
 namespace qm {
 
@@ -119,8 +121,9 @@ void UI_LevelUp::Open() {
     Handle<UI_LevelUp> self = GetHandle<UI_LevelUp>();
     RegisterButton(CollectButton.Get(), [self] { if (auto* p = self.Get()) p->CallItQuits(); }, true);
     const float h = static_cast<float>(ScreenX::Height());
-    buttonPos = {0, -h / 2, 0};
-    buttonPosOut = {0, buttonPos.y - 160, 0};
+    const bool notch = Boot::IsiPhoneX();
+    buttonPos = {0, (notch ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f) - h / 2, 0};
+    buttonPosOut = {0, buttonPos.y - (notch ? 260.0f : 160.0f), 0};
     if (GameObject* a = ButtonAnchor.Get()) a->transform().SetLocalPosition(buttonPosOut);
     IsOn = true;
     done = false;
@@ -196,38 +199,61 @@ void UI_LevelUp::UpgradeHero(HeroData& data) {
     if (!ok) Log::Warning("UI_LevelUp: the profile refused the upgrade of hero " + std::to_string(data.Index));
 }
 
+// From the reveal's third step on, the first press makes every later step take its fast
+// duration; the watcher then stops.
+Routine UI_LevelUp::WatchForTap() {
+    while (!done) {
+        if (Input::GetPressDown()) {
+            SkipAnims = true;
+            co_return;
+        }
+        co_await Wait::NextFrame();
+    }
+}
+
 Routine UI_LevelUp::Reveal() {
     auto d = [this](float fast, float normal) { return SkipAnims ? fast : normal; };
     if (Widget* f = fader.Get()) f->SetAlpha(0);
     co_await Wait::Seconds(0.05f);
     co_await Wait::NextFrame();
+    // Step 2: the hero, the name and, for an evolution, the stars come in.
     if (Widget* f = fader.Get()) f->SetAlpha(1);
     if (Widget* fl = flash.Get()) WidgetTweens::Alpha(*fl, 1, 0, 0.3f);
+    StartCoroutine(WatchForTap());
     for (auto node : {LevelNode, StatsNode})
         if (GameObject* o = node.Get())
             if (Widget* w = o->GetComponent<Widget>()) w->SetAlpha(0);
     if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.2f);
-    const float wait = Evolve ? 0.3f : d(0.2f, 0.4f);
-    for (float t = 0; t < wait; t += 1.0f / 60.0f) {
-        if (Input::GetPressDown()) SkipAnims = true;
-        co_await Wait::NextFrame();
-    }
     if (Evolve) {
-        co_await Wait::Seconds(d(0.25f, 0.5f));
+        if (Sprite* s = HeroSprite.Get()) WidgetTweens::Alpha(*s, 0.2f, 0.3f);
+        co_await Wait::Seconds(0.3f);
+        // Steps 3 and 4: the star effect grows, then flies to the new star.
+        co_await Wait::Seconds(0.5f);
+        co_await Wait::Seconds(0.6f);
+        // Step 5: the new star lands.
+        if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.0f);
         Play(AudioConfig::StarFly);
         co_await Wait::Seconds(d(0.2f, 0.4f));
+    } else {
+        co_await Wait::Seconds(d(0.2f, 0.4f));
     }
+    // Step 6: the level row.
     if (GameObject* o = LevelNode.Get())
         if (Widget* w = o->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 1, d(0.15f, 0.3f));
     if (!Evolve) Play(AudioConfig::HeroJingle);
     co_await Wait::Seconds(d(0.225f, 0.45f));
+    // Step 7: the stats.
     if (GameObject* o = StatsNode.Get())
         if (Widget* w = o->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 1, d(1.0f, 2.0f));
     co_await Wait::Seconds(d(0.175f, 0.35f));
+    // Step 8: the new level-row value.
     Play(AudioConfig::HeroShimmer);
     co_await Wait::Seconds(0.3f);
+    // Steps 9 to 11: attack, healing and health, each with the shimmer; the healing row's
+    // punch keeps its normal length.
     for (auto* set : {&AttackPlusLabels, &HealPlusLabels, &HealthPlusLabels}) {
         if (!set->empty() && (*set)[0]) Tweens::PunchScale((*set)[0]->gameObject(), 0.4f, set == &HealPlusLabels ? 0.5f : d(0.25f, 0.5f));
+        Play(AudioConfig::HeroShimmer);
         co_await Wait::Seconds(set == &HealthPlusLabels ? d(0.25f, 0.5f) : d(0.15f, 0.3f));
     }
     if (GameObject* a = ButtonAnchor.Get()) Tweens::MoveLocal(*a, buttonPos, 0.5f)->SetEase(Ease::OutQuart);

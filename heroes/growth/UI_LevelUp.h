@@ -58,6 +58,7 @@ protected:
 private:
     void Open();
     Routine Reveal();
+    Routine WatchForTap();
     Routine Quit();
     std::shared_ptr<HeroData> hero_;
     bool quitting_ = false;

@@ -4,6 +4,7 @@
 // spends again, and a player who cannot pay is sent to the shortfall dialog with nothing spent.
 #include <gtest/gtest.h>
 
+#include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "data/Tuning.h"
@@ -11,6 +12,7 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/growth/UI_HeroUnlockPopup.h"
 #include "heroes/growth/UI_LevelUp.h"
+#include "platform/ui/Sprite.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
@@ -199,6 +201,112 @@ TEST_F(HeroGrowthLobbyTest, MissingMaterialsOpenTheMissingEvosDialogAndABuyEvolv
     Frames(2);
     EXPECT_EQ(UserProfile::GetHeroStars(1), 2);
     EXPECT_FALSE(UI_EvolutionPopup::BoughtOut);
+}
+
+TEST_F(HeroGrowthLobbyTest, TheDetailPanelsStarsUseTheNodeSpritesOfTheHerosStarCount) {
+    for (const auto& h : HeroDB::GetAllData()) {
+        if (h->Index > 8) break;
+        SCOPED_TRACE(h->Name);
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
+        Show(h->Index);
+        ASSERT_EQ(UI_CharacterInfo::SelectedHero, h->Index);
+        const bool small = h->StarMax > 6;
+        const int filled = std::max(h->StarStart, h->Stars);
+        for (int i = 0; i < h->StarMax && i < static_cast<int>(info->Stars.size()); ++i) {
+            const std::string want = i < filled ? (small ? "star_node_small" : "star_node2")
+                                                : (small ? "star_node_off2_small" : "star_node_off2");
+            EXPECT_EQ(info->Stars[static_cast<std::size_t>(i)]->SpriteName(), want) << "star " << i;
+        }
+    }
+}
+
+// The figurines fly into the padlock, copy j for 0.7 + j / 10 s, each landing counted; the
+// counter runs down one step every four frames to the surplus, its shadow label behind the
+// hero's secondary colour.
+TEST_F(HeroGrowthLobbyTest, TheUnlockPopupsFigurinesLandAtTheirFlightTimesAndTheCounterRunsDown) {
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    const int R = Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index);
+    ASSERT_GE(R, 2);
+    UserProfile::SetFigurines(locked->Index, R + 10);
+    Show(locked->Index);
+    Tap(*info->LevelUpButton.Get());
+    GameObject* popup = Popup("HeroUnlockPopup");
+    ASSERT_TRUE(popup);
+    auto* unlock = popup->GetComponent<UI_HeroUnlockPopup>();
+    ASSERT_TRUE(unlock);
+    // The flights start 0.9 s into the entrance.
+    int frames = 0;
+    while (!(unlock->figs.size() == static_cast<std::size_t>(R) && unlock->figs[0]->ActiveSelf()) && frames < 240) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_LT(frames, 240) << "the figurines never took off";
+    EXPECT_EQ(unlock->collectCounter, 0);
+    Seconds(0.65f);
+    EXPECT_EQ(unlock->collectCounter, 0) << "no figurine lands before 0.7 s";
+    Seconds(0.1f);
+    EXPECT_EQ(unlock->collectCounter, 1) << "the first lands at 0.7 s";
+    Seconds(static_cast<float>(R - 1) / 10.0f);
+    EXPECT_EQ(unlock->collectCounter, R) << "the last lands at 0.7 + (R - 1) / 10 s";
+    EXPECT_FALSE(unlock->figs.back()->ActiveSelf());
+    ASSERT_EQ(unlock->figurinesLabels.size(), 3u);
+    const std::string text = UI_HeroUnlockPopup::FigurineText(*locked, 10, R);
+    EXPECT_EQ(unlock->figurinesLabels[0]->Text(), text);
+    const std::string shadow = "[" + ColorList::GetSecondaryString(locked->TileType, 1, false) + "]" + text;
+    EXPECT_EQ(unlock->figurinesLabels[1]->Text(), shadow);
+    EXPECT_EQ(unlock->figurinesLabels[2]->Text(), shadow);
+}
+
+TEST_F(HeroGrowthLobbyTest, APressAfterTheLevelUpsOpeningMakesTheRestOfTheRevealFast) {
+    auto hero = HeroDB::GetData(1);
+    UserProfile::SetTokens(1, hero->TokenCost());
+    Show(1);
+    Tap(*info->LevelUpButton.Get());
+    GameObject* popup = Popup("LevelUpPopup");
+    ASSERT_TRUE(popup);
+    auto* levelUp = popup->GetComponent<UI_LevelUp>();
+    ASSERT_TRUE(levelUp);
+    // Well past the opening step, before the stats have come in.
+    Seconds(0.8f);
+    ASSERT_FALSE(levelUp->done);
+    EXPECT_FALSE(levelUp->SkipAnims);
+    const Vec2 blank{360, 1100};
+    Input::QueuePointerMove(blank);
+    Input::QueuePointerDown(blank);
+    Frames(1);
+    Input::QueuePointerUp(blank);
+    Frames(1);
+    EXPECT_TRUE(levelUp->SkipAnims);
+}
+
+// An evolution's reveal: 0.05 s, a frame, 0.3 s, the star effect's 0.5 s and 0.6 s, then the
+// steps of a level-up (0.4 + 0.45 + 0.35 + 0.3 + 0.3 + 0.3 + 0.5 s) before collect works.
+TEST_F(HeroGrowthLobbyTest, AnEvolutionsRevealWaitsForTheStarEffectBeforeTheRows) {
+    auto hero = HeroDB::GetData(1);
+    UserProfile::SetHeroProgress(1, {1, Tuning::HeroMaxLevelPerStar});
+    HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+    for (const auto& [evo, n] : hero->EvoRequirements) UserProfile::SetEvo(evo, n);
+    Show(1);
+    Tap(*info->EvolveButton.Get());
+    auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+    ASSERT_TRUE(evolution);
+    Seconds(1.5f);
+    Tap(*evolution->evolveButton.Get());
+    GameObject* popup = Popup("LevelUpPopup");
+    ASSERT_TRUE(popup);
+    auto* levelUp = popup->GetComponent<UI_LevelUp>();
+    ASSERT_TRUE(levelUp);
+    Seconds(3.8f);
+    EXPECT_FALSE(levelUp->done);
+    Seconds(0.6f);
+    EXPECT_TRUE(levelUp->done);
 }
 
 }  // namespace
