@@ -11,6 +11,7 @@ namespace qm {
 class GameObject;
 class Label;
 class Sprite;
+class UI_ToolTipWidget;
 class Widget;
 
 // The material info popup: which stall produces an evo material and which heroes need it.
@@ -31,9 +32,13 @@ public:
     void BackClicked();
 
     bool clicked = false;
+    // The back button's anchor on screen (raised by the notch band on notch screens) and 150
+    // units below it.
+    Vec3 buttonPos{0, 0, 0}, buttonPosOff{0, 0, 0};
     Handle<Widget> fader;
     Handle<GameObject> buttonAnchor, backButton, heroRow, miniHero;
     Handle<Sprite> materialSprite, stallSprite;
+    Handle<UI_ToolTipWidget> toolTip;
     std::vector<Handle<Label>> nameLabels, countLabels, stallLabels;
 
 protected:
@@ -42,6 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Routine Entrance();
     bool hudAvailable_ = true;
 };
 

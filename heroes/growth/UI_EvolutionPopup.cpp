@@ -199,7 +199,7 @@ void UI_EvolutionPopup::SetupEvoUI() {
         }
         ++i;
     }
-    Core::ArrayArray(shown, evogap + 40);
+    Core::ArrayArray(shown, evogap);
 }
 
 void UI_EvolutionPopup::SetupStars() {
