@@ -231,7 +231,7 @@ void UI_AmuletPopup::UpdateUpgradePrice() {
     const int price = SelectedAmuletData ? SelectedAmuletData->UpgradeCost() : 0;
     Core::RenameLabelArray(costLabels, TeamRules::FormatPower(price));
     if (!costLabels.empty() && costLabels[0])
-        costLabels[0]->SetColor(UserProfile::DarkGold() < price ? Color{1, 0.2f, 0.2f, 1} : Color::White());
+        costLabels[0]->SetColor(UserProfile::DarkGold() < price ? Color{1, 0, 0, 1} : Color::White());
 }
 
 void UI_AmuletPopup::SetupMaterials(bool reset) {

@@ -77,7 +77,7 @@ void ReportCheckpoint(const char* name) {
 
 constexpr Color kGold{1, 0.85f, 0.3f, 1}, kGold2{0.55f, 0.35f, 0.1f, 1};
 constexpr Color kDarkGold{0.8f, 0.65f, 1, 1}, kDarkGold2{0.3f, 0.2f, 0.45f, 1};
-constexpr Color kRed{1, 0.2f, 0.2f, 1};
+constexpr Color kRed{1, 0, 0, 1};
 
 }  // namespace
 
@@ -348,6 +348,10 @@ void UI_CharacterInfo::ToggleSkill(bool force) {
         WidgetTweens::Alpha(*SkillTextLabels[0], 0, 1, 0.2f);
         Tweens::PunchScale(SkillTextLabels[0]->gameObject(), 0.15f, 0.2f);
     }
+    if (GameObject* toggle = force ? nullptr : SkillSwitchButton.Get()) {
+        if (Sprite* s = toggle->GetComponent<Sprite>()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 0.4f);
+        Tweens::PunchScale(*toggle, 0.35f, 0.2f);
+    }
 }
 
 void UI_CharacterInfo::ToggleSkillClicked() { ToggleSkill(false); }
@@ -390,6 +394,10 @@ void UI_CharacterInfo::OnArrowsChanged() {
     std::string title = LanguageManager::Get("btn_levelup");
     if (MultiCounter > 1) title += " " + std::to_string(MultiCounter) + "x";
     Core::RenameLabelArray(LevelUpEvolveLabels, title);
+    if (Label* l = LevelUpEvolveLabels.empty() ? nullptr : LevelUpEvolveLabels[0].Get()) {
+        Tweens::PunchScale(l->gameObject(), 0.1f, 0.25f);
+        WidgetTweens::ColorTo(*l, Color::White(), l->GetColor(), 0.35f);
+    }
 }
 
 // ---- The unlock lesson's figurine gift ----

@@ -124,6 +124,9 @@ void UI_HeroUnlockPopup::Start() {
     for (auto* set : {&heroNameLabels, &lockedLabels})
         for (std::size_t i = 0; i < set->size(); ++i)
             if (Label* l = (*set)[i].Get()) l->SetColor(i == 0 ? font : idle);
+    for (std::size_t i = 0; i < levelNameLabels.size(); ++i)
+        if (Label* l = levelNameLabels[i].Get())
+            l->SetColor(i == 0 ? (idle + Color::White()) * 0.5f : (idle + Color{0, 0, 0, 1}) * 0.5f);
     if (Sprite* s = heroSprite.Get()) {
         s->SetSpriteName("profile_" + h.Prefix);
         s->transform().SetLocalPosition({static_cast<float>(h.Offset), 0, 0});

@@ -13,6 +13,8 @@
 #include "heroes/growth/UI_HeroUnlockPopup.h"
 #include "heroes/growth/UI_LevelUp.h"
 #include "platform/ui/Sprite.h"
+#include "shell/boot/Boot.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
@@ -307,6 +309,55 @@ TEST_F(HeroGrowthLobbyTest, AnEvolutionsRevealWaitsForTheStarEffectBeforeTheRows
     EXPECT_FALSE(levelUp->done);
     Seconds(0.6f);
     EXPECT_TRUE(levelUp->done);
+}
+
+// On a notch screen the collect and continue rows rise by the notch band and hide 260 below.
+TEST_F(HeroGrowthLobbyTest, TheLevelUpAndUnlockButtonRowsSitOnTheNotchBand) {
+    struct Finally {
+        ~Finally() { Boot::SetIsiPhoneX(false); }
+    } flatAgain;
+    const float H = static_cast<float>(ScreenX::Height());
+    for (const bool notch : {false, true}) {
+        SCOPED_TRACE(notch ? "notch screen" : "flat screen");
+        Boot::SetIsiPhoneX(notch);
+        const float N = notch ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
+        const float rest = N - H / 2, hidden = rest - (notch ? 260.0f : 160.0f);
+        auto hero = HeroDB::GetData(1);
+        UserProfile::SetTokens(1, hero->TokenCost());
+        UserProfile::SetGold(100000);
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
+        Show(1);
+        Tap(*info->LevelUpButton.Get());
+        GameObject* popup = Popup("LevelUpPopup");
+        ASSERT_TRUE(popup);
+        auto* levelUp = popup->GetComponent<UI_LevelUp>();
+        ASSERT_TRUE(levelUp);
+        EXPECT_FLOAT_EQ(levelUp->buttonPos.y, rest);
+        EXPECT_FLOAT_EQ(levelUp->buttonPosOut.y, hidden);
+        Seconds(5);
+        Tap(*levelUp->CollectButton.Get());
+        Seconds(1);
+        ASSERT_EQ(Popup("LevelUpPopup"), nullptr);
+    }
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    StateManager::GoTo(S::MainLobby);
+    Frames(2);
+    Show(locked->Index);
+    Tap(*info->LevelUpButton.Get());
+    GameObject* popup = Popup("HeroUnlockPopup");
+    ASSERT_TRUE(popup);
+    auto* unlock = popup->GetComponent<UI_HeroUnlockPopup>();
+    ASSERT_TRUE(unlock);
+    EXPECT_FLOAT_EQ(unlock->buttonPos().y, static_cast<float>(iPhoneXAutoOffset::OffsetSize) - H / 2);
+    EXPECT_FLOAT_EQ(unlock->buttonPosOut().y, unlock->buttonPos().y - 260);
 }
 
 }  // namespace
