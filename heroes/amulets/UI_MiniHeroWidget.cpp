@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/FXManager.h"
 #include "data/AmuletDB.h"
 #include "data/AmuletData.h"
 #include "data/ColorList.h"
@@ -145,6 +146,10 @@ Routine UI_MiniHeroWidget::Upgrade(float delay) {
         g->SetColor({0, 1, 0, 1});
         WidgetTweens::Alpha(*g, 1, 0, 2.5f)->SetEase(Ease::OutQuart);
         Tweens::PunchScale(g->gameObject(), 0.1f, 1.0f);
+    }
+    if (plus) {
+        FXManager::CurrentColor = {0, 1, 0, 1};
+        FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColoredSmall, plus->transform().Position());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/FXManager.h"
 #include "data/AmuletDB.h"
 #include "data/AmuletData.h"
 #include "data/ColorList.h"
@@ -369,6 +370,10 @@ Routine UI_AmuletPopup::UpgradeSequence() {
         s->SetAlpha(1);
         WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.0f)->SetEase(Ease::OutQuart);
         Tweens::PunchScale(s->gameObject(), 0.2f, 0.7f);
+    }
+    if (Sprite* s = amuletIcon.Get()) {
+        FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Sparkles, s->transform().Position());
+        FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::BigPoof, s->transform().Position());
     }
     Core::RenameLabelArray(levelLabels, SelectedAmuletData->LevelFormatted());
     if (GameObject* o = countLock.Get()) o->SetActive(false);

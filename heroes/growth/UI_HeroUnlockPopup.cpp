@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/FXManager.h"
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -142,6 +143,7 @@ void UI_HeroUnlockPopup::Start() {
             row->transform().SetLocalPosition({static_cast<float>(static_cast<int>(-((h.StarMax - 1) * 0.25f * starWidth))), -60, 0});
     if (Sprite* f = figurine.Get()) f->SetSpriteName("fig_" + h.Prefix);
     if (Sprite* b = background.Get()) b->SetColor({idle.r, idle.g, idle.b, 0.92f});
+    FXManager::CurrentColor = ColorList::GetFontColor(h.TileType, 0.7f);
     for (const auto& l : lockedLabels)
         if (l) l->SetText("");
     if (GameObject* t = tokensNode.Get()) t->SetActive(true);
@@ -229,15 +231,25 @@ Routine UI_HeroUnlockPopup::Entrance() {
     }
     if (wait > 0) co_await Wait::Seconds(wait);
     // The burst: the padlock goes, the hero shows, "unlocked".
+    using FX = Enums::AnimatedFXtype;
+    auto where = [](const auto& h) { return h ? h->transform().Position() : Vec3{0, 0, 0}; };
+    if (Sprite* p = padlock.Get()) {
+        const Vec3 at = p->transform().Position();
+        for (FX fx : {FX::BigPoof, FX::Plin, FX::Damage}) FXManager::ShowAnimatedFX(fx, at);
+    }
+    FXManager::ShowAnimatedFX(FX::SparklesTallBig, where(heroSprite));
+    FXManager::ShowAnimatedFX(FX::SparklesColored, where(heroNameLabels.empty() ? Handle<Label>() : heroNameLabels[0]));
     if (Sprite* p = padlock.Get()) p->gameObject().SetActive(false);
     if (Sprite* s = heroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 0.4f);
     if (GameObject* scaler = heroScaler.Get()) Tweens::Scale(*scaler, 4.0f, 1.0f)->SetEase(Ease::OutElastic);
     co_await Wait::Seconds(0.1f);
+    FXManager::ShowAnimatedFX(FX::SparklesColored, where(lockedLabels.empty() ? Handle<Label>() : lockedLabels[0]));
     Core::RenameLabelArray(lockedLabels, LanguageManager::Get("unlocked"));
     if (!lockedLabels.empty() && lockedLabels[0]) Tweens::PunchScale(lockedLabels[0]->gameObject(), 0.1f, 0.7f);
     Play(AudioConfig::HeroJingle);
     co_await Wait::Seconds(1.0f);
     if (FigurinesLeft >= 1) {
+        FXManager::ShowAnimatedFX(FX::Plin, where(figurine));
         while (!Input::GetPressUp()) co_await Wait::NextFrame();
         if (Sprite* f = figurine.Get()) {
             f->SetSpriteName("token_" + Data->Prefix);
@@ -252,6 +264,7 @@ Routine UI_HeroUnlockPopup::Entrance() {
             co_await Wait::NextFrame();
         }
         Play(AudioConfig::HeroJingle);
+        FXManager::ShowAnimatedFX(FX::SparklesColored, where(figurine));
         co_await Wait::Seconds(1.0f);
     }
     if (GameObject* a = buttonAnchor.Get()) Tweens::MoveLocal(*a, buttonPos_, 0.25f)->SetEase(Ease::OutQuart);

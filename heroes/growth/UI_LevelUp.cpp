@@ -1,5 +1,6 @@
 #include "heroes/growth/UI_LevelUp.h"
 
+#include "battle/effects/FXManager.h"
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -149,6 +150,7 @@ void UI_LevelUp::Open() {
     for (std::size_t i = 0; i < NameLabels.size(); ++i)
         if (Label* l = NameLabels[i].Get()) l->SetColor(i == 0 ? font : idle);
     if (Sprite* b = Background.Get()) b->SetColor({idle.r, idle.g, idle.b, 0.92f});
+    FXManager::CurrentColor = ColorList::GetFontColor(d.TileType, 0.7f);
     // Old values, before the upgrade.
     Core::RenameLabelArray(AttackLabels, Grouped(d.DamageAmu()));
     Core::RenameLabelArray(HealLabels, Grouped(d.RecoveryAmu()));
@@ -231,6 +233,9 @@ Routine UI_LevelUp::Reveal() {
         co_await Wait::Seconds(0.5f);
         co_await Wait::Seconds(0.6f);
         // Step 5: the new star lands.
+        if (hero_ && hero_->Stars >= 1 && hero_->Stars <= static_cast<int>(Stars.size()))
+            if (Sprite* star = Stars[static_cast<std::size_t>(hero_->Stars - 1)].Get())
+                FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Poof, star->transform().Position());
         if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.0f);
         Play(AudioConfig::StarFly);
         co_await Wait::Seconds(d(0.2f, 0.4f));
@@ -247,12 +252,17 @@ Routine UI_LevelUp::Reveal() {
         if (Widget* w = o->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 1, d(1.0f, 2.0f));
     co_await Wait::Seconds(d(0.175f, 0.35f));
     // Step 8: the new level-row value.
+    if (Label* l = NewLevelLabels.empty() ? nullptr : NewLevelLabels[0].Get())
+        FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColored, l->transform().Position());
     Play(AudioConfig::HeroShimmer);
     co_await Wait::Seconds(0.3f);
     // Steps 9 to 11: attack, healing and health, each with the shimmer; the healing row's
     // punch keeps its normal length.
     for (auto* set : {&AttackPlusLabels, &HealPlusLabels, &HealthPlusLabels}) {
-        if (!set->empty() && (*set)[0]) Tweens::PunchScale((*set)[0]->gameObject(), 0.4f, set == &HealPlusLabels ? 0.5f : d(0.25f, 0.5f));
+        if (!set->empty() && (*set)[0]) {
+            FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColored, (*set)[0]->transform().Position());
+            Tweens::PunchScale((*set)[0]->gameObject(), 0.4f, set == &HealPlusLabels ? 0.5f : d(0.25f, 0.5f));
+        }
         Play(AudioConfig::HeroShimmer);
         co_await Wait::Seconds(set == &HealthPlusLabels ? d(0.25f, 0.5f) : d(0.15f, 0.3f));
     }

@@ -4,6 +4,7 @@
 // spends again, and a player who cannot pay is sent to the shortfall dialog with nothing spent.
 #include <gtest/gtest.h>
 
+#include "battle/effects/FXManager.h"
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -250,6 +251,7 @@ TEST_F(HeroGrowthLobbyTest, TheUnlockPopupsFigurinesLandAtTheirFlightTimesAndThe
         ++frames;
     }
     ASSERT_LT(frames, 240) << "the figurines never took off";
+    const std::size_t before = FXManager::Requests().size();
     EXPECT_EQ(unlock->collectCounter, 0);
     Seconds(0.65f);
     EXPECT_EQ(unlock->collectCounter, 0) << "no figurine lands before 0.7 s";
@@ -264,6 +266,22 @@ TEST_F(HeroGrowthLobbyTest, TheUnlockPopupsFigurinesLandAtTheirFlightTimesAndThe
     const std::string shadow = "[" + ColorList::GetSecondaryString(locked->TileType, 1, false) + "]" + text;
     EXPECT_EQ(unlock->figurinesLabels[1]->Text(), shadow);
     EXPECT_EQ(unlock->figurinesLabels[2]->Text(), shadow);
+    // Then (as the last one lands) the padlock bursts: a big poof, a plin and a hit where it
+    // stood, tall sparkles at the hero and coloured ones at the name.
+    const Vec3 padlock = unlock->padlock->transform().Position();
+    Seconds(0.05f);
+    using FX = Enums::AnimatedFXtype;
+    std::vector<FX> burst;
+    for (std::size_t i = before; i < FXManager::Requests().size() && burst.size() < 5; ++i) {
+        const FXManager::Request& r = FXManager::Requests()[i];
+        if (burst.size() < 3) {
+            EXPECT_FLOAT_EQ(r.position.x, padlock.x);
+            EXPECT_FLOAT_EQ(r.position.y, padlock.y);
+        }
+        burst.push_back(r.type);
+    }
+    EXPECT_EQ(burst, (std::vector<FX>{FX::BigPoof, FX::Plin, FX::Damage, FX::SparklesTallBig, FX::SparklesColored}));
+    EXPECT_FALSE(unlock->padlock->gameObject().ActiveSelf());
 }
 
 TEST_F(HeroGrowthLobbyTest, APressAfterTheLevelUpsOpeningMakesTheRestOfTheRevealFast) {
