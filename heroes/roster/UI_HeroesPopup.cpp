@@ -257,6 +257,10 @@ void UI_HeroesPopup::CreateHeroGrid() {
             card->gameObject().SetName("HeroCard" + std::to_string(i));
             heroes[i]->UpdateHeroStats();
             card->InitHeroCard(heroes[i], static_cast<int>(i));
+            // Dragging a card scrolls its own grid.
+            if (Sprite* touch = card->ButtonBG.Get())
+                if (ScrollView* view = (d ? darkScrollView : scrollView).Get())
+                    touch->gameObject().AddComponent<DragScrollView>()->SetTarget(view);
             card->transform().SetLocalPosition(
                 {kItemGapX * static_cast<float>(i % 2), -kItemGapY * static_cast<float>(i / 2), 0});
             cards.push_back(card->GetHandle<UI_HeroCard>());

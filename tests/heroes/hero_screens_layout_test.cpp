@@ -146,5 +146,20 @@ TEST_F(HeroScreensLayoutTest, TheRostersTutorialHandsActOnlyOnAChange) {
     EXPECT_EQ(roster->GetTutorial_SpriteBtn(), roster->SpiritBtn.Get());
 }
 
+TEST_F(HeroScreensLayoutTest, DraggingARosterCardScrollsItsGrid) {
+    StateManager::GoTo(S::Heroes);
+    Seconds(1);
+    UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get();
+    ASSERT_TRUE(roster);
+    ASSERT_GE(roster->lightCards.size(), 8u) << "more cards than the grid shows";
+    UI_HeroCard* card = roster->lightCards[4].Get();
+    ASSERT_TRUE(card && card->ButtonBG);
+    const Vec2 from = Point(card->ButtonBG->gameObject());
+    Drag(from, {from.x, from.y + 300}, 20);
+    Seconds(1);
+    EXPECT_GT(Point(card->ButtonBG->gameObject()).y, from.y + 100) << "the grid followed the drag up";
+    EXPECT_EQ(StateManager::ScreenState(), S::Heroes) << "a drag is no tap";
+}
+
 }  // namespace
 }  // namespace qm::test
