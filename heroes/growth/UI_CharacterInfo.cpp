@@ -257,22 +257,24 @@ void UI_CharacterInfo::UpdateStats() {
     if (GameObject* o = EpicNode.Get()) o->SetActive(tier == Enums::HeroTier::Epic);
     if (GameObject* o = LegendaryNode.Get()) o->SetActive(tier == Enums::HeroTier::Legendary);
     if (Sprite* r = Ribbon.Get()) {
-        const Label* name = NameLabels.empty() ? nullptr : NameLabels[0].Get();
-        const int width = (name ? static_cast<int>(name->PrintedSize().x) : 200) / 2 + 140;
-        r->SetWidth(width);
         r->SetSpriteName(h.IsDark ? "ribbonWhiteDark" : "ribbonWhite");
         r->SetColor(h.IsDark ? Color::White() : (font + Color::White() * 2.0f) * (1.0f / 3.0f));
-        if (Sprite* t = TierStripe.Get()) {
-            t->gameObject().SetActive(tier != Enums::HeroTier::Stock);
-            t->SetWidth(width - 4);
-            Color c{0.263f, 0.573f, 0.435f, 0.55f};
-            if (tier == Enums::HeroTier::Common) c = {0.290f, 0.698f, 0.788f, 0.55f};
-            if (tier == Enums::HeroTier::Rare) c = {0.545f, 0.353f, 0.761f, 0.55f};
-            if (tier == Enums::HeroTier::Epic) c = {0.745f, 0.529f, 0.322f, 0.55f};
-            if (tier == Enums::HeroTier::Legendary) c = {0.745f, 0.282f, 0.607f, 0.55f};
-            t->SetColor(c);
-        }
     }
+    if (Sprite* t = TierStripe.Get()) {
+        t->gameObject().SetActive(tier != Enums::HeroTier::Stock);
+        Color c{0.263f, 0.573f, 0.435f, 0.55f};
+        if (tier == Enums::HeroTier::Common) c = {0.290f, 0.698f, 0.788f, 0.55f};
+        if (tier == Enums::HeroTier::Rare) c = {0.545f, 0.353f, 0.761f, 0.55f};
+        if (tier == Enums::HeroTier::Epic) c = {0.745f, 0.529f, 0.322f, 0.55f};
+        if (tier == Enums::HeroTier::Legendary) c = {0.745f, 0.282f, 0.607f, 0.55f};
+        t->SetColor(c);
+    }
+    if (Sprite* o = RibbonOutline.Get()) {
+        o->gameObject().SetActive(h.IsDark);
+        o->SetColor(ColorList::GetFontColor(h.TileType, U ? 0.9f : 0.6f));
+    }
+    SizeRibbon();
+    StartCoroutine(SizeRibbonLater());
     Colour(ClassLabels, font, idle);
     if (Sprite* b = Background.Get()) b->SetSpriteName(h.IsDark ? "StoneBGframeDark" : "StoneBGframe");
     const bool bright = U || h.IsReadyToUnlock();
@@ -288,6 +290,20 @@ void UI_CharacterInfo::UpdateStats() {
     SetupAmulet();
     SetupStars();
     ToggleSkill(true);
+}
+
+void UI_CharacterInfo::SizeRibbon() {
+    const Label* name = NameLabels.empty() ? nullptr : NameLabels[0].Get();
+    const int width = (name ? static_cast<int>(name->PrintedSize().x) : 200) / 2 + 140;
+    if (Sprite* r = Ribbon.Get()) r->SetWidth(width);
+    if (Sprite* t = TierStripe.Get()) t->SetWidth(width - 4);
+    if (Sprite* o = RibbonOutline.Get()) o->SetWidth(width + 3);
+}
+
+// The name's final width is known once it has been laid out.
+Routine UI_CharacterInfo::SizeRibbonLater() {
+    for (int i = 0; i < 3; ++i) co_await Wait::NextFrame();
+    SizeRibbon();
 }
 
 void UI_CharacterInfo::ShowCost(int price, bool punch) {

@@ -71,6 +71,7 @@ UI_CharacterInfo* UI_CharacterInfo::Build(GameObject& parent) {
     p->ContentFader = content->GetHandle<Widget>();
     GameObject& c = content->gameObject();
     // Ribbon and name.
+    p->RibbonOutline = Art(c, "RibbonOutline", "ribbonWhite", HeroArt::kAtlas, {0, 470, 0}, 363, 80, 1)->GetHandle<Sprite>();
     p->Ribbon = Art(c, "Ribbon", "ribbonWhite", HeroArt::kAtlas, {0, 470, 0}, 360, 74, 2)->GetHandle<Sprite>();
     p->TierStripe = Art(c, "TierStripe", "ribbonWhite", HeroArt::kAtlas, {0, 446, 0}, 356, 16, 3)->GetHandle<Sprite>();
     p->NameLabels = Layered(c, "Name", "", 40, {0, 474, 0}, 560, 6);

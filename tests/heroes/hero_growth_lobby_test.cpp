@@ -378,5 +378,27 @@ TEST_F(HeroGrowthLobbyTest, TheLevelUpAndUnlockButtonRowsSitOnTheNotchBand) {
     EXPECT_FLOAT_EQ(unlock->buttonPosOut().y, unlock->buttonPos().y - 260);
 }
 
+// The ribbon is half the name's width plus 140, its tier stripe 4 narrower and a dark hero's
+// outline 3 wider, in the hero's font colour.
+TEST_F(HeroGrowthLobbyTest, TheRibbonFollowsTheNameAndADarkHeroHasItsOutline) {
+    const auto dark = HeroDB::GetAllData_Dark();
+    ASSERT_FALSE(dark.empty());
+    for (const std::shared_ptr<HeroData>& h : {HeroDB::GetData(1), dark.front()}) {
+        SCOPED_TRACE(h->Name);
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
+        Show(h->Index);
+        const int width = static_cast<int>(info->NameLabels[0]->PrintedSize().x) / 2 + 140;
+        EXPECT_EQ(info->Ribbon->Width(), width);
+        EXPECT_EQ(info->TierStripe->Width(), width - 4);
+        ASSERT_TRUE(info->RibbonOutline);
+        EXPECT_EQ(info->RibbonOutline->gameObject().ActiveSelf(), h->IsDark);
+        if (h->IsDark) {
+            EXPECT_EQ(info->RibbonOutline->Width(), width + 3);
+            EXPECT_EQ(info->Ribbon->SpriteName(), "ribbonWhiteDark");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
