@@ -59,7 +59,9 @@ std::vector<Handle<Label>> Pair(GameObject& parent, const std::string& name, int
 Handle<UI_EvoPopup> UI_EvoPopup::Instance() { return Current(); }
 
 void UI_EvoPopup::Build(GameObject& root, UI_EvoPopup& p) {
-    HeroArt::AddSprite(root, "Blackout", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth, {0, 0, 0, 0.8f});
+    Widget* blackout = GameObject::Create("Blackout", &root)->AddComponent<Widget>();
+    p.blackout = blackout->GetHandle<Widget>();
+    HeroArt::AddSprite(blackout->gameObject(), "Shade", "Blackout_black", PopupLayout::kAtlas, {0, 0, 0}, 2000, 3000, kDepth, {0, 0, 0, 0.8f});
     GameObject* fader = GameObject::Create("Fader", &root).Get();
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
     HeroArt::AddSprite(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 40, 0}, 600, 620, kDepth + 1);
@@ -159,8 +161,15 @@ void UI_EvoPopup::Start() {
 Routine UI_EvoPopup::Entrance() {
     if (auto sm = SoundManager::Instance()) sm->PlaySfx(AudioConfig::ClickSmall);
     if (Widget* f = fader.Get()) f->SetAlpha(0);
+    if (Widget* b = blackout.Get()) b->SetAlpha(0.05f);
+    if (Sprite* m = materialSprite.Get()) m->transform().SetLocalScale({0, 0, 1});
     co_await Wait::NextFrame();
     if (GameObject* a = buttonAnchor.Get()) Tweens::MoveLocal(*a, buttonPos, 0.4f)->SetEase(Ease::OutQuart);
+    if (Sprite* m = materialSprite.Get()) {
+        Tweens::Scale(m->gameObject(), 1.0f, 0.7f)->SetEase(Ease::OutElastic);
+        WidgetTweens::ColorTo(*m, ColorList::Bleach(), Color::White(), 1.0f);
+    }
+    if (Widget* b = blackout.Get()) WidgetTweens::Alpha(*b, 1, 0.5f);
     if (Widget* f = fader.Get()) {
         WidgetTweens::Alpha(*f, 0, 1, 0.15f);
         Tweens::PunchScale(f->gameObject(), 0.1f, 0.3f);

@@ -35,7 +35,7 @@ public:
     // The back button's anchor on screen (raised by the notch band on notch screens) and 150
     // units below it.
     Vec3 buttonPos{0, 0, 0}, buttonPosOff{0, 0, 0};
-    Handle<Widget> fader;
+    Handle<Widget> fader, blackout;
     Handle<GameObject> buttonAnchor, backButton, heroRow, miniHero;
     Handle<Sprite> materialSprite, stallSprite;
     Handle<UI_ToolTipWidget> toolTip;

@@ -225,6 +225,10 @@ Routine UI_EvolutionPopup::AnimateIntro() {
     if (GameObject* b = buttonBar.Get()) b->transform().SetLocalPosition({0, static_cast<float>(btsPosYoff), 0});
     co_await Wait::Seconds(0.15f);
     if (Sprite* s = heroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 0.7f);
+    if (Sprite* g = heroGlow.Get()) {
+        Tweens::Complete(&g->gameObject());
+        WidgetTweens::Alpha(*g, 1, g->Alpha(), 0.4f);
+    }
     if (GameObject* b = buttonBar.Get()) Tweens::MoveLocalY(*b, static_cast<float>(btsPosY), 0.65f)->SetEase(Ease::InOutBack);
     if (Widget* f = fader.Get()) WidgetTweens::Alpha(*f, 1, 0.2f);
     if (Sprite* b = border.Get()) WidgetTweens::Alpha(*b, 1, 0, 1.0f);

@@ -10,11 +10,15 @@
 #include "data/HeroData.h"
 #include "data/Tuning.h"
 #include "heroes/growth/UI_CharacterInfo.h"
+#include "heroes/growth/UI_EvoPopup.h"
+#include "heroes/growth/UI_EvoWidget.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/growth/UI_HeroUnlockPopup.h"
 #include "heroes/growth/UI_LevelUp.h"
 #include "platform/ui/Sprite.h"
 #include "shell/boot/Boot.h"
+#include "shell/popups/UI_ToolTipWidget.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/util/iPhoneXAutoOffset.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
@@ -398,6 +402,39 @@ TEST_F(HeroGrowthLobbyTest, TheRibbonFollowsTheNameAndADarkHeroHasItsOutline) {
             EXPECT_EQ(info->Ribbon->SpriteName(), "ribbonWhiteDark");
         }
     }
+}
+
+// The material info popup over the evolution popup: its heroes 50 apart, its tooltip, its
+// entrance, and back replaying the evolution popup's intro.
+TEST_F(HeroGrowthLobbyTest, TheMaterialInfoPopupListsItsHeroesAndExplainsWhereMaterialsComeFrom) {
+    UserProfile::SetHeroProgress(1, {1, Tuning::HeroMaxLevelPerStar});
+    HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+    Show(1);
+    Tap(*info->EvolveButton.Get());
+    auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+    ASSERT_TRUE(evolution);
+    Seconds(1.5f);
+    ASSERT_FALSE(evolution->evoWidgets.empty());
+    UI_EvoWidget* icon = evolution->evoWidgets[0].Get();
+    ASSERT_TRUE(icon && icon->gameObject().ActiveSelf());
+    Tap(icon->IconSprite->gameObject());
+    Seconds(1);
+    UI_EvoPopup* info2 = UI_EvoPopup::Instance().Get();
+    ASSERT_TRUE(info2);
+    EXPECT_EQ(UI_EvoPopup::SelectedEvo, icon->_item);
+    ASSERT_TRUE(info2->toolTip && info2->toolTip->TipLabel);
+    EXPECT_EQ(info2->toolTip->TipLabel->Text(), LanguageManager::Get("evo_tooltip"));
+    ASSERT_TRUE(info2->blackout);
+    EXPECT_FLOAT_EQ(info2->blackout->Alpha(), 1);
+    EXPECT_FLOAT_EQ(info2->buttonAnchor->transform().LocalPosition().y, info2->buttonPos.y);
+    const auto& heroes = info2->heroRow->Children();
+    ASSERT_FALSE(heroes.empty());
+    for (std::size_t i = 1; i < heroes.size(); ++i)
+        EXPECT_FLOAT_EQ(heroes[i]->transform().LocalPosition().x - heroes[i - 1]->transform().LocalPosition().x, 50.0f);
+    info2->BackClicked();
+    Seconds(1);
+    EXPECT_FALSE(UI_EvoPopup::Instance());
+    EXPECT_TRUE(UI_EvolutionPopup::Instance);
 }
 
 }  // namespace
