@@ -31,6 +31,7 @@
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -70,9 +71,8 @@ void Colour(const std::vector<Handle<Label>>& labels, Color first, Color second)
 
 bool Chinese() { return LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified; }
 
-// The checkpoint names go to the publisher as they are until its point-name table exists.
-void ReportCheckpoint(const char* name) {
-    if (auto* sdk = OrsinaSDKManager::GetInstance()) sdk->CustomEventDot(name);
+void ReportCheckpoint(Quillmoor_PointConifg::PointConifgEnum point) {
+    if (auto* sdk = OrsinaSDKManager::GetInstance()) sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(point));
 }
 
 constexpr Color kGold{1, 0.85f, 0.3f, 1}, kGold2{0.55f, 0.35f, 0.1f, 1};
@@ -490,7 +490,8 @@ void UI_CharacterInfo::LevelUpClicked() {
     }
     if (Events* hub = Events::Instance().Get()) hub->UI_UPDATE_ISSPIRITEUP();
     if (StateManager::ScreenState() == S::HeroDetails) {
-        ReportCheckpoint(compliteHeroUp ? "heroUpgradeCompletion" : "heroUpgrade");
+        using P = Quillmoor_PointConifg::PointConifgEnum;
+        ReportCheckpoint(compliteHeroUp ? P::Quillmoor_HeroUpgradeCompletion : P::Quillmoor_HeroUpgrade);
         compliteHeroUp = false;
     }
     Play(AudioConfig::HeroLevelButton);

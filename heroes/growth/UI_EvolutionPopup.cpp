@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -253,7 +254,9 @@ void UI_EvolutionPopup::OnEvolveClicked() {
         GeneralManager* gm = GeneralManager::Instance().Get();
         if (gm && gm->evoGrade_heroIndex == Data->Index) gm->evoGrade_heroIndex = -1;
         if (auto* sdk = OrsinaSDKManager::GetInstance())
-            sdk->CustomEventDot(compliteHeroStarUp ? "raiseLevelCompletion" : "raiseLevel");
+            sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(
+                compliteHeroStarUp ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_RaiseLevelCompletion
+                                   : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_RaiseLevel));
         compliteHeroStarUp = false;
         evolving_ = true;
         UI_LevelUp::Evolve = true;
