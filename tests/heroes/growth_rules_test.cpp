@@ -14,6 +14,7 @@
 #include "heroes/details/HeroGrowth.h"
 #include "heroes/roster/RosterOrder.h"
 #include "heroes/spirit/SpiritRules.h"
+#include "tutorial/TutorialManager.h"
 #include "tests/profile/profile_test_support.h"
 #include "tests/shell/shell_test_support.h"
 
@@ -227,6 +228,37 @@ TEST_F(GrowthRulesTest, TheSpiritLevelCountSkipsARowTheRainCannotPay) {
         EXPECT_EQ(SpiritRules::MultiMax(), c.multiMax);
     }
     SpiritDB::ResetForTests();
+}
+
+// While tutorials are available, the level-up lesson's hero 0 leads the roster once the flow
+// has moved on from Upgrade_05 (the lesson finishes the flow before it opens the roster).
+TEST_F(GrowthRulesTest, TheLevelUpLessonPutsHero0FirstAfterItsFlowStep) {
+    const RosterOrder::Heroes all = HeroDB::GetAllData();
+    ASSERT_EQ(all[0]->Index, 0);
+    Own(0, 1, 1);
+    const int ready = all[2]->Index;
+    UserProfile::SetFigurines(ready, HeroDB::GetData(ready)->FigCost());
+    using Flow = Enums::TutorialFlow;
+    struct Case {
+        const char* name;
+        bool available;
+        Flow previous, now;
+        bool heroZeroFirst;
+    } cases[] = {
+        {"the lesson finished its step", true, Flow::Upgrade_05, Flow::Finished, true},
+        {"tutorials not available", false, Flow::Upgrade_05, Flow::Finished, false},
+        {"the step still running", true, Flow::Tokens_04, Flow::Upgrade_05, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TutorialManager::SetIsTutorialAvailable(c.available);
+        TutorialManager::SetTutorialFlow(c.previous);
+        TutorialManager::SetTutorialFlow(c.now);
+        const std::vector<int> order = Indices(RosterOrder::Light());
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order[0] == 0, c.heroZeroFirst);
+    }
+    TutorialManager::SetIsTutorialAvailable(false);
 }
 
 }  // namespace
