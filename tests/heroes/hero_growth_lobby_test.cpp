@@ -437,5 +437,38 @@ TEST_F(HeroGrowthLobbyTest, TheMaterialInfoPopupListsItsHeroesAndExplainsWhereMa
     EXPECT_TRUE(UI_EvolutionPopup::Instance);
 }
 
+TEST_F(HeroGrowthLobbyTest, AStallsEvoDropFadesToItsAvailabilityAndItsLabelCanBlink) {
+    GameObject* parent = Find("UI Root/Camera");
+    ASSERT_TRUE(parent);
+    struct Case {
+        const char* name;
+        bool available, show;
+        int index;
+        float alpha;
+    } cases[] = {
+        {"not available", false, true, 0, 0.3f},
+        {"shown", true, true, 2, 1.0f},
+        {"available, not shown", true, false, 1, 0.55f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI_EvoWidget* w = UI_EvoWidget::Build(*parent, "EvoDrop", {0, 0, 0}, 400);
+        w->UpdateEvoWidget(Enums::Evos::Evo_Blue_02, 1, 2);
+        w->ShowEvoDrop(c.available, c.index, c.show);
+        EXPECT_FALSE(w->IconCountLabel->gameObject().ActiveSelf());
+        // Still fading just before 0.85 + index / 5 s, there just after.
+        Seconds(0.8f + static_cast<float>(c.index) / 5.0f);
+        EXPECT_LT(w->IconSprite->Alpha(), c.alpha);
+        Seconds(0.1f);
+        EXPECT_FLOAT_EQ(w->IconSprite->Alpha(), c.alpha);
+        w->ShowLabel("x3", false);
+        EXPECT_TRUE(w->IconCountLabel->gameObject().ActiveSelf());
+        EXPECT_EQ(w->IconCountLabel->Text(), "x3");
+        EXPECT_EQ(w->IconCountLabel->GetColor(), Color::White());
+        Destroy(&w->gameObject());
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
