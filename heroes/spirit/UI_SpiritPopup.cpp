@@ -259,6 +259,10 @@ void UI_SpiritPopup::OnArrowClicked() {
     const std::size_t k = static_cast<std::size_t>(MultiCounter - 1);
     if (k < multiPrices.size()) SetLevelUpCostLabels(multiPrices[k]);
     Core::RenameLabelArray(LevelUpEvolveLabels, LanguageManager::Get("btn_levelup"));
+    if (Label* title = LevelUpEvolveLabels.empty() ? nullptr : LevelUpEvolveLabels[0].Get()) {
+        Tweens::PunchScale(title->gameObject(), 0.1f, 0.25f, 4, 0.4f);
+        WidgetTweens::ColorTo(*title, Color::White(), title->GetColor(), 0.35f);
+    }
 }
 
 void UI_SpiritPopup::LevelUpClicked() {
