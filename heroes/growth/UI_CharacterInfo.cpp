@@ -78,6 +78,8 @@ void ReportCheckpoint(Quillmoor_PointConifg::PointConifgEnum point) {
 constexpr Color kGold{1, 0.85f, 0.3f, 1}, kGold2{0.55f, 0.35f, 0.1f, 1};
 constexpr Color kDarkGold{0.8f, 0.65f, 1, 1}, kDarkGold2{0.3f, 0.2f, 0.45f, 1};
 constexpr Color kRed{1, 0, 0, 1};
+// The ribbon's resting height on the panel's template.
+constexpr float kRibbonY = 470;
 
 }  // namespace
 
@@ -202,6 +204,19 @@ Routine UI_CharacterInfo::Entrance() {
         b->SetColor(ColorList::GetFontColor(Data->TileType, 1));
         WidgetTweens::Alpha(*b, 1, 0, 0.8f);
     }
+    if (Sprite* r = Ribbon.Get()) {
+        const Vec3 at = r->transform().LocalPosition();
+        Tweens::Complete(&r->gameObject());
+        r->transform().SetLocalPosition({at.x, kRibbonY - 25, at.z});
+        Tweens::MoveLocalY(r->gameObject(), kRibbonY, 0.9f)->SetEase(Ease::OutElastic);
+    }
+    if (Sprite* bg = Background.Get()) {
+        Tweens::Complete(&bg->gameObject());
+        WidgetTweens::ColorTo(*bg, {1.1f, 1.1f, 1.1f, 1}, bg->GetColor(), 0.3f);
+    }
+    for (auto node : {CommonNode, RareNode, EpicNode, LegendaryNode})
+        if (GameObject* n = node.Get(); n && n->ActiveSelf())
+            if (Widget* w = n->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 0, 1, 0.5f);
 }
 
 void UI_CharacterInfo::UpdateStats() {

@@ -87,6 +87,7 @@ UI_CharacterInfo* UI_CharacterInfo::Build(GameObject& parent) {
     Handle<GameObject>* rarityNodes[4] = {&p->CommonNode, &p->RareNode, &p->EpicNode, &p->LegendaryNode};
     for (int i = 0; i < 4; ++i) {
         GameObject* n = Node(c, rarities[i], {240, 350, 0});
+        n->AddComponent<Widget>();
         Layered(*n, "Text", LanguageManager::Get(rarityKeys[i]), 20, {0, 0, 0}, 200, 6);
         *rarityNodes[i] = n->GetHandle();
     }

@@ -470,5 +470,34 @@ TEST_F(HeroGrowthLobbyTest, AStallsEvoDropFadesToItsAvailabilityAndItsLabelCanBl
     }
 }
 
+// Two frames after the panel opens, its ribbon drops in from 25 below over 0.9 s and the
+// hero's rarity fades in over 0.5 s.
+TEST_F(HeroGrowthLobbyTest, TheDetailPanelsRibbonAndRarityComeInWithTheEntrance) {
+    std::shared_ptr<HeroData> hero;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->Tier != Enums::HeroTier::Stock) {
+            hero = h;
+            break;
+        }
+    ASSERT_TRUE(hero);
+    StateManager::GoTo(S::HeroDetails, hero);
+    float lowest = 1000;
+    for (int i = 0; i < 4; ++i) {
+        Frames(1);
+        lowest = std::min(lowest, info->Ribbon->transform().LocalPosition().y);
+    }
+    GameObject* rarity = nullptr;
+    for (auto node : {info->CommonNode, info->RareNode, info->EpicNode, info->LegendaryNode})
+        if (node && node->ActiveSelf()) rarity = node.Get();
+    EXPECT_LT(lowest, 465.0f) << "it rises from 25 below its place";
+    ASSERT_TRUE(rarity);
+    Widget* fade = rarity->GetComponent<Widget>();
+    ASSERT_TRUE(fade);
+    EXPECT_LT(fade->Alpha(), 0.2f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(info->Ribbon->transform().LocalPosition().y, 470.0f);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1.0f);
+}
+
 }  // namespace
 }  // namespace qm::test
