@@ -290,7 +290,8 @@ void UI_CharacterInfo::UpdateStats() {
     }
     SizeRibbon();
     StartCoroutine(SizeRibbonLater());
-    Colour(ClassLabels, font, idle);
+    // The class reads in the ribbon's colour.
+    Colour(ClassLabels, h.IsDark ? Color::White() : (font + Color::White() * 2.0f) * (1.0f / 3.0f), idle);
     if (Sprite* b = Background.Get()) b->SetSpriteName(h.IsDark ? "StoneBGframeDark" : "StoneBGframe");
     const bool bright = U || h.IsReadyToUnlock();
     if (Sprite* g = HeroGlow.Get()) {

@@ -401,6 +401,9 @@ TEST_F(HeroGrowthLobbyTest, TheRibbonFollowsTheNameAndADarkHeroHasItsOutline) {
             EXPECT_EQ(info->RibbonOutline->Width(), width + 3);
             EXPECT_EQ(info->Ribbon->SpriteName(), "ribbonWhiteDark");
         }
+        // The class reads in the ribbon's colour.
+        ASSERT_FALSE(info->ClassLabels.empty());
+        EXPECT_EQ(info->ClassLabels[0]->GetColor(), info->Ribbon->GetColor());
     }
 }
 
