@@ -15,6 +15,8 @@
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/growth/UI_HeroUnlockPopup.h"
 #include "heroes/growth/UI_LevelUp.h"
+#include "heroes/roster/UI_HeroesPopup.h"
+#include "lobby/UI_MainScreen.h"
 #include "platform/ui/Sprite.h"
 #include "shell/boot/Boot.h"
 #include "shell/popups/UI_ToolTipWidget.h"
@@ -500,6 +502,31 @@ TEST_F(HeroGrowthLobbyTest, TheDetailPanelsRibbonAndRarityComeInWithTheEntrance)
     Seconds(1);
     EXPECT_FLOAT_EQ(info->Ribbon->transform().LocalPosition().y, 470.0f);
     EXPECT_FLOAT_EQ(fade->Alpha(), 1.0f);
+}
+
+// The lobby's heroes dot is judged again when the roster closes: a hero made ready to unlock
+// while it was open lights it.
+TEST_F(HeroGrowthLobbyTest, ClosingTheRosterRefreshesTheLobbysHeroesDot) {
+    UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
+    ASSERT_TRUE(lobby && lobby->teamNotification);
+    lobby->CheckForTeamNotification();
+    ASSERT_FALSE(lobby->teamNotification->gameObject().ActiveSelf()) << "the fixture starts without a dot";
+    StateManager::GoTo(S::Heroes);
+    Seconds(1);
+    UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get();
+    ASSERT_TRUE(roster);
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    roster->BackClicked();
+    Seconds(1);
+    EXPECT_FALSE(UI_HeroesPopup::Instance());
+    EXPECT_TRUE(lobby->teamNotification->gameObject().ActiveSelf());
 }
 
 }  // namespace
