@@ -529,5 +529,26 @@ TEST_F(HeroGrowthLobbyTest, ClosingTheRosterRefreshesTheLobbysHeroesDot) {
     EXPECT_TRUE(lobby->teamNotification->gameObject().ActiveSelf());
 }
 
+// An unlock judges the lobby's heroes dot again: the hero that lit it by being ready to
+// unlock no longer does.
+TEST_F(HeroGrowthLobbyTest, AnUnlockRefreshesTheLobbysHeroesDot) {
+    UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
+    ASSERT_TRUE(lobby && lobby->teamNotification);
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    lobby->CheckForTeamNotification();
+    ASSERT_TRUE(lobby->teamNotification->gameObject().ActiveSelf());
+    Show(locked->Index);
+    Tap(*info->LevelUpButton.Get());
+    ASSERT_FALSE(locked->IsLocked());
+    EXPECT_FALSE(lobby->teamNotification->gameObject().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace qm::test
