@@ -57,6 +57,7 @@ void UI_EvolutionPopup::Build(GameObject& root, UI_EvolutionPopup& p) {
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
     HeroArt::AddSprite(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 20, 0}, 640, 820, kDepth + 1);
     p.border = HeroArt::AddSprite(*fader, "Border", "TeamBorder", HeroArt::kAtlas, {0, 20, 0}, 656, 836, kDepth + 2)->GetHandle<Sprite>();
+    p.flameGlow = HeroArt::AddSprite(*fader, "FlameGlow", "notification_glow", HeroArt::kAtlas, {0, 300, 0}, 340, 340, kDepth + 1)->GetHandle<Sprite>();
     p.heroGlow = HeroArt::AddSprite(*fader, "HeroGlow", "notification_glow", HeroArt::kAtlas, {0, 300, 0}, 300, 300, kDepth + 2)->GetHandle<Sprite>();
     p.heroSprite = HeroArt::AddSprite(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 300, 0}, 200, 200, kDepth + 3)->GetHandle<Sprite>();
     p.powerIcon = HeroArt::AddSprite(*fader, "PowerIcon", "", HeroArt::kCombatantAtlas, {-250, 380, 0}, 56, 56, kDepth + 3)->GetHandle<Sprite>();
@@ -155,6 +156,11 @@ void UI_EvolutionPopup::Start() {
         if (Label* l = nameLabels[i].Get()) l->SetColor(i == 0 ? font : idle);
     if (Sprite* b = border.Get()) b->SetColor(font);
     if (Sprite* g = heroGlow.Get()) g->SetColor(h.IsDark ? ColorList::GetHighlightColor(h.TileType, 1) : ColorList::GetFontColor(h.TileType, 0.3f));
+    // A dark hero also burns with the flame glow of the hero detail panel.
+    if (Sprite* g = flameGlow.Get()) {
+        g->gameObject().SetActive(h.IsDark);
+        g->SetColor(ColorList::GetFontColor(h.TileType, 0.3f));
+    }
     HeroData preview(h, h.Stars + 1, h.Level);
     Core::RenameLabelArray(levelMaxOld, std::to_string(h.LevelMax()));
     Core::RenameLabelArray(levelMaxNew, std::to_string(preview.LevelMax()));

@@ -550,5 +550,32 @@ TEST_F(HeroGrowthLobbyTest, AnUnlockRefreshesTheLobbysHeroesDot) {
     EXPECT_FALSE(lobby->teamNotification->gameObject().ActiveSelf());
 }
 
+// The evolution popup burns a dark hero with the flame glow (its font colour at 0.3) and its
+// hero glow in the highlight colour; a light hero has no flame glow.
+TEST_F(HeroGrowthLobbyTest, TheEvolutionPopupGivesADarkHeroItsFlameGlow) {
+    const auto dark = HeroDB::GetAllData_Dark();
+    ASSERT_FALSE(dark.empty());
+    for (const std::shared_ptr<HeroData>& h : {HeroDB::GetData(1), dark.front()}) {
+        SCOPED_TRACE(h->Name);
+        UserProfile::SetHeroProgress(h->Index, {1, 1});
+        HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
+        Show(h->Index);
+        ASSERT_TRUE(info->EvolveButton->ActiveSelf());
+        Tap(*info->EvolveButton.Get());
+        auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+        ASSERT_TRUE(evolution && evolution->flameGlow);
+        EXPECT_EQ(evolution->flameGlow->gameObject().ActiveSelf(), h->IsDark);
+        if (h->IsDark) {
+            EXPECT_EQ(evolution->flameGlow->GetColor(), ColorList::GetFontColor(h->TileType, 0.3f));
+        }
+        Seconds(1);
+        evolution->OnBackClicked();
+        Seconds(1);
+        ASSERT_FALSE(UI_EvolutionPopup::Instance);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
