@@ -52,6 +52,9 @@ void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
     Widget* f = fader->AddComponent<Widget>();
     p.fader = f->GetHandle<Widget>();
     HeroArt::AddSprite(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, -40, 0}, 620, 700, kDepth + 1);
+    Sprite* flame = HeroArt::AddSprite(*fader, "FlameGlow", "notification_glow", HeroArt::kAtlas, {0, 330, 0}, 360, 360, kDepth + 1);
+    flame->gameObject().SetActive(false);
+    p.FlameGlow = flame->GetHandle<Sprite>();
     Sprite* glow = HeroArt::AddSprite(*fader, "HeroGlow", "notification_glow", HeroArt::kAtlas, {0, 330, 0}, 320, 320, kDepth + 2);
     p.HeroGlow = glow->GetHandle<Sprite>();
     Sprite* hero = HeroArt::AddSprite(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 330, 0}, 220, 220, kDepth + 3);
@@ -186,6 +189,15 @@ void UI_LevelUp::Open() {
     if (Evolve)
         if (Sprite* s = d.Stars >= 1 && d.Stars <= static_cast<int>(Stars.size()) ? Stars[static_cast<std::size_t>(d.Stars - 1)].Get() : nullptr)
             s->SetSpriteName("star_hero");
+    // A dark hero, once dark mode is unlocked, glows brighter and burns with its flame glow.
+    if (d.IsDark && UserProfile::IsDarkModeUnlocked()) {
+        const bool bright = d.IsUnlocked() || d.IsReadyToUnlock();
+        if (Sprite* g = HeroGlow.Get()) g->SetColor(ColorList::GetHighlightColor(d.TileType, bright ? 1.0f : 0.5f));
+        if (Sprite* g = FlameGlow.Get()) {
+            g->gameObject().SetActive(true);
+            g->SetColor(ColorList::GetFontColor(d.TileType, bright ? 0.3f : 0.0f));
+        }
+    }
     StartCoroutine(Reveal());
     if (Quillmoor_PowerPopUI* power = PowerPopUI.Get()) power->ShowPowerWaitFor();
 }

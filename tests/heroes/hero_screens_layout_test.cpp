@@ -6,7 +6,12 @@
 
 #include "data/AmuletDB.h"
 #include "heroes/bonds/UI_FetterPopup.h"
+#include "data/ColorList.h"
+#include "data/HeroDB.h"
+#include "data/HeroData.h"
 #include "heroes/growth/UI_AmuletPopup.h"
+#include "heroes/growth/UI_CharacterInfo.h"
+#include "heroes/growth/UI_LevelUp.h"
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "heroes/spirit/UI_SpiritPopup.h"
 #include "heroes/tiles/UI_HeroCard.h"
@@ -159,6 +164,27 @@ TEST_F(HeroScreensLayoutTest, DraggingARosterCardScrollsItsGrid) {
     Seconds(1);
     EXPECT_GT(Point(card->ButtonBG->gameObject()).y, from.y + 100) << "the grid followed the drag up";
     EXPECT_EQ(StateManager::ScreenState(), S::Heroes) << "a drag is no tap";
+}
+
+// With dark mode unlocked, a dark hero's level-up shows its hero glow in full highlight and
+// its flame glow in the font colour at 0.3.
+TEST_F(HeroScreensLayoutTest, ADarkHerosLevelUpBurnsWithItsFlameGlow) {
+    auto hero = HeroDB::GetData(63);
+    ASSERT_TRUE(hero && hero->IsDark && hero->IsUnlocked());
+    ASSERT_TRUE(UserProfile::IsDarkModeUnlocked());
+    UserProfile::SetTokens(63, hero->TokenCost());
+    StateManager::GoTo(S::HeroDetails, hero);
+    Seconds(1);
+    UI_CharacterInfo* info = UI_CharacterInfo::Instance().Get();
+    ASSERT_TRUE(info);
+    Tap(*info->LevelUpButton.Get());
+    GameObject* popup = Find("UI Root/Camera/PopupNest/LevelUpPopup");
+    ASSERT_TRUE(popup);
+    auto* levelUp = popup->GetComponent<UI_LevelUp>();
+    ASSERT_TRUE(levelUp && levelUp->FlameGlow && levelUp->HeroGlow);
+    EXPECT_TRUE(levelUp->FlameGlow->gameObject().ActiveSelf());
+    EXPECT_EQ(levelUp->FlameGlow->GetColor(), ColorList::GetFontColor(hero->TileType, 0.3f));
+    EXPECT_EQ(levelUp->HeroGlow->GetColor(), ColorList::GetHighlightColor(hero->TileType, 1));
 }
 
 }  // namespace
