@@ -239,7 +239,7 @@ void UI_HeroesPopup::Start() {
                 icons.push_back(&a->gameObject());
             }
             Core::ArrayArray(icons, 66);
-            row->transform().SetLocalPosition({0, buttonPosOut.y, 0});
+            row->transform().SetLocalPosition({0, AmuletRowHiddenY(), 0});
         }
     }
     StartCoroutine(AnimateIntro(0, 0.4f));
@@ -345,6 +345,8 @@ void UI_HeroesPopup::UpdateAmulets() {
         if (a) a->UpdateStats();
 }
 
+float UI_HeroesPopup::AmuletRowHiddenY() const { return buttonPosOut.y - kAmuletRowY; }
+
 void UI_HeroesPopup::ShowHeroInfoTransition() {
     if (Widget* f = fader.Get()) {
         Tweens::Kill(&f->gameObject());
@@ -357,7 +359,7 @@ void UI_HeroesPopup::ShowHeroInfoTransition() {
     if (darkModeUnlocked)
         if (GameObject* row = amuletsAnchor.Get()) {
             Tweens::Kill(row);
-            Tweens::MoveLocalY(*row, buttonPosOut.y, 0.2f)->SetEase(Ease::InOutExpo);
+            Tweens::MoveLocalY(*row, AmuletRowHiddenY(), 0.2f)->SetEase(Ease::InOutExpo);
         }
 }
 

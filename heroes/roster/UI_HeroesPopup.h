@@ -45,6 +45,8 @@ public:
     void FetterClick();
     void UpdateGrids(bool isDark);
     void CallItQuits(bool on);
+    // Where the amulet row waits out of view: its icons as low as the hidden button row.
+    float AmuletRowHiddenY() const;
 
     // ---- Tutorial hooks ----
     // The card object of the hero with that index; none when the hero has no card.

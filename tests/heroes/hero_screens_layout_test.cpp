@@ -68,6 +68,16 @@ TEST_F(HeroScreensLayoutTest, BottomButtonRowsRiseByTheNotchBandAndHideThatMuchL
         // The amulet row has risen to the button row's resting height.
         ASSERT_TRUE(roster->amuletsAnchor);
         EXPECT_FLOAT_EQ(roster->amuletsAnchor->transform().LocalPosition().y, left.y);
+        // Behind another screen the amulet icons wait below the screen's lower edge.
+        roster->ShowHeroInfoTransition();
+        Seconds(0.5f);
+        GameObject* line = roster->amuletsAnchor->FindChild("Amulets");
+        ASSERT_TRUE(line);
+        const float iconTop = roster->amuletsAnchor->transform().LocalPosition().y + line->transform().LocalPosition().y + 30;
+        EXPECT_LE(iconTop, -H / 2) << "the icons are out of view";
+        roster->ReturnToScreen();
+        Seconds(1);
+        EXPECT_FLOAT_EQ(roster->amuletsAnchor->transform().LocalPosition().y, left.y);
 
         StateManager::GoTo(S::Fetter);
         Seconds(1);
