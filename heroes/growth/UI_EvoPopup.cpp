@@ -17,12 +17,12 @@
 #include "profile/UserProfile.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/hud/UI_HUD_widget.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/popups/UI_ToolTipWidget.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
-#include "shell/boot/Boot.h"
 #include "shell/util/ScreenX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
 

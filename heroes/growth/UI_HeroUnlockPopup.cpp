@@ -21,11 +21,11 @@
 #include "platform/ui/WidgetTweens.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
-#include "shell/boot/Boot.h"
 #include "shell/util/ScreenX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
 

@@ -19,11 +19,11 @@
 #include "profile/UserProfile.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
-#include "shell/boot/Boot.h"
 #include "shell/util/ScreenX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
 

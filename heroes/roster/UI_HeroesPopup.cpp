@@ -9,13 +9,14 @@
 #include "heroes/amulets/UI_Amulet.h"
 #include "heroes/bonds/FetterBtn.h"
 #include "heroes/bonds/Quillmoor_FetterDB.h"
-#include "heroes/spirit/FairyBtn.h"
 #include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/growth/UI_CharacterInfo.h"
 #include "heroes/roster/RosterOrder.h"
+#include "heroes/spirit/FairyBtn.h"
 #include "heroes/tiles/HeroArt.h"
 #include "heroes/tiles/UI_HeroCard.h"
 #include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -35,7 +36,6 @@
 #include "shell/util/Core.h"
 #include "shell/util/ScreenX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
-#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {

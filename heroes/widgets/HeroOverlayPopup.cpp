@@ -11,10 +11,10 @@
 #include "platform/ui/WidgetTweens.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
-#include "shell/boot/Boot.h"
 #include "shell/util/ScreenX.h"
 #include "shell/util/iPhoneXAutoOffset.h"
 
