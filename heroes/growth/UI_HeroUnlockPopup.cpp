@@ -142,7 +142,7 @@ void UI_HeroUnlockPopup::Start() {
         if (GameObject* row = stars[0]->gameObject().Parent())
             row->transform().SetLocalPosition({static_cast<float>(static_cast<int>(-((h.StarMax - 1) * 0.25f * starWidth))), -60, 0});
     if (Sprite* f = figurine.Get()) f->SetSpriteName("fig_" + h.Prefix);
-    if (Sprite* b = background.Get()) b->SetColor({idle.r, idle.g, idle.b, 0.92f});
+    if (Sprite* b = background.Get()) b->SetColor(idle);
     FXManager::CurrentColor = ColorList::GetFontColor(h.TileType, 0.7f);
     for (const auto& l : lockedLabels)
         if (l) l->SetText("");
@@ -187,6 +187,10 @@ Routine UI_HeroUnlockPopup::Entrance() {
     if (Sprite* p = padlock.Get()) {
         Tweens::PunchScale(p->gameObject(), 0.5f, 0.7f);
         WidgetTweens::ColorTo(*p, ColorList::Bleach(), Color::White(), 0.5f);
+    }
+    if (Sprite* b = background.Get()) {
+        const Color c = b->GetColor();
+        WidgetTweens::ColorTo(*b, c * 5.0f, c, 1.5f)->SetEase(Ease::OutQuint);
     }
     const int R = Tuning::GetHeroUnlockFigurineRequirement(Data->TierValue(), Data->Index);
     // One copy of the figurine per required figurine; the copies fly into the padlock.

@@ -152,7 +152,7 @@ void UI_LevelUp::Open() {
     Core::RenameLabelArray(NameLabels, chinese ? d.ZnName : d.Name);
     for (std::size_t i = 0; i < NameLabels.size(); ++i)
         if (Label* l = NameLabels[i].Get()) l->SetColor(i == 0 ? font : idle);
-    if (Sprite* b = Background.Get()) b->SetColor({idle.r, idle.g, idle.b, 0.92f});
+    if (Sprite* b = Background.Get()) b->SetColor(idle);
     FXManager::CurrentColor = ColorList::GetFontColor(d.TileType, 0.7f);
     // Old values, before the upgrade.
     Core::RenameLabelArray(AttackLabels, Grouped(d.DamageAmu()));
@@ -238,6 +238,10 @@ Routine UI_LevelUp::Reveal() {
         if (GameObject* o = node.Get())
             if (Widget* w = o->GetComponent<Widget>()) w->SetAlpha(0);
     if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.2f);
+    if (Sprite* b = Background.Get()) {
+        const Color c = b->GetColor();
+        WidgetTweens::ColorTo(*b, c * 5.0f, c, 1.5f);
+    }
     if (Evolve) {
         if (Sprite* s = HeroSprite.Get()) WidgetTweens::Alpha(*s, 0.2f, 0.3f);
         co_await Wait::Seconds(0.3f);

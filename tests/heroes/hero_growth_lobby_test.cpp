@@ -288,6 +288,8 @@ TEST_F(HeroGrowthLobbyTest, TheUnlockPopupsFigurinesLandAtTheirFlightTimesAndThe
     }
     EXPECT_EQ(burst, (std::vector<FX>{FX::BigPoof, FX::Plin, FX::Damage, FX::SparklesTallBig, FX::SparklesColored}));
     EXPECT_FALSE(unlock->padlock->gameObject().ActiveSelf());
+    ASSERT_TRUE(unlock->background);
+    EXPECT_EQ(unlock->background->GetColor(), ColorList::GetIdleColor(locked->TileType, 1));
 }
 
 TEST_F(HeroGrowthLobbyTest, APressAfterTheLevelUpsOpeningMakesTheRestOfTheRevealFast) {
@@ -310,6 +312,10 @@ TEST_F(HeroGrowthLobbyTest, APressAfterTheLevelUpsOpeningMakesTheRestOfTheReveal
     Input::QueuePointerUp(blank);
     Frames(1);
     EXPECT_TRUE(levelUp->SkipAnims);
+    // The backdrop flashes from five times the hero's idle colour back to it.
+    ASSERT_TRUE(levelUp->Background);
+    Seconds(1);
+    EXPECT_EQ(levelUp->Background->GetColor(), ColorList::GetIdleColor(hero->TileType, 1));
 }
 
 // An evolution's reveal: 0.05 s, a frame, 0.3 s, the star effect's 0.5 s and 0.6 s, then the
