@@ -242,7 +242,24 @@ Routine UI_LevelUp::Reveal() {
         const Color c = b->GetColor();
         WidgetTweens::ColorTo(*b, c * 5.0f, c, 1.5f);
     }
+    // The name drops in from 300 above as it fades in.
+    for (const auto& h : NameLabels)
+        if (Label* l = h.Get()) {
+            Tweens::Complete(&l->gameObject());
+            const Vec3 at = l->transform().LocalPosition();
+            l->transform().SetLocalPosition({at.x, at.y + 300, at.z});
+            Tweens::MoveLocalY(l->gameObject(), at.y, d(0.2f, 0.4f));
+            WidgetTweens::Alpha(*l, 0, 1, d(0.75f, 1.5f));
+        }
     if (Evolve) {
+        // So do the stars.
+        if (GameObject* node = StarNode.Get()) {
+            Tweens::Complete(node);
+            const Vec3 at = node->transform().LocalPosition();
+            node->transform().SetLocalPosition({at.x, at.y + 300, at.z});
+            Tweens::MoveLocalY(*node, at.y, d(0.25f, 0.5f));
+            if (Widget* w = node->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 0, 1, d(0.15f, 0.3f));
+        }
         if (Sprite* s = HeroSprite.Get()) WidgetTweens::Alpha(*s, 0.2f, 0.3f);
         co_await Wait::Seconds(0.3f);
         // Steps 3 and 4: the star effect grows, then flies to the new star.

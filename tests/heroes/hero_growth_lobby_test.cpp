@@ -77,6 +77,7 @@ TEST_F(HeroGrowthLobbyTest, ALevelUpIsSpentOnceAndItsXpGrantedOnceOnCollect) {
     EXPECT_EQ(UserProfile::GetHeroLevel(1), 6);
     EXPECT_EQ(UserProfile::Gold(), gold - price);
     EXPECT_EQ(UserProfile::GetTokens(1), 0);
+    const float nameY = popup->GetComponent<UI_LevelUp>()->NameLabels[0]->transform().LocalPosition().y;
     // Showing the same popup again reveals again and spends nothing more.
     popup->SetActive(false);
     Frames(1);
@@ -87,6 +88,7 @@ TEST_F(HeroGrowthLobbyTest, ALevelUpIsSpentOnceAndItsXpGrantedOnceOnCollect) {
     Seconds(5);
     auto* levelUp = popup->GetComponent<UI_LevelUp>();
     ASSERT_TRUE(levelUp && levelUp->done);
+    EXPECT_FLOAT_EQ(levelUp->NameLabels[0]->transform().LocalPosition().y, nameY) << "the name rests in its place";
     GameObject* collect = levelUp->CollectButton.Get();
     Tap(*collect);
     Tap(*collect);
@@ -335,7 +337,15 @@ TEST_F(HeroGrowthLobbyTest, AnEvolutionsRevealWaitsForTheStarEffectBeforeTheRows
     ASSERT_TRUE(popup);
     auto* levelUp = popup->GetComponent<UI_LevelUp>();
     ASSERT_TRUE(levelUp);
-    Seconds(3.8f);
+    ASSERT_FALSE(levelUp->NameLabels.empty());
+    const float nameY = levelUp->NameLabels[0]->transform().LocalPosition().y;
+    Frames(3);
+    EXPECT_GT(levelUp->NameLabels[0]->transform().LocalPosition().y, nameY) << "the name drops in from above";
+    EXPECT_LT(levelUp->NameLabels[0]->Alpha(), 1.0f);
+    Seconds(1.6f);
+    EXPECT_FLOAT_EQ(levelUp->NameLabels[0]->transform().LocalPosition().y, nameY);
+    EXPECT_FLOAT_EQ(levelUp->NameLabels[0]->Alpha(), 1.0f);
+    Seconds(3.8f - 1.65f);
     EXPECT_FALSE(levelUp->done);
     Seconds(0.6f);
     EXPECT_TRUE(levelUp->done);
