@@ -12,6 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
@@ -70,8 +72,16 @@ void UI_EvoPopup::Build(GameObject& root, UI_EvoPopup& p) {
     p.countLabels = Pair(*fader, "Count", 26, {0, 115, 0}, kDepth + 6);
     p.stallSprite = HeroArt::AddSprite(*fader, "Stall", "", HeroArt::kAtlas, {-150, 20, 0}, 110, 90, kDepth + 3)->GetHandle<Sprite>();
     p.stallLabels = Pair(*fader, "StallName", 26, {60, 20, 0}, kDepth + 6);
-    GameObject* row = GameObject::Create("Heroes", fader).Get();
-    row->transform().SetLocalPosition({0, -120, 0});
+    // The heroes that use the material, in a row that scrolls only with more than five.
+    GameObject* scroll = GameObject::Create("HeroScroll", fader).Get();
+    scroll->transform().SetLocalPosition({0, -120, 0});
+    Panel* panel = PopupLayout::AddPanel(*scroll, kDepth + 3);
+    panel->SetClipping(Panel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 540, 110});
+    auto* view = scroll->AddComponent<ScrollView>();
+    view->movement = ScrollView::Movement::Horizontal;
+    p.heroScroll = view->GetHandle<ScrollView>();
+    GameObject* row = GameObject::Create("Heroes", scroll).Get();
     p.heroRow = row->GetHandle();
     // Where evo materials come from, behind an info icon.
     GameObject* tip = GameObject::Create("Tooltip", fader).Get();
@@ -146,14 +156,17 @@ void UI_EvoPopup::Start() {
             auto hero = HeroDB::GetData(index);
             if (!hero) continue;
             GameObject* o = GameObject::Create("MiniHero" + std::to_string(row.size()), parent).Get();
-            Sprite* s = HeroArt::AddSprite(*o, "Portrait", "profile_" + hero->Prefix, HeroArt::kCombatantAtlas, {0, 0, 0}, 46, 46, kDepth + 4,
-                            hero->IsLocked() ? Color{0, 0, 0, 0.3f} : Color::White());
-            (void)s;
+            if (!hero->IsLocked())
+                HeroArt::AddSprite(*o, "Shadow", "profile_" + hero->Prefix, HeroArt::kCombatantAtlas, {2, -2, 0}, 46, 46, kDepth + 3,
+                                   {0, 0, 0, 0.3f});
+            HeroArt::AddSprite(*o, "Portrait", "profile_" + hero->Prefix, HeroArt::kCombatantAtlas, {0, 0, 0}, 46, 46, kDepth + 4,
+                               hero->IsLocked() ? Color{0, 0, 0, 0.3f} : Color::White());
             PopupLayout::AddLabel(*o, "Name", Upper(chinese ? hero->ZnName : hero->Name), 10, {0, -32, 0}, 50, kDepth + 6,
                                   Color::White());
             row.push_back(o);
         }
     Core::ArrayArray(row, miniHeroGapX);
+    if (ScrollView* v = heroScroll.Get()) v->SetEnabled(row.size() > 5);
     if (UI_ToolTipWidget* t = toolTip.Get()) t->SetupToolTip(LanguageManager::Get("evo_tooltip"));
     StartCoroutine(Entrance());
 }

@@ -10,6 +10,7 @@ namespace qm {
 
 class GameObject;
 class Label;
+class ScrollView;
 class Sprite;
 class UI_ToolTipWidget;
 class Widget;
@@ -39,6 +40,7 @@ public:
     Handle<GameObject> buttonAnchor, backButton, heroRow, miniHero;
     Handle<Sprite> materialSprite, stallSprite;
     Handle<UI_ToolTipWidget> toolTip;
+    Handle<ScrollView> heroScroll;
     std::vector<Handle<Label>> nameLabels, countLabels, stallLabels;
 
 protected:

@@ -17,6 +17,7 @@
 #include "heroes/growth/UI_LevelUp.h"
 #include "heroes/roster/UI_HeroesPopup.h"
 #include "lobby/UI_MainScreen.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "shell/boot/Boot.h"
 #include "shell/popups/UI_ToolTipWidget.h"
@@ -452,6 +453,13 @@ TEST_F(HeroGrowthLobbyTest, TheMaterialInfoPopupListsItsHeroesAndExplainsWhereMa
     ASSERT_FALSE(heroes.empty());
     for (std::size_t i = 1; i < heroes.size(); ++i)
         EXPECT_FLOAT_EQ(heroes[i]->transform().LocalPosition().x - heroes[i - 1]->transform().LocalPosition().x, 50.0f);
+    // An unlocked hero's portrait has its shadow, a locked one none; more than five scroll.
+    const std::vector<int> users = HeroDB::GetListOfHeroesByEvo(icon->_item);
+    ASSERT_EQ(users.size(), heroes.size());
+    for (std::size_t i = 0; i < users.size(); ++i)
+        EXPECT_EQ(heroes[i]->FindChild("Shadow") != nullptr, HeroDB::GetData(users[i])->IsUnlocked()) << "hero " << users[i];
+    ASSERT_TRUE(info2->heroScroll);
+    EXPECT_EQ(info2->heroScroll->Enabled(), heroes.size() > 5);
     info2->BackClicked();
     Seconds(1);
     EXPECT_FALSE(UI_EvoPopup::Instance());
