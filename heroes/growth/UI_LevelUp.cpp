@@ -237,6 +237,12 @@ Routine UI_LevelUp::Reveal() {
     for (auto node : {LevelNode, StatsNode})
         if (GameObject* o = node.Get())
             if (Widget* w = o->GetComponent<Widget>()) w->SetAlpha(0);
+    // The new values and the old level-row value wait hidden for their steps.
+    auto setAlpha = [](const std::vector<Handle<Label>>& labels, float alpha) {
+        for (const auto& h : labels)
+            if (Label* l = h.Get()) l->SetAlpha(alpha);
+    };
+    for (auto* set : {&NewLevelLabels, &AttackPlusLabels, &HealPlusLabels, &HealthPlusLabels, &LevelLabels}) setAlpha(*set, 0);
     if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.2f);
     if (Sprite* b = Background.Get()) {
         const Color c = b->GetColor();
@@ -278,6 +284,8 @@ Routine UI_LevelUp::Reveal() {
     // Step 6: the level row.
     if (GameObject* o = LevelNode.Get())
         if (Widget* w = o->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 1, d(0.15f, 0.3f));
+    for (const auto& h : LevelLabels)
+        if (Label* l = h.Get()) WidgetTweens::Alpha(*l, 0, 1, d(0.5f, 1.0f));
     if (!Evolve) Play(AudioConfig::HeroJingle);
     co_await Wait::Seconds(d(0.225f, 0.45f));
     // Step 7: the stats.
@@ -285,6 +293,7 @@ Routine UI_LevelUp::Reveal() {
         if (Widget* w = o->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 1, d(1.0f, 2.0f));
     co_await Wait::Seconds(d(0.175f, 0.35f));
     // Step 8: the new level-row value.
+    setAlpha(NewLevelLabels, 1);
     if (Label* l = NewLevelLabels.empty() ? nullptr : NewLevelLabels[0].Get())
         FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColored, l->transform().Position());
     Play(AudioConfig::HeroShimmer);
@@ -292,6 +301,7 @@ Routine UI_LevelUp::Reveal() {
     // Steps 9 to 11: attack, healing and health, each with the shimmer; the healing row's
     // punch keeps its normal length.
     for (auto* set : {&AttackPlusLabels, &HealPlusLabels, &HealthPlusLabels}) {
+        setAlpha(*set, 1);
         if (!set->empty() && (*set)[0]) {
             FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColored, (*set)[0]->transform().Position());
             Tweens::PunchScale((*set)[0]->gameObject(), 0.4f, set == &HealPlusLabels ? 0.5f : d(0.25f, 0.5f));

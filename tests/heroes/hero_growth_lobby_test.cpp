@@ -308,6 +308,9 @@ TEST_F(HeroGrowthLobbyTest, APressAfterTheLevelUpsOpeningMakesTheRestOfTheReveal
     Seconds(0.8f);
     ASSERT_FALSE(levelUp->done);
     EXPECT_FALSE(levelUp->SkipAnims);
+    // The new values wait hidden for their rows.
+    for (auto* set : {&levelUp->NewLevelLabels, &levelUp->AttackPlusLabels, &levelUp->HealthPlusLabels})
+        EXPECT_FLOAT_EQ((*set)[0]->Alpha(), 0.0f);
     const Vec2 blank{360, 1100};
     Input::QueuePointerMove(blank);
     Input::QueuePointerDown(blank);
@@ -319,6 +322,10 @@ TEST_F(HeroGrowthLobbyTest, APressAfterTheLevelUpsOpeningMakesTheRestOfTheReveal
     ASSERT_TRUE(levelUp->Background);
     Seconds(1);
     EXPECT_EQ(levelUp->Background->GetColor(), ColorList::GetIdleColor(hero->TileType, 1));
+    Seconds(2);
+    ASSERT_TRUE(levelUp->done);
+    for (auto* set : {&levelUp->NewLevelLabels, &levelUp->AttackPlusLabels, &levelUp->HealthPlusLabels, &levelUp->LevelLabels})
+        EXPECT_FLOAT_EQ((*set)[0]->Alpha(), 1.0f);
 }
 
 // An evolution's reveal: 0.05 s, a frame, 0.3 s, the star effect's 0.5 s and 0.6 s, then the
