@@ -1683,7 +1683,8 @@ def heroes_screens(wr):
         p = Pic(17, 17)
         p.poly(star_points(8.5, 9, 8, 3.6), fill="#5a5468", stroke=INK, width=1.6)
         wr.put(A, "star_tile2_off" + ("_tiny" if tiny else ""), p)
-    for name, on in (("star_node3", True), ("star_node_off3", False), ("star_node3_small", True), ("star_node_off2_small", False)):
+    for name, on in (("star_node3", True), ("star_node_off3", False), ("star_node3_small", True), ("star_node_off2_small", False),
+                     ("star_node2", True), ("star_node_off2", False), ("star_node_small", True)):
         p = Pic(36, 50, stretch=True)
         p.poly(star_points(18, 25, 16, 7), fill="#ffd84a" if on else "#5a5468", stroke=INK, width=2.5)
         wr.put(A, name, p)

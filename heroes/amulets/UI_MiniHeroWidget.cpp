@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/FXManager.h"
 #include "data/AmuletDB.h"
 #include "data/AmuletData.h"
 #include "data/ColorList.h"
@@ -37,22 +38,23 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
+// Drawn at half size: the amulet popup's hero row shows its widgets twice as large.
 UI_MiniHeroWidget* UI_MiniHeroWidget::Build(GameObject& parent, Vec3 pos, int depth) {
     GameObject* root = GameObject::Create("MiniHero", &parent).Get();
     root->transform().SetLocalPosition(pos);
     auto* w = root->AddComponent<UI_MiniHeroWidget>();
     w->fader = root->AddComponent<Widget>()->GetHandle<Widget>();
-    w->bottomShadow = Art(*root, "BottomShadow", "HeroTileShadow", HeroArt::kAtlas, {0, -28, 0}, 60, 14, depth)->GetHandle<Sprite>();
-    w->MiniHeroSpriteShadow = Art(*root, "Shadow", "", HeroArt::kCombatantAtlas, {2, -2, 0}, 60, 60, depth + 1)->GetHandle<Sprite>();
+    w->bottomShadow = Art(*root, "BottomShadow", "HeroTileShadow", HeroArt::kAtlas, {0, -14, 0}, 30, 7, depth)->GetHandle<Sprite>();
+    w->MiniHeroSpriteShadow = Art(*root, "Shadow", "", HeroArt::kCombatantAtlas, {1, -1, 0}, 30, 30, depth + 1)->GetHandle<Sprite>();
     w->MiniHeroSpriteShadow->SetColor({0, 0, 0, 0.3f});
-    w->MiniHeroSprite = Art(*root, "Hero", "", HeroArt::kCombatantAtlas, {0, 0, 0}, 60, 60, depth + 2)->GetHandle<Sprite>();
-    w->teamLock = Art(*root, "Lock", "icon_lock", HeroArt::kAtlas, {0, 0, 0}, 22, 26, depth + 4)->GetHandle<Sprite>();
-    w->teamCheckmark = Art(*root, "Checkmark", "checkmark", HeroArt::kAtlas, {20, 22, 0}, 22, 22, depth + 4)->GetHandle<Sprite>();
-    w->MiniHeroLabel = PopupLayout::AddLabel(*root, "Name", "", 13, {0, -40, 0}, 80, depth + 5, Color::White())->GetHandle<Label>();
-    w->plusGlow = Art(*root, "PlusGlow", "notification_glow", HeroArt::kAtlas, {0, 44, 0}, 70, 30, depth + 3)->GetHandle<Sprite>();
+    w->MiniHeroSprite = Art(*root, "Hero", "", HeroArt::kCombatantAtlas, {0, 0, 0}, 30, 30, depth + 2)->GetHandle<Sprite>();
+    w->teamLock = Art(*root, "Lock", "icon_lock", HeroArt::kAtlas, {0, 0, 0}, 11, 13, depth + 4)->GetHandle<Sprite>();
+    w->teamCheckmark = Art(*root, "Checkmark", "checkmark", HeroArt::kAtlas, {10, 11, 0}, 11, 11, depth + 4)->GetHandle<Sprite>();
+    w->MiniHeroLabel = PopupLayout::AddLabel(*root, "Name", "", 7, {0, -20, 0}, 40, depth + 5, Color::White())->GetHandle<Label>();
+    w->plusGlow = Art(*root, "PlusGlow", "notification_glow", HeroArt::kAtlas, {0, 22, 0}, 35, 15, depth + 3)->GetHandle<Sprite>();
     w->plusGlow->SetAlpha(0);
-    w->plusArrow = Art(*root, "PlusArrow", "power_arrow", HeroArt::kAtlas, {-26, 44, 0}, 12, 14, depth + 5)->GetHandle<Sprite>();
-    w->plusLabel = PopupLayout::AddLabel(*root, "Plus", "", 16, {6, 44, 0}, 70, depth + 6, {0.6f, 1, 0.5f, 1})->GetHandle<Label>();
+    w->plusArrow = Art(*root, "PlusArrow", "power_arrow", HeroArt::kAtlas, {-13, 22, 0}, 6, 7, depth + 5)->GetHandle<Sprite>();
+    w->plusLabel = PopupLayout::AddLabel(*root, "Plus", "", 8, {3, 22, 0}, 35, depth + 6, {0.6f, 1, 0.5f, 1})->GetHandle<Label>();
     return w;
 }
 
@@ -76,7 +78,8 @@ void UI_MiniHeroWidget::Init(std::shared_ptr<HeroData> data, float delay) {
     const bool inDeck = InDeck(), locked = hero->IsLocked();
     if (Sprite* s = MiniHeroSprite.Get()) {
         s->SetSpriteName("profile_" + hero->Prefix);
-        s->transform().SetLocalPosition({static_cast<float>(hero->Offset) * 0.3f, 0, 0});
+        const Vec3 at = s->transform().LocalPosition();
+        s->transform().SetLocalPosition({static_cast<float>(hero->Offset), at.y, at.z});
         s->SetColor(locked ? Color{0, 0, 0, 0.3f} : inDeck ? Color::White() : Color{0.5f, 0.5f, 0.5f, 1});
     }
     if (Sprite* s = bottomShadow.Get()) s->gameObject().SetActive(!locked);
@@ -133,16 +136,20 @@ Routine UI_MiniHeroWidget::Upgrade(float delay) {
     const float alpha = plus ? plus->Alpha() : 1.0f;
     if (plus) plus->SetAlpha(0);
     if (hero && hero->IsUnlocked())
-        if (Sprite* s = MiniHeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), s->GetColor(), 1.4f);
+        if (Sprite* s = MiniHeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), s->GetColor(), 1.4f)->SetEase(Ease::OutQuart);
     co_await Wait::Seconds(0.2f);
     if (plus) {
         plus->SetAlpha(alpha);
         plus->SetText(GetPowerString());
     }
     if (Sprite* g = plusGlow.Get()) {
-        g->SetColor({0.3f, 1, 0.3f, 1});
+        g->SetColor({0, 1, 0, 1});
         WidgetTweens::Alpha(*g, 1, 0, 2.5f)->SetEase(Ease::OutQuart);
         Tweens::PunchScale(g->gameObject(), 0.1f, 1.0f);
+    }
+    if (plus) {
+        FXManager::CurrentColor = {0, 1, 0, 1};
+        FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColoredSmall, plus->transform().Position());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/FXManager.h"
 #include "data/AmuletDB.h"
 #include "data/AmuletData.h"
 #include "data/ColorList.h"
@@ -17,11 +18,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/hud/UI_HUD.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
@@ -29,6 +33,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
 #include "shell/util/ScreenX.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tutorial/TutorialManager.h"
 
@@ -39,6 +44,12 @@ namespace {
 using S = Enums::ScreenState;
 constexpr int kDepth = 250;
 constexpr int kMaterialGap = 56;
+// The hero row: the widgets stand 42 units apart in a row drawn twice as large, the first at
+// the template's place; more than six heroes scroll.
+constexpr int kHeroGap = 42;
+constexpr float kHeroRowScale = 2;
+constexpr float kFirstHeroX = -105;
+constexpr int kHeroesWithoutScroll = 6;
 
 Handle<UI_AmuletPopup>& Current() {
     static Handle<UI_AmuletPopup> h;
@@ -78,11 +89,11 @@ std::string Upper(std::string s) {
 Handle<UI_AmuletPopup> UI_AmuletPopup::Instance() { return Current(); }
 
 void UI_AmuletPopup::Build(GameObject& root, UI_AmuletPopup& p) {
-    Art(root, "Blackout", "StoneBGframeDark", {0, 0, 0}, 720, 1280, kDepth, {0.2f, 0.18f, 0.3f, 1});
+    p.bgs.push_back(Art(root, "Blackout", "StoneBGframeDark", {0, 0, 0}, 720, 1280, kDepth, {0.2f, 0.18f, 0.3f, 1})->GetHandle<Sprite>());
     Widget* fader = Fader(root, "Fader");
     p.fader = fader->GetHandle<Widget>();
     GameObject& f = fader->gameObject();
-    Art(f, "Frame", "StoneBGframe", {0, 60, 0}, 660, 960, kDepth + 1);
+    p.bgs.push_back(Art(f, "Frame", "StoneBGframe", {0, 60, 0}, 660, 960, kDepth + 1)->GetHandle<Sprite>());
     p.border = Art(f, "Border", "TeamBorder", {0, 60, 0}, 676, 976, kDepth + 2)->GetHandle<Sprite>();
     p.runeLabels = Pair(f, "Rune", 36, {0, 480, 0}, kDepth + 6, {1, 0.92f, 0.6f, 1});
     p.amuletTierSprite = Art(f, "Tier", "amulet_00", {0, 330, 0}, 200, 200, kDepth + 3)->GetHandle<Sprite>();
@@ -104,8 +115,16 @@ void UI_AmuletPopup::Build(GameObject& root, UI_AmuletPopup& p) {
     p.fullyUpgradedFader = full->GetHandle<Widget>();
     PopupLayout::AddLabel(full->gameObject(), "Text", LanguageManager::Get("amulet_maxed"), 30, {0, 100, 0}, 520, kDepth + 6,
                           {1, 0.92f, 0.6f, 1});
-    GameObject* heroes = GameObject::Create("Heroes", &f).Get();
-    heroes->transform().SetLocalPosition({-250, -120, 0});
+    GameObject* heroScroll = GameObject::Create("HeroScroll", &f).Get();
+    heroScroll->transform().SetLocalPosition({0, -150, 0});
+    Panel* panel = PopupLayout::AddPanel(*heroScroll, kDepth + 5);
+    panel->SetClipping(Panel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 560, 160});
+    auto* scroller = heroScroll->AddComponent<ScrollView>();
+    scroller->movement = ScrollView::Movement::Horizontal;
+    p.Scroller = scroller->GetHandle<ScrollView>();
+    GameObject* heroes = GameObject::Create("Heroes", heroScroll).Get();
+    heroes->transform().SetLocalScale({kHeroRowScale, kHeroRowScale, 1});
     p.heroRow = heroes->GetHandle();
     GameObject* anchor = GameObject::Create("ButtonAnchor", &root).Get();
     p.buttonAnchor = anchor->GetHandle();
@@ -192,11 +211,14 @@ void UI_AmuletPopup::Setup() {
     if (Widget* w = upgradeFader.Get()) w->SetAlpha(M ? 0.0f : 1.0f);
     if (Widget* w = fullyUpgradedFader.Get()) w->SetAlpha(M ? 1.0f : 0.0f);
     const float W = static_cast<float>(ScreenX::Width()), H = static_cast<float>(ScreenX::Height());
-    buttonPos_ = {-W / 2, -H / 2, 0};
-    buttonPosOut_ = {buttonPos_.x, buttonPos_.y - 160, 0};
+    const float notch = Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
+    buttonPos_ = {-W / 2, notch - H / 2, 0};
+    buttonPosOut_ = {buttonPos_.x, buttonPos_.y - notch - 160, 0};
+    for (const auto& h : bgs)
+        if (Sprite* frame = h.Get()) frame->SetSpriteName(StateManager::DarkMode() ? "StoneBGframeDark" : "StoneBGframe");
     if (!StateManager::DarkMode())
         if (auto hud = UI_HUD::Instance()) hud->ShowSecondaryCoinsHUD(true);
-    StartCoroutine(AnimateIntro(0));
+    StartCoroutine(AnimateIntro(0, 0.4f));
     IntroduceMaterials(false);
 }
 
@@ -210,7 +232,7 @@ void UI_AmuletPopup::UpdateUpgradePrice() {
     const int price = SelectedAmuletData ? SelectedAmuletData->UpgradeCost() : 0;
     Core::RenameLabelArray(costLabels, TeamRules::FormatPower(price));
     if (!costLabels.empty() && costLabels[0])
-        costLabels[0]->SetColor(UserProfile::DarkGold() < price ? Color{1, 0.2f, 0.2f, 1} : Color::White());
+        costLabels[0]->SetColor(UserProfile::DarkGold() < price ? Color{1, 0, 0, 1} : Color::White());
 }
 
 void UI_AmuletPopup::SetupMaterials(bool reset) {
@@ -263,16 +285,17 @@ void UI_AmuletPopup::CreateHeroes() {
     miniHeroes.clear();
     GameObject* row = heroRow.Get();
     if (!row) return;
-    // Six to a row, 84 apart; a seventh hero starts the next row.
+    const int x0 = static_cast<int>(kFirstHeroX);
     for (std::size_t i = 0; i < keyed.size(); ++i) {
-        const Vec3 at{static_cast<float>(84 * static_cast<int>(i % 6)), -110.0f * static_cast<float>(i / 6), 0};
+        const Vec3 at{static_cast<float>(x0 + kHeroGap * static_cast<int>(i)), 0, 0};
         UI_MiniHeroWidget* w = UI_MiniHeroWidget::Build(*row, at, kDepth + 6);
         miniHeroes.push_back(w->GetHandle<UI_MiniHeroWidget>());
         w->Init(keyed[i].second, static_cast<float>(i) / 20.0f + 0.05f);
     }
+    if (ScrollView* v = Scroller.Get()) v->SetEnabled(static_cast<int>(keyed.size()) > kHeroesWithoutScroll);
 }
 
-Routine UI_AmuletPopup::AnimateIntro(float delay) {
+Routine UI_AmuletPopup::AnimateIntro(float delay, float intensity) {
     clicked = true;
     if (Widget* f = fader.Get()) f->SetAlpha(0);
     if (GameObject* a = buttonAnchor.Get()) a->transform().SetLocalPosition(buttonPosOut_);
@@ -281,6 +304,17 @@ Routine UI_AmuletPopup::AnimateIntro(float delay) {
     if (Sprite* s = amuletIcon.Get()) {
         WidgetTweens::ColorTo(*s, ColorList::Bleach(), s->GetColor(), 0.4f)->SetEase(Ease::OutQuart);
         Tweens::PunchScale(s->gameObject(), 0.3f, 0.3f);
+    }
+    if (Sprite* s = amuletTierSprite.Get()) {
+        Tweens::Complete(&s->gameObject());
+        WidgetTweens::ColorTo(*s, ColorList::Bleach(), s->GetColor(), 0.8f)->SetEase(Ease::OutQuart);
+        Tweens::PunchScale(s->gameObject(), 0.2f, 0.5f);
+    }
+    if (Label* rune = runeLabels.empty() ? nullptr : runeLabels[0].Get()) {
+        Tweens::Complete(&rune->gameObject());
+        const Color c = rune->GetColor();
+        WidgetTweens::ColorTo(*rune, c * 2.0f, c, 0.5f)->SetEase(Ease::OutQuad);
+        Tweens::PunchScale(rune->gameObject(), intensity, intensity);
     }
     if (GameObject* a = buttonAnchor.Get()) Tweens::MoveLocal(*a, buttonPos_, 0.6f)->SetEase(Ease::InOutQuart);
     if (Widget* f = fader.Get()) {
@@ -333,7 +367,13 @@ Routine UI_AmuletPopup::UpgradeSequence() {
     }
     if (Sprite* s = amuletTierSprite.Get()) {
         s->SetSpriteName(UI_Amulet::TierSprite(SelectedAmuletData->TierValue()));
+        s->SetAlpha(1);
         WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.0f)->SetEase(Ease::OutQuart);
+        Tweens::PunchScale(s->gameObject(), 0.2f, 0.7f);
+    }
+    if (Sprite* s = amuletIcon.Get()) {
+        FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Sparkles, s->transform().Position());
+        FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::BigPoof, s->transform().Position());
     }
     Core::RenameLabelArray(levelLabels, SelectedAmuletData->LevelFormatted());
     if (GameObject* o = countLock.Get()) o->SetActive(false);
@@ -385,7 +425,7 @@ void UI_AmuletPopup::CallItQuits() {
 void UI_AmuletPopup::On_Amulets(bool on, Enums::HeroClass) {
     if (clicked) return;
     if (on) {
-        StartCoroutine(AnimateIntro(0));
+        StartCoroutine(AnimateIntro(0, 0.4f));
         return;
     }
     const S now = StateManager::ScreenState();

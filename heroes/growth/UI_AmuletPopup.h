@@ -12,6 +12,7 @@ namespace qm {
 class AmuletData;
 class GameObject;
 class Label;
+class ScrollView;
 class Sprite;
 class UI_MiniHeroWidget;
 class UI_RecipeItemWidget;
@@ -37,14 +38,18 @@ public:
 
     // The open amulet popup; null when none is open.
     static Handle<UI_AmuletPopup> Instance();
-    // The class whose amulet the popup shows when it sets itself up.
-    static inline Enums::HeroClass SelectedAmulet = Enums::HeroClass::Royal;
+    // The class whose amulet the popup shows when it sets itself up (None while closed).
+    static inline Enums::HeroClass SelectedAmulet = Enums::HeroClass::None;
     static inline AmuletData* SelectedAmuletData = nullptr;
     static void Reset() {
-        SelectedAmulet = Enums::HeroClass::Royal;
+        SelectedAmulet = Enums::HeroClass::None;
         SelectedAmuletData = nullptr;
     }
 
+    // The button row's place on screen (raised by the notch band on notch screens) and out of
+    // view below it.
+    Vec3 buttonPos() const { return buttonPos_; }
+    Vec3 buttonPosOut() const { return buttonPosOut_; }
     void Setup();
     void SetupNextRune();
     void UpdateUpgradePrice();
@@ -63,6 +68,10 @@ public:
 
     Handle<Widget> fader, upgradeFader, fullyUpgradedFader, nextRuneFader;
     Handle<Sprite> amuletIcon, amuletTierSprite, nextRuneSprite, nextRuneBackgroundSprite, border;
+    // The stone frames, dark in dark mode.
+    std::vector<Handle<Sprite>> bgs;
+    // The hero row's drag area; it scrolls only with more than six heroes.
+    Handle<ScrollView> Scroller;
     Handle<GameObject> upgradeButton, backButton, buttonAnchor, unlockEvolveNode, upgradeNode, countLock, materialRow,
         heroRow;
     std::vector<Handle<Label>> levelLabels, runeLabels, costLabels, unlockupgradeLabels;
@@ -76,7 +85,7 @@ protected:
 private:
     void On_Amulets(bool on, Enums::HeroClass heroClass);
     void Subscribe(bool on);
-    Routine AnimateIntro(float delay);
+    Routine AnimateIntro(float delay, float intensity);
     Routine UpgradeSequence();
     bool subscribed_ = false;
     Vec3 buttonPos_{0, 0, 0}, buttonPosOut_{0, 0, 0};

@@ -18,6 +18,9 @@
 #include "heroes/team/UI_TeamPopup.h"
 #include "heroes/widgets/UI_TokenInfoTab.h"
 #include "heroes/widgets/UI_TokenWidget.h"
+#include "lobby/UI_MainScreen.h"
+#include "lobby/UI_XpLevelUpPopup.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
@@ -27,10 +30,12 @@
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
 #include "reporting/events/Quillmoor_DataUpLoading.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/GeneralManager.h"
+#include "shell/hud/UI_HUD.h"
 #include "shell/state/Events.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
@@ -66,14 +71,15 @@ void Colour(const std::vector<Handle<Label>>& labels, Color first, Color second)
 
 bool Chinese() { return LanguageManager::Language() == LanguageManager::Locations::ChineseSimplified; }
 
-// The checkpoint names go to the publisher as they are until its point-name table exists.
-void ReportCheckpoint(const char* name) {
-    if (auto* sdk = OrsinaSDKManager::GetInstance()) sdk->CustomEventDot(name);
+void ReportCheckpoint(Quillmoor_PointConifg::PointConifgEnum point) {
+    if (auto* sdk = OrsinaSDKManager::GetInstance()) sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(point));
 }
 
 constexpr Color kGold{1, 0.85f, 0.3f, 1}, kGold2{0.55f, 0.35f, 0.1f, 1};
 constexpr Color kDarkGold{0.8f, 0.65f, 1, 1}, kDarkGold2{0.3f, 0.2f, 0.45f, 1};
-constexpr Color kRed{1, 0.2f, 0.2f, 1};
+constexpr Color kRed{1, 0, 0, 1};
+// The ribbon's resting height on the panel's template.
+constexpr float kRibbonY = 470;
 
 }  // namespace
 
@@ -198,6 +204,19 @@ Routine UI_CharacterInfo::Entrance() {
         b->SetColor(ColorList::GetFontColor(Data->TileType, 1));
         WidgetTweens::Alpha(*b, 1, 0, 0.8f);
     }
+    if (Sprite* r = Ribbon.Get()) {
+        const Vec3 at = r->transform().LocalPosition();
+        Tweens::Complete(&r->gameObject());
+        r->transform().SetLocalPosition({at.x, kRibbonY - 25, at.z});
+        Tweens::MoveLocalY(r->gameObject(), kRibbonY, 0.9f)->SetEase(Ease::OutElastic);
+    }
+    if (Sprite* bg = Background.Get()) {
+        Tweens::Complete(&bg->gameObject());
+        WidgetTweens::ColorTo(*bg, {1.1f, 1.1f, 1.1f, 1}, bg->GetColor(), 0.3f);
+    }
+    for (auto node : {CommonNode, RareNode, EpicNode, LegendaryNode})
+        if (GameObject* n = node.Get(); n && n->ActiveSelf())
+            if (Widget* w = n->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 0, 1, 0.5f);
 }
 
 void UI_CharacterInfo::UpdateStats() {
@@ -253,23 +272,26 @@ void UI_CharacterInfo::UpdateStats() {
     if (GameObject* o = EpicNode.Get()) o->SetActive(tier == Enums::HeroTier::Epic);
     if (GameObject* o = LegendaryNode.Get()) o->SetActive(tier == Enums::HeroTier::Legendary);
     if (Sprite* r = Ribbon.Get()) {
-        const Label* name = NameLabels.empty() ? nullptr : NameLabels[0].Get();
-        const int width = (name ? static_cast<int>(name->PrintedSize().x) : 200) / 2 + 140;
-        r->SetWidth(width);
         r->SetSpriteName(h.IsDark ? "ribbonWhiteDark" : "ribbonWhite");
         r->SetColor(h.IsDark ? Color::White() : (font + Color::White() * 2.0f) * (1.0f / 3.0f));
-        if (Sprite* t = TierStripe.Get()) {
-            t->gameObject().SetActive(tier != Enums::HeroTier::Stock);
-            t->SetWidth(width - 4);
-            Color c{0.263f, 0.573f, 0.435f, 0.55f};
-            if (tier == Enums::HeroTier::Common) c = {0.290f, 0.698f, 0.788f, 0.55f};
-            if (tier == Enums::HeroTier::Rare) c = {0.545f, 0.353f, 0.761f, 0.55f};
-            if (tier == Enums::HeroTier::Epic) c = {0.745f, 0.529f, 0.322f, 0.55f};
-            if (tier == Enums::HeroTier::Legendary) c = {0.745f, 0.282f, 0.607f, 0.55f};
-            t->SetColor(c);
-        }
     }
-    Colour(ClassLabels, font, idle);
+    if (Sprite* t = TierStripe.Get()) {
+        t->gameObject().SetActive(tier != Enums::HeroTier::Stock);
+        Color c{0.263f, 0.573f, 0.435f, 0.55f};
+        if (tier == Enums::HeroTier::Common) c = {0.290f, 0.698f, 0.788f, 0.55f};
+        if (tier == Enums::HeroTier::Rare) c = {0.545f, 0.353f, 0.761f, 0.55f};
+        if (tier == Enums::HeroTier::Epic) c = {0.745f, 0.529f, 0.322f, 0.55f};
+        if (tier == Enums::HeroTier::Legendary) c = {0.745f, 0.282f, 0.607f, 0.55f};
+        t->SetColor(c);
+    }
+    if (Sprite* o = RibbonOutline.Get()) {
+        o->gameObject().SetActive(h.IsDark);
+        o->SetColor(ColorList::GetFontColor(h.TileType, U ? 0.9f : 0.6f));
+    }
+    SizeRibbon();
+    StartCoroutine(SizeRibbonLater());
+    // The class reads in the ribbon's colour.
+    Colour(ClassLabels, h.IsDark ? Color::White() : (font + Color::White() * 2.0f) * (1.0f / 3.0f), idle);
     if (Sprite* b = Background.Get()) b->SetSpriteName(h.IsDark ? "StoneBGframeDark" : "StoneBGframe");
     const bool bright = U || h.IsReadyToUnlock();
     if (Sprite* g = HeroGlow.Get()) {
@@ -284,6 +306,20 @@ void UI_CharacterInfo::UpdateStats() {
     SetupAmulet();
     SetupStars();
     ToggleSkill(true);
+}
+
+void UI_CharacterInfo::SizeRibbon() {
+    const Label* name = NameLabels.empty() ? nullptr : NameLabels[0].Get();
+    const int width = (name ? static_cast<int>(name->PrintedSize().x) : 200) / 2 + 140;
+    if (Sprite* r = Ribbon.Get()) r->SetWidth(width);
+    if (Sprite* t = TierStripe.Get()) t->SetWidth(width - 4);
+    if (Sprite* o = RibbonOutline.Get()) o->SetWidth(width + 3);
+}
+
+// The name's final width is known once it has been laid out.
+Routine UI_CharacterInfo::SizeRibbonLater() {
+    for (int i = 0; i < 3; ++i) co_await Wait::NextFrame();
+    SizeRibbon();
 }
 
 void UI_CharacterInfo::ShowCost(int price, bool punch) {
@@ -309,8 +345,8 @@ void UI_CharacterInfo::SetupStars() {
         if (!s) continue;
         s->gameObject().SetActive(i < h.StarMax);
         const bool small = h.StarMax > 6;
-        s->SetSpriteName(i < filled ? (small ? "star_node3_small" : "star_node3")
-                                    : (small ? "star_node_off2_small" : "star_node_off3"));
+        s->SetSpriteName(i < filled ? (small ? "star_node_small" : "star_node2")
+                                    : (small ? "star_node_off2_small" : "star_node_off2"));
         s->SetColor(h.IsDark && h.IsLocked() ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White());
         s->transform().SetLocalPosition({static_cast<float>(i * (starwidth - shrink)), 0, 0});
     }
@@ -343,6 +379,10 @@ void UI_CharacterInfo::ToggleSkill(bool force) {
     if (!force && !SkillTextLabels.empty() && SkillTextLabels[0]) {
         WidgetTweens::Alpha(*SkillTextLabels[0], 0, 1, 0.2f);
         Tweens::PunchScale(SkillTextLabels[0]->gameObject(), 0.15f, 0.2f);
+    }
+    if (GameObject* toggle = force ? nullptr : SkillSwitchButton.Get()) {
+        if (Sprite* s = toggle->GetComponent<Sprite>()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 0.4f);
+        Tweens::PunchScale(*toggle, 0.35f, 0.2f);
     }
 }
 
@@ -386,6 +426,10 @@ void UI_CharacterInfo::OnArrowsChanged() {
     std::string title = LanguageManager::Get("btn_levelup");
     if (MultiCounter > 1) title += " " + std::to_string(MultiCounter) + "x";
     Core::RenameLabelArray(LevelUpEvolveLabels, title);
+    if (Label* l = LevelUpEvolveLabels.empty() ? nullptr : LevelUpEvolveLabels[0].Get()) {
+        Tweens::PunchScale(l->gameObject(), 0.1f, 0.25f);
+        WidgetTweens::ColorTo(*l, Color::White(), l->GetColor(), 0.35f);
+    }
 }
 
 // ---- The unlock lesson's figurine gift ----
@@ -462,7 +506,8 @@ void UI_CharacterInfo::LevelUpClicked() {
     }
     if (Events* hub = Events::Instance().Get()) hub->UI_UPDATE_ISSPIRITEUP();
     if (StateManager::ScreenState() == S::HeroDetails) {
-        ReportCheckpoint(compliteHeroUp ? "heroUpgradeCompletion" : "heroUpgrade");
+        using P = Quillmoor_PointConifg::PointConifgEnum;
+        ReportCheckpoint(compliteHeroUp ? P::Quillmoor_HeroUpgradeCompletion : P::Quillmoor_HeroUpgrade);
         compliteHeroUp = false;
     }
     Play(AudioConfig::HeroLevelButton);
@@ -495,6 +540,10 @@ void UI_CharacterInfo::UnlockHero() {
     UserProfile::ConsumeFigurinesAndAddTokens(h.Index, Tuning::RepeatedFigurineTokenConversion * L);
     LoadPopup(Enums::Popups::HeroUnlockPopup, nullptr);
     Play(AudioConfig::HeroLevelButton);
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) {
+        lobby->CheckForTeamNotification(h.IsDark);
+        lobby->CheckForShopAndChest();
+    }
     if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) {
         if (out || slot > 4) {
             team->AddHeroToTopDeck(h.Index);
@@ -521,12 +570,26 @@ void UI_CharacterInfo::OnHeroUpgrade(std::shared_ptr<HeroData> data) {
     SetupArrows();
     UpdateStats();
     if (UI_TeamPopup* team = UI_TeamPopup::Instance().Get()) team->UpdateHeroNotifications();
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForTeamNotification();
     Play(AudioConfig::Collect);
 }
 
-Routine UI_CharacterInfo::XpReward(int) {
+Routine UI_CharacterInfo::XpReward(int xp) {
     co_await Wait::Seconds(0.2f);
-    if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), s->GetColor(), 0.6f);
+    Sprite* portrait = HeroSprite.Get();
+    if (portrait) WidgetTweens::ColorTo(*portrait, ColorList::Bleach(), portrait->GetColor(), 0.6f);
+    co_await Wait::Seconds(0.1f);
+    portrait = HeroSprite.Get();
+    if (!portrait) co_return;
+    const Vec3 at = portrait->transform().Position();
+    FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesTall, {at.x, at.y + 40, at.z});
+    const bool levelling = UserProfile::IsLevelingUp();
+    if (levelling) co_await Wait::NextFrame();
+    FXManager* fx = FXManager::Instance().Get();
+    UI_HUD* hud = UI_HUD::Instance().Get();
+    if (!fx || !hud) co_return;
+    const Vec3 to = levelling ? UI_XpLevelUpPopup::XpTargetPos() : hud->GetXpPos();
+    fx->ShowFlyingItemFX({at.x, at.y + 30, at.z}, to, xp, Enums::ItemType::XP);
 }
 
 // ---- Token sale ----
@@ -546,6 +609,13 @@ void UI_CharacterInfo::SellExtraTokens() {
     const HeroGrowth::Sale sale = HeroGrowth::TokenSale(*Data, UserProfile::GetTokens(Data->Index));
     if (!UserProfile::SellTokens(Data->Index, sale.gold, sale.xp)) return;
     Play(AudioConfig::Coin);
+    FXManager* fx = FXManager::Instance().Get();
+    UI_HUD* hud = UI_HUD::Instance().Get();
+    if (fx && hud) {
+        const Vec3 centre = ContentFader ? ContentFader->transform().Position() : transform().Position();
+        fx->ShowFlyingItemFX({centre.x + 100, centre.y, centre.z}, hud->GetGoldPos(), sale.gold, Enums::ItemType::Gold);
+        fx->ShowFlyingItemFX({centre.x - 100, centre.y, centre.z}, hud->GetXpPos(), sale.xp, Enums::ItemType::XP);
+    }
     SetupArrows();
     UpdateStats();
 }
@@ -589,6 +659,9 @@ void UI_CharacterInfo::CloseWindow() {
     switch (origin) {
         case S::Zone:
         case S::Stall:
+            if (Quillmoor_StoreGridWidget::Instance()) Quillmoor_StoreGridWidget::UpdateCheckButton();
+            StateManager::GoTo(S::LevelDetails);
+            break;
         case S::ItemDetails:
         case S::LevelDetails:
             StateManager::GoTo(S::LevelDetails);

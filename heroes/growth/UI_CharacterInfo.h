@@ -88,7 +88,7 @@ public:
 
     // ---- View parts (set by Build) ----
     Handle<Widget> Fader, ContentFader;
-    Handle<Sprite> Background, Border, HeroSprite, HeroShadow, HeroGlow, FlameGlow, Ribbon, TierStripe, TileIcon,
+    Handle<Sprite> Background, Border, HeroSprite, HeroShadow, HeroGlow, FlameGlow, Ribbon, RibbonOutline, TierStripe, TileIcon,
         CoinTokenCostIcon, ArrowUpButton, ArrowDownButton, EvolutionHighlight, EvolveButtonHighlight;
     std::vector<Handle<Sprite>> Stars;
     std::vector<Handle<Label>> NameLabels, ClassLabels, LevelLabels, PowerLabels, AttackLabels, HealingLabels,
@@ -120,6 +120,9 @@ private:
     void UnlockHero();
     void ShowCost(int price, bool punch);
     Routine Entrance();
+    // The ribbon, its tier stripe and a dark hero's outline sized from the name's width.
+    void SizeRibbon();
+    Routine SizeRibbonLater();
     void Show(bool shown);
     Routine HideAfter(float seconds);
     bool shown_ = false;

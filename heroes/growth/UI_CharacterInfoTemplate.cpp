@@ -71,6 +71,7 @@ UI_CharacterInfo* UI_CharacterInfo::Build(GameObject& parent) {
     p->ContentFader = content->GetHandle<Widget>();
     GameObject& c = content->gameObject();
     // Ribbon and name.
+    p->RibbonOutline = Art(c, "RibbonOutline", "ribbonWhite", HeroArt::kAtlas, {0, 470, 0}, 363, 80, 1)->GetHandle<Sprite>();
     p->Ribbon = Art(c, "Ribbon", "ribbonWhite", HeroArt::kAtlas, {0, 470, 0}, 360, 74, 2)->GetHandle<Sprite>();
     p->TierStripe = Art(c, "TierStripe", "ribbonWhite", HeroArt::kAtlas, {0, 446, 0}, 356, 16, 3)->GetHandle<Sprite>();
     p->NameLabels = Layered(c, "Name", "", 40, {0, 474, 0}, 560, 6);
@@ -86,13 +87,14 @@ UI_CharacterInfo* UI_CharacterInfo::Build(GameObject& parent) {
     Handle<GameObject>* rarityNodes[4] = {&p->CommonNode, &p->RareNode, &p->EpicNode, &p->LegendaryNode};
     for (int i = 0; i < 4; ++i) {
         GameObject* n = Node(c, rarities[i], {240, 350, 0});
+        n->AddComponent<Widget>();
         Layered(*n, "Text", LanguageManager::Get(rarityKeys[i]), 20, {0, 0, 0}, 200, 6);
         *rarityNodes[i] = n->GetHandle();
     }
     GameObject* stars = Node(c, "Stars", {0, 160, 0});
     p->StarRow = stars->GetHandle();
     for (int i = 0; i < 7; ++i)
-        p->Stars.push_back(Art(*stars, ("Star" + std::to_string(i)).c_str(), "star_node_off3", HeroArt::kAtlas, {0, 0, 0}, 34,
+        p->Stars.push_back(Art(*stars, ("Star" + std::to_string(i)).c_str(), "star_node_off2", HeroArt::kAtlas, {0, 0, 0}, 34,
                                34, 5)
                                ->GetHandle<Sprite>());
     // Stat rows: level, power, attack, healing, health.

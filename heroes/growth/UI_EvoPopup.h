@@ -10,7 +10,9 @@ namespace qm {
 
 class GameObject;
 class Label;
+class ScrollView;
 class Sprite;
+class UI_ToolTipWidget;
 class Widget;
 
 // The material info popup: which stall produces an evo material and which heroes need it.
@@ -31,9 +33,14 @@ public:
     void BackClicked();
 
     bool clicked = false;
-    Handle<Widget> fader;
+    // The back button's anchor on screen (raised by the notch band on notch screens) and 150
+    // units below it.
+    Vec3 buttonPos{0, 0, 0}, buttonPosOff{0, 0, 0};
+    Handle<Widget> fader, blackout;
     Handle<GameObject> buttonAnchor, backButton, heroRow, miniHero;
     Handle<Sprite> materialSprite, stallSprite;
+    Handle<UI_ToolTipWidget> toolTip;
+    Handle<ScrollView> heroScroll;
     std::vector<Handle<Label>> nameLabels, countLabels, stallLabels;
 
 protected:
@@ -42,6 +49,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Routine Entrance();
     bool hudAvailable_ = true;
 };
 

@@ -83,4 +83,32 @@ void UI_EvoWidget::ShowDeny() {
     WidgetTweens::ColorTo(*l, Color{1, 0, 0, 1}, l->GetColor(), 1.0f);
 }
 
+void UI_EvoWidget::ShowEvoDrop(bool available, int index, bool show) {
+    const float i = static_cast<float>(index);
+    if (Sprite* s = IconSprite.Get()) {
+        Tweens::Complete(&s->gameObject());
+        WidgetTweens::Alpha(*s, 0, !available ? 0.3f : show ? 1.0f : 0.55f, 0.85f + i / 5.0f);
+        Tweens::PunchScale(s->gameObject(), 0.3f, 0.6f + i / 15.0f);
+    }
+    for (auto h : {IconCountLabel, IconCountLabelShadow})
+        if (Label* l = h.Get()) l->gameObject().SetActive(false);
+}
+
+void UI_EvoWidget::ShowLabel(const std::string& text, bool blink) {
+    Label* l = IconCountLabel.Get();
+    if (!l) return;
+    l->gameObject().SetActive(true);
+    if (!text.empty()) l->SetText(text);
+    Tweens::Kill(&l->gameObject());
+    if (!blink) {
+        l->SetColor(Color::White());
+        return;
+    }
+    if (Sprite* s = IconSprite.Get()) {
+        Tweens::Kill(&s->gameObject());
+        WidgetTweens::ColorTo(*s, Color::White() * 1.2f, Color::White(), 0.3f)->SetLoops(-1, LoopType::Yoyo);
+    }
+    WidgetTweens::ColorTo(*l, Color::White(), l->GetColor(), 0.3f)->SetLoops(-1, LoopType::Yoyo);
+}
+
 }  // namespace qm

@@ -30,6 +30,12 @@ public:
     void UpdateEvoWidget(Enums::Evos item, int count, int total);
     void InitConfirmationEvo(Enums::Evos item, int count, Enums::TileType tileType);
     void ShowDeny();
+    // A stall's drop: the icon fades in to 0.3 when the drop is not available, to 1 when shown,
+    // else to 0.55 (over 0.85 + index / 5 s) and punches, the count hidden.
+    void ShowEvoDrop(bool available, int index, bool show);
+    // The count label shown, with a new text unless text is empty; blinking swings the icon and
+    // the label every 0.3 s without end, else the label turns white.
+    void ShowLabel(const std::string& text, bool blink);
 
     static std::string CountText(int count, int total);
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
+#include "reporting/events/Quillmoor_PointConifg.h"
 #include "sdk/OrsinaSDKManager.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -56,6 +57,7 @@ void UI_EvolutionPopup::Build(GameObject& root, UI_EvolutionPopup& p) {
     p.fader = fader->AddComponent<Widget>()->GetHandle<Widget>();
     HeroArt::AddSprite(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, 20, 0}, 640, 820, kDepth + 1);
     p.border = HeroArt::AddSprite(*fader, "Border", "TeamBorder", HeroArt::kAtlas, {0, 20, 0}, 656, 836, kDepth + 2)->GetHandle<Sprite>();
+    p.flameGlow = HeroArt::AddSprite(*fader, "FlameGlow", "notification_glow", HeroArt::kAtlas, {0, 300, 0}, 340, 340, kDepth + 1)->GetHandle<Sprite>();
     p.heroGlow = HeroArt::AddSprite(*fader, "HeroGlow", "notification_glow", HeroArt::kAtlas, {0, 300, 0}, 300, 300, kDepth + 2)->GetHandle<Sprite>();
     p.heroSprite = HeroArt::AddSprite(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 300, 0}, 200, 200, kDepth + 3)->GetHandle<Sprite>();
     p.powerIcon = HeroArt::AddSprite(*fader, "PowerIcon", "", HeroArt::kCombatantAtlas, {-250, 380, 0}, 56, 56, kDepth + 3)->GetHandle<Sprite>();
@@ -154,6 +156,11 @@ void UI_EvolutionPopup::Start() {
         if (Label* l = nameLabels[i].Get()) l->SetColor(i == 0 ? font : idle);
     if (Sprite* b = border.Get()) b->SetColor(font);
     if (Sprite* g = heroGlow.Get()) g->SetColor(h.IsDark ? ColorList::GetHighlightColor(h.TileType, 1) : ColorList::GetFontColor(h.TileType, 0.3f));
+    // A dark hero also burns with the flame glow of the hero detail panel.
+    if (Sprite* g = flameGlow.Get()) {
+        g->gameObject().SetActive(h.IsDark);
+        g->SetColor(ColorList::GetFontColor(h.TileType, 0.3f));
+    }
     HeroData preview(h, h.Stars + 1, h.Level);
     Core::RenameLabelArray(levelMaxOld, std::to_string(h.LevelMax()));
     Core::RenameLabelArray(levelMaxNew, std::to_string(preview.LevelMax()));
@@ -199,7 +206,7 @@ void UI_EvolutionPopup::SetupEvoUI() {
         }
         ++i;
     }
-    Core::ArrayArray(shown, evogap + 40);
+    Core::ArrayArray(shown, evogap);
 }
 
 void UI_EvolutionPopup::SetupStars() {
@@ -225,6 +232,10 @@ Routine UI_EvolutionPopup::AnimateIntro() {
     if (GameObject* b = buttonBar.Get()) b->transform().SetLocalPosition({0, static_cast<float>(btsPosYoff), 0});
     co_await Wait::Seconds(0.15f);
     if (Sprite* s = heroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 0.7f);
+    if (Sprite* g = heroGlow.Get()) {
+        Tweens::Complete(&g->gameObject());
+        WidgetTweens::Alpha(*g, 1, g->Alpha(), 0.4f);
+    }
     if (GameObject* b = buttonBar.Get()) Tweens::MoveLocalY(*b, static_cast<float>(btsPosY), 0.65f)->SetEase(Ease::InOutBack);
     if (Widget* f = fader.Get()) WidgetTweens::Alpha(*f, 1, 0.2f);
     if (Sprite* b = border.Get()) WidgetTweens::Alpha(*b, 1, 0, 1.0f);
@@ -249,7 +260,9 @@ void UI_EvolutionPopup::OnEvolveClicked() {
         GeneralManager* gm = GeneralManager::Instance().Get();
         if (gm && gm->evoGrade_heroIndex == Data->Index) gm->evoGrade_heroIndex = -1;
         if (auto* sdk = OrsinaSDKManager::GetInstance())
-            sdk->CustomEventDot(compliteHeroStarUp ? "raiseLevelCompletion" : "raiseLevel");
+            sdk->CustomEventDot(Quillmoor_PointConifg::GetPointString(
+                compliteHeroStarUp ? Quillmoor_PointConifg::PointConifgEnum::Quillmoor_RaiseLevelCompletion
+                                   : Quillmoor_PointConifg::PointConifgEnum::Quillmoor_RaiseLevel));
         compliteHeroStarUp = false;
         evolving_ = true;
         UI_LevelUp::Evolve = true;

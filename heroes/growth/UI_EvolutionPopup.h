@@ -62,7 +62,7 @@ public:
     Handle<Widget> fader;
     Handle<GameObject> highlight, evolveButtonNode, notAvailableNode, evolveButton, backButton, buttonBar, starRow,
         materialRow;
-    Handle<Sprite> heroSprite, heroGlow, border, newStarMarker, powerIcon;
+    Handle<Sprite> heroSprite, heroGlow, flameGlow, border, newStarMarker, powerIcon;
     std::vector<Handle<Sprite>> stars;
     std::vector<Handle<Label>> nameLabels, levelMaxOld, levelMaxNew, powerOld, powerNew, levelReqLabels, levelCurLabels;
 

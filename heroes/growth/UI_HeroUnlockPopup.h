@@ -31,18 +31,26 @@ public:
 
     static void Build(GameObject& root, UI_HeroUnlockPopup& popup);
 
+    // The button row's place on screen (raised by the notch band on notch screens) and out of
+    // view below it.
+    Vec3 buttonPos() const { return buttonPos_; }
+    Vec3 buttonPosOut() const { return buttonPosOut_; }
     void CallItQuits();
     void PlayCollect();
     void UpdateFigurineLabels();
-    // The counter's text while figurines fly (count, R).
+    // The counter's text while figurines fly (count, R), and that of its shadow label (the
+    // same behind the secondary colour).
     static std::string FigurineText(const HeroData& hero, int count, int requirement);
+    static std::string FigurineShadowText(const HeroData& hero, int count, int requirement);
 
     bool done = false;
     int collectCounter = 0;
     int figCounter = 0;
 
     Handle<Widget> fader, flash;
-    Handle<GameObject> buttonAnchor, continueButton, tokensNode;
+    Handle<GameObject> buttonAnchor, continueButton, tokensNode, heroScaler;
+    // The flying copies of the figurine, one per required figurine.
+    std::vector<Handle<GameObject>> figs;
     Handle<Sprite> heroSprite, padlock, figurine, background;
     std::vector<Handle<Sprite>> stars;
     std::vector<Handle<Label>> heroNameLabels, levelNameLabels, figurinesLabels, figurineTitleLabels, lockedLabels;

@@ -1,5 +1,6 @@
 #include "heroes/growth/UI_LevelUp.h"
 
+#include "battle/effects/FXManager.h"
 #include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
@@ -18,11 +19,13 @@
 #include "profile/UserProfile.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
 #include "shell/util/ScreenX.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 
 namespace qm {
 
@@ -49,6 +52,9 @@ void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
     Widget* f = fader->AddComponent<Widget>();
     p.fader = f->GetHandle<Widget>();
     HeroArt::AddSprite(*fader, "Frame", "StoneBGframe", HeroArt::kAtlas, {0, -40, 0}, 620, 700, kDepth + 1);
+    Sprite* flame = HeroArt::AddSprite(*fader, "FlameGlow", "notification_glow", HeroArt::kAtlas, {0, 330, 0}, 360, 360, kDepth + 1);
+    flame->gameObject().SetActive(false);
+    p.FlameGlow = flame->GetHandle<Sprite>();
     Sprite* glow = HeroArt::AddSprite(*fader, "HeroGlow", "notification_glow", HeroArt::kAtlas, {0, 330, 0}, 320, 320, kDepth + 2);
     p.HeroGlow = glow->GetHandle<Sprite>();
     Sprite* hero = HeroArt::AddSprite(*fader, "Hero", "", HeroArt::kCombatantAtlas, {0, 330, 0}, 220, 220, kDepth + 3);
@@ -119,8 +125,9 @@ void UI_LevelUp::Open() {
     Handle<UI_LevelUp> self = GetHandle<UI_LevelUp>();
     RegisterButton(CollectButton.Get(), [self] { if (auto* p = self.Get()) p->CallItQuits(); }, true);
     const float h = static_cast<float>(ScreenX::Height());
-    buttonPos = {0, -h / 2, 0};
-    buttonPosOut = {0, buttonPos.y - 160, 0};
+    const bool notch = Boot::IsiPhoneX();
+    buttonPos = {0, (notch ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f) - h / 2, 0};
+    buttonPosOut = {0, buttonPos.y - (notch ? 260.0f : 160.0f), 0};
     if (GameObject* a = ButtonAnchor.Get()) a->transform().SetLocalPosition(buttonPosOut);
     IsOn = true;
     done = false;
@@ -145,7 +152,8 @@ void UI_LevelUp::Open() {
     Core::RenameLabelArray(NameLabels, chinese ? d.ZnName : d.Name);
     for (std::size_t i = 0; i < NameLabels.size(); ++i)
         if (Label* l = NameLabels[i].Get()) l->SetColor(i == 0 ? font : idle);
-    if (Sprite* b = Background.Get()) b->SetColor({idle.r, idle.g, idle.b, 0.92f});
+    if (Sprite* b = Background.Get()) b->SetColor(idle);
+    FXManager::CurrentColor = ColorList::GetFontColor(d.TileType, 0.7f);
     // Old values, before the upgrade.
     Core::RenameLabelArray(AttackLabels, Grouped(d.DamageAmu()));
     Core::RenameLabelArray(HealLabels, Grouped(d.RecoveryAmu()));
@@ -181,6 +189,15 @@ void UI_LevelUp::Open() {
     if (Evolve)
         if (Sprite* s = d.Stars >= 1 && d.Stars <= static_cast<int>(Stars.size()) ? Stars[static_cast<std::size_t>(d.Stars - 1)].Get() : nullptr)
             s->SetSpriteName("star_hero");
+    // A dark hero, once dark mode is unlocked, glows brighter and burns with its flame glow.
+    if (d.IsDark && UserProfile::IsDarkModeUnlocked()) {
+        const bool bright = d.IsUnlocked() || d.IsReadyToUnlock();
+        if (Sprite* g = HeroGlow.Get()) g->SetColor(ColorList::GetHighlightColor(d.TileType, bright ? 1.0f : 0.5f));
+        if (Sprite* g = FlameGlow.Get()) {
+            g->gameObject().SetActive(true);
+            g->SetColor(ColorList::GetFontColor(d.TileType, bright ? 0.3f : 0.0f));
+        }
+    }
     StartCoroutine(Reveal());
     if (Quillmoor_PowerPopUI* power = PowerPopUI.Get()) power->ShowPowerWaitFor();
 }
@@ -196,38 +213,100 @@ void UI_LevelUp::UpgradeHero(HeroData& data) {
     if (!ok) Log::Warning("UI_LevelUp: the profile refused the upgrade of hero " + std::to_string(data.Index));
 }
 
+// From the reveal's third step on, the first press makes every later step take its fast
+// duration; the watcher then stops.
+Routine UI_LevelUp::WatchForTap() {
+    while (!done) {
+        if (Input::GetPressDown()) {
+            SkipAnims = true;
+            co_return;
+        }
+        co_await Wait::NextFrame();
+    }
+}
+
 Routine UI_LevelUp::Reveal() {
     auto d = [this](float fast, float normal) { return SkipAnims ? fast : normal; };
     if (Widget* f = fader.Get()) f->SetAlpha(0);
     co_await Wait::Seconds(0.05f);
     co_await Wait::NextFrame();
+    // Step 2: the hero, the name and, for an evolution, the stars come in.
     if (Widget* f = fader.Get()) f->SetAlpha(1);
     if (Widget* fl = flash.Get()) WidgetTweens::Alpha(*fl, 1, 0, 0.3f);
+    StartCoroutine(WatchForTap());
     for (auto node : {LevelNode, StatsNode})
         if (GameObject* o = node.Get())
             if (Widget* w = o->GetComponent<Widget>()) w->SetAlpha(0);
+    // The new values and the old level-row value wait hidden for their steps.
+    auto setAlpha = [](const std::vector<Handle<Label>>& labels, float alpha) {
+        for (const auto& h : labels)
+            if (Label* l = h.Get()) l->SetAlpha(alpha);
+    };
+    for (auto* set : {&NewLevelLabels, &AttackPlusLabels, &HealPlusLabels, &HealthPlusLabels, &LevelLabels}) setAlpha(*set, 0);
     if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.2f);
-    const float wait = Evolve ? 0.3f : d(0.2f, 0.4f);
-    for (float t = 0; t < wait; t += 1.0f / 60.0f) {
-        if (Input::GetPressDown()) SkipAnims = true;
-        co_await Wait::NextFrame();
+    if (Sprite* b = Background.Get()) {
+        const Color c = b->GetColor();
+        WidgetTweens::ColorTo(*b, c * 5.0f, c, 1.5f);
     }
+    // The name drops in from 300 above as it fades in.
+    for (const auto& h : NameLabels)
+        if (Label* l = h.Get()) {
+            Tweens::Complete(&l->gameObject());
+            const Vec3 at = l->transform().LocalPosition();
+            l->transform().SetLocalPosition({at.x, at.y + 300, at.z});
+            Tweens::MoveLocalY(l->gameObject(), at.y, d(0.2f, 0.4f));
+            WidgetTweens::Alpha(*l, 0, 1, d(0.75f, 1.5f));
+        }
     if (Evolve) {
-        co_await Wait::Seconds(d(0.25f, 0.5f));
+        // So do the stars.
+        if (GameObject* node = StarNode.Get()) {
+            Tweens::Complete(node);
+            const Vec3 at = node->transform().LocalPosition();
+            node->transform().SetLocalPosition({at.x, at.y + 300, at.z});
+            Tweens::MoveLocalY(*node, at.y, d(0.25f, 0.5f));
+            if (Widget* w = node->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 0, 1, d(0.15f, 0.3f));
+        }
+        if (Sprite* s = HeroSprite.Get()) WidgetTweens::Alpha(*s, 0.2f, 0.3f);
+        co_await Wait::Seconds(0.3f);
+        // Steps 3 and 4: the star effect grows, then flies to the new star.
+        co_await Wait::Seconds(0.5f);
+        co_await Wait::Seconds(0.6f);
+        // Step 5: the new star lands.
+        if (hero_ && hero_->Stars >= 1 && hero_->Stars <= static_cast<int>(Stars.size()))
+            if (Sprite* star = Stars[static_cast<std::size_t>(hero_->Stars - 1)].Get())
+                FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::Poof, star->transform().Position());
+        if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.0f);
         Play(AudioConfig::StarFly);
         co_await Wait::Seconds(d(0.2f, 0.4f));
+    } else {
+        co_await Wait::Seconds(d(0.2f, 0.4f));
     }
+    // Step 6: the level row.
     if (GameObject* o = LevelNode.Get())
         if (Widget* w = o->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 1, d(0.15f, 0.3f));
+    for (const auto& h : LevelLabels)
+        if (Label* l = h.Get()) WidgetTweens::Alpha(*l, 0, 1, d(0.5f, 1.0f));
     if (!Evolve) Play(AudioConfig::HeroJingle);
     co_await Wait::Seconds(d(0.225f, 0.45f));
+    // Step 7: the stats.
     if (GameObject* o = StatsNode.Get())
         if (Widget* w = o->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 1, d(1.0f, 2.0f));
     co_await Wait::Seconds(d(0.175f, 0.35f));
+    // Step 8: the new level-row value.
+    setAlpha(NewLevelLabels, 1);
+    if (Label* l = NewLevelLabels.empty() ? nullptr : NewLevelLabels[0].Get())
+        FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColored, l->transform().Position());
     Play(AudioConfig::HeroShimmer);
     co_await Wait::Seconds(0.3f);
+    // Steps 9 to 11: attack, healing and health, each with the shimmer; the healing row's
+    // punch keeps its normal length.
     for (auto* set : {&AttackPlusLabels, &HealPlusLabels, &HealthPlusLabels}) {
-        if (!set->empty() && (*set)[0]) Tweens::PunchScale((*set)[0]->gameObject(), 0.4f, set == &HealPlusLabels ? 0.5f : d(0.25f, 0.5f));
+        setAlpha(*set, 1);
+        if (!set->empty() && (*set)[0]) {
+            FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColored, (*set)[0]->transform().Position());
+            Tweens::PunchScale((*set)[0]->gameObject(), 0.4f, set == &HealPlusLabels ? 0.5f : d(0.25f, 0.5f));
+        }
+        Play(AudioConfig::HeroShimmer);
         co_await Wait::Seconds(set == &HealthPlusLabels ? d(0.25f, 0.5f) : d(0.15f, 0.3f));
     }
     if (GameObject* a = ButtonAnchor.Get()) Tweens::MoveLocal(*a, buttonPos, 0.5f)->SetEase(Ease::OutQuart);

@@ -45,7 +45,7 @@ public:
 
     Handle<GameObject> CollectButton, ButtonAnchor, StarNode, LevelNode, StatsNode;
     Handle<Widget> fader, flash;
-    Handle<Sprite> HeroSprite, Background, HeroGlow;
+    Handle<Sprite> HeroSprite, Background, HeroGlow, FlameGlow;
     std::vector<Handle<Sprite>> Stars;
     std::vector<Handle<Label>> NameLabels, LevelLabels, NewLevelLabels, AttackLabels, AttackPlusLabels, HealLabels,
         HealPlusLabels, HealthLabels, HealthPlusLabels, LevelTitleLabels, LevelDisplayLabels;
@@ -58,6 +58,7 @@ protected:
 private:
     void Open();
     Routine Reveal();
+    Routine WatchForTap();
     Routine Quit();
     std::shared_ptr<HeroData> hero_;
     bool quitting_ = false;

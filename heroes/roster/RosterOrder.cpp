@@ -34,17 +34,15 @@ void RosterOrder::Sort(Heroes& heroes) {
 }
 
 void RosterOrder::ApplyTutorialOrder(Heroes& heroes) {
-    // A tutorial is available while the onboarding flow has not finished or a moment runs.
-    const bool available = TutorialManager::TutorialFlow() != Enums::TutorialFlow::Finished ||
-                           TutorialManager::IsTutorialOn();
-    if (!available) return;
-    // The moment running now: the overlay clears the pending one as it starts it.
+    if (!TutorialManager::IsTutorialAvailable()) return;
+    // The previous moment and flow step: the overlay clears the pending moment as it starts it,
+    // and the level-up lesson moves the flow on to Finished before it opens the roster.
     const Moment last = TutorialManager::LastTutorialMoment();
     if (last == Moment::UnlockPrimm) {
         SwapInto(heroes, 3, 3, true);
         return;
     }
-    if (last == Moment::Quickloot || TutorialManager::TutorialFlow() == Enums::TutorialFlow::Upgrade_05)
+    if (last == Moment::Quickloot || TutorialManager::LastTutorialFlow() == Enums::TutorialFlow::Upgrade_05)
         SwapInto(heroes, 0, 0, false);
 }
 

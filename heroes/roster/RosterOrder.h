@@ -13,9 +13,9 @@ class HeroData;
 // - Both sorted by HeroData::OrderByValue descending, stable (equal keys keep the hero
 //   table's order): ready to unlock, ready to evolve, the other unlocked heroes by power,
 //   then the locked heroes by figurines owned.
-// - While a tutorial runs, the tutorial's heroes are swapped into the places its hand
-//   points at: hero 3 to position 3 for the unlock moment, hero 0 to position 0 for the
-//   quick-loot moment or the level-up flow.
+// - While tutorials are available in the scene, the tutorial's heroes are swapped into the
+//   places its hand points at: hero 3 to position 3 after the unlock moment, hero 0 to
+//   position 0 after the quick-loot moment or the level-up flow step.
 class RosterOrder {
 public:
     using Heroes = std::vector<std::shared_ptr<HeroData>>;

@@ -9,13 +9,14 @@
 #include "heroes/amulets/UI_Amulet.h"
 #include "heroes/bonds/FetterBtn.h"
 #include "heroes/bonds/Quillmoor_FetterDB.h"
-#include "heroes/spirit/FairyBtn.h"
 #include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/growth/UI_CharacterInfo.h"
 #include "heroes/roster/RosterOrder.h"
+#include "heroes/spirit/FairyBtn.h"
 #include "heroes/tiles/HeroArt.h"
 #include "heroes/tiles/UI_HeroCard.h"
 #include "lobby/UI_MainScreen.h"
+#include "offers/catalogue/grids/Quillmoor_StoreGridWidget.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -26,6 +27,7 @@
 #include "profile/UserProfile.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/boot/GeneralManager.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/Events.h"
@@ -33,6 +35,7 @@
 #include "shell/text/LanguageManager.h"
 #include "shell/util/Core.h"
 #include "shell/util/ScreenX.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "tutorial/TutorialManager.h"
 
 namespace qm {
@@ -42,7 +45,9 @@ namespace {
 using S = Enums::ScreenState;
 constexpr int kDepth = 100;
 constexpr int kFrameHeight = 1280;  // the stone frame's design height
-constexpr float kAmuletRowY = 150;
+// The amulet row rests at the button row's height; its icons stand this far above it, clear
+// of the buttons.
+constexpr float kAmuletRowY = 230;
 constexpr int kGridTop = 270;
 constexpr int kClipWidth = 560, kClipHeight = 820;
 
@@ -141,6 +146,10 @@ void UI_HeroesPopup::Build(GameObject& root, UI_HeroesPopup& p) {
     Sprite* spiritPin = Art(*p.SpiritBtn, "NotificationPin", "notification", {88, 36, 0}, 34, 34, kDepth + 16);
     spiritDot->NotificationPin = spiritPin->gameObject().GetHandle();
     spiritPin->gameObject().SetActive(false);
+    Sprite* guide = PopupLayout::AddSpriteChild(*p.SpiritBtn, "SpriterGuideHand", "hand_pointer", {40, -40, 0}, 110, 130, kDepth + 18);
+    guide->SetAtlas("ResultsAtlas");
+    guide->gameObject().SetActive(false);
+    p.SpriterGuideHand = guide->gameObject().GetHandle();
     // The bond button's dot: lit while some bond level can be activated.
     auto* bondDot = p.FetterBtn->AddComponent<qm::FetterBtn>();
     Sprite* pin = Art(*p.FetterBtn, "NotificationPin", "notification", {88, 36, 0}, 34, 34, kDepth + 16);
@@ -162,6 +171,8 @@ void UI_HeroesPopup::OnDestroy() {
 
 void UI_HeroesPopup::OnDisable() {
     Subscribe(false);
+    // The heroes button's dot may have changed while the roster was open.
+    if (UI_MainScreen* lobby = UI_MainScreen::Instance().Get()) lobby->CheckForTeamNotification();
     PopupHelper::OnDisable();
 }
 
@@ -202,13 +213,14 @@ void UI_HeroesPopup::Start() {
     UI_CharacterInfo::StateOrigin = S::Heroes;
     UI_MainScreen::SetStateOrigin(S::Heroes);
     const float W = static_cast<float>(ScreenX::Width()), H = static_cast<float>(ScreenX::Height());
-    buttonPos = {-W / 2, -H / 2, 0};
+    const float notch = Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
+    buttonPos = {-W / 2, -H / 2 + notch, 0};
     // The stone frame reaches the screen's top and foot on screens taller than the design's
     // 1280 units (it left the lobby showing in bands above and below it).
     for (const auto& [fader, name] : {std::pair{bgFaderLight, "BG"}, std::pair{bgFaderDark, "BG_Dark"}})
         if (GameObject* bg = fader ? fader->gameObject().FindChild(name) : nullptr)
             if (Sprite* frame = bg->GetComponent<Sprite>()) frame->SetHeight(std::max(kFrameHeight, static_cast<int>(H)));
-    buttonPosOut = {buttonPos.x, buttonPos.y - 160, 0};
+    buttonPosOut = {buttonPos.x, buttonPos.y - 160 - notch, 0};
     RegisterButton(backButton.Get(), [self] { if (auto* p = self.Get()) p->BackClicked(); }, true);
     CreateHeroGrid();
     UpdateGrids(StateManager::DarkMode());
@@ -227,7 +239,7 @@ void UI_HeroesPopup::Start() {
                 icons.push_back(&a->gameObject());
             }
             Core::ArrayArray(icons, 66);
-            row->transform().SetLocalPosition({0, -H / 2 - 160, 0});
+            row->transform().SetLocalPosition({0, AmuletRowHiddenY(), 0});
         }
     }
     StartCoroutine(AnimateIntro(0, 0.4f));
@@ -245,6 +257,10 @@ void UI_HeroesPopup::CreateHeroGrid() {
             card->gameObject().SetName("HeroCard" + std::to_string(i));
             heroes[i]->UpdateHeroStats();
             card->InitHeroCard(heroes[i], static_cast<int>(i));
+            // Dragging a card scrolls its own grid.
+            if (Sprite* touch = card->ButtonBG.Get())
+                if (ScrollView* view = (d ? darkScrollView : scrollView).Get())
+                    touch->gameObject().AddComponent<DragScrollView>()->SetTarget(view);
             card->transform().SetLocalPosition(
                 {kItemGapX * static_cast<float>(i % 2), -kItemGapY * static_cast<float>(i / 2), 0});
             cards.push_back(card->GetHandle<UI_HeroCard>());
@@ -285,10 +301,14 @@ Routine UI_HeroesPopup::AnimateIntro(float delay, float intensity) {
     }
     if (Sprite* b = border.Get()) WidgetTweens::Alpha(*b, 1, 0, 0.8f)->SetEase(Ease::InQuad);
     for (auto* set : {&heroesLabels, &darkheroesLabels})
-        if (!set->empty() && (*set)[0]) Tweens::PunchScale((*set)[0]->gameObject(), intensity, 0.5f);
+        if (Label* title = set->empty() ? nullptr : (*set)[0].Get()) {
+            const Color c = title->GetColor();
+            WidgetTweens::ColorTo(*title, c * 2.0f, c, 0.5f)->SetEase(Ease::OutQuad);
+            Tweens::PunchScale(title->gameObject(), intensity, 0.5f);
+        }
     if (darkModeUnlocked && StateManager::ScreenState() == S::Heroes)
         if (GameObject* row = amuletsAnchor.Get())
-            Tweens::MoveLocalY(*row, buttonPos.y + 80, 0.4f)->SetEase(Ease::InOutExpo);
+            Tweens::MoveLocalY(*row, buttonPos.y, 0.4f)->SetEase(Ease::InOutExpo);
 }
 
 void UI_HeroesPopup::ReturnToScreen() {
@@ -325,6 +345,8 @@ void UI_HeroesPopup::UpdateAmulets() {
         if (a) a->UpdateStats();
 }
 
+float UI_HeroesPopup::AmuletRowHiddenY() const { return buttonPosOut.y - kAmuletRowY; }
+
 void UI_HeroesPopup::ShowHeroInfoTransition() {
     if (Widget* f = fader.Get()) {
         Tweens::Kill(&f->gameObject());
@@ -337,7 +359,7 @@ void UI_HeroesPopup::ShowHeroInfoTransition() {
     if (darkModeUnlocked)
         if (GameObject* row = amuletsAnchor.Get()) {
             Tweens::Kill(row);
-            Tweens::MoveLocalY(*row, buttonPosOut.y, 0.2f)->SetEase(Ease::InOutExpo);
+            Tweens::MoveLocalY(*row, AmuletRowHiddenY(), 0.2f)->SetEase(Ease::InOutExpo);
         }
 }
 
@@ -381,6 +403,7 @@ void UI_HeroesPopup::CallItQuits(bool on) {
         default:
             break;
     }
+    if (Quillmoor_StoreGridWidget::Instance()) Quillmoor_StoreGridWidget::UpdateCheckButton();
 }
 
 // ---- Tutorial hooks ----
@@ -392,13 +415,23 @@ Handle<GameObject> UI_HeroesPopup::GetTutorial_ClickHeros(int heroIndex) const {
     return card ? card->gameObject().GetHandle() : Handle<GameObject>{};
 }
 
-void UI_HeroesPopup::ShowTutorial_07_ClickHeros(bool value) {
+void UI_HeroesPopup::ShowCardHand(int heroIndex, bool value) {
     if (value == isShowTutorialHand) return;
     isShowTutorialHand = value;
     auto& cards = AllHeroesCards();
-    auto it = cards.find(3);
+    auto it = cards.find(heroIndex);
     if (UI_HeroCard* card = it == cards.end() ? nullptr : it->second.Get())
         if (GameObject* hand = card->tutorialHand.Get()) hand->SetActive(value);
+}
+
+void UI_HeroesPopup::ShowTutorial_05_ClickHeros(bool value) { ShowCardHand(0, value); }
+
+void UI_HeroesPopup::ShowTutorial_07_ClickHeros(bool value) { ShowCardHand(3, value); }
+
+void UI_HeroesPopup::ShowTutorial_17_ClickSpriter(bool value) {
+    if (value == isShowTutorialHand) return;
+    isShowTutorialHand = value;
+    if (GameObject* hand = SpriterGuideHand.Get()) hand->SetActive(value);
 }
 
 }  // namespace qm

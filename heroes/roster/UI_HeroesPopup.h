@@ -45,12 +45,18 @@ public:
     void FetterClick();
     void UpdateGrids(bool isDark);
     void CallItQuits(bool on);
+    // Where the amulet row waits out of view: its icons as low as the hidden button row.
+    float AmuletRowHiddenY() const;
 
     // ---- Tutorial hooks ----
     // The card object of the hero with that index; none when the hero has no card.
     Handle<GameObject> GetTutorial_ClickHeros(int heroIndex) const;
-    // Shows or hides the tutorial hand on hero 3's card; acts only on a change.
+    // Show or hide the tutorial hand on hero 0's card, on hero 3's card, or over the spirit
+    // button; each acts only when the value differs from the hand's last state.
+    void ShowTutorial_05_ClickHeros(bool value);
     void ShowTutorial_07_ClickHeros(bool value);
+    void ShowTutorial_17_ClickSpriter(bool value);
+    GameObject* GetTutorial_SpriteBtn() const { return SpiritBtn.Get(); }
 
     bool darkModeUnlocked = false;
     Vec3 buttonPos{0, 0, 0}, buttonPosOut{0, 0, 0};
@@ -59,7 +65,7 @@ public:
 
     Handle<Widget> fader, bgFaderLight, bgFaderDark;
     Handle<GameObject> backButton, buttonAnchor, amuletsAnchor, Grid, darkGrid, SpiritBtn, FetterBtn, HeroesNode,
-        HeroesNodeDark, heroesDesc, darkheroesDesc;
+        HeroesNodeDark, heroesDesc, darkheroesDesc, SpriterGuideHand;
     Handle<ScrollView> scrollView, darkScrollView;
     Handle<Sprite> border, innerBg;
     std::vector<Handle<Label>> heroesLabels, darkheroesLabels;
@@ -77,6 +83,7 @@ private:
     void CreateHeroGrid();
     bool SpiritShown() const;
     Routine AnimateIntro(float delay, float intensity);
+    void ShowCardHand(int heroIndex, bool value);
     bool subscribed_ = false;
     bool isShowTutorialHand = false;
 };

@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Particles.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 #include "profile/UserProfile.h"
@@ -71,6 +72,17 @@ void UI_SpiritPopup::Build(GameObject& root, UI_SpiritPopup& p) {
     p.ContentAlpha = content->GetHandle<Widget>();
     GameObject& f = content->gameObject();
     p.HeroSprite = HeroArt::AddSprite(f, "Spirit", "Fairy_idle_00", "FairyAtlas", {0, 300, 0}, 220, 220, kDepth + 3)->GetHandle<Sprite>();
+    // The sparkle burst of a purchase, around the spirit.
+    GameObject* burst = GameObject::Create("Particles", &f).Get();
+    burst->transform().SetLocalPosition({0, 260, 0});
+    Particles* sparkle = burst->AddComponent<Particles>();
+    sparkle->SetDepth(kDepth + 4);
+    sparkle->startColor = {1, 0.95f, 0.6f, 1};
+    sparkle->startSize = 7;
+    sparkle->startLifetime = 0.9f;
+    sparkle->startSpeed = 260;
+    sparkle->shapeWidth = 160;
+    p.particles = sparkle->GetHandle<Particles>();
     p.LevelLabels = Pair(f, "Level", 36, {0, 170, 0}, kDepth + 6, {1, 0.92f, 0.6f, 1});
     const char* titles[3] = {"heroes_attack", "heroes_recovery", "heroes_health"};
     std::vector<Handle<Label>>* now[3] = {&p.AttackLabels, &p.HealingLabels, &p.HealthLabels};
@@ -195,7 +207,7 @@ void UI_SpiritPopup::UpdateStats() {
 void UI_SpiritPopup::SetLevelUpCostLabels(int price) {
     Core::RenameLabelArray(LevelUpCostLabels, TeamRules::FormatPower(price));
     if (!LevelUpCostLabels.empty() && LevelUpCostLabels[0]) {
-        LevelUpCostLabels[0]->SetColor(UserProfile::Gold() < price ? Color{1, 0.2f, 0.2f, 1} : ColorList::GoldFontColor());
+        LevelUpCostLabels[0]->SetColor(UserProfile::Gold() < price ? Color{1, 0, 0, 1} : ColorList::GoldFontColor());
         Tweens::PunchScale(LevelUpCostLabels[0]->gameObject(), 0.25f, 0.15f, 4, 0.4f);
     }
 }
@@ -247,6 +259,10 @@ void UI_SpiritPopup::OnArrowClicked() {
     const std::size_t k = static_cast<std::size_t>(MultiCounter - 1);
     if (k < multiPrices.size()) SetLevelUpCostLabels(multiPrices[k]);
     Core::RenameLabelArray(LevelUpEvolveLabels, LanguageManager::Get("btn_levelup"));
+    if (Label* title = LevelUpEvolveLabels.empty() ? nullptr : LevelUpEvolveLabels[0].Get()) {
+        Tweens::PunchScale(title->gameObject(), 0.1f, 0.25f, 4, 0.4f);
+        WidgetTweens::ColorTo(*title, Color::White(), title->GetColor(), 0.35f);
+    }
 }
 
 void UI_SpiritPopup::LevelUpClicked() {
@@ -267,6 +283,10 @@ void UI_SpiritPopup::LevelUpClicked() {
     if (UserProfile::GetSpriterRains(kRain) < R) {
         UI_ConfirmationPopup::LaunchConvertCoins(again, R, false, UI_ConfirmationPopup::NOT_ENOUGH::Spirite);
         return;
+    }
+    if (Particles* burst = particles.Get()) {
+        burst->Clear();
+        burst->Emit(80);
     }
     UpgradeSpiriter();
     HideView();

@@ -11,6 +11,7 @@ class GameObject;
 class Label;
 class Quillmoor_PowerPopUI;
 class Sprite;
+class Particles;
 class UI_TokenWidget;
 struct SpiritData;
 class Widget;
@@ -56,6 +57,7 @@ public:
     std::vector<Handle<Label>> TitleNameLabels, LevelLabels, AttackLabels, HealingLabels, HealthLabels, AddAttackLabels,
         AddHealingLabels, AddHealthLabels, LevelUpEvolveLabels, LevelUpCostLabels, TokensTitleLabels;
     Handle<UI_TokenWidget> TokenWidget;
+    Handle<Particles> particles;
 
 protected:
     void Awake() override;

@@ -11,10 +11,12 @@
 #include "platform/ui/WidgetTweens.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/boot/Boot.h"
 #include "shell/popups/PopupLayout.h"
 #include "shell/state/StateManager.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/util/ScreenX.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 
 namespace qm {
 
@@ -67,8 +69,10 @@ void HeroOverlayPopup::StartFrame() {
         const Vec3 at = left->transform().LocalPosition();
         left->transform().SetLocalPosition({-W / 4, at.y, at.z});
     }
-    buttonPos_ = {-W / 2, -H / 2, 0};
-    buttonPosOut_ = {buttonPos_.x, buttonPos_.y - 160, 0};
+    // Raised by the notch band on notch screens, and hidden that much lower again.
+    const float notch = Boot::IsiPhoneX() ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
+    buttonPos_ = {-W / 2, -H / 2 + notch, 0};
+    buttonPosOut_ = {buttonPos_.x, buttonPos_.y - 160 - notch, 0};
     const bool roster = static_cast<bool>(UI_HeroesPopup::Instance());
     const bool dark = StateManager::DarkMode();
     if (Widget* w = bgFaderLight.Get()) w->gameObject().SetActive(!roster && !dark);

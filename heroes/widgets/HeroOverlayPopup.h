@@ -36,7 +36,8 @@ protected:
     static GameObject& BuildFrame(GameObject& root, HeroOverlayPopup& popup, Color light);
     static void BuildBackButton(GameObject& root, HeroOverlayPopup& popup);
     // Wires the info toggle, the tooltip's catcher and the back button, places the left anchor
-    // and the buttons for this screen (it has no notch) and picks the background.
+    // and the bottom button row (raised by the notch band on notch screens) and picks the
+    // background.
     void StartFrame();
     // Fades the content in, drops the ribbon and punches the frame, its colour settling on `bg`.
     Routine Intro(Color bg);

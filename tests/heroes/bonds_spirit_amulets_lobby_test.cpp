@@ -19,6 +19,7 @@
 #include "heroes/growth/UI_AmuletPopup.h"
 #include "heroes/power/Quillmoor_PowerPopUI.h"
 #include "heroes/spirit/UI_SpiritPopup.h"
+#include "platform/ui/Particles.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
@@ -169,13 +170,16 @@ TEST_F(BondSpiritAmuletLobbyTest, TheSpiritUpgradeSpendsOnceAndSendsAShortPlayer
     const SpiritData* row = SpiritDB::GetDataByIndex(0);
     ASSERT_TRUE(row);
     ASSERT_GT(row->RainCost, 0);
+    ASSERT_TRUE(spirit->particles);
     spirit->LevelUpClicked();
     EXPECT_EQ(LastRequest(), "ConvertCoins");
     EXPECT_EQ(UI_ConfirmationPopup::Requests().back().type, UI_ConfirmationPopup::NOT_ENOUGH::Spirite);
     EXPECT_EQ(UserProfile::SpriterLevel(), 1);
     EXPECT_EQ(UserProfile::Gold(), 5000);
+    EXPECT_EQ(spirit->particles->ParticleCount(), 0) << "no sparkles without a purchase";
     UserProfile::AddSpriterRains(kRain, row->RainCost, true);
     spirit->LevelUpClicked();
+    EXPECT_EQ(spirit->particles->ParticleCount(), 80) << "a purchase's burst";
     Frames(2);
     EXPECT_EQ(UserProfile::SpriterLevel(), 2);
     EXPECT_EQ(UserProfile::Gold(), 5000 - row->GoldCost);

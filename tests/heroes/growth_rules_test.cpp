@@ -3,14 +3,20 @@
 // hero joins, and how many spirit levels one purchase may buy.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "data/SpiritDB.h"
 #include "data/Tuning.h"
+#include "platform/core/Resources.h"
 #include "heroes/details/HeroGrowth.h"
 #include "heroes/roster/RosterOrder.h"
 #include "heroes/spirit/SpiritRules.h"
+#include "tutorial/TutorialManager.h"
 #include "tests/profile/profile_test_support.h"
+#include "tests/shell/shell_test_support.h"
 
 namespace qm::test {
 namespace {
@@ -177,6 +183,82 @@ TEST_F(GrowthRulesTest, SpiritPurchasesStayInsideTheTableAndThePaidRows) {
     UserProfile::SetSpriterLevel(static_cast<int>(rows.size()) - 1);
     EXPECT_EQ(SpiritRules::LevelsLeft(), 1);
     EXPECT_LE(SpiritRules::MultiMax(), 1);
+}
+
+// A row the rain cannot pay does not end the walk: the rows after it that the rest still pays
+// count too, so a purchase may be offered more levels than the rain pays in a row (it then
+// meets the rain shortfall screen).
+TEST_F(GrowthRulesTest, TheSpiritLevelCountSkipsARowTheRainCannotPay) {
+    const TempDir dir;
+    const std::filesystem::path tables = dir.Path() / "data" / "datacsv";
+    std::filesystem::create_directories(tables);
+    {
+        std::ofstream out(tables / "Fairy.csv");
+        out << "LvId,AtkInc,RecInc,HpInc,RainCost,GoldCost,Color,NameId,Model,Name,IsStage,GiftLevel\n"
+               "int,int,int,int,int,int,int,int,text,text,int,int\n"
+               "level,attack,recovery,health,rain,gold,colour,name,model,name,stage,gift\n"
+               "1,1,1,1,5,100,0,1,Fairy,A,0,1\n"
+               "2,1,1,1,20,100,0,1,Fairy,A,0,1\n"
+               "3,1,1,1,5,100,0,1,Fairy,A,0,1\n"
+               "4,1,1,1,5,100,0,1,Fairy,A,1,1\n"
+               "5,1,1,1,5,100,0,1,Fairy,A,0,1\n";
+    }
+    // The table is read once and kept; the other tables still come from the game's resources.
+    const std::string root = Resources::Root();
+    Resources::SetRoot(dir.Path().string());
+    SpiritDB::ResetForTests();
+    SpiritDB::Init();
+    Resources::SetRoot(root);
+    ASSERT_EQ(SpiritDB::spiritDatas().size(), 5u);
+    const int rain = Enums::ToInt(Enums::LevelDrop::spriter_00_rain);
+    struct Case {
+        const char* name;
+        int rain, multiMax;
+    } cases[] = {
+        {"rows 1 and 3 paid, row 2 skipped (5 + 5 of 12)", 12, 2},
+        {"rows 1 and 2 paid (5 + 20)", 25, 2},
+        {"all three ordinary rows (5 + 20 + 5)", 30, 3},
+        {"only row 1", 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRun();
+        UserProfile::SetSpriterLevel(1);
+        UserProfile::AddSpriterRains(rain, c.rain, false);
+        EXPECT_EQ(SpiritRules::MultiMax(), c.multiMax);
+    }
+    SpiritDB::ResetForTests();
+}
+
+// While tutorials are available, the level-up lesson's hero 0 leads the roster once the flow
+// has moved on from Upgrade_05 (the lesson finishes the flow before it opens the roster).
+TEST_F(GrowthRulesTest, TheLevelUpLessonPutsHero0FirstAfterItsFlowStep) {
+    const RosterOrder::Heroes all = HeroDB::GetAllData();
+    ASSERT_EQ(all[0]->Index, 0);
+    Own(0, 1, 1);
+    const int ready = all[2]->Index;
+    UserProfile::SetFigurines(ready, HeroDB::GetData(ready)->FigCost());
+    using Flow = Enums::TutorialFlow;
+    struct Case {
+        const char* name;
+        bool available;
+        Flow previous, now;
+        bool heroZeroFirst;
+    } cases[] = {
+        {"the lesson finished its step", true, Flow::Upgrade_05, Flow::Finished, true},
+        {"tutorials not available", false, Flow::Upgrade_05, Flow::Finished, false},
+        {"the step still running", true, Flow::Tokens_04, Flow::Upgrade_05, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TutorialManager::SetIsTutorialAvailable(c.available);
+        TutorialManager::SetTutorialFlow(c.previous);
+        TutorialManager::SetTutorialFlow(c.now);
+        const std::vector<int> order = Indices(RosterOrder::Light());
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order[0] == 0, c.heroZeroFirst);
+    }
+    TutorialManager::SetIsTutorialAvailable(false);
 }
 
 }  // namespace

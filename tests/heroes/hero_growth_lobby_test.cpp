@@ -4,13 +4,25 @@
 // spends again, and a player who cannot pay is sent to the shortfall dialog with nothing spent.
 #include <gtest/gtest.h>
 
+#include "battle/effects/FXManager.h"
+#include "data/ColorList.h"
 #include "data/HeroDB.h"
 #include "data/HeroData.h"
 #include "data/Tuning.h"
 #include "heroes/growth/UI_CharacterInfo.h"
+#include "heroes/growth/UI_EvoPopup.h"
+#include "heroes/growth/UI_EvoWidget.h"
 #include "heroes/growth/UI_EvolutionPopup.h"
 #include "heroes/growth/UI_HeroUnlockPopup.h"
 #include "heroes/growth/UI_LevelUp.h"
+#include "heroes/roster/UI_HeroesPopup.h"
+#include "lobby/UI_MainScreen.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "shell/boot/Boot.h"
+#include "shell/popups/UI_ToolTipWidget.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/util/iPhoneXAutoOffset.h"
 #include "shell/state/StateManager.h"
 #include "shop/UI_ConfirmationPopup.h"
 #include "tests/heroes/lobby_heroes_support.h"
@@ -66,6 +78,7 @@ TEST_F(HeroGrowthLobbyTest, ALevelUpIsSpentOnceAndItsXpGrantedOnceOnCollect) {
     EXPECT_EQ(UserProfile::GetHeroLevel(1), 6);
     EXPECT_EQ(UserProfile::Gold(), gold - price);
     EXPECT_EQ(UserProfile::GetTokens(1), 0);
+    const float nameY = popup->GetComponent<UI_LevelUp>()->NameLabels[0]->transform().LocalPosition().y;
     // Showing the same popup again reveals again and spends nothing more.
     popup->SetActive(false);
     Frames(1);
@@ -76,6 +89,7 @@ TEST_F(HeroGrowthLobbyTest, ALevelUpIsSpentOnceAndItsXpGrantedOnceOnCollect) {
     Seconds(5);
     auto* levelUp = popup->GetComponent<UI_LevelUp>();
     ASSERT_TRUE(levelUp && levelUp->done);
+    EXPECT_FLOAT_EQ(levelUp->NameLabels[0]->transform().LocalPosition().y, nameY) << "the name rests in its place";
     GameObject* collect = levelUp->CollectButton.Get();
     Tap(*collect);
     Tap(*collect);
@@ -199,6 +213,399 @@ TEST_F(HeroGrowthLobbyTest, MissingMaterialsOpenTheMissingEvosDialogAndABuyEvolv
     Frames(2);
     EXPECT_EQ(UserProfile::GetHeroStars(1), 2);
     EXPECT_FALSE(UI_EvolutionPopup::BoughtOut);
+}
+
+TEST_F(HeroGrowthLobbyTest, TheDetailPanelsStarsUseTheNodeSpritesOfTheHerosStarCount) {
+    for (const auto& h : HeroDB::GetAllData()) {
+        if (h->Index > 8) break;
+        SCOPED_TRACE(h->Name);
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
+        Show(h->Index);
+        ASSERT_EQ(UI_CharacterInfo::SelectedHero, h->Index);
+        const bool small = h->StarMax > 6;
+        const int filled = std::max(h->StarStart, h->Stars);
+        for (int i = 0; i < h->StarMax && i < static_cast<int>(info->Stars.size()); ++i) {
+            const std::string want = i < filled ? (small ? "star_node_small" : "star_node2")
+                                                : (small ? "star_node_off2_small" : "star_node_off2");
+            EXPECT_EQ(info->Stars[static_cast<std::size_t>(i)]->SpriteName(), want) << "star " << i;
+        }
+    }
+}
+
+// The figurines fly into the padlock, copy j for 0.7 + j / 10 s, each landing counted; the
+// counter runs down one step every four frames to the surplus, its shadow label behind the
+// hero's secondary colour.
+TEST_F(HeroGrowthLobbyTest, TheUnlockPopupsFigurinesLandAtTheirFlightTimesAndTheCounterRunsDown) {
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    const int R = Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index);
+    ASSERT_GE(R, 2);
+    UserProfile::SetFigurines(locked->Index, R + 10);
+    Show(locked->Index);
+    Tap(*info->LevelUpButton.Get());
+    GameObject* popup = Popup("HeroUnlockPopup");
+    ASSERT_TRUE(popup);
+    auto* unlock = popup->GetComponent<UI_HeroUnlockPopup>();
+    ASSERT_TRUE(unlock);
+    // The flights start 0.9 s into the entrance.
+    int frames = 0;
+    while (!(unlock->figs.size() == static_cast<std::size_t>(R) && unlock->figs[0]->ActiveSelf()) && frames < 240) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_LT(frames, 240) << "the figurines never took off";
+    const std::size_t before = FXManager::Requests().size();
+    EXPECT_EQ(unlock->collectCounter, 0);
+    Seconds(0.65f);
+    EXPECT_EQ(unlock->collectCounter, 0) << "no figurine lands before 0.7 s";
+    Seconds(0.1f);
+    EXPECT_EQ(unlock->collectCounter, 1) << "the first lands at 0.7 s";
+    Seconds(static_cast<float>(R - 1) / 10.0f);
+    EXPECT_EQ(unlock->collectCounter, R) << "the last lands at 0.7 + (R - 1) / 10 s";
+    EXPECT_FALSE(unlock->figs.back()->ActiveSelf());
+    ASSERT_EQ(unlock->figurinesLabels.size(), 3u);
+    const std::string text = UI_HeroUnlockPopup::FigurineText(*locked, 10, R);
+    EXPECT_EQ(unlock->figurinesLabels[0]->Text(), text);
+    const std::string shadow = "[" + ColorList::GetSecondaryString(locked->TileType, 1, false) + "]" + text;
+    EXPECT_EQ(unlock->figurinesLabels[1]->Text(), shadow);
+    EXPECT_EQ(unlock->figurinesLabels[2]->Text(), shadow);
+    // Then (as the last one lands) the padlock bursts: a big poof, a plin and a hit where it
+    // stood, tall sparkles at the hero and coloured ones at the name.
+    const Vec3 padlock = unlock->padlock->transform().Position();
+    Seconds(0.05f);
+    using FX = Enums::AnimatedFXtype;
+    std::vector<FX> burst;
+    for (std::size_t i = before; i < FXManager::Requests().size() && burst.size() < 5; ++i) {
+        const FXManager::Request& r = FXManager::Requests()[i];
+        if (burst.size() < 3) {
+            EXPECT_FLOAT_EQ(r.position.x, padlock.x);
+            EXPECT_FLOAT_EQ(r.position.y, padlock.y);
+        }
+        burst.push_back(r.type);
+    }
+    EXPECT_EQ(burst, (std::vector<FX>{FX::BigPoof, FX::Plin, FX::Damage, FX::SparklesTallBig, FX::SparklesColored}));
+    EXPECT_FALSE(unlock->padlock->gameObject().ActiveSelf());
+    ASSERT_TRUE(unlock->background);
+    EXPECT_EQ(unlock->background->GetColor(), ColorList::GetIdleColor(locked->TileType, 1));
+}
+
+TEST_F(HeroGrowthLobbyTest, APressAfterTheLevelUpsOpeningMakesTheRestOfTheRevealFast) {
+    auto hero = HeroDB::GetData(1);
+    UserProfile::SetTokens(1, hero->TokenCost());
+    Show(1);
+    Tap(*info->LevelUpButton.Get());
+    GameObject* popup = Popup("LevelUpPopup");
+    ASSERT_TRUE(popup);
+    auto* levelUp = popup->GetComponent<UI_LevelUp>();
+    ASSERT_TRUE(levelUp);
+    // Well past the opening step, before the stats have come in.
+    Seconds(0.8f);
+    ASSERT_FALSE(levelUp->done);
+    EXPECT_FALSE(levelUp->SkipAnims);
+    // The new values wait hidden for their rows.
+    for (auto* set : {&levelUp->NewLevelLabels, &levelUp->AttackPlusLabels, &levelUp->HealthPlusLabels})
+        EXPECT_FLOAT_EQ((*set)[0]->Alpha(), 0.0f);
+    const Vec2 blank{360, 1100};
+    Input::QueuePointerMove(blank);
+    Input::QueuePointerDown(blank);
+    Frames(1);
+    Input::QueuePointerUp(blank);
+    Frames(1);
+    EXPECT_TRUE(levelUp->SkipAnims);
+    // The backdrop flashes from five times the hero's idle colour back to it.
+    ASSERT_TRUE(levelUp->Background);
+    Seconds(1);
+    EXPECT_EQ(levelUp->Background->GetColor(), ColorList::GetIdleColor(hero->TileType, 1));
+    Seconds(2);
+    ASSERT_TRUE(levelUp->done);
+    for (auto* set : {&levelUp->NewLevelLabels, &levelUp->AttackPlusLabels, &levelUp->HealthPlusLabels, &levelUp->LevelLabels})
+        EXPECT_FLOAT_EQ((*set)[0]->Alpha(), 1.0f);
+}
+
+// An evolution's reveal: 0.05 s, a frame, 0.3 s, the star effect's 0.5 s and 0.6 s, then the
+// steps of a level-up (0.4 + 0.45 + 0.35 + 0.3 + 0.3 + 0.3 + 0.5 s) before collect works.
+TEST_F(HeroGrowthLobbyTest, AnEvolutionsRevealWaitsForTheStarEffectBeforeTheRows) {
+    auto hero = HeroDB::GetData(1);
+    UserProfile::SetHeroProgress(1, {1, Tuning::HeroMaxLevelPerStar});
+    HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+    for (const auto& [evo, n] : hero->EvoRequirements) UserProfile::SetEvo(evo, n);
+    Show(1);
+    Tap(*info->EvolveButton.Get());
+    auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+    ASSERT_TRUE(evolution);
+    Seconds(1.5f);
+    Tap(*evolution->evolveButton.Get());
+    GameObject* popup = Popup("LevelUpPopup");
+    ASSERT_TRUE(popup);
+    auto* levelUp = popup->GetComponent<UI_LevelUp>();
+    ASSERT_TRUE(levelUp);
+    ASSERT_FALSE(levelUp->NameLabels.empty());
+    const float nameY = levelUp->NameLabels[0]->transform().LocalPosition().y;
+    Frames(3);
+    EXPECT_GT(levelUp->NameLabels[0]->transform().LocalPosition().y, nameY) << "the name drops in from above";
+    EXPECT_LT(levelUp->NameLabels[0]->Alpha(), 1.0f);
+    Seconds(1.6f);
+    EXPECT_FLOAT_EQ(levelUp->NameLabels[0]->transform().LocalPosition().y, nameY);
+    EXPECT_FLOAT_EQ(levelUp->NameLabels[0]->Alpha(), 1.0f);
+    Seconds(3.8f - 1.65f);
+    EXPECT_FALSE(levelUp->done);
+    Seconds(0.6f);
+    EXPECT_TRUE(levelUp->done);
+}
+
+// On a notch screen the collect and continue rows rise by the notch band and hide 260 below.
+TEST_F(HeroGrowthLobbyTest, TheLevelUpAndUnlockButtonRowsSitOnTheNotchBand) {
+    struct Finally {
+        ~Finally() { Boot::SetIsiPhoneX(false); }
+    } flatAgain;
+    const float H = static_cast<float>(ScreenX::Height());
+    for (const bool notch : {false, true}) {
+        SCOPED_TRACE(notch ? "notch screen" : "flat screen");
+        Boot::SetIsiPhoneX(notch);
+        const float N = notch ? static_cast<float>(iPhoneXAutoOffset::OffsetSize) : 0.0f;
+        const float rest = N - H / 2, hidden = rest - (notch ? 260.0f : 160.0f);
+        auto hero = HeroDB::GetData(1);
+        UserProfile::SetTokens(1, hero->TokenCost());
+        UserProfile::SetGold(100000);
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
+        Show(1);
+        Tap(*info->LevelUpButton.Get());
+        GameObject* popup = Popup("LevelUpPopup");
+        ASSERT_TRUE(popup);
+        auto* levelUp = popup->GetComponent<UI_LevelUp>();
+        ASSERT_TRUE(levelUp);
+        EXPECT_FLOAT_EQ(levelUp->buttonPos.y, rest);
+        EXPECT_FLOAT_EQ(levelUp->buttonPosOut.y, hidden);
+        Seconds(5);
+        Tap(*levelUp->CollectButton.Get());
+        Seconds(1);
+        ASSERT_EQ(Popup("LevelUpPopup"), nullptr);
+    }
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    StateManager::GoTo(S::MainLobby);
+    Frames(2);
+    Show(locked->Index);
+    Tap(*info->LevelUpButton.Get());
+    GameObject* popup = Popup("HeroUnlockPopup");
+    ASSERT_TRUE(popup);
+    auto* unlock = popup->GetComponent<UI_HeroUnlockPopup>();
+    ASSERT_TRUE(unlock);
+    EXPECT_FLOAT_EQ(unlock->buttonPos().y, static_cast<float>(iPhoneXAutoOffset::OffsetSize) - H / 2);
+    EXPECT_FLOAT_EQ(unlock->buttonPosOut().y, unlock->buttonPos().y - 260);
+}
+
+// The ribbon is half the name's width plus 140, its tier stripe 4 narrower and a dark hero's
+// outline 3 wider, in the hero's font colour.
+TEST_F(HeroGrowthLobbyTest, TheRibbonFollowsTheNameAndADarkHeroHasItsOutline) {
+    const auto dark = HeroDB::GetAllData_Dark();
+    ASSERT_FALSE(dark.empty());
+    for (const std::shared_ptr<HeroData>& h : {HeroDB::GetData(1), dark.front()}) {
+        SCOPED_TRACE(h->Name);
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
+        Show(h->Index);
+        const int width = static_cast<int>(info->NameLabels[0]->PrintedSize().x) / 2 + 140;
+        EXPECT_EQ(info->Ribbon->Width(), width);
+        EXPECT_EQ(info->TierStripe->Width(), width - 4);
+        ASSERT_TRUE(info->RibbonOutline);
+        EXPECT_EQ(info->RibbonOutline->gameObject().ActiveSelf(), h->IsDark);
+        if (h->IsDark) {
+            EXPECT_EQ(info->RibbonOutline->Width(), width + 3);
+            EXPECT_EQ(info->Ribbon->SpriteName(), "ribbonWhiteDark");
+        }
+        // The class reads in the ribbon's colour.
+        ASSERT_FALSE(info->ClassLabels.empty());
+        EXPECT_EQ(info->ClassLabels[0]->GetColor(), info->Ribbon->GetColor());
+    }
+}
+
+// The material info popup over the evolution popup: its heroes 50 apart, its tooltip, its
+// entrance, and back replaying the evolution popup's intro.
+TEST_F(HeroGrowthLobbyTest, TheMaterialInfoPopupListsItsHeroesAndExplainsWhereMaterialsComeFrom) {
+    UserProfile::SetHeroProgress(1, {1, Tuning::HeroMaxLevelPerStar});
+    HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+    Show(1);
+    Tap(*info->EvolveButton.Get());
+    auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+    ASSERT_TRUE(evolution);
+    Seconds(1.5f);
+    ASSERT_FALSE(evolution->evoWidgets.empty());
+    UI_EvoWidget* icon = evolution->evoWidgets[0].Get();
+    ASSERT_TRUE(icon && icon->gameObject().ActiveSelf());
+    Tap(icon->IconSprite->gameObject());
+    Seconds(1);
+    UI_EvoPopup* info2 = UI_EvoPopup::Instance().Get();
+    ASSERT_TRUE(info2);
+    EXPECT_EQ(UI_EvoPopup::SelectedEvo, icon->_item);
+    ASSERT_TRUE(info2->toolTip && info2->toolTip->TipLabel);
+    EXPECT_EQ(info2->toolTip->TipLabel->Text(), LanguageManager::Get("evo_tooltip"));
+    ASSERT_TRUE(info2->blackout);
+    EXPECT_FLOAT_EQ(info2->blackout->Alpha(), 1);
+    EXPECT_FLOAT_EQ(info2->buttonAnchor->transform().LocalPosition().y, info2->buttonPos.y);
+    const auto& heroes = info2->heroRow->Children();
+    ASSERT_FALSE(heroes.empty());
+    for (std::size_t i = 1; i < heroes.size(); ++i)
+        EXPECT_FLOAT_EQ(heroes[i]->transform().LocalPosition().x - heroes[i - 1]->transform().LocalPosition().x, 50.0f);
+    // An unlocked hero's portrait has its shadow, a locked one none; more than five scroll.
+    const std::vector<int> users = HeroDB::GetListOfHeroesByEvo(icon->_item);
+    ASSERT_EQ(users.size(), heroes.size());
+    for (std::size_t i = 0; i < users.size(); ++i)
+        EXPECT_EQ(heroes[i]->FindChild("Shadow") != nullptr, HeroDB::GetData(users[i])->IsUnlocked()) << "hero " << users[i];
+    ASSERT_TRUE(info2->heroScroll);
+    EXPECT_EQ(info2->heroScroll->Enabled(), heroes.size() > 5);
+    info2->BackClicked();
+    Seconds(1);
+    EXPECT_FALSE(UI_EvoPopup::Instance());
+    EXPECT_TRUE(UI_EvolutionPopup::Instance);
+}
+
+TEST_F(HeroGrowthLobbyTest, AStallsEvoDropFadesToItsAvailabilityAndItsLabelCanBlink) {
+    GameObject* parent = Find("UI Root/Camera");
+    ASSERT_TRUE(parent);
+    struct Case {
+        const char* name;
+        bool available, show;
+        int index;
+        float alpha;
+    } cases[] = {
+        {"not available", false, true, 0, 0.3f},
+        {"shown", true, true, 2, 1.0f},
+        {"available, not shown", true, false, 1, 0.55f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI_EvoWidget* w = UI_EvoWidget::Build(*parent, "EvoDrop", {0, 0, 0}, 400);
+        w->UpdateEvoWidget(Enums::Evos::Evo_Blue_02, 1, 2);
+        w->ShowEvoDrop(c.available, c.index, c.show);
+        EXPECT_FALSE(w->IconCountLabel->gameObject().ActiveSelf());
+        // Still fading just before 0.85 + index / 5 s, there just after.
+        Seconds(0.8f + static_cast<float>(c.index) / 5.0f);
+        EXPECT_LT(w->IconSprite->Alpha(), c.alpha);
+        Seconds(0.1f);
+        EXPECT_FLOAT_EQ(w->IconSprite->Alpha(), c.alpha);
+        w->ShowLabel("x3", false);
+        EXPECT_TRUE(w->IconCountLabel->gameObject().ActiveSelf());
+        EXPECT_EQ(w->IconCountLabel->Text(), "x3");
+        EXPECT_EQ(w->IconCountLabel->GetColor(), Color::White());
+        Destroy(&w->gameObject());
+        Frames(1);
+    }
+}
+
+// Two frames after the panel opens, its ribbon drops in from 25 below over 0.9 s and the
+// hero's rarity fades in over 0.5 s.
+TEST_F(HeroGrowthLobbyTest, TheDetailPanelsRibbonAndRarityComeInWithTheEntrance) {
+    std::shared_ptr<HeroData> hero;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->Tier != Enums::HeroTier::Stock) {
+            hero = h;
+            break;
+        }
+    ASSERT_TRUE(hero);
+    StateManager::GoTo(S::HeroDetails, hero);
+    float lowest = 1000;
+    for (int i = 0; i < 4; ++i) {
+        Frames(1);
+        lowest = std::min(lowest, info->Ribbon->transform().LocalPosition().y);
+    }
+    GameObject* rarity = nullptr;
+    for (auto node : {info->CommonNode, info->RareNode, info->EpicNode, info->LegendaryNode})
+        if (node && node->ActiveSelf()) rarity = node.Get();
+    EXPECT_LT(lowest, 465.0f) << "it rises from 25 below its place";
+    ASSERT_TRUE(rarity);
+    Widget* fade = rarity->GetComponent<Widget>();
+    ASSERT_TRUE(fade);
+    EXPECT_LT(fade->Alpha(), 0.2f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(info->Ribbon->transform().LocalPosition().y, 470.0f);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1.0f);
+}
+
+// The lobby's heroes dot is judged again when the roster closes: a hero made ready to unlock
+// while it was open lights it.
+TEST_F(HeroGrowthLobbyTest, ClosingTheRosterRefreshesTheLobbysHeroesDot) {
+    UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
+    ASSERT_TRUE(lobby && lobby->teamNotification);
+    lobby->CheckForTeamNotification();
+    ASSERT_FALSE(lobby->teamNotification->gameObject().ActiveSelf()) << "the fixture starts without a dot";
+    StateManager::GoTo(S::Heroes);
+    Seconds(1);
+    UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get();
+    ASSERT_TRUE(roster);
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    roster->BackClicked();
+    Seconds(1);
+    EXPECT_FALSE(UI_HeroesPopup::Instance());
+    EXPECT_TRUE(lobby->teamNotification->gameObject().ActiveSelf());
+}
+
+// An unlock judges the lobby's heroes dot again: the hero that lit it by being ready to
+// unlock no longer does.
+TEST_F(HeroGrowthLobbyTest, AnUnlockRefreshesTheLobbysHeroesDot) {
+    UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
+    ASSERT_TRUE(lobby && lobby->teamNotification);
+    std::shared_ptr<HeroData> locked;
+    for (const auto& h : HeroDB::GetAllData())
+        if (h->IsLocked()) {
+            locked = h;
+            break;
+        }
+    ASSERT_TRUE(locked);
+    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    lobby->CheckForTeamNotification();
+    ASSERT_TRUE(lobby->teamNotification->gameObject().ActiveSelf());
+    Show(locked->Index);
+    Tap(*info->LevelUpButton.Get());
+    ASSERT_FALSE(locked->IsLocked());
+    EXPECT_FALSE(lobby->teamNotification->gameObject().ActiveSelf());
+}
+
+// The evolution popup burns a dark hero with the flame glow (its font colour at 0.3) and its
+// hero glow in the highlight colour; a light hero has no flame glow.
+TEST_F(HeroGrowthLobbyTest, TheEvolutionPopupGivesADarkHeroItsFlameGlow) {
+    const auto dark = HeroDB::GetAllData_Dark();
+    ASSERT_FALSE(dark.empty());
+    for (const std::shared_ptr<HeroData>& h : {HeroDB::GetData(1), dark.front()}) {
+        SCOPED_TRACE(h->Name);
+        UserProfile::SetHeroProgress(h->Index, {1, 1});
+        HeroDB::UpdateStats(UserProfile::GetHeroProgress());
+        StateManager::GoTo(S::MainLobby);
+        Frames(2);
+        Show(h->Index);
+        ASSERT_TRUE(info->EvolveButton->ActiveSelf());
+        Tap(*info->EvolveButton.Get());
+        auto* evolution = dynamic_cast<UI_EvolutionPopup*>(UI_EvolutionPopup::Instance.Get());
+        ASSERT_TRUE(evolution && evolution->flameGlow);
+        EXPECT_EQ(evolution->flameGlow->gameObject().ActiveSelf(), h->IsDark);
+        if (h->IsDark) {
+            EXPECT_EQ(evolution->flameGlow->GetColor(), ColorList::GetFontColor(h->TileType, 0.3f));
+        }
+        Seconds(1);
+        evolution->OnBackClicked();
+        Seconds(1);
+        ASSERT_FALSE(UI_EvolutionPopup::Instance);
+    }
 }
 
 }  // namespace
