@@ -26,6 +26,14 @@ protected:
         UI_ArenaPopup::Reset();
         LobbyHeroesTest::TearDown();
     }
+    // The arena opened by a tap on the lobby's arena button (null when it did not open).
+    UI_ArenaPopup* OpenArena() {
+        GameObject* icon = Find("UI Root/Camera/MainScreen/Fader/ArenaWidget/Icon");
+        if (!icon) return nullptr;
+        Tap(*icon);
+        Seconds(2);
+        return UI_ArenaPopup::Instance().Get();
+    }
 };
 
 TEST_F(ArenaOverLobby, TheTeamEditorShowsLightModeWhileTheArenaIsOpen) {
@@ -40,11 +48,7 @@ TEST_F(ArenaOverLobby, TheTeamEditorShowsLightModeWhileTheArenaIsOpen) {
     StateManager::SetDarkMode(true);
     team->OnDarkMode(true);
     ASSERT_EQ(team->teamBG->SpriteName(), "StoneBGframeDark");
-    GameObject* icon = Find("UI Root/Camera/MainScreen/Fader/ArenaWidget/Icon");
-    ASSERT_NE(icon, nullptr);
-    Tap(*icon);
-    Seconds(2);
-    UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get();
+    UI_ArenaPopup* lobby = OpenArena();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(team->teamBG->SpriteName(), "StoneBGframe") << "the arena team is light";
     lobby->BackPressed();
@@ -58,11 +62,7 @@ TEST_F(ArenaOverLobby, TheTeamEditorShowsLightModeWhileTheArenaIsOpen) {
 TEST_F(ArenaOverLobby, TheHeroDetailsReturnToTheArena) {
     EnterLobby("../../offers/fixtures/offer_player.sql");
     Seconds(4);
-    GameObject* icon = Find("UI Root/Camera/MainScreen/Fader/ArenaWidget/Icon");
-    ASSERT_NE(icon, nullptr);
-    Tap(*icon);
-    Seconds(2);
-    UI_ArenaPopup* lobby = UI_ArenaPopup::Instance().Get();
+    UI_ArenaPopup* lobby = OpenArena();
     ASSERT_NE(lobby, nullptr);
     Events* hub = Events::Instance().Get();
     ASSERT_NE(hub, nullptr);

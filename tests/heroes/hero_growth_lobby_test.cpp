@@ -59,6 +59,12 @@ protected:
         Seconds(1);
     }
     static GameObject* Popup(const char* name) { return Find(std::string(kNest) + name); }
+    // The first hero of the table the player has not unlocked (null when there is none).
+    static std::shared_ptr<HeroData> FirstLockedHero() {
+        for (const auto& h : HeroDB::GetAllData())
+            if (h->IsLocked()) return h;
+        return nullptr;
+    }
     static std::string LastRequest() {
         const auto& r = UI_ConfirmationPopup::Requests();
         return r.empty() ? "" : r.back().kind;
@@ -129,12 +135,7 @@ TEST_F(HeroGrowthLobbyTest, ShortResourcesOpenTheirDialogsAndSpendNothing) {
 }
 
 TEST_F(HeroGrowthLobbyTest, AnUnlockTakesFigurinesOnlyAndTurnsTheSurplusIntoTokens) {
-    std::shared_ptr<HeroData> locked;
-    for (const auto& h : HeroDB::GetAllData())
-        if (h->IsLocked()) {
-            locked = h;
-            break;
-        }
+    const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
     const int R = Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index);
     UserProfile::SetFigurines(locked->Index, R + 10);
@@ -237,12 +238,7 @@ TEST_F(HeroGrowthLobbyTest, TheDetailPanelsStarsUseTheNodeSpritesOfTheHerosStarC
 // counter runs down one step every four frames to the surplus, its shadow label behind the
 // hero's secondary colour.
 TEST_F(HeroGrowthLobbyTest, TheUnlockPopupsFigurinesLandAtTheirFlightTimesAndTheCounterRunsDown) {
-    std::shared_ptr<HeroData> locked;
-    for (const auto& h : HeroDB::GetAllData())
-        if (h->IsLocked()) {
-            locked = h;
-            break;
-        }
+    const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
     const int R = Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index);
     ASSERT_GE(R, 2);
@@ -388,12 +384,7 @@ TEST_F(HeroGrowthLobbyTest, TheLevelUpAndUnlockButtonRowsSitOnTheNotchBand) {
         Seconds(1);
         ASSERT_EQ(Popup("LevelUpPopup"), nullptr);
     }
-    std::shared_ptr<HeroData> locked;
-    for (const auto& h : HeroDB::GetAllData())
-        if (h->IsLocked()) {
-            locked = h;
-            break;
-        }
+    const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
     UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
     StateManager::GoTo(S::MainLobby);
@@ -546,12 +537,7 @@ TEST_F(HeroGrowthLobbyTest, ClosingTheRosterRefreshesTheLobbysHeroesDot) {
     Seconds(1);
     UI_HeroesPopup* roster = UI_HeroesPopup::Instance().Get();
     ASSERT_TRUE(roster);
-    std::shared_ptr<HeroData> locked;
-    for (const auto& h : HeroDB::GetAllData())
-        if (h->IsLocked()) {
-            locked = h;
-            break;
-        }
+    const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
     UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
     roster->BackClicked();
@@ -565,12 +551,7 @@ TEST_F(HeroGrowthLobbyTest, ClosingTheRosterRefreshesTheLobbysHeroesDot) {
 TEST_F(HeroGrowthLobbyTest, AnUnlockRefreshesTheLobbysHeroesDot) {
     UI_MainScreen* lobby = UI_MainScreen::Instance().Get();
     ASSERT_TRUE(lobby && lobby->teamNotification);
-    std::shared_ptr<HeroData> locked;
-    for (const auto& h : HeroDB::GetAllData())
-        if (h->IsLocked()) {
-            locked = h;
-            break;
-        }
+    const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
     UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
     lobby->CheckForTeamNotification();
