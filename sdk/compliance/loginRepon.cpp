@@ -86,7 +86,10 @@ std::variant<loginRepon, loginRepon::Failure> loginRepon::Read(std::string_view 
         if (!gameNode || gameNode->is_null()) return out;
         if (!gameNode->is_object()) throw Bad{"\"gameConfig\" is no object"};
         const Json& game = *gameNode;
-        GameConfig& g = out.gameConfig.emplace();
+        // Assigned, not emplaced: clang takes the nested type as not default-constructible
+        // inside the optional member of the type that encloses it.
+        out.gameConfig = GameConfig{};
+        GameConfig& g = *out.gameConfig;
         g.serverVersoin = Text(game, "serverVersoin");
         if (!g.serverVersoin.empty()) {
             g.serverVersion = WholeNumber(g.serverVersoin);
