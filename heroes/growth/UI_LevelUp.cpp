@@ -32,6 +32,9 @@ namespace qm {
 namespace {
 
 constexpr int kDepth = 300;
+// The level row once the new value is in: the arrow's alpha, the old value's place.
+constexpr float kLevelArrowAlpha = 0.55f;
+constexpr float kOldLevelValueX = -33;
 
 void Play(const char* clip) {
     if (auto sm = SoundManager::Instance()) sm->PlaySfx(clip);
@@ -76,6 +79,9 @@ void UI_LevelUp::Build(GameObject& root, UI_LevelUp& p) {
     p.LevelTitleLabels = Pair(*level, "LevelTitle", 26, {-170, -10, 0}, 220, kDepth + 6);
     p.LevelLabels = Pair(*level, "Level", 30, {30, -10, 0}, 160, kDepth + 6);
     p.NewLevelLabels = Pair(*level, "NewLevel", 30, {170, -10, 0}, 160, kDepth + 6);
+    Sprite* levelArrow = HeroArt::AddSprite(*level, "LevelArrow", "power_arrow", HeroArt::kAtlas, {100, -10, 0}, 20, 24, kDepth + 6);
+    levelArrow->transform().SetLocalRotationZ(-90);
+    p.LevelArrow = levelArrow->GetHandle<Sprite>();
     GameObject* stats = GameObject::Create("StatsNode", fader).Get();
     stats->transform().SetLocalPosition({0, -60, 0});
     stats->AddComponent<Widget>();
@@ -159,6 +165,13 @@ void UI_LevelUp::Open() {
     Core::RenameLabelArray(HealLabels, Grouped(d.RecoveryAmu()));
     Core::RenameLabelArray(HealthLabels, Grouped(d.HealthAmu()));
     Core::RenameLabelArray(LevelLabels, Evolve ? std::to_string(d.LevelMax()) : Grouped(d.PowerAmu()));
+    // The old level-row value starts half its width right of the row's middle (its shadow
+    // keeps its offset); it slides aside for the new one in the reveal.
+    for (std::size_t i = 0; i < LevelLabels.size(); ++i)
+        if (Label* l = LevelLabels[i].Get()) {
+            const Vec3 at = l->transform().LocalPosition();
+            l->transform().SetLocalPosition({static_cast<float>(l->Width()) / 2 + static_cast<float>(i), at.y, at.z});
+        }
     Core::RenameLabelArray(LevelTitleLabels, LanguageManager::Get(Evolve ? "heroes_levelmax" : "heroes_power"));
     for (const auto& l : LevelDisplayLabels)
         if (l) l->gameObject().SetActive(!Evolve);
@@ -243,6 +256,7 @@ Routine UI_LevelUp::Reveal() {
             if (Label* l = h.Get()) l->SetAlpha(alpha);
     };
     for (auto* set : {&NewLevelLabels, &AttackPlusLabels, &HealPlusLabels, &HealthPlusLabels, &LevelLabels}) setAlpha(*set, 0);
+    if (Sprite* a = LevelArrow.Get()) a->SetAlpha(0);
     if (Sprite* s = HeroSprite.Get()) WidgetTweens::ColorTo(*s, ColorList::Bleach(), Color::White(), 1.2f);
     if (Sprite* b = Background.Get()) {
         const Color c = b->GetColor();
@@ -292,7 +306,10 @@ Routine UI_LevelUp::Reveal() {
     if (GameObject* o = StatsNode.Get())
         if (Widget* w = o->GetComponent<Widget>()) WidgetTweens::Alpha(*w, 1, d(1.0f, 2.0f));
     co_await Wait::Seconds(d(0.175f, 0.35f));
-    // Step 8: the new level-row value.
+    // Step 8: the new level-row value, the arrow to it, and the old value sliding aside.
+    if (Sprite* a = LevelArrow.Get()) WidgetTweens::Alpha(*a, kLevelArrowAlpha, d(0.15f, 0.3f));
+    for (std::size_t i = 0; i < LevelLabels.size(); ++i)
+        if (Label* l = LevelLabels[i].Get()) Tweens::MoveLocalX(l->gameObject(), kOldLevelValueX + static_cast<float>(i), d(0.25f, 0.5f));
     setAlpha(NewLevelLabels, 1);
     if (Label* l = NewLevelLabels.empty() ? nullptr : NewLevelLabels[0].Get())
         FXManager::ShowAnimatedFX(Enums::AnimatedFXtype::SparklesColored, l->transform().Position());

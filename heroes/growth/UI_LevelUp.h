@@ -45,7 +45,7 @@ public:
 
     Handle<GameObject> CollectButton, ButtonAnchor, StarNode, LevelNode, StatsNode;
     Handle<Widget> fader, flash;
-    Handle<Sprite> HeroSprite, Background, HeroGlow, FlameGlow;
+    Handle<Sprite> HeroSprite, Background, HeroGlow, FlameGlow, LevelArrow;
     std::vector<Handle<Sprite>> Stars;
     std::vector<Handle<Label>> NameLabels, LevelLabels, NewLevelLabels, AttackLabels, AttackPlusLabels, HealLabels,
         HealPlusLabels, HealthLabels, HealthPlusLabels, LevelTitleLabels, LevelDisplayLabels;

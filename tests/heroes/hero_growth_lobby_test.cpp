@@ -96,6 +96,13 @@ TEST_F(HeroGrowthLobbyTest, ALevelUpIsSpentOnceAndItsXpGrantedOnceOnCollect) {
     auto* levelUp = popup->GetComponent<UI_LevelUp>();
     ASSERT_TRUE(levelUp && levelUp->done);
     EXPECT_FLOAT_EQ(levelUp->NameLabels[0]->transform().LocalPosition().y, nameY) << "the name rests in its place";
+    // The level row: the arrow shows at 0.55, the old power has slid aside to -33 (its shadow
+    // a unit right of it).
+    ASSERT_TRUE(levelUp->LevelArrow);
+    EXPECT_FLOAT_EQ(levelUp->LevelArrow->Alpha(), 0.55f);
+    ASSERT_EQ(levelUp->LevelLabels.size(), 2u);
+    EXPECT_FLOAT_EQ(levelUp->LevelLabels[0]->transform().LocalPosition().x, -33);
+    EXPECT_FLOAT_EQ(levelUp->LevelLabels[1]->transform().LocalPosition().x, -32);
     GameObject* collect = levelUp->CollectButton.Get();
     Tap(*collect);
     Tap(*collect);
