@@ -65,6 +65,17 @@ protected:
             if (h->IsLocked()) return h;
         return nullptr;
     }
+    // The figurines the hero's unlock takes.
+    static int UnlockFigurines(const HeroData& hero) {
+        return Tuning::GetHeroUnlockFigurineRequirement(hero.TierValue(), hero.Index);
+    }
+    // The unlock popup opened by the hero details' button for `hero` (null when it did not open).
+    UI_HeroUnlockPopup* OpenUnlock(int hero) {
+        Show(hero);
+        Tap(*info->LevelUpButton.Get());
+        GameObject* popup = Popup("HeroUnlockPopup");
+        return popup ? popup->GetComponent<UI_HeroUnlockPopup>() : nullptr;
+    }
     static std::string LastRequest() {
         const auto& r = UI_ConfirmationPopup::Requests();
         return r.empty() ? "" : r.back().kind;
@@ -144,7 +155,7 @@ TEST_F(HeroGrowthLobbyTest, ShortResourcesOpenTheirDialogsAndSpendNothing) {
 TEST_F(HeroGrowthLobbyTest, AnUnlockTakesFigurinesOnlyAndTurnsTheSurplusIntoTokens) {
     const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
-    const int R = Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index);
+    const int R = UnlockFigurines(*locked);
     UserProfile::SetFigurines(locked->Index, R + 10);
     const int gold = UserProfile::Gold();
     Show(locked->Index);
@@ -247,14 +258,10 @@ TEST_F(HeroGrowthLobbyTest, TheDetailPanelsStarsUseTheNodeSpritesOfTheHerosStarC
 TEST_F(HeroGrowthLobbyTest, TheUnlockPopupsFigurinesLandAtTheirFlightTimesAndTheCounterRunsDown) {
     const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
-    const int R = Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index);
+    const int R = UnlockFigurines(*locked);
     ASSERT_GE(R, 2);
     UserProfile::SetFigurines(locked->Index, R + 10);
-    Show(locked->Index);
-    Tap(*info->LevelUpButton.Get());
-    GameObject* popup = Popup("HeroUnlockPopup");
-    ASSERT_TRUE(popup);
-    auto* unlock = popup->GetComponent<UI_HeroUnlockPopup>();
+    auto* unlock = OpenUnlock(locked->Index);
     ASSERT_TRUE(unlock);
     // The flights start 0.9 s into the entrance.
     int frames = 0;
@@ -393,14 +400,10 @@ TEST_F(HeroGrowthLobbyTest, TheLevelUpAndUnlockButtonRowsSitOnTheNotchBand) {
     }
     const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
-    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    UserProfile::SetFigurines(locked->Index, UnlockFigurines(*locked));
     StateManager::GoTo(S::MainLobby);
     Frames(2);
-    Show(locked->Index);
-    Tap(*info->LevelUpButton.Get());
-    GameObject* popup = Popup("HeroUnlockPopup");
-    ASSERT_TRUE(popup);
-    auto* unlock = popup->GetComponent<UI_HeroUnlockPopup>();
+    auto* unlock = OpenUnlock(locked->Index);
     ASSERT_TRUE(unlock);
     EXPECT_FLOAT_EQ(unlock->buttonPos().y, static_cast<float>(iPhoneXAutoOffset::OffsetSize) - H / 2);
     EXPECT_FLOAT_EQ(unlock->buttonPosOut().y, unlock->buttonPos().y - 260);
@@ -546,7 +549,7 @@ TEST_F(HeroGrowthLobbyTest, ClosingTheRosterRefreshesTheLobbysHeroesDot) {
     ASSERT_TRUE(roster);
     const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
-    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    UserProfile::SetFigurines(locked->Index, UnlockFigurines(*locked));
     roster->BackClicked();
     Seconds(1);
     EXPECT_FALSE(UI_HeroesPopup::Instance());
@@ -560,7 +563,7 @@ TEST_F(HeroGrowthLobbyTest, AnUnlockRefreshesTheLobbysHeroesDot) {
     ASSERT_TRUE(lobby && lobby->teamNotification);
     const std::shared_ptr<HeroData> locked = FirstLockedHero();
     ASSERT_TRUE(locked);
-    UserProfile::SetFigurines(locked->Index, Tuning::GetHeroUnlockFigurineRequirement(locked->TierValue(), locked->Index));
+    UserProfile::SetFigurines(locked->Index, UnlockFigurines(*locked));
     lobby->CheckForTeamNotification();
     ASSERT_TRUE(lobby->teamNotification->gameObject().ActiveSelf());
     Show(locked->Index);
