@@ -178,7 +178,9 @@ void Label::OnEnable() {
 }
 
 void Label::RenderGlyphsAhead() const {
-    if (lines_.empty()) return;
+    // Nothing draws the frame without a render target (a run that only plays the logic): the
+    // glyphs would be rendered for no one. Drawn later, they are rendered when first drawn.
+    if (lines_.empty() || !UIRuntime::HasRenderTargets()) return;
     // The pixel size the text would be drawn at now (as Fill finds it from the widget's place
     // on the screen); a label not on a screen yet, or drawn at another size in the end, only
     // leaves some glyphs rendered that it does not use.

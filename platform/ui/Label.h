@@ -143,7 +143,8 @@ private:
     void Start() override;
     void OnEnable() override;
     // Has the glyphs of the laid-out text rendered on the font library's thread meanwhile, at
-    // the pixel size the label now takes on the screen, so that drawing it finds them ready.
+    // the pixel size the label now takes on the screen, so that drawing it finds them ready;
+    // only while a render target is attached (something draws the frame).
     void RenderGlyphsAhead() const;
     TextLook look_, drawnLook_;
     std::shared_ptr<const RenderBitmap> picture_;
