@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/device/AnalyticsService.h"
@@ -6,7 +7,9 @@
 namespace qm {
 
 // The desktop analytics service: each call goes to the AnalyticsRecorder under the
-// service's name. Events carry the super properties merged under their own properties.
+// service's name. Events carry the super properties merged under their own properties: the
+// super properties as they were when the event was tracked, merged on the recorder's thread
+// (the properties are checked, and a warning logged, on the caller's).
 class AnalyticsDesktop : public AnalyticsService {
 public:
     explicit AnalyticsDesktop(std::string serviceName);
@@ -18,18 +21,21 @@ public:
     void SetSuperProperties(const Json& properties) override;
     void UnsetSuperProperty(std::string_view name) override;
     void ClearSuperProperties() override;
-    void Track(std::string_view eventName, const Json& properties = Json::object()) override;
-    void UserSet(const Json& properties) override;
+    void Track(std::string_view eventName, Json properties = Json::object()) override;
+    void UserSet(Json properties) override;
 
     const std::string& ServiceName() const { return name_; }
-    const Json& SuperProperties() const { return super_; }
+    const Json& SuperProperties() const { return *super_; }
     const std::string& AccountId() const { return account_; }
     bool Started() const { return started_; }
 
 private:
-    Json Properties(const Json& properties, const char* call) const;
+    // The properties when they are an object, else an empty object (and a warning unless null).
+    Json Properties(Json properties, const char* call) const;
+    void RecordSuperProperties();
     std::string name_;
-    Json super_ = Json::object();
+    // Replaced, never changed in place: an event tracked holds the set it was tracked with.
+    std::shared_ptr<const Json> super_ = std::make_shared<const Json>(Json::object());
     std::string account_;
     bool started_ = false;
 };

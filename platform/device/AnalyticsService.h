@@ -18,8 +18,9 @@ public:
     virtual void SetSuperProperties(const Json& properties) = 0;
     virtual void UnsetSuperProperty(std::string_view name) = 0;
     virtual void ClearSuperProperties() = 0;
-    virtual void Track(std::string_view eventName, const Json& properties = Json::object()) = 0;
-    virtual void UserSet(const Json& properties) = 0;
+    // The properties are taken over (a caller that keeps them passes a copy).
+    virtual void Track(std::string_view eventName, Json properties = Json::object()) = 0;
+    virtual void UserSet(Json properties) = 0;
 };
 
 }  // namespace qm

@@ -32,37 +32,38 @@ void TAManager::Login() {
     service.SetSuperProperties(super);
 }
 
-void TAManager::SendEvent(const Json& properties) {
+void TAManager::SendEvent(Json properties) {
     const Json* name = properties.is_object() ? JsonUtil::Member(properties, "eventName") : nullptr;
     if (!name || name->is_null()) {
         Log::Warning("TAManager: an event without \"eventName\" was skipped");
         return;
     }
-    Analytics::Primary().Track(name->is_string() ? name->get<std::string>() : JsonUtil::Dump(*name), properties);
+    const std::string eventName = name->is_string() ? name->get<std::string>() : JsonUtil::Dump(*name);
+    Analytics::Primary().Track(eventName, std::move(properties));
 }
 
 void TAManager::SendEvent(const TextDictionary& dict) {
     Json properties = Json::object();
     for (const auto& [key, value] : dict) properties[key] = value;
-    SendEvent(properties);
+    SendEvent(std::move(properties));
 }
 
 void TAManager::SendEventWithoutProperties(std::string_view eventName) {
     Analytics::Primary().Track(eventName, Json::object());
 }
 
-void TAManager::UserSet(const Json& properties) { Analytics::Primary().UserSet(properties); }
+void TAManager::UserSet(Json properties) { Analytics::Primary().UserSet(std::move(properties)); }
 
 void TAManager::UserSet(std::string_view key, int value) {
     Json p = Json::object();
-    p[std::string(key)] = value;
-    Analytics::Primary().UserSet(p);
+    p.get_ref<Json::object_t&>().emplace_back(std::string(key), value);
+    Analytics::Primary().UserSet(std::move(p));
 }
 
 void TAManager::UserSet(std::string_view key, std::string_view value) {
     Json p = Json::object();
-    p[std::string(key)] = std::string(value);
-    Analytics::Primary().UserSet(p);
+    p.get_ref<Json::object_t&>().emplace_back(std::string(key), std::string(value));
+    Analytics::Primary().UserSet(std::move(p));
 }
 
 }  // namespace qm

@@ -22,13 +22,13 @@ public:
     static void Login();
     // Tracks the event named by the text of the "eventName" entry, with the whole dictionary
     // (that entry included) as its properties. A dictionary without a name is logged and
-    // skipped.
-    static void SendEvent(const Json& properties);
+    // skipped. The properties are taken over (a caller that keeps them passes a copy).
+    static void SendEvent(Json properties);
     // The same for a text-to-text dictionary.
     static void SendEvent(const TextDictionary& dict);
     // Tracks the named event with an empty property set.
     static void SendEventWithoutProperties(std::string_view eventName);
-    static void UserSet(const Json& properties);
+    static void UserSet(Json properties);
     static void UserSet(std::string_view key, int value);
     static void UserSet(std::string_view key, std::string_view value);
 };

@@ -52,10 +52,10 @@ public:
     void SetSuperProperties(const Json&) override {}
     void UnsetSuperProperty(std::string_view) override {}
     void ClearSuperProperties() override {}
-    void Track(std::string_view eventName, const Json& properties) override {
-        events.emplace_back(std::string(eventName), properties);
+    void Track(std::string_view eventName, Json properties) override {
+        events.emplace_back(std::string(eventName), std::move(properties));
     }
-    void UserSet(const Json&) override {}
+    void UserSet(Json) override {}
 
     std::vector<std::string> Names() const {
         std::vector<std::string> out;

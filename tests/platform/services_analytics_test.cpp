@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -173,6 +174,41 @@ TEST_F(AnalyticsTest, AFramesRecordsReachTheFileInOrderAtItsEndOrAtAMomentThatMu
     expected.push_back("next");
     EXPECT_EQ(events(), expected);
     Preferences::Close();
+}
+
+// Records are made on the recorder's thread: a forked child (whose copy of that thread does
+// not exist) finds the parent's records made and makes its own, in order, without waiting
+// forever for a thread that is not there.
+TEST_F(AnalyticsTest, AForkedChildKeepsTheRecordsMadeBeforeAndMakesItsOwn) {
+    Analytics::Primary().Track("before");
+    ASSERT_EQ(AnalyticsRecorder::Recent().size(), 1u);  // the thread is running
+    Analytics::Primary().Track("handed");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        Log::SetEnabled(false);
+        Analytics::Primary().Track("child");
+        std::string events;
+        for (const Json& r : AnalyticsRecorder::Recent()) events += r.value("event", "") + " ";
+        const ssize_t n = ::write(fds[1], events.data(), events.size());
+        ::_exit(n == static_cast<ssize_t>(events.size()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string seen;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(seen, "before handed child ");
+    // The parent's thread goes on.
+    Analytics::Primary().Track("parent");
+    ASSERT_EQ(AnalyticsRecorder::Recent().size(), 3u);
+    EXPECT_EQ(AnalyticsRecorder::Recent().back()["event"], "parent");
 }
 
 TEST_F(AnalyticsTest, MemoryKeepsOnlyTheMostRecentRecords) {
