@@ -79,6 +79,23 @@ const std::string& StampText(const LocalDateTime& now) {
     return text;
 }
 
+// Does the event hold a key that the stamps set or the wire form replaces? Then the stamps go
+// through the keyed lookup (a held key keeps its place) and the wire form is built anew.
+bool HoldsPoolKeys(const Json& event) {
+    for (const auto& member : event.get_ref<const Json::object_t&>()) {
+        const std::string& k = member.first;
+        switch (k.size()) {
+            case 3: if (k == "num") return true; break;
+            case 4: if (k == "type" || k == "mode") return true; break;
+            case 8: if (k == "DataTime") return true; break;
+            case 9: if (k == "DataTime2" || k == "originNum") return true; break;
+            case 11: if (k == "gameversion") return true; break;
+            default: break;
+        }
+    }
+    return false;
+}
+
 // Logs one line of a batch's reply once per event of the batch.
 void LogPerEvent(const std::vector<Json>& batch, const char* line) {
     for (std::size_t i = 0; i < batch.size(); ++i) Log::Info(line);
@@ -107,12 +124,40 @@ void Quillmoor_AllDataUpLoading::AddDicToDataPool(Json dic) {
         Log::Warning("EVENT REPORT SKIPPED: not a dictionary");
         return;
     }
-    dic["DataTime"] = StampText(GameClock::Now());
-    dic["DataTime2"] = StampText(GameClock::Now());
-    dic["gameversion"] = GameVersion();
-    GEManager::SendEvent(dic);
-    TAManager::SendEvent(dic);
-    DataDicList_.push_back(WireForm(std::move(dic)));
+    if (HoldsPoolKeys(dic)) {
+        dic["DataTime"] = StampText(GameClock::Now());
+        dic["DataTime2"] = StampText(GameClock::Now());
+        dic["gameversion"] = GameVersion();
+        GEManager::SendEvent(dic);
+        TAManager::SendEvent(Json(dic));  // the pool keeps dic
+        DataDicList_.push_back(WireForm(std::move(dic)));
+    } else {
+        // No key of the event is one of the pool's: the stamps follow the event's keys, and the
+        // wire form is the event itself with "DataTime", "type" (where "DataTime2" is in the
+        // mirror's), "gameversion", "mode", "originNum" and "num" appended, so the event is
+        // copied only once, for the mirror.
+        std::string time = StampText(GameClock::Now());
+        std::string time2 = StampText(GameClock::Now());
+        const int version = GameVersion();
+        auto& members = dic.get_ref<Json::object_t&>();
+        Json stamped = Json::object();
+        auto& mirror = stamped.get_ref<Json::object_t&>();
+        mirror.reserve(members.size() + 3);
+        for (const auto& member : members) mirror.emplace_back(member.first, member.second);
+        mirror.emplace_back("DataTime", time);
+        mirror.emplace_back("DataTime2", std::move(time2));
+        mirror.emplace_back("gameversion", version);
+        GEManager::SendEvent(stamped);
+        TAManager::SendEvent(std::move(stamped));
+        members.reserve(members.size() + 6);
+        members.emplace_back("DataTime", std::move(time));
+        members.emplace_back("type", "1");
+        members.emplace_back("gameversion", version);
+        members.emplace_back("mode", "2");
+        members.emplace_back("originNum", "1");
+        members.emplace_back("num", "1");
+        DataDicList_.push_back(std::move(dic));
+    }
     CapPool();
     if (!canUpLoading_) return;
 

@@ -150,7 +150,9 @@ void Quillmoor_DataUpLoading::Send(EventID id, std::vector<Json> values, int ite
     Json event = Json::object();
     if (plain) {
         auto& members = event.get_ref<Json::object_t&>();
-        members.reserve(values.size() + 3);
+        // Room too for the six members the event pool appends for the wire form, so that the
+        // members (whose keys cannot move) are not copied to a larger block there.
+        members.reserve(values.size() + 3 + 6);
         members.emplace_back("eventId", static_cast<int>(id));
         members.emplace_back("eventName", std::string(DataUpEnums::Name(id)));
         for (std::size_t i = 0; i < values.size(); ++i) members.emplace_back(std::string(KeyName(row.keys[i])), std::move(values[i]));

@@ -210,6 +210,70 @@ TEST_F(ReportingTest, AnEventAlreadyHoldingPoolKeysIsStampedInPlaceAndNeverThrow
     EXPECT_NO_THROW(Pool::Instance().AddDicToDataPool(Json::array()));  // not a dictionary: skipped
 }
 
+// The mirror's properties are the event's keys then the stamps not held yet; the wire form
+// leaves out "type", "mode", "originNum" and "num", puts "type" where "DataTime2" stands and
+// ends with "mode", "originNum", "num": for an event holding none of those keys, and for one
+// holding some of them anywhere.
+TEST_F(ReportingTest, TheWireFormAndTheMirrorKeepTheEventsOrderWithTheStampsWhereTheyStand) {
+    using Keys = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        Json event;
+        Keys mirror, wire;
+    };
+    const std::vector<Case> cases = {
+        {"no pool key", Json{{"eventName", "E"}, {"a", 1}},
+         {"eventName", "a", "DataTime", "DataTime2", "gameversion"},
+         {"eventName", "a", "DataTime", "type", "gameversion", "mode", "originNum", "num"}},
+        {"type in the middle", Json{{"eventName", "E"}, {"type", "x"}, {"a", 1}},
+         {"eventName", "type", "a", "DataTime", "DataTime2", "gameversion"},
+         {"eventName", "a", "DataTime", "type", "gameversion", "mode", "originNum", "num"}},
+        {"DataTime2 first and num", Json{{"DataTime2", "old"}, {"eventName", "E"}, {"num", "9"}},
+         {"DataTime2", "eventName", "num", "DataTime", "gameversion"},
+         {"type", "eventName", "DataTime", "gameversion", "mode", "originNum", "num"}},
+        {"gameversion and DataTime held", Json{{"gameversion", "v"}, {"eventName", "E"}, {"DataTime", "t"}},
+         {"gameversion", "eventName", "DataTime", "DataTime2"},
+         {"gameversion", "eventName", "DataTime", "type", "mode", "originNum", "num"}},
+        {"mode and originNum held", Json{{"mode", 5}, {"eventName", "E"}, {"originNum", 2}},
+         {"mode", "eventName", "originNum", "DataTime", "DataTime2", "gameversion"},
+         {"eventName", "DataTime", "type", "gameversion", "mode", "originNum", "num"}},
+    };
+    auto keys = [](const Json& object) {
+        Keys out;
+        for (auto it = object.begin(); it != object.end(); ++it) out.push_back(it.key());
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        AnalyticsRecorder::ClearRecent();
+        Pool::Instance().AddDicToDataPool(c.event);
+        Settle();
+        const Json wire = Batches().at(0).at(0);
+        EXPECT_EQ(keys(wire), c.wire);
+        const auto mirrored = AnalyticsRecorder::Find("primary", "track");
+        ASSERT_EQ(mirrored.size(), 1u);
+        const Json& mirror = mirrored[0]["properties"];
+        EXPECT_EQ(keys(mirror), c.mirror);
+        // The stamps: the game clock's time (the same in both), the version 0 (no publisher facade), the
+        // wire form's constant texts; the event's other values as given.
+        EXPECT_EQ(wire["DataTime"], mirror["DataTime"]);
+        EXPECT_TRUE(mirror["DataTime2"].is_string());
+        EXPECT_EQ(wire["gameversion"], 0);
+        EXPECT_EQ(mirror["gameversion"], 0);
+        EXPECT_EQ(wire["type"], "1");
+        EXPECT_EQ(wire["mode"], "2");
+        EXPECT_EQ(wire["originNum"], "1");
+        EXPECT_EQ(wire["num"], "1");
+        for (const auto& [key, value] : c.event.items()) {
+            if (key.rfind("DataTime", 0) == 0 || key == "gameversion") continue;
+            EXPECT_EQ(mirror[key], value) << key;
+        }
+        EXPECT_EQ(wire["eventName"], "E");
+    }
+}
+
 TEST_F(ReportingTest, ASinglePostIsSentOnceAndNeverQueued) {
     Reply(500, R"({"code":500})");
     Pool::Instance().UpLoadingForOut(Json{{"type", "A"}}, "mini/events/userClassify");
