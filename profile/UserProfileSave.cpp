@@ -1,8 +1,10 @@
 // The save: the whole profile as one JSON object of string values, members in a fixed
 // order, nested lists and maps as texts of their own inside the values.
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/storage/OrsinaSDK_StorageMgr.h"
 #include "profile/ProfileState.h"
@@ -63,16 +65,40 @@ public:
         out_ += " ]";
     }
 
+    // A stall's text is made of its kind, stars, starting time (its milliseconds) and bubbles
+    // only, and a save mostly finds all but a stall or two as the last one wrote them: the
+    // text last written for each place in the list is kept with the values it was written
+    // from, and appended again while they match.
     void Stalls(const std::vector<StoreData>& stores) {
+        struct Written {
+            Enums::EnemyType type;
+            int stars;
+            std::int64_t wall;
+            int bubbles;
+            bool operator==(const Written&) const = default;
+        };
+        struct Kept {
+            Written from;
+            std::string text;
+        };
+        thread_local std::vector<Kept> kept;
+        if (kept.size() < stores.size()) kept.resize(stores.size());
         Array(stores.size(), [&](std::size_t i) {
             const StoreData& s = stores[i];
-            out_ += Enums::ToString(s.Type);
-            out_.push_back(',');
-            ProfileText::AppendInt(out_, s.Stars());
-            out_.push_back(',');
-            ProfileText::AppendDateTime(out_, s.StartingTime());
-            out_.push_back(',');
-            ProfileText::AppendInt(out_, s.EnemyBubbles());
+            const Written now{s.Type, s.Stars(), s.StartingTime().WallMilliseconds(), s.EnemyBubbles()};
+            Kept& k = kept[i];
+            if (k.text.empty() || !(k.from == now)) {
+                k.from = now;
+                k.text.clear();
+                k.text += Enums::ToString(s.Type);
+                k.text.push_back(',');
+                ProfileText::AppendInt(k.text, s.Stars());
+                k.text.push_back(',');
+                ProfileText::AppendDateTime(k.text, s.StartingTime());
+                k.text.push_back(',');
+                ProfileText::AppendInt(k.text, s.EnemyBubbles());
+            }
+            out_ += k.text;
         });
     }
 

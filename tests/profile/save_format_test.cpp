@@ -1,5 +1,6 @@
 // The saved text, byte for byte: the object form, every value encoding and nested grammar,
 // with the examples the format is defined by.
+#include <functional>
 #include <string>
 
 #include "framework/storage/ProfileJsonReader.h"
@@ -99,6 +100,47 @@ TEST_F(SaveFormat, NestedTextsMatchTheFormatsExamples) {
     UserProfile::SetChapterProgress(Enums::ModeType::Light, ST::Beach, 2);
     UserProfile::Save();
     EXPECT_EQ(RawMember(PreferenceCopy(), "chapterProgress"), "0,2,0,0,0,0");
+}
+
+// Every save writes the stalls as they are now, whichever of a stall's values changed since
+// the last save (its stars, starting time or bubbles, the first stall's or the last's), in
+// the profile's escaped quotes and in the plain text of their own.
+TEST_F(SaveFormat, EverySaveWritesTheStallsAsTheyAreNow) {
+    UserProfile::CreateRestaurants();
+    StoreData& blob = *UserProfile::GetStoreData(ET::Blob);
+    StoreData& raptor = *UserProfile::GetStoreData(ET::Raptor);
+    const std::string min = "01/01/0001 00:00:00";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string first, last;  // the first and the last stall's text
+    };
+    const Case cases[] = {
+        {"as created", [] {}, "Blob,-1," + min + ",0", "Raptor,-1," + min + ",0"},
+        {"the first stall's stars", [&blob] { blob.SetStars(3); }, "Blob,3," + min + ",0", "Raptor,-1," + min + ",0"},
+        {"its starting time", [&blob] { blob.SetStartingTime(Date(2024, 3, 7, 14, 5, 9)); },
+         "Blob,3,03/07/2024 14:05:09,0", "Raptor,-1," + min + ",0"},
+        {"its bubbles", [&blob] { blob.SetEnemyBubbles(4); }, "Blob,3,03/07/2024 14:05:09,4",
+         "Raptor,-1," + min + ",0"},
+        {"the last stall's stars", [&raptor] { raptor.SetStars(2); }, "Blob,3,03/07/2024 14:05:09,4",
+         "Raptor,2," + min + ",0"},
+        {"a time one second later", [&blob] { blob.SetStartingTime(Date(2024, 3, 7, 14, 5, 10)); },
+         "Blob,3,03/07/2024 14:05:10,4", "Raptor,2," + min + ",0"},
+        {"nothing", [] {}, "Blob,3,03/07/2024 14:05:10,4", "Raptor,2," + min + ",0"},
+    };
+    // Saved twice after each change, then the plain text twice around one more change.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::string inner = RawMember(UserProfile::SaveText(), "restaurantStatus");
+            EXPECT_TRUE(inner.starts_with("[ \\\"" + c.first + "\\\", ")) << inner;
+            EXPECT_TRUE(inner.ends_with(", \\\"" + c.last + "\\\" ]")) << inner;
+        }
+    }
+    EXPECT_TRUE(UserProfile::RestaurantToString().starts_with("[ \"Blob,3,03/07/2024 14:05:10,4\", "));
+    blob.SetEnemyBubbles(5);
+    EXPECT_TRUE(UserProfile::RestaurantToString().starts_with("[ \"Blob,3,03/07/2024 14:05:10,5\", "));
 }
 
 TEST_F(SaveFormat, ValueEncodings) {
