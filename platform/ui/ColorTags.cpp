@@ -63,6 +63,7 @@ bool ColorTags::ParseColorTag(std::string_view t, Color& color, std::size_t& len
 
 std::vector<ColorTags::Char> ColorTags::Parse(std::string_view text, bool encoding) {
     std::vector<Char> out;
+    out.reserve(text.size());  // a character at most a byte
     std::vector<Color> stack{Color::White()};
     std::size_t i = 0;
     while (i < text.size()) {

@@ -25,6 +25,8 @@ bool BreaksAnywhere(char32_t c) {
 std::vector<Label::Line> WrapText(const std::vector<ColorTags::Char>& chars, const std::string& font, int size,
                                   int spacingX, float maxWidth) {
     std::vector<Label::Line> lines(1);
+    // Most texts are one line: its glyphs take one block.
+    lines[0].glyphs.reserve(chars.size());
     int index = 0;
     // Index in the current line after which it may break (-1 none), and where the next
     // line would start in `chars`.
