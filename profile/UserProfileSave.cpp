@@ -199,13 +199,22 @@ public:
     explicit ObjectWriter(std::string& out) : out_(out) { out_.push_back('{'); }
     void Finish() { out_.push_back('}'); }
 
-    std::string& Begin(const char* key) {
-        if (!first_) out_ += ", ";
+    // ', "key":"' (no comma before the first member) in one append.
+    std::string& Begin(std::string_view key) {
+        char buf[80];
+        std::size_t n = 0;
+        if (!first_) buf[n++] = ',', buf[n++] = ' ';
         first_ = false;
-        out_.push_back('"');
-        out_ += key;
-        out_ += "\":\"";
-        return out_;
+        if (key.size() > sizeof buf - 6) {  // longer than any member's name: appended apart
+            out_.append(buf, n).push_back('"');
+            out_.append(key).append("\":\"");
+            return out_;
+        }
+        buf[n++] = '"';
+        key.copy(buf + n, key.size());
+        n += key.size();
+        buf[n++] = '"', buf[n++] = ':', buf[n++] = '"';
+        return out_.append(buf, n);
     }
     void End() { out_.push_back('"'); }
 
