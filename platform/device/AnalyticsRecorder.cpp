@@ -51,6 +51,7 @@ struct RecorderState {
     std::FILE* file = nullptr;
     bool writeFailed = false;
     bool writeFailedUntold = false;  // a write of the thread's failed, not logged yet
+    int droppedUntold = 0;           // records the thread could not make, not logged yet
     std::deque<Json> recent;
     // The lines of this frame not written yet, in the order they came.
     std::string pending;
@@ -149,7 +150,15 @@ void Work(RecorderState& s, Channel& c) {
         taken.swap(c.jobs);
         c.busy = true;
         g.unlock();
-        for (Job& job : taken) Make(s, job);
+        for (Job& job : taken) {
+            // Nothing leaves the thread: a record that cannot be made is dropped, and told on
+            // the main thread when it next waits for the records.
+            try {
+                Make(s, job);
+            } catch (...) {
+                ++s.droppedUntold;
+            }
+        }
         taken.clear();
         g.lock();
         c.busy = false;
@@ -169,6 +178,10 @@ void Settle() {
     if (!s.handed || !s.channel) return;
     WaitIdle(*s.channel);
     s.handed = false;
+    if (s.droppedUntold > 0) {
+        Log::Error("ANALYTICS RECORDS DROPPED: " + std::to_string(s.droppedUntold) + " could not be made");
+        s.droppedUntold = 0;
+    }
 }
 
 // A fork waits for the records asked for, so that the child has them; the child's copy of the

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/device/Analytics.h"
 #include "platform/device/AnalyticsEngine.h"
@@ -209,6 +210,19 @@ TEST_F(AnalyticsTest, AForkedChildKeepsTheRecordsMadeBeforeAndMakesItsOwn) {
     Analytics::Primary().Track("parent");
     ASSERT_EQ(AnalyticsRecorder::Recent().size(), 3u);
     EXPECT_EQ(AnalyticsRecorder::Recent().back()["event"], "parent");
+}
+
+// A record whose data cannot be made is dropped on the recorder's thread and told as an error
+// when the records are next read; the records around it are made, in order.
+TEST_F(AnalyticsTest, ARecordThatCannotBeMadeIsDroppedAndTold) {
+    LogCapture log;
+    AnalyticsRecorder::Record("engine", "before");
+    AnalyticsRecorder::RecordMade("engine", "broken", []() -> Json { throw std::runtime_error("no data"); });
+    AnalyticsRecorder::Record("engine", "after");
+    ASSERT_EQ(AnalyticsRecorder::Recent().size(), 2u);
+    EXPECT_EQ(AnalyticsRecorder::Recent()[0]["call"], "before");
+    EXPECT_EQ(AnalyticsRecorder::Recent()[1]["call"], "after");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ANALYTICS RECORDS DROPPED: 1"));
 }
 
 TEST_F(AnalyticsTest, MemoryKeepsOnlyTheMostRecentRecords) {
