@@ -93,8 +93,10 @@ GridCell* Grid::GetCell(const Tile& tile) {
     // The tile's own ownership, compared without a cast or taking hold of it: a refill asks
     // for the cells of many tiles a frame.
     const std::weak_ptr<const Component> self = tile.weak_from_this();
-    // A tile sits in at most one cell: the one it was last found in, while it still holds it,
-    // is its cell; otherwise every cell is looked at.
+    // A tile sits in at most one cell: the one it was last put or found in, while it still
+    // holds it, is its cell; a tile found in none stays loose until it is put in one;
+    // otherwise every cell is looked at.
+    if (tile.KnownLoose) return nullptr;
     if (tile.CellHint >= 0 && static_cast<std::size_t>(tile.CellHint) < Cells.size())
         if (const auto& hinted = Cells[static_cast<std::size_t>(tile.CellHint)]; hinted && Holds(*hinted, self))
             return hinted.get();
@@ -103,6 +105,7 @@ GridCell* Grid::GetCell(const Tile& tile) {
             tile.CellHint = static_cast<int>(i);
             return cell.get();
         }
+    tile.KnownLoose = true;
     return nullptr;
 }
 
@@ -110,6 +113,8 @@ void Grid::SetCell(GridCell* cell, Tile* tile) {
     if (!cell || !tile) return;
     if (GridCell* former = GetCell(*tile)) former->EmptyCell();
     cell->Tile = tile->GetHandle<Tile>();
+    tile->KnownLoose = false;
+    tile->CellHint = cell->Index();
 }
 
 std::vector<Tile*> Grid::GetTilesByType(Enums::TileType type) {

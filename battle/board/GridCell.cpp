@@ -17,6 +17,8 @@ GridCell::GridCell(int row, int column, qm::Tile* tile) : Row(row), Column(colum
     UpdateClickArea();
     if (tile) {
         Tile = tile->GetHandle<qm::Tile>();
+        tile->KnownLoose = false;
+        tile->CellHint = Index();
         tile->SetTileType(Enums::TileType::Randomize, true);
     }
 }
