@@ -78,7 +78,7 @@ public:
     int Multiplier() const { return _multiplier; }
     // The sprite name of this tile's icon (the hero table's name for its colour and
     // multiplier, lit when a hero of its colour fights in the battle).
-    std::string IconPrefix(bool outlined) const;
+    const std::string& IconPrefix(bool outlined) const;
     // Clamped to 1 ... Tuning::TileMultiplierMAX.
     void SetMultiplier(int value);
     Enums::TileSpecialties Specialty() const { return _specialty; }
