@@ -24,7 +24,7 @@ class UIRoot;
 // cell and the number of loose tiles always equals the number of empty cells. To find it
 // without scanning the board, a tile notes the cell it was last put in or found in (trusted
 // only while that cell still holds it) and that a scan found it in no cell (trusted until it
-// is put in a cell, which only SetCell and a cell's constructor do).
+// is put in a cell, which only SetCell and a cell's constructor do, through GridCell::Put).
 class Grid : public Behaviour {
 public:
     static constexpr int GridRows = 5;

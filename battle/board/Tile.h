@@ -61,8 +61,9 @@ public:
     // The cell the board last put or found this tile in: only a place to look first, trusted
     // while that cell still holds the tile.
     mutable int CellHint = -1;
-    // The board found this tile in no cell and has not put it in one since (Grid::SetCell and
-    // a cell's constructor clear it): a loose tile is known loose without a scan.
+    // The board found this tile in no cell and has not put it in one since (GridCell::Put,
+    // through which every tile enters a cell, clears it): a loose tile is known loose without
+    // a scan.
     mutable bool KnownLoose = false;
     GridCell* Cell() const;
     void SetCell(GridCell* cell);
