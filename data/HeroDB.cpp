@@ -1,6 +1,8 @@
 #include "data/HeroDB.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "data/ConfigReader.h"
 #include "platform/core/Log.h"
@@ -283,13 +285,24 @@ HeroDB::Heroes HeroDB::GetYellowBoBoLi(int ReStar) {
     return out;
 }
 
-std::string HeroDB::GetTileIconPrefix(Enums::TileType colour, int multiplier, bool outlined, bool colourInBattle) {
+const std::string& HeroDB::GetTileIconPrefix(Enums::TileType colour, int multiplier, bool outlined,
+                                             bool colourInBattle) {
+    // A board refill asks for dozens of icon names a frame, all among a few dozen: each is
+    // made the first time it is asked for.
+    static std::unordered_map<std::uint64_t, std::string> made;
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(Enums::ToInt(colour))) << 34 |
+                              static_cast<std::uint64_t>(static_cast<std::uint32_t>(multiplier)) << 2 |
+                              (outlined ? 2u : 0u) | (colourInBattle ? 1u : 0u);
+    auto [entry, added] = made.try_emplace(key);
+    if (!added) return entry->second;
     const std::string name = Enums::ToString(colour);
     if (multiplier < 2) {
         std::string suffix = !colourInBattle ? "_off" : (outlined ? "_on" : "");
-        return name + "_tileicon_" + "00" + suffix;
+        entry->second = name + "_tileicon_" + "00" + suffix;
+    } else {
+        entry->second = "tile_icon_special_" + name + std::to_string(multiplier - 1) + (outlined ? "_on" : "");
     }
-    return "tile_icon_special_" + name + std::to_string(multiplier - 1) + (outlined ? "_on" : "");
+    return entry->second;
 }
 
 void HeroDB::Reset() { T() = HeroTable{}; }

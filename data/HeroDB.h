@@ -60,8 +60,10 @@ public:
     static Heroes GetYellowBoBoLi(int ReStar);
     // Sprite name of a board tile's icon from the tile's colour and multiplier and whether an
     // unparalysed hero of that colour is in the battle (a board tile asks through
-    // Tile::IconPrefix, which knows the battle's colours).
-    static std::string GetTileIconPrefix(Enums::TileType colour, int multiplier, bool outlined, bool colourInBattle);
+    // Tile::IconPrefix, which knows the battle's colours). Each name is made once and kept for
+    // the rest of the run, so the reference stays valid.
+    static const std::string& GetTileIconPrefix(Enums::TileType colour, int multiplier, bool outlined,
+                                                bool colourInBattle);
 
     // Empties everything, the evolution lists included (tests).
     static void Reset();

@@ -70,9 +70,9 @@ void GameManager::BringTilesDown() {
 }
 
 qm::Tile* GameManager::FindTopAvailableTile(int row, int column) {
-    const qm::Grid::TileArray tiles = qm::Grid::AllTiles();
+    // Only the cells of the column from this row up are looked at.
     for (int r = row; r < qm::Grid::GridRows; ++r) {
-        qm::Tile* tile = tiles[static_cast<std::size_t>(column + r * qm::Grid::GridCols)];
+        qm::Tile* tile = qm::Grid::TileAt(column + r * qm::Grid::GridCols);
         if (tile && (GameHasStarted || tile->Specialty() != TS::Destructible)) return tile;
     }
     return nullptr;

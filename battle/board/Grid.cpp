@@ -12,14 +12,6 @@
 
 namespace qm {
 
-namespace {
-// The cell's tile is this tile (compared by identity, without taking hold of either).
-bool Holds(const GridCell& cell, const std::weak_ptr<const Component>& tile) {
-    const auto& a = cell.Tile.Weak();
-    return !a.expired() && !a.owner_before(tile) && !tile.owner_before(a);
-}
-}  // namespace
-
 void Grid::Awake() {
     UIcamera = uiCamera;
     TileSize = 630 / (GridRows > GridCols ? GridRows : GridCols);
@@ -90,26 +82,26 @@ Tile* Grid::GetNewTile() {
 
 GridCell* Grid::GetCell(const Tile& tile) {
     if (!tile.HasOwner()) return nullptr;
-    // The tile's own ownership, compared without a cast or taking hold of it: a refill asks
-    // for the cells of many tiles a frame.
-    const std::weak_ptr<const Component> self = tile.weak_from_this();
-    // A tile sits in at most one cell: the one it was last found in, while it still holds it,
-    // is its cell; otherwise every cell is looked at.
+    // A tile sits in at most one cell: the one it was last put or found in, while it still
+    // holds it, is its cell; a tile found in none stays loose until it is put in one;
+    // otherwise every cell is looked at.
+    if (tile.KnownLoose) return nullptr;
     if (tile.CellHint >= 0 && static_cast<std::size_t>(tile.CellHint) < Cells.size())
-        if (const auto& hinted = Cells[static_cast<std::size_t>(tile.CellHint)]; hinted && Holds(*hinted, self))
+        if (const auto& hinted = Cells[static_cast<std::size_t>(tile.CellHint)]; hinted && hinted->Holds(tile))
             return hinted.get();
     for (std::size_t i = 0; i < Cells.size(); ++i)
-        if (const auto& cell = Cells[i]; cell && Holds(*cell, self)) {
+        if (const auto& cell = Cells[i]; cell && cell->Holds(tile)) {
             tile.CellHint = static_cast<int>(i);
             return cell.get();
         }
+    tile.KnownLoose = true;
     return nullptr;
 }
 
 void Grid::SetCell(GridCell* cell, Tile* tile) {
     if (!cell || !tile) return;
     if (GridCell* former = GetCell(*tile)) former->EmptyCell();
-    cell->Tile = tile->GetHandle<Tile>();
+    cell->Put(*tile);
 }
 
 std::vector<Tile*> Grid::GetTilesByType(Enums::TileType type) {

@@ -20,9 +20,11 @@ class UIRoot;
 // the board is loose until the refill takes it again). Everything the board code shares is
 // class-wide: the cells in row-major order (cell of row r, column c at c + r x GridCols; row
 // 0 is the bottom row, column 0 the left one), the tile pool and the sizes. A tile keeps no
-// reference to its cell: its cell is found by scanning Cells (starting at the cell it was last
-// found in), so a tile sits in at most one cell and the number of loose tiles always equals
-// the number of empty cells.
+// reference to its cell: its cell is the one of Cells holding it, so a tile sits in at most one
+// cell and the number of loose tiles always equals the number of empty cells. To find it
+// without scanning the board, a tile notes the cell it was last put in or found in (trusted
+// only while that cell still holds it) and that a scan found it in no cell (trusted until it
+// is put in a cell, which only SetCell and a cell's constructor do, through GridCell::Put).
 class Grid : public Behaviour {
 public:
     static constexpr int GridRows = 5;

@@ -16,7 +16,7 @@ GridCell::GridCell(int row, int column, qm::Tile* tile) : Row(row), Column(colum
     }
     UpdateClickArea();
     if (tile) {
-        Tile = tile->GetHandle<qm::Tile>();
+        Put(*tile);
         tile->SetTileType(Enums::TileType::Randomize, true);
     }
 }
@@ -32,6 +32,16 @@ void GridCell::UpdateClickArea() {
                  static_cast<float>(clickableSize)};
 }
 
-void GridCell::EmptyCell() { Tile.Reset(); }
+void GridCell::Put(qm::Tile& tile) {
+    Tile = tile.GetHandle<qm::Tile>();
+    held_ = &tile;
+    tile.KnownLoose = false;
+    tile.CellHint = Index();
+}
+
+void GridCell::EmptyCell() {
+    Tile.Reset();
+    held_ = nullptr;
+}
 
 }  // namespace qm

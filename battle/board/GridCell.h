@@ -28,6 +28,7 @@ public:
     int Column = 0;
     Vec3 Position{0, 0, 0};
     ScreenRect ClickArea;
+    // Set only through Put and EmptyCell, which keep the identity Holds compares.
     Handle<qm::Tile> Tile;
     // Side of the touch square in pixels: 89 at construction, scaled once to the screen.
     int clickableSize = 89;
@@ -38,7 +39,15 @@ public:
     // Scales the touch square by the screen's pixels per UI unit and centres it on the screen
     // point of the cell's position.
     void UpdateClickArea();
+    // The cell holds this tile: compared by identity, without taking hold of the tile (the
+    // board asks it for dozens of tiles a frame).
+    bool Holds(const qm::Tile& tile) const { return held_ == &tile && !Tile.IsNull(); }
+    void Put(qm::Tile& tile);
     void EmptyCell();
+
+private:
+    // The tile Tile refers to, only ever compared, never followed.
+    const qm::Tile* held_ = nullptr;
 };
 
 }  // namespace qm

@@ -1,8 +1,10 @@
 #include "battle/board/Tile.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 
 #include "battle/effects/BattleSound.h"
 #include "battle/effects/FXManager.h"
@@ -70,6 +72,26 @@ void SetAlpha(const Handle<Sprite>& h, float alpha) {
 void ShowSprite(Sprite& s, const std::string& name) {
     s.gameObject().SetActive(true);
     s.SetSpriteName(name);
+}
+
+// The body's sprite name of a colour and look ("Tile_Red1_dark_diagonal"): a refill sets dozens
+// a frame, so each is made the first time it is asked for.
+const std::string& BodyName(TT type, bool special, bool dark, bool diagonal) {
+    static std::unordered_map<std::uint64_t, std::string> made;
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(Enums::ToInt(type))) << 3 |
+                              (special ? 4u : 0u) | (dark ? 2u : 0u) | (diagonal ? 1u : 0u);
+    auto [entry, added] = made.try_emplace(key);
+    if (added)
+        entry->second = "Tile_" + Enums::ToString(type) + (special ? "1" : "") + (dark ? "_dark" : "") +
+                        (diagonal ? "_diagonal" : "");
+    return entry->second;
+}
+
+// The highlight frame's sprite name ("TileHighlight_special_diagonal").
+const std::string& HighlightName(bool special, bool diagonal) {
+    static const std::string names[4] = {"TileHighlight", "TileHighlight_diagonal", "TileHighlight_special",
+                                         "TileHighlight_special_diagonal"};
+    return names[(special ? 2 : 0) + (diagonal ? 1 : 0)];
 }
 
 Tile* Neighbour(const Tile& tile, int dColumn, int dRow) {
@@ -246,8 +268,7 @@ void Tile::UpdateTileSprites(Enums::TileType type, bool) {
         const bool diagonal = UserProfile::IsDiagonals();
         if (icon) icon->gameObject().SetActive(true);
         if (body) {
-            body->SetSpriteName("Tile_" + Enums::ToString(type) + (special ? "1" : "") +
-                                (StateManager::IsDarkBattle() ? "_dark" : "") + (diagonal ? "_diagonal" : ""));
+            body->SetSpriteName(BodyName(type, special, StateManager::IsDarkBattle(), diagonal));
             body->SetDimensions(tileSize, tileSize);
         }
         if (icon) {
@@ -255,7 +276,7 @@ void Tile::UpdateTileSprites(Enums::TileType type, bool) {
             icon->MakePixelPerfect();
         }
         if (Sprite* frame = HighlightFrame.Get()) {
-            frame->SetSpriteName(std::string("TileHighlight") + (special ? "_special" : "") + (diagonal ? "_diagonal" : ""));
+            frame->SetSpriteName(HighlightName(special, diagonal));
             frame->MakePixelPerfect();
             if (special && diagonal) frame->SetDimensions(44, 44);
         }
@@ -458,7 +479,7 @@ void Tile::PlayUnlockFXs() {
     SetAlpha(SpecialtySprite, 0);
 }
 
-std::string Tile::IconPrefix(bool outlined) const {
+const std::string& Tile::IconPrefix(bool outlined) const {
     return HeroDB::GetTileIconPrefix(TileType, Multiplier(), outlined, LevelManager::IsTileUnlocked(TileType));
 }
 

@@ -58,9 +58,13 @@ public:
     static inline Enums::TileType LastType = Enums::TileType::Red;
 
     // --- Board position (through the board's cells) ---
-    // The cell the board last found this tile in: only a place to look first, trusted while
-    // that cell still holds the tile.
+    // The cell the board last put or found this tile in: only a place to look first, trusted
+    // while that cell still holds the tile.
     mutable int CellHint = -1;
+    // The board found this tile in no cell and has not put it in one since (GridCell::Put,
+    // through which every tile enters a cell, clears it): a loose tile is known loose without
+    // a scan.
+    mutable bool KnownLoose = false;
     GridCell* Cell() const;
     void SetCell(GridCell* cell);
     int Row() const;
@@ -75,7 +79,7 @@ public:
     int Multiplier() const { return _multiplier; }
     // The sprite name of this tile's icon (the hero table's name for its colour and
     // multiplier, lit when a hero of its colour fights in the battle).
-    std::string IconPrefix(bool outlined) const;
+    const std::string& IconPrefix(bool outlined) const;
     // Clamped to 1 ... Tuning::TileMultiplierMAX.
     void SetMultiplier(int value);
     Enums::TileSpecialties Specialty() const { return _specialty; }

@@ -65,22 +65,40 @@ Transform::Affine Transform::LocalAffine() const {
     return local;
 }
 
-Transform::Affine Transform::LocalToWorld() const {
-    if (Transform* p = Parent()) return p->LocalToWorld().Then(LocalAffine());
-    return LocalAffine();
+namespace {
+// The stamp of the last world map worked out, program-wide.
+std::uint64_t lastStamp = 0;
+}  // namespace
+
+const Transform::Affine& Transform::World() const {
+    const Transform* p = Parent();
+    const Affine* parentMap = p ? &p->World() : nullptr;
+    const std::uint64_t parentStamp = p ? p->world_.stamp : 0;
+    WorldMap& w = world_;
+    // Stamps are unique, so a map of another parent (or of none) never passes for the one the
+    // kept map was worked out under.
+    if (w.stamp != 0 && w.version == version_ && w.parentStamp == parentStamp) return w.map;
+    w.map = parentMap ? parentMap->Then(LocalAffine()) : LocalAffine();
+    w.version = version_;
+    w.parentStamp = parentStamp;
+    w.stamp = ++lastStamp;
+    return w.map;
 }
 
+Transform::Affine Transform::LocalToWorld() const { return World(); }
+
 Vec3 Transform::Position() const {
-    if (Transform* p = Parent()) return p->LocalToWorld().Apply(localPosition_);
+    if (Transform* p = Parent()) return p->World().Apply(localPosition_);
     return localPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
     if (Transform* p = Parent()) {
-        localPosition_ = p->LocalToWorld().Inverse().Apply(world);
+        localPosition_ = p->World().Inverse().Apply(world);
     } else {
         localPosition_ = world;
     }
+    ++version_;
 }
 
 float Transform::RotationZ() const {
@@ -95,7 +113,7 @@ Vec3 Transform::LossyScale() const {
     return s;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().Apply(world); }
+Vec3 Transform::TransformPoint(Vec3 local) const { return World().Apply(local); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return World().Inverse().Apply(world); }
 
 }  // namespace qm

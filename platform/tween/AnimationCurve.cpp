@@ -1,6 +1,7 @@
 #include "platform/tween/AnimationCurve.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 
@@ -8,12 +9,22 @@
 
 namespace qm {
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { SortKeys(); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
+    : AnimationCurve(std::vector<Keyframe>(keys)) {}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { SortKeys(); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    if (keys.empty()) return;
+    keys_ = std::make_shared<std::vector<Keyframe>>(std::move(keys));
+    SortKeys();
+}
+
+const std::vector<Keyframe>& AnimationCurve::NoKeys() {
+    static const std::vector<Keyframe> none;
+    return none;
+}
 
 void AnimationCurve::SortKeys() {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_->begin(), keys_->end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -44,20 +55,25 @@ AnimationCurve AnimationCurve::Smooth(std::initializer_list<Point> points) {
 }
 
 void AnimationCurve::AddKey(Keyframe key) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
+    // Keys shared with a copy are copied first: the copy keeps its shape.
+    if (!keys_) keys_ = std::make_shared<std::vector<Keyframe>>();
+    else if (keys_.use_count() > 1) keys_ = std::make_shared<std::vector<Keyframe>>(*keys_);
+    std::vector<Keyframe>& keys = *keys_;
+    auto it = std::lower_bound(keys.begin(), keys.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
-    if (it != keys_.end() && it->time == key.time) {
+    if (it != keys.end() && it->time == key.time) {
         *it = key;
     } else {
-        keys_.insert(it, key);
+        keys.insert(it, key);
     }
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0.0f;
-    if (keys_.size() == 1 || time <= keys_.front().time) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), time,
+    if (!keys_ || keys_->empty()) return 0.0f;
+    const std::vector<Keyframe>& keys = *keys_;
+    if (keys.size() == 1 || time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    auto it = std::upper_bound(keys.begin(), keys.end(), time,
                                [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *it;
     const Keyframe& a = *(it - 1);
@@ -126,12 +142,36 @@ std::map<std::string, NamedEntry>& Registry() {
     return m;
 }
 
+// The curves last found by name, under the name as it was asked for: a refill eases dozens of
+// falls by the same curve in one frame. Forgotten whenever the registry changes.
+struct Found {
+    std::string asked;
+    const AnimationCurve* curve = nullptr;
+};
+constexpr std::size_t kFoundKept = 4;
+std::array<Found, kFoundKept>& LastFound() {
+    static std::array<Found, kFoundKept> found;
+    return found;
+}
+std::size_t nextFound = 0;
+
+void ForgetFound() {
+    for (Found& f : LastFound()) f = {};
+}
+
 }  // namespace
 
 const AnimationCurve& AnimationCurve::Named(std::string_view name) {
+    auto& found = LastFound();
+    for (const Found& f : found)
+        if (f.curve && f.asked == name) return *f.curve;
     auto& reg = Registry();
     auto it = reg.find(Lower(name));
-    if (it != reg.end()) return it->second.curve;
+    if (it != reg.end()) {
+        found[nextFound] = {std::string(name), &it->second.curve};
+        nextFound = (nextFound + 1) % kFoundKept;
+        return it->second.curve;
+    }
     static const AnimationCurve fallback = Linear(0, 0, 1, 1);
     Log::Warning("Unknown animation curve \"" + std::string(name) + "\": using a straight line");
     return fallback;
@@ -144,6 +184,7 @@ void AnimationCurve::SetNamed(std::string_view name, AnimationCurve curve) {
         Log::Warning("Animation curve without a name not stored");
         return;
     }
+    ForgetFound();
     Registry()[Lower(name)] = {std::string(name), std::move(curve)};
 }
 
@@ -155,6 +196,7 @@ std::vector<std::string> AnimationCurve::Names() {
 
 void AnimationCurve::ResetNamed() {
     // Built-in entries are overwritten in place so that references to them stay valid.
+    ForgetFound();
     auto builtIn = BuiltIn();
     auto& reg = Registry();
     for (auto it = reg.begin(); it != reg.end();) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ struct Keyframe {
 // A keyframed curve evaluated with cubic Hermite segments between its keys. Outside the
 // keys the curve holds the first or the last value. An empty curve is 0 everywhere.
 // Used to ease tweens (the tween's time fraction is mapped onto the keys' time range) and
-// read directly by hand-made animations.
+// read directly by hand-made animations. Copies share their keys until one of them adds a
+// key (every tween eased by a named curve holds a copy of it).
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -39,11 +41,11 @@ public:
 
     // Keeps the keys ordered by time; a key at the time of an existing key replaces it.
     void AddKey(Keyframe key);
-    const std::vector<Keyframe>& Keys() const { return keys_; }
-    int Length() const { return static_cast<int>(keys_.size()); }
-    bool Empty() const { return keys_.empty(); }
-    float StartTime() const { return keys_.empty() ? 0.0f : keys_.front().time; }
-    float EndTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
+    const std::vector<Keyframe>& Keys() const { return keys_ ? *keys_ : NoKeys(); }
+    int Length() const { return static_cast<int>(Keys().size()); }
+    bool Empty() const { return Keys().empty(); }
+    float StartTime() const { return Empty() ? 0.0f : keys_->front().time; }
+    float EndTime() const { return Empty() ? 0.0f : keys_->back().time; }
 
     // Named curves shared by scenes and templates ("Falling", "Elastic", "Shake", "TilePunch",
     // "Blink", "Bridge", "Damage", "FlyCollectionMove", "FlyCollectionAlpha",
@@ -58,8 +60,10 @@ public:
     static void ResetNamed();
 
 private:
+    static const std::vector<Keyframe>& NoKeys();
     void SortKeys();
-    std::vector<Keyframe> keys_;
+    // Null for a curve without keys; shared by copies, and copied before a change while shared.
+    std::shared_ptr<std::vector<Keyframe>> keys_;
 };
 
 }  // namespace qm

@@ -56,6 +56,7 @@ void TweenManager::Update() {
             Unindex(*t);
     }
     pending_.clear();
+    if (emptyLists_ > kEmptyListsKept) DropEmptyLists();
 }
 
 // --- Indexes ---
@@ -77,7 +78,16 @@ void TweenManager::UnfileFrom(Map& map, const Key& key, const Tween& t) {
     auto found = map.find(key);
     if (found == map.end()) return;
     Unfile(found->second, t);
-    if (found->second.empty()) map.erase(found);
+    // Kept with its room for the key's next tween.
+    if (found->second.empty()) ++emptyLists_;
+}
+
+void TweenManager::DropEmptyLists() {
+    auto drop = [](auto& map) { std::erase_if(map, [](const auto& entry) { return entry.second.empty(); }); };
+    drop(byTarget_);
+    drop(byText_);
+    drop(byNumber_);
+    emptyLists_ = 0;
 }
 
 void TweenManager::Reindex(Tween& t) {
@@ -144,6 +154,7 @@ void TweenManager::DropAll() {
     byTarget_.clear();
     byText_.clear();
     byNumber_.clear();
+    emptyLists_ = 0;
     shakeSeed_ = 0;
 }
 

@@ -26,7 +26,8 @@ class GameObject;
 // - The indexes hold each tween under its current target and ids; a lookup costs in
 //   proportion to the tweens filed under that key, not to all running tweens. Entries of
 //   ended or nested tweens are filtered out on lookup and dropped at the end of the next
-//   update.
+//   update. A key whose last tween went keeps its empty list (the same objects are tweened
+//   again and again) until many such keys have gathered.
 class TweenManager {
 public:
     using List = std::vector<TweenPtr>;
@@ -110,7 +111,10 @@ private:
     static void File(List& list, const TweenPtr& t);
     static void Unfile(List& list, const Tween& t);
     template <class Map, class Key>
-    static void UnfileFrom(Map& map, const Key& key, const Tween& t);
+    void UnfileFrom(Map& map, const Key& key, const Tween& t);
+    // Drops the empty lists of every index once more than kEmptyListsKept have gathered.
+    void DropEmptyLists();
+    static constexpr int kEmptyListsKept = 256;
     // Takes a tween out of every index it is filed in.
     void Unindex(Tween& t);
 
@@ -123,6 +127,7 @@ private:
     std::unordered_map<std::string, List, TextHash, std::equal_to<>> byText_;
     std::unordered_map<int, List> byNumber_;
     std::uint64_t nextSerial_ = 0;
+    int emptyLists_ = 0;  // lists of the indexes emptied since they were last dropped (at most)
     bool updating_ = false;
     Subscription hook_;
     std::uint64_t hookGeneration_ = 0;

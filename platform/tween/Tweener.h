@@ -69,8 +69,10 @@ protected:
         return true;
     }
 
-    T Read() const { return get_ ? get_() : T{}; }
-    void Write(T v) const {
+    // Through the getter and the setter; a tween of a value it reaches itself (a transform's,
+    // through its object's handle) reads and writes it here instead, with neither.
+    virtual T Read() const { return get_ ? get_() : T{}; }
+    virtual void Write(T v) const {
         if (set_) set_(v);
     }
 

@@ -42,6 +42,51 @@ protected:
     }
 };
 
+// A tween of a transform's local position, world position or scale, reached through its
+// object's handle on every read and write, with neither a getter nor a setter to make: a
+// handle held by a std::function is a heap block, and a refill starts dozens of moves a frame.
+// Once the object is gone it reads a zero position or a unit scale and writes nothing.
+enum class TransformValue { LocalPosition, Position, Scale };
+
+class TransformTweener : public Tweener<Vec3> {
+public:
+    TransformTweener(Handle<GameObject> object, TransformValue value, Vec3 end, float duration)
+        : Tweener<Vec3>(nullptr, nullptr, end, duration), object_(std::move(object)), value_(value) {}
+
+protected:
+    Vec3 Read() const override {
+        const GameObject* o = object_.Get();
+        if (!o) return value_ == TransformValue::Scale ? Vec3::One() : Vec3{};
+        const Transform& t = o->transform();
+        switch (value_) {
+            case TransformValue::LocalPosition: return t.LocalPosition();
+            case TransformValue::Position: return t.Position();
+            case TransformValue::Scale: return t.LocalScale();
+        }
+        return Vec3{};
+    }
+    void Write(Vec3 v) const override {
+        GameObject* o = object_.Get();
+        if (!o) return;
+        Transform& t = o->transform();
+        switch (value_) {
+            case TransformValue::LocalPosition: t.SetLocalPosition(v); break;
+            case TransformValue::Position: t.SetPosition(v); break;
+            case TransformValue::Scale: t.SetLocalScale(v); break;
+        }
+    }
+
+private:
+    Handle<GameObject> object_;
+    TransformValue value_;
+};
+
+TweenPtr MakeTransformTween(GameObject& object, TransformValue value, Vec3 end, float duration) {
+    auto t = std::make_shared<TransformTweener>(object.GetHandle(), value, end, duration);
+    TweenManager::I().Add(t);
+    return t;
+}
+
 // A value that leaves its start along a path of offsets and comes back to it (punch, shake).
 class OffsetTween : public Tween {
 public:
@@ -271,8 +316,7 @@ TweenPtr Tweens::Delay(float seconds, std::function<void()> onComplete) {
 // --- Transform shortcuts ---
 
 TweenPtr Tweens::MoveLocal(GameObject& object, Vec3 end, float duration, bool snapping) {
-    TransformAccess a{object.GetHandle()};
-    return OnTransform(To(GetLocalPosition(a), SetLocalPosition(a), end, duration), object, snapping);
+    return OnTransform(MakeTransformTween(object, TransformValue::LocalPosition, end, duration), object, snapping);
 }
 
 TweenPtr Tweens::MoveLocalX(GameObject& object, float end, float duration, bool snapping) {
@@ -302,8 +346,7 @@ TweenPtr Tweens::MoveLocalY(GameObject& object, float end, float duration, bool 
 }
 
 TweenPtr Tweens::Move(GameObject& object, Vec3 end, float duration, bool snapping) {
-    TransformAccess a{object.GetHandle()};
-    return OnTransform(To(GetPosition(a), SetPosition(a), end, duration), object, snapping);
+    return OnTransform(MakeTransformTween(object, TransformValue::Position, end, duration), object, snapping);
 }
 
 TweenPtr Tweens::MoveX(GameObject& object, float end, float duration, bool snapping) {
@@ -337,8 +380,7 @@ TweenPtr Tweens::Scale(GameObject& object, float end, float duration) {
 }
 
 TweenPtr Tweens::Scale(GameObject& object, Vec3 end, float duration) {
-    TransformAccess a{object.GetHandle()};
-    return OnTransform(To(GetScale(a), SetScale(a), end, duration), object);
+    return OnTransform(MakeTransformTween(object, TransformValue::Scale, end, duration), object);
 }
 
 TweenPtr Tweens::ScaleX(GameObject& object, float end, float duration) {

@@ -80,9 +80,10 @@ SpriteAtlas* Sprite::Atlas() const {
     atlasLookup_ = {SpriteAtlas::Generation(), a};
     return a;
 }
-void Sprite::SetSpriteName(std::string name) {
+void Sprite::SetSpriteName(std::string_view name) {
     if (name == sprite_) return;  // the entry found for it still holds
-    sprite_ = std::move(name);
+    // Assigned into the name's own storage: the names a sprite takes are of similar lengths.
+    sprite_.assign(name);
     lookup_ = {};
 }
 bool Sprite::HasSprite() const { return GetAtlasSprite() != nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/render/PictureScale.h"
 #include "platform/ui/Widget.h"
@@ -24,7 +25,8 @@ public:
     void SetAtlas(std::string nameOrPath);
     SpriteAtlas* Atlas() const;
     const std::string& SpriteName() const { return sprite_; }
-    void SetSpriteName(std::string name);
+    // A name equal to the current one changes nothing (the atlas entry found for it holds).
+    void SetSpriteName(std::string_view name);
     // Does the atlas have the current sprite?
     bool HasSprite() const;
     // The atlas entry of the current sprite, or nullptr.

@@ -6,6 +6,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/tween/Tweener.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Widget.h"
 
@@ -18,13 +19,41 @@ template <class T>
 Handle<T> H(T& c) {
     return Handle<T>(std::weak_ptr<T>(std::static_pointer_cast<T>(c.shared_from_this())));
 }
+
+// A tween of one value of a widget or panel, read and written through the widget's handle by
+// its own getter and setter, with no std::function to make (a handle held by one is a heap
+// block, and a board's gray-out starts a hundred colour tweens in a frame). A widget that is
+// gone reads `gone` and is not written.
+template <class W, class T, T (W::*Get)() const, void (W::*Set)(T)>
+class ValueTween : public Tweener<T> {
+public:
+    ValueTween(Handle<W> widget, T gone, T end, float duration)
+        : Tweener<T>(nullptr, nullptr, end, duration), widget_(std::move(widget)), gone_(gone) {}
+
+protected:
+    T Read() const override {
+        const W* w = widget_.Get();
+        return w ? (w->*Get)() : gone_;
+    }
+    void Write(T v) const override {
+        if (W* w = widget_.Get()) (w->*Set)(v);
+    }
+
+private:
+    Handle<W> widget_;
+    T gone_;
+};
+
+template <class W, class T, T (W::*Get)() const, void (W::*Set)(T)>
+TweenPtr Start(W& w, T gone, T end, float duration, TweenPart part) {
+    auto t = std::make_shared<ValueTween<W, T, Get, Set>>(H(w), gone, end, duration);
+    Tweens::Register(t);
+    return t->SetTarget(&w.gameObject(), part);
+}
 }  // namespace
 
 TweenPtr WidgetTweens::Alpha(Widget& w, float end, float duration) {
-    Handle<Widget> h = H(w);
-    return Tweens::To([h] { Widget* x = h.Get(); return x ? x->Alpha() : 0.0f; },
-                      [h](float v) { if (Widget* x = h.Get()) x->SetAlpha(v); }, end, duration)
-        ->SetTarget(&w.gameObject(), TweenPart::Color);
+    return Start<Widget, float, &Widget::Alpha, &Widget::SetAlpha>(w, 0.0f, end, duration, TweenPart::Color);
 }
 
 TweenPtr WidgetTweens::Alpha(Widget& w, float start, float end, float duration) {
@@ -33,10 +62,7 @@ TweenPtr WidgetTweens::Alpha(Widget& w, float start, float end, float duration) 
 }
 
 TweenPtr WidgetTweens::Alpha(Panel& p, float end, float duration) {
-    Handle<Panel> h = H(p);
-    return Tweens::To([h] { Panel* x = h.Get(); return x ? x->Alpha() : 0.0f; },
-                      [h](float v) { if (Panel* x = h.Get()) x->SetAlpha(v); }, end, duration)
-        ->SetTarget(&p.gameObject(), TweenPart::Color);
+    return Start<Panel, float, &Panel::Alpha, &Panel::SetAlpha>(p, 0.0f, end, duration, TweenPart::Color);
 }
 
 TweenPtr WidgetTweens::Alpha(Panel& p, float start, float end, float duration) {
@@ -45,10 +71,8 @@ TweenPtr WidgetTweens::Alpha(Panel& p, float start, float end, float duration) {
 }
 
 TweenPtr WidgetTweens::ColorTo(Widget& w, Color end, float duration) {
-    Handle<Widget> h = H(w);
-    return Tweens::To([h] { Widget* x = h.Get(); return x ? x->GetColor() : Color::White(); },
-                      [h](Color v) { if (Widget* x = h.Get()) x->SetColor(v); }, end, duration)
-        ->SetTarget(&w.gameObject(), TweenPart::Color);
+    return Start<Widget, Color, &Widget::GetColor, &Widget::SetColor>(w, Color::White(), end, duration,
+                                                                      TweenPart::Color);
 }
 
 TweenPtr WidgetTweens::ColorTo(Widget& w, Color start, Color end, float duration) {

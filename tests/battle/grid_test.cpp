@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,51 @@ TEST_F(GridTest, ANewTileIsTheFirstLooseOneOfThePoolReinitialised) {
     for (const auto& cell : Grid::Cells)
         if (cell->Tile.IsNull()) Grid::GetNewTile()->SetCell(cell.get());
     EXPECT_EQ(Grid::GetNewTile(), nullptr) << "no loose tile left";
+}
+
+// Every tile of the pool reports the cell that holds it (by the cells' own handles), or none.
+void ExpectTilesReportTheirCells() {
+    const Grid::TileArray onBoard = Grid::AllTiles();
+    for (const auto& h : Grid::TilesList) {
+        Tile* tile = h.Get();
+        const auto at = std::find(onBoard.begin(), onBoard.end(), tile);
+        const int index = at == onBoard.end() ? -1 : static_cast<int>(at - onBoard.begin());
+        EXPECT_EQ(tile->BoardIndex(), index) << tile->gameObject().Name();
+        EXPECT_EQ(tile->IsLoose(), index < 0) << tile->gameObject().Name();
+    }
+}
+
+TEST_F(GridTest, ATileFoundLooseIsFoundInTheCellItIsPutInNext) {
+    // Each way a tile goes back onto the board after the board has seen it loose. The tile
+    // leaves cell 17 (row 2, column 3).
+    enum class Way { MovedIn, GivenToANewCell, TakenByTheRefill };
+    struct Case {
+        Way way;
+        const char* name;
+        int landsAt;
+    };
+    // The refill closes the column up beneath its top cell and gives that one the loose tile.
+    for (const Case c : {Case{Way::MovedIn, "moved in", 17}, Case{Way::GivenToANewCell, "given to a new cell", 17},
+                         Case{Way::TakenByTheRefill, "taken by the refill", 4 * Grid::GridCols + 3}}) {
+        SCOPED_TRACE(c.name);
+        ResetBattle();
+        BoardArt::Register();
+        LevelManager::SetTileWeights(TeamWeights());
+        UseGridType(0);
+        Build();
+        Tile* tile = Grid::Cells[17]->Tile.Get();
+        tile->DisableTile();
+        ASSERT_TRUE(tile->IsLoose());
+        ExpectTilesReportTheirCells();
+        switch (c.way) {
+            case Way::MovedIn: tile->SetCell(Grid::Cells[17].get()); break;
+            case Way::GivenToANewCell: Grid::Cells[17] = std::make_unique<GridCell>(2, 3, tile); break;
+            case Way::TakenByTheRefill: board->BringTilesDown(); break;
+        }
+        EXPECT_FALSE(tile->IsLoose());
+        EXPECT_EQ(tile->BoardIndex(), c.landsAt);
+        ExpectTilesReportTheirCells();
+    }
 }
 
 TEST_F(GridTest, TilesOfAColourInIndexOrder) {

@@ -36,6 +36,11 @@ TEST_F(TileIconNames, FollowTheColourMultiplierAndTheColoursInBattle) {
         {Enums::TileType::Yellow, 1, false, false, "Yellow_tileicon_00_off"},
         {Enums::TileType::Blue, 3, false, false, "tile_icon_special_Blue2"},
         {Enums::TileType::Blue, 2, true, true, "tile_icon_special_Blue1_on"},
+        {Enums::TileType::Yellow, 1, true, false, "Yellow_tileicon_00_off"},
+        {Enums::TileType::Red, 6, false, true, "tile_icon_special_Red5"},
+        {Enums::TileType::Blue, 2, true, false, "tile_icon_special_Blue1_on"},
+        // Asked again after the others: the same name.
+        {Enums::TileType::Yellow, 1, false, true, "Yellow_tileicon_00"},
     };
     for (const auto& c : cases) {
         LevelManager::SetUnlockedTiles(c.inBattle ? std::set<Enums::TileType>{c.colour} : std::set<Enums::TileType>{});

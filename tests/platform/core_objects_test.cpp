@@ -1,5 +1,6 @@
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
@@ -135,6 +136,86 @@ TEST_F(ObjectsTest, WorldAndLocalPositions) {
     EXPECT_NEAR(child->transform().LocalPosition().x, -5, 1e-4);
     child->SetParent(parent.Get(), false);
     EXPECT_NEAR(child->transform().LocalPosition().x, -5, 1e-4);
+}
+
+// The world map of an object worked out afresh from its and its parents' local values.
+Transform::Affine FreshWorld(const GameObject& object) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &object; o; o = o->Parent()) chain.push_back(o);
+    Transform::Affine map = chain.back()->transform().LocalAffine();
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) map = map.Then((*it)->transform().LocalAffine());
+    return map;
+}
+
+void ExpectSameMap(const Transform::Affine& a, const Transform::Affine& b) {
+    EXPECT_EQ(a.a, b.a);
+    EXPECT_EQ(a.b, b.b);
+    EXPECT_EQ(a.c, b.c);
+    EXPECT_EQ(a.d, b.d);
+    EXPECT_EQ(a.tx, b.tx);
+    EXPECT_EQ(a.ty, b.ty);
+    EXPECT_EQ(a.sz, b.sz);
+    EXPECT_EQ(a.tz, b.tz);
+}
+
+TEST_F(ObjectsTest, WorldMapsFollowEveryChangeOfAnObjectOrItsParents) {
+    // A chain top > middle > bottom > leaf with a sibling of the bottom; each change comes
+    // after the maps were asked for, so a kept map that should have been dropped shows.
+    struct Chain {
+        Handle<GameObject> top, middle, bottom, leaf, sibling, other;
+    };
+    struct Case {
+        const char* change;
+        void (*apply)(Chain&);
+    };
+    const Case cases[] = {
+        {"nothing", [](Chain&) {}},
+        {"the leaf moves", [](Chain& c) { c.leaf->transform().SetLocalPosition({7, -3, 1}); }},
+        {"the leaf is placed in the world", [](Chain& c) { c.leaf->transform().SetPosition({40, 40, 0}); }},
+        {"the bottom turns", [](Chain& c) { c.bottom->transform().SetLocalRotationZ(30); }},
+        {"the middle grows", [](Chain& c) { c.middle->transform().SetLocalScale(Vec3{3, 0.5f, 2}); }},
+        {"the top moves", [](Chain& c) { c.top->transform().SetLocalPosition({-11, 4, 0}); }},
+        {"the top is placed in the world", [](Chain& c) { c.top->transform().SetPosition({1, 2, 3}); }},
+        {"the sibling moves", [](Chain& c) { c.sibling->transform().SetLocalPosition({100, 100, 0}); }},
+        {"the bottom goes under another object",
+         [](Chain& c) { c.bottom->SetParent(c.other.Get(), false); }},
+        {"the bottom goes under another object, keeping its place",
+         [](Chain& c) { c.bottom->SetParent(c.other.Get(), true); }},
+        {"the middle goes and a new object takes the bottom",
+         [](Chain& c) {
+             for (Handle<GameObject>* h : {&c.bottom, &c.sibling}) (*h)->SetParent(nullptr, true);
+             DestroyImmediate(c.middle.Get());
+             c.middle = GameObject::Create("New middle", c.top.Get());
+             c.middle->transform().SetLocalPosition({9, 9, 0});
+             for (Handle<GameObject>* h : {&c.bottom, &c.sibling}) (*h)->SetParent(c.middle.Get(), false);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        Chain c;
+        c.top = GameObject::Create("Top");
+        c.top->transform().SetLocalPosition({100, 50, 0});
+        c.top->transform().SetLocalRotationZ(90);
+        c.middle = GameObject::Create("Middle", c.top.Get());
+        c.middle->transform().SetLocalScale(Vec3{2, 2, 1});
+        c.bottom = GameObject::Create("Bottom", c.middle.Get());
+        c.bottom->transform().SetLocalPosition({3, 4, 0});
+        c.leaf = GameObject::Create("Leaf", c.bottom.Get());
+        c.leaf->transform().SetLocalPosition({1, 1, 0});
+        c.sibling = GameObject::Create("Sibling", c.middle.Get());
+        c.other = GameObject::Create("Other");
+        c.other->transform().SetLocalPosition({-5, 0, 0});
+        c.other->transform().SetLocalScale(0.5f);
+        for (const GameObject* o : {c.leaf.Get(), c.sibling.Get()}) ExpectSameMap(o->transform().LocalToWorld(), FreshWorld(*o));
+        k.apply(c);
+        for (const GameObject* o : {c.leaf.Get(), c.bottom.Get(), c.sibling.Get(), c.middle.Get()}) {
+            SCOPED_TRACE(o->Name());
+            ExpectSameMap(o->transform().LocalToWorld(), FreshWorld(*o));
+            EXPECT_EQ(o->transform().Position(), FreshWorld(*o->Parent()).Apply(o->transform().LocalPosition()));
+        }
+        DestroyImmediate(c.top.Get());
+        DestroyImmediate(c.other.Get());
+    }
 }
 
 TEST_F(ObjectsTest, ParentingIntoOwnSubtreeIsRefused) {

@@ -171,6 +171,40 @@ TEST(AnimationCurve, ScenesReplaceSharedCurvesByName) {
     AnimationCurve::ResetNamed();
     EXPECT_FLOAT_EQ(falling.Evaluate(1), 1.0f);
     EXPECT_FALSE(AnimationCurve::HasNamed("Custom"));
+    // A name asked for before the reset is unknown after it.
+    log.Clear();
+    EXPECT_FLOAT_EQ(AnimationCurve::Named("CUSTOM").Evaluate(0.5f), 0.5f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "CUSTOM"));
+    // A name replaced after it was asked for gives the replacement.
+    EXPECT_FLOAT_EQ(AnimationCurve::Named("Falling").Evaluate(1), 1.0f);
+    AnimationCurve::SetNamed("Falling", AnimationCurve::Linear(0, 0, 1, 3));
+    EXPECT_FLOAT_EQ(AnimationCurve::Named("Falling").Evaluate(1), 3.0f);
+    AnimationCurve::ResetNamed();
+}
+
+TEST(AnimationCurve, ACopyKeepsItsShapeWhateverHappensToTheCurveItWasCopiedFrom) {
+    AnimationCurve original{{0, 0, 0, 0}, {1, 1, 0, 0}};
+    AnimationCurve copy = original;
+    original.AddKey({0.5f, 4, 0, 0});
+    EXPECT_EQ(copy.Length(), 2);
+    EXPECT_FLOAT_EQ(copy.Evaluate(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(original.Evaluate(0.5f), 4.0f);
+    copy.AddKey({0.25f, -1, 0, 0});
+    EXPECT_EQ(original.Length(), 3) << "nor does the copy's change reach the original";
+    EXPECT_FLOAT_EQ(copy.Evaluate(0.25f), -1.0f);
+
+    // A tween eased by a shared curve keeps the shape it was given when a scene replaces it.
+    const AnimationCurve eased = AnimationCurve::Named("Falling");
+    AnimationCurve::SetNamed("Falling", AnimationCurve::Linear(0, 0, 1, 2));
+    EXPECT_FLOAT_EQ(eased.Evaluate(1), 1.0f);
+    EXPECT_FLOAT_EQ(eased.Evaluate(0.62f), 1.0f);
+    AnimationCurve::ResetNamed();
+
+    AnimationCurve empty;
+    AnimationCurve grown = empty;
+    grown.AddKey({0, 7, 0, 0});
+    EXPECT_TRUE(empty.Empty());
+    EXPECT_EQ(grown.Evaluate(3), 7.0f);
 }
 
 class CurveTweenTest : public TweenTest {};
