@@ -1,6 +1,7 @@
 // The libraries the game opens when a feature first needs them: each loads by its soname with
 // every function it is asked for, a missing library or function is one line naming it, and a
-// process without them draws placeholder art and fails its requests instead of crashing.
+// process without them draws placeholder art, fails its requests and plays silently instead
+// of crashing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +17,10 @@
 #include "platform/core/SharedLibrary.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/HttpClient.h"
+#include "platform/device/AudioClip.h"
+#include "platform/device/AudioDevice.h"
 #include "platform/device/HttpLibrary.h"
+#include "platform/device/MixerLibrary.h"
 #include "platform/ui/VectorLibrary.h"
 #include "platform/ui/VectorPictures.h"
 
@@ -50,6 +54,14 @@ TEST(SharedLibraries, EachLoadsItsFunctionsOrNamesWhatIsMissing) {
             return Loaded{lib.Usable(), lib.Failure()};
         };
     };
+#ifdef QM_HAVE_SDL_MIXER
+    auto mixer = [](std::string soname) {
+        return [soname] {
+            const MixerLibrary lib(soname);
+            return Loaded{lib.Usable(), lib.Failure()};
+        };
+    };
+#endif
     const LoaderCase cases[] = {
         {"vector library", vector(VectorLibrary::kSoname), true, ""},
         {"HTTP library", http(HttpLibrary::kSoname), true, ""},
@@ -60,6 +72,12 @@ TEST(SharedLibraries, EachLoadsItsFunctionsOrNamesWhatIsMissing) {
          "LIBRARY FUNCTION NOT FOUND: libcurl.so.4: rsvg_handle_new_from_data"},
         {"HTTP functions missing", http(VectorLibrary::kSoname), false,
          "LIBRARY FUNCTION NOT FOUND: librsvg-2.so.2: curl_global_init"},
+#ifdef QM_HAVE_SDL_MIXER
+        {"mixer", mixer(MixerLibrary::kSoname), true, ""},
+        {"mixer missing", mixer("libqm-absent.so.1"), false, "LIBRARY NOT LOADED: libqm-absent.so.1: "},
+        {"mixer functions missing", mixer(HttpLibrary::kSoname), false,
+         "LIBRARY FUNCTION NOT FOUND: libcurl.so.4: Mix_OpenAudio"},
+#endif
     };
     for (const LoaderCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +93,9 @@ TEST(SharedLibraries, EachLoadsItsFunctionsOrNamesWhatIsMissing) {
     // The shared ones are the libraries of their sonames.
     EXPECT_TRUE(VectorLibrary::Get().Usable()) << VectorLibrary::Get().Failure();
     EXPECT_TRUE(HttpLibrary::Get().Usable()) << HttpLibrary::Get().Failure();
+#ifdef QM_HAVE_SDL_MIXER
+    EXPECT_TRUE(MixerLibrary::Get().Usable()) << MixerLibrary::Get().Failure();
+#endif
 }
 
 // Set in the process that the test below starts, whose library path puts empty files in the
@@ -105,9 +126,11 @@ protected:
         Engine::ResetAll();
         HttpClient::Reset();
         VectorPictures::Reset();
+        AudioDevice::Reset();
         DeviceServices::InstallFrameHooks();
     }
     void TearDown() override {
+        AudioDevice::Reset();
         HttpClient::Reset();
         VectorPictures::Reset();
         Engine::ResetAll();
@@ -116,14 +139,15 @@ protected:
     fs::path root;
 };
 
-TEST_F(WithoutLibraries, PicturesDrawAsPlaceholdersAndRequestsFail) {
+TEST_F(WithoutLibraries, PicturesDrawAsPlaceholdersRequestsFailAndSoundsGoSilent) {
     if (!std::getenv(kWithoutLibraries)) {
         // Here the libraries load: the same pictures draw. The run without them is a process
         // of its own, since a process opens each library once.
         ASSERT_NE(VectorPictures::Get((root / "Round.svg").string(), 8, 8), nullptr);
         const fs::path fakes = root / "libraries";
         fs::create_directories(fakes);
-        for (const char* soname : {VectorLibrary::kSoname, HttpLibrary::kSoname}) std::ofstream(fakes / soname);
+        for (const char* soname : {VectorLibrary::kSoname, HttpLibrary::kSoname, "libSDL2_mixer-2.0.so.0"})
+            std::ofstream(fakes / soname);
         const fs::path out = root / "run.txt";
         const std::string cmd = std::string(kWithoutLibraries) + "=1 LD_LIBRARY_PATH=\"" + fakes.string() + "\" \"" +
                                 fs::read_symlink("/proc/self/exe").string() +
@@ -158,6 +182,19 @@ TEST_F(WithoutLibraries, PicturesDrawAsPlaceholdersAndRequestsFail) {
     }
     EXPECT_EQ(Count(log, "LIBRARY NOT LOADED: libcurl.so.4: "), 1);
     EXPECT_EQ(Count(log, "HTTP REQUEST REFUSED: HTTP client unavailable"), 2);
+
+    // The sound output stays shut, as on a machine without a sound device: the sounds are
+    // still recorded.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(AudioDevice::OpenMixer());
+    EXPECT_FALSE(AudioDevice::MixerOpen());
+#ifdef QM_HAVE_SDL_MIXER
+    EXPECT_EQ(Count(log, "AUDIO OUTPUT UNAVAILABLE, SILENT: LIBRARY NOT LOADED: libSDL2_mixer-2.0.so.0: "), 1);
+#endif
+    const int voice = AudioDevice::Start(*AudioClip::Silent("Chime", 0.5), 1, 1, false);
+    AudioDevice::Stop(voice);
+    EXPECT_EQ(AudioDevice::CountStarts("Chime"), 1);
+    EXPECT_EQ(AudioDevice::Events().size(), 2u);
 }
 
 }  // namespace
