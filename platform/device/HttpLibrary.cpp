@@ -1,11 +1,17 @@
 #include "platform/device/HttpLibrary.h"
 
+#include <thread>
+
 namespace qm {
 
 const HttpLibrary& HttpLibrary::Get() {
     // Never destroyed: requests still held by statics are cleaned up while the process ends.
     static const HttpLibrary* const library = new HttpLibrary(kSoname);
     return *library;
+}
+
+void HttpLibrary::OpenInBackground() {
+    std::thread([] { Get(); }).detach();
 }
 
 HttpLibrary::HttpLibrary(const std::string& soname) : library_(soname) {

@@ -1,5 +1,7 @@
 #include "platform/device/MixerLibrary.h"
 
+#include <thread>
+
 #ifdef QM_HAVE_SDL_MIXER
 
 namespace qm {
@@ -8,6 +10,10 @@ const MixerLibrary& MixerLibrary::Get() {
     // Never destroyed, as a linked library is not: the sound output may be closed at exit.
     static const MixerLibrary* const library = new MixerLibrary(kSoname);
     return *library;
+}
+
+void MixerLibrary::OpenInBackground() {
+    std::thread([] { Get(); }).detach();
 }
 
 MixerLibrary::MixerLibrary(const std::string& soname) : library_(soname) {

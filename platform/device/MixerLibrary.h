@@ -22,6 +22,10 @@ public:
     static constexpr const char* kSoname = "libSDL2_mixer-2.0.so.0";
     // The library of kSoname, opened on the first call.
     static const MixerLibrary& Get();
+    // Starts opening the library of kSoname on a thread of its own and returns at once, for a
+    // run that is sure to need it soon: its start-up goes on meanwhile, and a Get called before
+    // the opening is done waits for it.
+    static void OpenInBackground();
     // The library of `soname`, opened now (each one made opens it again).
     explicit MixerLibrary(const std::string& soname);
 

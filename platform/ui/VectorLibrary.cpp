@@ -1,5 +1,7 @@
 #include "platform/ui/VectorLibrary.h"
 
+#include <thread>
+
 namespace qm {
 
 const VectorLibrary& VectorLibrary::Get() {
@@ -7,6 +9,10 @@ const VectorLibrary& VectorLibrary::Get() {
     // process's statics go.
     static const VectorLibrary* const library = new VectorLibrary(kSoname);
     return *library;
+}
+
+void VectorLibrary::OpenInBackground() {
+    std::thread([] { Get(); }).detach();
 }
 
 VectorLibrary::VectorLibrary(const std::string& soname) : library_(soname) {

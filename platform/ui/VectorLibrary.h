@@ -21,6 +21,10 @@ public:
     static constexpr const char* kSoname = "librsvg-2.so.2";
     // The library of kSoname, opened on the first call.
     static const VectorLibrary& Get();
+    // Starts opening the library of kSoname on a thread of its own and returns at once, for a
+    // run that is sure to need it soon: its start-up goes on meanwhile, and a Get called before
+    // the opening is done waits for it.
+    static void OpenInBackground();
     // The library of `soname`, opened now (each one made opens it again).
     explicit VectorLibrary(const std::string& soname);
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -96,6 +98,28 @@ TEST(SharedLibraries, EachLoadsItsFunctionsOrNamesWhatIsMissing) {
 #ifdef QM_HAVE_SDL_MIXER
     EXPECT_TRUE(MixerLibrary::Get().Usable()) << MixerLibrary::Get().Failure();
 #endif
+}
+
+// Opened in the background while other threads ask for it (the game's start-up opens them
+// beside its work, the picture threads ask on their own): one library for all, usable.
+TEST(SharedLibraries, OpenedInTheBackgroundWhileOtherThreadsAskForIt) {
+    VectorLibrary::OpenInBackground();
+    HttpLibrary::OpenInBackground();
+    const VectorLibrary* vectors[4] = {};
+    const HttpLibrary* https[4] = {};
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 4; ++i)
+        askers.emplace_back([&vectors, &https, i] {
+            vectors[i] = &VectorLibrary::Get();
+            https[i] = &HttpLibrary::Get();
+        });
+    for (std::thread& t : askers) t.join();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(vectors[i], &VectorLibrary::Get());
+        EXPECT_EQ(https[i], &HttpLibrary::Get());
+    }
+    EXPECT_TRUE(VectorLibrary::Get().Usable());
+    EXPECT_TRUE(HttpLibrary::Get().Usable());
 }
 
 // Set in the process that the test below starts, whose library path puts empty files in the
