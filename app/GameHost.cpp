@@ -30,6 +30,9 @@
 #include "battle/flow/BattleBoardTestScene.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/device/AudioDevice.h"
+#include "platform/device/HttpLibrary.h"
+#include "platform/device/MixerLibrary.h"
+#include "platform/ui/VectorLibrary.h"
 #include "battle/flow/BattleScene.h"
 #include "lobby/LobbyScene.h"
 #include "shell/boot/Boot.h"
@@ -63,6 +66,14 @@ void GameHost::RegisterScenes() {
 }
 
 int GameHost::Run(const LaunchOptions& options) {
+    // The libraries opened on first use are opened beside the start-up instead of in the
+    // middle of it: every run sends its first request in its first frame and draws vector
+    // pictures from its first screen on, and a window run opens the sound output.
+    HttpLibrary::OpenInBackground();
+    VectorLibrary::OpenInBackground();
+#ifdef QM_HAVE_SDL_MIXER
+    if (!options.headless) MixerLibrary::OpenInBackground();
+#endif
     Log::SetEnabled(options.log);
     // The start-up switches the engine logger off unless the run asked for it.
     Boot::LoggerWanted = options.log;

@@ -1,11 +1,10 @@
 #include "framework/net/OrsinaSDK_HttpHelper.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <cstdio>
 
 #include "platform/core/Random.h"
+#include "platform/device/HttpLibrary.h"
 #include "sdk/OrsinaSDKManager.h"
 
 namespace qm {
@@ -111,7 +110,12 @@ std::string OrsinaSDK_HttpHelper::UrlEncode(std::string_view str) {
 OrsinaSDK_HttpHelper::Answer OrsinaSDK_HttpHelper::Perform(const std::string& url, const std::string& refer,
                                                           const std::string* postBody) {
     Answer answer;
-    CURL* curl = curl_easy_init();
+    const HttpLibrary& lib = HttpLibrary::Get();
+    if (!lib.Usable()) {
+        answer.error = lib.Failure();
+        return answer;
+    }
+    CURL* curl = lib.easyInit();
     if (!curl) {
         answer.error = "curl_easy_init failed";
         return answer;
@@ -124,44 +128,44 @@ OrsinaSDK_HttpHelper::Answer OrsinaSDK_HttpHelper::Perform(const std::string& ur
         cookieHeader += c.name + "=" + c.value;
     }
     curl_slist* list = nullptr;
-    list = curl_slist_append(list, ("Content-Type: " + contenttype_).c_str());
-    list = curl_slist_append(list, ("Accept: " + accept_).c_str());
-    list = curl_slist_append(list, "Connection: keep-alive");
-    for (const auto& [k, v] : headers_) list = curl_slist_append(list, (k + ": " + v).c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, useragent_.c_str());
-    curl_easy_setopt(curl, CURLOPT_REFERER, refer.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
-    if (!cookieHeader.empty()) curl_easy_setopt(curl, CURLOPT_COOKIE, cookieHeader.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, WriteHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &answer.setCookies);
+    list = lib.slistAppend(list, ("Content-Type: " + contenttype_).c_str());
+    list = lib.slistAppend(list, ("Accept: " + accept_).c_str());
+    list = lib.slistAppend(list, "Connection: keep-alive");
+    for (const auto& [k, v] : headers_) list = lib.slistAppend(list, (k + ": " + v).c_str());
+    lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easySetopt(curl, CURLOPT_MAXREDIRS, 10L);
+    lib.easySetopt(curl, CURLOPT_NOPROXY, "*");
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_));
+    lib.easySetopt(curl, CURLOPT_USERAGENT, useragent_.c_str());
+    lib.easySetopt(curl, CURLOPT_REFERER, refer.c_str());
+    lib.easySetopt(curl, CURLOPT_HTTPHEADER, list);
+    if (!cookieHeader.empty()) lib.easySetopt(curl, CURLOPT_COOKIE, cookieHeader.c_str());
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    lib.easySetopt(curl, CURLOPT_WRITEDATA, &answer.body);
+    lib.easySetopt(curl, CURLOPT_HEADERFUNCTION, WriteHeader);
+    lib.easySetopt(curl, CURLOPT_HEADERDATA, &answer.setCookies);
     if (postBody) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(postBody->size()));
+        lib.easySetopt(curl, CURLOPT_POST, 1L);
+        lib.easySetopt(curl, CURLOPT_POSTFIELDS, postBody->data());
+        lib.easySetopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(postBody->size()));
     }
-    CURLcode rc = curl_easy_perform(curl);
+    CURLcode rc = lib.easyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (rc != CURLE_OK) {
-        answer.error = curl_easy_strerror(rc);
+        answer.error = lib.easyStrerror(rc);
     } else if (status >= 400) {
         answer.error = "HTTP " + std::to_string(status);
     } else {
         answer.ok = true;
     }
-    curl_slist_free_all(list);
-    curl_easy_cleanup(curl);
+    lib.slistFreeAll(list);
+    lib.easyCleanup(curl);
     return answer;
 }
 

@@ -9,7 +9,8 @@
 
 #ifdef QM_HAVE_SDL_MIXER
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include "platform/device/MixerLibrary.h"
 #endif
 
 namespace qm {
@@ -45,11 +46,16 @@ bool AudioDevice::OpenMixer() {
 #ifdef QM_HAVE_SDL_MIXER
     auto& s = S();
     if (s.mixer) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    const MixerLibrary& mix = MixerLibrary::Get();
+    if (!mix.Usable()) {
+        Log::Warning("AUDIO OUTPUT UNAVAILABLE, SILENT: " + mix.Failure());
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("AUDIO OUTPUT UNAVAILABLE, SILENT: ") + SDL_GetError());
         return false;
     }
-    Mix_AllocateChannels(32);
+    mix.allocateChannels(32);
     s.mixer = true;
     return true;
 #else
@@ -62,11 +68,12 @@ void AudioDevice::CloseMixer() {
     auto& s = S();
     if (!s.mixer) return;
 #ifdef QM_HAVE_SDL_MIXER
-    Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : s.chunks) Mix_FreeChunk(chunk);
+    const MixerLibrary& mix = MixerLibrary::Get();
+    mix.haltChannel(-1);
+    for (auto& [file, chunk] : s.chunks) mix.freeChunk(chunk);
     s.chunks.clear();
     s.channels.clear();
-    Mix_CloseAudio();
+    mix.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 #endif
     s.mixer = false;
@@ -80,12 +87,13 @@ int AudioDevice::Start(const AudioClip& clip, float volume, float pitch, bool lo
     Note({AudioEvent::Kind::Start, voice, clip.Name(), volume, pitch, loop});
 #ifdef QM_HAVE_SDL_MIXER
     if (s.mixer && !clip.FilePath().empty()) {
+        const MixerLibrary& mix = MixerLibrary::Get();
         Mix_Chunk*& chunk = s.chunks[clip.FilePath()];
-        if (!chunk) chunk = Mix_LoadWAV(clip.FilePath().c_str());
+        if (!chunk) chunk = mix.loadWav(clip.FilePath().c_str());
         if (chunk) {
-            const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+            const int channel = mix.playChannel(-1, chunk, loop ? -1 : 0);
             if (channel >= 0) {
-                Mix_Volume(channel, Volume128(volume));
+                mix.volume(channel, Volume128(volume));
                 for (auto it = s.channels.begin(); it != s.channels.end();)
                     it = it->second == channel ? s.channels.erase(it) : std::next(it);
                 s.channels[voice] = channel;
@@ -103,7 +111,7 @@ void AudioDevice::Stop(int voice) {
 #ifdef QM_HAVE_SDL_MIXER
     auto& s = S();
     if (auto it = s.channels.find(voice); it != s.channels.end()) {
-        Mix_HaltChannel(it->second);
+        MixerLibrary::Get().haltChannel(it->second);
         s.channels.erase(it);
     }
 #endif
@@ -113,7 +121,8 @@ void AudioDevice::SetVolume(int voice, float volume) {
     Note({AudioEvent::Kind::Volume, voice, "", volume, 0, false});
 #ifdef QM_HAVE_SDL_MIXER
     auto& s = S();
-    if (auto it = s.channels.find(voice); it != s.channels.end()) Mix_Volume(it->second, Volume128(volume));
+    if (auto it = s.channels.find(voice); it != s.channels.end())
+        MixerLibrary::Get().volume(it->second, Volume128(volume));
 #else
     (void)Volume128;
 #endif

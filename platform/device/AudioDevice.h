@@ -18,8 +18,9 @@ struct AudioEvent {
 };
 
 // The sound output. By default (headless runs and tests) it is silent and records what
-// it is asked; a window run may open the SDL mixer, which then also plays the clips'
-// files. Pitch is recorded only. Voices are numbered from 1.
+// it is asked; a window run may open the SDL mixer (the library is loaded then, not at
+// process start), which then also plays the clips' files. Pitch is recorded only. Voices are
+// numbered from 1.
 class AudioDevice {
 public:
     static bool OpenMixer();

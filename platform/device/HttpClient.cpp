@@ -1,13 +1,12 @@
 #include "platform/device/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/device/HttpLibrary.h"
 
 namespace qm {
 
@@ -24,9 +23,10 @@ struct Pending {
     bool refused = false;
     HttpResult refusal;
 
+    // A handle or a list was made by the library, which is then loaded.
     ~Pending() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) HttpLibrary::Get().easyCleanup(easy);
+        if (headers) HttpLibrary::Get().slistFreeAll(headers);
     }
 };
 
@@ -49,12 +49,26 @@ HttpState& S() {
     return s;
 }
 
+// The HTTP library, opened by the first request that is not refused on its face; null when it
+// cannot be used, which is told once and refuses every request as an unavailable client does.
+const HttpLibrary* Library() {
+    const HttpLibrary& lib = HttpLibrary::Get();
+    if (lib.Usable()) return &lib;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        Log::Warning(lib.Failure() + ": HTTP requests fail");
+    }
+    return nullptr;
+}
+
 CURLM* Multi() {
     auto& s = S();
     if (!s.multi) {
-        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        const HttpLibrary& lib = HttpLibrary::Get();
+        static const bool initialised = lib.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         if (!initialised) return nullptr;
-        s.multi = curl_multi_init();
+        s.multi = lib.multiInit();
     }
     return s.multi;
 }
@@ -95,62 +109,70 @@ void Configure(Pending& p, const HttpRequest& r) {
         Refuse(p, "unsupported method " + r.method);
         return;
     }
-    bool hasExpect = false;
     for (const auto& [name, value] : r.headers) {
         if (!ValidHeader(name, value)) {
             Refuse(p, "invalid header " + name);
             return;
         }
+    }
+    const HttpLibrary* lib = Library();
+    if (!lib) {
+        Refuse(p, "HTTP client unavailable");
+        return;
+    }
+    bool hasExpect = false;
+    for (const auto& [name, value] : r.headers) {
         hasExpect = hasExpect || SameName(name, "Expect");
         // An empty value is written "Name;" so that the header is sent and not dropped.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        p.headers = curl_slist_append(p.headers, line.c_str());
+        p.headers = lib->slistAppend(p.headers, line.c_str());
     }
-    if (!hasExpect) p.headers = curl_slist_append(p.headers, "Expect:");
+    if (!hasExpect) p.headers = lib->slistAppend(p.headers, "Expect:");
 
-    CURL* e = p.easy = curl_easy_init();
+    CURL* e = p.easy = lib->easyInit();
     if (!e) {
         Refuse(p, "out of memory");
         return;
     }
-    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(e, CURLOPT_URL, r.url.c_str());
+    lib->easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(e, CURLOPT_MAXREDIRS, 10L);
+    lib->easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->easySetopt(e, CURLOPT_NOSIGNAL, 1L);
     if (r.timeoutSeconds > 0) {
         const long ms = std::max(1L, static_cast<long>(r.timeoutSeconds * 1000.0));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        lib->easySetopt(e, CURLOPT_TIMEOUT_MS, ms);
+        lib->easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
     }
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, p.headers);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &p.response);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, p.errorText);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(p.id)));
+    lib->easySetopt(e, CURLOPT_HTTPHEADER, p.headers);
+    lib->easySetopt(e, CURLOPT_WRITEFUNCTION, &Append);
+    lib->easySetopt(e, CURLOPT_WRITEDATA, &p.response);
+    lib->easySetopt(e, CURLOPT_ERRORBUFFER, p.errorText);
+    lib->easySetopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(p.id)));
     if (r.method == "HEAD") {
-        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        lib->easySetopt(e, CURLOPT_NOBODY, 1L);
     } else if (r.method == "GET") {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        lib->easySetopt(e, CURLOPT_HTTPGET, 1L);
     } else if (r.method != "DELETE" || !r.body.empty()) {
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
-        if (r.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+        lib->easySetopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+        lib->easySetopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
+        if (r.method != "POST") lib->easySetopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
     } else {
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
+        lib->easySetopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
     }
 }
 
 HttpResult Finish(Pending& p, CURLcode code) {
+    const HttpLibrary& lib = HttpLibrary::Get();
     HttpResult r;
-    curl_easy_getinfo(p.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    lib.easyGetinfo(p.easy, CURLINFO_RESPONSE_CODE, &r.status);
     r.body = std::move(p.response);
     if (code != CURLE_OK) {
         r.isError = true;
-        const std::string detail = p.errorText[0] ? p.errorText : curl_easy_strerror(code);
+        const std::string detail = p.errorText[0] ? p.errorText : lib.easyStrerror(code);
         switch (code) {
             case CURLE_OPERATION_TIMEDOUT: r.error = "time-out: " + detail; break;
             case CURLE_COULDNT_CONNECT: r.error = "connection refused: " + detail; break;
@@ -174,10 +196,11 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
     Configure(*p, request);
     if (!p->refused) {
         CURLM* multi = Multi();
-        if (!multi || curl_multi_add_handle(multi, p->easy) != CURLM_OK) Refuse(*p, "HTTP client unavailable");
+        if (!multi || HttpLibrary::Get().multiAddHandle(multi, p->easy) != CURLM_OK)
+            Refuse(*p, "HTTP client unavailable");
     }
     if (p->refused && p->easy) {
-        curl_easy_cleanup(p->easy);
+        HttpLibrary::Get().easyCleanup(p->easy);
         p->easy = nullptr;
     }
     HttpHandle h(p->id);
@@ -189,7 +212,7 @@ void HttpClient::Cancel(const HttpHandle& h) {
     auto& s = S();
     auto it = s.pending.find(h.id);
     if (it != s.pending.end()) {
-        if (it->second->easy && s.multi) curl_multi_remove_handle(s.multi, it->second->easy);
+        if (it->second->easy && s.multi) HttpLibrary::Get().multiRemoveHandle(s.multi, it->second->easy);
         s.pending.erase(it);
     }
     if (s.delivering) {
@@ -220,18 +243,19 @@ void HttpClient::Poll() {
     s.recent.clear();
     std::vector<Delivery> finished;
     if (s.multi && !s.pending.empty()) {
+        const HttpLibrary& lib = HttpLibrary::Get();
         int running = 0;
-        curl_multi_perform(s.multi, &running);
+        lib.multiPerform(s.multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+        while (CURLMsg* msg = lib.multiInfoRead(s.multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             void* priv = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+            lib.easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
             const auto id = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(priv));
             const CURLcode code = msg->data.result;
             auto it = s.pending.find(id);
             if (it == s.pending.end()) continue;
-            curl_multi_remove_handle(s.multi, msg->easy_handle);
+            lib.multiRemoveHandle(s.multi, msg->easy_handle);
             s.recent[id] = Finish(*it->second, code);
             finished.push_back({id, std::move(it->second->done)});
             s.pending.erase(it);
@@ -266,7 +290,7 @@ void HttpClient::Poll() {
 void HttpClient::WaitForActivity(int maxMilliseconds) {
     auto& s = S();
     if (!s.multi || s.pending.empty() || maxMilliseconds <= 0) return;
-    curl_multi_poll(s.multi, nullptr, 0, maxMilliseconds, nullptr);
+    HttpLibrary::Get().multiPoll(s.multi, nullptr, 0, maxMilliseconds, nullptr);
 }
 
 int HttpClient::ActiveCount() { return static_cast<int>(S().pending.size()); }
@@ -274,7 +298,7 @@ int HttpClient::ActiveCount() { return static_cast<int>(S().pending.size()); }
 void HttpClient::Reset() {
     auto& s = S();
     for (auto& [id, p] : s.pending)
-        if (p->easy && s.multi) curl_multi_remove_handle(s.multi, p->easy);
+        if (p->easy && s.multi) HttpLibrary::Get().multiRemoveHandle(s.multi, p->easy);
     s.pending.clear();
     s.recent.clear();
     if (s.delivering)

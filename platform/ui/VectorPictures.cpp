@@ -1,7 +1,5 @@
 #include "platform/ui/VectorPictures.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -26,6 +24,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/VectorLibrary.h"
 
 namespace qm {
 
@@ -45,7 +44,7 @@ struct File {
     // without it by the main thread, which then asks no more of it).
     std::atomic<bool> refused{false};
     ~File() {
-        if (handle) g_object_unref(handle);
+        if (handle) VectorLibrary::Get().objectUnref(handle);
     }
 };
 
@@ -194,6 +193,8 @@ struct Store {
     double cacheFromMs = 0;   // only pictures that took at least this long to rasterise are kept
     std::atomic<std::uintmax_t> cacheBytes{0};  // what the folder holds (as found, and written since)
     bool cacheWarned = false;
+    // Why the vector library did not load has been told (set by whichever thread parses first).
+    std::atomic<bool> libraryWarned{false};
     std::unordered_map<std::string, Size> sizes;  // NaturalSize's answers, read from the opening tag
     std::unordered_map<Key, Kept, KeyHash> pictures;
     // The pictures asked for and not yet taken back from their jobs, by picture.
@@ -258,30 +259,36 @@ void Parse(File& f, const std::string& path, std::vector<std::string>& warnings)
         warnings.push_back("PICTURE NOT READ: " + path + ": the file cannot be read");
     } else if (bytes.empty()) {
         warnings.push_back("PICTURE NOT READ: " + path + ": the file is empty or missing");
+    } else if (const VectorLibrary& lib = VectorLibrary::Get(); !lib.Usable()) {
+        // Without the library no file reads: the library's line once, then each file's as for
+        // a file that is not a vector picture.
+        if (!TheStore().libraryWarned.exchange(true))
+            warnings.push_back(lib.Failure() + ": vector pictures draw as placeholder art");
+        warnings.push_back("PICTURE NOT READ: " + path + ": the vector picture library is not loaded");
     } else {
         GError* error = nullptr;
         RsvgHandle* h =
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+            lib.handleNewFromData(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
         if (!h) {
             warnings.push_back("PICTURE NOT READ: " + path + ": " + (error ? error->message : "not a vector picture"));
         } else {
             f.handle = h;
             gdouble w = 0, hh = 0;
-            if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hh)) {
+            if (lib.intrinsicSizeInPixels(h, &w, &hh)) {
                 f.width = w;
                 f.height = hh;
             } else {
                 gboolean hasW, hasH, hasBox;
                 RsvgLength lw, lh;
                 RsvgRectangle box;
-                rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasBox, &box);
+                lib.intrinsicDimensions(h, &hasW, &lw, &hasH, &lh, &hasBox, &box);
                 if (hasBox) {
                     f.width = box.width;
                     f.height = box.height;
                 }
             }
         }
-        if (error) g_error_free(error);
+        if (error) lib.errorFree(error);
     }
     if (!f.handle) f.refused = true;
 }
@@ -351,36 +358,37 @@ Size StatedSize(const std::string& path) {
 // False (why in `warnings`) when librsvg refuses to draw it.
 bool Rasterise(const std::string& path, RsvgHandle* handle, RenderBitmap& out, Color top, Color bottom,
                std::vector<std::string>& warnings) {
+    const VectorLibrary& lib = VectorLibrary::Get();  // loaded: the handle was made by it
     const int width = out.width, height = out.height;
     const bool shaded = !(top == Color::White() && bottom == Color::White());
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const int stride = lib.formatStrideForWidth(CAIRO_FORMAT_ARGB32, width);
     if (stride != width * 4) {
         warnings.push_back("PICTURE NOT READ: " + path + ": no picture of " + std::to_string(width) + " x " +
                            std::to_string(height) + " pixels can be drawn");
         return false;
     }
     out.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
-                                                                   CAIRO_FORMAT_ARGB32, width, height, stride);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    cairo_surface_t* surface = lib.imageSurfaceCreateForData(reinterpret_cast<unsigned char*>(out.pixels.data()),
+                                                             CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (lib.surfaceStatus(surface) != CAIRO_STATUS_SUCCESS) {
+        lib.surfaceDestroy(surface);
         warnings.push_back("PICTURE NOT READ: " + path + ": no surface of " + std::to_string(width) + " x " +
                            std::to_string(height) + " pixels");
         return false;
     }
-    cairo_t* cr = cairo_create(surface);
+    cairo_t* cr = lib.create(surface);
     RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    const bool drawn = lib.renderDocument(handle, cr, &viewport, &error);
+    lib.destroy(cr);
+    lib.surfaceFlush(surface);
+    lib.surfaceDestroy(surface);
     if (!drawn) {
         warnings.push_back("PICTURE NOT READ: " + path + ": " + (error ? error->message : "not drawn"));
-        if (error) g_error_free(error);
+        if (error) lib.errorFree(error);
         return false;
     }
-    if (error) g_error_free(error);
+    if (error) lib.errorFree(error);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
         const Color shade = Color::Lerp(top, bottom, height > 1 ? static_cast<float>(y) / (height - 1) : 0);
@@ -507,7 +515,7 @@ void Pool::Draw(Job& job) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!job.ok) {
         // Refused once, refused for good: the sprite draws as placeholder art without asking again.
-        g_object_unref(f.handle);
+        VectorLibrary::Get().objectUnref(f.handle);
         f.handle = nullptr;
         f.refused = true;
         job.picture->pixels.clear();
@@ -561,6 +569,7 @@ void Store::Clear() {
     cacheFromMs = 0;
     cacheBytes = 0;
     cacheWarned = false;
+    libraryWarned = false;
     sizes.clear();
     pictures.clear();
     pending.clear();
