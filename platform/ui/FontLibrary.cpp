@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <time.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,9 +20,9 @@
 #include <filesystem>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ColorTags.h"
 
@@ -165,6 +165,11 @@ std::uint64_t SizeKey(int face, int size) {
     return (static_cast<std::uint64_t>(face & 0xFF) << 16) | static_cast<std::uint64_t>(size & 0xFFFF);
 }
 
+// A face, size and character as one key.
+std::uint64_t GlyphKey(int face, int size, char32_t code) {
+    return (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+}
+
 // Opens the sizes that Prepare names on a thread of its own, while the scene that named them
 // goes on loading: a size's set-up (its tables read, the hinting program run for it) costs
 // about a tenth of a millisecond, and a scene names a couple of dozen. A font it opened is
@@ -259,10 +264,153 @@ private:
     std::unordered_map<std::uint64_t, TTF_Font*> fonts_;  // (face, size) -> the thread's font
 };
 
+// Measures the characters that PrepareGlyphsLater names on a thread of its own, with fonts of
+// its own opened from the same bytes (a font measures a character alike whichever open font of
+// the file and size does it), while the scene that named them is played: a text shown later (a
+// popup's, a counter's) finds its glyphs measured, however busy the frames in between were,
+// instead of paying each one's first use in the frame that shows it. The main thread takes an
+// advance measured here at its first use, and measures one not measured yet itself, without
+// waiting. A measure of a font that did not open here is not kept (the main thread meets it).
+class AheadAdvances {
+public:
+    struct Batch {
+        int face = 0, size = 0;
+        std::shared_ptr<MappedFile> file;
+        std::string path;
+        std::vector<std::uint64_t> keys;  // GlyphKey(face, size, character), measured in order
+        std::size_t next = 0;
+    };
+    std::mutex* engine = nullptr;  // the font engine's lock (opening and closing fonts)
+
+    ~AheadAdvances() {
+        Stop();
+        if (Instance() == this) Instance() = nullptr;
+    }
+    void Add(Batch batch) {
+        static const bool forkHandled = pthread_atfork(BeforeFork, AfterForkInParent, InForkedChild) == 0;
+        (void)forkHandled;
+        Instance() = this;
+        std::lock_guard<std::mutex> g(lock_);
+        // A character asked for before is measured (or waits) once.
+        std::erase_if(batch.keys, [&](std::uint64_t key) { return !asked_.insert(key).second; });
+        if (batch.keys.empty()) return;
+        waiting_ += batch.keys.size();
+        batches_.push_back(std::move(batch));
+        if (!thread_) thread_ = std::make_unique<std::thread>([this] { Work(); });
+        wake_.notify_one();
+    }
+    // The advance measured here, handed over once; false when it is not measured (yet).
+    bool Take(std::uint64_t key, int& advance) {
+        std::lock_guard<std::mutex> g(lock_);
+        auto it = done_.find(key);
+        if (it == done_.end()) return false;
+        advance = it->second;
+        done_.erase(it);
+        asked_.erase(key);
+        return true;
+    }
+    std::size_t Waiting() {
+        std::lock_guard<std::mutex> g(lock_);
+        return waiting_;
+    }
+    void WaitUntilMeasured() {
+        std::unique_lock<std::mutex> g(lock_);
+        idle_.wait(g, [&] { return waiting_ == 0; });
+    }
+    // Waits for the thread, forgets what waits and what was not taken, closes the thread's fonts.
+    void Stop() {
+        if (thread_) {
+            {
+                std::lock_guard<std::mutex> g(lock_);
+                stop_ = true;
+            }
+            wake_.notify_all();
+            thread_->join();
+            thread_.reset();
+        }
+        for (auto& [k, font] : fonts_)
+            if (font) {
+                std::lock_guard<std::mutex> e(*engine);
+                TTF_CloseFont(font);
+            }
+        fonts_.clear();
+        batches_.clear();
+        done_.clear();
+        asked_.clear();
+        waiting_ = 0;
+        stop_ = false;
+    }
+
+private:
+    void Work() {
+        std::unique_lock<std::mutex> g(lock_);
+        for (;;) {
+            wake_.wait(g, [&] { return stop_ || !batches_.empty(); });
+            if (stop_) return;
+            Batch& b = batches_.front();
+            const std::uint64_t key = b.keys[b.next++];
+            TTF_Font*& font = fonts_[SizeKey(b.face, b.size)];
+            const bool open = font != nullptr;
+            const Batch job{b.face, b.size, b.file, open ? std::string() : b.path, {}, 0};
+            if (b.next == b.keys.size()) batches_.pop_front();
+            g.unlock();
+            // Only this thread uses its fonts; opening one holds the engine's lock.
+            if (!open) font = OpenAt(*engine, job.file, job.path, job.size);
+            int minx, maxx, miny, maxy, adv = 0;
+            const bool measured = font && TTF_GlyphMetrics32(font, static_cast<Uint32>(key & 0xFFFFFFFFu), &minx, &maxx, &miny, &maxy, &adv) == 0;
+            g.lock();
+            if (measured) done_.emplace(key, adv);
+            if (--waiting_ == 0) idle_.notify_all();
+        }
+    }
+    // A fork waits for a font being opened here (the engine's lock is free in the child); the
+    // child's copy of the thread does not exist, so it forgets it (never joined, its fonts never
+    // closed) and measures on the main thread until it asks ahead again.
+    static AheadAdvances*& Instance() {
+        static AheadAdvances* instance = nullptr;
+        return instance;
+    }
+    static void BeforeFork() {
+        if (AheadAdvances* a = Instance()) {
+            a->engine->lock();
+            a->lock_.lock();
+        }
+    }
+    static void AfterForkInParent() {
+        if (AheadAdvances* a = Instance()) {
+            a->lock_.unlock();
+            a->engine->unlock();
+        }
+    }
+    static void InForkedChild() {
+        if (AheadAdvances* a = Instance()) {
+            a->lock_.unlock();
+            a->engine->unlock();
+            (void)a->thread_.release();
+            a->fonts_.clear();
+            a->batches_.clear();
+            a->done_.clear();
+            a->asked_.clear();
+            a->waiting_ = 0;
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_, idle_;
+    std::deque<Batch> batches_;
+    std::unordered_map<std::uint64_t, int> done_;  // measured, not taken yet
+    std::unordered_set<std::uint64_t> asked_;      // waiting, or measured and not taken
+    std::size_t waiting_ = 0;                       // keys asked for and not measured yet
+    std::unordered_map<std::uint64_t, TTF_Font*> fonts_;  // (face, size) -> the thread's font
+    std::unique_ptr<std::thread> thread_;
+    bool stop_ = false;
+};
+
 struct FontState {
     // First: its thread is stopped, and what it opened closed, after everything else here.
     Opener opener;
     AheadMasks ahead;
+    AheadAdvances measurer;
     bool ttfReady = false;
     bool ttfFailed = false;
     std::string dirOverride;
@@ -274,15 +422,14 @@ struct FontState {
     std::unordered_map<std::uint64_t, FontLibrary::GlyphMask> masks;  // width 0: nothing to draw
     bool warned = false;
     unsigned generation = 0;
-    // PrepareGlyphsLater: (face, size, character) keys, measured from the front.
-    std::deque<std::uint64_t> waiting;
-    std::weak_ptr<int> pumpToken;  // expires when the engine drops its hooks
-    Subscription pump, frameStart;
-    double startedAt = 0;  // the main thread's CPU seconds when the frame began
-    FontState() { ahead.engine = &opener.engine; }
+    FontState() {
+        ahead.engine = &opener.engine;
+        measurer.engine = &opener.engine;
+    }
     ~FontState() {
         opener.Stop();
         ahead.Stop();
+        measurer.Stop();
         for (auto& f : faces)
             for (auto& [s, font] : f.sizes)
                 if (font) CloseFont(font);
@@ -444,6 +591,11 @@ int FontLibrary::Advance(int face, int size, char32_t code) {
     auto it = s.advances.find(key);
     if (it != s.advances.end()) return it->second;
     int adv;
+    // Measured ahead on the measuring thread, else here.
+    if (s.measurer.Take(key, adv)) {
+        s.advances[key] = adv;
+        return adv;
+    }
     TTF_Font* font = Font(face, size);
     int minx, maxx, miny, maxy;
     if (font && TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minx, &maxx, &miny, &maxy, &adv) == 0) {
@@ -466,52 +618,26 @@ void FontLibrary::Prepare(int face, int size) {
     s.opener.Add(SizeKey(face, size), face, size, f.file, f.path);
 }
 
-namespace {
-// A frame whose logic took less than this much of the thread's time (seconds; time the
-// thread waited for a core does not count) measures waiting glyphs.
-constexpr double kQuietFrame = 50e-6;
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-std::uint64_t GlyphKey(int face, int size, char32_t code) {
-    return (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
-}
-
-void MeasureWaiting() {
-    auto& s = S();
-    // Only in a frame that left time over: a busy one (tiles falling, a wave coming) is not
-    // made longer. When it happens changes nothing but the time it takes.
-    if (s.waiting.empty() || ThreadSeconds() - s.startedAt > kQuietFrame) return;
-    for (int n = 0; n < FontLibrary::kGlyphsPerFrame && !s.waiting.empty();) {
-        const std::uint64_t key = s.waiting.front();
-        s.waiting.pop_front();
-        if (s.advances.count(key)) continue;  // shown (and measured) meanwhile: no cost
-        FontLibrary::Advance(static_cast<int>(key >> 48), static_cast<int>((key >> 32) & 0xFFFF),
-                             static_cast<char32_t>(key & 0xFFFFFFFFu));
-        ++n;
-    }
-}
-}  // namespace
-
 void FontLibrary::PrepareGlyphsLater(int face, int size, std::u32string_view chars) {
+    InitFaces();
     auto& s = S();
+    if (face < 0 || face >= static_cast<int>(s.faces.size())) return;
+    Face& f = s.faces[static_cast<std::size_t>(face)];
+    if (f.missing || !EnsureTtf()) return;
+    size = std::clamp(size, 1, 512);
+    MapFile(f);
+    AheadAdvances::Batch batch{face, size, f.file, f.path, {}, 0};
+    batch.keys.reserve(chars.size());
     for (char32_t c : chars) {
         const std::uint64_t key = GlyphKey(face, size, c);
-        if (!s.advances.count(key)) s.waiting.push_back(key);
+        if (!s.advances.count(key)) batch.keys.push_back(key);
     }
-    if (s.pumpToken.expired()) {
-        auto token = std::make_shared<int>(0);
-        s.pumpToken = token;
-        s.frameStart = Engine::AddPhaseHook(FramePhase::Input, [token] { S().startedAt = ThreadSeconds(); });
-        s.pump = Engine::AddPhaseHook(FramePhase::EndOfFrame, [token] { MeasureWaiting(); });
-    }
+    s.measurer.Add(std::move(batch));
 }
 
-std::size_t FontLibrary::GlyphsWaiting() { return S().waiting.size(); }
+std::size_t FontLibrary::GlyphsWaiting() { return S().measurer.Waiting(); }
+
+void FontLibrary::WaitForGlyphs() { S().measurer.WaitUntilMeasured(); }
 
 int FontLibrary::Ascent(int face, int size) {
     auto& st = S();
@@ -600,6 +726,7 @@ void FontLibrary::Reset() {
     auto& s = S();
     s.opener.Stop();
     s.ahead.Stop();
+    s.measurer.Stop();
     for (auto& f : s.faces)
         for (auto& [sz, font] : f.sizes)
             if (font) s.CloseFont(font);
@@ -609,7 +736,6 @@ void FontLibrary::Reset() {
     s.boxes.clear();
     s.ascents.clear();
     s.masks.clear();
-    s.waiting.clear();
     s.warned = false;
     ++s.generation;
 }

@@ -35,15 +35,16 @@ public:
     // (the font file read, the hinting program run for the size) is paid now, while a scene
     // loads, rather than by the frame that first shows a text at that size.
     static void Prepare(int face, int size);
-    // Measures the characters at a pixel size a few at a time, at the end of the coming
-    // frames that leave time over, so that a text shown later (a popup's, a counter's) finds its glyphs measured
-    // instead of paying each one's first use in the frame that shows it. Measuring gives the
-    // same advances whenever it happens: nothing laid out changes.
+    // Measures the characters at a pixel size on a thread of its own while the game goes on,
+    // so that a text shown later (a popup's, a counter's) finds its glyphs measured instead of
+    // paying each one's first use in the frame that shows it; one shown before its turn is
+    // measured then. Measuring gives the same advances wherever it happens: nothing laid out
+    // changes.
     static void PrepareGlyphsLater(int face, int size, std::u32string_view chars);
     // Characters still waiting to be measured.
     static std::size_t GlyphsWaiting();
-    // How many waiting characters one such frame measures.
-    static constexpr int kGlyphsPerFrame = 2;
+    // Waits until no character waits to be measured (tests).
+    static void WaitForGlyphs();
     static int Ascent(int face, int size);
     static int LineHeight(int face, int size);
     // The size of a character's rendered box at a pixel size (what the renderer draws).

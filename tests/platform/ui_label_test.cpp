@@ -85,9 +85,10 @@ TEST_F(UiLabel, GlyphBoxesAreTheFontEnginesMeasureOfTheCharacter) {
     FontLibrary::Reset();
 }
 
-// Glyphs asked for ahead are measured a few a frame, in frames that leave time over, until
-// none waits; they measure as a first use does, and a reset of the fonts drops what waits.
-TEST_F(UiLabel, GlyphsAskedForAheadAreMeasuredOverTheComingFrames) {
+// Glyphs asked for ahead are measured on a thread of their own and measure as a first use on
+// the main thread does, whether taken once measured or used before their turn; a glyph asked
+// for again does not wait twice, and a reset of the fonts drops what waits.
+TEST_F(UiLabel, GlyphsAskedForAheadMeasureAsAFirstUseDoes) {
     ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
     const std::u32string chars = U"Az9%W";
     FontLibrary::Reset();
@@ -95,14 +96,18 @@ TEST_F(UiLabel, GlyphsAskedForAheadAreMeasuredOverTheComingFrames) {
     for (char32_t c : chars) expected.push_back(FontLibrary::Advance(FontLibrary::kLatin, 37, c));
     FontLibrary::Reset();
     FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, 37, chars);
-    EXPECT_EQ(FontLibrary::GlyphsWaiting(), chars.size());
-    Engine::Frame(kUiFrame);
-    EXPECT_GE(FontLibrary::GlyphsWaiting(), chars.size() - FontLibrary::kGlyphsPerFrame) << "a few a frame";
-    for (int i = 0; i < 2000 && FontLibrary::GlyphsWaiting() > 0; ++i) Engine::Frame(kUiFrame);
+    FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, 37, chars);
+    EXPECT_LE(FontLibrary::GlyphsWaiting(), chars.size()) << "asked for twice, measured once";
+    FontLibrary::WaitForGlyphs();
     EXPECT_EQ(FontLibrary::GlyphsWaiting(), 0u);
     for (std::size_t i = 0; i < chars.size(); ++i) EXPECT_EQ(FontLibrary::Advance(FontLibrary::kLatin, 37, chars[i]), expected[i]);
     FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, 37, chars);
     EXPECT_EQ(FontLibrary::GlyphsWaiting(), 0u) << "measured glyphs do not wait again";
+
+    // Used at once, before the thread could have measured them all.
+    FontLibrary::Reset();
+    FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, 37, chars);
+    for (std::size_t i = 0; i < chars.size(); ++i) EXPECT_EQ(FontLibrary::Advance(FontLibrary::kLatin, 37, chars[i]), expected[i]);
     FontLibrary::PrepareGlyphsLater(FontLibrary::kLatin, 38, chars);
     FontLibrary::Reset();
     EXPECT_EQ(FontLibrary::GlyphsWaiting(), 0u);
