@@ -130,7 +130,11 @@ Routine CinematicManager::WaveEnd() {
     co_await Wait::Seconds(1);
     if (LevelManager::IsLevelBeat()) {
         co_await Wait::Seconds(0.4f);
-        if (Events* hub = Hub()) hub->BATTLE_COMPLETE_LEVEL();
+        if (Events* hub = Hub()) {
+            // The level's beat and what listens to it (the lesson it ends) save once.
+            UserProfile::SaveScope once;
+            hub->BATTLE_COMPLETE_LEVEL();
+        }
         co_return;
     }
     ShowFeedbackAt("level_clearwave", Text::White, VectorX::AddOffsetY(300, {0, 0, 0}));
