@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -264,6 +265,28 @@ private:
     std::unordered_map<std::uint64_t, TTF_Font*> fonts_;  // (face, size) -> the thread's font
 };
 
+// The advances of the first 128 characters at pixel sizes below 128 in the two built-in faces
+// (what a battle's counters and popups show), in a flat table read without a lock or a search:
+// the measuring thread writes what it measured there, the main thread what it measured itself.
+// A slot holds the advance + 1; 0 is not measured yet.
+class AdvanceTable {
+public:
+    static constexpr int kFaces = 2, kSizes = 128, kChars = 128;
+    AdvanceTable() : slots_(new std::atomic<int>[kFaces * kSizes * kChars]()) {}
+    // The character's slot; nullptr outside the table.
+    std::atomic<int>* Slot(int face, int size, char32_t code) const {
+        if (face < 0 || face >= kFaces || size < 1 || size >= kSizes || code >= static_cast<char32_t>(kChars)) return nullptr;
+        return &slots_[(static_cast<std::size_t>(face) * kSizes + static_cast<std::size_t>(size)) * kChars + code];
+    }
+    // Only while no thread measures.
+    void Clear() {
+        for (int i = 0; i < kFaces * kSizes * kChars; ++i) slots_[static_cast<std::size_t>(i)].store(0, std::memory_order_relaxed);
+    }
+
+private:
+    std::unique_ptr<std::atomic<int>[]> slots_;
+};
+
 // Measures the characters that PrepareGlyphsLater names on a thread of its own, with fonts of
 // its own opened from the same bytes (a font measures a character alike whichever open font of
 // the file and size does it), while the scene that named them is played: a text shown later (a
@@ -280,7 +303,8 @@ public:
         std::vector<std::uint64_t> keys;  // GlyphKey(face, size, character), measured in order
         std::size_t next = 0;
     };
-    std::mutex* engine = nullptr;  // the font engine's lock (opening and closing fonts)
+    std::mutex* engine = nullptr;        // the font engine's lock (opening and closing fonts)
+    const AdvanceTable* table = nullptr;  // where a character of the table's goes
 
     ~AheadAdvances() {
         Stop();
@@ -358,8 +382,11 @@ private:
             if (!open) font = OpenAt(*engine, job.file, job.path, job.size);
             int minx, maxx, miny, maxy, adv = 0;
             const bool measured = font && TTF_GlyphMetrics32(font, static_cast<Uint32>(key & 0xFFFFFFFFu), &minx, &maxx, &miny, &maxy, &adv) == 0;
+            const int face = static_cast<int>(key >> 48), size = static_cast<int>((key >> 32) & 0xFFFF);
+            std::atomic<int>* slot = measured && adv >= 0 ? table->Slot(face, size, static_cast<char32_t>(key & 0xFFFFFFFFu)) : nullptr;
+            if (slot) slot->store(adv + 1, std::memory_order_release);
             g.lock();
-            if (measured) done_.emplace(key, adv);
+            if (measured && !slot) done_.emplace(key, adv);
             if (--waiting_ == 0) idle_.notify_all();
         }
     }
@@ -411,6 +438,7 @@ struct FontState {
     Opener opener;
     AheadMasks ahead;
     AheadAdvances measurer;
+    AdvanceTable table;
     bool ttfReady = false;
     bool ttfFailed = false;
     std::string dirOverride;
@@ -425,6 +453,7 @@ struct FontState {
     FontState() {
         ahead.engine = &opener.engine;
         measurer.engine = &opener.engine;
+        measurer.table = &table;
     }
     ~FontState() {
         opener.Stop();
@@ -587,7 +616,11 @@ int FontLibrary::FaceFor(std::string_view fontName, char32_t code) {
 
 int FontLibrary::Advance(int face, int size, char32_t code) {
     auto& s = S();
-    std::uint64_t key = (static_cast<std::uint64_t>(face & 0xFF) << 48) | (static_cast<std::uint64_t>(size & 0xFFFF) << 32) | code;
+    std::atomic<int>* slot = s.table.Slot(face, size, code);
+    if (slot) {
+        if (const int known = slot->load(std::memory_order_acquire); known > 0) return known - 1;
+    }
+    const std::uint64_t key = GlyphKey(face, size, code);
     auto it = s.advances.find(key);
     if (it != s.advances.end()) return it->second;
     int adv;
@@ -602,7 +635,10 @@ int FontLibrary::Advance(int face, int size, char32_t code) {
     } else {
         adv = IsWide(code) ? size : (size * 55 + 50) / 100;
     }
-    s.advances[key] = adv;
+    if (slot && adv >= 0)
+        slot->store(adv + 1, std::memory_order_relaxed);
+    else
+        s.advances[key] = adv;
     return adv;
 }
 
@@ -630,7 +666,8 @@ void FontLibrary::PrepareGlyphsLater(int face, int size, std::u32string_view cha
     batch.keys.reserve(chars.size());
     for (char32_t c : chars) {
         const std::uint64_t key = GlyphKey(face, size, c);
-        if (!s.advances.count(key)) batch.keys.push_back(key);
+        const std::atomic<int>* slot = s.table.Slot(face, size, c);
+        if (slot ? slot->load(std::memory_order_acquire) == 0 : !s.advances.count(key)) batch.keys.push_back(key);
     }
     s.measurer.Add(std::move(batch));
 }
@@ -733,6 +770,7 @@ void FontLibrary::Reset() {
     s.faces.clear();
     s.byName.clear();
     s.advances.clear();
+    s.table.Clear();
     s.boxes.clear();
     s.ascents.clear();
     s.masks.clear();

@@ -90,7 +90,8 @@ TEST_F(UiLabel, GlyphBoxesAreTheFontEnginesMeasureOfTheCharacter) {
 // for again does not wait twice, and a reset of the fonts drops what waits.
 TEST_F(UiLabel, GlyphsAskedForAheadMeasureAsAFirstUseDoes) {
     ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
-    const std::u32string chars = U"Az9%W";
+    // ASCII and beyond (kept apart from the ASCII characters' table).
+    const std::u32string chars = U"Az9%W\u00e9\u20ac";
     FontLibrary::Reset();
     std::vector<int> expected;
     for (char32_t c : chars) expected.push_back(FontLibrary::Advance(FontLibrary::kLatin, 37, c));
