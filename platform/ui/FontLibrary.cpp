@@ -205,6 +205,16 @@ TTF_Font* OpenAt(std::mutex& engine, const std::shared_ptr<MappedFile>& file, co
     return TTF_OpenFontIndex(path.c_str(), size, 0);
 }
 
+// Closes the fonts a thread opened for itself (once it has stopped), holding the engine's lock.
+void CloseThreadFonts(std::unordered_map<std::uint64_t, TTF_Font*>& fonts, std::mutex& engine) {
+    for (auto& [key, font] : fonts)
+        if (font) {
+            std::lock_guard<std::mutex> e(engine);
+            TTF_CloseFont(font);
+        }
+    fonts.clear();
+}
+
 // A character's coverage as the font renders it (width 0: nothing to draw). The engine renders
 // in ARGB8888 already: its pixels are read as they are, without a converted copy (the same
 // bytes); any other format is converted first.
@@ -253,12 +263,7 @@ public:
     // Waits for the thread, forgets what waits and closes the thread's fonts.
     void Stop() {
         FontWorker::Stop();
-        for (auto& [k, font] : fonts_)
-            if (font) {
-                std::lock_guard<std::mutex> e(*engine);
-                TTF_CloseFont(font);
-            }
-        fonts_.clear();
+        CloseThreadFonts(fonts_, *engine);
     }
 
 private:
@@ -352,16 +357,8 @@ public:
             thread_->join();
             thread_.reset();
         }
-        for (auto& [k, font] : fonts_)
-            if (font) {
-                std::lock_guard<std::mutex> e(*engine);
-                TTF_CloseFont(font);
-            }
-        fonts_.clear();
-        batches_.clear();
-        done_.clear();
-        asked_.clear();
-        waiting_ = 0;
+        CloseThreadFonts(fonts_, *engine);
+        Forget();
         stop_ = false;
     }
 
@@ -390,6 +387,12 @@ private:
             if (--waiting_ == 0) idle_.notify_all();
         }
     }
+    void Forget() {
+        batches_.clear();
+        done_.clear();
+        asked_.clear();
+        waiting_ = 0;
+    }
     // A fork waits for a font being opened here (the engine's lock is free in the child); the
     // child's copy of the thread does not exist, so it forgets it (never joined, its fonts never
     // closed) and measures on the main thread until it asks ahead again.
@@ -415,10 +418,7 @@ private:
             a->engine->unlock();
             (void)a->thread_.release();
             a->fonts_.clear();
-            a->batches_.clear();
-            a->done_.clear();
-            a->asked_.clear();
-            a->waiting_ = 0;
+            a->Forget();
         }
     }
 
