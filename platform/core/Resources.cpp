@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,16 +34,30 @@ struct Place {
     int index = 0;
 };
 
-struct Entry {
-    std::string relative;  // as stored, without extension
-    std::string file;      // file-system path
-    int rank;              // preference between extensions
+// One file found in the tree. Its two paths share one allocation: the file-system path
+// (the root's prefix, then the path under the root as stored) and, after it, the path under
+// the root in lower case. The tables below key on views of that text, so a file costs one
+// string however many tables name it; records are never moved or freed before the tree is
+// read anew.
+struct FileRecord {
+    std::string text;       // file-system path, then the lower-case path under the root
+    std::size_t fileSize;   // length of the file-system path
+    std::size_t stemSize;   // length of the path under the root without its extension
+    std::size_t prefixSize; // length of the root's prefix
     Place place;
+
+    std::string_view File() const { return std::string_view(text).substr(0, fileSize); }
+    // Path under the root in lower case, with its extension.
+    std::string_view LowerPath() const { return std::string_view(text).substr(fileSize); }
+    std::string_view Key() const { return LowerPath().substr(0, stemSize); }
+    // Path under the root as stored, without its extension.
+    std::string_view Relative() const { return std::string_view(text).substr(prefixSize, stemSize); }
 };
 
-struct Exact {
-    std::string file;
-    Place place;
+// The file a path without extension finds, and its extension's preference.
+struct Entry {
+    int record;
+    int rank;  // preference between extensions
 };
 
 // A folder of the tree under the root, read (listed) when a path in it or under it is first
@@ -61,8 +77,9 @@ struct ResourceState {
     std::unordered_map<std::string, std::vector<int>> named;   // lower-case folder path -> folders
     std::unordered_set<std::string> ready;                     // lower-case folders whose files are known
     std::unordered_set<std::string> readyBelow;                // ... and those of every folder under them
-    std::map<std::string, Entry> byKey;        // lower-case path without extension
-    std::map<std::string, Exact> exact;        // lower-case path with extension -> file
+    std::deque<FileRecord> files;              // every file read, in the order read
+    std::map<std::string_view, Entry> byKey;   // lower-case path without extension
+    std::map<std::string_view, int> exact;     // lower-case path with extension -> record
     std::map<std::string, std::pair<std::string, std::string>> overrides;  // key -> (path, text)
     std::vector<std::shared_ptr<ResourceRequest>> pending;
     long long pendingFrame = 0;
@@ -73,7 +90,7 @@ ResourceState& S() {
     return s;
 }
 
-int RankOf(const std::string& ext) {
+int RankOf(std::string_view ext) {
     static const char* order[] = {".csv", ".txt", ".json", ".bytes"};
     for (int i = 0; i < 4; ++i)
         if (ext == order[i]) return i;
@@ -102,27 +119,42 @@ bool Before(const ResourceState& s, Place a, Place b) {
     return pa[pb.size()] < b.index;
 }
 
-// One file found in a folder: its path and its place under the root, cut into folder, stem and
-// extension as std::filesystem cuts a file name. Of the files of one path without extension
-// the preferred extension wins, and the first in the walk among equals; of the files of one
-// path with extension (in lower case) the last in the walk.
-void AddFile(ResourceState& s, std::string file, std::string relStr, Place place) {
-    const std::size_t slash = relStr.rfind('/');
-    const std::string_view name = std::string_view(relStr).substr(slash == std::string::npos ? 0 : slash + 1);
+// One file found in a folder (`file`: its file-system path, the root's prefix then its path
+// under the root), cut into folder, stem and extension as std::filesystem cuts a file name. Of
+// the files of one path without extension the preferred extension wins, and the first in the
+// walk among equals; of the files of one path with extension (in lower case) the last in the
+// walk.
+void AddFile(ResourceState& s, const std::string& file, Place place) {
+    const std::string_view rel = std::string_view(file).substr(s.prefix.size());
+    const std::size_t slash = rel.rfind('/');
+    const std::string_view name = rel.substr(slash == std::string_view::npos ? 0 : slash + 1);
     const std::size_t dot = name.rfind('.');
     const bool hasExt = dot != std::string_view::npos && dot != 0 && name != "..";
-    const std::string ext = hasExt ? Lower(name.substr(dot)) : std::string();
-    std::string noExt = relStr.substr(0, relStr.size() - (hasExt ? name.size() - dot : 0));
-    std::string key = Lower(noExt);
-    const int rank = RankOf(ext);
+    FileRecord& r = s.files.emplace_back();
+    r.text.resize(file.size() + rel.size());
+    char* out = r.text.data();
+    std::memcpy(out, file.data(), file.size());
+    out += file.size();
+    for (std::size_t i = 0; i < rel.size(); ++i) {
+        const char c = rel[i];
+        out[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    r.fileSize = file.size();
+    r.stemSize = rel.size() - (hasExt ? name.size() - dot : 0);
+    r.prefixSize = s.prefix.size();
+    r.place = place;
+    const int id = static_cast<int>(s.files.size()) - 1;
+    const std::string_view key = r.Key();
+    const int rank = RankOf(r.LowerPath().substr(r.stemSize));
     auto found = s.byKey.lower_bound(key);
     if (found == s.byKey.end() || found->first != key) {
-        s.byKey.emplace_hint(found, std::move(key), Entry{std::move(noExt), file, rank, place});
-    } else if (rank < found->second.rank || (rank == found->second.rank && Before(s, place, found->second.place))) {
-        found->second = Entry{std::move(noExt), file, rank, place};
+        s.byKey.emplace_hint(found, key, Entry{id, rank});
+    } else if (rank < found->second.rank ||
+               (rank == found->second.rank && Before(s, place, s.files[static_cast<std::size_t>(found->second.record)].place))) {
+        found->second = Entry{id, rank};  // the key's text is the same in either record
     }
-    auto [it, added] = s.exact.try_emplace(Lower(relStr), Exact{file, place});
-    if (!added && Before(s, it->second.place, place)) it->second = Exact{std::move(file), place};
+    auto [it, added] = s.exact.try_emplace(r.LowerPath(), id);
+    if (!added && Before(s, s.files[static_cast<std::size_t>(it->second)].place, place)) it->second = id;
 }
 
 void Start(ResourceState& s) {
@@ -149,12 +181,16 @@ void List(ResourceState& s, int index) {
     DIR* dir = opendir((s.prefix + rel).c_str());
     if (!dir) return;
     int position = 0;
+    // The file-system path of each entry: the folder's, then the entry's name.
+    std::string file = s.prefix + rel;
+    if (!rel.empty()) file.push_back('/');
+    const std::size_t base = file.size();
     while (const dirent* e = readdir(dir)) {
         const std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
         const int at = position++;
-        std::string relStr = rel.empty() ? std::string(name) : rel + "/" + std::string(name);
-        std::string file = s.prefix + relStr;
+        file.resize(base);
+        file.append(name);
         unsigned char type = e->d_type;
         struct stat st{};
         if (type == DT_UNKNOWN) {
@@ -169,14 +205,14 @@ void List(ResourceState& s, int index) {
             Folder sub;
             sub.place = place;
             sub.place.push_back(at);
-            std::string key = Lower(relStr);
-            sub.rel = std::move(relStr);
+            sub.rel = file.substr(s.prefix.size());
+            std::string key = Lower(sub.rel);
             s.folders.push_back(std::move(sub));
             const int added = static_cast<int>(s.folders.size()) - 1;
             s.folders[static_cast<std::size_t>(index)].folders.push_back(added);
             s.named[std::move(key)].push_back(added);
         } else if (type == DT_REG) {
-            AddFile(s, std::move(file), std::move(relStr), Place{index, at});
+            AddFile(s, file, Place{index, at});
         }
     }
     closedir(dir);
@@ -232,6 +268,7 @@ void Forget(ResourceState& s) {
     s.readyBelow.clear();
     s.byKey.clear();
     s.exact.clear();
+    s.files.clear();
 }
 
 std::optional<std::string> ReadFile(const std::string& file) {
@@ -242,7 +279,7 @@ std::optional<std::string> ReadFile(const std::string& file) {
     return ss.str();
 }
 
-bool UnderFolder(const std::string& key, const std::string& folderKey) {
+bool UnderFolder(std::string_view key, const std::string& folderKey) {
     if (folderKey.empty()) return true;
     return key.size() > folderKey.size() && key.compare(0, folderKey.size(), folderKey) == 0 &&
            key[folderKey.size()] == '/';
@@ -271,8 +308,8 @@ std::optional<std::string> Resources::FindFile(std::string_view path) {
     std::string key = NormalizeKey(path);
     auto& s = S();
     EnsureFolder(s, FolderOf(key));
-    if (auto it = s.byKey.find(key); it != s.byKey.end()) return it->second.file;
-    if (auto it = s.exact.find(key); it != s.exact.end()) return it->second.file;
+    if (auto it = s.byKey.find(key); it != s.byKey.end()) return std::string(s.files[static_cast<std::size_t>(it->second.record)].File());
+    if (auto it = s.exact.find(key); it != s.exact.end()) return std::string(s.files[static_cast<std::size_t>(it->second)].File());
     return std::nullopt;
 }
 
@@ -309,7 +346,7 @@ std::vector<std::string> Resources::ListUnder(std::string_view folder) {
     // The keys under a folder sort together, from "folder/" on.
     auto& byKey = S().byKey;
     for (auto it = fk.empty() ? byKey.begin() : byKey.lower_bound(fk + "/"); it != byKey.end() && UnderFolder(it->first, fk); ++it)
-        found[it->first] = it->second.relative;
+        found[std::string(it->first)] = std::string(S().files[static_cast<std::size_t>(it->second.record)].Relative());
     for (auto& [k, v] : S().overrides)
         if (UnderFolder(k, fk)) found[k] = v.first;
     std::vector<std::string> out;
@@ -318,12 +355,21 @@ std::vector<std::string> Resources::ListUnder(std::string_view folder) {
 }
 
 std::vector<std::string> Resources::FilesUnder(std::string_view folder) {
-    std::string fk = NormalizeKey(folder);
-    EnsureBelow(S(), fk);
     std::vector<std::string> out;
-    auto& exact = S().exact;
-    for (auto it = fk.empty() ? exact.begin() : exact.lower_bound(fk + "/"); it != exact.end() && UnderFolder(it->first, fk); ++it)
-        out.push_back(it->second.file);
+    for (const ResourceFile& f : FileViewsUnder(folder)) out.emplace_back(f.file);
+    return out;
+}
+
+std::vector<ResourceFile> Resources::FileViewsUnder(std::string_view folder) {
+    std::string fk = NormalizeKey(folder);
+    auto& s = S();
+    EnsureBelow(s, fk);
+    std::vector<ResourceFile> out;
+    // The paths under a folder sort together, from "folder/" on.
+    for (auto it = fk.empty() ? s.exact.begin() : s.exact.lower_bound(fk + "/"); it != s.exact.end() && UnderFolder(it->first, fk); ++it) {
+        const FileRecord& r = s.files[static_cast<std::size_t>(it->second)];
+        out.push_back(ResourceFile{r.File(), r.LowerPath()});
+    }
     return out;
 }
 

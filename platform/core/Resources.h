@@ -17,6 +17,13 @@ struct ResourceRequest : AsyncOperation {
     std::string text;
 };
 
+// A file under the resource root: its file-system path, and its path under the root in lower
+// case with its extension. The views stay valid until the tree is read anew (SetRoot, Rescan).
+struct ResourceFile {
+    std::string_view file;
+    std::string_view lowerPath;
+};
+
 // Text and file resources under the resource root, by path without extension,
 // matched without regard to letter case ("Data/datacsv/HeroDB" finds
 // resources/data/datacsv/HeroDB.csv). Text is returned as UTF-8 bytes as stored.
@@ -36,6 +43,8 @@ public:
     // File-system paths of every file under a folder, with their extensions (several files
     // of one resource path each), sorted by their path under the root in lower case.
     static std::vector<std::string> FilesUnder(std::string_view folder);
+    // FilesUnder's files, in its order, as views: for a caller that reads many and keeps few.
+    static std::vector<ResourceFile> FileViewsUnder(std::string_view folder);
     static std::vector<std::string> LoadAllText(std::string_view folder);
     // Completes at the end of the next frame (co_await Wait::For(request)).
     static std::shared_ptr<ResourceRequest> LoadTextAsync(std::string_view path);

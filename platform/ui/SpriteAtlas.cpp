@@ -73,28 +73,44 @@ std::string SharedSheet(const std::string& name, const std::optional<std::string
 // of each sprite whose definition names that file ("picture": file name without extension,
 // by lower case in `named`).
 void AddPictures(SpriteAtlas& atlas, const std::string& folder,
-                 const std::map<std::string, std::vector<std::string>>& named = {}) {
-    // By lower-case path without extension, in that order (as the resources list them).
-    std::map<std::string, std::string> pictures;
-    for (const std::string& file : Resources::FilesUnder(folder)) {
-        const std::size_t dot = file.find_last_of('.');
-        if (dot == std::string::npos || file.find('/', dot) != std::string::npos) continue;
-        const std::string ext = Lower(std::string_view(file).substr(dot));
+                 const std::map<std::string, std::vector<std::string>, std::less<>>& named = {}) {
+    // By lower-case path without extension (as the resources list them, in lower case): the
+    // vector file first where a path has both.
+    struct Picture {
+        std::string_view stem;  // lower-case path under the root without extension
+        std::string_view file;
+        bool vector;
+    };
+    std::vector<Picture> pictures;
+    for (const ResourceFile& f : Resources::FileViewsUnder(folder)) {
+        const std::size_t dot = f.lowerPath.find_last_of('.');
+        if (dot == std::string_view::npos || f.lowerPath.find('/', dot) != std::string_view::npos) continue;
+        const std::string_view ext = f.lowerPath.substr(dot);
         if (ext != ".svg" && ext != ".png") continue;
-        auto [it, added] = pictures.emplace(Lower(std::string_view(file).substr(0, dot)), file);
-        if (!added && ext == ".svg") it->second = file;
+        pictures.push_back(Picture{f.lowerPath.substr(0, dot), f.file, ext == ".svg"});
     }
-    for (const auto& [stem, file] : pictures) {
-        const std::string base = BaseName(std::string_view(file).substr(0, file.find_last_of('.')));
-        const auto aliases = named.empty() ? named.end() : named.find(Lower(base));
+    std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) {
+        return a.stem != b.stem ? a.stem < b.stem : a.vector && !b.vector;
+    });
+    std::string_view last;
+    bool any = false;
+    for (const Picture& p : pictures) {
+        if (any && p.stem == last) continue;  // the image of a path whose vector file came first
+        any = true;
+        last = p.stem;
+        const std::size_t slash = p.stem.find_last_of('/');
+        const std::string_view key = slash == std::string_view::npos ? p.stem : p.stem.substr(slash + 1);
+        const std::string_view withoutExt = p.file.substr(0, p.file.find_last_of('.'));
+        const std::string base = BaseName(withoutExt);
+        const auto aliases = named.empty() ? named.end() : named.find(key);
         const std::vector<std::string>* sprites = aliases != named.end() ? &aliases->second : nullptr;
         const std::size_t count = sprites ? sprites->size() : 1;
         for (std::size_t i = 0; i < count; ++i) {
             const std::string& sprite = sprites ? (*sprites)[i] : base;
             SpriteData d;
             if (const SpriteData* known = atlas.GetSprite(sprite)) d = *known;
-            d.name = d.name.empty() ? sprite : d.name;
-            d.imagePath = file;
+            if (d.name.empty()) d.name = sprite;
+            d.imagePath = p.file;
             atlas.AddPicture(std::move(d));
         }
     }
@@ -104,7 +120,7 @@ void AddPictures(SpriteAtlas& atlas, const std::string& folder,
 void LoadFromResources(SpriteAtlas& atlas, const std::optional<std::string>& text) {
     const std::string folder = "Atlases/" + atlas.Name();
     std::string sharedPictures;
-    std::map<std::string, std::vector<std::string>> named;  // picture file -> its sprites
+    std::map<std::string, std::vector<std::string>, std::less<>> named;  // picture file -> its sprites
     if (text) {
         Json j = JsonUtil::Parse(*text, folder).value_or(Json());
         if (j.is_object() && j.contains("pictures") && j["pictures"].is_string())
@@ -238,7 +254,20 @@ void SpriteAtlas::AddSprite(SpriteData data) { Put(Lower(data.name), data); }
 
 void SpriteAtlas::AddPicture(SpriteData data) {
     const bool sizePending = !data.imagePath.empty() && (data.width <= 0 || data.height <= 0);
-    Put(Lower(data.name), data).sizePending = sizePending;
+    std::string key = Lower(data.name);
+    if (!namesValid_) {
+        // A new name while the atlas loads (most of its pictures): taken as it is, with no sorted
+        // names to keep up to date.
+        auto [it, added] = sprites_.try_emplace(std::move(key));
+        if (added) {
+            it->second.data = std::move(data);
+            it->second.sizePending = sizePending;
+            ++generation_;
+            return;
+        }
+        // try_emplace leaves the key as it was when the name is there.
+    }
+    Put(std::move(key), data).sizePending = sizePending;
 }
 
 SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {

@@ -199,6 +199,46 @@ TEST_F(UiAtlas, PicturesGiveTheSizesTheDefinitionLeavesOut) {
     fs::remove_all(root);
 }
 
+// Pictures of one sprite name in several places (sub-folders, other letter cases) are taken in
+// the order of their lower-case paths without extension, the last one drawn and the first
+// one's name kept; of a vector file and an image of one path the vector file, whichever is
+// listed first. "mark-/mark" sorts after "mark" only without the extensions.
+TEST_F(UiAtlas, PicturesOfOneNameAreTakenInTheOrderOfTheirPaths) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("qm_atlas_twins_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\"/>\n";
+    for (const char* rel : {"Atlases/Dup/a/Star.png", "Atlases/Dup/B/star.svg", "Atlases/Dup/star.PNG", "Atlases/Dup/mark.png",
+                            "Atlases/Dup/mark-/mark.png", "Atlases/Dup/Icon.png", "Atlases/Dup/icon.SVG", "Atlases/Dup/Icon.txt",
+                            "Atlases/Dup.d/Icon.svg"}) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel, std::ios::binary) << svg;
+    }
+    Resources::SetRoot(root.string());
+    VectorPictures::Reset();
+    SpriteAtlas* atlas = SpriteAtlas::Get("Dup");
+    ASSERT_NE(atlas, nullptr);
+    struct Case {
+        const char* asked;
+        const char* name;
+        const char* picture;  // under the root
+    };
+    const Case cases[] = {{"star", "Star", "Atlases/Dup/star.PNG"},
+                          {"MARK", "mark", "Atlases/Dup/mark-/mark.png"},
+                          {"Icon", "icon", "Atlases/Dup/icon.SVG"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const SpriteData* d = atlas->GetSprite(c.asked);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->name, c.name);
+        EXPECT_EQ(d->imagePath, (root / c.picture).string());
+    }
+    EXPECT_EQ(atlas->SpriteNames(), (std::vector<std::string>{"Star", "icon", "mark"}));
+    VectorPictures::Reset();
+    Resources::SetRoot(QM_RESOURCE_DIR);
+    fs::remove_all(root);
+}
+
 // A definition may draw a sprite from a picture filed under another name ("picture"); the
 // picture then serves each sprite that names it and no sprite of its own file name, and a
 // sprite naming a file that is not there has no picture.
