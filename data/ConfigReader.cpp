@@ -129,6 +129,17 @@ void ConfigReader::SplitCells(std::string_view line, std::vector<std::string>& c
     cells.resize(n);
 }
 
+void ConfigReader::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ',') continue;
+        cells.push_back(line.substr(start, i - start));
+        start = i + 1;
+    }
+    cells.push_back(line.substr(start));
+}
+
 std::string_view ConfigReader::Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -286,6 +297,20 @@ bool ConfigReader::ApplyRowOverride(std::vector<std::string>& cells, std::string
     if (replacement.size() != cells.size() || keyColumn >= cells.size()) return false;
     if (replacement[keyColumn] != cells[keyColumn]) return false;
     cells = std::move(replacement);
+    return true;
+}
+
+bool ConfigReader::ApplyRowOverride(std::vector<std::string_view>& cells, std::string_view remoteKey,
+                                    std::size_t keyColumn, std::string& text) {
+    if (remoteKey.empty() || !RemoteSettings::HasKey(remoteKey)) return false;
+    const std::string remote = RemoteSettings::GetString(remoteKey, "");
+    if (remote.empty()) return false;
+    std::vector<std::string_view> replacement;
+    SplitCells(remote, replacement);
+    if (replacement.size() != cells.size() || keyColumn >= cells.size()) return false;
+    if (replacement[keyColumn] != cells[keyColumn]) return false;
+    text = remote;
+    SplitCells(text, cells);
     return true;
 }
 

@@ -127,6 +127,9 @@ public:
     // The same cells into a vector a table reuses from row to row: its strings keep their
     // storage, so a long table allocates for its widest row only.
     static void SplitCells(std::string_view line, std::vector<std::string>& cells);
+    // The same cells as views of the line, for a reader that converts each cell where it lies:
+    // nothing is copied.
+    static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
     static std::string_view Trim(std::string_view text);
 
     // Remote row override: when the remote settings hold a non-empty text under remoteKey that
@@ -134,6 +137,10 @@ public:
     // row. Returns whether the row was replaced.
     static bool ApplyRowOverride(std::vector<std::string>& cells, std::string_view remoteKey,
                                  std::size_t keyColumn);
+    // The same for a row split into views: a replaced row's cells are views of `text`, which
+    // then holds the remote text.
+    static bool ApplyRowOverride(std::vector<std::string_view>& cells, std::string_view remoteKey,
+                                 std::size_t keyColumn, std::string& text);
 
     // Strict conversions used by ParseByAttribute.
     static bool ConvertInt(std::string_view text, int& out);

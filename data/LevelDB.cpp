@@ -1,7 +1,7 @@
 #include "data/LevelDB.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "data/ArenaDB.h"
 #include "data/ConfigReader.h"
@@ -49,10 +49,12 @@ std::vector<int> RestLevelRequirements(ST stage) { return StoreDB::GetRestLevelR
 
 // ---- Loading ----
 
-std::string Pad2(int v) {
+// A number as "%02d" writes it: at least two digits, the sign counted among them.
+void AppendPad2(std::string& out, int v) {
+    if (v >= 0 && v < 10) out.push_back('0');
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    out.append(buf, end);
 }
 
 const char* TableName(BookKind kind) {
@@ -73,7 +75,7 @@ struct Reader {
     }
 };
 
-bool ReadInt(const std::string& cell, int& out, bool emptyIsZero) {
+bool ReadInt(std::string_view cell, int& out, bool emptyIsZero) {
     if (cell.empty() && emptyIsZero) {
         out = 0;
         return true;
@@ -82,7 +84,7 @@ bool ReadInt(const std::string& cell, int& out, bool emptyIsZero) {
 }
 
 // Fills a new level from cells 18-26 of its first row; false names the cell that does not read.
-bool ReadLevel(const std::vector<std::string>& c, BookKind kind, LevelData& level, std::string& bad) {
+bool ReadLevel(const std::vector<std::string_view>& c, BookKind kind, LevelData& level, std::string& bad) {
     int energy = 0, twoStars = 0, threeStars = 0;
     float attack = 0, health = 0;
     if (!ReadInt(c[18], energy, false)) return bad = "energy cost", false;
@@ -90,7 +92,7 @@ bool ReadLevel(const std::vector<std::string>& c, BookKind kind, LevelData& leve
     if (!ReadInt(c[20], twoStars, false)) return bad = "2-star turns", false;
     if (!ReadInt(c[21], threeStars, false)) return bad = "3-star turns", false;
     auto drop = Enums::TryParse<Enums::LevelDrop>(c[22]);
-    if (!drop) return bad = "drop \"" + c[22] + "\"", false;
+    if (!drop) return bad = "drop \"" + std::string(c[22]) + "\"", false;
     if (!ReadInt(c[24], level.ForceChest, true)) return bad = "forced chest", false;
     if (!ConfigReader::ConvertFloat(c[25], attack)) return bad = "attack boost", false;
     if (!ConfigReader::ConvertFloat(c[26], health)) return bad = "health boost", false;
@@ -104,13 +106,13 @@ bool ReadLevel(const std::vector<std::string>& c, BookKind kind, LevelData& leve
     return true;
 }
 
-void AddWave(const std::vector<std::string>& c, int stage, LevelData& level) {
+void AddWave(const std::vector<std::string_view>& c, int stage, LevelData& level) {
     std::vector<ET> wave;
     for (int k = 0; k < 15; ++k) {
-        const std::string& cell = c[static_cast<std::size_t>(k)];
+        const std::string_view cell = c[static_cast<std::size_t>(k)];
         int count = 0;
         if (cell.empty() || cell == "0" || !ConfigReader::ConvertInt(cell, count) || count <= 0) continue;
-        for (int i = 0; i < count; ++i) wave.push_back(static_cast<ET>(15 * stage + k));
+        wave.insert(wave.end(), static_cast<std::size_t>(count), static_cast<ET>(15 * stage + k));
     }
     level.Waves.push_back(std::move(wave));
 }
@@ -130,7 +132,10 @@ void LoadBook(const std::string& path, BookKind kind, LevelDB::Book& book) {
     int bosses = 0;
     int levels = 0;
     auto current = std::make_shared<LevelData>();
-    std::vector<std::string> cells;
+    // Each row's cells are views of its line (or of a remote row that replaced it).
+    std::vector<std::string_view> cells;
+    std::string remoteRow;
+    std::string key;
     for (std::size_t i = 3; i < lines.size(); ++i) {
         r.line = static_cast<int>(i) + 1;
         if (lines[i].empty()) continue;
@@ -145,7 +150,7 @@ void LoadBook(const std::string& path, BookKind kind, LevelDB::Book& book) {
         }
         int L = n;
         if (!cells[17].empty() && !ConfigReader::ConvertInt(cells[17], L)) {
-            r.Skip("level number \"" + cells[17] + "\" is not a number");
+            r.Skip("level number \"" + std::string(cells[17]) + "\" is not a number");
             continue;
         }
         if (L != n) {
@@ -155,9 +160,12 @@ void LoadBook(const std::string& path, BookKind kind, LevelDB::Book& book) {
             }
             const bool newStage = L < n;
             const int stageOfLevel = newStage ? s + 1 : s;
-            std::string key = "Level_" + Pad2(stageOfLevel) + "_" + Pad2(L);
+            key.assign("Level_");
+            AppendPad2(key, stageOfLevel);
+            key.push_back('_');
+            AppendPad2(key, L);
             if (kind == BookKind::Dark) key += "_dark";
-            ConfigReader::ApplyRowOverride(cells, key, 17);
+            ConfigReader::ApplyRowOverride(cells, key, 17, remoteRow);
 
             auto level = std::make_shared<LevelData>();
             std::string bad;

@@ -65,7 +65,12 @@ TEST_F(ConfigReaderTest, CellsSplitOnPlainCommasAndKeepEmptyCells) {
         {" a , b ", {" a ", " b "}},    // no trimming
         {"\"x,y\"", {"\"x", "y\""}},    // no quoting
     };
-    for (const auto& c : cases) EXPECT_EQ(ConfigReader::SplitCells(c.line), c.cells) << c.line;
+    std::vector<std::string_view> views{"left", "from", "before"};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConfigReader::SplitCells(c.line), c.cells) << c.line;
+        ConfigReader::SplitCells(c.line, views);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.cells) << "as views: " << c.line;
+    }
 }
 
 // ---- ReadJsonByResources ----
@@ -353,10 +358,19 @@ TEST_F(ConfigReaderTest, RowOverrideNeedsTheSameWidthAndKeyCell) {
             EXPECT_EQ(cells, ConfigReader::SplitCells(c.remote));
         else
             EXPECT_EQ(cells, row);
+        // The same row as views of its line.
+        std::vector<std::string_view> views(row.begin(), row.end());
+        std::string held = "kept";
+        EXPECT_EQ(ConfigReader::ApplyRowOverride(views, "Blob_DB", 0, held), c.replaced) << (c.remote ? c.remote : "-");
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.replaced ? ConfigReader::SplitCells(c.remote) : row);
+        EXPECT_EQ(held, c.replaced ? std::string(c.remote) : "kept");
     }
     RemoteSettings::Set("Blob_DB", "Blob,1,2,3");
     std::vector<std::string> cells = row;
     EXPECT_FALSE(ConfigReader::ApplyRowOverride(cells, "Blob_DB", 7));  // key column outside the row
+    std::vector<std::string_view> views(row.begin(), row.end());
+    std::string held;
+    EXPECT_FALSE(ConfigReader::ApplyRowOverride(views, "Blob_DB", 7, held));
 }
 
 }  // namespace

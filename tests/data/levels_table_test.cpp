@@ -136,6 +136,35 @@ TEST_F(LevelBooks, RemoteRowsAreKeyedByStageAndLevel) {
     EXPECT_EQ(LevelDB::LightBook().at(ST::Forest)[1]->EnergyCost, 6);
 }
 
+// A remote row's key writes the stage and the level number with two digits at least, a
+// sign counted among them.
+TEST_F(LevelBooks, RemoteRowKeysWriteNumbersWithTwoDigitsAtLeast) {
+    struct Case {
+        int stage, number;
+        const char* key;
+        int energy;  // from the remote row
+    };
+    const Case cases[] = {{0, 7, "Level_00_07", 17}, {0, 12, "Level_00_12", 22}, {0, 105, "Level_00_105", 35},
+                          {1, -3, "Level_01_-3", 43}};
+    std::string rows;
+    for (const Case& c : cases) {
+        rows += Level({"1"}, c.number);
+        std::string remote = Level({"1"}, c.number, false, c.energy);
+        remote.pop_back();
+        RemoteSettings::Set(c.key, Json(remote));
+    }
+    Provide("data_A/datacsv/LevelDB", rows);
+    LevelDB::Init();
+    std::vector<int> forest, beach;
+    for (const Case& c : cases) (c.stage == 0 ? forest : beach).push_back(c.energy);
+    std::vector<int> read;
+    for (const auto& level : LevelDB::LightBook().at(ST::Forest)) read.push_back(level->EnergyCost);
+    EXPECT_EQ(read, forest);
+    read.clear();
+    for (const auto& level : LevelDB::LightBook().at(ST::Beach)) read.push_back(level->EnergyCost);
+    EXPECT_EQ(read, beach);
+}
+
 TEST_F(LevelBooks, BadRowsAndOutOfRangeLookupsWarn) {
     Provide("data_A/datacsv/LevelDB", Level({"1"}, 1) + Wave({"", "1"}) + "1,2,3\n" + Level({"1"}, 2, false, 6, "nope"));
     LogCapture log;
