@@ -1,6 +1,8 @@
 #include "data/ConfigReader.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <set>
 
@@ -21,14 +23,23 @@ std::string CleanUtf8(std::string_view in) {
     out.reserve(in.size());
     std::size_t i = 0;
     while (i < in.size()) {
+        // A run of ASCII bytes (most of a design file) is copied at once, found eight bytes at
+        // a time.
+        std::size_t run = i;
+        for (std::uint64_t word; run + 8 <= in.size(); run += 8) {
+            std::memcpy(&word, in.data() + run, 8);
+            if (word & 0x8080808080808080ULL) break;
+        }
+        while (run < in.size() && static_cast<unsigned char>(in[run]) < 0x80) ++run;
+        if (run > i) {
+            out.append(in.substr(i, run - i));
+            i = run;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(in[i]);
         std::size_t len = 0;
         unsigned int min = 0, cp = 0;
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
+        if ((c & 0xE0) == 0xC0) {
             len = 2, min = 0x80, cp = c & 0x1F;
         } else if ((c & 0xF0) == 0xE0) {
             len = 3, min = 0x800, cp = c & 0x0F;
@@ -79,9 +90,10 @@ std::string ConfigReader::ReadJsonByResources(std::string_view _path) const {
         Log::Error("not found json file: " + std::string(_path));
     }
     if (text.empty()) Log::Warning("file not exit or empty: " + std::string(_path));
-    std::string_view rest = text;
-    while (rest.substr(0, kBom.size()) == kBom) rest.remove_prefix(kBom.size());
-    return std::string(rest);
+    std::size_t marks = 0;
+    while (std::string_view(text).substr(marks, kBom.size()) == kBom) marks += kBom.size();
+    text.erase(0, marks);
+    return text;
 }
 
 std::string_view ConfigReader::StripBom(std::string_view text) {

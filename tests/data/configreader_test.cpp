@@ -94,6 +94,30 @@ TEST_F(ConfigReaderTest, ReadsTextResourcesWithoutLeadingByteOrderMarks) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "file not exit or empty"));
 }
 
+// Bytes that are not UTF-8 each read as U+FFFD, wherever they stand among runs of plain text
+// (short runs, long ones, a bad byte inside eight plain ones); valid sequences stay.
+TEST_F(ConfigReaderTest, ReadTextReplacesEachByteThatIsNotUtf8) {
+    const std::string bad = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text, read;
+    };
+    const Case cases[] = {
+        {"abcdefghij\xFF" "klmnopqrstu", "abcdefghij" + bad + "klmnopqrstu"},
+        {"seven77\x80" "eight888", "seven77" + bad + "eight888"},
+        {"12345678\xC3\xA9" "12345678", "12345678\xC3\xA9" "12345678"},
+        {"\xE2\x82\xAC \xF0\x9F\x98\x80", "\xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"\xC0\xAF", bad + bad},               // overlong
+        {"\xED\xA0\x80", bad + bad + bad},     // surrogate
+        {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // past U+10FFFF
+        {"abc\xE2\x82", "abc" + bad + bad},     // cut short at the end
+        {"\xEF\xBB\xBF" "0123456789abcdef\xC3", "0123456789abcdef" + bad},
+    };
+    for (const Case& c : cases) {
+        Resources::SetOverride("Data/Test/Clean", c.text);
+        EXPECT_EQ(reader.ReadJsonByResources("Data/Test/Clean"), c.read) << c.text;
+    }
+}
+
 TEST_F(ConfigReaderTest, ReadsAFixtureFileFromTheResourceTree) {
     Resources::SetRoot(std::string(QM_TEST_DIR) + "/data/fixtures");
     Resources::Rescan();
