@@ -1,6 +1,8 @@
 #include "data/Quillmoor_ItemForGame.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "data/ConfigReader.h"
 #include "platform/core/Log.h"
@@ -21,18 +23,34 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr == last;
 }
 
-// The member as its JSON text: a string member as it is, any other value as written.
+// The member as its JSON text: a string member as it is, any other value as written. A whole
+// number is written in decimal, as dump writes it, without the serializer.
 std::string MemberText(const Json& entry, const char* key) {
     const Json* m = JsonUtil::Member(entry, key);
     if (!m || m->is_null()) return "";
     if (m->is_string()) return m->get<std::string>();
+    if (m->is_number_unsigned()) return std::to_string(m->get<std::uint64_t>());
+    if (m->is_number_integer()) return std::to_string(m->get<std::int64_t>());
     return m->dump();
 }
 
-// Integer conversion of a member: its text must be a whole number, else 0.
+// Integer conversion of a member: its text must be a whole number, else 0. A JSON whole
+// number is taken as it is when it fits; any other value that is not a string writes as no
+// whole number (a fraction always shows its point or exponent).
 int MemberInt(const Json& entry, const char* key) {
+    const Json* m = JsonUtil::Member(entry, key);
+    if (!m || m->is_null()) return 0;
+    if (m->is_number_unsigned()) {
+        const std::uint64_t v = m->get<std::uint64_t>();
+        return v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(v) : 0;
+    }
+    if (m->is_number_integer()) {
+        const std::int64_t v = m->get<std::int64_t>();
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? static_cast<int>(v) : 0;
+    }
+    if (!m->is_string()) return 0;
     int value = 0;
-    return ParseInt(MemberText(entry, key), value) ? value : 0;
+    return ParseInt(m->get_ref<const std::string&>(), value) ? value : 0;
 }
 
 }  // namespace
@@ -101,11 +119,13 @@ void Quillmoor_ItemForGame::InitDataForDic(const Json& data) {
         int propID = MemberInt(entry, "propID");
         int bindID = MemberInt(entry, "bindID");
         std::string name = MemberText(entry, "enums");
-        std::string where = std::string(kTable) + ": entry " + std::to_string(index) + " (propID " +
-                            std::to_string(propID) + ")";
+        // Named in warnings only, so written only for one.
+        auto where = [index, propID] {
+            return std::string(kTable) + ": entry " + std::to_string(index) + " (propID " + std::to_string(propID) + ")";
+        };
 
         if (_dataItemDictoDic.count(propID)) {
-            Log::Warning(where + " repeats an item id, skipped");
+            Log::Warning(where() + " repeats an item id, skipped");
             continue;
         }
         _sourceData.push_back(entry);
@@ -115,9 +135,9 @@ void Quillmoor_ItemForGame::InitDataForDic(const Json& data) {
                                      {"isDark", std::to_string(MemberInt(entry, "isDark"))}};
         // Within a kind the first entry of a name or bound id keeps it.
         if (!_dataItemDic[kind].emplace(name, propID).second)
-            Log::Warning(where + " repeats the name \"" + name + "\" within its kind");
+            Log::Warning(where() + " repeats the name \"" + name + "\" within its kind");
         if (!_dataItemBindIDDic[kind].emplace(bindID, propID).second)
-            Log::Warning(where + " repeats the bound id " + std::to_string(bindID) + " within its kind");
+            Log::Warning(where() + " repeats the bound id " + std::to_string(bindID) + " within its kind");
     }
 }
 

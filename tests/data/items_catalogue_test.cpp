@@ -97,6 +97,39 @@ TEST_F(ItemCatalogueTest, AnswersTheKindDarkFlagAndBoundIdOfAnItem) {
     EXPECT_EQ(c.GetGameItemEnumByItem(5092, Pro::isDark), 0);
 }
 
+// A member reads as a whole number when its text (a string as it is, any other value as JSON
+// writes it) is one that fits 32 bits, else as 0.
+TEST_F(ItemCatalogueTest, MembersReadAsWholeNumbersOnlyWhenWrittenAsOne) {
+    struct Case {
+        const char* value;  // as written in the file
+        int read;
+    };
+    const Case cases[] = {{"0", 0},           {"7", 7},
+                          {"-3", -3},         {"2147483647", 2147483647},
+                          {"-2147483648", -2147483647 - 1}, {"2147483648", 0},
+                          {"-2147483649", 0}, {"18446744073709551615", 0},
+                          {"1.0", 0},         {"1e2", 0},
+                          {"-0.0", 0},        {"\"+7\"", 7},
+                          {"\"12abc\"", 0},   {"\" 5\"", 0},
+                          {"true", 0},        {"null", 0},
+                          {"[1]", 0},         {"{\"a\": 1}", 0}};
+    std::string text = "[";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        if (i) text += ",";
+        text += R"({"id": )" + std::string(cases[i].value) + R"(, "enums": "E)" + std::to_string(i) + R"(", "propID": )" +
+                std::to_string(100 + i) + R"(, "bindID": )" + cases[i].value + R"(, "isDark": )" + cases[i].value + "}";
+    }
+    text += "]";
+    auto& c = Load(text.c_str());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].value);
+        const int item = static_cast<int>(100 + i);
+        EXPECT_EQ(c.GetGameItemEnumByItem(item, Pro::isDark), cases[i].read);
+        EXPECT_EQ(c.GetGameItemEnumByItem(item, Pro::id), cases[i].read);
+        EXPECT_EQ(c.GetGameItemEnumByItem(item, Pro::bindID), cases[i].read);
+    }
+}
+
 TEST_F(ItemCatalogueTest, RepeatedIdsAndStrayEntriesAreReportedAndTheFirstKept) {
     LogCapture log;
     auto& c = Load(kCatalogue);
