@@ -198,10 +198,15 @@ const SpriteData* SpriteAtlas::GetSprite(std::string_view sprite) const {
 
 const std::vector<std::string>& SpriteAtlas::SpriteNames() const {
     if (!namesValid_) {
+        // The names are sorted as pointers and copied once, in order, rather than moved about
+        // as strings while they sort (no two sprites share a name: their keys differ).
+        std::vector<const std::string*> order;
+        order.reserve(sprites_.size());
+        for (const auto& [k, v] : sprites_) order.push_back(&v.data.name);
+        std::sort(order.begin(), order.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
         names_.clear();
-        names_.reserve(sprites_.size());
-        for (const auto& [k, v] : sprites_) names_.push_back(v.data.name);
-        std::sort(names_.begin(), names_.end());
+        names_.reserve(order.size());
+        for (const std::string* name : order) names_.push_back(*name);
         namesValid_ = true;
     }
     return names_;
