@@ -1,5 +1,7 @@
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,43 @@ TEST_F(UiLabel, FontsAreFoundAndChineseFallsBackToItsFace) {
     ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese)) << "WenQuanYi Micro Hei is needed";
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'A'), FontLibrary::kLatin);
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'村'), FontLibrary::kChinese);
+}
+
+// A label's font name picks its own face where the font folder has one: the face asked for
+// follows the name of each call (a name asked again after another, or none), the character
+// (one the named face lacks falls back), and the font folder after a reset of the fonts.
+TEST_F(UiLabel, TheFaceForACharacterFollowsTheNameAskedAndTheFontFolder) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese));
+    namespace fs = std::filesystem;
+    fs::path latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (const char* env = std::getenv("QUILLMOOR_FONT_DIR"); env && fs::is_regular_file(fs::path(env) / "DejaVuSans.ttf"))
+        latin = fs::path(env) / "DejaVuSans.ttf";
+    const fs::path dir = fs::path(testing::TempDir()) / "named_face_fonts";
+    fs::create_directories(dir);
+    fs::copy_file(latin, dir / "magic.ttf", fs::copy_options::overwrite_existing);
+    FontLibrary::SetFontDir(dir.string());
+    const int magic = FontLibrary::FaceFor("font/magic", U'A');
+    EXPECT_NE(magic, FontLibrary::kLatin);
+    EXPECT_NE(magic, FontLibrary::kChinese);
+    struct Case {
+        const char* font;
+        char32_t code;
+        int face;
+    };
+    const Case cases[] = {
+        {"font/plain", U'A', FontLibrary::kLatin},      // another name: no face of its own
+        {"font/magic", U'A', magic},                    // the first name again
+        {"", U'A', FontLibrary::kLatin},                // no name
+        {"font/magic", U'b', magic},
+        {"font/magic", U'\u6751', FontLibrary::kChinese},  // the named face lacks it
+        {"font/magic", U'b', magic},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FontLibrary::FaceFor(c.font, c.code), c.face) << c.font << " U+" << std::hex << static_cast<unsigned>(c.code);
+    FontLibrary::SetFontDir("");  // the folder without magic.ttf
+    EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'A'), FontLibrary::kLatin);
+    fs::remove_all(dir);
 }
 
 // A glyph's box is the font engine's measure of the character (what a text of it measures),
