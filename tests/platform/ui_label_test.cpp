@@ -321,6 +321,54 @@ TEST_F(UiLabel, OverflowModes) {
     }
 }
 
+// A label asked to lay out when shown and given its texts while hidden reads, through the
+// label, as a label laid out at once; shown, its widget's size is that label's too; a label
+// not asked to is laid out at once, hidden or not.
+TEST_F(UiLabel, AHiddenLabelLaidOutWhenShownReadsAsOneLaidOutAtOnce) {
+    const std::string text = "one two three four five six seven eight";
+    struct Case {
+        const char* what;
+        Label::Overflow overflow;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"resize freely", Label::Overflow::ResizeFreely, 50, 10},
+        {"resize height", Label::Overflow::ResizeHeight, 120, 10},
+        {"clamp", Label::Overflow::ClampContent, 120, 45},
+        {"shrink", Label::Overflow::ShrinkContent, 120, 45},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Label* now = MakeLabel(root, c.overflow, c.width, c.height);
+        now->SetText(text);
+        GameObject* hidden = GameObject::Create("Hidden", root).Get();
+        hidden->SetActive(false);
+        Label* read = MakeLabel(hidden, c.overflow, c.width, c.height);
+        Label* shown = MakeLabel(hidden, c.overflow, c.width, c.height);
+        Label* eager = MakeLabel(hidden, c.overflow, c.width, c.height);
+        for (Label* l : {read, shown}) {
+            l->SetLayoutWhenShown(true);
+            l->SetText("a first text");  // replaced before it is read or shown
+            l->SetText(text);
+        }
+        eager->SetText(text);
+        EXPECT_EQ(eager->Width(), now->Width()) << c.what;
+        EXPECT_EQ(eager->Height(), now->Height()) << c.what;
+        EXPECT_EQ(read->PrintedSize(), now->PrintedSize()) << c.what;
+        EXPECT_EQ(read->Lines().size(), now->Lines().size()) << c.what;
+        EXPECT_EQ(read->FinalFontSize(), now->FinalFontSize()) << c.what;
+        EXPECT_EQ(read->Fits(), now->Fits()) << c.what;
+        EXPECT_EQ(read->CharacterCount(), now->CharacterCount()) << c.what;
+        hidden->SetActive(true);
+        for (Label* l : {read, shown}) {
+            EXPECT_EQ(l->Width(), now->Width()) << c.what;
+            EXPECT_EQ(l->Height(), now->Height()) << c.what;
+        }
+        EXPECT_EQ(shown->PrintedSize(), now->PrintedSize()) << c.what;
+        EXPECT_EQ(shown->CharacterCount(), now->CharacterCount()) << c.what;
+    }
+}
+
 TEST_F(UiLabel, WrapsChineseAnywhereAndLatinAtBlanks) {
     Label* l = MakeLabel(root, Label::Overflow::ResizeHeight, 70, 10);
     l->SetText("欢迎来到村庄");
