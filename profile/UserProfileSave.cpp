@@ -193,7 +193,8 @@ void AppendMarket(std::string& out, const std::optional<UserProfile::Market>& ma
     }
 }
 
-// The object: {"key":"value", "key2":"value2"}.
+// The object: {"key":"value", "key2":"value2"}. The members' names are taken as views, so a
+// name written as a literal comes with its length and is not measured again at every save.
 class ObjectWriter {
 public:
     explicit ObjectWriter(std::string& out) : out_(out) { out_.push_back('{'); }
@@ -218,52 +219,52 @@ public:
     }
     void End() { out_.push_back('"'); }
 
-    void Int(const char* key, std::int64_t v) {
+    void Int(std::string_view key, std::int64_t v) {
         ProfileText::AppendInt(Begin(key), v);
         End();
     }
-    void Bool(const char* key, bool v) {
+    void Bool(std::string_view key, bool v) {
         ProfileText::AppendBool(Begin(key), v);
         End();
     }
-    void Float(const char* key, float v) {
+    void Float(std::string_view key, float v) {
         ProfileText::AppendFloat(Begin(key), v);
         End();
     }
-    void Date(const char* key, const LocalDateTime& v) {
+    void Date(std::string_view key, const LocalDateTime& v) {
         ProfileText::AppendDateTime(Begin(key), v);
         End();
     }
-    void Text(const char* key, std::string_view v) {
+    void Text(std::string_view key, std::string_view v) {
         ProfileText::AppendEscaped(Begin(key), v);
         End();
     }
-    void Raw(const char* key, std::string_view v) {
+    void Raw(std::string_view key, std::string_view v) {
         Begin(key) += v;
         End();
     }
-    void IntArray(const char* key, const std::vector<int>& v) {
+    void IntArray(std::string_view key, const std::vector<int>& v) {
         AppendIntArray(Begin(key), v);
         End();
     }
-    void List(const char* key, const std::vector<int>& v) {
+    void List(std::string_view key, const std::vector<int>& v) {
         Nested(Begin(key), kInnerQuote).List(v);
         End();
     }
     template <class K>
-    void Pairs(const char* key, const ProfileMap<K, int>& map, bool named = false) {
+    void Pairs(std::string_view key, const ProfileMap<K, int>& map, bool named = false) {
         Nested(Begin(key), kInnerQuote).Pairs(map, named);
         End();
     }
-    void Book(const char* key, const UserProfile::Book& book) {
+    void Book(std::string_view key, const UserProfile::Book& book) {
         AppendBook(Begin(key), book);
         End();
     }
-    void Market(const char* key, const std::optional<UserProfile::Market>& market) {
+    void Market(std::string_view key, const std::optional<UserProfile::Market>& market) {
         AppendMarket(Begin(key), market);
         End();
     }
-    Nested NestedIn(const char* key) { return Nested(Begin(key), kInnerQuote); }
+    Nested NestedIn(std::string_view key) { return Nested(Begin(key), kInnerQuote); }
 
 private:
     std::string& out_;

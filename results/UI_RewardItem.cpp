@@ -70,6 +70,9 @@ UI_RewardItem* UI_RewardItem::BuildCard(GameObject& parent, const std::string& n
     card->progressBar = ResultsArt::AddSprite(*progress, "ProgressBar", "ResultsAtlas", "progress_bar_blue", {0, 0, 0}, 90, 14, 55);
     card->barWidth = 90;
     card->CountLabel = ResultsArt::AddLabel(*progress, "CountLabel", "", 14, {0, 0, 0}, 96, 56, Color::White());
+    // A card is filled while hidden and laid out when revealed (or never, when it is not).
+    for (const Handle<Label>& h : {card->TitleNameLabel, card->SubTitleNameLabel, card->amountTop, card->amountBottom, card->CountLabel})
+        if (Label* l = h.Get()) l->SetLayoutWhenShown(true);
     root->SetActive(false);
     return card;
 }

@@ -64,7 +64,9 @@ bool ColorTags::ParseColorTag(std::string_view t, Color& color, std::size_t& len
 std::vector<ColorTags::Char> ColorTags::Parse(std::string_view text, bool encoding) {
     std::vector<Char> out;
     out.reserve(text.size());  // a character at most a byte
-    std::vector<Color> stack{Color::White()};
+    // The colours pushed so far, white at the bottom; its storage is kept between calls.
+    thread_local std::vector<Color> stack;
+    stack.assign(1, Color::White());
     std::size_t i = 0;
     while (i < text.size()) {
         if (encoding && text[i] == '[') {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -604,14 +605,37 @@ int NamedFace(std::string_view name) {
 }  // namespace
 
 int FontLibrary::FaceFor(std::string_view fontName, char32_t code) {
+    // A label asks for each of its characters with the same font name: the answers for the
+    // ASCII characters under the last name asked are kept, until the fonts are reset (which
+    // bumps the generation). Main thread only, as the faces' tables are.
+    struct Recent {
+        unsigned generation = 0;
+        bool known = false;
+        std::string name;
+        std::array<std::int8_t, 128> face;
+    };
+    static Recent recent;
+    auto& s = S();
+    if (!recent.known || recent.generation != s.generation || recent.name != fontName) {
+        recent.generation = s.generation;
+        recent.known = true;
+        recent.name.assign(fontName);
+        recent.face.fill(-1);
+    }
+    if (code < 128 && recent.face[code] >= 0) return recent.face[code];
     InitFaces();
+    int face = -1;
     if (!fontName.empty()) {
         int named = NamedFace(fontName);
-        if (named >= 0 && Provides(named, code)) return named;
+        if (named >= 0 && Provides(named, code)) face = named;
     }
-    if (Provides(kLatin, code)) return kLatin;
-    if (Provides(kChinese, code)) return kChinese;
-    return IsWide(code) ? kChinese : kLatin;
+    if (face < 0) {
+        if (Provides(kLatin, code)) face = kLatin;
+        else if (Provides(kChinese, code)) face = kChinese;
+        else face = IsWide(code) ? kChinese : kLatin;
+    }
+    if (code < 128) recent.face[code] = static_cast<std::int8_t>(face);
+    return face;
 }
 
 int FontLibrary::Advance(int face, int size, char32_t code) {

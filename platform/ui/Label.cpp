@@ -89,6 +89,11 @@ Label::Label() {
 void Label::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    // Laid out when read or shown, when asked to (see the class comment).
+    if (layoutWhenShown_ && !inLayout_ && HasOwner() && !gameObject().ActiveInHierarchy()) {
+        layoutPending_ = true;
+        return;
+    }
     Relayout();
 }
 
@@ -126,6 +131,7 @@ void Label::SetSupportEncoding(bool on) {
 void Label::Relayout() {
     if (inLayout_) return;
     inLayout_ = true;
+    layoutPending_ = false;
     std::vector<ColorTags::Char> chars = ColorTags::Parse(text_, encoding_);
     const bool freeWidth = overflow_ == Overflow::ResizeFreely;
     const bool freeHeight = freeWidth || overflow_ == Overflow::ResizeHeight;
@@ -170,11 +176,13 @@ void Label::Relayout() {
 }
 
 void Label::Start() {
+    EnsureLayout();  // before the anchors see the widget's size
     Widget::Start();
     RenderGlyphsAhead();
 }
 
 void Label::OnEnable() {
+    EnsureLayout();
     Widget::OnEnable();
     if (Started()) RenderGlyphsAhead();
 }
@@ -199,6 +207,7 @@ void Label::RenderGlyphsAhead() const {
 }
 
 void Label::MakePixelPerfect() {
+    EnsureLayout();
     Widget::MakePixelPerfect();
     if (overflow_ == Overflow::ClampContent || overflow_ == Overflow::ShrinkContent) {
         int nw = static_cast<int>(std::ceil(printed_.x)), nh = static_cast<int>(std::ceil(printed_.y));
@@ -298,6 +307,7 @@ void Label::WalkVisibleGlyphs(float ps, int px, const std::function<void(const G
 }
 
 void Label::Fill(DrawContext& ctx) {
+    EnsureLayout();
     if (lines_.empty()) return;
     const float now = ctx.PixelScale();
     if (now <= 0) return;
@@ -355,6 +365,7 @@ void Label::Fill(DrawContext& ctx) {
 }
 
 void Label::FillGlyphs(DrawContext& ctx) {
+    EnsureLayout();
     if (lines_.empty()) return;
     const float ps = ctx.PixelScale();
     if (ps <= 0) return;

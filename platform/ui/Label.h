@@ -11,9 +11,13 @@ namespace qm {
 
 struct RenderBitmap;
 
-// A text widget. The text may carry colour markup (see ColorTags). It is laid out eagerly:
-// after any change, the printed size, the line breaks and (for the resizing overflow modes)
-// the widget's own size are up to date.
+// A text widget. The text may carry colour markup (see ColorTags). After any change, the
+// printed size, the line breaks and (for the resizing overflow modes) the widget's own size
+// read up to date. Laid out at once, but for a label asked to lay out when shown: a new text
+// given to it while it is hidden is laid out when first read through the label or when the
+// label is shown, whichever comes first (a card filled at once and revealed later, or never
+// shown). Its widget size (a resizing mode's) waits with it: only for a label whose size no
+// one reads while it is hidden.
 class Label : public Cloneable<Label, Widget> {
 public:
     enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
@@ -45,7 +49,10 @@ public:
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
     // The size the text is drawn at (smaller than FontSize when shrunk to fit).
-    int FinalFontSize() const { return finalFontSize_; }
+    int FinalFontSize() const {
+        EnsureLayout();
+        return finalFontSize_;
+    }
 
     Overflow GetOverflow() const { return overflow_; }
     void SetOverflow(Overflow o);
@@ -57,6 +64,8 @@ public:
     void SetSpacingX(int s);
     int SpacingY() const { return spacingY_; }
     void SetSpacingY(int s);
+    // A new text while hidden waits to be laid out until read or shown (see the class comment).
+    void SetLayoutWhenShown(bool on) { layoutWhenShown_ = on; }
     bool SupportEncoding() const { return encoding_; }
     void SetSupportEncoding(bool on);
 
@@ -78,22 +87,38 @@ public:
     int VisibleCharacters() const { return visible_; }
     void SetVisibleCharacters(int n) { visible_ = n; }
     // Characters of the laid-out text (markup excluded).
-    int CharacterCount() const { return characterCount_; }
+    int CharacterCount() const {
+        EnsureLayout();
+        return characterCount_;
+    }
 
     // The size the text takes, in UI units.
-    Vec2 PrintedSize() const { return printed_; }
-    const std::vector<Line>& Lines() const { return lines_; }
+    Vec2 PrintedSize() const {
+        EnsureLayout();
+        return printed_;
+    }
+    const std::vector<Line>& Lines() const {
+        EnsureLayout();
+        return lines_;
+    }
     // Does the whole text fit (nothing clamped or cut by the line limit)?
-    bool Fits() const { return fits_; }
+    bool Fits() const {
+        EnsureLayout();
+        return fits_;
+    }
 
     void MakePixelPerfect() override;
     void MarkAsChanged() override { Relayout(); }
     void Fill(DrawContext& ctx) override;
 
-    // Lays the text out now (done after every change).
+    // Lays the text out now (done after every change, see the class comment).
     void Relayout();
 
 private:
+    // Lays out a text that waits for it (see the class comment).
+    void EnsureLayout() const {
+        if (layoutPending_) const_cast<Label*>(this)->Relayout();
+    }
     std::string text_;
     std::string font_;
     int fontSize_ = 20;
@@ -156,6 +181,8 @@ private:
     int characterCount_ = 0;
     bool fits_ = true;
     bool inLayout_ = false;
+    bool layoutWhenShown_ = false;
+    bool layoutPending_ = false;  // text_ changed while hidden; lines_ and the sizes are the old text's
 };
 
 }  // namespace qm

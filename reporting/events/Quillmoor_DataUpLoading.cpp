@@ -169,15 +169,24 @@ void Quillmoor_DataUpLoading::Send(EventID id, std::vector<Json> values, int ite
 void Quillmoor_DataUpLoading::Hand(Json event) {
     try {
         Report r;
-        r.event = JsonUtil::GetString(event, "eventName", "");
-        for (auto it = event.begin(); it != event.end(); ++it) {
-            if (it.key() == "eventId" || it.key() == "eventName" || it.key() == "itemId") continue;
-            if (it->is_number_integer()) {
-                r.args.push_back(it->get<int>());
-            } else if (it->is_string() && it.key() != "msg") {
+        if (const Json* name = JsonUtil::Member(event, "eventName"); name && name->is_string())
+            r.event = name->get_ref<const std::string&>();
+        auto take = [&r](const std::string& key, const Json& value) {
+            if (key == "eventId" || key == "eventName" || key == "itemId") return;
+            if (value.is_number_integer()) {
+                r.args.push_back(value.get<int>());
+            } else if (value.is_string() && key != "msg") {
                 if (!r.text.empty()) r.text += ' ';
-                r.text += it->get<std::string>();
+                r.text += value.get_ref<const std::string&>();
             }
+        };
+        if (event.is_object()) {
+            // The members read in place, the ints' room taken once.
+            const auto& members = event.get_ref<const Json::object_t&>();
+            r.args.reserve(members.size());
+            for (const auto& member : members) take(member.first, member.second);
+        } else {
+            for (auto it = event.begin(); it != event.end(); ++it) take(it.key(), *it);  // a non-object's key throws
         }
         if (Log::Enabled()) Log::Info(LogLine(r));
         if (reports_.size() >= kKeptReports) reports_.pop_front();

@@ -1,5 +1,7 @@
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,43 @@ TEST_F(UiLabel, FontsAreFoundAndChineseFallsBackToItsFace) {
     ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese)) << "WenQuanYi Micro Hei is needed";
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'A'), FontLibrary::kLatin);
     EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'村'), FontLibrary::kChinese);
+}
+
+// A label's font name picks its own face where the font folder has one: the face asked for
+// follows the name of each call (a name asked again after another, or none), the character
+// (one the named face lacks falls back), and the font folder after a reset of the fonts.
+TEST_F(UiLabel, TheFaceForACharacterFollowsTheNameAskedAndTheFontFolder) {
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kLatin));
+    ASSERT_TRUE(FontLibrary::HasFace(FontLibrary::kChinese));
+    namespace fs = std::filesystem;
+    fs::path latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (const char* env = std::getenv("QUILLMOOR_FONT_DIR"); env && fs::is_regular_file(fs::path(env) / "DejaVuSans.ttf"))
+        latin = fs::path(env) / "DejaVuSans.ttf";
+    const fs::path dir = fs::path(testing::TempDir()) / "named_face_fonts";
+    fs::create_directories(dir);
+    fs::copy_file(latin, dir / "magic.ttf", fs::copy_options::overwrite_existing);
+    FontLibrary::SetFontDir(dir.string());
+    const int magic = FontLibrary::FaceFor("font/magic", U'A');
+    EXPECT_NE(magic, FontLibrary::kLatin);
+    EXPECT_NE(magic, FontLibrary::kChinese);
+    struct Case {
+        const char* font;
+        char32_t code;
+        int face;
+    };
+    const Case cases[] = {
+        {"font/plain", U'A', FontLibrary::kLatin},      // another name: no face of its own
+        {"font/magic", U'A', magic},                    // the first name again
+        {"", U'A', FontLibrary::kLatin},                // no name
+        {"font/magic", U'b', magic},
+        {"font/magic", U'\u6751', FontLibrary::kChinese},  // the named face lacks it
+        {"font/magic", U'b', magic},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FontLibrary::FaceFor(c.font, c.code), c.face) << c.font << " U+" << std::hex << static_cast<unsigned>(c.code);
+    FontLibrary::SetFontDir("");  // the folder without magic.ttf
+    EXPECT_EQ(FontLibrary::FaceFor("font/magic", U'A'), FontLibrary::kLatin);
+    fs::remove_all(dir);
 }
 
 // A glyph's box is the font engine's measure of the character (what a text of it measures),
@@ -279,6 +318,54 @@ TEST_F(UiLabel, OverflowModes) {
         } else {
             EXPECT_EQ(l->FinalFontSize(), 20) << c.what;
         }
+    }
+}
+
+// A label asked to lay out when shown and given its texts while hidden reads, through the
+// label, as a label laid out at once; shown, its widget's size is that label's too; a label
+// not asked to is laid out at once, hidden or not.
+TEST_F(UiLabel, AHiddenLabelLaidOutWhenShownReadsAsOneLaidOutAtOnce) {
+    const std::string text = "one two three four five six seven eight";
+    struct Case {
+        const char* what;
+        Label::Overflow overflow;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"resize freely", Label::Overflow::ResizeFreely, 50, 10},
+        {"resize height", Label::Overflow::ResizeHeight, 120, 10},
+        {"clamp", Label::Overflow::ClampContent, 120, 45},
+        {"shrink", Label::Overflow::ShrinkContent, 120, 45},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Label* now = MakeLabel(root, c.overflow, c.width, c.height);
+        now->SetText(text);
+        GameObject* hidden = GameObject::Create("Hidden", root).Get();
+        hidden->SetActive(false);
+        Label* read = MakeLabel(hidden, c.overflow, c.width, c.height);
+        Label* shown = MakeLabel(hidden, c.overflow, c.width, c.height);
+        Label* eager = MakeLabel(hidden, c.overflow, c.width, c.height);
+        for (Label* l : {read, shown}) {
+            l->SetLayoutWhenShown(true);
+            l->SetText("a first text");  // replaced before it is read or shown
+            l->SetText(text);
+        }
+        eager->SetText(text);
+        EXPECT_EQ(eager->Width(), now->Width()) << c.what;
+        EXPECT_EQ(eager->Height(), now->Height()) << c.what;
+        EXPECT_EQ(read->PrintedSize(), now->PrintedSize()) << c.what;
+        EXPECT_EQ(read->Lines().size(), now->Lines().size()) << c.what;
+        EXPECT_EQ(read->FinalFontSize(), now->FinalFontSize()) << c.what;
+        EXPECT_EQ(read->Fits(), now->Fits()) << c.what;
+        EXPECT_EQ(read->CharacterCount(), now->CharacterCount()) << c.what;
+        hidden->SetActive(true);
+        for (Label* l : {read, shown}) {
+            EXPECT_EQ(l->Width(), now->Width()) << c.what;
+            EXPECT_EQ(l->Height(), now->Height()) << c.what;
+        }
+        EXPECT_EQ(shown->PrintedSize(), now->PrintedSize()) << c.what;
+        EXPECT_EQ(shown->CharacterCount(), now->CharacterCount()) << c.what;
     }
 }
 

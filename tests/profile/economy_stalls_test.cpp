@@ -46,6 +46,16 @@ TEST_F(Stalls, CapturedEnemiesReachTheirStalls) {
         EXPECT_EQ(UserProfile::GetBubbles(Enemy::Mushroom), c.mushroom);
         EXPECT_EQ(UserProfile::GetBubbles(Enemy::Snake), c.snake);
         EXPECT_EQ(PreferenceCopy(), UserProfile::SaveText());
+        // The saved stall texts carry the new counts (a stall's text ends with its bubbles).
+        const std::string stalls = UserProfile::RestaurantToString();
+        for (const auto& [name, count] : {std::pair{"\"Mushroom,", c.mushroom}, std::pair{"\"Snake,", c.snake}}) {
+            const std::size_t at = stalls.find(name);
+            ASSERT_NE(at, std::string::npos) << name;
+            const std::size_t end = stalls.find('"', at + 1);
+            const std::string text = stalls.substr(at + 1, end - at - 1);
+            EXPECT_EQ(text.substr(text.rfind(',') + 1), std::to_string(count)) << text;
+            EXPECT_NE(PreferenceCopy().find(text), std::string::npos) << text << " saved";
+        }
     }
     EXPECT_EQ(UserProfile::GetBubbles(Enemy::Boss_Blob), 0);
 }
