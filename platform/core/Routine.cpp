@@ -145,6 +145,48 @@ bool Ready(RoutineState& st) {
 
 }  // namespace
 
+namespace {
+// The frames of ended sequences, kept by size (in steps of kFrameStep bytes, up to
+// kFrameClasses steps) for the next sequences of the thread: a refill starts a fall for each
+// of a few dozen tiles at once, and each fall's frame would otherwise be a heap block.
+// Each kept block holds the link to the next one of its size. Plain pointers and counts, so
+// that the blocks kept outlive every frame, also those ended while the program exits.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 16;
+constexpr int kFramesKept = 128;  // per size
+struct RoutineFrames {
+    void* kept[kFrameClasses];
+    int count[kFrameClasses];
+};
+thread_local RoutineFrames routineFrames{};
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c == 0 || c > kFrameClasses) return ::operator new(size);
+    RoutineFrames& f = routineFrames;
+    if (void* block = f.kept[c - 1]) {
+        f.kept[c - 1] = *static_cast<void**>(block);
+        --f.count[c - 1];
+        return block;
+    }
+    return ::operator new(c * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    RoutineFrames& f = routineFrames;
+    if (c == 0 || c > kFrameClasses || f.count[c - 1] >= kFramesKept) {
+        ::operator delete(frame);
+        return;
+    }
+    *static_cast<void**>(frame) = f.kept[c - 1];
+    f.kept[c - 1] = frame;
+    ++f.count[c - 1];
+}
+
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noexcept {
     auto c = h.promise().continuation;
     if (c) return c;

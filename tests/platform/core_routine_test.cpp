@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -313,6 +314,38 @@ TEST_F(RoutineTest, StoppingOneOwnersSequencesLeavesTheOthersAndStopsOldestFirst
     EXPECT_EQ(Scheduler::ActiveCount(), 1u);
     hostB->StopAllCoroutines();  // before the log goes
     EXPECT_EQ(ended.back(), "b3");
+}
+
+// Holds a local of `Size` bytes filled with its mark across two waits, then says whether every
+// byte still holds it.
+template <std::size_t Size>
+Routine HoldPattern(unsigned char mark, int* intact) {
+    std::array<unsigned char, Size> bytes;
+    bytes.fill(mark);
+    co_await Wait::NextFrame();
+    co_await Wait::NextFrame();
+    bool same = true;
+    for (unsigned char b : bytes) same = same && b == mark;
+    if (same) ++*intact;
+}
+
+TEST_F(RoutineTest, FramesOfEndedSequencesServeTheNextOnesOfEverySize) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    int intact = 0;
+    // Three rounds, each started after the last ended, so the later rounds run in the frames
+    // the earlier ones gave back; small, middling and larger-than-kept frames side by side.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            const auto mark = static_cast<unsigned char>(round * 60 + i);
+            host->StartCoroutine(HoldPattern<16>(mark, &intact));
+            host->StartCoroutine(HoldPattern<400>(static_cast<unsigned char>(mark + 1), &intact));
+            host->StartCoroutine(HoldPattern<3000>(static_cast<unsigned char>(mark + 2), &intact));
+        }
+        Engine::RunFrames(3, kFrame);
+        EXPECT_EQ(Scheduler::ActiveCount(), 0u);
+    }
+    EXPECT_EQ(intact, 3 * 20 * 3);
 }
 
 }  // namespace
