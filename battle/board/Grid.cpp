@@ -1,5 +1,6 @@
 #include "battle/board/Grid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/board/GridCell.h"
@@ -34,6 +35,7 @@ void Grid::CalculateResizeScale() {
 
 void Grid::Init() {
     TilesList.clear();
+    PoolSearchFrom = 0;
     CalculateResizeScale();
     Cells.clear();
     Cells.resize(CellCount);
@@ -69,13 +71,20 @@ Tile* Grid::TileAt(int index) {
 }
 
 Tile* Grid::GetNewTile() {
-    for (const Handle<Tile>& h : TilesList) {
-        Tile* tile = h.Get();
+    // The tiles before the last search's stop were on the board then; none has left it since
+    // unless a cell let go of one. The tile found last is looked at again (it may not have been
+    // put in a cell).
+    std::size_t i = PoolSearchVacated == TilesVacated ? std::min(PoolSearchFrom, TilesList.size()) : 0;
+    PoolSearchVacated = TilesVacated;
+    for (; i < TilesList.size(); ++i) {
+        Tile* tile = TilesList[i].Get();
         if (tile && tile->IsLoose()) {
+            PoolSearchFrom = i;
             tile->Init();
             return tile;
         }
     }
+    PoolSearchFrom = TilesList.size();
     Core::LogWarning("LOOSE TILE IS NOWHERE TO BE FOUND");
     return nullptr;
 }
@@ -100,7 +109,8 @@ GridCell* Grid::GetCell(const Tile& tile) {
 
 void Grid::SetCell(GridCell* cell, Tile* tile) {
     if (!cell || !tile) return;
-    if (GridCell* former = GetCell(*tile)) former->EmptyCell();
+    // The tile moves on: its former cell lets go of it without it becoming loose.
+    if (GridCell* former = GetCell(*tile)) former->Release();
     cell->Put(*tile);
 }
 
@@ -114,6 +124,7 @@ std::vector<Tile*> Grid::GetTilesByType(Enums::TileType type) {
 void Grid::Reset() {
     Cells.clear();
     TilesList.clear();
+    PoolSearchFrom = 0;
     ResSizeScale = 1;
     UIcamera.Reset();
     TileSize = 630 / (GridRows > GridCols ? GridRows : GridCols);

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,15 @@ public:
     static inline float ResSizeScale = 1;
     // The UI root through which cell positions are seen on the screen.
     static inline Handle<UIRoot> UIcamera;
+    // Raised whenever a cell lets go of a tile other than to move it to another cell (emptied,
+    // given another tile, or gone), which is how a tile on the board becomes loose. While it
+    // holds, the tiles of TilesList before the one the pool search last stopped at are still
+    // on the board, so a refill taking a dozen new tiles looks at each tile of the pool once.
+    static inline std::uint64_t TilesVacated = 0;
+
+    // Where GetNewTile last stopped in TilesList and the TilesVacated it saw then.
+    static inline std::size_t PoolSearchFrom = 0;
+    static inline std::uint64_t PoolSearchVacated = 0;
 
     // Scene settings.
     Handle<UIRoot> uiCamera;

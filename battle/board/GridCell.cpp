@@ -32,7 +32,12 @@ void GridCell::UpdateClickArea() {
                  static_cast<float>(clickableSize)};
 }
 
+GridCell::~GridCell() {
+    if (held_) ++Grid::TilesVacated;
+}
+
 void GridCell::Put(qm::Tile& tile) {
+    if (held_ && held_ != &tile) ++Grid::TilesVacated;
     Tile = tile.GetHandle<qm::Tile>();
     held_ = &tile;
     tile.KnownLoose = false;
@@ -40,6 +45,11 @@ void GridCell::Put(qm::Tile& tile) {
 }
 
 void GridCell::EmptyCell() {
+    if (held_) ++Grid::TilesVacated;
+    Release();
+}
+
+void GridCell::Release() {
     Tile.Reset();
     held_ = nullptr;
 }

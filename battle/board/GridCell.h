@@ -42,10 +42,19 @@ public:
     // The cell holds this tile: compared by identity, without taking hold of the tile (the
     // board asks it for dozens of tiles a frame).
     bool Holds(const qm::Tile& tile) const { return held_ == &tile && !Tile.IsNull(); }
+    // A tile put in place of another, like EmptyCell and the cell's end, leaves the tile it
+    // held loose, which the board notes (Grid::TilesVacated).
     void Put(qm::Tile& tile);
     void EmptyCell();
+    ~GridCell();
+    GridCell(const GridCell&) = delete;
+    GridCell& operator=(const GridCell&) = delete;
 
 private:
+    friend class Grid;
+    // Lets go of the tile that moves on to another cell (Grid::SetCell): it is not loose.
+    void Release();
+
     // The tile Tile refers to, only ever compared, never followed.
     const qm::Tile* held_ = nullptr;
 };

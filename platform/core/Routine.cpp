@@ -12,6 +12,11 @@
 namespace qm {
 
 struct RoutineState {
+    // The scheduler's own reference while the sequence is started and not yet ended, and its
+    // neighbours in the list of those sequences (in the order they were started).
+    std::shared_ptr<RoutineState> held;
+    RoutineState* prev = nullptr;
+    RoutineState* next = nullptr;
     std::uint64_t id = 0;
     const Behaviour* owner = nullptr;
     Routine::handle_type root;
@@ -28,8 +33,22 @@ namespace {
 
 struct SchedulerState {
     std::uint64_t nextId = 0;
-    std::unordered_map<std::uint64_t, std::shared_ptr<RoutineState>> all;
-    // How many of `all` each behaviour owns: every behaviour that is switched off or destroyed
+    // Every started sequence that has not ended, oldest first, linked through the sequences
+    // themselves: starting and ending one makes and frees no index entry, and a waiting
+    // sequence finds its own state through the pointer its frame holds.
+    RoutineState* first = nullptr;
+    RoutineState* last = nullptr;
+    std::size_t count = 0;
+    ~SchedulerState() {
+        // The list's own references go with it at exit, as an index's would.
+        while (first) {
+            RoutineState* st = first;
+            first = st->next;
+            st->prev = st->next = nullptr;
+            st->held.reset();
+        }
+    }
+    // How many of them each behaviour owns: every behaviour that is switched off or destroyed
     // stops its sequences, and most own none, so they need not look through every sequence.
     std::unordered_map<const Behaviour*, std::size_t> owned;
     std::vector<std::shared_ptr<RoutineState>> waiting;
@@ -51,12 +70,34 @@ void LogFailure(const std::exception_ptr& error) {
     }
 }
 
+void Link(const std::shared_ptr<RoutineState>& st) {
+    SchedulerState& s = S();
+    st->held = st;
+    st->prev = s.last;
+    st->next = nullptr;
+    (s.last ? s.last->next : s.first) = st.get();
+    s.last = st.get();
+    ++s.count;
+}
+
+// Takes the state out of the list; the caller holds it, so it outlives its own reference.
+bool Unlink(RoutineState& st) {
+    if (!st.held) return false;
+    SchedulerState& s = S();
+    (st.prev ? st.prev->next : s.first) = st.next;
+    (st.next ? st.next->prev : s.last) = st.prev;
+    st.prev = st.next = nullptr;
+    --s.count;
+    st.held.reset();
+    return true;
+}
+
 void DestroyState(const std::shared_ptr<RoutineState>& st) {
     if (st->done) return;
     st->done = true;
     st->waiting = false;
     auto root = std::exchange(st->root, {});
-    if (S().all.erase(st->id) > 0) {
+    if (Unlink(*st)) {
         auto it = S().owned.find(st->owner);
         if (it != S().owned.end() && --it->second == 0) S().owned.erase(it);
     }
@@ -94,11 +135,57 @@ bool Ready(RoutineState& st) {
             return !other || other->done;
         }
         case WaitKind::Async: return !st.wait.operation || st.wait.operation->isDone;
+        case WaitKind::Subject: {
+            auto subject = st.wait.subject.lock();
+            return !subject || !st.wait.finished || st.wait.finished(subject.get());
+        }
     }
     return true;
 }
 
 }  // namespace
+
+namespace {
+// The frames of ended sequences, kept by size (in steps of kFrameStep bytes, up to
+// kFrameClasses steps) for the next sequences of the thread: a refill starts a fall for each
+// of a few dozen tiles at once, and each fall's frame would otherwise be a heap block.
+// Each kept block holds the link to the next one of its size. Plain pointers and counts, so
+// that the blocks kept outlive every frame, also those ended while the program exits.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 16;
+constexpr int kFramesKept = 128;  // per size
+struct RoutineFrames {
+    void* kept[kFrameClasses];
+    int count[kFrameClasses];
+};
+thread_local RoutineFrames routineFrames{};
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c == 0 || c > kFrameClasses) return ::operator new(size);
+    RoutineFrames& f = routineFrames;
+    if (void* block = f.kept[c - 1]) {
+        f.kept[c - 1] = *static_cast<void**>(block);
+        --f.count[c - 1];
+        return block;
+    }
+    return ::operator new(c * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    RoutineFrames& f = routineFrames;
+    if (c == 0 || c > kFrameClasses || f.count[c - 1] >= kFramesKept) {
+        ::operator delete(frame);
+        return;
+    }
+    *static_cast<void**>(frame) = f.kept[c - 1];
+    f.kept[c - 1] = frame;
+    ++f.count[c - 1];
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noexcept {
     auto c = h.promise().continuation;
@@ -157,6 +244,14 @@ WaitAwaiter Wait::For(AsyncOperationPtr operation) {
     return {std::move(r)};
 }
 
+WaitAwaiter Wait::Finished(std::weak_ptr<const void> subject, bool (*finished)(const void*)) {
+    WaitRequest r;
+    r.kind = WaitKind::Subject;
+    r.subject = std::move(subject);
+    r.finished = finished;
+    return {std::move(r)};
+}
+
 RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.Valid()) return {};
     auto st = std::make_shared<RoutineState>();
@@ -165,7 +260,7 @@ RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     st->root = routine.Release();
     st->root.promise().state = st.get();
     st->resumePoint = st->root;
-    S().all[st->id] = st;
+    Link(st);
     ++S().owned[owner];
     RoutineHandle handle{std::weak_ptr<RoutineState>(st)};
     Resume(st);
@@ -177,9 +272,8 @@ void Scheduler::Suspend(RoutineState* raw, std::coroutine_handle<> at, WaitReque
         Log::Error("TIMED SEQUENCE WAITED OUTSIDE THE SCHEDULER");
         return;
     }
-    auto it = S().all.find(raw->id);
-    if (it == S().all.end()) return;
-    auto st = it->second;
+    if (!raw->held) return;  // ended
+    std::shared_ptr<RoutineState> st = raw->held;
     st->resumePoint = at;
     st->wait = std::move(request);
     st->suspendFrame = Time::FrameCount();
@@ -205,22 +299,22 @@ void Scheduler::Stop(const RoutineHandle& handle) {
 
 void Scheduler::StopAll(const Behaviour* owner) {
     if (S().owned.find(owner) == S().owned.end()) return;
+    // Oldest first, as the list holds them.
     std::vector<std::shared_ptr<RoutineState>> mine;
-    for (auto& [id, st] : S().all)
-        if (st->owner == owner) mine.push_back(st);
-    std::sort(mine.begin(), mine.end(), [](auto& a, auto& b) { return a->id < b->id; });
+    for (RoutineState* st = S().first; st; st = st->next)
+        if (st->owner == owner) mine.push_back(st->held);
     for (auto& st : mine) Stop(RoutineHandle{std::weak_ptr<RoutineState>(st)});
 }
 
 int Scheduler::CountFor(const Behaviour* owner) {
     if (S().owned.find(owner) == S().owned.end()) return 0;
     int n = 0;
-    for (auto& [id, st] : S().all)
+    for (const RoutineState* st = S().first; st; st = st->next)
         if (st->owner == owner && !st->done && !st->stopRequested) ++n;
     return n;
 }
 
-std::size_t Scheduler::ActiveCount() { return S().all.size(); }
+std::size_t Scheduler::ActiveCount() { return S().count; }
 
 void Scheduler::ResumeFrame() {
     auto batch = std::move(S().waiting);
@@ -259,7 +353,7 @@ void Scheduler::ResumeEndOfFrame() {
 
 void Scheduler::Reset() {
     std::vector<std::shared_ptr<RoutineState>> all;
-    for (auto& [id, st] : S().all) all.push_back(st);
+    for (RoutineState* st = S().first; st; st = st->next) all.push_back(st->held);
     for (auto& st : all) DestroyState(st);
     S().owned.clear();
     S().waiting.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -38,6 +39,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+        // Frames come from blocks kept by size for the thread (RoutineFrames).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine() = default;
@@ -87,7 +91,7 @@ private:
     std::weak_ptr<RoutineState> state_;
 };
 
-enum class WaitKind { NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, RoutineEnd, Async };
+enum class WaitKind { NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, RoutineEnd, Async, Subject };
 
 struct WaitRequest {
     WaitKind kind = WaitKind::NextFrame;
@@ -96,6 +100,9 @@ struct WaitRequest {
     std::function<bool()> predicate;
     std::weak_ptr<RoutineState> other;
     AsyncOperationPtr operation;
+    // Subject: done once the object is gone or finished says it is.
+    std::weak_ptr<const void> subject;
+    bool (*finished)(const void*) = nullptr;
 };
 
 struct WaitAwaiter {
@@ -118,6 +125,9 @@ public:
     static WaitAwaiter EndOfFrame() { return Of(WaitKind::EndOfFrame); }
     static WaitAwaiter For(const RoutineHandle& other);
     static WaitAwaiter For(AsyncOperationPtr operation);
+    // Until the object is gone or finished(object) holds: Until with a test of one shared
+    // object, which a sequence waiting for a tween's end makes without a heap block.
+    static WaitAwaiter Finished(std::weak_ptr<const void> subject, bool (*finished)(const void*));
 
 private:
     static WaitAwaiter Of(WaitKind kind) {

@@ -68,18 +68,26 @@ void TweenManager::File(List& list, const TweenPtr& t) {
     list.insert(at, t);
 }
 
-void TweenManager::Unfile(List& list, const Tween& t) {
+bool TweenManager::Unfile(List& list, const Tween& t) {
     auto at = std::find_if(list.begin(), list.end(), [&t](const TweenPtr& x) { return x.get() == &t; });
-    if (at != list.end()) list.erase(at);
+    if (at == list.end()) return false;
+    list.erase(at);
+    return true;
+}
+
+template <class Map, class Key>
+void TweenManager::FileUnder(Map& map, const Key& key, Tween& t) {
+    auto [at, made] = map.try_emplace(key);
+    if (!made && at->second.empty()) --emptyLists_;
+    File(at->second, t.shared_from_this());
 }
 
 template <class Map, class Key>
 void TweenManager::UnfileFrom(Map& map, const Key& key, const Tween& t) {
     auto found = map.find(key);
     if (found == map.end()) return;
-    Unfile(found->second, t);
     // Kept with its room for the key's next tween.
-    if (found->second.empty()) ++emptyLists_;
+    if (Unfile(found->second, t) && found->second.empty()) ++emptyLists_;
 }
 
 void TweenManager::DropEmptyLists() {
@@ -98,17 +106,17 @@ void TweenManager::Reindex(Tween& t) {
     if (target != t.filedTarget_) {
         if (t.filedTarget_) UnfileFrom(byTarget_, t.filedTarget_, t);
         t.filedTarget_ = target;
-        if (target) File(byTarget_[target], t.shared_from_this());
+        if (target) FileUnder(byTarget_, target, t);
     }
     if (t.stringId_ != t.filedText_) {
         if (!t.filedText_.empty()) UnfileFrom(byText_, std::string_view(t.filedText_), t);
         t.filedText_ = t.stringId_;
-        if (!t.filedText_.empty()) File(byText_[t.filedText_], t.shared_from_this());
+        if (!t.filedText_.empty()) FileUnder(byText_, t.filedText_, t);
     }
     if (t.intId_ != t.filedNumber_) {
         if (t.filedNumber_) UnfileFrom(byNumber_, *t.filedNumber_, t);
         t.filedNumber_ = t.intId_;
-        if (t.filedNumber_) File(byNumber_[*t.filedNumber_], t.shared_from_this());
+        if (t.filedNumber_) FileUnder(byNumber_, *t.filedNumber_, t);
     }
 }
 

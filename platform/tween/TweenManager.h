@@ -26,8 +26,8 @@ class GameObject;
 // - The indexes hold each tween under its current target and ids; a lookup costs in
 //   proportion to the tweens filed under that key, not to all running tweens. Entries of
 //   ended or nested tweens are filtered out on lookup and dropped at the end of the next
-//   update. A key whose last tween went keeps its empty list (the same objects are tweened
-//   again and again) until many such keys have gathered.
+//   update. A key whose last tween went keeps its empty list and its room (the same objects
+//   are tweened again and again) until more than kEmptyListsKept keys hold empty lists.
 class TweenManager {
 public:
     using List = std::vector<TweenPtr>;
@@ -109,12 +109,18 @@ private:
     }
 
     static void File(List& list, const TweenPtr& t);
-    static void Unfile(List& list, const Tween& t);
+    // Files t under key, in a list made for the key or kept empty for it.
+    template <class Map, class Key>
+    void FileUnder(Map& map, const Key& key, Tween& t);
+    // false when t was not in the list.
+    static bool Unfile(List& list, const Tween& t);
     template <class Map, class Key>
     void UnfileFrom(Map& map, const Key& key, const Tween& t);
-    // Drops the empty lists of every index once more than kEmptyListsKept have gathered.
+    // Drops the empty lists of every index once more than kEmptyListsKept are held: a battle
+    // tweens some three hundred objects (its tiles, their sprites, the heroes), each of which
+    // keeps its list between its tweens.
     void DropEmptyLists();
-    static constexpr int kEmptyListsKept = 256;
+    static constexpr int kEmptyListsKept = 1024;
     // Takes a tween out of every index it is filed in.
     void Unindex(Tween& t);
 
@@ -127,7 +133,7 @@ private:
     std::unordered_map<std::string, List, TextHash, std::equal_to<>> byText_;
     std::unordered_map<int, List> byNumber_;
     std::uint64_t nextSerial_ = 0;
-    int emptyLists_ = 0;  // lists of the indexes emptied since they were last dropped (at most)
+    int emptyLists_ = 0;  // empty lists the indexes hold
     bool updating_ = false;
     Subscription hook_;
     std::uint64_t hookGeneration_ = 0;

@@ -578,10 +578,9 @@ int Tweens::ActiveCount() {
 void Tweens::Reset() { TweenManager::I().Reset(); }
 
 WaitAwaiter Tweens::WaitForCompletion(TweenPtr tween) {
-    std::weak_ptr<Tween> weak = tween;
-    return Wait::Until([weak] {
-        auto t = weak.lock();
-        return !t || !t->IsActive() || t->IsComplete();
+    return Wait::Finished(std::weak_ptr<const void>(std::weak_ptr<Tween>(tween)), [](const void* subject) {
+        const Tween* t = static_cast<const Tween*>(subject);
+        return !t->IsActive() || t->IsComplete();
     });
 }
 

@@ -175,6 +175,40 @@ TEST_F(GridTest, ATileFoundLooseIsFoundInTheCellItIsPutInNext) {
     }
 }
 
+TEST_F(GridTest, ATileThatLeavesTheBoardAfterAPoolSearchIsTheNextNewTile) {
+    // The pool search has gone past an early tile of the pool (to a late loose one, which is
+    // then put back); the early tile leaves the board in each way a cell lets go of a tile.
+    enum class Way { Emptied, PutInPlace, CellRemade };
+    struct Case {
+        Way way;
+        const char* name;
+    };
+    for (const Case c : {Case{Way::Emptied, "its cell emptied"}, Case{Way::PutInPlace, "another tile put in its place"},
+                         Case{Way::CellRemade, "its cell made anew"}}) {
+        SCOPED_TRACE(c.name);
+        ResetBattle();
+        BoardArt::Register();
+        LevelManager::SetTileWeights(TeamWeights());
+        UseGridType(0);
+        Build();
+        Tile* early = Grid::TilesList[4].Get();
+        Tile* late = Grid::TilesList[30].Get();
+        GridCell* lateCell = Grid::GetCell(*late);
+        GridCell* earlyCell = Grid::GetCell(*early);
+        lateCell->EmptyCell();
+        ASSERT_EQ(Grid::GetNewTile(), late);
+        late->SetCell(lateCell);
+        switch (c.way) {
+            case Way::Emptied: earlyCell->EmptyCell(); break;
+            case Way::PutInPlace: Grid::SetCell(earlyCell, late); break;
+            case Way::CellRemade: Grid::Cells[4] = std::make_unique<GridCell>(0, 4, nullptr); break;
+        }
+        ASSERT_TRUE(early->IsLoose());
+        EXPECT_EQ(Grid::GetNewTile(), early);
+        ExpectTilesReportTheirCells();
+    }
+}
+
 TEST_F(GridTest, TilesOfAColourInIndexOrder) {
     Build();
     Paint({"R R Y B P G H",

@@ -1,4 +1,7 @@
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
@@ -264,6 +267,85 @@ TEST_F(RoutineTest, PredicateOtherSequenceAndEndOfFrameWaits) {
     host->StartCoroutine(EndOfFrameMark(&log));
     Engine::Frame(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"late", "end-of-frame"}));
+}
+
+
+// Ticks every frame until stopped, noting its name when its frame is torn down.
+struct NamedEnd {
+    std::vector<std::string>* log;
+    std::string name;
+    ~NamedEnd() { log->push_back(name); }
+};
+Routine TickNamed(std::vector<std::string>* log, std::string name, int* ticks) {
+    NamedEnd end{log, name};
+    for (;;) {
+        ++*ticks;
+        co_await Wait::NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, StoppingOneOwnersSequencesLeavesTheOthersAndStopsOldestFirst) {
+    auto a = GameObject::Create("A");
+    auto b = GameObject::Create("B");
+    auto* hostA = a->AddComponent<Host>();
+    auto* hostB = b->AddComponent<Host>();
+    std::vector<std::string> ended;
+    int ticksA = 0, ticksB = 0;
+    // Interleaved, so that each owner's sequences sit between the other's.
+    hostA->StartCoroutine(TickNamed(&ended, "a1", &ticksA));
+    hostB->StartCoroutine(TickNamed(&ended, "b1", &ticksB));
+    hostA->StartCoroutine(TickNamed(&ended, "a2", &ticksA));
+    hostB->StartCoroutine(TickNamed(&ended, "b2", &ticksB));
+    hostA->StartCoroutine(TickNamed(&ended, "a3", &ticksA));
+    EXPECT_EQ(Scheduler::ActiveCount(), 5u);
+    hostB->StopAllCoroutines();
+    EXPECT_EQ(ended, (std::vector<std::string>{"b1", "b2"}));
+    EXPECT_EQ(hostA->RunningCoroutines(), 3);
+    EXPECT_EQ(hostB->RunningCoroutines(), 0);
+    EXPECT_EQ(Scheduler::ActiveCount(), 3u);
+    Engine::Frame(kFrame);
+    EXPECT_EQ(ticksA, 6);
+    EXPECT_EQ(ticksB, 2);
+    hostB->StartCoroutine(TickNamed(&ended, "b3", &ticksB));
+    hostA->StopAllCoroutines();
+    EXPECT_EQ(ended, (std::vector<std::string>{"b1", "b2", "a1", "a2", "a3"}));
+    Engine::Frame(kFrame);
+    EXPECT_EQ(ticksB, 4);
+    EXPECT_EQ(Scheduler::ActiveCount(), 1u);
+    hostB->StopAllCoroutines();  // before the log goes
+    EXPECT_EQ(ended.back(), "b3");
+}
+
+// Holds a local of `Size` bytes filled with its mark across two waits, then says whether every
+// byte still holds it.
+template <std::size_t Size>
+Routine HoldPattern(unsigned char mark, int* intact) {
+    std::array<unsigned char, Size> bytes;
+    bytes.fill(mark);
+    co_await Wait::NextFrame();
+    co_await Wait::NextFrame();
+    bool same = true;
+    for (unsigned char b : bytes) same = same && b == mark;
+    if (same) ++*intact;
+}
+
+TEST_F(RoutineTest, FramesOfEndedSequencesServeTheNextOnesOfEverySize) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    int intact = 0;
+    // Three rounds, each started after the last ended, so the later rounds run in the frames
+    // the earlier ones gave back; small, middling and larger-than-kept frames side by side.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            const auto mark = static_cast<unsigned char>(round * 60 + i);
+            host->StartCoroutine(HoldPattern<16>(mark, &intact));
+            host->StartCoroutine(HoldPattern<400>(static_cast<unsigned char>(mark + 1), &intact));
+            host->StartCoroutine(HoldPattern<3000>(static_cast<unsigned char>(mark + 2), &intact));
+        }
+        Engine::RunFrames(3, kFrame);
+        EXPECT_EQ(Scheduler::ActiveCount(), 0u);
+    }
+    EXPECT_EQ(intact, 3 * 20 * 3);
 }
 
 }  // namespace

@@ -486,16 +486,18 @@ TEST_F(TweenTargetTest, LookupsFindTheTweensOfTheirKeyInCreationOrder) {
          {"old 0", "old 1", "old 2", "killed 3", "running 3", "tweening the last 1"}},
         {"keys whose tweens all ended are found again when tweened again, also past the emptied keys kept",
          [](std::vector<std::string>& j) {
+             // More objects than the manager keeps empty lists for (1024).
+             constexpr int kObjects = 1100;
              std::vector<Handle<GameObject>> objects;
-             for (int i = 0; i < 300; ++i) {
+             for (int i = 0; i < kObjects; ++i) {
                  objects.push_back(GameObject::Create("Tile"));
                  Idle()->SetTarget(objects.back().Get())->SetId("wave")->SetId(i);
              }
              Note(j, "completed", Tweens::CompleteAll());
              Engine::RunFrames(1, kTweenFrame);
-             for (int i = 0; i < 300; ++i) Idle()->SetTarget(objects[static_cast<std::size_t>(i)].Get())->SetId("wave")->SetId(i);
+             for (int i = 0; i < kObjects; ++i) Idle()->SetTarget(objects[static_cast<std::size_t>(i)].Get())->SetId("wave")->SetId(i);
              int found = 0;
-             for (int i = 0; i < 300; ++i)
+             for (int i = 0; i < kObjects; ++i)
                  found += Tweens::IsTweening(objects[static_cast<std::size_t>(i)].Get()) && Tweens::IsTweeningById(i) ? 1 : 0;
              Note(j, "found", found);
              Note(j, "kill the wave", Tweens::KillById("wave"));
@@ -505,7 +507,7 @@ TEST_F(TweenTargetTest, LookupsFindTheTweensOfTheirKeyInCreationOrder) {
              Note(j, "kill the first again", Tweens::Kill(objects.front().Get()));
              Note(j, "kill 0", Tweens::KillById(0));
          },
-         {"completed 300", "found 300", "kill the wave 300", "kill the first 0", "kill the first again 1", "kill 0 0"}},
+         {"completed 1100", "found 1100", "kill the wave 1100", "kill the first 0", "kill the first again 1", "kill 0 0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
