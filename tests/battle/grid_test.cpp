@@ -17,6 +17,13 @@ protected:
         Frames(1);
         ASSERT_EQ(static_cast<int>(Grid::Cells.size()), Grid::CellCount);
     }
+    // A battle started again on the plain board (for each case of a table).
+    void ResetToPlainBoard() {
+        ResetBattle();
+        BoardArt::Register();
+        LevelManager::SetTileWeights(TeamWeights());
+        UseGridType(0);
+    }
 };
 
 TEST_F(GridTest, CellsRunRowByRowFromTheBottomLeftWithOneNamedTileEach) {
@@ -54,10 +61,7 @@ TEST_F(GridTest, TouchSquaresFollowTheScreenHeight) {
     };
     for (Case c : {Case{1280, 89}, Case{2560, 178}}) {
         SCOPED_TRACE(c.screenHeight);
-        ResetBattle();
-        BoardArt::Register();
-        LevelManager::SetTileWeights(TeamWeights());
-        UseGridType(0);
+        ResetToPlainBoard();
         Application::SetScreenSize(c.screenHeight * 720 / 1280, c.screenHeight);
         Build();
         UIRoot* camera = root->GetComponent<UIRoot>();
@@ -155,10 +159,7 @@ TEST_F(GridTest, ATileFoundLooseIsFoundInTheCellItIsPutInNext) {
     for (const Case c : {Case{Way::MovedIn, "moved in", 17}, Case{Way::GivenToANewCell, "given to a new cell", 17},
                          Case{Way::TakenByTheRefill, "taken by the refill", 4 * Grid::GridCols + 3}}) {
         SCOPED_TRACE(c.name);
-        ResetBattle();
-        BoardArt::Register();
-        LevelManager::SetTileWeights(TeamWeights());
-        UseGridType(0);
+        ResetToPlainBoard();
         Build();
         Tile* tile = Grid::Cells[17]->Tile.Get();
         tile->DisableTile();
@@ -186,10 +187,7 @@ TEST_F(GridTest, ATileThatLeavesTheBoardAfterAPoolSearchIsTheNextNewTile) {
     for (const Case c : {Case{Way::Emptied, "its cell emptied"}, Case{Way::PutInPlace, "another tile put in its place"},
                          Case{Way::CellRemade, "its cell made anew"}}) {
         SCOPED_TRACE(c.name);
-        ResetBattle();
-        BoardArt::Register();
-        LevelManager::SetTileWeights(TeamWeights());
-        UseGridType(0);
+        ResetToPlainBoard();
         Build();
         Tile* early = Grid::TilesList[4].Get();
         Tile* late = Grid::TilesList[30].Get();
