@@ -41,6 +41,12 @@ public:
     virtual std::shared_ptr<Component> Clone() const { return nullptr; }
     virtual std::string TypeName() const;
 
+    // The per-frame passes. The update list calls a component in a pass until the component
+    // says it sits the pass out: a class that does not override a pass's method says so the
+    // first time it is called, and an override can do the same while it has nothing to do.
+    enum class UpdatePass : unsigned char { Update = 1, LateUpdate = 2, FixedUpdate = 4 };
+    bool SitsOut(UpdatePass pass) const { return (idle_ & static_cast<unsigned char>(pass)) != 0; }
+
     template <class T = Component>
     Handle<T> GetHandle() {
         return Handle<T>(std::weak_ptr<T>(std::dynamic_pointer_cast<T>(shared_from_this())));
@@ -50,9 +56,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { SitOut(UpdatePass::Update); }
+    virtual void LateUpdate() { SitOut(UpdatePass::LateUpdate); }
+    virtual void FixedUpdate() { SitOut(UpdatePass::FixedUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
@@ -64,6 +70,12 @@ protected:
     // Called on a copy made by GameObject::Instantiate once the whole tree is copied and before
     // it wakes: rewrite every reference held through map.Remap. Overrides call the base.
     virtual void RemapReferences(const CopyMap&) {}
+    // Leaves a per-frame pass until Rejoin; takes effect from the next call of that pass.
+    void SitOut(UpdatePass pass);
+    // Back in a pass, in the component's own place in the update list. A component that
+    // rejoins LateUpdate after this frame's Update pass went past its place still gets this
+    // frame's LateUpdate, as one that never left it would.
+    void Rejoin(UpdatePass pass);
 
 private:
     friend class GameObject;
@@ -80,6 +92,7 @@ private:
     int vacatedSlot_ = -1;           // slot given up this frame, taken back on a re-enable
     unsigned vacatedGeneration_ = 0;  // the update list's layout that slot belongs to
     unsigned long long updatedPass_ = 0;  // the last Update pass that reached this component
+    unsigned char idle_ = 0;              // the passes it sits out (bits of UpdatePass)
 };
 
 // Base for copyable components: Clone() copies the derived object.

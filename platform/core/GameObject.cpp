@@ -46,6 +46,20 @@ void Component::SetEnabled(bool enabled) {
     if (owner_) Lifecycle::OnEnabledChanged(*this);
 }
 
+void Component::SitOut(UpdatePass pass) {
+    const auto bit = static_cast<unsigned char>(pass);
+    if (idle_ & bit) return;
+    idle_ |= bit;
+    Lifecycle::OnPassesChanged(*this);
+}
+
+void Component::Rejoin(UpdatePass pass) {
+    const auto bit = static_cast<unsigned char>(pass);
+    if (!(idle_ & bit)) return;
+    idle_ &= static_cast<unsigned char>(~bit);
+    Lifecycle::OnPassesChanged(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return owner_ && enabled_ && !destroyed_ && owner_->ActiveInHierarchy();
 }

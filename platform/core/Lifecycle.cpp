@@ -1,6 +1,8 @@
 #include "platform/core/Lifecycle.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "platform/core/GameObject.h"
@@ -14,6 +16,11 @@ namespace {
 struct LifecycleState {
     int nextInstanceId = 0;
     std::vector<Component*> live;  // enabled components on active objects, in enable order
+    // Beside each slot of live, what the passes need of its component: started, and the
+    // passes it takes part in (0 for an empty slot), so that a pass steps over the many
+    // components that sit it out eight at a time.
+    std::vector<unsigned char> slots;
+    std::size_t updateCursor = 0;  // how far this frame's Update pass has gone in live
     std::size_t liveNulls = 0;
     unsigned generation = 0;         // bumped whenever the update list's slots are renumbered
     unsigned long long updatePass = 0;
@@ -27,6 +34,15 @@ struct LifecycleState {
 LifecycleState& S() {
     static LifecycleState s;
     return s;
+}
+
+constexpr unsigned char kStartedSlot = 0x80;
+
+unsigned char SlotOf(const Component& c, bool started) {
+    unsigned char bits = 0;
+    for (auto pass : {Component::UpdatePass::Update, Component::UpdatePass::LateUpdate, Component::UpdatePass::FixedUpdate})
+        if (!c.SitsOut(pass)) bits |= static_cast<unsigned char>(pass);
+    return static_cast<unsigned char>(bits | (started ? kStartedSlot : 0));
 }
 
 // Every callback into game code is guarded: an exception is logged and the frame goes on.
@@ -58,11 +74,13 @@ void Lifecycle::Compact() {
     for (std::size_t r = 0; r < s.live.size(); ++r) {
         if (Component* c = s.live[r]) {
             s.live[w] = c;
+            s.slots[w] = s.slots[r];
             c->registryIndex_ = static_cast<int>(w);
             ++w;
         }
     }
     s.live.resize(w);
+    s.slots.resize(w);
     s.liveNulls = 0;
 }
 
@@ -79,6 +97,7 @@ void Lifecycle::Register(Component& c) {
         std::size_t i = static_cast<std::size_t>(c.vacatedSlot_);
         if (i < s.live.size() && s.live[i] == nullptr) {
             s.live[i] = &c;
+            s.slots[i] = SlotOf(c, c.started_);
             --s.liveNulls;
             c.registryIndex_ = c.vacatedSlot_;
             c.vacatedSlot_ = -1;
@@ -88,6 +107,19 @@ void Lifecycle::Register(Component& c) {
     c.vacatedSlot_ = -1;
     c.registryIndex_ = static_cast<int>(s.live.size());
     s.live.push_back(&c);
+    s.slots.push_back(SlotOf(c, c.started_));
+}
+
+void Lifecycle::OnPassesChanged(Component& c) {
+    auto& s = S();
+    constexpr auto kLate = static_cast<unsigned char>(Component::UpdatePass::LateUpdate);
+    const bool lateBefore = c.registryIndex_ >= 0 && (s.slots[static_cast<std::size_t>(c.registryIndex_)] & kLate) != 0;
+    if (c.registryIndex_ >= 0) s.slots[static_cast<std::size_t>(c.registryIndex_)] = SlotOf(c, c.started_);
+    // Rejoining LateUpdate behind this frame's Update pass: the pass went past its place with
+    // the component listed and started (it would have been reached had it been in the pass).
+    if (!lateBefore && !c.SitsOut(Component::UpdatePass::LateUpdate) && c.started_ && c.registryIndex_ >= 0 &&
+        static_cast<std::size_t>(c.registryIndex_) < s.updateCursor)
+        c.updatedPass_ = s.updatePass;
 }
 
 void Lifecycle::Unregister(Component& c) {
@@ -96,6 +128,7 @@ void Lifecycle::Unregister(Component& c) {
     std::size_t i = static_cast<std::size_t>(c.registryIndex_);
     if (i < s.live.size() && s.live[i] == &c) {
         s.live[i] = nullptr;
+        s.slots[i] = 0;
         ++s.liveNulls;
         c.vacatedSlot_ = c.registryIndex_;
         c.vacatedGeneration_ = s.generation;
@@ -281,6 +314,7 @@ void Lifecycle::RunStarts() {
             auto c = w.lock();
             if (!c || c->started_ || c->destroyed_ || !c->enabledState_) continue;
             c->started_ = true;
+            if (c->registryIndex_ >= 0) s.slots[static_cast<std::size_t>(c->registryIndex_)] |= kStartedSlot;
             Guard("Start", *c, [&] { c->Start(); });
         }
         // Components enabled by a Start start in the same pass.
@@ -298,20 +332,51 @@ void Lifecycle::ForEachLive(F&& f) {
     }
 }
 
-void Lifecycle::RunFixedUpdate() {
-    ForEachLive([](Component& c) { Guard("FixedUpdate", c, [&] { c.FixedUpdate(); }); });
+// The started components listed when the pass began that take part in one of the passes
+// asked for, in list order. A slot's bits are read again after each call, since game code runs
+// in between.
+template <class F>
+void Lifecycle::ForEachIn(unsigned char passes, F&& f) {
+    auto& s = S();
+    const std::size_t n = s.live.size();
+    const std::uint64_t anyOf = 0x0101010101010101ull * passes;
+    for (std::size_t i = 0; i < n && i < s.live.size(); ++i) {
+        if ((i & 7) == 0 && i + 8 <= s.slots.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, s.slots.data() + i, sizeof eight);
+            if ((eight & anyOf) == 0) {
+                i += 7;
+                continue;
+            }
+        }
+        const unsigned char bits = s.slots[i];
+        if (!(bits & kStartedSlot) || !(bits & passes)) continue;
+        if (Component* c = s.live[i]) f(*c, i);
+    }
 }
+
+void Lifecycle::RunFixedUpdate() {
+    ForEachIn(static_cast<unsigned char>(Component::UpdatePass::FixedUpdate),
+              [](Component& c, std::size_t) { Guard("FixedUpdate", c, [&] { c.FixedUpdate(); }); });
+}
+// The Update pass marks the components it reaches that take part in LateUpdate too.
 void Lifecycle::RunUpdate() {
-    const auto pass = ++S().updatePass;
-    ForEachLive([pass](Component& c) {
+    auto& s = S();
+    const auto pass = ++s.updatePass;
+    s.updateCursor = 0;
+    constexpr auto kUpdate = static_cast<unsigned char>(Component::UpdatePass::Update);
+    constexpr auto kLate = static_cast<unsigned char>(Component::UpdatePass::LateUpdate);
+    ForEachIn(kUpdate | kLate, [pass](Component& c, std::size_t i) {
+        S().updateCursor = i + 1;
         c.updatedPass_ = pass;
-        Guard("Update", c, [&] { c.Update(); });
+        if (!c.SitsOut(Component::UpdatePass::Update)) Guard("Update", c, [&] { c.Update(); });
     });
+    s.updateCursor = s.live.size();
 }
 // Components that missed this frame's Update (enabled after their turn) wait for the next frame.
 void Lifecycle::RunLateUpdate() {
     const auto pass = S().updatePass;
-    ForEachLive([pass](Component& c) {
+    ForEachIn(static_cast<unsigned char>(Component::UpdatePass::LateUpdate), [pass](Component& c, std::size_t) {
         if (c.updatedPass_ != pass) return;
         Guard("LateUpdate", c, [&] { c.LateUpdate(); });
     });
@@ -348,6 +413,8 @@ void Lifecycle::EndFrame() { Compact(); }
 void Lifecycle::Reset() {
     auto& s = S();
     s.live.clear();
+    s.slots.clear();
+    s.updateCursor = 0;
     s.liveNulls = 0;
     ++s.generation;
     s.buildDepth = 0;

@@ -12,13 +12,16 @@ class GameObject;
 // Rules it keeps: while a scene is being built, wake-ups (Awake, OnEnable) wait and run in
 // creation order once the build returns; the update list keeps its order, and a component
 // that leaves it and comes back within one frame takes back its old place; LateUpdate only
-// reaches components that got that frame's Update.
+// reaches components that got that frame's Update. A pass skips the components that sit it
+// out without reading them.
 class Lifecycle {
 public:
     // Recomputes "active in hierarchy" below object and runs Awake/OnEnable/OnDisable.
     static void Refresh(GameObject& object);
     static void OnComponentAdded(Component& component);
     static void OnEnabledChanged(Component& component);
+    // The component sits out a per-frame pass, or rejoins one (Component::SitOut, Rejoin).
+    static void OnPassesChanged(Component& component);
 
     // A scene build opens and closes a batch: objects that become active inside it, and
     // components added or enabled on them, wake when the outermost batch closes, object by
@@ -59,6 +62,8 @@ private:
     static void Deactivate(GameObject& o);
     template <class F>
     static void ForEachLive(F&& f);
+    template <class F>
+    static void ForEachIn(unsigned char passes, F&& f);
 };
 
 }  // namespace qm

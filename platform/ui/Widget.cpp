@@ -225,15 +225,22 @@ void Widget::UpdateAnchors() {
 
 void Widget::Start() {
     started_ = true;
-    if (IsAnchored() && updateAnchors != AnchorUpdate::OnUpdate) UpdateAnchors();
+    if (IsAnchored() && updateAnchors_ != AnchorUpdate::OnUpdate) UpdateAnchors();
 }
 
 void Widget::OnEnable() {
-    if (started_ && updateAnchors == AnchorUpdate::OnEnable) UpdateAnchors();
+    if (started_ && updateAnchors_ == AnchorUpdate::OnEnable) UpdateAnchors();
 }
 
+void Widget::SetUpdateAnchorsWhen(AnchorUpdate when) {
+    updateAnchors_ = when;
+    if (when == AnchorUpdate::OnUpdate) Rejoin(UpdatePass::LateUpdate);
+}
+
+// Only a widget placed every frame has anything to do here.
 void Widget::LateUpdate() {
-    if (updateAnchors == AnchorUpdate::OnUpdate) UpdateAnchors();
+    if (updateAnchors_ == AnchorUpdate::OnUpdate) UpdateAnchors();
+    else SitOut(UpdatePass::LateUpdate);
 }
 
 void Widget::RemapReferences(const CopyMap& map) {

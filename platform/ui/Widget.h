@@ -83,7 +83,9 @@ public:
 
     // Anchors.
     WidgetAnchor leftAnchor, rightAnchor, bottomAnchor, topAnchor;
-    AnchorUpdate updateAnchors = AnchorUpdate::OnStart;
+    // When the anchors place the widget: at its Start, at every enable, or every frame.
+    AnchorUpdate UpdateAnchorsWhen() const { return updateAnchors_; }
+    void SetUpdateAnchorsWhen(AnchorUpdate when);
     // All four edges to the target's edges, keeping the current offsets.
     void SetAnchor(GameObject* target);
     // All four edges to the screen edges, keeping the current offsets.
@@ -123,6 +125,7 @@ private:
     void AnchorAllEdges(GameObject* target, bool screen);
     void KeepCurrentPlaceAgainstAnchors();
     bool started_ = false;
+    AnchorUpdate updateAnchors_ = AnchorUpdate::OnStart;
 };
 
 // The target rectangle of an anchor in world space: min and max corners.

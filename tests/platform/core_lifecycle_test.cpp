@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -54,6 +57,91 @@ TEST_F(LifecycleTest, OrderThroughCreationFramesDeactivationAndDestruction) {
     Engine::Frame(kFrame);
     EXPECT_FALSE(obj);
     EXPECT_EQ(Without(j, {"FixedUpdate"}), (Journal{"R.Update", "R.LateUpdate", "R.OnDisable", "R.OnDestroy"}));
+}
+
+// A pass steps over the components that sit it out, however many stand between the others,
+// and a component that rejoins takes its own place: this frame if the pass has not gone by
+// it yet, the next one otherwise, and LateUpdate as one that never left it.
+TEST_F(LifecycleTest, ComponentsThatSitAPassOutAreSkippedAndRejoinInTheirPlace) {
+    struct Napper : Recorder {
+        using Recorder::Recorder;
+        using Component::Rejoin;
+        using Component::SitOut;
+        std::function<void()> onUpdate;
+        void Update() override {
+            Recorder::Update();
+            if (onUpdate) onUpdate();
+        }
+    };
+    struct Plain : Behaviour {};  // takes part in no pass
+    std::vector<Handle<GameObject>> objs;
+    auto add = [&](const std::string& name) {
+        for (int i = 0; i < 5; ++i) {
+            objs.push_back(GameObject::Create(name + "-plain" + std::to_string(i)));
+            objs.back()->AddComponent<Plain>();
+        }
+        objs.push_back(GameObject::Create(name));
+        return objs.back()->AddComponent<Napper>(&j, name);
+    };
+    Napper* e = add("E");
+    Napper* a = add("A");
+    Napper* c = add("C");
+    Engine::Frame(kFrame);
+    EXPECT_EQ(Without(j, {"FixedUpdate"}),
+              (Journal{"E.Awake", "E.OnEnable", "A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "E.Start", "A.Start",
+                       "C.Start", "E.Update", "A.Update", "C.Update", "E.LateUpdate", "A.LateUpdate", "C.LateUpdate"}));
+
+    using P = Component::UpdatePass;
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        Journal frame;  // the frame's Update and LateUpdate calls
+    };
+    const std::vector<Case> cases{
+        {"A sits Update out and keeps LateUpdate; C sits both out",
+         [&] {
+             a->SitOut(P::Update);
+             c->SitOut(P::Update);
+             c->SitOut(P::LateUpdate);
+         },
+         {"E.Update", "E.LateUpdate", "A.LateUpdate"}},
+        {"A gone", [&] { a->gameObject().SetActive(false); }, {"E.Update", "E.LateUpdate"}},
+        {"A back, now last in the list, still out of Update", [&] { a->gameObject().SetActive(true); },
+         {"E.Update", "E.LateUpdate", "A.LateUpdate"}},
+        {"E's Update brings C back to Update ahead of the pass: this frame",
+         [&] { e->onUpdate = [&] { c->Rejoin(P::Update); }; },
+         {"E.Update", "C.Update", "E.LateUpdate", "A.LateUpdate"}},
+        {"C's Update brings E back behind the pass: Update the next frame, LateUpdate this one",
+         [&] {
+             e->onUpdate = nullptr;
+             e->SitOut(P::Update);
+             e->SitOut(P::LateUpdate);
+             c->onUpdate = [&] {
+                 e->Rejoin(P::Update);
+                 e->Rejoin(P::LateUpdate);
+                 c->onUpdate = nullptr;
+             };
+         },
+         {"C.Update", "E.LateUpdate", "A.LateUpdate"}},
+        {"the frame after", [] {}, {"E.Update", "C.Update", "E.LateUpdate", "A.LateUpdate"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.before();
+        j.clear();
+        Engine::Frame(kFrame);
+        EXPECT_EQ(Without(j, {"FixedUpdate", "OnDisable", "OnEnable"}), k.frame);
+    }
+
+    // The fixed pass, over a few 0.02 s steps: A sits it out.
+    a->SitOut(P::FixedUpdate);
+    j.clear();
+    for (int i = 0; i < 4; ++i) Engine::Frame(kFrame);
+    Journal fixed;
+    for (const auto& line : j)
+        if (line.find("FixedUpdate") != std::string::npos) fixed.push_back(line);
+    ASSERT_GE(fixed.size(), 2u);
+    for (std::size_t i = 0; i < fixed.size(); ++i) EXPECT_EQ(fixed[i], i % 2 == 0 ? "E.FixedUpdate" : "C.FixedUpdate");
 }
 
 TEST_F(LifecycleTest, InactiveParentDefersAwakeUntilActivation) {
