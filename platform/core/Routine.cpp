@@ -53,6 +53,7 @@ struct SchedulerState {
     std::unordered_map<const Behaviour*, std::size_t> owned;
     std::vector<std::shared_ptr<RoutineState>> waiting;
     std::vector<std::shared_ptr<RoutineState>> endOfFrame;
+    unsigned resets = 0;  // Reset calls, so that a pass over the waiting list sees one made under it
 };
 
 SchedulerState& S() {
@@ -316,13 +317,17 @@ int Scheduler::CountFor(const Behaviour* owner) {
 
 std::size_t Scheduler::ActiveCount() { return S().count; }
 
+// The waiting list is worked through in place: the states taken out leave their slots empty,
+// those that still wait close up behind the pass, and those that suspended during the pass
+// (appended behind it) follow them; no state changes hands, so no count of references moves.
 void Scheduler::ResumeFrame() {
-    auto batch = std::move(S().waiting);
-    S().waiting.clear();
-    std::vector<std::shared_ptr<RoutineState>> keep;
-    keep.reserve(batch.size());
-    for (auto& st : batch) {
-        if (st->done || !st->waiting) continue;
+    SchedulerState& s = S();
+    const unsigned resets = s.resets;
+    const std::size_t n = s.waiting.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<RoutineState> st = std::move(s.waiting[i]);
+        if (!st || st->done || !st->waiting) continue;
         bool ready = false;
         try {
             ready = Ready(*st);
@@ -331,15 +336,16 @@ void Scheduler::ResumeFrame() {
             DestroyState(st);
             continue;
         }
+        if (s.resets != resets) return;  // the scheduler was reset from inside the wait's test
         if (ready) {
             Resume(st);
+            if (s.resets != resets) return;  // or from inside the sequence
         } else {
-            keep.push_back(st);
+            s.waiting[kept++] = std::move(st);
         }
     }
-    // Those still waiting suspended earlier than those that suspended during this pass.
-    for (auto& st : S().waiting) keep.push_back(st);
-    S().waiting = std::move(keep);
+    for (std::size_t i = n; i < s.waiting.size(); ++i) s.waiting[kept++] = std::move(s.waiting[i]);
+    s.waiting.resize(kept);
 }
 
 void Scheduler::ResumeEndOfFrame() {
@@ -358,6 +364,7 @@ void Scheduler::Reset() {
     S().owned.clear();
     S().waiting.clear();
     S().endOfFrame.clear();
+    ++S().resets;
 }
 
 // Behaviour's sequence methods live here beside the scheduler.

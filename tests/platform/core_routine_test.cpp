@@ -270,6 +270,52 @@ TEST_F(RoutineTest, PredicateOtherSequenceAndEndOfFrameWaits) {
 }
 
 
+// Waits that end in one frame resume in the order they suspended, those still waiting keep
+// theirs ahead of the ones that suspended meanwhile, and a sequence that resets the scheduler
+// ends that frame's pass: the sequences it dropped never resume.
+Routine LogWhen(std::vector<std::string>* log, std::string name, const bool* flag, int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        if (flag) co_await Wait::Until([flag] { return *flag; });
+        else co_await Wait::NextFrame();
+        log->push_back(name);
+    }
+}
+Routine ResetWhen(std::vector<std::string>* log, const bool* flag) {
+    co_await Wait::Until([flag] { return *flag; });
+    log->push_back("reset");
+    Scheduler::Reset();
+}
+
+TEST_F(RoutineTest, ThoseStillWaitingKeepTheirPlaceAndAResetEndsThePass) {
+    auto obj = GameObject::Create("Host");
+    auto* host = obj->AddComponent<Host>();
+    std::vector<std::string> log;
+    bool open = false, reset = false;
+    host->StartCoroutine(LogWhen(&log, "a", &open, 1));
+    host->StartCoroutine(LogWhen(&log, "tick", nullptr, 3));
+    host->StartCoroutine(LogWhen(&log, "b", &open, 1));
+    host->StartCoroutine(LogWhen(&log, "c", &open, 1));
+    Engine::RunFrames(2, kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick", "tick"}));
+    log.clear();
+    open = true;
+    Engine::Frame(kFrame);
+    // The tick suspended again behind b and c in each frame before: they come first now.
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "tick"}));
+
+    log.clear();
+    open = false;
+    host->StartCoroutine(LogWhen(&log, "d", &open, 1));
+    host->StartCoroutine(ResetWhen(&log, &reset));
+    host->StartCoroutine(LogWhen(&log, "e", &reset, 1));
+    Engine::Frame(kFrame);
+    reset = true;
+    open = true;
+    Engine::RunFrames(3, kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"d", "reset"}));
+    EXPECT_EQ(Scheduler::ActiveCount(), 0u);
+}
+
 // Ticks every frame until stopped, noting its name when its frame is torn down.
 struct NamedEnd {
     std::vector<std::string>* log;
