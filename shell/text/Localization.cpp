@@ -34,6 +34,59 @@ LocState& S() {
     return s;
 }
 
+// Reads a table's text straight into the table: its top-level members, a text each. A member
+// written twice keeps the last value written, one that is not text is logged and left out, and a
+// text that does not parse loads nothing.
+class TableReader : public nlohmann::json_sax<Json> {
+public:
+    TableReader(Table& table, const std::string& language) : table_(table), language_(language) {}
+    bool TopWasObject() const { return topWasObject_; }
+
+    bool key(string_t& name) override {
+        if (depth_ == 1) key_ = std::move(name);
+        return true;
+    }
+    bool string(string_t& value) override {
+        if (depth_ == 1) table_.insert_or_assign(std::move(key_), std::move(value));
+        return true;
+    }
+    bool null() override { return NotText(); }
+    bool boolean(bool) override { return NotText(); }
+    bool number_integer(number_integer_t) override { return NotText(); }
+    bool number_unsigned(number_unsigned_t) override { return NotText(); }
+    bool number_float(number_float_t, const string_t&) override { return NotText(); }
+    bool binary(binary_t&) override { return NotText(); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool NotText() {
+        if (depth_ == 1) {
+            Log::Warning("LOCALIZATION TEXT IS NOT TEXT: " + language_ + " " + key_);
+            table_.erase(key_);
+        }
+        return true;
+    }
+    bool Open(bool object) {
+        if (depth_ == 0) topWasObject_ = object;
+        else NotText();
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+    Table& table_;
+    const std::string& language_;
+    int depth_ = 0;
+    bool topWasObject_ = false;
+    std::string key_;
+};
+
 Table LoadTable(const std::string& language) {
     Table table;
     const std::string path = "localization/" + language;
@@ -42,14 +95,12 @@ Table LoadTable(const std::string& language) {
         Log::Warning("LOCALIZATION TABLE MISSING: " + language);
         return table;
     }
-    auto json = JsonUtil::Parse(*text, path);
-    if (!json || !json->is_object()) {
+    TableReader reader(table, language);
+    const bool parsed = Json::sax_parse(text->begin(), text->end(), &reader);
+    if (!parsed) Log::Warning("JSON PARSE ERROR in " + path);
+    if (!parsed || !reader.TopWasObject()) {
         Log::Error("LOCALIZATION TABLE UNREADABLE: " + language);
-        return table;
-    }
-    for (auto it = json->begin(); it != json->end(); ++it) {
-        if (it->is_string()) table.emplace(it.key(), it->get<std::string>());
-        else Log::Warning("LOCALIZATION TEXT IS NOT TEXT: " + language + " " + it.key());
+        return Table{};
     }
     return table;
 }

@@ -3,6 +3,7 @@
 
 #include "data/SpiritDB.h"
 #include "data/StoreDB.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -116,6 +117,47 @@ TEST_F(Localisation, AMissingKeyReadsAsItselfAndIsLoggedOnce) {
     LanguageManager::SetLanguage(L::Italian);
     EXPECT_EQ(LanguageManager::Get("day"), "day");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "LOCALIZATION TABLE MISSING: Italian"));
+}
+
+// A table's text read: each top-level member a text; a member written twice keeps its last
+// value; one that is not text is logged and left out (a nested table's keys are none of the
+// table's); a text that does not parse, or is not an object, loads nothing.
+TEST_F(Localisation, ATableKeepsItsTextMembersAndLoadsNothingFromABrokenText) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::pair<std::string, std::string>> texts;  // keys read, with their texts
+        std::vector<std::string> absent;
+        std::vector<std::string> warnings;
+        bool unreadable;
+    };
+    const std::vector<Case> cases{
+        {"plain", R"({"a": "A", "b": "B \u00e9"})", {{"a", "A"}, {"b", "B \xc3\xa9"}}, {}, {}, false},
+        {"written twice", R"({"a": "first", "b": "B", "a": "second"})", {{"a", "second"}, {"b", "B"}}, {}, {}, false},
+        {"not text",
+         R"({"a": "A", "n": 5, "o": {"x": "y", "z": [1]}, "l": ["w"], "t": true, "b": "B"})",
+         {{"a", "A"}, {"b", "B"}},
+         {"n", "o", "x", "z", "l", "w", "t"},
+         {"LOCALIZATION TEXT IS NOT TEXT: Probe n", "LOCALIZATION TEXT IS NOT TEXT: Probe o",
+          "LOCALIZATION TEXT IS NOT TEXT: Probe l", "LOCALIZATION TEXT IS NOT TEXT: Probe t"},
+         false},
+        {"text, then not", R"({"a": "A", "a": null})", {}, {"a"}, {"LOCALIZATION TEXT IS NOT TEXT: Probe a"}, false},
+        {"broken", R"({"a": "A", "b": )", {}, {"a", "b"}, {"JSON PARSE ERROR in localization/Probe"}, true},
+        {"not an object", R"(["a", "b"])", {}, {"a", "b"}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Localization::Reset();
+        Resources::SetOverride("localization/Probe", c.text);
+        LogCapture log;
+        Localization::SetLanguage("Probe");
+        for (const auto& [key, text] : c.texts) EXPECT_EQ(Localization::Get(key), text) << key;
+        for (const std::string& key : c.absent) EXPECT_FALSE(Localization::Exists(key)) << key;
+        for (const std::string& line : c.warnings) EXPECT_TRUE(log.Contains(LogLevel::Warning, line)) << line;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "LOCALIZATION TABLE UNREADABLE: Probe"), c.unreadable);
+    }
+    Resources::ClearOverrides();
+    Localization::Reset();
 }
 
 TEST_F(Localisation, SetLanguageStoresTheNameUnderBothKeysForTheNextStart) {
