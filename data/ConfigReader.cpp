@@ -300,29 +300,38 @@ std::vector<ConfigRow> ConfigReader::ParseToList(std::string_view _content, std:
     return rows;
 }
 
+namespace {
+// The remote row under remoteKey, split into `replacement`, when it replaces a row of `cells`:
+// as many cells, the same key cell. Empty when there is none or it does not fit.
+template <class Cell>
+std::string FittingRemoteRow(const std::vector<Cell>& cells, std::string_view remoteKey, std::size_t keyColumn,
+                             std::vector<std::string_view>& replacement) {
+    if (remoteKey.empty() || !RemoteSettings::HasKey(remoteKey)) return {};
+    std::string remote = RemoteSettings::GetString(remoteKey, "");
+    if (remote.empty()) return {};
+    ConfigReader::SplitCells(remote, replacement);
+    if (replacement.size() != cells.size() || keyColumn >= cells.size()) return {};
+    if (replacement[keyColumn] != std::string_view(cells[keyColumn])) return {};
+    return remote;
+}
+}  // namespace
+
 bool ConfigReader::ApplyRowOverride(std::vector<std::string>& cells, std::string_view remoteKey,
                                     std::size_t keyColumn) {
-    if (remoteKey.empty() || !RemoteSettings::HasKey(remoteKey)) return false;
-    const std::string text = RemoteSettings::GetString(remoteKey, "");
-    if (text.empty()) return false;
-    std::vector<std::string> replacement = SplitCells(text);
-    if (replacement.size() != cells.size() || keyColumn >= cells.size()) return false;
-    if (replacement[keyColumn] != cells[keyColumn]) return false;
-    cells = std::move(replacement);
+    std::vector<std::string_view> replacement;
+    const std::string remote = FittingRemoteRow(cells, remoteKey, keyColumn, replacement);
+    if (remote.empty()) return false;
+    SplitCells(remote, cells);
     return true;
 }
 
 bool ConfigReader::ApplyRowOverride(std::vector<std::string_view>& cells, std::string_view remoteKey,
                                     std::size_t keyColumn, std::string& text) {
-    if (remoteKey.empty() || !RemoteSettings::HasKey(remoteKey)) return false;
-    const std::string remote = RemoteSettings::GetString(remoteKey, "");
-    if (remote.empty()) return false;
     std::vector<std::string_view> replacement;
-    SplitCells(remote, replacement);
-    if (replacement.size() != cells.size() || keyColumn >= cells.size()) return false;
-    if (replacement[keyColumn] != cells[keyColumn]) return false;
-    text = remote;
-    SplitCells(text, cells);
+    std::string remote = FittingRemoteRow(cells, remoteKey, keyColumn, replacement);
+    if (remote.empty()) return false;
+    text = std::move(remote);
+    SplitCells(text, cells);  // views of the text kept
     return true;
 }
 

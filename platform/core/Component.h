@@ -81,6 +81,7 @@ protected:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    void SetSittingOut(UpdatePass pass, bool out);
     GameObject* owner_ = nullptr;
     int instanceId_ = 0;
     bool enabled_ = true;

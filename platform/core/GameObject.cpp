@@ -46,17 +46,14 @@ void Component::SetEnabled(bool enabled) {
     if (owner_) Lifecycle::OnEnabledChanged(*this);
 }
 
-void Component::SitOut(UpdatePass pass) {
-    const auto bit = static_cast<unsigned char>(pass);
-    if (idle_ & bit) return;
-    idle_ |= bit;
-    Lifecycle::OnPassesChanged(*this);
-}
+void Component::SitOut(UpdatePass pass) { SetSittingOut(pass, true); }
+void Component::Rejoin(UpdatePass pass) { SetSittingOut(pass, false); }
 
-void Component::Rejoin(UpdatePass pass) {
+void Component::SetSittingOut(UpdatePass pass, bool out) {
     const auto bit = static_cast<unsigned char>(pass);
-    if (!(idle_ & bit)) return;
-    idle_ &= static_cast<unsigned char>(~bit);
+    const auto idle = static_cast<unsigned char>(out ? idle_ | bit : idle_ & ~bit);
+    if (idle == idle_) return;
+    idle_ = idle;
     Lifecycle::OnPassesChanged(*this);
 }
 

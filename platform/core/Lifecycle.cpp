@@ -38,12 +38,7 @@ LifecycleState& S() {
 
 constexpr unsigned char kStartedSlot = 0x80;
 
-unsigned char SlotOf(const Component& c, bool started) {
-    unsigned char bits = 0;
-    for (auto pass : {Component::UpdatePass::Update, Component::UpdatePass::LateUpdate, Component::UpdatePass::FixedUpdate})
-        if (!c.SitsOut(pass)) bits |= static_cast<unsigned char>(pass);
-    return static_cast<unsigned char>(bits | (started ? kStartedSlot : 0));
-}
+constexpr unsigned char kAllPasses = 0x07;  // the bits of every Component::UpdatePass
 
 // Every callback into game code is guarded: an exception is logged and the frame goes on.
 template <class F>
@@ -97,7 +92,7 @@ void Lifecycle::Register(Component& c) {
         std::size_t i = static_cast<std::size_t>(c.vacatedSlot_);
         if (i < s.live.size() && s.live[i] == nullptr) {
             s.live[i] = &c;
-            s.slots[i] = SlotOf(c, c.started_);
+            s.slots[i] = SlotOf(c);
             --s.liveNulls;
             c.registryIndex_ = c.vacatedSlot_;
             c.vacatedSlot_ = -1;
@@ -107,14 +102,18 @@ void Lifecycle::Register(Component& c) {
     c.vacatedSlot_ = -1;
     c.registryIndex_ = static_cast<int>(s.live.size());
     s.live.push_back(&c);
-    s.slots.push_back(SlotOf(c, c.started_));
+    s.slots.push_back(SlotOf(c));
+}
+
+unsigned char Lifecycle::SlotOf(const Component& c) {
+    return static_cast<unsigned char>((~c.idle_ & kAllPasses) | (c.started_ ? kStartedSlot : 0));
 }
 
 void Lifecycle::OnPassesChanged(Component& c) {
     auto& s = S();
     constexpr auto kLate = static_cast<unsigned char>(Component::UpdatePass::LateUpdate);
     const bool lateBefore = c.registryIndex_ >= 0 && (s.slots[static_cast<std::size_t>(c.registryIndex_)] & kLate) != 0;
-    if (c.registryIndex_ >= 0) s.slots[static_cast<std::size_t>(c.registryIndex_)] = SlotOf(c, c.started_);
+    if (c.registryIndex_ >= 0) s.slots[static_cast<std::size_t>(c.registryIndex_)] = SlotOf(c);
     // Rejoining LateUpdate behind this frame's Update pass: the pass went past its place with
     // the component listed and started (it would have been reached had it been in the pass).
     if (!lateBefore && !c.SitsOut(Component::UpdatePass::LateUpdate) && c.started_ && c.registryIndex_ >= 0 &&

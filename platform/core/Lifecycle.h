@@ -53,6 +53,8 @@ public:
 
 private:
     static void Register(Component& c);
+    // A slot's byte for the component: started, and the passes it takes part in.
+    static unsigned char SlotOf(const Component& c);
     static void Unregister(Component& c);
     static void Compact();
     static void Wake(Component& c);

@@ -17,7 +17,6 @@ struct RoutineState {
     std::shared_ptr<RoutineState> held;
     RoutineState* prev = nullptr;
     RoutineState* next = nullptr;
-    std::uint64_t id = 0;
     const Behaviour* owner = nullptr;
     Routine::handle_type root;
     std::coroutine_handle<> resumePoint;
@@ -32,7 +31,6 @@ struct RoutineState {
 namespace {
 
 struct SchedulerState {
-    std::uint64_t nextId = 0;
     // Every started sequence that has not ended, oldest first, linked through the sequences
     // themselves: starting and ending one makes and frees no index entry, and a waiting
     // sequence finds its own state through the pointer its frame holds.
@@ -256,7 +254,6 @@ WaitAwaiter Wait::Finished(std::weak_ptr<const void> subject, bool (*finished)(c
 RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.Valid()) return {};
     auto st = std::make_shared<RoutineState>();
-    st->id = ++S().nextId;
     st->owner = owner;
     st->root = routine.Release();
     st->root.promise().state = st.get();

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -212,12 +213,24 @@ const std::vector<std::string>& SpriteAtlas::SpriteNames() const {
     return names_;
 }
 
-SpriteAtlas::Entry& SpriteAtlas::Put(std::string key, const SpriteData& data) {
+template <class Data>
+SpriteAtlas::Entry& SpriteAtlas::Put(std::string key, Data&& data) {
+    auto [it, added] = sprites_.try_emplace(std::move(key));
+    if (added) {
+        // A new name (most pictures while the atlas loads): the sorted names, when kept, take it.
+        if (namesValid_) {
+            if (addedNames_)
+                addedNames_->push_back(data.name);
+            else
+                names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
+        }
+        ++generation_;
+        it->second.data = std::forward<Data>(data);
+        return it->second;
+    }
     // Code registers names and sizes; the picture found in the resources stays.
-    auto it = sprites_.find(key);
-    const std::string* keptPicture = it != sprites_.end() && data.imagePath.empty() ? &it->second.data.imagePath : nullptr;
-    const std::string& imagePath = keptPicture ? *keptPicture : data.imagePath;
-    if (it != sprites_.end() && !it->second.sizePending) {
+    const std::string& imagePath = data.imagePath.empty() ? it->second.data.imagePath : data.imagePath;
+    if (!it->second.sizePending) {
         // A scene that registers its sprites each time it loads finds them as it left them:
         // nothing changes, and what was found in the atlas stays valid.
         const SpriteData& was = it->second.data;
@@ -226,53 +239,37 @@ SpriteAtlas::Entry& SpriteAtlas::Put(std::string key, const SpriteData& data) {
             was.imagePath == imagePath)
             return it->second;
     }
-    if (namesValid_) {
+    if (namesValid_ && it->second.data.name != data.name) {
         // The sorted names are kept up to date: an animation set up in the middle of a battle
         // never sorts them again after the code registers a few more sprites.
-        if (it != sprites_.end() && it->second.data.name != data.name) {
-            auto old = std::lower_bound(names_.begin(), names_.end(), it->second.data.name);
-            if (old != names_.end() && *old == it->second.data.name)
-                names_.erase(old);
-            else if (addedNames_)  // brought by the same batch
-                std::erase(*addedNames_, it->second.data.name);
-        }
-        if (it == sprites_.end() || it->second.data.name != data.name) {
-            if (addedNames_)
-                addedNames_->push_back(data.name);
-            else
-                names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
-        }
+        auto old = std::lower_bound(names_.begin(), names_.end(), it->second.data.name);
+        if (old != names_.end() && *old == it->second.data.name)
+            names_.erase(old);
+        else if (addedNames_)  // brought by the same batch
+            std::erase(*addedNames_, it->second.data.name);
+        if (addedNames_)
+            addedNames_->push_back(data.name);
+        else
+            names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
     }
     ++generation_;
-    if (it != sprites_.end()) {
-        SpriteData& held = it->second.data;
-        std::string picture = imagePath;  // may be the held one, which the copy below replaces
-        held = data;
-        held.imagePath = std::move(picture);
-        it->second.sizePending = false;
-        return it->second;
-    }
-    return sprites_.emplace(std::move(key), Entry{data, false}).first->second;
+    SpriteData& held = it->second.data;
+    std::string picture = imagePath;  // may be the held one, which the copy below replaces
+    held = std::forward<Data>(data);
+    held.imagePath = std::move(picture);
+    it->second.sizePending = false;
+    return it->second;
 }
 
-void SpriteAtlas::AddSprite(SpriteData data) { Put(Lower(data.name), data); }
+void SpriteAtlas::AddSprite(SpriteData data) {
+    std::string key = Lower(data.name);
+    Put(std::move(key), std::move(data));
+}
 
 void SpriteAtlas::AddPicture(SpriteData data) {
     const bool sizePending = !data.imagePath.empty() && (data.width <= 0 || data.height <= 0);
     std::string key = Lower(data.name);
-    if (!namesValid_) {
-        // A new name while the atlas loads (most of its pictures): taken as it is, with no sorted
-        // names to keep up to date.
-        auto [it, added] = sprites_.try_emplace(std::move(key));
-        if (added) {
-            it->second.data = std::move(data);
-            it->second.sizePending = sizePending;
-            ++generation_;
-            return;
-        }
-        // try_emplace leaves the key as it was when the name is there.
-    }
-    Put(std::move(key), data).sizePending = sizePending;
+    Put(std::move(key), std::move(data)).sizePending = sizePending;
 }
 
 SpriteAtlas* SpriteAtlas::Get(std::string_view nameOrPath) {

@@ -74,8 +74,10 @@ private:
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
     // Adds or replaces the sprite under its lower-case key (as AddSprite promises) and answers
-    // its entry; `data` is copied only when it changes what the atlas holds.
-    Entry& Put(std::string key, const SpriteData& data);
+    // its entry; `data` is copied (or moved, when given so) only when it changes what the atlas
+    // holds.
+    template <class Data>
+    Entry& Put(std::string key, Data&& data);
     // Sprites by lower-case name: looked up far more often than listed (SpriteNames keeps the
     // sorted list), so hashed.
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites_;
