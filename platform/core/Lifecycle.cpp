@@ -22,6 +22,7 @@ struct LifecycleState {
     std::vector<unsigned char> slots;
     std::size_t updateCursor = 0;  // how far this frame's Update pass has gone in live
     std::size_t liveNulls = 0;
+    std::size_t firstNull = SIZE_MAX;  // the lowest empty slot, while there is one
     unsigned generation = 0;         // bumped whenever the update list's slots are renumbered
     unsigned long long updatePass = 0;
     int buildDepth = 0;                          // open scene builds
@@ -37,6 +38,8 @@ LifecycleState& S() {
 }
 
 constexpr unsigned char kStartedSlot = 0x80;
+// Empty slots the list keeps before it is closed up (besides a quarter of it).
+constexpr std::size_t kCompactFrom = 256;
 
 constexpr unsigned char kAllPasses = 0x07;  // the bits of every Component::UpdatePass
 
@@ -52,6 +55,39 @@ void Guard(const char* what, Component& c, F&& f) {
     }
 }
 
+// What a walk over an object's components or children holds while game code it calls may
+// change that list or walk again: the list's references copied onto the top of one stack kept
+// between walks, taken off when the walk is done (walks nest, so the last on is the first off).
+// The walk reads them by index, since a nested walk may move the stack's storage.
+template <class T>
+class Pinned {
+public:
+    explicit Pinned(const std::vector<std::shared_ptr<T>>& items) : from_(Stack().size()) {
+        Stack().insert(Stack().end(), items.begin(), items.end());
+        count_ = items.size();
+    }
+    // One at a time, each off the stack before it is let go: the last reference to an object
+    // may go with it, and whatever its end runs finds the stack whole.
+    ~Pinned() {
+        auto& stack = Stack();
+        while (stack.size() > from_) {
+            std::shared_ptr<T> last = std::move(stack.back());
+            stack.pop_back();
+        }
+    }
+    Pinned(const Pinned&) = delete;
+    Pinned& operator=(const Pinned&) = delete;
+    std::size_t size() const { return count_; }
+    T& operator[](std::size_t i) const { return *Stack()[from_ + i]; }
+
+private:
+    static std::vector<std::shared_ptr<T>>& Stack() {
+        static std::vector<std::shared_ptr<T>> stack;
+        return stack;
+    }
+    std::size_t from_, count_;
+};
+
 bool ParentActive(const GameObject& o) {
     if (o.Parent()) return o.Parent()->ActiveInHierarchy();
     return o.GetScene() != nullptr;
@@ -61,12 +97,17 @@ bool ParentActive(const GameObject& o) {
 
 // Closes the gaps left by components that left the update list; each keeps its new slot.
 // Slots given up before are void from here on.
+// The list is closed up from its first empty slot on, and only once a good part of it is empty:
+// a pass steps over empty slots eight at a time, while closing up touches every component after
+// the first hole. The generation moves on at every frame end that found empty slots, so a slot
+// given up is only ever taken back within its frame, closed up or not.
 void Lifecycle::Compact() {
     auto& s = S();
     if (s.liveNulls == 0) return;
     ++s.generation;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < s.live.size(); ++r) {
+    if (s.liveNulls < kCompactFrom && s.liveNulls * 4 < s.live.size()) return;
+    std::size_t w = std::min(s.firstNull, s.live.size());
+    for (std::size_t r = w; r < s.live.size(); ++r) {
         if (Component* c = s.live[r]) {
             s.live[w] = c;
             s.slots[w] = s.slots[r];
@@ -77,6 +118,7 @@ void Lifecycle::Compact() {
     s.live.resize(w);
     s.slots.resize(w);
     s.liveNulls = 0;
+    s.firstNull = SIZE_MAX;
 }
 
 int Lifecycle::NextInstanceId() { return ++S().nextInstanceId; }
@@ -129,6 +171,7 @@ void Lifecycle::Unregister(Component& c) {
         s.live[i] = nullptr;
         s.slots[i] = 0;
         ++s.liveNulls;
+        s.firstNull = std::min(s.firstNull, i);
         c.vacatedSlot_ = c.registryIndex_;
         c.vacatedGeneration_ = s.generation;
     }
@@ -154,10 +197,11 @@ void Lifecycle::Wake(Component& c) {
 
 void Lifecycle::WakeComponents(GameObject& o) {
     auto keep = o.shared_from_this();
-    auto comps = o.components_;
-    for (auto& c : comps) {
-        if (c->owner_ != &o || !o.activeInHierarchy_) continue;
-        Wake(*c);
+    const Pinned<Component> comps(o.components_);
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component& c = comps[i];
+        if (c.owner_ != &o || !o.activeInHierarchy_) continue;
+        Wake(c);
     }
 }
 
@@ -193,29 +237,34 @@ void Lifecycle::Activate(GameObject& o) {
     o.activeInHierarchy_ = true;
     if (S().buildDepth > 0) Hold(o);
     else WakeComponents(o);
-    auto children = o.children_.Items();
-    for (auto& ch : children) {
-        if (ch->parent_ != &o || !o.activeInHierarchy_) continue;
-        if (ch->activeSelf_ && !ch->activeInHierarchy_) Activate(*ch);
+    const Pinned<GameObject> children(o.children_.Items());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& ch = children[i];
+        if (ch.parent_ != &o || !o.activeInHierarchy_) continue;
+        if (ch.activeSelf_ && !ch.activeInHierarchy_) Activate(ch);
     }
 }
 
 void Lifecycle::Deactivate(GameObject& o) {
     o.activeInHierarchy_ = false;
-    auto comps = o.components_;
-    for (auto& c : comps) {
-        if (c->owner_ != &o) continue;
-        c->OnDeactivatedInternal();
-        if (c->enabledState_) {
-            c->enabledState_ = false;
-            Unregister(*c);
-            Guard("OnDisable", *c, [&] { c->OnDisable(); });
+    {
+        const Pinned<Component> comps(o.components_);
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component& c = comps[i];
+            if (c.owner_ != &o) continue;
+            c.OnDeactivatedInternal();
+            if (c.enabledState_) {
+                c.enabledState_ = false;
+                Unregister(c);
+                Guard("OnDisable", c, [&] { c.OnDisable(); });
+            }
         }
     }
-    auto children = o.children_.Items();
-    for (auto& ch : children) {
-        if (ch->parent_ != &o) continue;
-        if (ch->activeInHierarchy_) Deactivate(*ch);
+    const Pinned<GameObject> children(o.children_.Items());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& ch = children[i];
+        if (ch.parent_ != &o) continue;
+        if (ch.activeInHierarchy_) Deactivate(ch);
     }
 }
 
@@ -259,14 +308,16 @@ void Lifecycle::RequestDestroy(Component& c) {
 
 namespace {
 void CallOnDestroy(GameObject& o) {
-    auto comps = o.Components();
-    for (auto& c : comps) {
-        if (c->IsDestroyed()) continue;
-        // Lifecycle is a friend of Component; go through it.
-        Lifecycle::DestroyNow(*c);
+    {
+        const Pinned<Component> comps(o.Components());
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            if (comps[i].IsDestroyed()) continue;
+            // Lifecycle is a friend of Component; go through it.
+            Lifecycle::DestroyNow(comps[i]);
+        }
     }
-    auto children = o.Children();
-    for (auto& ch : children) CallOnDestroy(*ch);
+    const Pinned<GameObject> children(o.Children());
+    for (std::size_t i = 0; i < children.size(); ++i) CallOnDestroy(children[i]);
 }
 }  // namespace
 
@@ -415,6 +466,7 @@ void Lifecycle::Reset() {
     s.slots.clear();
     s.updateCursor = 0;
     s.liveNulls = 0;
+    s.firstNull = SIZE_MAX;
     ++s.generation;
     s.buildDepth = 0;
     s.held.clear();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -250,6 +251,81 @@ TEST_F(CoreTest, UpdateListStaysExactAfterRemovalsShiftIt) {
     ticks = 0;
     Engine::Frame(kFrame);
     EXPECT_EQ(ticks, 3);
+}
+
+// The list keeps a few empty slots between frames and closes up once many are empty: either
+// way the update order is the enable order, a component enabled again within its frame takes
+// back its place and one enabled again in a later frame goes last, and the components moved
+// by a close-up are found at their new places.
+TEST_F(CoreTest, UpdateOrderIsTheEnableOrderWithHolesKeptOrClosedUp) {
+    struct Ticker : Behaviour {
+        std::vector<int>* order;
+        int id;
+        Ticker(std::vector<int>* o, int i) : order(o), id(i) {}
+        void Update() override { order->push_back(id); }
+    };
+    std::vector<int> order;
+    std::vector<Handle<GameObject>> objs;
+    for (int i = 0; i < 40; ++i) {
+        auto o = GameObject::Create("T" + std::to_string(i));
+        o->AddComponent<Ticker>(&order, i);
+        objs.push_back(o);
+    }
+    std::vector<int> expected;
+    for (int i = 0; i < 40; ++i) expected.push_back(i);
+    auto frame = [&] {
+        order.clear();
+        Engine::Frame(kFrame);
+        return order;
+    };
+    auto without = [&](std::initializer_list<int> ids) {
+        for (int id : ids) expected.erase(std::find(expected.begin(), expected.end(), id));
+    };
+    EXPECT_EQ(frame(), expected);
+
+    // A hole the list keeps: 5 is left out, then comes back last a frame later.
+    objs[5]->SetActive(false);
+    without({5});
+    EXPECT_EQ(frame(), expected);
+    objs[5]->SetActive(true);
+    expected.push_back(5);
+    EXPECT_EQ(frame(), expected);
+
+    // Off and on again between two frames: 7 keeps its place.
+    objs[7]->SetActive(false);
+    objs[7]->SetActive(true);
+    EXPECT_EQ(frame(), expected);
+
+    // Off in one frame and on in the next while a hole from before is still there.
+    objs[3]->SetActive(false);
+    objs[9]->SetActive(false);
+    without({3, 9});
+    EXPECT_EQ(frame(), expected);
+    objs[9]->SetActive(true);
+    expected.push_back(9);
+    EXPECT_EQ(frame(), expected);
+
+    // A quarter of the list goes (at the end of the frame): it is closed up, and the order holds.
+    for (int i = 10; i < 22; ++i) Destroy(objs[static_cast<std::size_t>(i)].Get());
+    EXPECT_EQ(frame(), expected);
+    without({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
+    EXPECT_EQ(frame(), expected);
+    EXPECT_EQ(Lifecycle::LiveCount(), expected.size());
+
+    // Those the close-up moved leave and come back from their new places.
+    Destroy(objs[30].Get());
+    EXPECT_EQ(frame(), expected);
+    objs[39]->SetActive(false);
+    objs[3]->SetActive(true);
+    without({30, 39});
+    expected.push_back(3);
+    EXPECT_EQ(frame(), expected);
+    objs[39]->SetActive(true);
+    objs[39]->SetActive(false);
+    objs[39]->SetActive(true);
+    expected.push_back(39);
+    EXPECT_EQ(frame(), expected);
+    EXPECT_EQ(Lifecycle::LiveCount(), expected.size());
 }
 
 }  // namespace
