@@ -151,11 +151,12 @@ const ComponentParts& PartsOf(Component* c) {
 // of two of slots, at most half full, emptied by overwriting the slots.
 class ObjectSet {
 public:
+    // The slots are as many as this walk needs: a set once grown for many objects does not
+    // clear all of its storage again for a few.
     void Clear(std::size_t expected) {
         std::size_t size = 64;
         while (size < 2 * expected) size *= 2;
-        if (slots_.size() < size) slots_.resize(size);
-        std::fill(slots_.begin(), slots_.end(), nullptr);
+        slots_.assign(size, nullptr);
         used_ = 0;
     }
     // False when the object was in already.

@@ -160,6 +160,7 @@ void Label::Relayout() {
     characterCount_ = 0;
     for (const auto& l : lines) characterCount_ += static_cast<int>(l.glyphs.size());
     lines_ = std::move(lines);
+    ++layoutVersion_;
     if (freeWidth || freeHeight) {
         int nw = freeWidth ? static_cast<int>(std::ceil(printed_.x)) : width_;
         int nh = static_cast<int>(std::ceil(printed_.y));
@@ -328,13 +329,21 @@ void Label::Fill(DrawContext& ctx) {
     look.effectColor = effect_ == Effect::None ? Color{} : effectColor_;
     look.offsetX = effect_ == Effect::None ? 0 : static_cast<int>(std::lround(effectDistance_.x * ps));
     look.offsetY = effect_ == Effect::None ? 0 : static_cast<int>(std::lround(effectDistance_.y * ps));
-    look.glyphs.clear();
+    const WalkedFrom from{layoutVersion_, look.fonts, ps, px, LocalMin(), LocalMax(), PivotOffset(pivot_), alignment_, visible_};
     Vec2 origin{0, 0};
-    WalkVisibleGlyphs(ps, px, [&](const Glyph& g, Vec2 at, int bw, int bh) {
-        if (look.glyphs.empty()) origin = at;
-        look.glyphs.push_back({g.code, g.face, static_cast<int>(std::lround((at.x - origin.x) * ps)),
-                               static_cast<int>(std::lround((origin.y - at.y) * ps)), bw, bh, g.color});
-    });
+    if (walked_ && from == walkedFrom_) {
+        origin = walkedOrigin_;
+    } else {
+        look.glyphs.clear();
+        WalkVisibleGlyphs(ps, px, [&](const Glyph& g, Vec2 at, int bw, int bh) {
+            if (look.glyphs.empty()) origin = at;
+            look.glyphs.push_back({g.code, g.face, static_cast<int>(std::lround((at.x - origin.x) * ps)),
+                                   static_cast<int>(std::lround((origin.y - at.y) * ps)), bw, bh, g.color});
+        });
+        walkedFrom_ = from;
+        walkedOrigin_ = origin;
+        walked_ = true;
+    }
     if (look.glyphs.empty()) return;
     if (!picture_ || !(look == drawnLook_)) {
         // Text too large for one picture is drawn glyph by glyph.

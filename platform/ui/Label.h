@@ -172,6 +172,22 @@ private:
     // only while a render target is attached (something draws the frame).
     void RenderGlyphsAhead() const;
     TextLook look_, drawnLook_;
+    // What the glyphs' places in look_ were found from: while all of it stays, a frame draws
+    // the same glyphs at the same places and does not walk the text again.
+    struct WalkedFrom {
+        unsigned layout = 0;  // layoutVersion_
+        unsigned fonts = 0;
+        float scale = 0;
+        int pixelSize = 0;
+        Vec2 min, max, pivot;
+        Alignment alignment = Alignment::Automatic;
+        int visible = -1;
+        bool operator==(const WalkedFrom&) const = default;
+    };
+    WalkedFrom walkedFrom_;
+    bool walked_ = false;
+    Vec2 walkedOrigin_{0, 0};  // the first glyph's place, in local units
+    unsigned layoutVersion_ = 0;  // moves on whenever the lines are laid out again
     std::shared_ptr<const RenderBitmap> picture_;
     PictureScale pictureScale_;  // the picture's pixel scale, steady while the widget's scale is animated
     int pictureLeft_ = 0, pictureTop_ = 0;  // picture's corner in pixels from the first glyph's

@@ -132,6 +132,53 @@ TEST_F(UiRenderCache, LabelShowsEveryChangeOfItsLookInTheNextFrame) {
     }
 }
 
+// A label keeps the places of its glyphs between frames while nothing they are found from
+// changes: one drawn and then changed draws as one made so from the start.
+TEST_F(UiRenderCache, ALabelChangedAfterItWasDrawnDrawsAsOneMadeSo) {
+    struct Case {
+        const char* name;
+        std::function<void(Label&)> change;
+        int shownFirst = -1;  // the characters shown before the change
+    };
+    const std::vector<Case> cases = {
+        {"alignment", [](Label& l) { l.SetAlignment(Label::Alignment::Right); }},
+        {"some characters shown", [](Label& l) { l.SetVisibleCharacters(4); }},
+        {"all shown again", [](Label& l) { l.SetVisibleCharacters(-1); }, 4},
+        {"wider", [](Label& l) { l.SetDimensions(420, 200); }},
+        {"pivot", [](Label& l) { l.SetRawPivot(Pivot::TopLeft); }},
+        {"line spacing", [](Label& l) { l.SetSpacingY(12); }},
+        {"text", [](Label& l) { l.SetText("HI THERE HELLO"); }},
+    };
+    auto make = [this](int shown) {
+        GameObject* o = GameObject::Create("Text", root).Get();
+        auto* l = o->AddComponent<Label>();
+        l->SetOverflow(Label::Overflow::ClampContent);
+        l->SetDimensions(200, 200);
+        l->SetFontSize(36);
+        l->SetAlignment(Label::Alignment::Left);
+        l->SetText("HELLO THERE HI");
+        l->SetVisibleCharacters(shown);
+        return l;
+    };
+    for (const Case& c : cases) {
+        Label* drawn = make(c.shownFirst);
+        Frames(1);
+        const auto before = Pixels(-250, -120, 250, 120);
+        c.change(*drawn);
+        Frames(1);
+        const auto changed = Pixels(-250, -120, 250, 120);
+        EXPECT_NE(changed, before) << c.name << ": the change shows";
+        Destroy(&drawn->gameObject());
+        Frames(1);
+        Label* fresh = make(c.shownFirst);
+        c.change(*fresh);
+        Frames(1);
+        EXPECT_EQ(Pixels(-250, -120, 250, 120), changed) << c.name;
+        Destroy(&fresh->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(UiRenderCache, FadedLabelBlendsItsWholeTextWithWhatIsBelow) {
     GameObject* o = GameObject::Create("Text", root).Get();
     auto* l = o->AddComponent<Label>();
