@@ -57,9 +57,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { SitOut(UpdatePass::Update); }
-    virtual void LateUpdate() { SitOut(UpdatePass::LateUpdate); }
-    virtual void FixedUpdate() { SitOut(UpdatePass::FixedUpdate); }
+    virtual void Update() { NotOverridden(UpdatePass::Update); }
+    virtual void LateUpdate() { NotOverridden(UpdatePass::LateUpdate); }
+    virtual void FixedUpdate() { NotOverridden(UpdatePass::FixedUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
@@ -82,6 +82,9 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     void SetSittingOut(UpdatePass pass, bool out);
+    // A pass whose method the component's class leaves as it is here: the component sits it
+    // out, and the components of that class made from now on start out sitting it out.
+    void NotOverridden(UpdatePass pass);
     GameObject* owner_ = nullptr;
     int instanceId_ = 0;
     bool enabled_ = true;

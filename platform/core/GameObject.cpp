@@ -48,6 +48,10 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::SitOut(UpdatePass pass) { SetSittingOut(pass, true); }
 void Component::Rejoin(UpdatePass pass) { SetSittingOut(pass, false); }
+void Component::NotOverridden(UpdatePass pass) {
+    Lifecycle::NoteNotOverridden(*this, static_cast<unsigned char>(pass));
+    SetSittingOut(pass, true);
+}
 
 void Component::SetSittingOut(UpdatePass pass, bool out) {
     const auto bit = static_cast<unsigned char>(pass);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -30,6 +32,9 @@ struct LifecycleState {
     std::vector<std::weak_ptr<Component>> pendingStart;
     std::vector<std::weak_ptr<GameObject>> destroyObjects;
     std::vector<std::weak_ptr<Component>> destroyComponents;
+    // By class (its type information's address), the passes it does not override; kept
+    // through resets, since a class's methods do not change.
+    std::unordered_map<const std::type_info*, unsigned char> notOverridden;
 };
 
 LifecycleState& S() {
@@ -163,6 +168,10 @@ void Lifecycle::OnPassesChanged(Component& c) {
         c.updatedPass_ = s.updatePass;
 }
 
+void Lifecycle::NoteNotOverridden(const Component& component, unsigned char passBit) {
+    S().notOverridden[&typeid(component)] |= passBit;
+}
+
 void Lifecycle::Unregister(Component& c) {
     if (c.registryIndex_ < 0) return;
     auto& s = S();
@@ -185,6 +194,7 @@ void Lifecycle::Wake(Component& c) {
     if (c.destroyed_ || !c.owner_ || !c.owner_->activeInHierarchy_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
+        if (auto it = S().notOverridden.find(&typeid(c)); it != S().notOverridden.end()) c.idle_ |= it->second;
         Guard("Awake", c, [&] { c.Awake(); });
     }
     if (c.enabled_ && !c.enabledState_ && c.owner_ && c.owner_->activeInHierarchy_ && !c.destroyed_) {

@@ -22,6 +22,10 @@ public:
     static void OnEnabledChanged(Component& component);
     // The component sits out a per-frame pass, or rejoins one (Component::SitOut, Rejoin).
     static void OnPassesChanged(Component& component);
+    // The passes whose methods a component's class does not override, as its components have
+    // found out (Component::NotOverridden): a new component of the class starts out sitting
+    // them out instead of being called once for nothing.
+    static void NoteNotOverridden(const Component& component, unsigned char passBit);
 
     // A scene build opens and closes a batch: objects that become active inside it, and
     // components added or enabled on them, wake when the outermost batch closes, object by

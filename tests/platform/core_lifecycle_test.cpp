@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Lifecycle.h"
@@ -143,6 +144,52 @@ TEST_F(LifecycleTest, ComponentsThatSitAPassOutAreSkippedAndRejoinInTheirPlace) 
         if (line.find("FixedUpdate") != std::string::npos) fixed.push_back(line);
     ASSERT_GE(fixed.size(), 2u);
     for (std::size_t i = 0; i < fixed.size(); ++i) EXPECT_EQ(fixed[i], i % 2 == 0 ? "E.FixedUpdate" : "C.FixedUpdate");
+}
+
+// A class found not to override a pass leaves its later components out of that pass from
+// their start; a class derived from it that overrides the pass, and a class whose override sat
+// the pass out on its own, are not taken for it.
+TEST_F(LifecycleTest, ComponentsOfAClassThatLeavesAPassAloneStartOutOfIt) {
+    struct OnlyLate : Behaviour {
+        Journal* j;
+        std::string name;
+        OnlyLate(Journal* journal, std::string n) : j(journal), name(std::move(n)) {}
+        void LateUpdate() override { j->push_back(name + ".LateUpdate"); }
+    };
+    struct AlsoUpdate : OnlyLate {
+        using OnlyLate::OnlyLate;
+        void Update() override { j->push_back(name + ".Update"); }
+    };
+    struct Once : Behaviour {
+        Journal* j;
+        std::string name;
+        Once(Journal* journal, std::string n) : j(journal), name(std::move(n)) {}
+        void Update() override {
+            j->push_back(name + ".Update");
+            SitOut(UpdatePass::Update);
+        }
+    };
+    std::vector<Handle<GameObject>> objs;
+    auto add = [&](auto tag, const std::string& name) {
+        using T = typename decltype(tag)::type;
+        objs.push_back(GameObject::Create(name));
+        objs.back()->AddComponent<T>(&j, name);
+    };
+    add(std::type_identity<OnlyLate>{}, "L1");
+    add(std::type_identity<Once>{}, "O1");
+    Engine::Frame(kFrame);
+    EXPECT_EQ(Without(j, {"FixedUpdate"}), (Journal{"O1.Update", "L1.LateUpdate"}));
+
+    j.clear();
+    add(std::type_identity<OnlyLate>{}, "L2");
+    add(std::type_identity<AlsoUpdate>{}, "U1");
+    add(std::type_identity<Once>{}, "O2");
+    Engine::Frame(kFrame);
+    EXPECT_EQ(Without(j, {"FixedUpdate"}), (Journal{"U1.Update", "O2.Update", "L1.LateUpdate", "L2.LateUpdate", "U1.LateUpdate"}));
+
+    j.clear();
+    Engine::Frame(kFrame);
+    EXPECT_EQ(Without(j, {"FixedUpdate"}), (Journal{"U1.Update", "L1.LateUpdate", "L2.LateUpdate", "U1.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveParentDefersAwakeUntilActivation) {
