@@ -279,7 +279,15 @@ OpenOutcome OpenAndLoad(const std::string& path, std::map<std::string, Value, st
     out.clear();
     if (HasPrefsTable(s.db))
         if (OpenOutcome o = ReadRows(out, why); o != OpenOutcome::Ok) return o;
+    // A new store (no page written yet) holds nothing to lose: its first pages, written as it
+    // turns to WAL mode and takes its table, are not flushed to the disk (the flushes of the
+    // rollback journal and of the new journal's header, tens of milliseconds on the main
+    // thread at a new install's start). The process killed meanwhile still leaves them
+    // written; a power cut may leave a file that is not a store yet, which the next open keeps
+    // aside before it starts afresh.
+    const bool fresh = QueryInt(s.db, "PRAGMA page_count", 0) == 0;
     UseLargePages(s.db, path);
+    if (fresh) sqlite3_exec(s.db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     char* err = nullptr;
     // What a save promises is that once Save() has returned, the save survives the
     // process being killed at any moment. In WAL mode with synchronous=NORMAL a commit has
@@ -289,9 +297,10 @@ OpenOutcome OpenAndLoad(const std::string& path, std::map<std::string, Value, st
     // store (the checkpoints flush the journal before copying it). FULL would flush at
     // every commit, milliseconds on the main thread for nothing this store promises.
     if (sqlite3_exec(s.db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     "PRAGMA journal_mode=WAL;"
                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL,"
-                     " type INTEGER NOT NULL, value)",
+                     " type INTEGER NOT NULL, value);"
+                     "PRAGMA synchronous=NORMAL",
                      nullptr, nullptr, &err) != SQLITE_OK) {
         sqlite3_free(err);
         out.clear();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -396,6 +397,119 @@ TEST_F(PreferencesTest, SmallPageStoreIsRebuiltWithLargePages) {
         sqlite3_close(db);
         ASSERT_TRUE(Preferences::Open(path_));
         EXPECT_EQ(Preferences::GetString("profile"), Profile(1));
+    }
+}
+
+// The flushes to the disk SQLite asks for on the thread that installed this counter, through
+// a file system that passes everything else on to the default one (installed as the default
+// while it lives).
+class FlushCounter {
+public:
+    FlushCounter() {
+        base_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *base_;
+        vfs_.zName = "qm_flush_counter";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+        counting_ = std::this_thread::get_id();
+    }
+    ~FlushCounter() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+    int Flushes() const { return flushes_.load(); }
+
+private:
+    struct File {
+        sqlite3_file self;
+        const sqlite3_io_methods* realMethods;
+        FlushCounter* counter;
+        sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static File& F(sqlite3_file* f) { return *reinterpret_cast<File*>(f); }
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* counter = static_cast<FlushCounter*>(vfs->pAppData);
+        File& f = F(file);
+        f.counter = counter;
+        f.self.pMethods = nullptr;
+        const int rc = counter->base_->xOpen(counter->base_, name, f.Real(), flags, outFlags);
+        if (rc != SQLITE_OK || !f.Real()->pMethods) return rc;
+        f.realMethods = f.Real()->pMethods;
+        if (!counter->methodsSet_) {
+            counter->methods_ = *f.realMethods;
+            auto& m = counter->methods_;
+            m.xClose = [](sqlite3_file* x) { return F(x).realMethods->xClose(F(x).Real()); };
+            m.xRead = [](sqlite3_file* x, void* b, int n, sqlite3_int64 o) { return F(x).realMethods->xRead(F(x).Real(), b, n, o); };
+            m.xWrite = [](sqlite3_file* x, const void* b, int n, sqlite3_int64 o) {
+                return F(x).realMethods->xWrite(F(x).Real(), b, n, o);
+            };
+            m.xTruncate = [](sqlite3_file* x, sqlite3_int64 n) { return F(x).realMethods->xTruncate(F(x).Real(), n); };
+            m.xSync = [](sqlite3_file* x, int flags) {
+                if (std::this_thread::get_id() == F(x).counter->counting_) ++F(x).counter->flushes_;
+                return F(x).realMethods->xSync(F(x).Real(), flags);
+            };
+            m.xFileSize = [](sqlite3_file* x, sqlite3_int64* n) { return F(x).realMethods->xFileSize(F(x).Real(), n); };
+            m.xLock = [](sqlite3_file* x, int l) { return F(x).realMethods->xLock(F(x).Real(), l); };
+            m.xUnlock = [](sqlite3_file* x, int l) { return F(x).realMethods->xUnlock(F(x).Real(), l); };
+            m.xCheckReservedLock = [](sqlite3_file* x, int* r) { return F(x).realMethods->xCheckReservedLock(F(x).Real(), r); };
+            m.xFileControl = [](sqlite3_file* x, int op, void* a) { return F(x).realMethods->xFileControl(F(x).Real(), op, a); };
+            m.xSectorSize = [](sqlite3_file* x) { return F(x).realMethods->xSectorSize(F(x).Real()); };
+            m.xDeviceCharacteristics = [](sqlite3_file* x) { return F(x).realMethods->xDeviceCharacteristics(F(x).Real()); };
+            m.xShmMap = [](sqlite3_file* x, int i, int n, int e, void volatile** p) {
+                return F(x).realMethods->xShmMap(F(x).Real(), i, n, e, p);
+            };
+            m.xShmLock = [](sqlite3_file* x, int o, int n, int fl) { return F(x).realMethods->xShmLock(F(x).Real(), o, n, fl); };
+            m.xShmBarrier = [](sqlite3_file* x) { F(x).realMethods->xShmBarrier(F(x).Real()); };
+            m.xShmUnmap = [](sqlite3_file* x, int d) { return F(x).realMethods->xShmUnmap(F(x).Real(), d); };
+            m.xFetch = [](sqlite3_file* x, sqlite3_int64 o, int n, void** p) { return F(x).realMethods->xFetch(F(x).Real(), o, n, p); };
+            m.xUnfetch = [](sqlite3_file* x, sqlite3_int64 o, void* p) { return F(x).realMethods->xUnfetch(F(x).Real(), o, p); };
+            counter->methodsSet_ = true;
+        }
+        f.self.pMethods = &counter->methods_;
+        return rc;
+    }
+    sqlite3_vfs* base_ = nullptr;
+    sqlite3_vfs vfs_{};
+    sqlite3_io_methods methods_{};
+    bool methodsSet_ = false;
+    std::thread::id counting_;
+    std::atomic<int> flushes_{0};
+};
+
+// A new store holds nothing to lose: making it flushes nothing to the disk on the opening
+// thread (a new install's start does not wait on the disk). A store that holds rows is still
+// turned to WAL mode under a flushed journal, and saves reach the file either way.
+TEST_F(PreferencesTest, ANewStoreIsMadeWithoutWaitingOnTheDisk) {
+    {
+        FlushCounter counter;
+        ASSERT_TRUE(Preferences::Open(path_));
+        EXPECT_EQ(counter.Flushes(), 0) << "a new store";
+        Preferences::SetString("name", "Ada");
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::Close();
+    }
+    ASSERT_TRUE(Preferences::Open(path_));
+    EXPECT_EQ(Preferences::GetString("name"), "Ada");
+    Preferences::Close();
+
+    for (auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA page_size=65536; PRAGMA journal_mode=DELETE;"
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                           "INSERT INTO prefs VALUES('name', 0, 'Ada');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        FlushCounter counter;
+        ASSERT_TRUE(Preferences::Open(path_));
+        EXPECT_GT(counter.Flushes(), 0) << "a store with rows turned to WAL mode";
+        EXPECT_EQ(Preferences::GetString("name"), "Ada");
+        Preferences::Close();
     }
 }
 
