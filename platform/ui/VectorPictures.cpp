@@ -186,6 +186,73 @@ private:
     bool stop_ = false;
 };
 
+bool WriteKept(const std::filesystem::path& file, const RenderBitmap& picture);
+
+// Writes the pictures kept for later runs, one at a time on a thread of its own (made with the
+// first), so that neither the workers nor the main thread wait on the disk while the pictures
+// of a screen are being drawn: a new install's first screens write megabytes of them.
+class Keeper {
+public:
+    ~Keeper() {
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            stop_ = true;  // what is still queued is not written: it is rasterised again next run
+        }
+        work_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    // The picture is not changed from now on; `bytes` were counted in the folder beforehand.
+    void Keep(std::filesystem::path file, std::shared_ptr<const RenderBitmap> picture, std::uintmax_t bytes,
+              std::atomic<std::uintmax_t>& folderBytes) {
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+            queue_.push_back({std::move(file), std::move(picture), bytes, &folderBytes});
+        }
+        work_.notify_one();
+    }
+    // Waits until every picture handed over is written, or found not to be writable.
+    void Drain() {
+        std::unique_lock<std::mutex> g(lock_);
+        idle_.wait(g, [&] { return queue_.empty() && !busy_; });
+    }
+    // Whether a picture could not be written since the last call.
+    bool TakeFailure() { return failed_.exchange(false); }
+
+private:
+    struct Item {
+        std::filesystem::path file;
+        std::shared_ptr<const RenderBitmap> picture;
+        std::uintmax_t bytes;
+        std::atomic<std::uintmax_t>* folderBytes;
+    };
+    void Work() {
+        std::unique_lock<std::mutex> g(lock_);
+        for (;;) {
+            work_.wait(g, [&] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            Item item = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            g.unlock();
+            if (!WriteKept(item.file, *item.picture)) {
+                *item.folderBytes -= item.bytes;
+                failed_ = true;
+            }
+            item.picture.reset();
+            g.lock();
+            busy_ = false;
+            if (queue_.empty()) idle_.notify_all();
+        }
+    }
+    std::mutex lock_;
+    std::condition_variable work_, idle_;
+    std::deque<Item> queue_;
+    bool busy_ = false, stop_ = false;
+    std::atomic<bool> failed_{false};
+    std::thread thread_;
+};
+
 // Main thread only, but for what the jobs reach through their own fields and `cacheBytes`.
 struct Store {
     std::unordered_map<std::string, std::unique_ptr<File>> files;
@@ -206,7 +273,8 @@ struct Store {
     // are forgotten, those drawn longest ago first, until a picture of width x height fits.
     static constexpr std::size_t kMaxPictures = 2048;
     void Evict(int width, int height, long long frame);
-    Pool pool;  // last: its threads are stopped before anything they reach goes
+    Keeper keeper;  // outlives the pool, whose workers hand it pictures
+    Pool pool;      // last: its threads are stopped before anything they reach goes
     ~Store() { Clear(); }
     void Clear();
 };
@@ -469,7 +537,8 @@ bool ReadKept(const std::filesystem::path& file, RenderBitmap& out) {
 
 // Keeps a rasterised picture for later runs: written beside its final name and renamed, so
 // that a run stopped halfway never leaves a short file under that name. False when the folder
-// cannot be written (the main thread logs it once; the game goes on rasterising).
+// cannot be written (the main thread logs it once; the game goes on rasterising). On the
+// keeper's thread.
 bool WriteKept(const std::filesystem::path& file, const RenderBitmap& picture) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
@@ -487,10 +556,7 @@ bool WriteKept(const std::filesystem::path& file, const RenderBitmap& picture) {
         written = static_cast<bool>(out);
     }
     if (written) std::filesystem::rename(part, file, ec);
-    if (written && !ec) {
-        TheStore().cacheBytes += sizeof kKeptMagic + 8 + picture.pixels.size() * sizeof(std::uint32_t);
-        return true;
-    }
+    if (written && !ec) return true;
     std::filesystem::remove(part, ec);
     return false;
 }
@@ -522,9 +588,21 @@ void Pool::Draw(Job& job) {
         return;
     }
     job.rasterised = true;
-    // Only what is slow to draw is worth its disk space, and the folder stays bounded.
-    if (!keptFile.empty() && ms >= job.cacheFromMs && TheStore().cacheBytes < VectorPictures::kMaxCacheBytes)
-        job.cacheFailed = !WriteKept(keptFile, *job.picture);
+    // Only what is slow to draw is worth its disk space, and the folder stays bounded. The
+    // folder is made here (one that cannot be is told with this picture); the file is written
+    // by the keeper meanwhile.
+    Store& s = TheStore();
+    if (!keptFile.empty() && ms >= job.cacheFromMs && s.cacheBytes < VectorPictures::kMaxCacheBytes) {
+        std::error_code ec;
+        std::filesystem::create_directories(keptFile.parent_path(), ec);
+        if (!std::filesystem::is_directory(keptFile.parent_path(), ec)) {
+            job.cacheFailed = true;
+        } else {
+            const std::uintmax_t bytes = sizeof kKeptMagic + 8 + job.picture->pixels.size() * sizeof(std::uint32_t);
+            s.cacheBytes += bytes;
+            s.keeper.Keep(std::move(keptFile), job.picture, bytes, s.cacheBytes);
+        }
+    }
 }
 
 // Takes a drawn job's results on the main thread: its lines logged, the counts, and a picture
@@ -534,7 +612,7 @@ bool Complete(const std::shared_ptr<Job>& job) {
     for (const std::string& w : job->warnings) Log::Warning(w);
     if (job->fromCache) ++s.fromCache;
     if (job->rasterised) ++s.rasterised;
-    if (job->cacheFailed && !s.cacheWarned) {
+    if ((s.keeper.TakeFailure() || job->cacheFailed) && !s.cacheWarned) {
         Log::Warning("PICTURE CACHE NOT WRITTEN: " + job->cacheFolder + ": pictures are rasterised on each run");
         s.cacheWarned = true;
     }
@@ -564,6 +642,9 @@ void AwaitAll() {
 
 void Store::Clear() {
     AwaitAll();
+    keeper.Drain();
+    if (keeper.TakeFailure() && !cacheWarned && !cacheFolder.empty())
+        Log::Warning("PICTURE CACHE NOT WRITTEN: " + cacheFolder + ": pictures are rasterised on each run");
     files.clear();
     cacheFolder.clear();
     cacheFromMs = 0;

@@ -61,14 +61,15 @@ public:
     // the file's bytes, the size and the shades, so an edited file is drawn anew. Empty: none.
     // Only pictures that took at least `fromMilliseconds` to rasterise are kept (the others
     // cost less to draw again than their disk space is worth), and none once the folder holds
-    // kMaxCacheBytes. A folder that cannot be written is logged once and the pictures are
-    // rasterised as before.
+    // kMaxCacheBytes. The files are written by a thread of their own while the drawing goes on
+    // (a picture is in the folder by the end of the run at the latest). A folder that cannot be
+    // written is logged once and the pictures are rasterised as before.
     static void SetCacheFolder(std::string folder, double fromMilliseconds = 1.0);
     static constexpr std::size_t kMaxCacheBytes = 64u << 20;
     // How many pictures were read back from the cache folder since the last Reset (as above).
     static std::size_t ReadFromCache();
     // Forgets every parsed file, kept picture, logged failure and the cache folder (once every
-    // picture asked for is drawn).
+    // picture asked for is drawn, and every one to keep is written).
     static void Reset();
 };
 

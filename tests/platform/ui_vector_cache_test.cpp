@@ -97,9 +97,11 @@ TEST_F(VectorCache, AKeptPictureIsUsedOnlyForTheFileItCameFrom) {
     EXPECT_NE(blue->pixels, red->pixels);
     EXPECT_EQ(VectorPictures::ReadFromCache(), 0u);
 
-    // Every kept file spoiled: cut short, or of another length.
+    // Every kept file spoiled between runs (a run has written what it keeps when it ends): cut
+    // short, or of another length.
     for (int spoil = 0; spoil < 2; ++spoil) {
         SCOPED_TRACE(spoil);
+        VectorPictures::Reset();
         for (const auto& e : fs::directory_iterator(root / "cache")) {
             if (spoil == 0) fs::resize_file(e.path(), fs::file_size(e.path()) / 2);
             else std::ofstream(e.path(), std::ios::binary | std::ios::app) << "more";
@@ -129,6 +131,34 @@ TEST_F(VectorCache, AnUnwritableFolderIsLoggedOnceAndPicturesStillDraw) {
               1);
 }
 
+// The files are written beside the drawing: one that cannot be written in a folder that can
+// is told as well (by the end of the run at the latest), and the picture is drawn all the same.
+TEST_F(VectorCache, AFileThatCannotBeWrittenIsLoggedOnce) {
+    const fs::path folder = root / "cache";
+    VectorPictures::SetCacheFolder(folder.string(), 0);
+    ASSERT_NE(VectorPictures::Get(picture, 8, 6), nullptr);
+    VectorPictures::Reset();
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(folder)) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    // Folders where the file and the part it is first written as would go.
+    fs::remove(kept[0]);
+    fs::create_directories(kept[0]);
+    fs::create_directories(kept[0].string() + ".part");
+    auto told = [](const LogCapture& log) {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const LogCapture::Line& l) {
+            return l.text.find("PICTURE CACHE NOT WRITTEN") != std::string::npos;
+        });
+    };
+    LogCapture log;
+    VectorPictures::SetCacheFolder(folder.string(), 0);
+    EXPECT_NE(VectorPictures::Get(picture, 8, 6), nullptr);
+    EXPECT_EQ(VectorPictures::Rasterised(), 1u);
+    VectorPictures::Reset();
+    EXPECT_EQ(told(log), 1);
+    EXPECT_FALSE(fs::is_regular_file(kept[0]));
+}
+
 // The folder stays bounded: a picture quicker to draw than the threshold, or one rasterised
 // once the folder holds its most, is drawn but not kept.
 TEST_F(VectorCache, QuickPicturesAndAFullFolderAreNotKept) {
@@ -140,6 +170,7 @@ TEST_F(VectorCache, QuickPicturesAndAFullFolderAreNotKept) {
     const Case cases[] = {{"quicker than the threshold", 1e9, 0}, {"the folder full", 0, VectorPictures::kMaxCacheBytes}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        VectorPictures::Reset();  // the last run's pictures written before the folder goes
         const fs::path folder = root / "cache";
         fs::remove_all(folder);
         fs::create_directories(folder);
