@@ -86,6 +86,20 @@ protected:
         fs::remove_all(dir_);
     }
 
+    // A store made afresh by another program: `sql`, then `unCheckpointed` left in its journal
+    // when it closes.
+    void MakeStore(const char* sql, const char* unCheckpointed = nullptr) {
+        for (auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        if (unCheckpointed) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            ASSERT_EQ(sqlite3_exec(db, unCheckpointed, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(db);
+    }
+
 public:  // also for the case tables' functions
     std::vector<fs::path> MovedAside() const {
         std::vector<fs::path> out;
@@ -364,21 +378,10 @@ TEST_F(PreferencesTest, SmallPageStoreIsRebuiltWithLargePages) {
     for (const bool leftInJournal : {false, true}) {
         SCOPED_TRACE(leftInJournal ? "saves left in the journal" : "clean store");
         Preferences::Close();
-        for (auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "PRAGMA page_size=4096; PRAGMA journal_mode=WAL;"
-                               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-                               "INSERT INTO prefs VALUES('name', 0, 'Ada'), ('level', 1, 12), ('ratio', 2, 0.5);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        if (leftInJournal) {
-            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 13 WHERE key = 'level'", nullptr, nullptr, nullptr),
-                      SQLITE_OK);
-        }
-        sqlite3_close(db);
+        MakeStore("PRAGMA page_size=4096; PRAGMA journal_mode=WAL;"
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                  "INSERT INTO prefs VALUES('name', 0, 'Ada'), ('level', 1, 12), ('ratio', 2, 0.5);",
+                  leftInJournal ? "UPDATE prefs SET value = 13 WHERE key = 'level'" : nullptr);
         ASSERT_EQ(fs::exists(path_ + "-wal"), leftInJournal);
 
         LogCapture log;
@@ -391,6 +394,7 @@ TEST_F(PreferencesTest, SmallPageStoreIsRebuiltWithLargePages) {
         EXPECT_TRUE(Preferences::Save());
         Preferences::Close();
 
+        sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
         EXPECT_EQ(QueryInt(db, "PRAGMA page_size"), 65536);
         EXPECT_EQ(QueryInt(db, "SELECT count(*) FROM prefs"), 4);
@@ -494,16 +498,9 @@ TEST_F(PreferencesTest, ANewStoreIsMadeWithoutWaitingOnTheDisk) {
     EXPECT_EQ(Preferences::GetString("name"), "Ada");
     Preferences::Close();
 
-    for (auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA page_size=65536; PRAGMA journal_mode=DELETE;"
-                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-                           "INSERT INTO prefs VALUES('name', 0, 'Ada');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    MakeStore("PRAGMA page_size=65536; PRAGMA journal_mode=DELETE;"
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+              "INSERT INTO prefs VALUES('name', 0, 'Ada');");
     {
         FlushCounter counter;
         ASSERT_TRUE(Preferences::Open(path_));
