@@ -25,7 +25,7 @@ struct LifecycleState {
     std::size_t updateCursor = 0;  // how far this frame's Update pass has gone in live
     std::size_t liveNulls = 0;
     std::size_t firstNull = SIZE_MAX;  // the lowest empty slot, while there is one
-    unsigned generation = 0;         // bumped whenever the update list's slots are renumbered
+    unsigned generation = 0;         // bumped at each frame end that finds empty slots
     unsigned long long updatePass = 0;
     int buildDepth = 0;                          // open scene builds
     std::vector<std::weak_ptr<GameObject>> held;  // objects waiting for the end of the build
@@ -100,12 +100,11 @@ bool ParentActive(const GameObject& o) {
 
 }  // namespace
 
-// Closes the gaps left by components that left the update list; each keeps its new slot.
-// Slots given up before are void from here on.
-// The list is closed up from its first empty slot on, and only once a good part of it is empty:
-// a pass steps over empty slots eight at a time, while closing up touches every component after
-// the first hole. The generation moves on at every frame end that found empty slots, so a slot
-// given up is only ever taken back within its frame, closed up or not.
+// At a frame's end: slots given up before are void from here on (the generation moves on), so a
+// slot given up is only ever taken back within its frame. The gaps are closed up, each
+// component keeping its new slot, once a good part of the list is empty, and from the first
+// gap on: a pass steps over empty slots eight at a time, while closing up touches every
+// component behind the first gap.
 void Lifecycle::Compact() {
     auto& s = S();
     if (s.liveNulls == 0) return;
