@@ -321,7 +321,7 @@ bool ConfigReader::ApplyRowOverride(std::vector<std::string>& cells, std::string
     std::vector<std::string_view> replacement;
     const std::string remote = FittingRemoteRow(cells, remoteKey, keyColumn, replacement);
     if (remote.empty()) return false;
-    SplitCells(remote, cells);
+    cells.assign(replacement.begin(), replacement.end());
     return true;
 }
 

@@ -43,8 +43,8 @@ public:
 
     // The per-frame passes. The update list calls a component in a pass until the component
     // says it sits the pass out: a class that does not override a pass's method says so the
-    // first time it is called (so an override never calls this base's version), and an
-    // override can do the same while it has nothing to do.
+    // first time it is called (so an override never calls this base's version), and its later
+    // components start out of that pass; an override can sit out while it has nothing to do.
     enum class UpdatePass : unsigned char { Update = 1, LateUpdate = 2, FixedUpdate = 4 };
     bool SitsOut(UpdatePass pass) const { return (idle_ & static_cast<unsigned char>(pass)) != 0; }
 

@@ -13,9 +13,11 @@ std::optional<Json> JsonUtil::Parse(std::string_view text, std::string_view what
 
 Json JsonUtil::ParseQuietly(std::string_view text) { return Json::parse(text.begin(), text.end(), nullptr, false); }
 
+void JsonUtil::TellParseError(std::string_view what) { Log::Warning("JSON PARSE ERROR in " + std::string(what)); }
+
 std::optional<Json> JsonUtil::Checked(Json parsed, std::string_view what) {
     if (parsed.is_discarded()) {
-        Log::Warning("JSON PARSE ERROR in " + std::string(what));
+        TellParseError(what);
         return std::nullopt;
     }
     return parsed;

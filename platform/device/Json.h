@@ -31,6 +31,8 @@ public:
     // Parse in two steps, for a parse made where nothing may be logged (another thread): the
     // tree, discarded when the text does not parse, then the check that logs that as Parse does.
     static Json ParseQuietly(std::string_view text);
+    // The line a text that does not parse is logged with, for a reader of its own.
+    static void TellParseError(std::string_view what);
     static std::optional<Json> Checked(Json parsed, std::string_view what = "json");
     // The parsed object, or an empty object when the text is not a JSON object.
     static Json ParseObject(std::string_view text, std::string_view what = "json");

@@ -117,9 +117,9 @@ int QueryInt(sqlite3* db, const char* sql, int fallback) {
 // process dies meanwhile); when that cannot be done now the store goes on as it is.
 constexpr int kPageSize = 65536;
 
-void UseLargePages(sqlite3* db, const std::string& path) {
+void UseLargePages(sqlite3* db, const std::string& path, bool empty) {
     if (QueryInt(db, "PRAGMA page_size", kPageSize) == kPageSize) return;
-    const char* sql = QueryInt(db, "PRAGMA page_count", 0) == 0
+    const char* sql = empty
                           ? "PRAGMA page_size=65536"
                           : "PRAGMA journal_mode=DELETE; PRAGMA page_size=65536; VACUUM";
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK ||
@@ -286,7 +286,7 @@ OpenOutcome OpenAndLoad(const std::string& path, std::map<std::string, Value, st
     // written; a power cut may leave a file that is not a store yet, which the next open keeps
     // aside before it starts afresh.
     const bool fresh = QueryInt(s.db, "PRAGMA page_count", 0) == 0;
-    UseLargePages(s.db, path);
+    UseLargePages(s.db, path, fresh);
     if (fresh) sqlite3_exec(s.db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     char* err = nullptr;
     // What a save promises is that once Save() has returned, the save survives the

@@ -331,7 +331,7 @@ void Label::Fill(DrawContext& ctx) {
     look.offsetY = effect_ == Effect::None ? 0 : static_cast<int>(std::lround(effectDistance_.y * ps));
     const WalkedFrom from{layoutVersion_, look.fonts, ps, px, LocalMin(), LocalMax(), PivotOffset(pivot_), alignment_, visible_};
     Vec2 origin{0, 0};
-    if (walked_ && from == walkedFrom_) {
+    if (from == walkedFrom_) {
         origin = walkedOrigin_;
     } else {
         look.glyphs.clear();
@@ -342,7 +342,6 @@ void Label::Fill(DrawContext& ctx) {
         });
         walkedFrom_ = from;
         walkedOrigin_ = origin;
-        walked_ = true;
     }
     if (look.glyphs.empty()) return;
     if (!picture_ || !(look == drawnLook_)) {

@@ -175,7 +175,7 @@ private:
     // What the glyphs' places in look_ were found from: while all of it stays, a frame draws
     // the same glyphs at the same places and does not walk the text again.
     struct WalkedFrom {
-        unsigned layout = 0;  // layoutVersion_
+        unsigned layout = 0;  // layoutVersion_; 0: never walked (a text laid out has counted 1)
         unsigned fonts = 0;
         float scale = 0;
         int pixelSize = 0;
@@ -185,7 +185,6 @@ private:
         bool operator==(const WalkedFrom&) const = default;
     };
     WalkedFrom walkedFrom_;
-    bool walked_ = false;
     Vec2 walkedOrigin_{0, 0};  // the first glyph's place, in local units
     unsigned layoutVersion_ = 0;  // moves on whenever the lines are laid out again
     std::shared_ptr<const RenderBitmap> picture_;

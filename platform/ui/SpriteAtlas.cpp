@@ -213,17 +213,19 @@ const std::vector<std::string>& SpriteAtlas::SpriteNames() const {
     return names_;
 }
 
+void SpriteAtlas::KeepName(const std::string& name) {
+    if (addedNames_)
+        addedNames_->push_back(name);
+    else
+        names_.insert(std::upper_bound(names_.begin(), names_.end(), name), name);
+}
+
 template <class Data>
 SpriteAtlas::Entry& SpriteAtlas::Put(std::string key, Data&& data) {
     auto [it, added] = sprites_.try_emplace(std::move(key));
     if (added) {
         // A new name (most pictures while the atlas loads): the sorted names, when kept, take it.
-        if (namesValid_) {
-            if (addedNames_)
-                addedNames_->push_back(data.name);
-            else
-                names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
-        }
+        if (namesValid_) KeepName(data.name);
         ++generation_;
         it->second.data = std::forward<Data>(data);
         return it->second;
@@ -247,10 +249,7 @@ SpriteAtlas::Entry& SpriteAtlas::Put(std::string key, Data&& data) {
             names_.erase(old);
         else if (addedNames_)  // brought by the same batch
             std::erase(*addedNames_, it->second.data.name);
-        if (addedNames_)
-            addedNames_->push_back(data.name);
-        else
-            names_.insert(std::upper_bound(names_.begin(), names_.end(), data.name), data.name);
+        KeepName(data.name);
     }
     ++generation_;
     SpriteData& held = it->second.data;

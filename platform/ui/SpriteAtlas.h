@@ -78,6 +78,8 @@ private:
     // holds.
     template <class Data>
     Entry& Put(std::string key, Data&& data);
+    // A name now held goes into the sorted names (or the batch's, sorted in at its end).
+    void KeepName(const std::string& name);
     // Sprites by lower-case name: looked up far more often than listed (SpriteNames keeps the
     // sorted list), so hashed.
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites_;

@@ -273,6 +273,12 @@ struct Store {
     // are forgotten, those drawn longest ago first, until a picture of width x height fits.
     static constexpr std::size_t kMaxPictures = 2048;
     void Evict(int width, int height, long long frame);
+    // A picture could not be kept in `folder`: said once.
+    void TellCacheNotWritten(const std::string& folder) {
+        if (cacheWarned) return;
+        Log::Warning("PICTURE CACHE NOT WRITTEN: " + folder + ": pictures are rasterised on each run");
+        cacheWarned = true;
+    }
     Keeper keeper;  // outlives the pool, whose workers hand it pictures
     Pool pool;      // last: its threads are stopped before anything they reach goes
     ~Store() { Clear(); }
@@ -535,13 +541,12 @@ bool ReadKept(const std::filesystem::path& file, RenderBitmap& out) {
     return true;
 }
 
-// Keeps a rasterised picture for later runs: written beside its final name and renamed, so
-// that a run stopped halfway never leaves a short file under that name. False when the folder
-// cannot be written (the main thread logs it once; the game goes on rasterising). On the
-// keeper's thread.
+// Keeps a rasterised picture for later runs, in the folder Pool::Draw made: written beside its
+// final name and renamed, so that a run stopped halfway never leaves a short file under that
+// name. False when it cannot be written (the main thread logs it once; the game goes on
+// rasterising). On the keeper's thread.
 bool WriteKept(const std::filesystem::path& file, const RenderBitmap& picture) {
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
     std::filesystem::path part = file;
     part += ".part";
     bool written = false;
@@ -612,10 +617,7 @@ bool Complete(const std::shared_ptr<Job>& job) {
     for (const std::string& w : job->warnings) Log::Warning(w);
     if (job->fromCache) ++s.fromCache;
     if (job->rasterised) ++s.rasterised;
-    if ((s.keeper.TakeFailure() || job->cacheFailed) && !s.cacheWarned) {
-        Log::Warning("PICTURE CACHE NOT WRITTEN: " + job->cacheFolder + ": pictures are rasterised on each run");
-        s.cacheWarned = true;
-    }
+    if (s.keeper.TakeFailure() || job->cacheFailed) s.TellCacheNotWritten(job->cacheFolder);
     s.pending.erase(job->picture.get());
     if (!job->ok) {
         if (auto it = s.pictures.find(job->key); it != s.pictures.end() && it->second.picture == job->picture) {
@@ -643,8 +645,7 @@ void AwaitAll() {
 void Store::Clear() {
     AwaitAll();
     keeper.Drain();
-    if (keeper.TakeFailure() && !cacheWarned && !cacheFolder.empty())
-        Log::Warning("PICTURE CACHE NOT WRITTEN: " + cacheFolder + ": pictures are rasterised on each run");
+    if (keeper.TakeFailure()) TellCacheNotWritten(cacheFolder);
     files.clear();
     cacheFolder.clear();
     cacheFromMs = 0;

@@ -97,7 +97,7 @@ Table LoadTable(const std::string& language) {
     }
     TableReader reader(table, language);
     const bool parsed = Json::sax_parse(text->begin(), text->end(), &reader);
-    if (!parsed) Log::Warning("JSON PARSE ERROR in " + path);
+    if (!parsed) JsonUtil::TellParseError(path);
     if (!parsed || !reader.TopWasObject()) {
         Log::Error("LOCALIZATION TABLE UNREADABLE: " + language);
         return Table{};
