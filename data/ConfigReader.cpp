@@ -301,14 +301,15 @@ std::vector<ConfigRow> ConfigReader::ParseToList(std::string_view _content, std:
 }
 
 namespace {
-// The remote row under remoteKey, split into `replacement`, when it replaces a row of `cells`:
-// as many cells, the same key cell. Empty when there is none or it does not fit.
+// The remote row under remoteKey when it replaces a row of `cells`: as many cells, the same
+// key cell. Empty when there is none or it does not fit. The caller splits the text it keeps
+// (the views the check splits into are of this function's own copy).
 template <class Cell>
-std::string FittingRemoteRow(const std::vector<Cell>& cells, std::string_view remoteKey, std::size_t keyColumn,
-                             std::vector<std::string_view>& replacement) {
+std::string FittingRemoteRow(const std::vector<Cell>& cells, std::string_view remoteKey, std::size_t keyColumn) {
     if (remoteKey.empty() || !RemoteSettings::HasKey(remoteKey)) return {};
     std::string remote = RemoteSettings::GetString(remoteKey, "");
     if (remote.empty()) return {};
+    std::vector<std::string_view> replacement;
     ConfigReader::SplitCells(remote, replacement);
     if (replacement.size() != cells.size() || keyColumn >= cells.size()) return {};
     if (replacement[keyColumn] != std::string_view(cells[keyColumn])) return {};
@@ -318,17 +319,15 @@ std::string FittingRemoteRow(const std::vector<Cell>& cells, std::string_view re
 
 bool ConfigReader::ApplyRowOverride(std::vector<std::string>& cells, std::string_view remoteKey,
                                     std::size_t keyColumn) {
-    std::vector<std::string_view> replacement;
-    const std::string remote = FittingRemoteRow(cells, remoteKey, keyColumn, replacement);
+    const std::string remote = FittingRemoteRow(cells, remoteKey, keyColumn);
     if (remote.empty()) return false;
-    cells.assign(replacement.begin(), replacement.end());
+    SplitCells(remote, cells);
     return true;
 }
 
 bool ConfigReader::ApplyRowOverride(std::vector<std::string_view>& cells, std::string_view remoteKey,
                                     std::size_t keyColumn, std::string& text) {
-    std::vector<std::string_view> replacement;
-    std::string remote = FittingRemoteRow(cells, remoteKey, keyColumn, replacement);
+    std::string remote = FittingRemoteRow(cells, remoteKey, keyColumn);
     if (remote.empty()) return false;
     text = std::move(remote);
     SplitCells(text, cells);  // views of the text kept
