@@ -1,17 +1,18 @@
 #include "platform/core/Resources.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
-#include <sstream>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -271,12 +272,30 @@ void Forget(ResourceState& s) {
     s.files.clear();
 }
 
+// The whole file, read straight into its text: room for the size it has, and more while it
+// still gives bytes (a file that grows meanwhile is read to its end).
 std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
+    std::string text;
+    text.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == text.size()) text.resize(got + 4096);
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    text.resize(got);
+    return text;
 }
 
 bool UnderFolder(std::string_view key, const std::string& folderKey) {
