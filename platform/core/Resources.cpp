@@ -272,8 +272,9 @@ void Forget(ResourceState& s) {
     s.files.clear();
 }
 
-// The whole file, read straight into its text: room for the size it has, and more while it
-// still gives bytes (a file that grows meanwhile is read to its end).
+// The whole file, read straight into its text: into room for the size it has, then (to find
+// its end, or the rest of a file that grows meanwhile) through a small buffer appended to it,
+// so that the text is never moved to larger storage just to learn that nothing follows.
 std::optional<std::string> ReadFile(const std::string& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -281,10 +282,12 @@ std::optional<std::string> ReadFile(const std::string& file) {
     std::string text;
     text.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
     std::size_t got = 0;
+    char more[4096];
     for (;;) {
-        if (got == text.size()) text.resize(got + 4096);
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        const bool room = got < text.size();
+        const ssize_t n = room ? ::read(fd, text.data() + got, text.size() - got) : ::read(fd, more, sizeof more);
         if (n > 0) {
+            if (!room) text.append(more, static_cast<std::size_t>(n));
             got += static_cast<std::size_t>(n);
         } else if (n == 0) {
             break;
@@ -294,7 +297,7 @@ std::optional<std::string> ReadFile(const std::string& file) {
         }
     }
     ::close(fd);
-    text.resize(got);
+    text.resize(got);  // a file that shrank meanwhile
     return text;
 }
 

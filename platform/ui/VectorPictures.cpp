@@ -645,7 +645,7 @@ void AwaitAll() {
 void Store::Clear() {
     AwaitAll();
     keeper.Drain();
-    if (keeper.TakeFailure()) TellCacheNotWritten(cacheFolder);
+    if (keeper.TakeFailure() && !cacheFolder.empty()) TellCacheNotWritten(cacheFolder);
     files.clear();
     cacheFolder.clear();
     cacheFromMs = 0;
