@@ -1,6 +1,8 @@
 #include "sdk/OrsinaSDKManager.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
+
+#include <cerrno>
 
 #include "framework/core/StandInCalls.h"
 #include "framework/storage/GameConfig.h"
@@ -81,7 +83,10 @@ std::string OrsinaSDKManager::NewIdentity() {
     std::string id;
     unsigned char buffer[64];
     while (static_cast<int>(id.size()) < kIdentityLength) {
-        if (RAND_bytes(buffer, sizeof buffer) != 1) {
+        // The kernel's random source; a read cut short by a signal is read again.
+        const ssize_t got = ::getrandom(buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got != static_cast<ssize_t>(sizeof buffer)) {
             Log::Error("NO SECURE RANDOM SOURCE FOR THE PLAYER IDENTITY");
             return "";
         }

@@ -1,30 +1,57 @@
 #include "platform/device/Md5.h"
 
-#include <openssl/evp.h>
+#include <glib.h>
 
-#include "platform/core/Log.h"
+#include <limits>
 
 namespace qm {
 
-std::array<std::uint8_t, 16> Md5::Digest(std::string_view bytes) {
-    std::array<std::uint8_t, 16> out{};
-    unsigned int len = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), out.data(), &len, EVP_md5(), nullptr) != 1 || len != out.size()) {
-        Log::Error("MD5 DIGEST FAILED");
-        out.fill(0);
-    }
-    return out;
-}
+namespace {
 
-std::string Md5::Hex(std::string_view bytes) {
+std::string HexOf(const std::array<std::uint8_t, 16>& digest) {
     static const char* const kDigits = "0123456789abcdef";
     std::string hex;
     hex.reserve(32);
-    for (std::uint8_t b : Digest(bytes)) {
+    for (std::uint8_t b : digest) {
         hex.push_back(kDigits[b >> 4]);
         hex.push_back(kDigits[b & 15]);
     }
     return hex;
 }
+
+void Feed(GChecksum* checksum, std::string_view bytes) {
+    // GLib takes a signed length: a text longer than that goes in pieces.
+    constexpr std::size_t kPiece = static_cast<std::size_t>(std::numeric_limits<gssize>::max());
+    while (bytes.size() > kPiece) {
+        g_checksum_update(checksum, reinterpret_cast<const guchar*>(bytes.data()), static_cast<gssize>(kPiece));
+        bytes.remove_prefix(kPiece);
+    }
+    g_checksum_update(checksum, reinterpret_cast<const guchar*>(bytes.data()), static_cast<gssize>(bytes.size()));
+}
+
+std::array<std::uint8_t, 16> Close(GChecksum* checksum) {
+    std::array<std::uint8_t, 16> out{};
+    gsize len = out.size();
+    g_checksum_get_digest(checksum, out.data(), &len);
+    return out;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 16> Md5::Digest(std::string_view bytes) {
+    Md5 md5;
+    Feed(md5.checksum_, bytes);
+    return Close(md5.checksum_);
+}
+
+std::string Md5::Hex(std::string_view bytes) { return HexOf(Digest(bytes)); }
+
+Md5::Md5() : checksum_(g_checksum_new(G_CHECKSUM_MD5)) {}
+
+Md5::~Md5() { g_checksum_free(checksum_); }
+
+void Md5::Update(std::string_view bytes) { Feed(checksum_, bytes); }
+
+std::string Md5::HexDigest() { return HexOf(Close(checksum_)); }
 
 }  // namespace qm

@@ -1,7 +1,6 @@
 #include "platform/render/HeadlessRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Signal.h"
 #include "platform/render/HandOff.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/render/UIRuntime.h"
 
 namespace qm {
@@ -588,8 +588,13 @@ HeadlessRenderer* HeadlessRenderer::Attached() { return attached; }
 bool HeadlessRenderer::SavePng(const std::string& path) const {
     Finish();
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::Error("SCREENSHOT NOT WRITTEN: " + path + ": " + IMG_GetError());
+    const ImageLibrary& images = ImageLibrary::Get();
+    if (!images.Usable()) {
+        Log::Error("SCREENSHOT NOT WRITTEN: " + path + ": " + images.Failure());
+        return false;
+    }
+    if (images.savePNG(surface_, path.c_str()) != 0) {
+        Log::Error("SCREENSHOT NOT WRITTEN: " + path + ": " + SDL_GetError());
         return false;
     }
     return true;

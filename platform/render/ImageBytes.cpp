@@ -1,11 +1,11 @@
 #include "platform/render/ImageBytes.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/ImageLibrary.h"
 
 namespace qm {
 namespace {
@@ -52,10 +52,12 @@ std::shared_ptr<RenderBitmap> ImageBytes::Decode(std::string_view bytes, const s
     };
     if (bytes.empty()) return refuse("no data");
     if (bytes.size() > kMaxBytes) return refuse(std::to_string(bytes.size()) + " bytes, more than allowed");
+    const ImageLibrary& images = ImageLibrary::Get();
+    if (!images.Usable()) return refuse(images.Failure());
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return refuse("not readable");
-    const bool png = IMG_isPNG(rw) != 0;
-    const bool jpg = !png && IMG_isJPG(rw) != 0;
+    const bool png = images.isPNG(rw) != 0;
+    const bool jpg = !png && images.isJPG(rw) != 0;
     if (!png && !jpg) {
         SDL_RWclose(rw);
         return refuse("neither PNG nor JPEG");
@@ -69,8 +71,8 @@ std::shared_ptr<RenderBitmap> ImageBytes::Decode(std::string_view bytes, const s
         SDL_RWclose(rw);
         return refuse(std::to_string(declaredW) + "x" + std::to_string(declaredH) + " pixels, larger than allowed");
     }
-    SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, png ? "PNG" : "JPG");
-    if (!decoded) return refuse(std::string("does not decode: ") + IMG_GetError());
+    SDL_Surface* decoded = images.loadTypedRW(rw, 1, png ? "PNG" : "JPG");
+    if (!decoded) return refuse(std::string("does not decode: ") + SDL_GetError());
     if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxSide || decoded->h > kMaxSide) {
         const std::string size = std::to_string(decoded->w) + "x" + std::to_string(decoded->h);
         SDL_FreeSurface(decoded);

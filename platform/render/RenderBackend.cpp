@@ -1,7 +1,6 @@
 #include "platform/render/RenderBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Signal.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/render/SoftRaster.h"
 #include "platform/render/UIRuntime.h"
 
@@ -213,8 +213,9 @@ SDL_Texture* RenderBackend::Texture(const RenderTexture& t) {
     if (t.kind == RenderTexture::Kind::Image) {
         auto it = images_.find(t.path);
         if (it != images_.end()) return it->second;
-        SDL_Texture* tex = IMG_LoadTexture(renderer_, t.path.c_str());
-        if (!tex) Log::Warning("IMAGE NOT LOADED: " + t.path + ": " + IMG_GetError());
+        const ImageLibrary& images = ImageLibrary::Get();
+        SDL_Texture* tex = images.Usable() ? images.loadTexture(renderer_, t.path.c_str()) : nullptr;
+        if (!tex) Log::Warning("IMAGE NOT LOADED: " + t.path + ": " + (images.Usable() ? SDL_GetError() : images.Failure()));
         else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         images_[t.path] = tex;
         return tex;

@@ -1,6 +1,5 @@
 #include "platform/ui/SpriteAtlas.h"
 
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "platform/device/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/ui/VectorPictures.h"
 
 namespace qm {
@@ -188,7 +188,8 @@ const SpriteData* SpriteAtlas::GetSprite(std::string_view sprite) const {
         SpriteData& d = const_cast<SpriteData&>(e.data);
         if (VectorPictures::IsVector(d.imagePath)) {
             VectorPictures::NaturalSize(d.imagePath, d.width, d.height);
-        } else if (SDL_Surface* s = IMG_Load(d.imagePath.c_str())) {
+        } else if (const ImageLibrary& images = ImageLibrary::Get();
+                   SDL_Surface* s = images.Usable() ? images.load(d.imagePath.c_str()) : nullptr) {
             d.width = s->w;
             d.height = s->h;
             SDL_FreeSurface(s);

@@ -1,10 +1,10 @@
 #include "platform/ui/TextureWidget.h"
 
-#include <SDL2/SDL_image.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageBytes.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/render/RenderList.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Sprite.h"
@@ -40,7 +40,8 @@ bool TextureWidget::SetImageBytes(std::string_view bytes, const std::string& wha
 void TextureWidget::Measure() {
     naturalW_ = naturalH_ = 0;
     if (file_.empty()) return;
-    if (SDL_Surface* s = IMG_Load(file_.c_str())) {
+    const ImageLibrary& images = ImageLibrary::Get();
+    if (SDL_Surface* s = images.Usable() ? images.load(file_.c_str()) : nullptr) {
         naturalW_ = s->w;
         naturalH_ = s->h;
         SDL_FreeSurface(s);

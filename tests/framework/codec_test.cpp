@@ -185,6 +185,9 @@ TEST(Md5Test, DigestsOfTextsBytesAndFiles) {
     std::ofstream(file, std::ios::binary) << "message digest";
     EXPECT_EQ(MD5Util::MD5HashFile(file.string()), "f96b697d7cb7938d525a2f31aaf161d0");
     EXPECT_EQ(Utility::Ecryption::MD5HashFile(file.string()), "f96b697d7cb7938d525a2f31aaf161d0");
+    // A file read in several pieces: the published million "a".
+    std::ofstream(dir / "large.bin", std::ios::binary) << std::string(1000000, 'a');
+    EXPECT_EQ(MD5Util::MD5HashFile((dir / "large.bin").string()), "7707d6ae4e027c70eea2a935c2296f21");
     {
         LogCapture log;
         EXPECT_EQ(MD5Util::MD5HashFile((dir / "missing.bin").string()), "");

@@ -1,7 +1,7 @@
 // The libraries the game opens when a feature first needs them: each loads by its soname with
 // every function it is asked for, a missing library or function is one line naming it, and a
-// process without them draws placeholder art, fails its requests and plays silently instead
-// of crashing.
+// process without them draws placeholder art, fails its requests, refuses images, writes no
+// screenshot and plays silently instead of crashing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,6 +23,9 @@
 #include "platform/device/AudioDevice.h"
 #include "platform/device/HttpLibrary.h"
 #include "platform/device/MixerLibrary.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/ImageBytes.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/ui/VectorLibrary.h"
 #include "platform/ui/VectorPictures.h"
 
@@ -56,6 +59,12 @@ TEST(SharedLibraries, EachLoadsItsFunctionsOrNamesWhatIsMissing) {
             return Loaded{lib.Usable(), lib.Failure()};
         };
     };
+    auto image = [](std::string soname) {
+        return [soname] {
+            const ImageLibrary lib(soname);
+            return Loaded{lib.Usable(), lib.Failure()};
+        };
+    };
 #ifdef QM_HAVE_SDL_MIXER
     auto mixer = [](std::string soname) {
         return [soname] {
@@ -74,6 +83,10 @@ TEST(SharedLibraries, EachLoadsItsFunctionsOrNamesWhatIsMissing) {
          "LIBRARY FUNCTION NOT FOUND: libcurl.so.4: rsvg_handle_new_from_data"},
         {"HTTP functions missing", http(VectorLibrary::kSoname), false,
          "LIBRARY FUNCTION NOT FOUND: librsvg-2.so.2: curl_global_init"},
+        {"image library", image(ImageLibrary::kSoname), true, ""},
+        {"image library missing", image("libqm-absent.so.1"), false, "LIBRARY NOT LOADED: libqm-absent.so.1: "},
+        {"image functions missing", image(HttpLibrary::kSoname), false,
+         "LIBRARY FUNCTION NOT FOUND: libcurl.so.4: IMG_Load"},
 #ifdef QM_HAVE_SDL_MIXER
         {"mixer", mixer(MixerLibrary::kSoname), true, ""},
         {"mixer missing", mixer("libqm-absent.so.1"), false, "LIBRARY NOT LOADED: libqm-absent.so.1: "},
@@ -95,6 +108,7 @@ TEST(SharedLibraries, EachLoadsItsFunctionsOrNamesWhatIsMissing) {
     // The shared ones are the libraries of their sonames.
     EXPECT_TRUE(VectorLibrary::Get().Usable()) << VectorLibrary::Get().Failure();
     EXPECT_TRUE(HttpLibrary::Get().Usable()) << HttpLibrary::Get().Failure();
+    EXPECT_TRUE(ImageLibrary::Get().Usable()) << ImageLibrary::Get().Failure();
 #ifdef QM_HAVE_SDL_MIXER
     EXPECT_TRUE(MixerLibrary::Get().Usable()) << MixerLibrary::Get().Failure();
 #endif
@@ -170,7 +184,8 @@ TEST_F(WithoutLibraries, PicturesDrawAsPlaceholdersRequestsFailAndSoundsGoSilent
         ASSERT_NE(VectorPictures::Get((root / "Round.svg").string(), 8, 8), nullptr);
         const fs::path fakes = root / "libraries";
         fs::create_directories(fakes);
-        for (const char* soname : {VectorLibrary::kSoname, HttpLibrary::kSoname, "libSDL2_mixer-2.0.so.0"})
+        for (const char* soname :
+             {VectorLibrary::kSoname, HttpLibrary::kSoname, ImageLibrary::kSoname, "libSDL2_mixer-2.0.so.0"})
             std::ofstream(fakes / soname);
         const fs::path out = root / "run.txt";
         const std::string cmd = std::string(kWithoutLibraries) + "=1 LD_LIBRARY_PATH=\"" + fakes.string() + "\" \"" +
@@ -206,6 +221,18 @@ TEST_F(WithoutLibraries, PicturesDrawAsPlaceholdersRequestsFailAndSoundsGoSilent
     }
     EXPECT_EQ(Count(log, "LIBRARY NOT LOADED: libcurl.so.4: "), 1);
     EXPECT_EQ(Count(log, "HTTP REQUEST REFUSED: HTTP client unavailable"), 2);
+
+    // A downloaded image is refused and a screenshot is not written, each saying why.
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0');
+    EXPECT_EQ(ImageBytes::Decode(png, "banner.png"), nullptr);
+    EXPECT_EQ(Count(log, "IMAGE REFUSED (banner.png): LIBRARY NOT LOADED: libSDL2_image-2.0.so.0: "), 1);
+    {
+        HeadlessRenderer renderer(16, 16);
+        const std::string shot = (root / "shot.png").string();
+        EXPECT_FALSE(renderer.SavePng(shot));
+        EXPECT_FALSE(fs::exists(shot));
+        EXPECT_EQ(Count(log, "SCREENSHOT NOT WRITTEN: " + shot + ": LIBRARY NOT LOADED: libSDL2_image-2.0.so.0: "), 1);
+    }
 
     // The sound output stays shut, as on a machine without a sound device: the sounds are
     // still recorded.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cmath>
 #include <cstdint>
@@ -18,6 +17,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/Label.h"
 #include "tests/platform/render_test_support.h"
@@ -186,7 +186,7 @@ struct ImageFile {
         if (!s) return;
         auto* px = static_cast<std::uint32_t*>(s->pixels);
         for (int i = 0; i < 9 * 7; ++i) px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030507);
-        ok = IMG_SavePNG(s, path.c_str()) == 0;
+        ok = ImageLibrary::Get().Usable() && ImageLibrary::Get().savePNG(s, path.c_str()) == 0;
         SDL_FreeSurface(s);
     }
     ~ImageFile() { std::filesystem::remove(path); }

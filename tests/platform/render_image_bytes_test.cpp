@@ -4,27 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/SharedLibrary.h"
 #include "platform/render/ImageBytes.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/core/GameObject.h"
 
 namespace qm::test {
 namespace {
 
+// The image library's writers, which the game itself never needs.
+struct Writers {
+    Writers() {
+        library.Find(savePng, "IMG_SavePNG_RW");
+        library.Find(saveJpg, "IMG_SaveJPG_RW");
+    }
+    SharedLibrary library{ImageLibrary::kSoname};
+    decltype(&IMG_SavePNG_RW) savePng = nullptr;
+    decltype(&IMG_SaveJPG_RW) saveJpg = nullptr;
+};
+
 // A w x h picture, its left half opaque red and its right half opaque blue, saved in memory.
 std::string Encode(int w, int h, bool jpeg) {
+    static const Writers writers;
+    EXPECT_TRUE(writers.library.Usable()) << writers.library.Failure();
+    if (!writers.library.Usable()) return {};
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Rect left{0, 0, w / 2, h}, right{w / 2, 0, w - w / 2, h};
     SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
     SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
     std::vector<char> buf(1 << 20);
     SDL_RWops* rw = SDL_RWFromMem(buf.data(), static_cast<int>(buf.size()));
-    const int rc = jpeg ? IMG_SaveJPG_RW(s, rw, 0, 95) : IMG_SavePNG_RW(s, rw, 0);
+    const int rc = jpeg ? writers.saveJpg(s, rw, 0, 95) : writers.savePng(s, rw, 0);
     const Sint64 size = SDL_RWtell(rw);
     SDL_RWclose(rw);
     SDL_FreeSurface(s);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/device/Base64.h"
 #include "platform/device/Md5.h"
 
@@ -29,6 +31,23 @@ TEST(Md5, PublishedTestSuite) {
     // Bytes, not C strings: an embedded zero counts.
     EXPECT_NE(Md5::Hex(std::string_view("a\0b", 3)), Md5::Hex("a"));
     EXPECT_EQ(Md5::Digest("abc")[0], 0x90);
+}
+
+// A digest fed piece by piece is the digest of the whole, whatever the pieces' sizes (here
+// across the algorithm's 64-byte blocks): the published million "a".
+TEST(Md5, PiecesGiveTheDigestOfTheWhole) {
+    const std::string million(1000000, 'a');
+    const char* const kMillion = "7707d6ae4e027c70eea2a935c2296f21";
+    EXPECT_EQ(Md5::Hex(million), kMillion);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{1000}, std::size_t{65537}}) {
+        SCOPED_TRACE(piece);
+        Md5 md5;
+        for (std::size_t at = 0; at < million.size(); at += piece)
+            md5.Update(std::string_view(million).substr(at, piece));
+        EXPECT_EQ(md5.HexDigest(), kMillion);
+    }
+    Md5 nothing;
+    EXPECT_EQ(nothing.HexDigest(), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST(Base64, PublishedVectorsBothWays) {

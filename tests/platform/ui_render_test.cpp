@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <SDL2/SDL_image.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "platform/ui/Label.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/ScriptRunner.h"
@@ -146,7 +146,8 @@ TEST_F(UiRender, ScreenshotWritesAPngOfTheScreenSize) {
     auto dir = std::filesystem::temp_directory_path() / ("qm_ui_shot_" + std::to_string(::getpid()));
     std::string file = (dir / "sub" / "frame.png").string();
     ASSERT_TRUE(Screenshot::Save(file));
-    SDL_Surface* s = IMG_Load(file.c_str());
+    ASSERT_TRUE(ImageLibrary::Get().Usable()) << ImageLibrary::Get().Failure();
+    SDL_Surface* s = ImageLibrary::Get().load(file.c_str());
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 720);
     EXPECT_EQ(s->h, 1280);
