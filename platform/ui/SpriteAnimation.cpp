@@ -11,6 +11,13 @@
 namespace qm {
 
 namespace {
+// The number of a run of digits, read from its first 18 digits at most (which always fit).
+unsigned long long RunValue(const std::string& s, std::size_t from, std::size_t to) {
+    unsigned long long v = 0;
+    for (std::size_t k = from; k < to && k < from + 18; ++k) v = v * 10 + static_cast<unsigned>(s[k] - '0');
+    return v;
+}
+
 // "frame_2" before "frame_10".
 bool NaturalLess(const std::string& a, const std::string& b) {
     std::size_t i = 0, j = 0;
@@ -19,8 +26,8 @@ bool NaturalLess(const std::string& a, const std::string& b) {
             std::size_t i2 = i, j2 = j;
             while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
             while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
-            unsigned long long x = std::stoull(a.substr(i, std::min<std::size_t>(i2 - i, 18)));
-            unsigned long long y = std::stoull(b.substr(j, std::min<std::size_t>(j2 - j, 18)));
+            const unsigned long long x = RunValue(a, i, i2);
+            const unsigned long long y = RunValue(b, j, j2);
             if (x != y) return x < y;
             i = i2;
             j = j2;
@@ -47,10 +54,14 @@ void SpriteAnimation::RebuildSpriteList() {
     if (!atlas) return;
     // The names are sorted, so those starting with the prefix stand together from its place.
     const std::vector<std::string>& names = atlas->SpriteNames();
+    // Sorted as pointers into the atlas's list, then copied once, in order.
+    std::vector<const std::string*> order;
     for (auto it = std::lower_bound(names.begin(), names.end(), prefix_);
          it != names.end() && it->compare(0, prefix_.size(), prefix_) == 0; ++it)
-        frames_.push_back(*it);
-    std::sort(frames_.begin(), frames_.end(), NaturalLess);
+        order.push_back(&*it);
+    std::sort(order.begin(), order.end(), [](const std::string* x, const std::string* y) { return NaturalLess(*x, *y); });
+    frames_.reserve(order.size());
+    for (const std::string* name : order) frames_.push_back(*name);
     if (index_ >= static_cast<int>(frames_.size())) index_ = 0;
 }
 

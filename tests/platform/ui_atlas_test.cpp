@@ -2,7 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/VectorPictures.h"
 
@@ -341,6 +343,36 @@ TEST_F(UiAtlas, AnAtlasShowingAnothersSheetIsThatAtlas) {
     EXPECT_EQ(SpriteAtlas::Get("Alias"), SpriteAtlas::Get("Base"));
     Resources::SetRoot(QM_RESOURCE_DIR);
     fs::remove_all(root);
+}
+
+// An animation's frames are the atlas's sprites of its prefix, numbers compared as numbers
+// (a run of digits by its value, read from its first 18 digits, leading zeros aside), other
+// characters as they are, a name that is the start of another first.
+TEST_F(UiAtlas, AnAnimationsFramesFollowTheirNumbers) {
+    std::vector<SpriteData> sprites;
+    for (const char* name : {"walk_10", "walk_2", "walk_1b", "walk_1", "walk_b", "walk_a2", "walk_a10",
+                             "walk_0003", "walk_1234567890123456789", "walk_1234567890123456780", "walk",
+                             "walks_1", "run_1"}) {
+        SpriteData d;
+        d.name = name;
+        d.width = d.height = 4;
+        sprites.push_back(d);
+    }
+    SpriteAtlas::Register("Frames", sprites);
+    GameObject* o = GameObject::Create("Walker").Get();
+    o->AddComponent<Sprite>()->SetAtlas("Frames");
+    SpriteAnimation* a = o->AddComponent<SpriteAnimation>();
+    a->SetNamePrefix("walk_");
+    // The two 19-digit names read the same 18 digits and tie, so either may come first.
+    std::vector<std::string> got = a->Frames();
+    ASSERT_EQ(got.size(), 10u);
+    const std::vector<std::string> head(got.begin(), got.begin() + 5);
+    EXPECT_EQ(head, (std::vector<std::string>{"walk_1", "walk_1b", "walk_2", "walk_0003", "walk_10"}));
+    std::vector<std::string> tied(got.begin() + 5, got.begin() + 7);
+    std::sort(tied.begin(), tied.end());
+    EXPECT_EQ(tied, (std::vector<std::string>{"walk_1234567890123456780", "walk_1234567890123456789"}));
+    const std::vector<std::string> tail(got.begin() + 7, got.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"walk_a2", "walk_a10", "walk_b"}));
 }
 
 }  // namespace qm::test
