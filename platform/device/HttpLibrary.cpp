@@ -1,20 +1,8 @@
 #include "platform/device/HttpLibrary.h"
 
-#include <thread>
-
 namespace qm {
 
-const HttpLibrary& HttpLibrary::Get() {
-    // Never destroyed: requests still held by statics are cleaned up while the process ends.
-    static const HttpLibrary* const library = new HttpLibrary(kSoname);
-    return *library;
-}
-
-void HttpLibrary::OpenInBackground() {
-    std::thread([] { Get(); }).detach();
-}
-
-HttpLibrary::HttpLibrary(const std::string& soname) : library_(soname) {
+HttpLibrary::HttpLibrary(const std::string& soname) : LibraryFunctions(soname) {
     // Failure names the first function missing, if any.
     library_.Find(globalInit, "curl_global_init");
     library_.Find(easyInit, "curl_easy_init");

@@ -1,22 +1,10 @@
 #include "platform/device/MixerLibrary.h"
 
-#include <thread>
-
 #ifdef QM_HAVE_SDL_MIXER
 
 namespace qm {
 
-const MixerLibrary& MixerLibrary::Get() {
-    // Never destroyed, as a linked library is not: the sound output may be closed at exit.
-    static const MixerLibrary* const library = new MixerLibrary(kSoname);
-    return *library;
-}
-
-void MixerLibrary::OpenInBackground() {
-    std::thread([] { Get(); }).detach();
-}
-
-MixerLibrary::MixerLibrary(const std::string& soname) : library_(soname) {
+MixerLibrary::MixerLibrary(const std::string& soname) : LibraryFunctions(soname) {
     // Failure names the first function missing, if any.
     library_.Find(openAudio, "Mix_OpenAudio");
     library_.Find(allocateChannels, "Mix_AllocateChannels");

@@ -2,13 +2,7 @@
 
 namespace qm {
 
-const ImageLibrary& ImageLibrary::Get() {
-    // Never destroyed, as a linked library is not: surfaces it decoded may outlive the statics.
-    static const ImageLibrary* const library = new ImageLibrary(kSoname);
-    return *library;
-}
-
-ImageLibrary::ImageLibrary(const std::string& soname) : library_(soname) {
+ImageLibrary::ImageLibrary(const std::string& soname) : LibraryFunctions(soname) {
     // Failure names the first function missing, if any.
     library_.Find(load, "IMG_Load");
     library_.Find(loadTexture, "IMG_LoadTexture");

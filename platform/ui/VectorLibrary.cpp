@@ -1,21 +1,8 @@
 #include "platform/ui/VectorLibrary.h"
 
-#include <thread>
-
 namespace qm {
 
-const VectorLibrary& VectorLibrary::Get() {
-    // Never destroyed: the picture workers and the pictures' store may still use it while the
-    // process's statics go.
-    static const VectorLibrary* const library = new VectorLibrary(kSoname);
-    return *library;
-}
-
-void VectorLibrary::OpenInBackground() {
-    std::thread([] { Get(); }).detach();
-}
-
-VectorLibrary::VectorLibrary(const std::string& soname) : library_(soname) {
+VectorLibrary::VectorLibrary(const std::string& soname) : LibraryFunctions(soname) {
     // Failure names the first function missing, if any.
     library_.Find(handleNewFromData, "rsvg_handle_new_from_data");
     library_.Find(intrinsicSizeInPixels, "rsvg_handle_get_intrinsic_size_in_pixels");

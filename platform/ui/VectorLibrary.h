@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/SharedLibrary.h"
+#include "platform/core/LibraryFunctions.h"
 
 namespace qm {
 
@@ -13,23 +13,12 @@ namespace qm {
 // picture is parsed rather than at process start: its two dozen libraries are then mapped only
 // by a run that rasterises (most runs read their pictures back from the picture cache). The
 // headers give the types and the functions' signatures only; every call goes through the
-// pointers here. Get may be called from any thread: the library is opened once, by the first
-// caller, and the others wait for it. When it is missing or lacks one of the functions, Usable
-// is false and Failure says why in one line; none of the pointers is then to be called.
-class VectorLibrary {
+// pointers here. Opened and told as LibraryFunctions says.
+class VectorLibrary : public LibraryFunctions<VectorLibrary> {
 public:
     static constexpr const char* kSoname = "librsvg-2.so.2";
-    // The library of kSoname, opened on the first call.
-    static const VectorLibrary& Get();
-    // Starts opening the library of kSoname on a thread of its own and returns at once, for a
-    // run that is sure to need it soon: its start-up goes on meanwhile, and a Get called before
-    // the opening is done waits for it.
-    static void OpenInBackground();
     // The library of `soname`, opened now (each one made opens it again).
     explicit VectorLibrary(const std::string& soname);
-
-    bool Usable() const { return library_.Usable(); }
-    const std::string& Failure() const { return library_.Failure(); }
 
     decltype(&rsvg_handle_new_from_data) handleNewFromData = nullptr;
     decltype(&rsvg_handle_get_intrinsic_size_in_pixels) intrinsicSizeInPixels = nullptr;
@@ -44,9 +33,6 @@ public:
     decltype(&cairo_surface_destroy) surfaceDestroy = nullptr;
     decltype(&cairo_create) create = nullptr;
     decltype(&cairo_destroy) destroy = nullptr;
-
-private:
-    SharedLibrary library_;
 };
 
 }  // namespace qm
