@@ -2,8 +2,6 @@
 
 #include <glib.h>
 
-#include <limits>
-
 namespace qm {
 
 namespace {
@@ -20,12 +18,6 @@ std::string HexOf(const std::array<std::uint8_t, 16>& digest) {
 }
 
 void Feed(GChecksum* checksum, std::string_view bytes) {
-    // GLib takes a signed length: a text longer than that goes in pieces.
-    constexpr std::size_t kPiece = static_cast<std::size_t>(std::numeric_limits<gssize>::max());
-    while (bytes.size() > kPiece) {
-        g_checksum_update(checksum, reinterpret_cast<const guchar*>(bytes.data()), static_cast<gssize>(kPiece));
-        bytes.remove_prefix(kPiece);
-    }
     g_checksum_update(checksum, reinterpret_cast<const guchar*>(bytes.data()), static_cast<gssize>(bytes.size()));
 }
 

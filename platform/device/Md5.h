@@ -16,7 +16,7 @@ public:
     // 32 lower-case hex digits.
     static std::string Hex(std::string_view bytes);
 
-    // A digest fed piece by piece: Update with each piece, in order, then Hex once.
+    // A digest fed piece by piece: Update with each piece, in order, then HexDigest once.
     Md5();
     ~Md5();
     Md5(const Md5&) = delete;

@@ -1,6 +1,5 @@
 #include "platform/ui/SpriteAtlas.h"
 
-
 #include <algorithm>
 #include <utility>
 #include <iterator>

@@ -1,6 +1,5 @@
 #include "platform/ui/TextureWidget.h"
 
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageBytes.h"
