@@ -17,6 +17,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HeapReserve.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -66,6 +67,9 @@ void GameHost::RegisterScenes() {
 }
 
 int GameHost::Run(const LaunchOptions& options) {
+    // The heap keeps its free top touched for the frames after each load; its thread starts
+    // before the libraries below are opened beside the start-up.
+    HeapReserve::Configure();
     // The libraries opened on first use are opened beside the start-up instead of in the
     // middle of it: every run sends its first request in its first frame and draws vector
     // pictures from its first screen on, and a window run opens the sound output.

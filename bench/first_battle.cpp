@@ -42,6 +42,7 @@
 #include "lobby/LobbyScene.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HeapReserve.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -272,10 +273,11 @@ BENCHMARK(BM_FirstBattleHeadlessPaired)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-    // As the game's headless runs have it.
+    // As the game's runs have it (the first two headless only).
     mallopt(M_ARENA_MAX, 2);
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
+    HeapReserve::Configure();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/Application.h"
+#include "platform/core/HeapReserve.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -64,6 +65,7 @@ void Engine::Frame(double unscaledDt) {
     SceneManager::ProcessEndOfFrame();
     Lifecycle::ProcessDestroys();
     Lifecycle::EndFrame();
+    HeapReserve::Keep();
 }
 
 void Engine::RunFrames(int count, double dt) {
