@@ -92,6 +92,8 @@ void UI_ResultsPopup::Start() {
 }
 
 void UI_ResultsPopup::OnDisable() {
+    // A popup that goes before its second frame has still booked its result.
+    EnsureBooked();
     levelDetails_ = Subscription();
     // A bought bundle's chest is revealed once: the next results are not a bundle chest; the
     // store waits again for the next chest (the end of a store chest's reveal released it).
@@ -188,32 +190,62 @@ void UI_ResultsPopup::Setup() {
 
     // 12: the buttons (the hidden ones once: their template registers them, see
     // RegisterHiddenButtons).
-    Handle<UI_ResultsPopup> self = GetHandle<UI_ResultsPopup>();
-    auto bind = [self](void (UI_ResultsPopup::*handler)()) {
-        return [self, handler] {
-            if (auto* p = self.Get()) (p->*handler)();
-        };
-    };
     if (!hiddenButtonsRegistered_) RegisterHiddenButtons();
-    RegisterButton(shareButton.Get(), bind(&UI_ResultsPopup::OnShowTTShare), true);
+    RegisterButton(shareButton.Get(), Bound(&UI_ResultsPopup::OnShowTTShare), true);
+    // 13-16, what the first frame shows of them: the chest, drawn before the prizes (a golden
+    // chest that just raised the chest level is shown at the level it was bought at; a daily
+    // or bundle chest, or one at the last level, never is); a level's results offer no sharing,
+    // and a second popup of the battle no captured enemies.
+    if (ShopChest) {
+        const int d = UserProfile::ChestCount() > 0 || IsDailyChest() || IgnoreChestUpgrade ? 0 : -1;
+        chestLevel = std::max(0, UserProfile::ChestLevel() + d);
+    } else if (!QuickLoot) {
+        if (GameObject* share = shareButton.Get()) share->SetActive(false);
+        if (!granted)
+            if (GameObject* row = CapturedRow.Get()) row->SetActive(false);
+    }
+    if (victory) CreateChest();
 
+    // 17, for the popup's first frame (the booking tints again after the chest's own glows).
+    if (StateManager::DarkMode()) SetupDarkMode(victory);
+    // 13-25 are booked in the popup's next frame, before its entrance plays (BookResult):
+    // the first frame shows the panels, the next books the result, so that neither frame pays
+    // for both. Whatever acts on the popup before then (a button, the back key, its going)
+    // books the result first.
+    booked_ = false;
+
+    // 26
+    StartCoroutine(AnimateEntrance());
+    InitPopup(Pivot::Center, false);
+    // Over the battle's shared blackout, which the ways out turn black before leaving.
+    CreateBlackout();
+}
+
+void UI_ResultsPopup::EnsureBooked() {
+    if (booked_) return;
+    booked_ = true;
+    BookResult();
+}
+
+std::function<void()> UI_ResultsPopup::Bound(void (UI_ResultsPopup::*handler)()) {
+    Handle<UI_ResultsPopup> self = GetHandle<UI_ResultsPopup>();
+    return [self, handler] {
+        if (auto* p = self.Get()) {
+            p->EnsureBooked();
+            (p->*handler)();
+        }
+    };
+}
+
+void UI_ResultsPopup::BookResult() {
+    const bool victory = IsVictory();
     // 13-23 write the profile in one save: the grants, and the last level played with its
     // stars (a text with the new stars and the old level is never kept).
     {
         UserProfile::SaveScope oneSave;
-        // 13-16: the grants.
-        if (ShopChest) {
-            // A golden chest that just raised the chest level is shown at the level it was
-            // bought at; a daily or bundle chest, or one at the last level, never is.
-            const int d = UserProfile::ChestCount() > 0 || IsDailyChest() || IgnoreChestUpgrade ? 0 : -1;
-            chestLevel = std::max(0, UserProfile::ChestLevel() + d);
-        } else if (!QuickLoot) {
-            if (GameObject* s = shareButton.Get()) s->SetActive(false);
-            if (granted) CreateCapturedEnemies();
-            else if (GameObject* row = CapturedRow.Get()) row->SetActive(false);
-        }
+        // 13-16: the grants (the chest was drawn in the set-up).
+        if (!ShopChest && !QuickLoot && granted) CreateCapturedEnemies();
         if (victory) {
-            CreateChest();
             if (ShopChest) CreateShopPrizes();
             else if (granted) CreateResultsPrizes();
         }
@@ -259,7 +291,7 @@ void UI_ResultsPopup::Setup() {
             const std::array<void (UI_ResultsPopup::*)(), 5> handlers{
                 &UI_ResultsPopup::GoHeroClicked, &UI_ResultsPopup::GoZoneClicked, &UI_ResultsPopup::GoChestClicked,
                 &UI_ResultsPopup::GoSpriterClicked, &UI_ResultsPopup::GoFetterClicked};
-            for (std::size_t i = 0; i < handlers.size(); ++i) RegisterButton(DefeatShortcuts[i].Get(), bind(handlers[i]), true);
+            for (std::size_t i = 0; i < handlers.size(); ++i) RegisterButton(DefeatShortcuts[i].Get(), Bound(handlers[i]), true);
             if (GameObject* tip = VicTip.Get()) tip->SetActive(false);
         }
 
@@ -284,29 +316,17 @@ void UI_ResultsPopup::Setup() {
     }
     if (UI_ResultsEnergy_Widget* e = EnergyCounter.Get()) e->ChangeValue();
     if (UI_ResultsGems_Widget* g = GemCounter.Get()) g->ChangeValue();
-
-    // 26
-    StartCoroutine(AnimateEntrance());
-    InitPopup(Pivot::Center, false);
-    // Over the battle's shared blackout, which the ways out turn black before leaving.
-    CreateBlackout();
 }
 
 void UI_ResultsPopup::RegisterHiddenButtons() {
-    Handle<UI_ResultsPopup> self = GetHandle<UI_ResultsPopup>();
-    auto bind = [self](void (UI_ResultsPopup::*handler)()) {
-        return [self, handler] {
-            if (auto* p = self.Get()) (p->*handler)();
-        };
-    };
-    RegisterButton(MainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
-    RegisterButton(SkipBtn.Get(), bind(&UI_ResultsPopup::SkipProcess), true);
-    RegisterButton(LevelMainButton.Get(), bind(&UI_ResultsPopup::ButtonClicked), true);
-    RegisterButton(LevelNextButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
-    RegisterButton(LevelNextHideButton.Get(), bind(&UI_ResultsPopup::NextButtonClicked), true);
-    RegisterButton(ADSEnergyButton.Get(), bind(&UI_ResultsPopup::ADEnergyButtonClicked), false);
-    RegisterButton(BigEnergyButton.Get(), bind(&UI_ResultsPopup::CostGemsEnergyButtonClicked), false);
-    RegisterButton(CloseEnergyButton.Get(), bind(&UI_ResultsPopup::BackEnergyClicked), true);
+    RegisterButton(MainButton.Get(), Bound(&UI_ResultsPopup::ButtonClicked), true);
+    RegisterButton(SkipBtn.Get(), Bound(&UI_ResultsPopup::SkipProcess), true);
+    RegisterButton(LevelMainButton.Get(), Bound(&UI_ResultsPopup::ButtonClicked), true);
+    RegisterButton(LevelNextButton.Get(), Bound(&UI_ResultsPopup::NextButtonClicked), true);
+    RegisterButton(LevelNextHideButton.Get(), Bound(&UI_ResultsPopup::NextButtonClicked), true);
+    RegisterButton(ADSEnergyButton.Get(), Bound(&UI_ResultsPopup::ADEnergyButtonClicked), false);
+    RegisterButton(BigEnergyButton.Get(), Bound(&UI_ResultsPopup::CostGemsEnergyButtonClicked), false);
+    RegisterButton(CloseEnergyButton.Get(), Bound(&UI_ResultsPopup::BackEnergyClicked), true);
     hiddenButtonsRegistered_ = true;
 }
 
@@ -339,7 +359,10 @@ int UI_ResultsPopup::XpAmount() const { return _xpReward * _xpMultiplier * (Stat
 
 void UI_ResultsPopup::Update() {
     // The phone's back key closes the energy panel (and flushes bought energy).
-    if (Input::GetKeyDown(KeyCode::Escape)) BackEnergyClicked();
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        EnsureBooked();
+        BackEnergyClicked();
+    }
 }
 
 }  // namespace qm

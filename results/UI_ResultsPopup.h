@@ -124,6 +124,10 @@ public:
 
     // ---- Set-up and grants (UI_ResultsPopup.cpp, UI_ResultsPopupGrants.cpp) ----
     void Setup();
+    // Books the result (the grants, their save and reports, the buttons they decide) if the
+    // set-up has not yet: in the popup's second frame, or at once when something acts on the
+    // popup before then.
+    void EnsureBooked();
     void CreateChest();
     // The chest's glow and open glow by chest kind and side.
     void ColourChestGlows(bool dark);
@@ -259,6 +263,12 @@ private:
     // press them yet and their registration wakes nothing, so the set-up does not pay for it.
     void RegisterHiddenButtons();
     bool hiddenButtonsRegistered_ = false;
+    bool booked_ = true;  // false from the set-up until the result is booked
+    // Steps 13-25 of the set-up: the grants, the cards, the buttons and offers they decide,
+    // the last level played in one save, the cloud archive, the guide reports, the counters.
+    void BookResult();
+    // A handler for a button: the result booked first.
+    std::function<void()> Bound(void (UI_ResultsPopup::*handler)());
     bool revealEnded_ = false;
     bool adPending_ = false;
     Subscription levelDetails_;

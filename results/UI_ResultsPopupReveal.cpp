@@ -68,6 +68,7 @@ int UI_ResultsPopup::GetStarBarLength() const {
 
 Routine UI_ResultsPopup::AnimateEntrance() {
     co_await Wait::NextFrame();
+    EnsureBooked();
     const bool victory = _stars >= 1;
     if (!ShopChest) Fade(Backdrop, 0, 1, 0.3f);
     if (GameObject* captured = CapturedRow.Get()) captured->transform().SetLocalScale(victory ? Vec3{0, 0, 1} : Vec3{1, 1, 1});

@@ -8,6 +8,8 @@
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Widget.h"
 #include "profile/UserProfile.h"
@@ -100,6 +102,41 @@ TEST_F(ResultsSetupTest, ADefeatOrALightVictoryAsksTheLobbyForTheFirstPayOffer) 
         Frames(1);
     }
     StateManager::SetDarkMode(false);
+}
+
+// The popup's first frame shows its panels and books nothing; the next books the result in
+// one save. Whatever acts on the popup before then (a button, its going) books it first, and
+// the result is booked once whichever comes first.
+TEST_F(ResultsSetupTest, TheResultIsBookedOnceInThePopupsSecondFrameOrWhenActedOnBefore) {
+    enum class Then { NextFrame, ButtonPressed, PopupGone };
+    for (const Then then : {Then::NextFrame, Then::ButtonPressed, Then::PopupGone}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        LevelManager::Stars = 3;
+        UI_ResultsPopup::GrantedBattle = {};
+        const int gold = UserProfile::Gold(), saves = UserProfile::SavesWritten();
+        LevelManager::LoadResultsPopup();
+        Frames(1);
+        UI_ResultsPopup* popup = Results();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->TitleLabel->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(UserProfile::Gold(), gold) << "the first frame books nothing";
+        EXPECT_EQ(UserProfile::SavesWritten(), saves);
+        switch (then) {
+            case Then::NextFrame: Frames(1); break;
+            case Then::ButtonPressed: popup->SkipBtn->GetComponent<EventTrigger>()->onClick.Execute(); break;
+            case Then::PopupGone: DestroyImmediate(&popup->gameObject()); break;
+        }
+        const int booked = UserProfile::Gold();
+        EXPECT_GT(booked, gold);
+        EXPECT_EQ(UserProfile::SavesWritten(), saves + 1) << "the grants and the last level in one save";
+        Frames(30);
+        EXPECT_EQ(UserProfile::Gold(), booked) << "booked once";
+        if (UI_ResultsPopup* open = Results()) {
+            Destroy(&open->gameObject());
+            UI_ResultsPopup::Instance.Reset();
+        }
+        Frames(1);
+    }
 }
 
 // One bubble per captured kind, centred and 40 apart, its count shown only above 1.
