@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -268,10 +269,18 @@ void HeadlessRenderer::SetDirtyRegions(bool on) {
 void HeadlessRenderer::Create(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    // The textures' own format: copies blend without converting pixels.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The textures' own format: copies blend without converting pixels. The pixels come
+    // zeroed from the system, mapped in as they are first drawn (by the drawing thread when
+    // there is one), instead of being cleared here page by page on the caller's thread.
+    const std::size_t pitch = static_cast<std::size_t>(width_) * 4;
+    pixels_ = std::calloc(static_cast<std::size_t>(height_), pitch);
+    surface_ = pixels_ ? SDL_CreateRGBSurfaceWithFormatFrom(pixels_, width_, height_, 32, static_cast<int>(pitch),
+                                                            SDL_PIXELFORMAT_ARGB8888)
+                       : nullptr;
     if (!surface_) {
-        Log::Error(std::string("HEADLESS SURFACE FAILED: ") + SDL_GetError());
+        Log::Error(std::string("HEADLESS SURFACE FAILED: ") + (pixels_ ? SDL_GetError() : "out of memory"));
+        std::free(pixels_);
+        pixels_ = nullptr;
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -291,6 +300,8 @@ void HeadlessRenderer::Destroy() {
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
+    std::free(pixels_);  // the surface only borrowed them
+    pixels_ = nullptr;
 }
 
 bool HeadlessRenderer::DrawnBatch::SameTexture(const RenderBatch& b) const {

@@ -93,6 +93,7 @@ private:
     void Destroy();
     int width_ = 0, height_ = 0;
     SDL_Surface* surface_ = nullptr;
+    void* pixels_ = nullptr;  // the surface's pixels, which it does not own
     SDL_Renderer* renderer_ = nullptr;
     RenderBackend* backend_ = nullptr;
     long long frames_ = 0;
