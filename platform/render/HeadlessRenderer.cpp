@@ -1,12 +1,13 @@
 #include "platform/render/HeadlessRenderer.h"
 
 #include <SDL2/SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -272,14 +273,18 @@ void HeadlessRenderer::Create(int width, int height) {
     // The textures' own format: copies blend without converting pixels. The pixels come
     // zeroed from the system, mapped in as they are first drawn (by the drawing thread when
     // there is one), instead of being cleared here page by page on the caller's thread.
+    // Mapped on their own, the rows start on a page as SDL's own allocation starts them on a
+    // vector's width.
     const std::size_t pitch = static_cast<std::size_t>(width_) * 4;
-    pixels_ = std::calloc(static_cast<std::size_t>(height_), pitch);
+    pixelBytes_ = pitch * static_cast<std::size_t>(height_);
+    void* pixels = mmap(nullptr, pixelBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    pixels_ = pixels == MAP_FAILED ? nullptr : pixels;
     surface_ = pixels_ ? SDL_CreateRGBSurfaceWithFormatFrom(pixels_, width_, height_, 32, static_cast<int>(pitch),
                                                             SDL_PIXELFORMAT_ARGB8888)
                        : nullptr;
     if (!surface_) {
-        Log::Error(std::string("HEADLESS SURFACE FAILED: ") + (pixels_ ? SDL_GetError() : "out of memory"));
-        std::free(pixels_);
+        Log::Error(std::string("HEADLESS SURFACE FAILED: ") + (pixels_ ? SDL_GetError() : std::strerror(errno)));
+        if (pixels_) munmap(pixels_, pixelBytes_);
         pixels_ = nullptr;
         return;
     }
@@ -300,7 +305,7 @@ void HeadlessRenderer::Destroy() {
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
-    std::free(pixels_);  // the surface only borrowed them
+    if (pixels_) munmap(pixels_, pixelBytes_);  // the surface only borrowed them
     pixels_ = nullptr;
 }
 

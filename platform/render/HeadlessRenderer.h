@@ -94,6 +94,7 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Surface* surface_ = nullptr;
     void* pixels_ = nullptr;  // the surface's pixels, which it does not own
+    std::size_t pixelBytes_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     RenderBackend* backend_ = nullptr;
     long long frames_ = 0;
