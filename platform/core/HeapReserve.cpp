@@ -10,7 +10,21 @@
 #include <string>
 #include <thread>
 
-#if defined(__GLIBC__)
+// The C library's own allocator, not a sanitizer's in its place.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+#define QM_HEAP_RESERVE 1
+#endif
+#else
+#define QM_HEAP_RESERVE 1
+#endif
+#endif
+#ifndef QM_HEAP_RESERVE
+#define QM_HEAP_RESERVE 0
+#endif
+
+#if QM_HEAP_RESERVE
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -21,7 +35,7 @@
 namespace qm {
 namespace {
 
-#if defined(__GLIBC__)
+#if QM_HEAP_RESERVE
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
@@ -81,6 +95,7 @@ void StartHere(Toucher& t) {
 void Hand(char* begin, std::size_t length) {
     Toucher& t = T();
     std::lock_guard lock(t.m);
+    if (t.failed) return;
     StartHere(t);
     if (t.length != 0) {
         char* const end = std::max(t.begin + t.length, begin + length);
@@ -96,9 +111,7 @@ void Hand(char* begin, std::size_t length) {
 }  // namespace
 
 void HeapReserve::Configure() {
-#if defined(__GLIBC__)
-    // An allocator put in the C library's place (a sanitizer's) reports no heap: left alone.
-    if (mallinfo2().arena == 0) return;
+#if QM_HEAP_RESERVE
     mallopt(M_TOP_PAD, static_cast<int>(kReserve));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptFree));
     std::lock_guard lock(T().m);
@@ -109,8 +122,16 @@ void HeapReserve::Configure() {
 #endif
 }
 
+bool HeapReserve::Active() {
+#if QM_HEAP_RESERVE
+    return T().configured;
+#else
+    return false;
+#endif
+}
+
 std::size_t HeapReserve::FreeTop() {
-#if defined(__GLIBC__)
+#if QM_HEAP_RESERVE
     return mallinfo2().keepcost;
 #else
     return 0;
@@ -118,7 +139,7 @@ std::size_t HeapReserve::FreeTop() {
 }
 
 void HeapReserve::Keep() {
-#if defined(__GLIBC__)
+#if QM_HEAP_RESERVE
     Toucher& t = T();
     if (!t.configured) return;
     char* end = static_cast<char*>(sbrk(0));
@@ -139,7 +160,7 @@ void HeapReserve::Keep() {
 }
 
 void HeapReserve::WaitForTouched() {
-#if defined(__GLIBC__)
+#if QM_HEAP_RESERVE
     Toucher& t = T();
     std::unique_lock lock(t.m);
     if (t.owner != getpid()) return;

@@ -16,9 +16,9 @@ namespace qm {
 //   which the C library keeps at hand: no system call) and has a thread of its own touch the
 //   new pages, so the main thread goes on at once. Touching never changes a byte, it only maps
 //   the pages in; pages already in use are left as they are.
-// - In a process that was not configured (tests, tools), and where the C library or the
-//   kernel cannot do this (an allocator in its place, a kernel without populating ahead: said
-//   once in the log), Keep does nothing: the frames pay their own faults.
+// - In a process that was not configured (tests, tools), under a sanitizer's allocator, and
+//   where the kernel cannot populate ahead (said once in the log), Keep does nothing: the
+//   frames pay their own faults.
 class HeapReserve {
 public:
     // What the heap grows by beyond its need, for the frames that follow: the first battle's
@@ -28,6 +28,8 @@ public:
     static constexpr std::size_t kKeptFree = 8u << 20;
 
     static void Configure();
+    // Whether Configure took effect (the C library's own allocator, in a configured process).
+    static bool Active();
     static void Keep();
     // Waits until the pages handed over last are touched (for tests and benchmarks).
     static void WaitForTouched();

@@ -37,7 +37,7 @@ long TakeAndTouch(std::vector<void*>& blocks, std::size_t bytes) {
 
 TEST(HeapReserve, WhatTheHeapGrowsByIsTouchedByTheFramesEnd) {
     HeapReserve::Configure();
-    if (HeapReserve::FreeTop() == 0) GTEST_SKIP() << "the C library's allocator is not the one in use";
+    if (!HeapReserve::Active()) GTEST_SKIP() << "the C library's allocator is not the one in use";
     std::vector<void*> blocks;
     blocks.reserve(1024);
     Engine::Frame(1.0 / 60);
