@@ -139,6 +139,43 @@ TEST_F(ResultsSetupTest, TheResultIsBookedOnceInThePopupsSecondFrameOrWhenActedO
     }
 }
 
+// The first frame already shows what the booking leaves of the look, light and dark: the
+// chest drawn, its glows, the title's colour and the sharing button gone.
+TEST_F(ResultsSetupTest, ThePopupsFirstFrameShowsTheChestAndTheLookTheBookingLeaves) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        StateManager::SetDarkMode(dark);
+        LevelManager::Stars = 3;
+        UI_ResultsPopup::GrantedBattle = {};
+        LevelManager::LoadResultsPopup();
+        Frames(1);
+        UI_ResultsPopup* popup = Results();
+        ASSERT_NE(popup, nullptr);
+        struct Look {
+            std::string chest;
+            Color glow, open, title;
+            bool share;
+        };
+        auto look = [popup] {
+            return Look{popup->Chest->SpriteName(), popup->ChestGlow->GetColor(), popup->ChestOpenGlow->GetColor(),
+                        popup->TitleLabel->GetColor(), popup->shareButton->ActiveSelf()};
+        };
+        const Look first = look();
+        Frames(1);
+        const Look booked = look();
+        EXPECT_EQ(first.chest, booked.chest);
+        EXPECT_EQ(first.glow, booked.glow);
+        EXPECT_EQ(first.open, booked.open);
+        EXPECT_EQ(first.title, booked.title);
+        EXPECT_FALSE(first.share);
+        EXPECT_FALSE(booked.share);
+        Destroy(&popup->gameObject());
+        UI_ResultsPopup::Instance.Reset();
+        Frames(1);
+    }
+    StateManager::SetDarkMode(false);
+}
+
 // One bubble per captured kind, centred and 40 apart, its count shown only above 1.
 TEST_F(ResultsSetupTest, TheCapturedEnemiesStandFortyApartInACentredRow) {
     LevelManager::DefeatedEnemies = {{Enums::EnemyType::Blob, 3}, {Enums::EnemyType::Mushroom, 1}, {Enums::EnemyType::Bat, 2}};
