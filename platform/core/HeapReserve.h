@@ -11,7 +11,9 @@ namespace qm {
 // - Configure, at the process start, has the heap grow by kReserve bytes more than it needs
 //   each time it grows, and keep up to kKeptFree bytes free at its top instead of giving back
 //   everything above the C library's 128 KB (which made a burst of allocations after each
-//   burst of frees fault its pages in again).
+//   burst of frees fault its pages in again). Setting either also fixes the C library's
+//   threshold for blocks mapped on their own, which it would otherwise raise after the first
+//   such block is freed: 128 KB unless the caller sets it (the headless runs set 256 KB).
 // - Keep, at the end of every frame, looks whether the heap has grown since (the heap's end,
 //   which the C library keeps at hand: no system call) and has a thread of its own touch the
 //   new pages, so the main thread goes on at once. Touching never changes a byte, it only maps
