@@ -446,8 +446,12 @@ void Tile::GrayOut(float brightness, float seconds) {
         Sprite* s = h->Get();
         if (!s) continue;
         Tweens::Kill(&s->gameObject());
-        if (seconds != 0) WidgetTweens::ColorTo(*s, target, duration)->SetEase(Ease::OutQuad);
-        else s->SetColor(target);
+        // A part not shown (a plain tile's specialty overlay) takes the colour at once: no
+        // frame shows its steps, and a board's sweep starts a hundred tweens without it.
+        if (seconds != 0 && s->gameObject().ActiveInHierarchy())
+            WidgetTweens::ColorTo(*s, target, duration)->SetEase(Ease::OutQuad);
+        else
+            s->SetColor(target);
     }
 }
 

@@ -239,6 +239,13 @@ TEST_F(BoardLifecycle, GreyingTheBoardSparesMatchedTiles) {
     EXPECT_NE(At(6, 4)->TileSprite->GetColor(), Color::White());
     Frames(60);
     EXPECT_EQ(At(6, 4)->TileSprite->GetColor(), Color::White());
+    // A plain tile's hidden specialty overlay takes the colour at once, a shown part sweeps.
+    ASSERT_FALSE(At(6, 4)->SpecialtySprite->gameObject().ActiveInHierarchy());
+    GameManager::GrayOutBoard(0.5f, 1);
+    EXPECT_EQ(At(6, 4)->SpecialtySprite->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(At(6, 4)->TileSprite->GetColor(), Color::White()) << "its steps come with the frames";
+    Frames(60);
+    EXPECT_EQ(At(6, 4)->TileSprite->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
 TEST_F(BoardLifecycle, ParalysedColoursShowTheirIconOff) {
