@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -270,11 +270,9 @@ void HeadlessRenderer::SetDirtyRegions(bool on) {
 void HeadlessRenderer::Create(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    // The textures' own format: copies blend without converting pixels. The pixels come
-    // zeroed from the system, mapped in as they are first drawn (by the drawing thread when
-    // there is one), instead of being cleared here page by page on the caller's thread.
-    // Mapped on their own, the rows start on a page as SDL's own allocation starts them on a
-    // vector's width.
+    // The textures' own format: copies blend without converting pixels. The pixels are a
+    // mapping of their own: page-aligned, zeroed by the system and mapped in as they are first
+    // drawn (by the drawing thread when there is one), not cleared here on the caller's thread.
     const std::size_t pitch = static_cast<std::size_t>(width_) * 4;
     pixelBytes_ = pitch * static_cast<std::size_t>(height_);
     void* pixels = mmap(nullptr, pixelBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
