@@ -211,8 +211,12 @@ void UI_ResultsPopup::Setup() {
     // 13-25 are booked in the popup's next frame, before its entrance plays (BookResult):
     // the first frame shows the panels, the next books the result, so that neither frame pays
     // for both. Whatever acts on the popup before then (a button, the back key, its going)
-    // books the result first.
+    // books the result first. That is for a battle's results, whose frames have their budget,
+    // and whose booking draws no random number (the chest is drawn above). A quick loot's and
+    // a store chest's (which draws its prizes) are booked in this frame as ever, so their
+    // draws and their counters keep their frames.
     booked_ = false;
+    if (ShopChest || QuickLoot) EnsureBooked();
 
     // 26
     StartCoroutine(AnimateEntrance());

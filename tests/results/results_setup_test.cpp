@@ -2,11 +2,13 @@
 // a defeat and a weak victory leave for the lobby to offer, the captured enemies' row, the
 // chest of the quick-loot lesson, the chests shortcut's report and what the popup hands back
 // to the store when it goes.
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/Quillmoor_ControllerDB.h"
 #include "data/Tuning.h"
+#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Label.h"
@@ -137,6 +139,30 @@ TEST_F(ResultsSetupTest, TheResultIsBookedOnceInThePopupsSecondFrameOrWhenActedO
         }
         Frames(1);
     }
+}
+
+// A level's booking, a frame after the set-up, draws no random number, light or dark: the
+// game's draws keep the order they had when the set-up booked at once.
+TEST_F(ResultsSetupTest, ALevelsBookingDrawsNoRandomNumber) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        StateManager::SetDarkMode(dark);
+        LevelManager::Stars = 3;
+        UI_ResultsPopup::GrantedBattle = {};
+        LevelManager::LoadResultsPopup();
+        Frames(1);
+        UI_ResultsPopup* popup = Results();
+        ASSERT_NE(popup, nullptr);
+        const int gold = UserProfile::Gold(), darkGold = UserProfile::DarkGold();
+        const std::mt19937 before = Random::Engine();
+        popup->EnsureBooked();
+        EXPECT_TRUE(UserProfile::Gold() > gold || UserProfile::DarkGold() > darkGold) << "booked";
+        EXPECT_TRUE(Random::Engine() == before);
+        Destroy(&popup->gameObject());
+        UI_ResultsPopup::Instance.Reset();
+        Frames(1);
+    }
+    StateManager::SetDarkMode(false);
 }
 
 // The first frame already shows what the booking leaves of the look, light and dark: the
