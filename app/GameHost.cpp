@@ -71,13 +71,15 @@ int GameHost::Run(const LaunchOptions& options) {
     // before the libraries below are opened beside the start-up.
     HeapReserve::Configure();
     // The libraries opened on first use are opened beside the start-up instead of in the
-    // middle of it: every run sends its first request in its first frame and draws vector
-    // pictures from its first screen on, and a window run opens the sound output.
-    HttpLibrary::OpenInBackground();
-    VectorLibrary::OpenInBackground();
+    // middle of it, in the order it needs them: a window run opens the sound output with its
+    // window, every run draws vector pictures from its first screen on, and the requests of
+    // the first frame wait in the HTTP client (not in the frame) until their library is open.
 #ifdef QM_HAVE_SDL_MIXER
-    if (!options.headless) MixerLibrary::OpenInBackground();
+    if (!options.headless)
+        OpenInBackground<MixerLibrary, VectorLibrary, HttpLibrary>();
+    else
 #endif
+        OpenInBackground<VectorLibrary, HttpLibrary>();
     Log::SetEnabled(options.log);
     // The start-up switches the engine logger off unless the run asked for it.
     Boot::LoggerWanted = options.log;

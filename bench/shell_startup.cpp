@@ -95,8 +95,7 @@ void KeepPictures() {
 // The libraries the game opens on threads beside its start-up (GameHost::Run), before its
 // boot scene is loaded; the set-up before a timed boot stands in for that start-up.
 void OpenLibraries() {
-    HttpLibrary::OpenInBackground();
-    VectorLibrary::OpenInBackground();
+    OpenInBackground<VectorLibrary, HttpLibrary>();
 }
 
 // A fresh process's state, with the preferences of a returning player. The resource folders

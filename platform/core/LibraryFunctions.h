@@ -1,7 +1,8 @@
 #pragma once
+#include <atomic>
 #include <string>
-#include <thread>
 
+#include "platform/core/LibraryOpener.h"
 #include "platform/core/SharedLibrary.h"
 
 namespace qm {
@@ -19,14 +20,19 @@ class LibraryFunctions {
 public:
     // The library of Library::kSoname, opened on the first call.
     static const Library& Get() {
-        static const Library* const library = new Library(Library::kSoname);
+        static const Library* const library = [] {
+            const Library* opened = new Library(Library::kSoname);
+            State().store(kOpen, std::memory_order_release);
+            return opened;
+        }();
         return *library;
     }
-    // Starts opening the library on a thread of its own and returns at once, for a run that
-    // is sure to need it soon: its start-up goes on meanwhile, and a Get called before the
-    // opening is done waits for it.
-    static void OpenInBackground() {
-        std::thread([] { Get(); }).detach();
+    // The library when it can be had without waiting: null while it is being opened in the
+    // background (OpenInBackground), else Get (a library nobody asked to open ahead is opened
+    // now, as Get opens it).
+    static const Library* IfOpen() {
+        if (State().load(std::memory_order_acquire) == kOpening) return nullptr;
+        return &Get();
     }
 
     bool Usable() const { return library_.Usable(); }
@@ -36,6 +42,30 @@ protected:
     // The library of `soname`, opened now (each one made opens it again).
     explicit LibraryFunctions(const std::string& soname) : library_(soname) {}
     SharedLibrary library_;
+
+private:
+    template <class... Libraries>
+    friend void OpenInBackground();
+    enum : int { kUnasked, kOpening, kOpen };
+    static std::atomic<int>& State() {
+        static std::atomic<int> state{kUnasked};
+        return state;
+    }
+    // Noted as being opened in the background, unless it already is open.
+    static void MarkOpening() {
+        int unasked = kUnasked;
+        State().compare_exchange_strong(unasked, kOpening, std::memory_order_acq_rel);
+    }
 };
+
+// Starts opening the libraries, one after another in the order given, on the library opener's
+// thread and returns at once, for a run that is sure to need them soon: its start-up goes on
+// meanwhile. Get called on a library before its opening is done waits for it; IfOpen answers
+// null until then.
+template <class... Libraries>
+void OpenInBackground() {
+    (Libraries::MarkOpening(), ...);
+    LibraryOpener::Start([] { (static_cast<void>(Libraries::Get()), ...); });
+}
 
 }  // namespace qm

@@ -22,6 +22,10 @@ struct Pending {
     // Requests refused before they reach the network carry their result from the start.
     bool refused = false;
     HttpResult refusal;
+    // Sent while the library was still being opened: kept as it was asked for, and started
+    // by the first poll after the library is open.
+    bool waiting = false;
+    HttpRequest request;
 
     // A handle or a list was made by the library, which is then loaded.
     ~Pending() {
@@ -102,7 +106,8 @@ void Refuse(Pending& p, std::string why) {
     Log::Warning("HTTP REQUEST REFUSED: " + p.refusal.error);
 }
 
-void Configure(Pending& p, const HttpRequest& r) {
+// Refuses a request that no library could send as asked.
+void Check(Pending& p, const HttpRequest& r) {
     static const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE", "HEAD"};
     if (std::find_if(std::begin(kMethods), std::end(kMethods), [&](const char* m) { return r.method == m; }) ==
         std::end(kMethods)) {
@@ -115,6 +120,10 @@ void Configure(Pending& p, const HttpRequest& r) {
             return;
         }
     }
+}
+
+// Makes the library's handle of a checked request.
+void Configure(Pending& p, const HttpRequest& r) {
     const HttpLibrary* lib = Library();
     if (!lib) {
         Refuse(p, "HTTP client unavailable");
@@ -186,6 +195,34 @@ HttpResult Finish(Pending& p, CURLcode code) {
     return r;
 }
 
+// Hands a checked request to the library, or refuses it.
+void Begin(Pending& p, const HttpRequest& r) {
+    Configure(p, r);
+    if (!p.refused) {
+        CURLM* multi = Multi();
+        if (!multi || HttpLibrary::Get().multiAddHandle(multi, p.easy) != CURLM_OK) Refuse(p, "HTTP client unavailable");
+    }
+    if (p.refused && p.easy) {
+        HttpLibrary::Get().easyCleanup(p.easy);
+        p.easy = nullptr;
+    }
+}
+
+// The requests that waited for the library, begun in the order they were sent.
+void BeginWaiting() {
+    for (auto& [id, p] : S().pending) {
+        if (!p->waiting) continue;
+        p->waiting = false;
+        Begin(*p, p->request);
+        p->request = HttpRequest{};
+    }
+}
+
+bool AnyWaiting() {
+    const auto& pending = S().pending;
+    return std::any_of(pending.begin(), pending.end(), [](const auto& e) { return e.second->waiting; });
+}
+
 }  // namespace
 
 HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpResult&)> done) {
@@ -193,15 +230,14 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
     auto p = std::make_unique<Pending>();
     p->id = ++s.nextId;
     p->done = std::move(done);
-    Configure(*p, request);
+    Check(*p, request);
     if (!p->refused) {
-        CURLM* multi = Multi();
-        if (!multi || HttpLibrary::Get().multiAddHandle(multi, p->easy) != CURLM_OK)
-            Refuse(*p, "HTTP client unavailable");
-    }
-    if (p->refused && p->easy) {
-        HttpLibrary::Get().easyCleanup(p->easy);
-        p->easy = nullptr;
+        if (HttpLibrary::IfOpen()) {
+            Begin(*p, request);
+        } else {
+            p->waiting = true;
+            p->request = std::move(request);
+        }
     }
     HttpHandle h(p->id);
     s.pending.emplace(p->id, std::move(p));
@@ -241,6 +277,7 @@ void HttpClient::Poll() {
     auto& s = S();
     if (s.delivering) return;  // a callback polled again: finish this round first
     s.recent.clear();
+    if (AnyWaiting() && HttpLibrary::IfOpen()) BeginWaiting();
     std::vector<Delivery> finished;
     if (s.multi && !s.pending.empty()) {
         const HttpLibrary& lib = HttpLibrary::Get();
@@ -289,7 +326,12 @@ void HttpClient::Poll() {
 
 void HttpClient::WaitForActivity(int maxMilliseconds) {
     auto& s = S();
-    if (!s.multi || s.pending.empty() || maxMilliseconds <= 0) return;
+    if (maxMilliseconds <= 0) return;
+    if (AnyWaiting() && !s.delivering) {
+        HttpLibrary::Get();  // waits for the opening: there is no activity before it
+        BeginWaiting();
+    }
+    if (!s.multi || s.pending.empty()) return;
     HttpLibrary::Get().multiPoll(s.multi, nullptr, 0, maxMilliseconds, nullptr);
 }
 

@@ -37,7 +37,9 @@ public:
 // HTTP requests on the main thread: requests run in libcurl's multi interface, which
 // Poll() drives once per frame (the EarlyUpdate hook installed at start-up), so no
 // thread of ours is involved and every callback runs on the main thread, inside Poll,
-// never inside Send. TLS certificates and host names are always verified.
+// never inside Send. TLS certificates and host names are always verified. A request sent while
+// the HTTP library is still being opened beside the start-up waits in the client, without
+// holding up the frame, and goes out at the first poll after the library is open.
 class HttpClient {
 public:
     static HttpHandle Send(HttpRequest request, std::function<void(const HttpResult&)> done);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LibraryOpener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SharedLibrary.h"
 #include "platform/device/DeviceServices.h"
@@ -117,8 +119,7 @@ TEST(SharedLibraries, EachLoadsItsFunctionsOrNamesWhatIsMissing) {
 // Opened in the background while other threads ask for it (the game's start-up opens them
 // beside its work, the picture threads ask on their own): one library for all, usable.
 TEST(SharedLibraries, OpenedInTheBackgroundWhileOtherThreadsAskForIt) {
-    VectorLibrary::OpenInBackground();
-    HttpLibrary::OpenInBackground();
+    OpenInBackground<VectorLibrary, HttpLibrary>();
     const VectorLibrary* vectors[4] = {};
     const HttpLibrary* https[4] = {};
     std::vector<std::thread> askers;
@@ -134,6 +135,53 @@ TEST(SharedLibraries, OpenedInTheBackgroundWhileOtherThreadsAskForIt) {
     }
     EXPECT_TRUE(VectorLibrary::Get().Usable());
     EXPECT_TRUE(HttpLibrary::Get().Usable());
+}
+
+// A library asked to be opened in the background is not to be had without waiting until its
+// opening is done; one nobody asked for is opened by the first who asks, as Get opens it.
+struct HeldLibrary : LibraryFunctions<HeldLibrary> {
+    static constexpr const char* kSoname = "libz.so.1";
+    explicit HeldLibrary(const std::string& soname) : LibraryFunctions(soname) {}
+};
+struct UnaskedLibrary : LibraryFunctions<UnaskedLibrary> {
+    static constexpr const char* kSoname = "libz.so.1";
+    explicit UnaskedLibrary(const std::string& soname) : LibraryFunctions(soname) {}
+};
+
+TEST(SharedLibraries, IfOpenDoesNotWaitForAnOpeningUnderWay) {
+    LibraryOpener::SetHeld(true);
+    OpenInBackground<HeldLibrary>();
+    EXPECT_EQ(HeldLibrary::IfOpen(), nullptr);
+    LibraryOpener::SetHeld(false);
+    const HeldLibrary& opened = HeldLibrary::Get();  // waits for the opener
+    EXPECT_TRUE(opened.Usable()) << opened.Failure();
+    EXPECT_EQ(HeldLibrary::IfOpen(), &opened);
+
+    const UnaskedLibrary* unasked = UnaskedLibrary::IfOpen();
+    ASSERT_NE(unasked, nullptr);
+    EXPECT_EQ(unasked, &UnaskedLibrary::Get());
+}
+
+// A library's needs are opened before it, one at a time, each after what it needs itself.
+TEST(SharedLibraries, NeedsComeBeforeTheLibrariesThatNeedThem) {
+    for (const char* soname : {HttpLibrary::kSoname, VectorLibrary::kSoname}) {
+        SCOPED_TRACE(soname);
+        const std::vector<std::string> order = SharedLibrary::OpeningOrder(soname);
+        ASSERT_GT(order.size(), 3u) << "its needs are read from its file";
+        EXPECT_EQ(order.back(), soname);
+        const auto at = [&](const std::string& name) {
+            return std::find(order.begin(), order.end(), name) - order.begin();
+        };
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE(order[i]);
+            EXPECT_EQ(at(order[i]), static_cast<std::ptrdiff_t>(i)) << "listed once";
+            for (const std::string& need : SharedLibrary::OpeningOrder(order[i]))
+                EXPECT_LE(at(need), static_cast<std::ptrdiff_t>(i)) << need << " comes first";
+        }
+        EXPECT_LT(at("libc.so.6"), static_cast<std::ptrdiff_t>(order.size()) - 1);
+    }
+    // One that is nowhere to be found is only itself: the loader says why when it is opened.
+    EXPECT_EQ(SharedLibrary::OpeningOrder("libqm-absent.so.1"), std::vector<std::string>{"libqm-absent.so.1"});
 }
 
 // Set in the process that the test below starts, whose library path puts empty files in the

@@ -3,11 +3,22 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <thread>
+#include <unistd.h>
 
-#include "platform/device/DeviceServices.h"
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/core/Engine.h"
+#include "platform/core/LibraryOpener.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/device/HttpClient.h"
+#include "platform/device/HttpLibrary.h"
 
 namespace qm {
 namespace {
@@ -92,6 +103,63 @@ TEST_F(HttpInterop, ChunkedBodiesPostsAndErrorStatuses) {
     EXPECT_TRUE(refused.isError);
     EXPECT_EQ(refused.status, 418);
     EXPECT_FALSE(refused.error.empty());
+}
+
+// Set in the process the test below starts: one in which the HTTP library is not open yet.
+constexpr const char* kLibraryOpening = "QM_TEST_HTTP_LIBRARY_OPENING";
+
+// Requests sent while the library is being opened beside the start-up wait in the client
+// without holding up a frame, each as it was asked for, and go out once the library is open;
+// a request no library could send is refused at once as before.
+TEST_F(HttpInterop, RequestsSentWhileTheLibraryOpensGoOutOnceItIs) {
+    if (!std::getenv(kLibraryOpening)) {
+        const std::filesystem::path out =
+            std::filesystem::temp_directory_path() / ("qm_http_opening_" + std::to_string(::getpid()) + ".txt");
+        const std::string cmd = std::string(kLibraryOpening) + "=1 \"" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() +
+                                "\" --gtest_filter=HttpInterop.RequestsSentWhileTheLibraryOpensGoOutOnceItIs > \"" +
+                                out.string() + "\" 2>&1";
+        const int code = std::system(cmd.c_str());
+        std::ifstream in(out);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(out);
+        EXPECT_EQ(code, 0) << text;
+        return;
+    }
+    LibraryOpener::SetHeld(true);
+    OpenInBackground<HttpLibrary>();
+    ASSERT_EQ(HttpLibrary::IfOpen(), nullptr);
+
+    std::vector<std::string> answers;
+    for (const char* tag : {"first", "second", "dropped"}) {
+        HttpRequest post;
+        post.method = "POST";
+        post.url = Url("/echo");
+        post.body = std::string("body of ") + tag;
+        post.headers = {{"X-Tag", tag}};
+        const HttpHandle h = HttpClient::Send(post, [&answers](const HttpResult& r) {
+            answers.push_back(r.isError ? r.error : r.body);
+        });
+        if (std::string(tag) == "dropped") HttpClient::Cancel(h);
+    }
+    HttpRequest bad;
+    bad.url = Url("/echo");
+    bad.headers = {{"X-Tag", "two\r\nlines"}};
+    HttpClient::Send(bad, [&answers](const HttpResult& r) { answers.push_back(r.error); });
+    for (int i = 0; i < 3; ++i) Engine::Frame(1.0 / 60.0);
+    EXPECT_EQ(answers, std::vector<std::string>{"invalid header X-Tag"});
+    EXPECT_EQ(HttpClient::ActiveCount(), 2);
+    EXPECT_EQ(HttpLibrary::IfOpen(), nullptr) << "no frame opened the library itself";
+
+    LibraryOpener::SetHeld(false);
+    for (int i = 0; i < 3000 && answers.size() < 3; ++i) {
+        Engine::Frame(1.0 / 60.0);
+        HttpClient::WaitForActivity(5);
+    }
+    ASSERT_EQ(answers.size(), 3u);
+    std::sort(answers.begin() + 1, answers.end());  // the two go out together: either may answer first
+    EXPECT_EQ(answers, (std::vector<std::string>{"invalid header X-Tag", "first:body of first", "second:body of second"}));
+    EXPECT_EQ(HttpClient::ActiveCount(), 0);
 }
 
 }  // namespace
