@@ -70,8 +70,7 @@ CURLM* Multi() {
     auto& s = S();
     if (!s.multi) {
         const HttpLibrary& lib = HttpLibrary::Get();
-        static const bool initialised = lib.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (!initialised) return nullptr;
+        if (!lib.initialised) return nullptr;
         s.multi = lib.multiInit();
     }
     return s.multi;

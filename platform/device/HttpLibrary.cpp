@@ -19,6 +19,9 @@ HttpLibrary::HttpLibrary(const std::string& soname) : LibraryFunctions(soname) {
     library_.Find(multiPerform, "curl_multi_perform");
     library_.Find(multiInfoRead, "curl_multi_info_read");
     library_.Find(multiPoll, "curl_multi_poll");
+    // Set up where it is opened, before any request of the game's uses it: the library's
+    // own start (its TLS library's included) is then off the main thread too.
+    if (Usable()) initialised = globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 }
 
 }  // namespace qm

@@ -19,6 +19,10 @@ public:
     // The library of `soname`, opened now (each one made opens it again).
     explicit HttpLibrary(const std::string& soname);
 
+    // The library's global set-up (curl_global_init) succeeded, made by the constructor of a
+    // usable library; without it no request is sent.
+    bool initialised = false;
+
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_setopt) easySetopt = nullptr;
