@@ -10,17 +10,15 @@
 #include <string>
 #include <thread>
 
-// The C library's own allocator, not a sanitizer's in its place.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// The C library's own allocator, not a sanitizer's in its place (each compiler's own word).
 #if defined(__has_feature)
-#if !__has_feature(address_sanitizer)
-#define QM_HEAP_RESERVE 1
+#if __has_feature(address_sanitizer)
+#define QM_UNDER_ADDRESS_SANITIZER 1
 #endif
+#endif
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(QM_UNDER_ADDRESS_SANITIZER)
+#define QM_HEAP_RESERVE 1
 #else
-#define QM_HEAP_RESERVE 1
-#endif
-#endif
-#ifndef QM_HEAP_RESERVE
 #define QM_HEAP_RESERVE 0
 #endif
 

@@ -24,8 +24,8 @@ const std::vector<std::string>& SearchFolders() {
         if (!self || ::dlinfo(self, RTLD_DI_SERINFOSIZE, &size) != 0) return out;
         std::vector<unsigned char> buffer(size.dls_size);
         auto* info = reinterpret_cast<Dl_serinfo*>(buffer.data());
-        *info = size;
-        if (::dlinfo(self, RTLD_DI_SERINFOSIZE, info) != 0 || ::dlinfo(self, RTLD_DI_SERINFO, info) != 0) return out;
+        *info = size;  // the buffer's size and count, as the loader asks
+        if (::dlinfo(self, RTLD_DI_SERINFO, info) != 0) return out;
         for (unsigned i = 0; i < info->dls_cnt; ++i) out.emplace_back(info->dls_serpath[i].dls_name);
         return out;
     }();

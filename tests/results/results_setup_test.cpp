@@ -37,12 +37,23 @@ namespace {
 // The battle scene the results open in as the battle's end opens them.
 class ResultsSetupTest : public ResultsSceneTest {
 protected:
-    UI_ResultsPopup* Open(int stars) {
+    // The popup after its first frame (its set-up laid out, a battle's result not booked yet).
+    UI_ResultsPopup* OpenFirstFrame(int stars) {
         LevelManager::Stars = stars;
         UI_ResultsPopup::GrantedBattle = {};
         LevelManager::LoadResultsPopup();
-        Frames(2);
+        Frames(1);
         return Results();
+    }
+    UI_ResultsPopup* Open(int stars) {
+        UI_ResultsPopup* popup = OpenFirstFrame(stars);
+        Frames(1);
+        return popup;
+    }
+    void Close(UI_ResultsPopup* popup) {
+        Destroy(&popup->gameObject());
+        UI_ResultsPopup::Instance.Reset();
+        Frames(1);
     }
     static float Y(const Handle<GameObject>& h) { return h->transform().LocalPosition().y; }
 };
@@ -69,9 +80,7 @@ TEST_F(ResultsSetupTest, TheButtonRowAndTheEnergyDimmerFollowTheScreensHeight) {
         EXPECT_FLOAT_EQ(Y(popup->ButtonRow), foot);
         const Vec3 quit = popup->MainButton->transform().Position();
         EXPECT_GT(quit.y - 48, foot) << "the Quit button is clear of the bottom edge";
-        Destroy(&popup->gameObject());
-        UI_ResultsPopup::Instance.Reset();
-        Frames(1);
+        Close(popup);
     }
 }
 
@@ -99,9 +108,7 @@ TEST_F(ResultsSetupTest, ADefeatOrALightVictoryAsksTheLobbyForTheFirstPayOffer) 
         EXPECT_EQ(UserProfile::IsShootUpPayGuideOver(), !c.firstPay);
         EXPECT_EQ(popup->EnergyCounter->gameObject().ActiveSelf(), c.counters);
         EXPECT_EQ(popup->GemCounter->gameObject().ActiveSelf(), c.counters);
-        Destroy(&popup->gameObject());
-        UI_ResultsPopup::Instance.Reset();
-        Frames(1);
+        Close(popup);
     }
     StateManager::SetDarkMode(false);
 }
@@ -113,12 +120,8 @@ TEST_F(ResultsSetupTest, TheResultIsBookedOnceInThePopupsSecondFrameOrWhenActedO
     enum class Then { NextFrame, ButtonPressed, PopupGone };
     for (const Then then : {Then::NextFrame, Then::ButtonPressed, Then::PopupGone}) {
         SCOPED_TRACE(static_cast<int>(then));
-        LevelManager::Stars = 3;
-        UI_ResultsPopup::GrantedBattle = {};
         const int gold = UserProfile::Gold(), saves = UserProfile::SavesWritten();
-        LevelManager::LoadResultsPopup();
-        Frames(1);
-        UI_ResultsPopup* popup = Results();
+        UI_ResultsPopup* popup = OpenFirstFrame(3);
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(popup->TitleLabel->gameObject().ActiveInHierarchy());
         EXPECT_EQ(UserProfile::Gold(), gold) << "the first frame books nothing";
@@ -133,11 +136,10 @@ TEST_F(ResultsSetupTest, TheResultIsBookedOnceInThePopupsSecondFrameOrWhenActedO
         EXPECT_EQ(UserProfile::SavesWritten(), saves + 1) << "the grants and the last level in one save";
         Frames(30);
         EXPECT_EQ(UserProfile::Gold(), booked) << "booked once";
-        if (UI_ResultsPopup* open = Results()) {
-            Destroy(&open->gameObject());
-            UI_ResultsPopup::Instance.Reset();
-        }
-        Frames(1);
+        if (UI_ResultsPopup* open = Results())
+            Close(open);
+        else
+            Frames(1);
     }
 }
 
@@ -147,20 +149,14 @@ TEST_F(ResultsSetupTest, ALevelsBookingDrawsNoRandomNumber) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         StateManager::SetDarkMode(dark);
-        LevelManager::Stars = 3;
-        UI_ResultsPopup::GrantedBattle = {};
-        LevelManager::LoadResultsPopup();
-        Frames(1);
-        UI_ResultsPopup* popup = Results();
+        UI_ResultsPopup* popup = OpenFirstFrame(3);
         ASSERT_NE(popup, nullptr);
         const int gold = UserProfile::Gold(), darkGold = UserProfile::DarkGold();
         const std::mt19937 before = Random::Engine();
         popup->EnsureBooked();
         EXPECT_TRUE(UserProfile::Gold() > gold || UserProfile::DarkGold() > darkGold) << "booked";
         EXPECT_TRUE(Random::Engine() == before);
-        Destroy(&popup->gameObject());
-        UI_ResultsPopup::Instance.Reset();
-        Frames(1);
+        Close(popup);
     }
     StateManager::SetDarkMode(false);
 }
@@ -171,11 +167,7 @@ TEST_F(ResultsSetupTest, ThePopupsFirstFrameShowsTheChestAndTheLookTheBookingLea
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         StateManager::SetDarkMode(dark);
-        LevelManager::Stars = 3;
-        UI_ResultsPopup::GrantedBattle = {};
-        LevelManager::LoadResultsPopup();
-        Frames(1);
-        UI_ResultsPopup* popup = Results();
+        UI_ResultsPopup* popup = OpenFirstFrame(3);
         ASSERT_NE(popup, nullptr);
         struct Look {
             std::string chest;
@@ -195,9 +187,7 @@ TEST_F(ResultsSetupTest, ThePopupsFirstFrameShowsTheChestAndTheLookTheBookingLea
         EXPECT_EQ(first.title, booked.title);
         EXPECT_FALSE(first.share);
         EXPECT_FALSE(booked.share);
-        Destroy(&popup->gameObject());
-        UI_ResultsPopup::Instance.Reset();
-        Frames(1);
+        Close(popup);
     }
     StateManager::SetDarkMode(false);
 }
@@ -263,9 +253,7 @@ TEST_F(ResultsSetupTest, AHeldPointerOpensTheChestUnlessThePauseScreenIsOn) {
         Input::QueuePointerUp({100, 100});
         Frames(1);
         UI_PausePopup::IsOn = false;
-        Destroy(&popup->gameObject());
-        UI_ResultsPopup::Instance.Reset();
-        Frames(1);
+        Close(popup);
     }
 }
 
@@ -289,9 +277,7 @@ TEST_F(ResultsSetupTest, DarkLevelChestsGlowByTheirKind) {
         ASSERT_EQ(popup->chestType, c.chest);
         EXPECT_FLOAT_EQ(popup->ChestGlow->GetColor().a, c.glow);
         EXPECT_FLOAT_EQ(popup->ChestOpenGlow->GetColor().a, c.open);
-        Destroy(&popup->gameObject());
-        UI_ResultsPopup::Instance.Reset();
-        Frames(1);
+        Close(popup);
     }
     Tuning::goldChestChance = gold;
     Tuning::silverChestChance = silver;
